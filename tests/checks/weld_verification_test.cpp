@@ -1,0 +1,497 @@
+// Whole weld chapters: the input protocol and the verification as they stand in the report.
+#include "checks/weld_verification.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "checks/weld_input_protocol.h"
+#include "checks/weld_test_support.h"
+#include "report/report_capture.h"
+
+using namespace weld_text;
+
+namespace {
+
+std::string Chapter(Weld_Connection& c, int detail, int* result = nullptr) {
+    return Paragraph_Of([&](FILE* f) {
+        Print_Weld_Input(c, f, 0);
+        const int r = Verify_Weld_Connection(c, f, detail, 1, "");
+        if (result) *result = r;
+    });
+}
+
+std::string Verification(Weld_Connection& c, int detail, int* result = nullptr) {
+    return Paragraph_Of([&](FILE* f) {
+        const int r = Verify_Weld_Connection(c, f, detail, 1, "");
+        if (result) *result = r;
+    });
+}
+
+// "Verbindungsmittel" with the weld line, and the plates of fillet and butt welds.
+std::string Weld_And_Plates_Only(const std::string& weld, double t1, double t2) {
+    char plates[200];
+    std::snprintf(
+        plates, sizeof plates,
+        " Blech 1 mit Dicke t╬\\1╬r = %.1f mm,  Stahlgüte S235\n Blech 2 mit Dicke t╬\\2╬r = %.1f mm,  Stahlgüte S235\n"_cp,
+        t1, t2);
+    return " ╬HVerbindungsmittel\n"_cp + In + weld + Out + " ╬HAnschlussbleche\n"_cp + In + plates + Out;
+}
+
+// The same followed by the heading of the loads.
+std::string Weld_And_Plates(const std::string& weld, double t1, double t2) {
+    return Weld_And_Plates_Only(weld, t1, t2) + " ╬HNachweise\n"_cp + In;
+}
+
+std::string Plug_Or_Slot_Plate(const std::string& weld) {
+    return " ╬HVerbindungsmittel\n"_cp + In + weld + Out + " ╬HAnschlussblech\n"_cp + In +
+           " Blech 1 mit Dicke t╬\\╬r = 10.0 mm,  Stahlgüte S235\n"_cp + Out + " ╬HNachweise\n"_cp + In;
+}
+
+std::string Result(const std::string& U_line, const std::string& verdict) {
+    return Para_Space + U_line + Para_Space + " " + verdict;
+}
+
+}   // namespace
+
+TEST(Verify_Weld_Connection, TwoSidedFilletWeldDirectionalMethodFullDetail) {
+    Weld_Fixture F;
+    F.c.N_Ed = 100000;
+    int result = -1;
+    EXPECT_EQ(
+        Chapter(F.c, 2, &result),
+        Para_Head +
+            Weld_And_Plates(
+                " Kehlnaht, beidseitig, Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 100.0 mm (voll ausgeführt)\n"_cp, 10,
+                10) +
+            " richtungsbezogenes Verfahren\n"
+            " Bemessungsschnittgrößen im Anschlussblech 2\n"
+            " Normalkraft  N╬\\Ed╬r = 100.00 kN\n"_cp +
+            Out +
+            // input check
+            " Blechdicke t╬\\1╬r = 10.0 mm > 4.0 mm  "_cp + Note_Ok_Mark + "\n" +
+            " Blechdicke t╬\\2╬r = 10.0 mm > 4.0 mm  "_cp + Note_Ok_Mark + "\n" +
+            " Nahtdicke a = 4.0 mm > a╬\\min╬r = 3 mm  "_cp + Note_Ok_Mark + "\n" +
+            " wirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = 100.0 mm\n"_cp +
+            " wirksame Nahtlänge l╬\\eff╬r = 100.0 mm > 30 mm  "_cp + Note_Ok_Mark + "\n" +
+            " wirksame Nahtlänge l╬\\eff╬r = 100.0 mm > 6╬/.╬ra = 24.0 mm  "_cp + Note_Ok_Mark + "\n" +
+            // resistance
+            " ╬HTragfähigkeit einer Kehlnaht\n"_cp + In +
+            " je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN\n"
+            " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
+            " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 500.00 kN/m\n"
+            " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):\n"
+            " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 353.55 kN/m\n"
+            " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) = 353.55 kN/m\n"
+            " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"
+            " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"
+            " ╠╬\\s╬r = F╬\\Ed╬r(╠╬\\s╬r)/a = 88.4 N/mm², ╓╬\\s╬r = F╬\\Ed╬r(╓╬\\s╬r)/a = 88.4 N/mm², ╓╬\\p╬r = 0\n"
+            " Bedingung 1:\n"
+            " ╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 176.8 N/mm²\n"
+            " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²,"
+            "  f╬\\u╬r = 360.0 N/mm²,  ╗╬\\w╬r = 0.80 (Blech 1)\n"
+            " ╠╬\\1,w,Ed╬r = 176.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.491  <  1  "_cp +
+            Ok_Mark + "\n" +
+            " Bedingung 2:\n"
+            " ╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = 88.4 N/mm²\n"
+            " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 259.2 N/mm²,"
+            "  f╬\\u╬r = 360.0 N/mm² (Blech 1)\n"
+            " ╠╬\\2,w,Ed╬r = 88.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.341  <  1  "_cp +
+            Ok_Mark + "\n" +
+            Result(" ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.491  <  1  "_cp + Ok_Mark + "\n", Verified) + Para_End);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(F.c.U_max, 176.7767 / 360.0, 1e-6);
+
+    // Computing without a report gives the same utilisation.
+    const double U_report = F.c.U_max;
+    EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 2, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(F.c.U_max, U_report);
+
+    // At detail level 0 with every U ≤ 1 the verification lines stand alone, without verdict.
+    EXPECT_EQ(Verification(F.c, 0),
+              Para_Head + " ╠╬\\1,w,Ed╬r = 176.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.491  <  1  "_cp +
+                  Ok_Mark + "\n" +
+                  " ╠╬\\2,w,Ed╬r = 88.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.341  <  1  "_cp + Ok_Mark +
+                  "\n" + Para_End);
+}
+
+TEST(Verify_Weld_Connection, InclinedTwoSidedFilletWeldSimplifiedMethodGermanAnnex2025) {
+    // θ = 70°: the two welds meet the plate at 70° and 110°, β = 35° and 55°; the resultant
+    // 500 kN/m is the same on both.
+    Weld_Fixture F;
+    Set_Code_Edition(Code_Edition_2025);
+    NAD_Get_EC3()->variant = 1;
+    F.c.N_Ed = 100000;
+    F.c.weld.theta = 70.0;
+    F.c.flags = Weld_Flag_Eccentricity;
+    const std::string pass_resistance =
+        " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\s╬r)² + F╬\\Ed╬r(╓╬\\s╬r)² + F╬\\Ed╬r(╓╬\\p╬r)²)╬/1/2╬r"
+        " = 500.00 kN/m\n"
+        " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 831.38 kN/m,  f╬\\vw,d╬r = 207.8 N/mm²,"
+        "  a = 4.0 mm\n"
+        " F╬\\w,Ed╬r = 500.00 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m  ê  U╬\\╬r = 0.601  <  1  "_cp +
+        Ok_Mark + "\n";
+    EXPECT_EQ(
+        Chapter(F.c, 1),
+        Para_Head +
+            Weld_And_Plates(
+                " Kehlnaht, beidseitig, Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 100.0 mm (voll ausgeführt),\n"
+                " Öffnungswinkel ┌ = 70° / 110°\n"_cp,
+                10, 10) +
+            " vereinfachtes Verfahren\n"
+            " Bemessungsschnittgrößen im Anschlussblech 2\n"
+            " Normalkraft  N╬\\Ed╬r = 100.00 kN\n"_cp +
+            Out + " Schweißnahtwinkel ┌ = 70.0°:\n"_cp +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 286.79 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 409.58 kN/m\n"_cp +
+            pass_resistance + " Schweißnahtwinkel ┌ = 110.0°:\n"_cp +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 409.58 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 286.79 kN/m\n"_cp +
+            pass_resistance + Result(" maximale Ausnutzung U╬\\max╬r = 0.601  <  1  "_cp + Ok_Mark + "\n", Verified) +
+            Para_End);
+    EXPECT_DOUBLE_EQ(F.c.weld.theta, 70.0);
+    EXPECT_NEAR(F.c.U_max, 500.0 / 831.3843876, 1e-7);
+}
+
+TEST(Verify_Weld_Connection, OneSidedFilletWeldWithAndWithoutMomentParallel) {
+    struct Case {
+        const char* name;
+        double M_par;
+        std::string loads, lines, result;
+        double U_max;
+    };
+    const std::string head =
+        Para_Head +
+        Weld_And_Plates(
+            " Kehlnaht, einseitig, Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 100.0 mm (voll ausgeführt)\n"_cp, 10, 10) +
+        " richtungsbezogenes Verfahren\n Bemessungsschnittgrößen im Anschlussblech 2\n"
+        " Normalkraft  N╬\\Ed╬r = 100.00 kN\n"_cp;
+    const std::string one_sided =
+        " einseitige Schweißnaht (links), Zusatzspannungen aus exzentrischer Belastung werden berücksichtigt\n"_cp;
+    const Case cases[] = {
+        // The eccentricity N·t_2/2 = 0.5 kNm doubles the force at the root: F_N = 200 kN.
+        {"without M par", 0.0, one_sided,
+         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 1414.21 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 1414.21 kN/m\n"
+         " Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 282.8 N/mm², ╓╬\\s╬r = 282.8 N/mm²\n"
+         " ╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 565.7 N/mm²\n"
+         " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²\n"
+         " ╠╬\\1,w,Ed╬r = 565.7 N/mm²  >  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 1.571  >  1  "_cp +
+             Not_Ok_Mark + "\n" +
+             " ╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = 282.8 N/mm²\n"
+             " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 259.2 N/mm²\n"
+             " ╠╬\\2,w,Ed╬r = 282.8 N/mm²  >  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 1.091  >  1  "_cp +
+             Not_Ok_Mark + "\n",
+         Result(" maximale Ausnutzung U╬\\max╬r = 1.571  >  1  "_cp + Not_Ok_Mark + "\n", Not_Verified),
+         2.0 * 282.842712 / 360.0},
+        // M∥ = 0.5 kNm balances it: no tension at the root, F_N = N.
+        {"with M par", 500.0, " Biegemoment parallel zur Nahtachse  M╬\\p,Ed╬r = 0.50 kNm\n"_cp + one_sided,
+         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 707.11 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 707.11 kN/m\n"
+         " Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 141.4 N/mm², ╓╬\\s╬r = 141.4 N/mm²\n"
+         " ╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 282.8 N/mm²\n"
+         " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²\n"
+         " ╠╬\\1,w,Ed╬r = 282.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.786  <  1  "_cp +
+             Ok_Mark + "\n" +
+             " ╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = 141.4 N/mm²\n"
+             " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 259.2 N/mm²\n"
+             " ╠╬\\2,w,Ed╬r = 141.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.546  <  1  "_cp +
+             Ok_Mark + "\n",
+         Result(" maximale Ausnutzung U╬\\max╬r = 0.786  <  1  "_cp + Ok_Mark + "\n", Verified), 282.842712 / 360.0},
+    };
+    for (const Case& k : cases) {
+        Weld_Fixture F;
+        F.c.side = Weld_One_Sided_Left;
+        F.c.weld.a = 5.0;
+        F.c.N_Ed = 100000;
+        F.c.M_par_Ed = k.M_par;
+        EXPECT_EQ(Chapter(F.c, 1), head + k.loads + Out + k.lines + k.result + Para_End) << k.name;
+        EXPECT_NEAR(F.c.U_max, k.U_max, 1e-6) << k.name;
+    }
+}
+
+TEST(Verify_Weld_Connection, FullPenetrationButtWeld) {
+    // N = 200 kN and V∥ = 50 kN over 100 mm of a 12 mm plate: σ = (166.7² + 3·41.7²)^1/2 N/mm².
+    Weld_Fixture F(10, 12);
+    F.c.weld.type = Weld_Butt;
+    F.c.weld.full_penetration = 1;
+    F.c.N_Ed = 200000;
+    F.c.V_par_Ed = 50000;
+    EXPECT_EQ(
+        Chapter(F.c, 2),
+        Para_Head + Weld_And_Plates(" Stumpfnaht (durchgeschweißt), Nahtlänge l╬\\w╬r = 100.0 mm\n"_cp, 10, 12) +
+            " richtungsbezogenes Verfahren\n"
+            " Bemessungsschnittgrößen im Anschlussblech 2\n"
+            " Normalkraft  N╬\\Ed╬r = 200.00 kN\n"
+            " Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r = 50.00 kN\n"_cp +
+            Out +
+            " wirksame Nahtdicke a = t╬\\2╬r = 12.0 mm\n"
+            " wirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = 100.0 mm\n"
+            " ╬HTragfähigkeit einer durchgeschweißten Stumpfnaht\n"_cp +
+            In +
+            " Bemessungswerte der maximalen Kräfte:\n"
+            " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 2000.00 kN/m\n"
+            " F╬\\Vp,Ed╬r = V╬\\p,Ed╬r / l╬\\eff╬r = 500.00 kN/m\n"
+            " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 90.00°):\n"
+            " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 2000.00 kN/m\n"
+            " F╬\\Ed╬r(╓╬\\s╬r) = 0\n"
+            " F╬\\Ed╬r(╓╬\\p╬r) = F╬\\Vp,Ed╬r = 500.00 kN/m\n"
+            " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"
+            " ╠╬\\s╬r = F╬\\Ed╬r(╠╬\\s╬r)/a = 166.7 N/mm², ╓╬\\s╬r = 0, ╓╬\\p╬r = F╬\\Ed╬r(╓╬\\p╬r)/a = 41.7 N/mm²\n"
+            " ╠ = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 181.6 N/mm²\n"
+            " Belastung F╬\\w,Ed╬r = ╠╬/.╬ra = 2179.45 kN/m\n"
+            " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = 0.9╬/.╬rf╬\\u╬r╬/.╬ra/└╬\\M2╬r"
+            " = 3110.40 kN/m,  f╬\\u╬r = 360.0 N/mm²  (Blech 1)\n"
+            " F╬\\w,Ed╬r = 2179.45 kN/m  <  F╬\\w,Rd╬r = 3110.40 kN/m  ê  U╬\\╬r = 0.701  <  1  "_cp +
+            Ok_Mark + "\n" +
+            Result(" ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.701  <  1  "_cp + Ok_Mark + "\n", Verified) + Para_End);
+    EXPECT_DOUBLE_EQ(F.c.weld.a, 4.0);   // the stored throat stays
+}
+
+TEST(Verify_Weld_Connection, PartialPenetrationButtWeldOnAnInclinedPlate) {
+    // θ = 60°: checked at 180° − θ = 120° first, then at 60°; each weld carries N/2.
+    Weld_Fixture F(10, 12);
+    F.c.weld.type = Weld_Butt;
+    F.c.weld.theta = 60.0;
+    F.c.N_Ed = 100000;
+    const std::string conditions =
+        " ╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 153.1 N/mm²\n"
+        " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²\n"
+        " ╠╬\\1,w,Ed╬r = 153.1 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.425  <  1  "_cp +
+        Ok_Mark + "\n" +
+        " ╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = 108.3 N/mm²\n"
+        " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 259.2 N/mm²\n"
+        " ╠╬\\2,w,Ed╬r = 108.3 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.418  <  1  "_cp +
+        Ok_Mark + "\n";
+    const std::string stresses =
+        " Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 108.3 N/mm², ╓╬\\s╬r = 62.5 N/mm²\n"_cp;
+    EXPECT_EQ(
+        Chapter(F.c, 1),
+        Para_Head +
+            Weld_And_Plates(
+                " Stumpfnaht (nicht durchgeschweißt, beidseitig, Nahtdicke a = 4.0 mm), Nahtdicke a = 4.0 mm,"
+                " Nahtlänge l╬\\w╬r = 100.0 mm,\n Öffnungswinkel ┌ = 60° / 120°\n"_cp,
+                10, 12) +
+            " richtungsbezogenes Verfahren\n"
+            " Bemessungsschnittgrößen im Anschlussblech 2\n"
+            " Normalkraft  N╬\\Ed╬r = 100.00 kN\n"_cp +
+            Out + " Schweißnahtwinkel ┌ = 120.0°:\n"_cp +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 433.01 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = -250.00 kN/m\n"_cp +
+            stresses + conditions + " Schweißnahtwinkel ┌ = 60.0°:\n"_cp +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 433.01 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 250.00 kN/m\n"_cp +
+            stresses + conditions +
+            Result(" maximale Ausnutzung U╬\\max╬r = 0.425  <  1  "_cp + Ok_Mark + "\n", Verified) + Para_End);
+    EXPECT_DOUBLE_EQ(F.c.weld.theta, 60.0);
+}
+
+TEST(Verify_Weld_Connection, SlotWeld) {
+    // A slot of 40 × 80 mm in a 10 mm plate: l_eff = 2 (l − d) = 80 mm; V = (40² + 30²)^1/2 kN.
+    Weld_Fixture F(10, 10);
+    F.c.weld.type = Weld_Slot;
+    F.c.weld.a = 5.0;
+    F.c.weld.d = 40.0;
+    F.c.weld.l = 80.0;
+    F.c.flags = Weld_Flag_Eccentricity;
+    F.c.V_par_Ed = 40000;
+    F.c.V_perp_Ed = 30000;
+    EXPECT_EQ(
+        Chapter(F.c, 1),
+        Para_Head +
+            Plug_Or_Slot_Plate(
+                " Schlitznaht, Schlitzdurchmesser d = 40.0 mm, Schlitzlänge l = 80.0 mm, Nahtdicke a = 5.0 mm\n"_cp) +
+            " vereinfachtes Verfahren\n"
+            " Bemessungsschnittgrößen im Anschlussblech 1\n"
+            " Querkraft parallel zur Nahtlängsachse  V╬\\p,Ed╬r = 40.00 kN\n"
+            " Querkraft senkrecht zur Nahtlängsachse  V╬\\s,Ed╬r = 30.00 kN\n"_cp +
+            Out +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╓╬\\p╬r) = 500.00 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 375.00 kN/m\n"
+            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(╓╬\\p╬r)² + F╬\\Ed╬r(╓╬\\s╬r)²)╬/1/2╬r = 625.00 kN/m\n"
+            " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 1039.23 kN/m,  f╬\\vw,d╬r = 207.8 "
+            "N/mm²,"
+            "  a = 5.0 mm\n"
+            " F╬\\w,Ed╬r = 625.00 kN/m  <  F╬\\w,Rd╬r = 1039.23 kN/m  ê  U╬\\╬r = 0.601  <  1  "_cp +
+            Ok_Mark + "\n" + Result(" maximale Ausnutzung U╬\\max╬r = 0.601  <  1  "_cp + Ok_Mark + "\n", Verified) +
+            Para_End);
+    EXPECT_DOUBLE_EQ(F.c.l_eff, 80.0);
+}
+
+TEST(Verify_Weld_Connection, PlugWeld) {
+    // d = l = 22 mm: A_w = π·22²/4 = 380.1 mm² over the perimeter π·22 = 69.1 mm, i.e. d/4 = 5.5 mm.
+    Weld_Fixture F(10, 10);
+    F.c.weld.type = Weld_Plug;
+    F.c.weld.a = 10.0;
+    F.c.weld.d = 22.0;
+    F.c.weld.l = 22.0;
+    F.c.V_par_Ed = 20000;
+    EXPECT_EQ(
+        Chapter(F.c, 1),
+        Para_Head +
+            Plug_Or_Slot_Plate(
+                " Lochschweißung, Lochdurchmesser d = 22.0 mm, Lochlänge l = 22.0 mm, Dicke der Lochschweißung"
+                " a = 10.0 mm\n"_cp) +
+            " Bemessungsschnittgrößen im Anschlussblech 1\n"
+            " Querkraft parallel zur Nahtlängsachse  V╬\\p,Ed╬r = 20.00 kN\n"_cp +
+            Out +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╓╬\\p╬r) = 909.09 kN/m\n"
+            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(╓╬\\p╬r)² + F╬\\Ed╬r(╓╬\\s╬r)²)╬/1/2╬r = 909.09 kN/m\n"
+            " wirksame Schweißnahtfläche:  A╬\\w╬r = ╔╬/.╬rd²/4 + (l-d)╬/.╬rd = 3.80 cm²\n"
+            " Tragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬rA╬\\w╬r/(╔╬/.╬rd+2╬/.╬r(l-d))"
+            " = 1143.15 kN/m,  f╬\\vw,d╬r = 207.8 N/mm²\n"
+            " F╬\\w,Ed╬r = 909.09 kN/m  <  F╬\\w,Rd╬r = 1143.15 kN/m  ê  U╬\\╬r = 0.795  <  1  "_cp +
+            Ok_Mark + "\n" + Result(" maximale Ausnutzung U╬\\max╬r = 0.795  <  1  "_cp + Ok_Mark + "\n", Verified) +
+            Para_End);
+    EXPECT_NEAR(F.c.results.A_w, 380.1327, 1e-4);
+}
+
+TEST(Verify_Weld_Connection, PackingPlates) {
+    // U_max = 0.5 with a = 4 mm: a_erf = 2.0 → 3.0 mm (minimum), leg a_1 = 3/cos 45° = 4.24 mm.
+    struct Case {
+        double t_p, a_erf;
+        int flags;
+    };
+    const Case cases[] = {
+        {6.0, 3.0, 0},                                             // separate welds 2 × 3.0 mm, U_p = 0.75
+        {2.0, (3.0 / std::sqrt(0.5) + 2.0) * std::sqrt(0.5), 1},   // bridging: 4.41 mm > 4 mm
+    };
+    for (const Case& k : cases) {
+        Weld_Fixture F;
+        F.c.flags = Weld_Flag_Eccentricity;
+        F.c.force_mode = Weld_Line_Forces;
+        F.c.F_w_Ed = 415692.19;   // half of F_w,Rd = 831.38 kN/m
+        F.c.packing = 1;
+        F.c.t_p = k.t_p;
+        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 0, 0, ""), 0);
+        EXPECT_NEAR(F.c.U_max, 0.5, 1e-6) << k.t_p;   // the packing rule does not enter U_max
+        EXPECT_NEAR(F.c.results.a_erf, k.a_erf, 1e-9) << k.t_p;
+        EXPECT_EQ(F.c.check_error_flags, k.flags) << k.t_p;
+    }
+
+    Weld_Fixture F;
+    F.c.flags = Weld_Flag_Eccentricity;
+    F.c.force_mode = Weld_Line_Forces;
+    F.c.F_w_Ed = 415692.19;
+    F.c.packing = 1;
+    F.c.t_p = 2.0;
+    const std::string weld =
+        " F╬\\w,Ed╬r = 415.69 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m  ê  U╬\\╬r = 0.500  <  1  "_cp + Ok_Mark + "\n";
+    const std::string text = Verification(F.c, 2);
+    const std::string packing =
+        " ╬HSchweißen mit Futterblechen\n"_cp + In +
+        " erforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r╬/.╬ra = 2.0 mm,  U╬\\max╬r = 0.500\n"
+        " Nahtdicke a╬\\erf╬r = 2.0 mm < 3.0 mm  ê  a╬\\erf╬r = 3.0 mm\n"
+        " erforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = 4.2 mm,  cos(┌/2) = 0.707\n"
+        " Futterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n"
+        "   erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(┌/2) = 4.4 mm,  a╬\\1╬r = 4.2 mm\n"
+        " Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 4.4 mm  "_cp +
+        Not_Ok_Mark + "\n";
+    const std::size_t at = text.find(" ╬HSchweißen mit Futterblechen"_cp);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at),
+              packing + Result(" ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.500  <  1  "_cp + Ok_Mark + "\n", Not_Verified) +
+                  Para_End);
+    EXPECT_NE(text.find(weld), std::string::npos);
+
+    // Thick packing, detail level 1: separate welds.
+    F.c.t_p = 6.0;
+    const std::string thick = Verification(F.c, 1);
+    EXPECT_NE(thick.find(" ╬HSchweißen mit Futterblechen\n"_cp + In +
+                         " Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x "
+                         "a╬\\erf╬r = 2 x 3.0 mm.\n"
+                         " Nahtdicke a = 4.0 mm  >  a╬\\erf╬r = 3.0 mm  "_cp +
+                         Ok_Mark + "\n"),
+              std::string::npos);
+
+    // Without loads only the required throat is given.
+    F.c.context.verification = 0;
+    const std::string bare = Verification(F.c, 0);
+    EXPECT_NE(bare.find(" 2 x a╬\\erf╬r = 2 x 4.0 mm\n"_cp), std::string::npos);
+    EXPECT_EQ(bare.find("Nachweis"), std::string::npos);
+    EXPECT_DOUBLE_EQ(F.c.U_max, 0.0);
+}
+
+TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
+    // A slot narrower than 4t: not determinable, only the negative verdict.
+    Weld_Fixture F(10, 10);
+    F.c.weld.type = Weld_Slot;
+    F.c.weld.a = 5.0;
+    F.c.weld.d = 30.0;
+    F.c.weld.l = 60.0;
+    int result = -1;
+    EXPECT_EQ(Verification(F.c, 1, &result),
+              Para_Head + " Lochdurchmesser d = 30.0 mm < 4╬/.╬rt = 40.0 mm  "_cp + Not_Ok_Mark + "\n" +
+                  " ╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "_cp + Error_Mark +
+                  "\n" + Para_Space + " " + Not_Verified + Para_End);
+    EXPECT_EQ(result, 1);
+    EXPECT_DOUBLE_EQ(F.c.U_max, -1.0);
+    EXPECT_EQ(F.c.check_error_flags, 1);
+
+    // A one-sided fillet weld without throat: the forces cannot be determined; never "inf".
+    Weld_Fixture G;
+    G.c.side = Weld_One_Sided_Left;
+    G.c.weld.a = 0.0;
+    G.c.N_Ed = 100000;
+    EXPECT_EQ(Verification(G.c, 1, &result), Para_Head + " wirksame Nahtdicke = 0  ê  Kräfte nicht ermittelbar "_cp +
+                                                 Error_Mark + "\n" + Para_Space + " " + Not_Verified + Para_End);
+    EXPECT_EQ(result, 1);
+    EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
+    EXPECT_EQ(G.c.check_error_flags, 3);
+    EXPECT_EQ(Verify_Weld_Connection(G.c, nullptr, 0, 0, ""), 1);
+    EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
+
+    // The simplified method takes the same way.
+    G.c.flags = Weld_Flag_Eccentricity;
+    const std::string simplified = Verification(G.c, 2);
+    EXPECT_EQ(simplified.find("inf"), std::string::npos);
+    EXPECT_NE(simplified.find(" " + Not_Verified), std::string::npos);
+    EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
+}
+
+TEST(Verify_Weld_Connection, GermanAnnexFootnoteAtDetailLevelZero) {
+    // NA-DE with t_max = 20 mm asks for a ≥ 3.97 mm; a = 3.5 mm is marked, the run goes on, and the
+    // result block ends with the footnote but, at detail level 0 with U ≤ 1, without verdict.
+    Weld_Fixture F(10, 20);
+    NAD_Get_EC3()->variant = 1;
+    F.c.weld.a = 3.5;
+    F.c.N_Ed = 100000;
+    EXPECT_EQ(
+        Verification(F.c, 0),
+        Para_Head +
+            " NA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = 3.5 mm < a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 3.97 mm  "_cp +
+            Condition_Mark + "\n" +
+            " ╠╬\\1,w,Ed╬r = 202.0 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.561  <  1  "_cp + Ok_Mark + "\n" +
+            " ╠╬\\2,w,Ed╬r = 101.0 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.390  <  1  "_cp + Ok_Mark + "\n" +
+            Footnote_Line + Para_End);
+    EXPECT_EQ(EC3_Condition_Footnote_Flag, 0);
+
+    // Without the German annex the same weld meets the 3 mm rule.
+    NAD_Get_EC3()->variant = 0;
+    const std::string text = Verification(F.c, 0);
+    EXPECT_EQ(text.find("NA-DE"), std::string::npos);
+    EXPECT_EQ(text.find("Bedingung nach"), std::string::npos);
+}
+
+TEST(Verify_Weld_Connection, SwitchesOfTheRun) {
+    // Without loads only the strengths are shown and U_max stays 0.
+    Weld_Fixture F;
+    F.c.N_Ed = 100000;
+    F.c.context.verification = 0;
+    EXPECT_EQ(
+        Chapter(F.c, 0),
+        Para_Head +
+            Weld_And_Plates_Only(
+                " Kehlnaht, beidseitig, Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 100.0 mm (voll ausgeführt)\n"_cp, 10,
+                10) +
+            " Tragfähigkeiten einer Schweißnaht:  f╬\\1w,d╬r = 360.0 N/mm², f╬\\2w,d╬r = 259.2 N/mm²\n"_cp + Para_End);
+    EXPECT_DOUBLE_EQ(F.c.U_max, 0.0);
+
+    // Without the connection's own summary no result block.
+    F.c.context.verification = 1;
+    F.c.context.summary = 0;
+    const std::string text = Verification(F.c, 1);
+    EXPECT_EQ(text.find("maximale Ausnutzung"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_NEAR(F.c.U_max, 0.491, 0.001);
+
+    // Flag bit 4: no resistance checks.
+    F.c.flags |= Weld_Flag_Skip_Checks;
+    EXPECT_EQ(Verification(F.c, 1).find("Kehlnaht"), std::string::npos);
+    EXPECT_DOUBLE_EQ(F.c.U_max, 0.0);
+}

@@ -530,6 +530,15 @@ struct Bolt_Run {
         Close_Utilisation_Line(shown);
     }
 
+    // The concrete checks above assume an anchor far enough from the member's edges: concrete edge
+    // failure and splitting (EN 1992-4 7.2.2.5, 7.2.1.7) are not verified, and the report says so.
+    void Concrete_Assumption_Note() {
+        if (!stream || detail < 1) return;
+        OLI_Printf(stream,
+                   "%sHinweis: Betonkantenbruch und Spalten sind nicht nachgewiesen (Randabstände ≥ 1.5%sh╬\\ef╬r vorausgesetzt). %s\n"_cp,
+                   Report_Line_Prefix, Times_Dot, Mark_Warning());
+    }
+
     // -----------------------------------------------------------------------------------------
     // Group checks and tapped holes
 
@@ -588,6 +597,7 @@ struct Bolt_Run {
         if (type == Fastener_Anchor_Bolt) Concrete_Cone();
         if (verification) Steel_Interaction();
         if (type == Fastener_Anchor_Bolt && verification) Concrete_Interaction();
+        if (type == Fastener_Anchor_Bolt) Concrete_Assumption_Note();
         if (type == Fastener_Rivet) return;
         if (C.block_tearing_check) Block_Tearing();
         if (C.angle_check) Angle();

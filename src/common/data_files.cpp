@@ -18,7 +18,9 @@ namespace {
 
 FILE* input = nullptr;
 FILE* output = nullptr;
-// Slot 0 the data version, above it the versions of the structures being read; the top is current.
+// Slot 0 the data version, above it the versions of the structures being read (at most 19 nested);
+// the top is current.
+constexpr std::size_t Version_Slots = 20;
 std::vector<double> versions(1, 0.0);
 
 constexpr int Section_Sign = 0x15;
@@ -191,11 +193,16 @@ int Begin_Data_Read(FILE* stream, double program_version) {
 }
 
 int Read_Structure_Version(double program_structure_version) {
+    if (versions.size() >= Version_Slots) return 1;
     versions.push_back(0.0);
     return Read_Version(versions.back(), program_structure_version);
 }
 
-void Push_Structure_Version(double version) { versions.push_back(version); }
+int Push_Structure_Version(double version) {
+    if (versions.size() >= Version_Slots) return 1;
+    versions.push_back(version);
+    return 0;
+}
 
 void End_Structure_Version() {
     if (versions.size() > 1) versions.pop_back();
@@ -276,6 +283,8 @@ int Begin_Data_Write(FILE* stream, double data_version) {
     output = stream;
     return Write(" %lf  # Datenversionsnummer\n", data_version);
 }
+
+void End_Data_Write() {}
 
 int Write_Structure_Version(double version) { return Write(" %lf # Strukturversionsnummer\n", version); }
 

@@ -37,14 +37,16 @@ std::span<char> Field_Bytes(T& value) {
 // 1 unreadable, -1 a stored -1, 2 newer than the program (after the notice "Alte Programmversion
 // -> kann Daten nicht lesen!" in a message box), else 0.
 int Begin_Data_Read(FILE* stream, double program_version);
+// The version stack has 20 slots: the data version and at most 19 nested structures. A push onto
+// a full stack is refused with 1, reads nothing and leaves the stack as it is.
+//
 // Pushes a slot and reads a structure's version into it (the slot stays pushed when the read
 // fails, result 1); 2 with the notice above when it is newer than the program's structure version.
 int Read_Structure_Version(double program_structure_version);
 // Pushes a slot holding the version without reading anything: for a record written before it
-// carried a structure version of its own.
-void Push_Structure_Version(double version);
-// Pops the top structure version; the data version at the bottom is never popped. The stack has
-// no depth limit.
+// carried a structure version of its own. 0 when pushed.
+int Push_Structure_Version(double version);
+// Pops the top structure version; the data version at the bottom is never popped.
 void End_Structure_Version();
 double Get_Current_Version();
 void Set_Current_Version(double value);
@@ -86,6 +88,9 @@ FILE* Get_Data_Output_Stream();
 // characters, opening with '#' or holding a byte below '!' other than the blank; a comment that
 // holds a line end; a block of more than 1048576 bytes.
 int Begin_Data_Write(FILE* stream, double data_version);
+// Closes a write as Begin_Data_Write opened it; nothing is left to do, the stream stays with whoever
+// opened it.
+void End_Data_Write();
 int Write_Structure_Version(double version);
 int Write_Data_Comment(const char* text);
 // The value points at a char ('c'), a double ('d'), an int ('i') or a zero-terminated text ('s',

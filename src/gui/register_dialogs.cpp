@@ -63,11 +63,19 @@ void Select_Tab(const Dialog_Level& level, int p) {
         Set_Selected_Register_Member(level.reg, level.members[static_cast<std::size_t>(p)]);
 }
 
+// The activity of a page's tab: a hidden page's tab has none; with `greyed` an inactive page's tab
+// is greyed (-1) and cannot be chosen; any other tab is active.
+int Tab_Activity(const Dialog_Page& page, bool greyed) {
+    if (Hidden(page)) return 0;
+    return greyed && page.kind == 0 ? -1 : 1;
+}
+
 // The register over the tab row and the page area, one member (code 1000 + page) per page: visible
 // pages side by side from x, each `width` wide and 1 px apart (the last to the row's right end
-// when `last_to_end`), hidden pages without width at the right end.
+// when `last_to_end`), hidden pages without width at the right end. With `greyed` the tabs of
+// inactive pages are greyed.
 void Add_Tabs(Dialog_Level& level, int x, int y, int x2, int y2, int row_height, int width, bool last_to_end,
-              bool visible_only) {
+              bool visible_only, bool greyed) {
     level.reg = Add_Register_to_PS(x, y, x2, y2, row_height);
     int last = -1;
     for (int p = 0; p < level.count; ++p)
@@ -79,7 +87,8 @@ void Add_Tabs(Dialog_Level& level, int x, int y, int x2, int y2, int row_height,
             member = Add_Member_to_Register(level.reg, x2, x2, 0, Tab_Code_Base + p);
         } else {
             const int xs = x + j * (width + 1);
-            member = Add_Member_to_Register(level.reg, xs, p == last && last_to_end ? x2 : xs + width, 1, Tab_Code_Base + p);
+            member = Add_Member_to_Register(level.reg, xs, p == last && last_to_end ? x2 : xs + width,
+                                            Tab_Activity(level.pages[p], greyed), Tab_Code_Base + p);
         }
         level.members[static_cast<std::size_t>(p)] = member;
     }
@@ -170,7 +179,8 @@ int Run_Register_Dialog(Dialog_Description* description, int count, Dialog_Page*
         } else {
             pxDrawTransparentDIB(d.tab_row_picture, s.tab_x, row_top, s.x2 - s.right, s.tab_bottom, 201, -1, 192, 192, 192);
         }
-        Add_Tabs(level, s.tab_x, row_top, s.x2 - s.right, s.y2 - s.bottom - s.B, R, s.tab_width, d.tab_width <= 0, true);
+        Add_Tabs(level, s.tab_x, row_top, s.x2 - s.right, s.y2 - s.bottom - s.B, R, s.tab_width, d.tab_width <= 0, true,
+                 false);
     }
     int first = Full_Screen_Kind(s.kind) ? 0 : std::clamp(d.page, 0, count - 1);
     first = Visible_From(level, first);
@@ -217,12 +227,16 @@ void Draw_Simple_Labels(const Dialog_Level& level, const Dialog_Sheet& s, bool a
                             Label_Colour(level.pages[p]));
 }
 
+// Whether a page's kind changed since the last look; the tab of such a page follows its kind
+// (greyed while the page is inactive).
 bool Page_Kinds_Changed(Dialog_Level& level) {
     bool changed = false;
     for (int p = 0; p < level.count; ++p) {
         int& seen = level.kinds_seen[static_cast<std::size_t>(p)];
-        if (seen != level.pages[p].kind) changed = true;
+        if (seen == level.pages[p].kind) continue;
+        changed = true;
         seen = level.pages[p].kind;
+        if (level.reg > 0) Change_Activity_PS(level.members[static_cast<std::size_t>(p)], Tab_Activity(level.pages[p], true));
     }
     return changed;
 }
@@ -271,7 +285,7 @@ int Run_Simple_Register_Dialog(int height, int width, const char* title, int cou
         s.tab_bottom = s.y1 + T + R;
         Fill_Tab_Row(s.x1 + F, s.y1 + T, s.x2 - F, s.tab_bottom);
         Draw_Simple_Labels(level, s, true);
-        Add_Tabs(level, s.x1 + F, s.y1 + T, s.x2 - F, s.y2 - B, R, s.tab_width, true, false);
+        Add_Tabs(level, s.x1 + F, s.y1 + T, s.x2 - F, s.y2 - B, R, s.tab_width, true, false, true);
         Select_Tab(level, level.current);
     }
     for (int p = 0; p < count; ++p)

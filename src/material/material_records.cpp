@@ -120,10 +120,7 @@ struct Structure_Scope {
 int Read_Record_Head(std::span<char> name, double program_structure_version) {
     const long at = Tell_Data_Input();
     if (Read_Data_Field(name, 't', -1e300, 0)) return 1;
-    if (!(name[0] >= '0' && name[0] <= '9')) {
-        Push_Structure_Version(0.0);
-        return 0;
-    }
+    if (!(name[0] >= '0' && name[0] <= '9')) return Push_Structure_Version(0.0);
     if (Seek_Data_Input(at)) return 1;
     if (Read_Structure_Version(program_structure_version) != 0) {
         End_Structure_Version();

@@ -80,8 +80,12 @@ int Define_Main_Sheet(int* page_area) {
     pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
 
     const int reg = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
-    for (int k = 0; k < Tab_Count; ++k) Add_Member_to_Register(reg, Tab_Columns[k][0], Tab_Columns[k][1], 1, First_Tab_Code + k);
-    Set_Selected_Register_Member(reg, Main_Window_Tab >= 1 && Main_Window_Tab <= Tab_Count ? Main_Window_Tab : 1);
+    int chosen = 0;   // the current tab's member, the first for any tab outside 1 to 5
+    for (int k = 0; k < Tab_Count; ++k) {
+        const int member = Add_Member_to_Register(reg, Tab_Columns[k][0], Tab_Columns[k][1], 1, First_Tab_Code + k);
+        if (k == 0 || k + 1 == Main_Window_Tab) chosen = member;
+    }
+    Set_Selected_Register_Member(reg, chosen);
 
     Toolbar.x1 = NPIXEL_X - 321;
     Toolbar.x2 = NPIXEL_X - 6;

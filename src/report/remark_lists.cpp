@@ -109,6 +109,7 @@ void Print_Framed(FILE* stream, int list, double width, bool table) {
     if (!stream || !Valid(list) || !Lists[static_cast<std::size_t>(list)].active) return;
     const Remark_List& L = Lists[static_cast<std::size_t>(list)];
     const double line_height = table ? Table_Line_Height : Text_Line_Height;
+    // A row that is not full still takes a line: the frame must enclose its text.
     const int rows = (L.text_lines + L.kind - 1) / L.kind;
     const double blank_height = L.kind == 1 && !table ? Text_Line_Height : Blank_Line_Space;
     const double height = (rows + Frame_Margin) * line_height + L.blank_lines * blank_height;

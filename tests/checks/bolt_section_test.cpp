@@ -372,6 +372,7 @@ const std::string Anchor_Level_1 =
     "╬_Kombination von Querlast mit Zug (Betonbruch)╬r\n"
     "(F╬\\v,Ed╬r/V╬\\Rd,cp╬r)╬/1.5╬r + (F╬\\t,Ed╬r/N╬\\Rd,c╬r)╬/1.5╬r = 1.238  oder  (F╬\\v,Ed╬r/V╬\\Rd,cp╬r + F╬\\t,Ed╬r/N╬\\Rd,c╬r)/1.2 = 1.204\n"
     " ê  Ausnutzung U = 1.204  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"
+    "Hinweis: Betonkantenbruch und Spalten sind nicht nachgewiesen (Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r vorausgesetzt). ╬{C 1 165 75 165}╬H!!╬{C 768}\n"
     "Maximale Ausnutzung U╬\\max╬r = 1.204  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"
     "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n"_cp;
 
@@ -479,4 +480,31 @@ TEST(Bolt_Section, AnchorBoltsWithPlateInConcrete) {
     Use_Recommended_Rules(0);
     EXPECT_EQ(Section(Anchors(), 0), Anchor_Level_0);
     EXPECT_EQ(Section(Anchors(), 1), Anchor_Level_1);
+}
+
+// Edge failure and splitting of the concrete are not verified: levels 1 and 2 say so once, after
+// the concrete checks, with loads and for the resistances alone.
+TEST(Bolt_Section, AnchorsNoteTheUnverifiedConcreteEdgeFailure) {
+    Use_Recommended_Rules(0);
+    const std::string note =
+        "Hinweis: Betonkantenbruch und Spalten sind nicht nachgewiesen (Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r vorausgesetzt). "
+        "╬{C 1 165 75 165}╬H!!╬{C 768}\n"_cp;
+    Bolt_Connection unloaded = Anchors();
+    unloaded.F_v_Ed = unloaded.F_t_Ed = 0.0;
+    for (const bool loads : {true, false}) {
+        for (int level = 0; level <= 2; ++level) {
+            SCOPED_TRACE(testing::Message() << "level " << level << (loads ? " with loads" : " without loads"));
+            const std::string text = Section(loads ? Anchors() : unloaded, level);
+            const std::size_t at = text.find(note);
+            if (level == 0) {
+                EXPECT_EQ(at, std::string::npos);
+                continue;
+            }
+            ASSERT_NE(at, std::string::npos) << text;
+            EXPECT_EQ(text.find(note, at + 1), std::string::npos);
+            // After the concrete cone (and the concrete interaction, which needs loads).
+            const char* last_concrete_check = loads ? "Kombination von Querlast mit Zug (Betonbruch)" : "kegelförmiger Betonausbruch"_cp;
+            EXPECT_LT(text.find(last_concrete_check), at);
+        }
+    }
 }

@@ -30,6 +30,7 @@ void Write_Concrete_Fixture(FILE* f) {
     EXPECT_EQ(Write_Placeholder_Field('d'), 0);
     EXPECT_EQ(Write_Data_Line_End(), 0);
     EXPECT_EQ(Write_Data_Block("x#y\n"), 0);
+    End_Data_Write();   // writes nothing
 }
 
 const std::string Concrete_Fixture_Bytes =
@@ -219,21 +220,30 @@ TEST(DataFiles, SectionAndPilcrowSignsMayOpenAToken) {
     EXPECT_STREQ(encoded, "a b c");
 }
 
-TEST(DataFiles, NestedStructuresHaveNoDepthLimit) {
+// The data version and 19 nested structures fill the 20 slots of the version stack; a further push
+// is refused and reads nothing.
+TEST(DataFiles, NineteenNestedStructuresAndNoMore) {
     const std::string bytes = Capture_Output([](FILE* f) {
         Begin_Data_Write(f, 2.0);
-        for (int k = 1; k <= 25; ++k) {
+        for (int k = 1; k <= 20; ++k) {
             Write_Structure_Version(k);
             Write_Data_Field(&k, 'i');
         }
     });
     Text_Stream file(bytes);
     ASSERT_EQ(Begin_Data_Read(file.stream, 2.0), 0);
-    for (int k = 1; k <= 25; ++k) {
+    for (int k = 1; k <= 19; ++k) {
         ASSERT_EQ(Read_Structure_Version(25.0), 0);
         EXPECT_EQ(Read_Int_Field_Since(k, -1), k);
     }
-    for (int k = 25; k >= 1; --k) {
+    EXPECT_EQ(Read_Structure_Version(25.0), 1);
+    EXPECT_EQ(Get_Current_Version(), 19.0);
+    EXPECT_EQ(Push_Structure_Version(0.0), 1);
+    EXPECT_EQ(Get_Current_Version(), 19.0);
+    double twentieth = 0;   // the refused structure's version is still the next item
+    EXPECT_EQ(Read_Data_Field(Field_Bytes(twentieth), 'd', 0.0, 0), 0);
+    EXPECT_EQ(twentieth, 20.0);
+    for (int k = 19; k >= 1; --k) {
         EXPECT_EQ(Get_Current_Version(), k);
         End_Structure_Version();
     }
@@ -242,7 +252,7 @@ TEST(DataFiles, NestedStructuresHaveNoDepthLimit) {
     EXPECT_EQ(Get_Current_Version(), 2.0);
     Set_Current_Version(1.5);
     EXPECT_EQ(Get_Current_Version(), 1.5);
-    Push_Structure_Version(0.0);   // a record without a version of its own: nothing is read
+    EXPECT_EQ(Push_Structure_Version(0.0), 0);   // a record without a version of its own: nothing is read
     EXPECT_EQ(Get_Current_Version(), 0.0);
     End_Structure_Version();
     EXPECT_EQ(Get_Current_Version(), 1.5);

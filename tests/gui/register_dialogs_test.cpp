@@ -215,6 +215,68 @@ TEST(SimpleRegisterDialog, TabsSelectPagesAndTheNextDialogOpensOnTheLastPage) {
 
 namespace {
 
+// Three pages 300 x 300: sheet 340 x 425 from (342, 172); tabs (300 + 20 - 2) / 3 = 106 px from
+// x 352 on the rows 212 to 241: 352-458, 459-565, 566-671. The labels stand at the left of each
+// tab; the band x 70 to 99 px into a tab, rows 214 to 239, holds no label: 30 x 26 px of which a
+// greyed tab shows every other pixel in the shadow grey.
+constexpr int Tab_Band_Pixels = 30 * 26;
+
+struct Greyed_Tabs {
+    std::array<Dialog_Page, 3>* pages = nullptr;
+    std::vector<std::array<int, 3>> grey;   // per build, the grey pixels in the band of each tab
+};
+Greyed_Tabs greyed;
+
+std::array<int, 3> Grey_In_Tab_Bands() {
+    std::array<int, 3> n{};
+    for (std::size_t t = 0; t < 3; ++t) {
+        const int band = 352 + static_cast<int>(t) * 107 + 70;
+        for (int y = 214; y <= 239; ++y)
+            for (int x = band; x < band + 30; ++x) n[t] += Host_Pixel(x, y) == 0x808080;
+    }
+    return n;
+}
+
+template <int Page>
+void Build_Looking_At_Tabs(int area, int table) {
+    Build<Page>(area, table);
+    greyed.grey.push_back(Grey_In_Tab_Bands());
+    // The third page makes the second one active while it is built.
+    if (Page == 2) (*greyed.pages)[1].kind = 1;
+}
+
+}  // namespace
+
+TEST(SimpleRegisterDialog, AnInactivePagesTabIsGreyedAndTakesNoClick) {
+    std::array<Dialog_Page, 3> pages;
+    Init_Dialog_Pages(3, pages.data());
+    pages[0].builder = Build_Looking_At_Tabs<0>;
+    pages[1].builder = Build_Looking_At_Tabs<1>;
+    pages[2].builder = Build_Looking_At_Tabs<2>;
+    pages[1].kind = 0;
+    for (std::size_t k = 0; k < 3; ++k) std::snprintf(pages[k].tab_label, sizeof pages[k].tab_label, "Seite %zu", k + 1);
+    probe = Probe{};
+    greyed = Greyed_Tabs{&pages, {}};
+    // A click on the greyed second tab, then the third tab, whose page makes the second page
+    // active, then the second tab again.
+    const std::string trace = Run_Headless(Click(500, 225) + Click(600, 225) + Click(500, 225) + "key Esc\n", [&] {
+                                  Open_Dialog_Screen();
+                                  Run_Simple_Register_Dialog(300, 300, "Drei", 3, pages.data(), nullptr, "");
+                                  return 0;
+                              }).trace;
+    // The first click ended no wait: the third tab's code came first.
+    EXPECT_EQ(Trace_Lines(trace, {"sheet 1 code"}), "sheet 1 code 1002\nsheet 1 code 1001\nsheet 1 code 1\n");
+    EXPECT_EQ(probe.built, (std::vector<int>{0, 2, 1}));
+    const std::array<int, 3> second_greyed{0, Tab_Band_Pixels / 2, 0}, none_greyed{0, 0, 0};
+    ASSERT_EQ(greyed.grey.size(), 4u);   // page 2 was built twice: its kind change asks for a rebuild
+    EXPECT_EQ(greyed.grey[0], second_greyed);
+    EXPECT_EQ(greyed.grey[1], second_greyed);   // the change shows from the next build on
+    EXPECT_EQ(greyed.grey[2], none_greyed);
+    EXPECT_EQ(greyed.grey[3], none_greyed);
+}
+
+namespace {
+
 // Black pixels of the screen in a rectangle, counted while the page is built (after the pass drew
 // the status text and before anything covers it).
 int Black_In(int x1, int y1, int x2, int y2) {

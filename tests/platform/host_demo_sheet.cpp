@@ -39,9 +39,9 @@ void Open_Demo_Sheet() {
     Init_Prop_Sheets();
     Define_Prop_Sheet(20, 20, 379, 279, 1, 1, "Demo", 0, 1);
     demo.reg = Add_Register_to_PS(24, 48, 375, 275, 20);
-    Add_Member_to_Register(demo.reg, 24, 99, 1, 10001);
+    const int first_tab = Add_Member_to_Register(demo.reg, 24, 99, 1, 10001);
     Add_Member_to_Register(demo.reg, 100, 175, 1, 10002);
-    Set_Selected_Register_Member(demo.reg, 1);
+    Set_Selected_Register_Member(demo.reg, first_tab);
     const int escape = Add_Escape_Area_to_PS(30, 80, 229, 229, 1, 100);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     demo.area = Add_Scrollable_Area_to_PS(30, 80, 229, 229, 1, 0, 10, 10, Paint, 7, 1);

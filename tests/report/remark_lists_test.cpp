@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/cp437.h"
 #include "report/headings.h"
@@ -130,6 +132,47 @@ TEST(RemarkLists, FramedListInAGraphicBlock) {
               "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n Hinweis\n \n#END_OF_TEXT\n"
               "#LAYOUT setMarginsCM 1 0 0\n");
     EXPECT_EQ(OLI_Store_Position(nullptr), -1);
+}
+
+// The frame of a list in one, two and three columns: as many line heights as the list has rows (a
+// row that is not full counts), plus 0.8 and the blank lines; as wide as the widest line, where a
+// line of the last column counts with its column's position in characters of 0.18 cm. Three lines
+// in two columns take two rows: the second row's text stands 0.19 + 2 x 0.38 = 0.95 cm below the
+// frame's top, so a frame of 3/2 + 0.8 line heights (0.874 cm) would cut it; the second column
+// at 6 cm needs 33 characters before its text, not 6.
+TEST(RemarkLists, FramedListsEncloseEveryRowAndColumn) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<const char*> lines;
+        double height, width;   // cm
+    };
+    const Case cases[] = {
+        // (3 + 0.8) x 0.38 + 1 blank line x 0.38; 12 characters.
+        {"one column", 1, {"erste Zeile", "zweite Zeile", " ", "dritte Zeile"}, 1.824, 2.16},
+        // (2 + 0.8) x 0.38; 21 + 6 / 0.18 = 54 characters.
+        {"two columns", 2, {"Schraube M16", "Festigkeitsklasse 8.8", "Lochspiel 2 mm"}, 1.064, 9.72},
+        // (2 + 0.8) x 0.38 + 1 blank line x 0.19; "Loch 18 mm" in the third column: 10 + 8 / 0.18 = 54.
+        {"three columns", 3, {"Schraube M16", "Klasse 8.8", "Loch 18 mm", " ", "Schraube M20", "Klasse 10.9"}, 1.254, 9.72},
+    };
+    Page_Margins();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OLI_Free_All_Positions();
+        if (c.kind == 1) OLI_Clear_Remark_List(6);
+        else if (c.kind == 2) OLI_Clear_Remark_List_2(6, 0, 6);
+        else OLI_Clear_Remark_List_3(6, 0, 4, 8);
+        for (const char* line : c.lines) OLI_Add_Remark(6, "%s", line);
+        const std::string written = Report_Of([](FILE* f) { OLI_Print_Remark_List(f, 6, -1); });
+        // The graphic block's window: 0 to width, 0 to height.
+        const std::size_t window = written.find("-1\n0.000000 ");
+        ASSERT_NE(window, std::string::npos) << written;
+        double x1 = -1, width = -1, y1 = -1, height = -1;
+        ASSERT_EQ(std::sscanf(written.c_str() + window + 3, "%lf %lf %lf %lf", &x1, &width, &y1, &height), 4);
+        EXPECT_NEAR(height, c.height, 1e-6);
+        EXPECT_NEAR(width, c.width, 1e-6);
+    }
+    OLI_Free_All_Positions();
 }
 
 TEST(RemarkLists, FramedTableVariantWithoutAFreeSlotAndTheWidestWidth) {

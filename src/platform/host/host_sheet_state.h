@@ -31,9 +31,12 @@ struct Sheet_Element {
     std::vector<unsigned char> face;    // its look snapped from the screen (pxSvRc), empty for none
     // Escape area
     bool move_events = false;
-    // Register
+    // Register: its tabs, each with a handle of its own (unique among all elements) for
+    // Change_Activity_PS; an inactive tab (activity 0 or below) is greyed and takes no clicks.
     struct Member {
         int x1, x2, code;
+        int handle;
+        int activity;
     };
     std::vector<Member> members;
     int selected = 0;   // member number, 0 none

@@ -141,10 +141,21 @@ Screen_Rect Tab(const Sheet_Element& reg, const Sheet_Element::Member& m) {
     return {m.x1, reg.rect.y1, m.x2, reg.rect.y1 + reg.tab_height - 1};
 }
 
+// The greyed look of an inactive tab: every other pixel inside its edges in the shadow colour. Drawn
+// with every drawing of the register, so that it stands under the labels the caller writes after.
+// (Dots rather than a fill pattern: the caller's last pattern stays as it was.)
+void Grey_Tab(const Screen_Rect& t) {
+    const Screen_Rect inside = Intersect({t.x1 + 1, t.y1 + 1, t.x2 - 1, t.y2 - 1}, {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1});
+    pxFgc(Shadow_Colour);
+    for (int y = inside.y1; y <= inside.y2; ++y)
+        for (int x = inside.x1 + ((inside.x1 + y) & 1); x <= inside.x2; x += 2) pxDot(x, y);
+}
+
 void Draw_Register(const Prop_Sheet& s, const Sheet_Element& reg) {
     const Widget_Drawing plain;
     for (std::size_t k = 0; k < reg.members.size(); ++k) {
         const Screen_Rect t = On_Screen(s, Tab(reg, reg.members[k]));
+        if (reg.members[k].activity <= 0) Grey_Tab(t);
         const bool chosen = static_cast<int>(k) + 1 == reg.selected;
         pxFgc(chosen ? Light_Colour : Face_Colour);
         pxLine(t.x1, t.y1, t.x2, t.y1);
@@ -296,7 +307,7 @@ bool Press(Prop_Sheet& s, int button, int& code) {
                 return code != 0;
             if (e.kind == Sheet_Element::Register)
                 for (std::size_t k = 0; k < e.members.size(); ++k)
-                    if (Contains(On_Screen(s, Tab(e, e.members[k])), x, y)) {
+                    if (e.members[k].activity > 0 && Contains(On_Screen(s, Tab(e, e.members[k])), x, y)) {
                         e.selected = static_cast<int>(k) + 1;
                         Draw_Register(s, e);
                         code = e.members[k].code;
@@ -588,21 +599,26 @@ int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height) {
     return Add_Element(std::move(e));
 }
 
-int Add_Member_to_Register(int reg, int x1, int x2, int, int code) {
+int Add_Member_to_Register(int reg, int x1, int x2, int active, int code) {
     Prop_Sheet* s = nullptr;
     Sheet_Element* e = Find_Element(reg, &s);
     if (!e || e->kind != Sheet_Element::Register) return -1;
-    e->members.push_back({Held(std::min(x1, x2)), Held(std::max(x1, x2)), code});
+    const int handle = sheets.next_handle++;
+    e->members.push_back({Held(std::min(x1, x2)), Held(std::max(x1, x2)), code, handle, active});
     if (s->activated) Draw_Register(*s, *e);
-    return static_cast<int>(e->members.size());
+    return handle;
 }
 
 void Set_Selected_Register_Member(int reg, int member) {
     Prop_Sheet* s = nullptr;
     Sheet_Element* e = Find_Element(reg, &s);
-    if (!e || e->kind != Sheet_Element::Register || member < 1 || member > static_cast<int>(e->members.size())) return;
-    e->selected = member;
-    if (s->activated) Draw_Register(*s, *e);
+    if (!e || e->kind != Sheet_Element::Register) return;
+    for (std::size_t k = 0; k < e->members.size(); ++k)
+        if (e->members[k].handle == member) {
+            e->selected = static_cast<int>(k) + 1;
+            if (s->activated) Draw_Register(*s, *e);
+            return;
+        }
 }
 
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int active, int code) {
@@ -619,10 +635,49 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
     if (e && e->kind == Sheet_Element::Escape_Area) e->move_events = on != 0;
 }
 
+namespace {
+
+// A register tab by its handle, with its register and sheet; null for none.
+Sheet_Element::Member* Find_Member(int handle, Sheet_Element** reg, Prop_Sheet** sheet) {
+    for (Prop_Sheet& s : sheets.stack)
+        for (Sheet_Element& e : s.elements)
+            if (e.kind == Sheet_Element::Register)
+                for (Sheet_Element::Member& m : e.members)
+                    if (m.handle == handle) {
+                        *reg = &e;
+                        *sheet = &s;
+                        return &m;
+                    }
+    return nullptr;
+}
+
+// A tab that becomes active loses its greyed look: its inside is cleared to the face colour (the
+// caller writes its label again).
+void Change_Member_Activity(int handle, int activity) {
+    Sheet_Element* reg = nullptr;
+    Prop_Sheet* s = nullptr;
+    Sheet_Element::Member* m = Find_Member(handle, &reg, &s);
+    if (!m) return;
+    const bool cleared = m->activity <= 0 && activity > 0;
+    m->activity = activity;
+    if (!s->activated) return;
+    if (cleared) {
+        const Widget_Drawing plain;
+        const Screen_Rect t = On_Screen(*s, Tab(*reg, *m));
+        Fill_Rect({t.x1 + 1, t.y1 + 1, t.x2 - 1, t.y2 - 1}, Face_Colour);
+    }
+    Draw_Register(*s, *reg);
+}
+
+}  // namespace
+
 void Change_Activity_PS(int handle, int activity) {
     Prop_Sheet* s = nullptr;
     Sheet_Element* e = Find_Element(handle, &s);
-    if (!e) return;
+    if (!e) {
+        Change_Member_Activity(handle, activity);
+        return;
+    }
     e->activity = activity;
     if (e->kind == Sheet_Element::Scroll_Area) {
         if (activity > 0) Paint_Scroll_Area(*s, *e);

@@ -89,9 +89,11 @@ int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text
 void Set_ClickOutsideEvent_to_PS(int code);
 
 // A register of tabs over x1..x2, y1..y2 whose tabs are tab_height px high; a member is a tab over
-// x1..x2 (row 1) returning its code; its number (1 and up) selects it. The selected tab is outlined.
+// x1..x2 returning its code. Add_Member_to_Register returns the member's handle, unique among all
+// elements, which selects it and which Change_Activity_PS takes. The selected tab is outlined; an
+// inactive one (active 0 or below) is greyed and takes no clicks.
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height);
-int Add_Member_to_Register(int reg, int x1, int x2, int row, int code);
+int Add_Member_to_Register(int reg, int x1, int x2, int active, int code);
 void Set_Selected_Register_Member(int reg, int member);
 
 // An invisible area returning its code when clicked (active above 0).
@@ -110,8 +112,9 @@ int Add_Alternativ_Button_to_PS(int x, int y, int active, int code, int* bound, 
 void Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text, int font, int colour,
                                                 int alignment);
 
-// Activity of any element: buttons grey out at 0 or below; escape areas and sliders answer only
-// above 0; a scrollable area is painted at once when switched above 0 and not painted at 0 or below.
+// Activity of any element: buttons and register tabs grey out at 0 or below; escape areas and
+// sliders answer only above 0; a scrollable area is painted at once when switched above 0 and not
+// painted at 0 or below.
 void Change_Activity_PS(int handle, int activity);
 
 // Buttons after they were added (host_button_looks.cpp); handles that are not buttons are ignored.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "checks/bolt_test_support.h"
 #include "common/stream_print.h"
 #include "report/graphic_block.h"
@@ -35,17 +37,19 @@ TEST(FastenerViews, ThreadStartsInThePartThatTheShearPlaneLeaves) {
     EXPECT_EQ(thread.find(" 1  50.000000 31.500000 70.000000 31.500000\n"), std::string::npos);
 }
 
-// The size label hangs with the top of its capitals 0.05 u under the lowest face of the head, of
-// an anchor's nut, so that no outline crosses it.
+// The size label hangs with the top of its capitals 0.05 u under the lowest point of the head, or
+// of an anchor's nut and the shank end below it (1.5 k + 0.15 d under the nut's upper face), so
+// that no outline crosses it.
 TEST(FastenerViews, SizeLabelHangsUnderTheHeadOrNut) {
-    const Fastener anchor = Test_Anchor_Joint(7).fastener;
+    const Fastener a = Test_Anchor_Joint(7).fastener;
+    const double nut_face = 15.5 - (a.washer_sides == 2 ? a.t_p : 0.0);   // face under the plate 15.5
     struct Case {
         const char* name;
         Fastener f;
-        double y;                          // face under the head 15.5, less washer, height, 0.5
+        double y;
     } cases[] = {
         {"bolt: head k 12.5", M20(), 15.5 - 12.5 - 0.5},
-        {"anchor: nut", anchor, 15.5 - (anchor.washer_sides == 2 ? anchor.t_p : 0.0) - anchor.t_m - 0.5},
+        {"anchor: nut and shank end", a, std::min(nut_face - a.t_m, nut_face - 1.5 * a.t_k - 0.15 * a.d) - 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

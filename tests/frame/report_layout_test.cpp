@@ -2,8 +2,9 @@
 // anchor-bolt and weld position, each with every print section on (detail level 2, sketches,
 // input, partial factors, annex tables, standards, remarks), written by the batch road and
 // rendered by the viewer. The checks hold for every line of them: breaks fall on blanks, a
-// continuation begins at its tab column, no heading or label ends a page, and the report holds no
-// byte that is neither a printable character nor a declared sign of the report font.
+// continuation begins at its tab column, no heading or label ends a page, no line covers another,
+// and the report holds no byte that is neither a printable character nor a declared sign of the
+// report font.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -209,6 +210,19 @@ TEST_F(Report_Layout, EveryLineOfTheReportsStandsWhereItBelongs) {
                     << "page " << l.page << " ends with \"" << text << "\"";
             }
         }
+
+        // No line covers another: lines that share a height stand side by side (the version line
+        // beside the first heading).
+        for (std::size_t i = 0; i < r.lines.size(); ++i)
+            for (std::size_t j = i + 1; j < r.lines.size() && r.lines[j].page == r.lines[i].page; ++j) {
+                const Placed_Line &a = r.lines[i], &b = r.lines[j];
+                if (a.pieces.empty() || b.pieces.empty()) continue;
+                const bool beside = a.pieces.back().x + a.pieces.back().width <= b.pieces.front().x + 0.01 ||
+                                    b.pieces.back().x + b.pieces.back().width <= a.pieces.front().x + 0.01;
+                EXPECT_TRUE(b.top >= a.top + a.height - 0.01 || a.top >= b.top + b.height - 0.01 || beside)
+                    << "page " << a.page << ": \"" << r.sources[a.source - 1] << "\" and \""
+                    << r.sources[b.source - 1] << "\" cover each other";
+            }
 
         Expect_Text_Lines_Whole(options.pdf_path, dir.file(position.id + ".txt"));
     }

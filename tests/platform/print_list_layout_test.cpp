@@ -245,6 +245,12 @@ TEST(Print_List_Layout, PageBreaksKeepWhatBelongsTogether) {
         {"heading before a table", 57, Paragraph(" ╬HAnhang\n"_cp) + "#SHOWTABLE\n0 0 1\n Titel\n0 0 -1 -1\n#END_OF_TEXT\n",
          "Anhang", "Titel"},
         {"label", 57, Paragraph(" Rechenparameter:\n" + Lines(6, "Wert")), "Rechenparameter:", "Wert 1"},
+        // The writers move back by the gap under a caption block; at the foot of a page the move
+        // must not bring the table up over its caption on the next page.
+        {"caption before its table", 57,
+         "#SHOWTABLE\n0 0 1\n Titel\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT setYPositionCM 1 -0.5\n"
+         "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel\n Zeile\n#END_OF_TEXT\n",
+         "Titel", "Kapitel"},
         {"wrapped line", 57, Paragraph(long_line + Lines(6, "Zeile danach")), "Mittlerer", "33.5 mm"},
         {"four-line format", 56, Paragraph(Lines(4, "Literatur")) + after, "Literatur 1", "Literatur 4"},
     };
@@ -258,6 +264,9 @@ TEST(Print_List_Layout, PageBreaksKeepWhatBelongsTogether) {
         EXPECT_EQ(first.front()->page, 2);
         EXPECT_NEAR(first.front()->top, Body_Top, 1e-9);
         EXPECT_EQ(last.front()->page, 2);
+        if (last.front() != first.front()) {
+            EXPECT_GE(last.front()->top + 1e-9, first.front()->top + first.front()->height);
+        }
         const std::vector<const Placed_Line*> filler = Lines_With(r, "Füllzeile");
         ASSERT_EQ(filler.size(), static_cast<std::size_t>(c.filler));
         EXPECT_EQ(filler.back()->page, 1);

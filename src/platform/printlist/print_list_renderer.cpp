@@ -166,7 +166,13 @@ struct Renderer {
         if (y + height > Body_Bottom) New_Page();
     }
 
-    void Move_To(double to) { y = std::clamp(to, Body_Top, Body_Bottom); }
+    // Moves the writing position, held between the running head and the bottom margin. While lines
+    // wait for what follows them it may pass the bottom margin: a move back (the writers' after a
+    // table's caption) must still find the end of those lines when they go on to the next page.
+    void Move_To(double to) {
+        y = std::max(to, Body_Top);
+        if (held.empty()) y = std::min(y, Body_Bottom);
+    }
 
     double Length(const Print_List_Length& length, const Base_Font& font) {
         return length.unit == 1 ? length.value * Character_Width(out.cr, font) : length.value * Points_Per_Cm;

@@ -1,5 +1,7 @@
 # make build   build the program into build/bin/basisverbindungen
-# make run     build, then compute the shipped example position in a scratch folder
+# make run     set up and build quietly (output in build/setup.log and build/build.log, shown only
+#              when a step fails), compute the shipped example position B001 in a scratch folder
+#              and render its report to PDF; ends with the paths of the report and the PDF
 # make test    build with AddressSanitizer and UndefinedBehaviorSanitizer and run every test
 # make generate          regenerate the screen glyph tables and the program's bitmaps
 # make check-generated   check that the generators reproduce the committed tables and bitmaps
@@ -21,8 +23,8 @@ build: setup
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTS=OFF >/dev/null
 	cmake --build build -j $(JOBS)
 
-run: build
-	@bash scripts/run-example.sh $(CURDIR)/build/bin/basisverbindungen $(SCRATCH)
+run:
+	@JOBS=$(JOBS) bash scripts/run-example.sh $(CURDIR)/build $(SCRATCH)
 
 test: setup
 	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null

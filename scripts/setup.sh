@@ -9,8 +9,10 @@ command -v make >/dev/null 2>&1 || need+=(make)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
 pkg-config --exists cairo 2>/dev/null || need+=(libcairo2-dev)
-# The print-list viewer: the DejaVu fonts it loads by file path, and poppler's tools, with which
-# the tests read its PDF back.
+# The print-list viewer: the Liberation fonts of its text and tables and the DejaVu Sans of the
+# signs they lack, which it loads by file path, and poppler's tools, with which the tests read its
+# PDF back.
+[ -f /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf ] || need+=(fonts-liberation2)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
 command -v pdftoppm >/dev/null 2>&1 || need+=(poppler-utils)
 # The host stand-in's window: SDL2, and a virtual X server (with xauth, which xvfb-run needs) for the

@@ -460,41 +460,31 @@ struct Bolt_Run {
         const char* shear = two_planes() ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp;
         const std::string label = std::string(plate_anchor ? "Kombination von Querlast mit Zug" : "Kombination von Abscheren und Zug") +
                                   (anchor ? " (Stahlbruch)" : "");
-        Report_Block_Indent nest(Open(label.c_str(), true));
-        double U;
-        bool line_open = false;
         if (plate_anchor && C.packing && C.t_p > 0.5 * F().d + Zero) {
+            Report_Block_Indent nest(Open(label.c_str(), true));
             if (stream)
                 OLI_Printf(stream, "%sQuerlast mit Hebelarm: Nachweis nicht erforderlich\n", Report_Line_Prefix);
             C.results.U_interaction = 0.0;
             return;
         }
-        if (plate_anchor) {
-            U = beta_V * beta_V + beta_N * beta_N;
-            if (U > Zero && stream) {
-                OLI_Printf(stream, "%s(%s/F╬\\v,Rd╬r)² + (F╬\\t,Ed╬r/F╬\\t,Rd╬r)² = %.3lf"_cp, Report_Line_Prefix, shear,
-                           U > 1.0 && U < 1.0 + U_Rounding ? 1.0 : U);
-                line_open = true;
-            }
-        } else {
-            U = beta_V + beta_N / 1.4;
-            if (U > Zero && stream) {
-                OLI_Printf(stream, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf"_cp, Report_Line_Prefix, shear,
-                           Times_Dot, U > 1.0 && U < 1.0 + U_Rounding ? 1.0 : U);
-                line_open = true;
-            }
-        }
+        double U = plate_anchor ? beta_V * beta_V + beta_N * beta_N : beta_V + beta_N / 1.4;
         if (U > 1.0 && U < 1.0 + U_Rounding) U = 1.0;
         C.results.U_interaction = U;
+        // Without shear and tension there is nothing to combine: no heading without its line.
+        if (!(U < -Zero || U > Zero)) return;
+        Report_Block_Indent nest(Open(label.c_str(), true));
         if (U < -Zero) {
             Fail("Ausnutzung U"_cp, Bolt_Error_Interaction);
-        } else if (U > Zero) {
-            if (!line_open) Raise_U_Max(U);   // computed without a stream
-            else Close_Utilisation_Line(U);
-        } else if (stream && detail <= 0) {
-            // No result follows: the label's line ends here.
-            OLI_Printf(stream, "\n");
+            return;
         }
+        if (stream) {
+            if (plate_anchor)
+                OLI_Printf(stream, "%s(%s/F╬\\v,Rd╬r)² + (F╬\\t,Ed╬r/F╬\\t,Rd╬r)² = %.3lf"_cp, Report_Line_Prefix, shear, U);
+            else
+                OLI_Printf(stream, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf"_cp, Report_Line_Prefix, shear,
+                           Times_Dot, U);
+        }
+        Close_Utilisation_Line(U);
     }
 
     // Shear and tension together in concrete (EN 1992-4 7.2.3.1): the smaller of

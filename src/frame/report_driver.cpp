@@ -1,6 +1,7 @@
 #include "frame/report_driver.h"
 
 #include <array>
+#include <memory>
 
 #include "annex/annex_record.h"
 #include "annex/ec2_report.h"
@@ -49,6 +50,54 @@ const char* Bolt_Chapter_Title(int fastener_type) {
     return "Schraubenverbindung";
 }
 
+// A scratch stream of Write_Under_Heading could not be written: the report is incomplete.
+bool scratch_failed = false;
+
+using Scratch_Stream = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+// Appends what the scratch stream holds to the report.
+void Append_Scratch(FILE* F, FILE* scratch) {
+    std::rewind(scratch);
+    char buffer[8192];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, scratch)) > 0;) std::fwrite(buffer, 1, n, F);
+    if (std::ferror(scratch)) scratch_failed = true;
+}
+
+// Writes a heading and the text under it, or neither when the text turns out empty (a check that
+// prints nothing at this detail level): both go to scratch streams first, and only a text that is
+// there takes its heading into the report. A heading left out leaves the numbering as it was.
+// Without a report the text runs with a null stream. The paragraph before must be ended.
+template <class Heading, class Text>
+void Write_Under_Heading(FILE* F, Heading&& heading, Text&& text) {
+    if (!F) {
+        text(nullptr);
+        return;
+    }
+    const Scratch_Stream head(std::tmpfile(), std::fclose), body(std::tmpfile(), std::fclose);
+    if (!head || !body) {   // no scratch space: straight into the report, heading and all
+        heading(F);
+        text(F);
+        return;
+    }
+    const Chapter_State_Record numbering = Chapter_State;
+    heading(head.get());
+    text(body.get());
+    if (std::ferror(head.get()) || std::ferror(body.get())) scratch_failed = true;
+    if (std::ftell(body.get()) <= 0) {
+        Chapter_State = numbering;
+        return;
+    }
+    Append_Scratch(F, head.get());
+    Append_Scratch(F, body.get());
+}
+
+// The heading "Tragfähigkeit" under which a check prints its resistances.
+void Write_Resistance_Heading(FILE* F) {
+    OLI_reserveSpaceCM(F, Section_Space);
+    OLI_Chapter_Heading(F, 2, "%s", "Tragfähigkeit"_cp);
+    OLI_Add_Paragraph_Space(Block_Space);
+}
+
 // What a chapter prints beside its check: the input protocol with its sketch and the partial
 // factors. One row per connection type, filled by the driver for the connection at hand.
 struct Chapter {
@@ -58,8 +107,8 @@ struct Chapter {
     void (*protocol)(const Connection_Record& R, FILE* F, int extra);
 };
 
-// First half of a connection's chapter: heading, standard line and the input section, ending with
-// the heading "Tragfähigkeit" under which the check prints its resistances.
+// First half of a connection's chapter: heading, standard line and the input section; the check
+// follows under Write_Resistance_Heading.
 void Write_Chapter(Connection_Record& R, const Chapter& chapter, FILE* F) {
     const Print_Settings& P = R.print;
     OLI_End_Paragraph(F);
@@ -85,9 +134,6 @@ void Write_Chapter(Connection_Record& R, const Chapter& chapter, FILE* F) {
         OLI_Set_Indent(OLI_Get_Indent() - Block_Space);
     }
     OLI_End_Paragraph(F);
-    OLI_reserveSpaceCM(F, Section_Space);
-    OLI_Chapter_Heading(F, 2, "%s", "Tragfähigkeit"_cp);
-    OLI_Add_Paragraph_Space(Block_Space);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -104,7 +150,7 @@ void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
         };
         Write_Chapter(R, chapter, F);
     }
-    Verify_Bolt_Connection(&B, F, detail);
+    Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Bolt_Connection(&B, s, detail); });
 }
 
 void Run_Welded(Connection_Record& R, FILE* F, int detail) {
@@ -117,7 +163,7 @@ void Run_Welded(Connection_Record& R, FILE* F, int detail) {
         };
         Write_Chapter(R, chapter, F);
     }
-    Verify_Weld_Connection(R.welded, F, detail, 1, "");
+    Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Weld_Connection(R.welded, s, detail, 1, ""); });
 }
 
 // The case of a row of four bolts that the note names: for the dissertation's model 0 (IH4) at the
@@ -166,8 +212,10 @@ void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
         };
         Write_Chapter(R, chapter, F);
     }
-    Prepare_T_Stub_Geometry(T, F, detail);
-    Verify_T_Stub_Tension(&T, F, detail, 0);
+    Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) {
+        Prepare_T_Stub_Geometry(T, s, detail);
+        Verify_T_Stub_Tension(&T, s, detail, 0);
+    });
 }
 
 void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {
@@ -183,7 +231,7 @@ void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {
         };
         Write_Chapter(R, chapter, F);
     }
-    Verify_T_Stub_Compression(&C, F, detail);
+    Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_T_Stub_Compression(&C, s, detail); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -233,26 +281,9 @@ void Write_Four_Bolt_Literature(FILE* F, int method) {
     OLI_Add_Paragraph_Space(Block_Space);
 }
 
-void Write_Standards(const Connection_Record& R, FILE* F) {
-    OLI_End_Paragraph(F);
-    OLI_reserveSpaceCM(F, Section_Space);
-    OLI_Chapter_Heading_Code(F, 1, 0, "Vorschriften");
-    OLI_Add_Paragraph_Space(Block_Space);
-    for (int id : {Norm_EN_1990, Norm_EN_1993_1_1, Norm_EN_1993_1_8}) Write_Literature(F, id);
-    if (R.compression_active) Write_Literature(F, Norm_EN_1992_1_1);
-    if (Current_Code_Edition == Code_Edition_2025 && R.bolted_active && R.bolted.fastener.type == Fastener_Anchor_Bolt)
-        Write_Literature(F, Norm_EN_1992_4);
-    if (R.tension_active && R.tension.bolts_per_row == 4) Write_Four_Bolt_Literature(F, R.tension.four_bolt_method);
-    OLI_End_Paragraph(F);
-}
-
-}  // namespace
-
-void Write_Result_Block(const Connection_Record& R, FILE* F, int detail) {
+// The lines of the chapter "Ergebnis": the overall utilisation, the error lines and the verdict.
+void Write_Result_Lines(const Connection_Record& R, FILE* F, int detail) {
     const double U = R.U_max;
-    OLI_End_Paragraph(F);
-    OLI_Chapter_Heading_Code(F, 1, 0, "Ergebnis");
-    OLI_Add_Paragraph_Space(Block_Space);
     if (U > U_Print_Min && U < U_Print_Max) {
         OLI_Printf(F, "%s╬HMaximale Ausnutzung:  "_cp, Report_Line_Prefix);
         OLI_Printf(F, "U╬\\max╬r╬H = %.3lf  %s  1  %s"_cp, U,
@@ -289,6 +320,30 @@ void Write_Result_Block(const Connection_Record& R, FILE* F, int detail) {
     } else {
         Write_Verdict(F, Verdict_Not_Verified());
     }
+}
+
+void Write_Standards(const Connection_Record& R, FILE* F) {
+    OLI_End_Paragraph(F);
+    OLI_reserveSpaceCM(F, Section_Space);
+    OLI_Chapter_Heading_Code(F, 1, 0, "Vorschriften");
+    OLI_Add_Paragraph_Space(Block_Space);
+    for (int id : {Norm_EN_1990, Norm_EN_1993_1_1, Norm_EN_1993_1_8}) Write_Literature(F, id);
+    if (R.compression_active) Write_Literature(F, Norm_EN_1992_1_1);
+    if (Current_Code_Edition == Code_Edition_2025 && R.bolted_active && R.bolted.fastener.type == Fastener_Anchor_Bolt)
+        Write_Literature(F, Norm_EN_1992_4);
+    if (R.tension_active && R.tension.bolts_per_row == 4) Write_Four_Bolt_Literature(F, R.tension.four_bolt_method);
+    OLI_End_Paragraph(F);
+}
+
+}  // namespace
+
+void Write_Result_Block(const Connection_Record& R, FILE* F, int detail) {
+    OLI_End_Paragraph(F);
+    auto heading = [](FILE* s) {
+        OLI_Chapter_Heading_Code(s, 1, 0, "Ergebnis");
+        OLI_Add_Paragraph_Space(Block_Space);
+    };
+    Write_Under_Heading(F, heading, [&](FILE* s) { Write_Result_Lines(R, s, detail); });
     OLI_Add_Paragraph_Space(Block_Space);
 }
 
@@ -349,7 +404,7 @@ void Run_Connection_Checks(Connection_Record* record, FILE* F) {
     if (R.print.annex_parameters) {
         OLI_End_Paragraph(F);
         OLI_reserveSpaceCM(F, Section_Space);
-        OLI_Chapter_Heading_Code(F, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        OLI_Chapter_Heading_Code(F, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
         NAD_Write_EC3_Report(F);
         if (R.compression_active) NAD_Write_EC2_Report(F);
     }
@@ -384,8 +439,9 @@ int Compute_And_Report(int report) {
             std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s\n", Get_Base_File_Name(Report_File_Suffix));
             failed = 1;
         } else {
+            scratch_failed = false;
             Run_Connection_Checks(&Connection, F);
-            const bool write_error = std::ferror(F) != 0;
+            const bool write_error = std::ferror(F) != 0 || scratch_failed;
             if (Close_Report_File(F) != 0 || write_error) {
                 std::fprintf(stderr, "Schreibfehler im Bericht: %s\n", Get_Base_File_Name(Report_File_Suffix));
                 failed = 1;

@@ -20,6 +20,9 @@ constexpr int Flag_No_Second = 0x2;
 constexpr int Flag_Dots = 0x8;
 constexpr int Flag_Whole_Units = 0x10;
 constexpr double Dot_Diameter = 0.075;   // cm on paper
+// Text angles within this of ±90° count as that angle (radians): a label at exactly 90° reads
+// from the right and stays, one at -90° would read from the left and turns.
+constexpr double Angle_Tolerance = 1e-9;
 
 double Distance(double x1, double y1, double x2, double y2) {
     return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
@@ -113,6 +116,12 @@ double Draw_Dimension_Core(double x1, double y1, double x2, double y2, double s,
 
     double theta = a + (g.half_turn ? Geometry_Pi : 0);
     g.text_angle = Reduce_Angle_Below_Two_Pi(theta * g.angle_sign);
+    // The label reads from below or from the right: a text angle on paper (counter-clockwise, as
+    // written) beyond ±90° turns by half a turn about the label's centre, and the superscript
+    // goes round with it to the reading end of the label.
+    const double on_paper = std::remainder(g.text_angle - g.rotation, Geometry_Two_Pi);
+    const bool turned = on_paper > Geometry_Pi / 2 + Angle_Tolerance || on_paper <= -Geometry_Pi / 2 + Angle_Tolerance;
+    if (turned) g.text_angle = Reduce_Angle_Below_Two_Pi(g.text_angle + Geometry_Pi);
     if (Plot_Is_Open()) Plot_Set_Font(2);
 
     const double h = 2.1 * s;
@@ -156,7 +165,8 @@ double Draw_Dimension_Core(double x1, double y1, double x2, double y2, double s,
 
     if (superscript[0]) {
         Write_Graphic_Length(13, 0.75 * h);
-        const double along = 0.4 * k * h * g.angle_sign, beside = 0.25 * h;
+        const double turn = turned ? -1.0 : 1.0;
+        const double along = turn * 0.4 * k * h * g.angle_sign, beside = turn * 0.25 * h;
         OLI_Draw_Text_Rotated_Start(cx + Paper_X(along * dx + beside * nx),
                                     cy + Paper_Y(along * dy + beside * ny), superscript);
     }

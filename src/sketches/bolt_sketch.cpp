@@ -127,17 +127,13 @@ void Section_Plate(const Bolt_Sketch_Geometry& g, int colour, double x_left, dou
 }
 
 // Plate 2 of bolts, rivets and injection bolts between y_lo and y_lo + t2: the right piece with
-// the e1,2 dimension, the middle piece (p1 again, label code 2 once), the left piece.
-void Plate_2(const Bolt_Connection& c, const Bolt_Sketch_Geometry& g, int colour, double y_lo,
-             bool with_p1) {
+// the e1,2 dimension, the middle piece (its p1 is dimensioned with plate 1), the left piece.
+void Plate_2(const Bolt_Connection& c, const Bolt_Sketch_Geometry& g, int colour, double y_lo) {
     const double h = g.w / 2, y_hi = y_lo + g.t2, y_dim = -0.6 * g.u;
     Section_Piece(colour, g.x2 + h, g.R_end, y_lo, y_hi, true, !g.open_right);
     if (!g.open_right && c.Shear_Category > Shear_Category_None)
         Sketch_Dimension(g.x2 + c.e_12, y_dim, g.x2, y_dim, 2);
-    if (g.two) {
-        Section_Piece(colour, g.x1 + h, g.x2 - h, y_lo, y_hi, true, true);
-        if (with_p1) Sketch_Dimension(g.x2, y_dim, g.x1, y_dim, 2);
-    }
+    if (g.two) Section_Piece(colour, g.x1 + h, g.x2 - h, y_lo, y_hi, true, true);
     Section_Piece(colour, g.L_far, g.x1 - h, y_lo, y_hi, false, true);
 }
 
@@ -208,7 +204,7 @@ void Print_Bolt_Sketch_Content(const Bolt_Connection& c, const Bolt_Sketch_Geome
 
     const double y2_lo = g.y_r + g.tp;   // plate 2 above plate 1 (anchors: the concrete)
     if (!g.anchor) {
-        Plate_2(c, g, c2, y2_lo, true);
+        Plate_2(c, g, c2, y2_lo);
         if (!g.double_shear && injection) Injection_Resin(g, y2_lo + g.t2);
         Sketch_Dimension(x_left, y2_lo, x_left, y2_lo + g.t2, 2);
         OLI_Draw_Text_Rotated((g.L_far + g.x1 - h) / 2, y2_lo + g.t2 / 2, "2");
@@ -217,7 +213,7 @@ void Print_Bolt_Sketch_Content(const Bolt_Connection& c, const Bolt_Sketch_Geome
             Sketch_Dimension(x_left, g.y_r, x_left, y2_lo, -2);
         }
         if (g.double_shear) {
-            Plate_2(c, g, c2, g.y_0, false);
+            Plate_2(c, g, c2, g.y_0);
             if (injection) Injection_Resin(g, y2_lo + g.t2);
             Sketch_Dimension(x_left, g.y_0, x_left, g.y_0 + g.t2, -2);
             OLI_Draw_Text_Rotated((g.L_far + g.x1 - h) / 2, g.y_0 + g.t2 / 2, "2");

@@ -1,6 +1,7 @@
 // Side and plan views of one fastener in a report sketch.
 #include "sketches/fastener_views.h"
 
+#include <algorithm>
 #include <array>
 
 #include "report/graphic_colours.h"
@@ -130,10 +131,12 @@ void Threaded_Side_View(double u, double x, double y, const Fastener& f, double 
         Sketch_Dimension(x_d, y_p, x_d, y_p + f.t_h, -2);
     }
 
-    // Size label under the head.
+    // Size label under the head (anchors: under the nut and the shank end below it), its capitals
+    // hanging from a point 0.5 mm of paper below the outline.
     if (Fastener_Emphasis && !f.non_standard_size && Is_Bolt_Size_Index(f.size_index)) {
+        const double lowest = anchor ? std::min(y_h - m, y_end) : y_h - k;
         Sketch_Font(7);
-        OLI_Printf_Text(x, y_h - k - 0.05 * u, 2, 4, "M%-3.0f", Bolt_Size_Table[f.size_index].d);
+        OLI_Printf_Text(x, lowest - 0.05 * u, 2, 1, "M%-3.0f", Bolt_Size_Table[f.size_index].d);
         Sketch_Font(9);
     }
     Sketch_Pen(1);

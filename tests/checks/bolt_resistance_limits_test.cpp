@@ -99,7 +99,7 @@ TEST(Bolt_Anchor_Group, ConesOfNeighboursOverlap) {
     EXPECT_NEAR(C.results.N_Rd_c, 28428.07, 0.01);
     // Pry-out takes the same cone: V_Rd,cp = N_Rk,c/γ_Mc.
     EXPECT_NEAR(C.results.V_Rd_cp, 28428.07, 0.01);
-    EXPECT_TRUE(Has(text, " = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/(4╬/.╬rA╬\\c,N╬/0╬r)╬/.╬r╥╬\\s,N╬r"_cp)) << text;
+    EXPECT_TRUE(Has(text, " = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/(4╬/.╬rA╬\\c,N╬/0╬r)╬/.╬r╕╬\\s,N╬r"_cp)) << text;
     EXPECT_TRUE(Has(text, ",  A╬\\c,N╬r/(4╬/.╬rA╬\\c,N╬/0╬r) = 0.522,  N╬\\Rk,c╬/0╬r = 81.75 kN\n"_cp)) << text;
 
     C.p_2 = 0.0;

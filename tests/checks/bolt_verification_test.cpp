@@ -165,6 +165,20 @@ TEST_F(Bolt_Verification, SteelInteraction) {
     EXPECT_NEAR(C.U_max, 0.75, 1e-9);
 }
 
+// Without shear and tension there is nothing to combine: neither the heading of the interaction
+// (detail 1 and 2) nor its label (detail 0) stands in the report without a line under it.
+TEST_F(Bolt_Verification, NoInteractionHeadingWithoutLoads) {
+    for (int detail : {0, 1, 2}) {
+        SCOPED_TRACE(detail);
+        Bolt_Connection C = Loaded_Bolt();
+        C.F_v_Ed = C.F_t_Ed = 0.0;
+        const std::string text = Verify(C, detail);
+        EXPECT_TRUE(Has(text, "Zugversagen")) << text;
+        EXPECT_FALSE(Has(text, "Kombination")) << text;
+        EXPECT_EQ(C.results.U_interaction, 0.0);
+    }
+}
+
 TEST_F(Bolt_Verification, CategoryDClearsThePreload) {
     Bolt_Connection C = Loaded_Bolt([](Fastener& f) {
         f.class_index = Bolt_Class_10_9;

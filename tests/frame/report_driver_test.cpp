@@ -7,6 +7,8 @@
 
 #include "common/cp437.h"
 #include "example_positions.h"
+#include "platform/printlist/print_list_renderer.h"
+#include "report/headings.h"
 #include "report/report_capture.h"
 
 namespace {
@@ -152,5 +154,39 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
         }
         EXPECT_FALSE(Has(text, "Zugbelastung"));
         EXPECT_TRUE(Has(text, c.verdict)) << text;
+    }
+}
+
+// A heading stands only where something follows it. The record of a new input has no loads: at
+// detail level 0 the T-stub in compression prints no resistance and the result nothing, so that
+// neither "Tragfähigkeit" of that chapter nor "Ergebnis" is written, and the next chapter takes
+// the number the left-out heading would have had. At detail level 1 both stand with their lines.
+TEST(Report_Driver, HeadingOnlyWhereTextFollows) {
+    struct Case {
+        int detail;
+        bool resistance, result;
+        const char* standards;
+    } cases[] = {
+        {0, false, false, "╬@5. Vorschriften"},
+        {1, true, true, "╬@6. Vorschriften"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.detail);
+        static Connection_Record R{};
+        Default_Connection_Record(&R);
+        R.print.detail_level = c.detail;
+        OLI_End_Paragraph(nullptr);   // a fresh writer, as a report file begins
+        OLI_Reset_Chapters(0, 0, 1);
+        OLI_Set_Bookmark_Depth(6);
+        OLI_Set_Bookmark_Group_Depth(1);
+        Report_Capture report;
+        Run_Connection_Checks(&R, report.stream);
+        const std::string text = report.text();
+        EXPECT_TRUE(Has(text, "╬@3.2. Tragfähigkeit"_cp));
+        EXPECT_EQ(Has(text, "╬@4.2. Tragfähigkeit"_cp), c.resistance);
+        EXPECT_EQ(Has(text, "Ergebnis"), c.result);
+        EXPECT_TRUE(Has(text, To_Cp437(c.standards))) << text;
+        // The report stays a well-formed print list: every block the viewer reads whole.
+        EXPECT_EQ(Render_Print_List(text, {}).warnings.count, 0);
     }
 }

@@ -28,7 +28,7 @@ std::vector<Reference_Case> Print_List_Reference_Cases() {
 0x0
 4
 -1
- Schrift 4: DejaVu Sans 10 pt, ein Absatz im Standardformat.
+ Schrift 4: Liberation Sans 10 pt, ein Absatz im Standardformat.
  
  Nach einer leeren Zeile.
 #END_OF_TEXT
@@ -36,7 +36,7 @@ std::vector<Reference_Case> Print_List_Reference_Cases() {
 0x0
 5
 -1
- Schrift 5: DejaVu Sans Bold 12 pt
+ Schrift 5: Liberation Sans Bold 12 pt
 #END_OF_TEXT
 0x1004
 2 0.5
@@ -154,6 +154,31 @@ std::vector<Reference_Case> Print_List_Reference_Cases() {
 0x0
 -1
 )"_cp},
+        {"umbruch", 1,
+         R"(#CONTENTS
+ Umbruch
+#LAYOUT setMarginsCM 1 0 5
+
+#SHOWPARA
+0x0
+4
+-1
+ ╬HUmbruch nur an Leerzeichen
+ große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft F╬\p,C╬r* = 0.7╬/.╬rf╬\yb╬r╬/.╬rA╬\s╬r = 154.2 kN)
+ Fläche A = 2╬/.╬r(l╬\eff╬r+t╬\p╬r) = 352.62 cm², Korrelationsbeiwert ╗╬\w╬r = 0.80
+   eingerückte Zeile: die Folgezeilen beginnen unter ihrem ersten Wort und nicht am Rand
+#END_OF_TEXT
+0x4
+0x40
+4
+0x2
+2 3
+-1
+ Randabstand: ╬te╬\2╬r = 30.0 mm > 1.2╬/.╬rd╬\0╬r = 26.4 mm,  ╬te╬\2╬r = 30.0 mm < 4╬/.╬rt╬\min╬r + 40 mm = 80.0 mm
+#END_OF_TEXT
+0x0
+-1
+)"_cp},
         {"steuerfolgen", 1,
          R"(#CONTENTS
  Steuerfolgen
@@ -164,7 +189,8 @@ std::vector<Reference_Case> Print_List_Reference_Cases() {
 -1
  M╬\Ed╬r ≤ M╬\Rd╬r, A╬\s╬r = 2.45 cm╬/2╬r, a╬/.╬rb
  ╬Hbetont╬r ╬bfett╬r ╬Bfett╬r ╬_unterstrichen╬r ╬uunterstrichen╬r ╬Sschräg╬r ╬sohne Auszeichnung╬r
- ╬@1.2. Marke, ╬Qunbekannt, ╬b╬Sfett und schräg╬r nur fett╬r normal
+ ╬@1.2. Marke, ╬Qunbekannt, ╬b╬Sfett und schräg╬r normal
+ N╬\Rk,c╬/0╬r = 125.87 kN,  k╬\1╬r = 8.9,  f╬\ck╬/1/2╬r╬/.╬rh╬\ef╬/3/2╬r, ╬{C 1 230 0 0}╬HF╬\v╬r normal
  ║ ╗ └ ╔ ╠ ╓ ┌ ░ ╕ ▓ ú ê ╝ ┼ ┴ ╟ ╦ ╛ ╞ î å ç ë ² · ≤ ≥ « » ÄÖÜäöüß
  F╬\v,Rd╬r = ║╬\v╬r╬/.╬rf╬\ub╬r╬/.╬rA╬\s╬r / └╬\M2╬r = 117.6 kN
 #END_OF_TEXT

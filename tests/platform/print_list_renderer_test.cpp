@@ -300,6 +300,22 @@ TEST(Print_List_Command, BatchReportRendersToAReadablePdf) {
     EXPECT_NE(xml.find("POS. 1: Anschluss Tr\xC3\xA4ger an St\xC3\xBCtze"), std::string::npos);
 }
 
+// The faces that the PDF embeds: Liberation Sans for the body, its italic file for the standard
+// line, Liberation Mono and its italic file for the table that holds the version line, DejaVu Sans
+// for a sign that Liberation lacks. No face is a slanted upright one.
+TEST(Print_List_Command, PdfEmbedsTheInstalledFaces) {
+    Scratch_Dir dir;
+    Write_File(dir.file("f.OLI"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SEC301 BV 1.00 Basisverbindungen\n 1.00\n#END_OF_TEXT\n"_cp +
+                                      Paragraph(" ╬SEC 3-1-8 (04.25), NA: Deutschland\n a ê b\n"_cp));
+    ASSERT_EQ(Shell(Quote(DRUCKLISTE_EXECUTABLE) + " " + Quote(dir.file("f.OLI")) + " >/dev/null 2>&1"), 0);
+    ASSERT_EQ(Shell("pdffonts " + Quote(dir.file("f.pdf")) + " > " + Quote(dir.file("fonts.txt"))), 0);
+    const std::string fonts = Read_File(dir.file("fonts.txt"));
+    for (const char* face : {"LiberationSans", "LiberationSans-Italic", "LiberationMono", "LiberationMono-Italic",
+                             "DejaVuSans"})
+        EXPECT_NE(fonts.find("+" + std::string(face) + " "), std::string::npos) << face << " missing in\n" << fonts;
+    EXPECT_EQ(Matches(fonts, "\\n"), 2 + 5) << fonts;   // two heading lines and one line per face
+}
+
 // The outline of a PDF as poppler reads it: nested groups and the pages of the entries.
 TEST(Print_List_Command, PdfOutlineAsPopplerReadsIt) {
     Scratch_Dir dir;

@@ -52,8 +52,13 @@ TEST(Print_List_Text, EscapesBecomePiecesWithTheirAttributes) {
         {"cm╬/2╬r", "[cm][2]^"},
         {"a╬/.╬rb", "[a][.]^[b]"},
         {"╬H╬@1.1. Eingabe╬r", "[1.1. Eingabe]b"},
-        {"╬b╬_fett und unterstrichen╬r nur fett╬r normal", "[fett und unterstrichen]bu[ nur fett]b[ normal]"},
-        {"╬B1╬r ╬u2╬r ╬S3╬r ╬s4╬r5", "[1]b[ ][2]u[ ][3]i[ ][4][5]"},
+        // ╬/ after ╬\ replaces the index by the exponent; ╬r ends both, and every other attribute
+        // with them, colour included.
+        {"N╬\\Rk,c╬/0╬r = 125.87 kN,  k╬\\1╬r = 8.9", "[N][Rk,c]_[0]^[ = 125.87 kN,  k][1]_[ = 8.9]"},
+        {"f╬\\ck╬/1/2╬r╬/.╬rh", "[f][ck]_[1/2]^[.]^[h]"},
+        {"╬b╬_fett und unterstrichen╬r normal", "[fett und unterstrichen]bu[ normal]"},
+        {"╬H╬{C 1 230 0 0}F╬\\v╬r danach", "[F]b#e60000[v]b_#e60000[ danach]"},
+        {"╬B1╬r ╬u2╬r ╬S3╬r ╬s4╬r5", "[1]b[ ][2]u[ ][3]i[ 4][5]"},
         {"1.╬tTitel", "[1.]<tab>[Titel]"},
         {"x╬Qy╬", "[xy]"},                           // unknown escape and a lone escape byte at the end
         {"╬r╬rtext", "[text]"},                      // ends of attributes never begun

@@ -62,8 +62,9 @@ const Dimension_Case Dimension_Cases[] = {
      " 13 0.157500\n"
      " 14 0.000000 0\n 3 4.518000 0.212500 \xAE \xAF\n"
      " 31\n"},
-    // y downwards: angle sign -1 and half turn; the text angle is -(0 + pi), the ticks' y
-    // components are negated and the superscript moves back along the line.
+    // y downwards: angle sign -1 and half turn; the text angle -(0 + pi) would stand upside
+    // down and turns by half a turn to 0, the ticks' y components are negated, and the
+    // superscript goes round the label's centre with it.
     {"window_downwards", 100, 0, 0, [] { return OLI_Draw_Dimension(0, 0, 87, 0, 0.1, 0); }, 0,
      " 30\n 4 1\n 38 0   0\n"
      " 1  -0.100000 0.000000 8.800000 0.000000\n"
@@ -72,9 +73,9 @@ const Dimension_Case Dimension_Cases[] = {
      " 1  -0.060000 0.060000 0.060000 -0.060000\n"
      " 1  8.640000 0.060000 8.760000 -0.060000\n"
      " 13 0.210000\n 8 6\n"
-     " 14 -180.000000 0\n 10 4.350000 0.160000 4.350000 0.160000 210 \xAE" "87\xAF\n"
+     " 14 0.000000 0\n 10 4.350000 0.160000 4.350000 0.160000 210 \xAE" "87\xAF\n"
      " 13 0.157500\n"
-     " 14 -180.000000 0\n 3 4.182000 0.212500 \xAE \xAF\n"
+     " 14 0.000000 0\n 3 4.518000 0.107500 \xAE \xAF\n"
      " 31\n"},
     {"no_marks_at_either_point", 0, 100, 0x3,
      [] { return OLI_Draw_Dimension(0, 0, 87, 0, 0.1, 0); }, 0,
@@ -221,12 +222,32 @@ TEST(Dimension_Rotation, PointsTurnedLabelAlongAndRotationRestored) {
     OLI_Set_Dimension_Flags(0x3);
     OLI_Draw_Dimension(0, 0, 10, 0, 0.1, 0);
     // (10, 0) turned by pi/2 lies at (0, -10): the line points downwards (3pi/2), the label is
-    // written along it.
+    // written along it, turned by half a turn to read from the right (90 degrees).
     const std::vector<std::string> lines = Split_Lines(block.out.since());
     EXPECT_EQ(lines[3], " 1  0.000000 0.100000 0.000000 -1.100000");
-    EXPECT_EQ(lines[6], " 14 270.000000 0");
+    EXPECT_EQ(lines[6], " 14 90.000000 0");
     EXPECT_EQ(Graphic_State.rotation, Geometry_Half_Pi);
     EXPECT_EQ(OLI_Get_Text_Angle(), 0.25);
+}
+
+// Whatever the direction of the dimension line and of the window's y axis, its label reads from
+// below or from the right: the written angle lies above -90 and up to 90 degrees.
+TEST(Dimension_Rotation, LabelsReadFromBelowOrFromTheRight) {
+    for (const double y2 : {100.0, -100.0}) {
+        for (int degrees = 0; degrees < 360; degrees += 15) {
+            SCOPED_TRACE("window y2 " + std::to_string(y2) + ", line at " + std::to_string(degrees));
+            Sketch_Block block(0, y2);
+            OLI_Set_Dimension_Flags(0x3);
+            const double a = degrees * Geometry_Pi / 180.0;
+            OLI_Draw_Dimension(50, 50, 50 + 40 * std::cos(a), 50 + 40 * std::sin(a), 0.1, 0);
+            const std::string text = block.out.since();
+            const std::size_t at = text.find(" 14 ");
+            ASSERT_NE(at, std::string::npos);
+            const double angle = std::remainder(std::stod(text.substr(at + 4)), 360.0);
+            EXPECT_GT(angle, -90.0 + 1e-6);
+            EXPECT_LE(angle, 90.0 + 1e-6);
+        }
+    }
 }
 
 TEST(Dimension_Plot, PenLineTypeAndFontSetForTheDimensionAndRestored) {

@@ -68,8 +68,8 @@ void M20_Side_View(Expected_Block& e, double x, bool emphasised) {
     Hexagon(e, x, 59.5, 0.7 * 19, 0.15 * 19, 0.15 * 19, 32.95);   // nut, m 19
     Hexagon(e, x, 15.5, 10, 2.5, 0, 32.95);                        // head, 0.8 k and 0.2 k
     if (emphasised) {
-        // "M20 " under the head, hanging from 3 − 0.05 cm
-        e.font(7).raw(Format_Text(" 9 %lf -0.020000 %lf -0.020000 226 «M20 »\n"_cp, x / 100, x / 100));
+        // "M20 " under the head, the top of its capitals at 3 − 0.05 cm
+        e.font(7).raw(Format_Text(" 9 %lf -0.020000 %lf -0.020000 228 «M20 »\n"_cp, x / 100, x / 100));
         e.font(9);
     }
     e.pen(1);
@@ -100,8 +100,7 @@ TEST(BoltSketch, M20PairAtScaleTenIsTheWholeBlock) {
     // plate 2 (light blue) 25.5 ... 37.5 from 0 to 180
     piece(125, 125, 255, 141, 180, 25.5, 37.5, true, true);
     e.dimension(180, -60, 130, -60, 2);
-    piece(125, 125, 255, 71, 119, 25.5, 37.5, true, true);
-    e.dimension(130, -60, 60, -60, 2);
+    piece(125, 125, 255, 71, 119, 25.5, 37.5, true, true);   // p1 is dimensioned with plate 1
     piece(125, 125, 255, 0, 49, 25.5, 37.5, false, true);
     e.dimension(-60, 25.5, -60, 37.5, 2);
     e.text(24.5, 31.5, "2");
@@ -143,7 +142,7 @@ TEST(BoltSketch, VariantsOfTheJoint) {
         {"no shear category: no e1,2 dimension",
          [](Bolt_Connection& C) { C.Shear_Category = Shear_Category_None; },
          [](const std::string& b) {
-             EXPECT_EQ(Dimension_Labels(b), (std::vector<std::string>{"40", "70", "10", "70", "12"}));
+             EXPECT_EQ(Dimension_Labels(b), (std::vector<std::string>{"40", "70", "10", "12"}));
          }},
         {"oversize hole: 24 wide and dimensioned above",
          [](Bolt_Connection& C) { C.fastener.hole_type = Hole_Oversize; C.fastener.hole_enlargement = 4; },

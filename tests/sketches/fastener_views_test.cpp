@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "checks/bolt_test_support.h"
+#include "common/stream_print.h"
 #include "report/graphic_block.h"
 #include "report/graphic_capture.h"
 #include "sketches/fastener_views.h"
@@ -32,9 +35,29 @@ TEST(FastenerViews, ThreadStartsInThePartThatTheShearPlaneLeaves) {
     const std::string thread = Side_View(M20(), 10, 12, 0, 1, 1);
     EXPECT_NE(thread.find(" 1  50.000000 20.500000 70.000000 20.500000\n"), std::string::npos);
     EXPECT_EQ(thread.find(" 1  50.000000 31.500000 70.000000 31.500000\n"), std::string::npos);
-    // the label hangs under the head at 3 − 0.05 u
-    EXPECT_NE(shank.find(" 7 7\n 9 60.000000 2.500000 60.000000 2.500000 226 \xAEM20 \xAF\n 7 9\n"),
-              std::string::npos);
+}
+
+// The size label hangs with the top of its capitals 0.05 u under the lowest point of the head, or
+// of an anchor's nut and the shank end below it (1.5 k + 0.15 d under the nut's upper face), so
+// that no outline crosses it.
+TEST(FastenerViews, SizeLabelHangsUnderTheHeadOrNut) {
+    const Fastener a = Test_Anchor_Joint(7).fastener;
+    const double nut_face = 15.5 - (a.washer_sides == 2 ? a.t_p : 0.0);   // face under the plate 15.5
+    struct Case {
+        const char* name;
+        Fastener f;
+        double y;
+    } cases[] = {
+        {"bolt: head k 12.5", M20(), 15.5 - 12.5 - 0.5},
+        {"anchor: nut and shank end", a, std::min(nut_face - a.t_m, nut_face - 1.5 * a.t_k - 0.15 * a.d) - 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string lines = Side_View(c.f, 10, 12, 0, 0, 1);
+        EXPECT_NE(lines.find(Format_Text(" 7 7\n 9 60.000000 %lf 60.000000 %lf 228 \xAEM20 \xAF\n 7 9\n", c.y, c.y)),
+                  std::string::npos)
+            << lines;
+    }
 }
 
 TEST(FastenerViews, EmphasisAndStandardSizeDecidePenAndLabel) {

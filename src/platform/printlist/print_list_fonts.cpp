@@ -9,77 +9,125 @@
 
 namespace {
 
-constexpr const char* Font_Folder = "/usr/share/fonts/truetype/dejavu/";
 constexpr double Small_Text = 0.8;         // size of lowered and raised text
 constexpr double Lowered_By = 0.2;         // shares of the base size
 constexpr double Raised_By = 0.35;
-constexpr double Slant = 0.2;              // italic: horizontal shift per unit of height
+constexpr double Slant = 0.2;              // a face without its italic file: shift per unit of height
 
 struct Face_File {
-    const char* file;
+    const char* path;
     const char* fallback_family;           // a system font when the file is missing
-    cairo_font_weight_t weight;
+    bool bold, italic;
 };
 
-constexpr std::array<Face_File, 4> Face_Files = {{
-    {"DejaVuSans.ttf", "sans-serif", CAIRO_FONT_WEIGHT_NORMAL},
-    {"DejaVuSans-Bold.ttf", "sans-serif", CAIRO_FONT_WEIGHT_BOLD},
-    {"DejaVuSansMono.ttf", "monospace", CAIRO_FONT_WEIGHT_NORMAL},
-    {"DejaVuSansMono-Bold.ttf", "monospace", CAIRO_FONT_WEIGHT_BOLD},
+// The faces by family, bold and italic (index 4 family + 2 bold + italic), then the face of the
+// signs that the first ones lack, upright and bold.
+constexpr std::array<Face_File, 10> Face_Files = {{
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "sans-serif", false, false},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf", "sans-serif", false, true},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", "sans-serif", true, false},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf", "sans-serif", true, true},
+    {"/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", "monospace", false, false},
+    {"/usr/share/fonts/truetype/liberation2/LiberationMono-Italic.ttf", "monospace", false, true},
+    {"/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf", "monospace", true, false},
+    {"/usr/share/fonts/truetype/liberation2/LiberationMono-BoldItalic.ttf", "monospace", true, true},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "sans-serif", false, false},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "sans-serif", true, false},
 }};
+constexpr std::size_t Sign_Faces = 8;
 
-// The four faces, loaded at the first use and kept for the process (cairo holds them while any
+struct Loaded_Face {
+    cairo_font_face_t* face = nullptr;
+    FT_Face glyphs = nullptr;              // null for a system font: taken to hold every sign
+    bool italic = false;                   // the face is drawn italic by itself
+};
+
+// The faces, loaded at the first use and kept for the process (cairo holds them while any
 // surface draws with them).
-cairo_font_face_t* Face(Font_Family family, bool bold) {
-    static std::array<cairo_font_face_t*, 4> faces = [] {
-        std::array<cairo_font_face_t*, 4> loaded{};
+const std::array<Loaded_Face, Face_Files.size()>& Faces() {
+    static const std::array<Loaded_Face, Face_Files.size()> faces = [] {
+        std::array<Loaded_Face, Face_Files.size()> loaded{};
         FT_Library library = nullptr;
         const bool freetype = FT_Init_FreeType(&library) == 0;
         for (std::size_t k = 0; k < Face_Files.size(); ++k) {
+            const Face_File& f = Face_Files[k];
             FT_Face face = nullptr;
-            const std::string path = std::string(Font_Folder) + Face_Files[k].file;
-            if (freetype && FT_New_Face(library, path.c_str(), 0, &face) == 0)
-                loaded[k] = cairo_ft_font_face_create_for_ft_face(face, 0);
+            if (freetype && FT_New_Face(library, f.path, 0, &face) == 0)
+                loaded[k] = {cairo_ft_font_face_create_for_ft_face(face, 0), face, f.italic};
             else
-                loaded[k] = cairo_toy_font_face_create(Face_Files[k].fallback_family, CAIRO_FONT_SLANT_NORMAL,
-                                                       Face_Files[k].weight);
+                loaded[k] = {cairo_toy_font_face_create(f.fallback_family,
+                                                        f.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                                        f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL),
+                             nullptr, f.italic};
         }
         return loaded;
     }();
-    return faces[(family == Font_Family::Mono ? 2 : 0) + (bold ? 1 : 0)];
+    return faces;
 }
 
-double Size_Of(const Base_Font& font, const Text_Attributes& a) {
-    return a.shift != 0 ? font.size * Small_Text : font.size;
+const Loaded_Face& Main_Face(Font_Family family, bool bold, bool italic) {
+    return Faces()[(family == Font_Family::Mono ? 4 : 0) + (bold ? 2 : 0) + (italic ? 1 : 0)];
 }
+
+const Loaded_Face& Sign_Face(bool bold) { return Faces()[Sign_Faces + (bold ? 1 : 0)]; }
+
+bool Holds(const Loaded_Face& face, char32_t c) { return !face.glyphs || FT_Get_Char_Index(face.glyphs, c) != 0; }
 
 double Shift_Of(const Base_Font& font, const Text_Attributes& a) {
     return a.shift < 0 ? font.size * Lowered_By : a.shift > 0 ? -font.size * Raised_By : 0.0;
 }
 
-void Select(cairo_t* cr, const Base_Font& font, const Text_Attributes& a) {
-    const double size = Size_Of(font, a);
-    cairo_set_font_face(cr, Face(font.family, font.bold || a.bold));
+void Select(cairo_t* cr, const Loaded_Face& face, double size, bool italic) {
+    cairo_set_font_face(cr, face.face);
     cairo_matrix_t m;
-    cairo_matrix_init(&m, size, 0.0, a.italic ? -Slant * size : 0.0, size, 0.0, 0.0);
+    cairo_matrix_init(&m, size, 0.0, italic && !face.italic ? -Slant * size : 0.0, size, 0.0, 0.0);
     cairo_set_font_matrix(cr, &m);
 }
 
-// Calls the function for each run of the text: (run, false) for ordinary characters and
-// (mark, true) for each combining mark (U+0300 to U+036F, the macron of λ̄ among them).
+// One code point of UTF-8 text from position i on (the text comes from the CP437 seam and is
+// well formed); i is moved behind it.
+char32_t Next_Code_Point(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int n = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+    char32_t c = n == 0 ? b : b & (0x3F >> n);
+    for (int k = 1; k <= n && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += n + 1;
+    return c;
+}
+
+bool Is_Mark(char32_t c) { return c >= 0x300 && c <= 0x36F; }
+
+// A stretch of text drawn with one face: a run of ordinary characters, or one combining mark.
+struct Face_Run {
+    std::string_view text;
+    const Loaded_Face* face;
+    bool mark;
+};
+
+// Calls the function for each run of the text: characters the main face holds are drawn with
+// it, the others with the sign face; a combining mark (U+0300 to U+036F, the macron of λ̄ among
+// them) is a run of its own, drawn with the face of the character before it.
 template <class F>
-void For_Each_Run(std::string_view utf8, F&& f) {
+void For_Each_Run(std::string_view utf8, const Loaded_Face& main, const Loaded_Face& signs, F&& f) {
     std::size_t start = 0;
-    for (std::size_t i = 0; i + 1 < utf8.size(); ++i) {
-        const auto b0 = static_cast<unsigned char>(utf8[i]), b1 = static_cast<unsigned char>(utf8[i + 1]);
-        const bool mark = (b0 == 0xCC && b1 >= 0x80) || (b0 == 0xCD && b1 <= 0xAF);
-        if (!mark) continue;
-        if (i > start) f(utf8.substr(start, i - start), false);
-        f(utf8.substr(i, 2), true);
-        start = i + 2;
-        ++i;
+    const Loaded_Face* face = nullptr;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t at = i;
+        const char32_t c = Next_Code_Point(utf8, i);
+        if (Is_Mark(c)) {
+            if (at > start) f(Face_Run{utf8.substr(start, at - start), face, false});
+            f(Face_Run{utf8.substr(at, i - at), face ? face : &main, true});
+            start = i;
+            continue;
+        }
+        const Loaded_Face* want = Holds(main, c) || !Holds(signs, c) ? &main : &signs;
+        if (want != face && at > start) {
+            f(Face_Run{utf8.substr(start, at - start), face, false});
+            start = at;
+        }
+        face = want;
     }
-    if (start < utf8.size()) f(utf8.substr(start), false);
+    if (start < utf8.size()) f(Face_Run{utf8.substr(start), face ? face : &main, false});
 }
 
 double Advance(cairo_t* cr, std::string_view utf8) {
@@ -87,6 +135,36 @@ double Advance(cairo_t* cr, std::string_view utf8) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
     return e.x_advance;
+}
+
+// The width of one cell of the fixed-pitch face at the font's base size.
+double Cell_Width(cairo_t* cr, const Base_Font& font) {
+    Select(cr, Main_Face(Font_Family::Mono, false, false), font.size, false);
+    return Advance(cr, "0");
+}
+
+// Calls the function for each character of the text with its face and the left end of its cell,
+// counted from the start of the text; the marks over the cell of the character before them. The
+// result is the width of the cells.
+template <class F>
+double For_Each_Cell(cairo_t* cr, const Base_Font& font, const Text_Attributes& a, std::string_view utf8, F&& f) {
+    const double cell = Cell_Width(cr, font);
+    const Loaded_Face& main = Main_Face(font.family, font.bold || a.bold, a.italic);
+    const Loaded_Face& signs = Sign_Face(font.bold || a.bold);
+    double at = 0.0;
+    For_Each_Run(utf8, main, signs, [&](const Face_Run& run) {
+        if (run.mark) {
+            f(run.text, *run.face, at - cell, true);
+            return;
+        }
+        for (std::size_t i = 0; i < run.text.size();) {
+            const std::size_t from = i;
+            Next_Code_Point(run.text, i);
+            f(run.text.substr(from, i - from), *run.face, at, false);
+            at += cell;
+        }
+    });
+    return at;
 }
 
 }  // namespace
@@ -105,14 +183,23 @@ void Set_Print_List_Font_Options(cairo_t* cr) {
     cairo_font_options_destroy(options);
 }
 
+double Text_Size(const Base_Font& font, const Text_Attributes& a) {
+    return a.shift != 0 ? font.size * Small_Text : font.size;
+}
+
 // A combining mark adds no width: it is drawn back over the character before it by its own
-// advance, which is 0 in a proportional face and one cell in the fixed-pitch face.
+// advance (0 in a proportional face).
 double Text_Width(cairo_t* cr, const Base_Font& font, const Text_Attributes& attributes, std::string_view utf8) {
     if (utf8.empty()) return 0.0;
-    Select(cr, font, attributes);
+    if (font.family == Font_Family::Mono)
+        return For_Each_Cell(cr, font, attributes, utf8, [](std::string_view, const Loaded_Face&, double, bool) {});
+    const double size = Text_Size(font, attributes);
+    const bool bold = font.bold || attributes.bold;
     double w = 0.0;
-    For_Each_Run(utf8, [&](std::string_view run, bool mark) {
-        if (!mark) w += Advance(cr, run);
+    For_Each_Run(utf8, Main_Face(font.family, bold, attributes.italic), Sign_Face(bold), [&](const Face_Run& run) {
+        if (run.mark) return;
+        Select(cr, *run.face, size, attributes.italic);
+        w += Advance(cr, run.text);
     });
     return w;
 }
@@ -122,23 +209,43 @@ double Character_Width(cairo_t* cr, const Base_Font& font) { return Text_Width(c
 void Draw_Text(cairo_t* cr, const Base_Font& font, const Text_Attributes& attributes, double x, double baseline,
                std::string_view utf8, Rgb8 colour) {
     if (utf8.empty()) return;
-    Select(cr, font, attributes);
-    cairo_set_source_rgb(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
+    const double size = Text_Size(font, attributes);
     const double y = baseline + Shift_Of(font, attributes);
-    double at = x;
-    For_Each_Run(utf8, [&](std::string_view run, bool mark) {
-        const std::string text(run);
-        const double advance = Advance(cr, run);
-        cairo_move_to(cr, mark ? at - advance : at, y);
-        cairo_show_text(cr, text.c_str());
-        if (!mark) at += advance;
-    });
+    cairo_set_source_rgb(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
+    auto show = [&](std::string_view text, const Loaded_Face& face, double at) {
+        Select(cr, face, size, attributes.italic);
+        const std::string s(text);
+        cairo_move_to(cr, at, y);
+        cairo_show_text(cr, s.c_str());
+        return Advance(cr, text);
+    };
+    double end = x;
+    if (font.family == Font_Family::Mono) {
+        // Each character centred in its cell; a mark drawn back from the end of the cell before
+        // it by its own advance.
+        const double cell = Cell_Width(cr, font);
+        end = x + For_Each_Cell(cr, font, attributes, utf8,
+                                [&](std::string_view c, const Loaded_Face& face, double at, bool mark) {
+                                    Select(cr, face, size, attributes.italic);
+                                    const double w = Advance(cr, c);
+                                    show(c, face, x + at + (mark ? cell - w : (cell - w) / 2.0));
+                                });
+    } else {
+        const bool bold = font.bold || attributes.bold;
+        For_Each_Run(utf8, Main_Face(font.family, bold, attributes.italic), Sign_Face(bold), [&](const Face_Run& run) {
+            if (run.mark) {
+                Select(cr, *run.face, size, attributes.italic);
+                show(run.text, *run.face, end - Advance(cr, run.text));
+            } else {
+                end += show(run.text, *run.face, end);
+            }
+        });
+    }
     if (attributes.underline) {
-        const double size = Size_Of(font, attributes);
         cairo_new_path(cr);
         cairo_set_line_width(cr, 0.06 * size);
         cairo_move_to(cr, x, y + 0.12 * size);
-        cairo_line_to(cr, at, y + 0.12 * size);
+        cairo_line_to(cr, end, y + 0.12 * size);
         cairo_stroke(cr);
     }
     cairo_new_path(cr);

@@ -8,12 +8,42 @@
 #include <vector>
 
 #include "platform/printlist/print_list_reader.h"
+#include "platform/printlist/print_list_text.h"
 
 struct Print_List_Render_Options {
     std::string pdf_path;                  // empty: no PDF
     std::string png_dir;                   // empty: no images
     std::string png_stem = "seite";        // images "<png_dir>/<png_stem>-<n>.png"
     double png_dpi = 100.0;
+    bool keep_layout = false;              // keep where every piece of text was placed
+};
+
+// A piece of text as it was placed on its page (lengths in points, y downwards from the top edge
+// of the page).
+struct Placed_Piece {
+    std::string text;                      // UTF-8
+    double x = 0.0;                        // left end
+    double baseline = 0.0;                 // where it is drawn: the line's, lowered or raised
+    double width = 0.0;
+    double size = 0.0;                     // the size it is drawn at
+    Text_Attributes attributes;
+    bool coloured = false;
+    Rgb8 colour;
+    int tab = 0;                           // tab jumps of its text line before it
+    std::size_t offset = 0;                // where it begins in the plain text of its text line
+};
+
+// One output line: a text line of the list, or the part of one that a wrap begins.
+struct Placed_Line {
+    int page = 1;
+    int number = 0;                        // counted from 1 through the list
+    int source = 0;                        // its text line, counted from 1 (Print_List_Render_Result::sources)
+    bool continuation = false;             // begun by a wrap of its text line
+    bool table = false;                    // a row or heading of a table
+    double top = 0.0;
+    double height = 0.0;
+    double baseline = 0.0;
+    std::vector<Placed_Piece> pieces;
 };
 
 // An outline entry: its depth (1 at the top), its page and its text (UTF-8, escapes removed).
@@ -30,6 +60,10 @@ struct Print_List_Render_Result {
     Print_List_Warnings warnings;          // what was skipped
     std::vector<Print_List_Outline_Entry> outline;
     std::string error;                     // German message when not read or not written
+    // With keep_layout: the output lines in the order drawn, and the plain text of each text line
+    // (UTF-8, escapes left out, a tab as one blank).
+    std::vector<Placed_Line> lines;
+    std::vector<std::string> sources;
 };
 
 // A document never grows beyond this many pages; the rest is left out with a warning.

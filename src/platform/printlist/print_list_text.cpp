@@ -9,34 +9,19 @@
 namespace {
 
 constexpr unsigned char Escape = 0xCE;
-constexpr std::size_t Attribute_Depth_Limit = 32;
-
-enum class Attribute { Bold, Italic, Underline, Lowered, Raised, None };
 
 struct Splitter {
     Split_Text out;
-    std::vector<Attribute> stack;
-    std::string bytes;                     // CP437 text of the piece being gathered
+    Text_Attributes attributes;            // in force for the text being gathered
     bool coloured = false;
     Rgb8 colour;
-    std::size_t colour_depth = 0;          // attributes open when the colour began
-
-    Text_Attributes Current() const {
-        Text_Attributes a;
-        for (Attribute k : stack) {
-            if (k == Attribute::Bold) a.bold = true;
-            if (k == Attribute::Italic) a.italic = true;
-            if (k == Attribute::Underline) a.underline = true;
-            if (k == Attribute::Lowered) a.shift = -1;
-            if (k == Attribute::Raised) a.shift = 1;
-        }
-        return a;
-    }
+    Text_Attributes before_colour;         // the attributes when the colour began
+    std::string bytes;                     // CP437 text of the piece being gathered
 
     Text_Piece Styled(Piece_Kind kind) const {
         Text_Piece p;
         p.kind = kind;
-        p.attributes = Current();
+        p.attributes = attributes;
         p.coloured = coloured;
         p.colour = colour;
         return p;
@@ -48,16 +33,6 @@ struct Splitter {
         p.text = From_Cp437_Signs(bytes);
         out.pieces.push_back(std::move(p));
         bytes.clear();
-    }
-
-    void Push(Attribute a) {
-        Flush();
-        if (stack.size() < Attribute_Depth_Limit) stack.push_back(a);
-    }
-
-    void Pop() {
-        Flush();
-        if (!stack.empty()) stack.pop_back();
     }
 
     // Five numbers of a rule or frame group after its letter.
@@ -86,13 +61,13 @@ struct Splitter {
                 // The end of a colour also ends the attributes begun inside it ("╬{C 1 …}╬Hok╬{C 768}").
                 Flush();
                 coloured = false;
-                if (stack.size() > colour_depth) stack.resize(colour_depth);
+                attributes = before_colour;
             } else if (words.size() == 4 && v[0] == 1.0) {
                 auto c = [](double x) { return static_cast<unsigned char>(std::clamp(x, 0.0, 255.0)); };
                 Flush();
                 coloured = true;
                 colour = {c(v[1]), c(v[2]), c(v[3])};
-                colour_depth = stack.size();
+                before_colour = attributes;
             } else {
                 ++out.malformed;
             }
@@ -121,6 +96,8 @@ struct Splitter {
             }
             if (i >= line.size()) break;
             const char code = line[i++];
+            // A change of style ends the piece gathered so far, which keeps the style it had.
+            if (std::string_view("r\\/HbB_uSt").find(code) != std::string_view::npos) Flush();
             switch (code) {
                 case '{': {
                     const std::size_t close = line.find('}', i);
@@ -133,21 +110,22 @@ struct Splitter {
                     i = close + 1;
                     break;
                 }
-                case 'r': Pop(); break;
-                case '\\': Push(Attribute::Lowered); break;
-                case '/': Push(Attribute::Raised); break;
+                // ╬r returns to the paragraph's own style: an exponent after an index
+                // ("N╬\\Rk,c╬/0╬r") ends with it, and so do bold, colour and the rest.
+                case 'r':
+                    attributes = {};
+                    coloured = false;
+                    break;
+                case '\\': attributes.shift = -1; break;
+                case '/': attributes.shift = 1; break;
                 case 'H':
                 case 'b':
-                case 'B': Push(Attribute::Bold); break;
+                case 'B': attributes.bold = true; break;
                 case '_':
-                case 'u': Push(Attribute::Underline); break;
-                case 'S': Push(Attribute::Italic); break;
-                case 's': Push(Attribute::None); break;
-                case 't':
-                    Flush();
-                    out.pieces.push_back(Styled(Piece_Kind::Tab));
-                    break;
-                default: break;    // ╬@ and every unknown escape show nothing
+                case 'u': attributes.underline = true; break;
+                case 'S': attributes.italic = true; break;
+                case 't': out.pieces.push_back(Styled(Piece_Kind::Tab)); break;
+                default: break;    // ╬s, ╬@ and every unknown escape show nothing
             }
         }
         Flush();

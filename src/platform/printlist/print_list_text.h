@@ -2,11 +2,12 @@
 // read into pieces of text with their attributes, tab jumps, rules and frames. The bytes become
 // UTF-8 through the report font's signs of the CP437 seam.
 //
-//   ╬r ends the attribute begun last; ╬\ lowered and ╬/ raised small text; ╬H, ╬b and ╬B bold;
-//   ╬_ and ╬u underlined; ╬S italic; ╬s an attribute that shows nothing; ╬@ nothing; ╬t the next
-//   tab stop; ╬{C 1 r g b} colours the text from there, ╬{C 768} returns to black; ╬{╬L k a b f g}
-//   a rule and ╬{╬R code a b f g} a frame; ╬{C 768} also ends the attributes begun after its
-//   colour. Any other escape is skipped. Attributes and colour end with the line.
+//   ╬\ lowered and ╬/ raised small text (one replaces the other: "N╬\Rk,c╬/0╬r" is an index
+//   followed by an exponent); ╬H, ╬b and ╬B bold; ╬_ and ╬u underlined; ╬S italic; ╬s and ╬@
+//   nothing; ╬t the next tab stop; ╬{C 1 r g b} colours the text from there, ╬{C 768} returns to
+//   black and ends the attributes begun after its colour; ╬{╬L k a b f g} a rule and
+//   ╬{╬R code a b f g} a frame. ╬r returns to the paragraph's own style: it ends every attribute
+//   and the colour. Any other escape is skipped. Attributes and colour end with the line.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The loading of the modules in a dynamically linked executable; a statically linked one links
+// static_program.cpp in its place.
 #include "platform/host/backend_modules.h"
 
 #include <dlfcn.h>
@@ -75,3 +77,6 @@ const Drawing_Module* Load_Drawing_Module(std::string& reason) {
     return Load<Drawing_Module>(drawing_module, "basis_drawing.so", Drawing_Module_Entry,
                                 "cairo und FreeType (Debian libcairo2, libfreetype6)", reason);
 }
+
+// This process loads the modules itself.
+void Host_Take_Window_Road(char**) {}

@@ -7,6 +7,10 @@
 // A module is looked for in the folder of the running executable (/proc/self/exe) and loaded once
 // per process. Its one exported function gives a table of calls; the module shares no state with
 // the program: what it needs of the stand-in it reads through the table the program hands it.
+//
+// A statically linked executable loads no module: it has neither the loader nor a shared C runtime
+// for the libraries. The program as the host starts it is linked so in a release build, because it
+// then starts as fast as a bare process; its window road runs in its dynamically linked sibling.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +55,13 @@ struct Drawing_Module {
 // that is missing, for instance). A failure is final for the process.
 const Window_Module* Load_Window_Module(std::string& reason);
 const Drawing_Module* Load_Drawing_Module(std::string& reason);
+
+// The window road of a statically linked program: replaces the process by its dynamically linked
+// sibling, the same program beside it with "-fenster" appended to its name, with the same arguments
+// and environment. Returns at once in a dynamically linked executable, and after a message on
+// standard error when the sibling cannot be started (the run then goes on without window and PNG
+// files).
+void Host_Take_Window_Road(char** argv);
 
 // The exported functions of the modules (extern "C", no arguments, the table's address).
 inline constexpr const char* Window_Module_Entry = "Basis_Window_Module";

@@ -63,16 +63,54 @@ const Host_Bitmap* Load(const char* name) {
 // A framed light-grey box with the name in it, clipped to the box.
 void Draw_Placeholder(const char* name, const Screen_Rect& target) {
     const Screen_Rect area = Intersect(target, Screen_Clip());
+    if (area.empty()) return;
+    for (int y = area.y1; y <= area.y2; ++y)
+        for (int x = area.x1; x <= area.x2; ++x) {
+            const bool edge = x == target.x1 || x == target.x2 || y == target.y1 || y == target.y2;
+            Screen_Write(x, y, edge ? Placeholder_Frame : Placeholder_Fill);
+        }
+    if (!name) return;
+    const Screen_Rect before = Screen_Set_Clip({area.x1, area.y1, std::min(area.x2, target.x2 - 1), std::min(area.y2, target.y2 - 1)});
+    const int colour = pxQFgc();
+    pxFgc(0x000000);
+    Pop_RFont(Placeholder_Font);
+    Text_Extent cell{};
+    pxQTxX(name, 1, 0, 0, &cell);   // the cell's top row relative to the baseline
+    pxText(target.x1 + 2, target.y1 + 2 - cell.top, name, static_cast<int>(std::string(name).size()));
+    Push_RFont();
+    pxFgc(colour);
+    Screen_Set_Clip(before);
+}
+
+// Copies the source rectangle of the picture into the target, nearest pixel, inside the clip.
+void Blit(const Host_Bitmap& p, long long sx1, long long sy1, long long sx2, long long sy2, const Screen_Rect& target,
+          bool keyed, std::uint32_t key) {
+    if (sx1 > sx2) std::swap(sx1, sx2);
+    if (sy1 > sy2) std::swap(sy1, sy2);
+    const __int128 sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1;
+    const __int128 tw = static_cast<long long>(target.x2) - target.x1 + 1, th = static_cast<long long>(target.y2) - target.y1 + 1;
+    const Screen_Rect area = Intersect(target, Screen_Clip());
+    if (area.empty()) return;
+    // The source column of each target column, once for all rows. The source column grows with the
+    // target column, so the columns whose source lies in the picture are one run, first to last.
+    std::vector<long long> columns;
+    long long first = area.x2 + 1, last = area.x1 - 1;
+    for (long long x = area.x1; x <= area.x2; ++x) {
+        const long long sx = sx1 + static_cast<long long>((x - target.x1) * sw / tw);
+        columns.push_back(sx);
+        if (sx < 0 || sx >= p.width) continue;
+        first = std::min(first, x);
+        last = x;
+    }
+    if (first > last) return;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(last - first + 1));
     for (int y = area.y1; y <= area.y2; ++y) {
         const long long sy = sy1 + static_cast<long long>((static_cast<long long>(y) - target.y1) * sh / th);
         if (sy < 0 || sy >= p.height) continue;
-        for (int x = area.x1; x <= area.x2; ++x) {
-            const long long sx = sx1 + static_cast<long long>((static_cast<long long>(x) - target.x1) * sw / tw);
-            if (sx < 0 || sx >= p.width) continue;
-            const std::uint32_t c = p.pixels[static_cast<std::size_t>(sy * p.width + sx)];
-            if (keyed && c == key) continue;
-            Screen_Write(x, y, c);
-        }
+        const std::uint32_t* source = &p.pixels[static_cast<std::size_t>(sy * p.width)];
+        for (long long x = first; x <= last; ++x)
+            row[static_cast<std::size_t>(x - first)] = source[columns[static_cast<std::size_t>(x - area.x1)]];
+        Screen_Write_Row(static_cast<int>(first), y, row, keyed ? &key : nullptr);
     }
 }
 

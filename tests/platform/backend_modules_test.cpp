@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,32 +26,49 @@ struct Elf_Needs {
     std::vector<std::string> libraries;
 };
 
+// The bytes of the file from `at` on, at most n of them (fewer at its end): only the parts of an
+// executable that the dynamic section needs are read.
+std::string Read_At(std::ifstream& in, std::uint64_t at, std::size_t n) {
+    std::string bytes(n, '\0');
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(bytes.data(), static_cast<std::streamsize>(n));
+    bytes.resize(in ? n : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+template <typename Record>
+bool Read_Record(std::ifstream& in, std::uint64_t at, Record& record) {
+    const std::string bytes = Read_At(in, at, sizeof record);
+    if (bytes.size() != sizeof record) return false;
+    std::memcpy(&record, bytes.data(), sizeof record);
+    return true;
+}
+
 Elf_Needs Needed_Libraries(const std::string& path) {
-    const std::string elf = Read_File(path);
+    std::ifstream in(path, std::ios::binary);
     Elf_Needs result;
-    std::vector<std::string>& needed = result.libraries;
     Elf64_Ehdr header{};
-    if (elf.size() < sizeof header || elf.compare(0, SELFMAG, ELFMAG) != 0 || elf[EI_CLASS] != ELFCLASS64) return result;
-    std::memcpy(&header, elf.data(), sizeof header);
+    if (!Read_Record(in, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+        header.e_ident[EI_CLASS] != ELFCLASS64)
+        return result;
     result.read = true;
     const auto section = [&](std::size_t k) {
         Elf64_Shdr s{};
-        const std::size_t at = header.e_shoff + k * header.e_shentsize;
-        if (k < header.e_shnum && at + sizeof s <= elf.size()) std::memcpy(&s, elf.data() + at, sizeof s);
+        if (k >= header.e_shnum || !Read_Record(in, header.e_shoff + k * header.e_shentsize, s)) s = Elf64_Shdr{};
         return s;
     };
     for (std::size_t k = 0; k < header.e_shnum; ++k) {
         const Elf64_Shdr dynamic = section(k);
         if (dynamic.sh_type != SHT_DYNAMIC) continue;
         const Elf64_Shdr strings = section(dynamic.sh_link);
-        for (std::size_t at = dynamic.sh_offset; at + sizeof(Elf64_Dyn) <= dynamic.sh_offset + dynamic.sh_size &&
-                                                 at + sizeof(Elf64_Dyn) <= elf.size();
+        const std::string names = Read_At(in, strings.sh_offset, strings.sh_size);
+        for (std::uint64_t at = dynamic.sh_offset; at + sizeof(Elf64_Dyn) <= dynamic.sh_offset + dynamic.sh_size;
              at += sizeof(Elf64_Dyn)) {
             Elf64_Dyn entry{};
-            std::memcpy(&entry, elf.data() + at, sizeof entry);
-            if (entry.d_tag == DT_NULL) break;
-            const std::size_t name = strings.sh_offset + entry.d_un.d_val;
-            if (entry.d_tag == DT_NEEDED && name < elf.size()) needed.emplace_back(elf.c_str() + name);
+            if (!Read_Record(in, at, entry) || entry.d_tag == DT_NULL) break;
+            if (entry.d_tag == DT_NEEDED && entry.d_un.d_val < names.size())
+                result.libraries.emplace_back(names.c_str() + entry.d_un.d_val);
         }
     }
     return result;
@@ -137,6 +157,24 @@ TEST(BackendModules, WithoutTheModulesTheHostRunsOnAndSaysWhy) {
         << headless.err;
     EXPECT_FALSE(File_Exists(lone.dir.file("surface.png")));
     EXPECT_TRUE(File_Exists(lone.dir.file("text.bin")));
+}
+
+// In a release build the program is linked statically and runs its window road in its sibling
+// "-fenster"; alone in a folder it says that the sibling cannot be started and goes on headless.
+TEST(BackendModules, AStaticProgramWithoutItsSiblingTakesTheWindowRoadAlone) {
+    if (!Needed_Libraries(BASIS_EXECUTABLE).libraries.empty()) GTEST_SKIP() << "the program is linked dynamically here";
+    Lone_Program lone(BASIS_EXECUTABLE, nullptr);
+    fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", lone.dir.file("host"), fs::copy_options::recursive);
+    fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", lone.dir.path, fs::copy_options::recursive);
+    Write_File(lone.dir.file("script.txt"), "dump " + lone.dir.file("screen.png") + "\nclose\n");
+    const Program_Run run = Run_Program_File(
+        lone.program, lone.dir.path, {"B001", "0", "1", "1"},
+        {"EXEC=" + lone.dir.file("host/EXEC"), "DATA=" + lone.dir.file("host/DATA"), "DRAM=" + lone.dir.file("host/DRAM"),
+         "VEK_HEADLESS=1", "VEK_SCRIPT=" + lone.dir.file("script.txt")});
+    EXPECT_TRUE(Has(run.err, "host: Fensterprogramm " + lone.program + "-fenster nicht startbar (No such file or directory)"))
+        << run.err;
+    EXPECT_TRUE(Has(run.err, "statisch gebunden")) << run.err;
+    EXPECT_FALSE(File_Exists(lone.dir.file("screen.png")));
 }
 
 }  // namespace

@@ -64,17 +64,16 @@ const Table* Load(Loaded_Module& m, const char* file, const char* entry, const c
     return static_cast<const Table*>(m.table);
 }
 
-Loaded_Module window_module, drawing_module;
-
 }  // namespace
 
 const Window_Module* Load_Window_Module(std::string& reason) {
-    return Load<Window_Module>(window_module, "basis_window.so", Window_Module_Entry, "SDL2 (Debian libsdl2-2.0-0)",
-                               reason);
+    static Loaded_Module window;
+    return Load<Window_Module>(window, Window_Module_File, Window_Module_Entry, "SDL2 (Debian libsdl2-2.0-0)", reason);
 }
 
 const Drawing_Module* Load_Drawing_Module(std::string& reason) {
-    return Load<Drawing_Module>(drawing_module, "basis_drawing.so", Drawing_Module_Entry,
+    static Loaded_Module drawing;
+    return Load<Drawing_Module>(drawing, Drawing_Module_File, Drawing_Module_Entry,
                                 "cairo und FreeType (Debian libcairo2, libfreetype6)", reason);
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -14,19 +15,16 @@ namespace {
 
 constexpr const char* Window_Program_Suffix = "-fenster";
 
-template <typename Table>
-const Table* Refuse(const char* file, std::string& reason) {
+std::nullptr_t Refuse(const char* file, std::string& reason) {
     reason = std::string("Modul ") + file + " nicht ladbar: dieses Programm ist statisch gebunden";
     return nullptr;
 }
 
 }  // namespace
 
-const Window_Module* Load_Window_Module(std::string& reason) { return Refuse<Window_Module>("basis_window.so", reason); }
+const Window_Module* Load_Window_Module(std::string& reason) { return Refuse(Window_Module_File, reason); }
 
-const Drawing_Module* Load_Drawing_Module(std::string& reason) {
-    return Refuse<Drawing_Module>("basis_drawing.so", reason);
-}
+const Drawing_Module* Load_Drawing_Module(std::string& reason) { return Refuse(Drawing_Module_File, reason); }
 
 void Host_Take_Window_Road(char** argv) {
     if (!argv || !argv[0]) return;

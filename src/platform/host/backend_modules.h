@@ -63,7 +63,8 @@ const Drawing_Module* Load_Drawing_Module(std::string& reason);
 // files).
 void Host_Take_Window_Road(char** argv);
 
-// The modules' files and their exported functions (extern "C", no arguments, the table's address).
+// The modules' files and their exported functions (extern "C" const void* NAME(): the address of
+// the module's table, of the type that its loader above returns).
 inline constexpr const char* Window_Module_File = "basis_window.so";
 inline constexpr const char* Window_Module_Entry = "Basis_Window_Module";
 inline constexpr const char* Drawing_Module_File = "basis_drawing.so";

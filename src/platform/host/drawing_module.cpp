@@ -33,4 +33,4 @@ const Drawing_Module Table = {Backend_Module_Interface, Render_Print_List, Write
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const Drawing_Module* Basis_Drawing_Module() { return &Table; }
+extern "C" __attribute__((visibility("default"))) const void* Basis_Drawing_Module() { return &Table; }

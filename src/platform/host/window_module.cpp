@@ -8,4 +8,4 @@ const Window_Module Table = {Backend_Module_Interface, &Sdl_Backend, Sdl_Open_Wi
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const Window_Module* Basis_Window_Module() { return &Table; }
+extern "C" __attribute__((visibility("default"))) const void* Basis_Window_Module() { return &Table; }

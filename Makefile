@@ -5,7 +5,8 @@
 # make test    build with AddressSanitizer and UndefinedBehaviorSanitizer and run every test
 # make generate          regenerate the screen glyph tables and the program's bitmaps
 # make check-generated   check that the generators reproduce the committed tables and bitmaps
-# make benchmark  build a release build and time the batch run and a recomputation of B001
+# make benchmark  build a release build; time the batch run of B001 against /bin/true (with its peak
+#              memory), a recomputation and the repaint of each tab
 # make references  render the print-list viewer's test cases anew as the reference images under
 #              tests/platform/print_list_references (check the changed images by eye)
 # make fuzz      build one libFuzzer executable per file reader with clang (docs/fuzzing.md)

@@ -1,26 +1,46 @@
-// Timing of the report road on the example position B001 (all four connection types):
-//   Compute_Only      one recomputation without a report, as after every edit in the window;
-//   Bare_Process      start and end of a process that does nothing (/bin/true);
-//   Usage_Process     start and end of this program with too few arguments (usage text only);
-//   Batch_Process     the whole batch run as the host starts it, input file to closed report,
-//                     with the peak resident set of the child in the counter max_rss_kB.
-// Run from the repository: build/bench/bin/report_run_benchmark (see `make benchmark`).
+// Timing of the report road and the window's repaint on the example position B001 (all four
+// connection types). First, whole processes started as the host starts them, the three in turn:
+//   /bin/true        a process that does nothing, the floor of any process start;
+//   usage text       this program with too few arguments;
+//   batch run        input file to closed report ("B001 0 1 1 -refresh");
+// each with the median wall time of its runs, the batch run's ratio to /bin/true and its peak
+// resident set (VmHWM of the program's own memory image, read just before it ends). Then, with
+// Google Benchmark:
+//   Compute_Only     one recomputation without a report, as after every edit in the window;
+//   Repaint/<tab>    a full headless repaint of the 1024 x 768 main window with the page of tab 1
+//                    to 5 (allgemein, Schrauben, Schweißen, T-Stummel Zug, T-Stummel Druck);
+//   Edit_Repaint     what an edit on the bolted tab costs: the refresh, the page built anew, shown.
+// Run from the repository: build/bench/bin/report_run_benchmark (see `make benchmark`); the number
+// of process runs is BENCH_PROCESS_RUNS (default 25, at least 20; 0 leaves the processes out).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "frame/connection_record.h"
 #include "frame/report_driver.h"
+#include "frame/safety_factors.h"
+#include "gui/annex_warning_sheet.h"
+#include "gui/notice_sheet.h"
+#include "gui/view_areas.h"
+#include "pages/main_window.h"
+#include "pages/tab_page_protocol.h"
+#include "platform/host/host_library.h"
+#include "platform/host/host_sheets.h"
+#include "sketches/screen_palette.h"
 
 extern char** environ;
 
@@ -29,60 +49,130 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Source = BASIS_SOURCE_DIR;
+const std::vector<std::string> Bare = {"/bin/true"};
+const std::vector<std::string> Usage = {BASIS_EXECUTABLE, "B001"};
+const std::vector<std::string> Batch = {BASIS_EXECUTABLE, "B001", "0", "1", "1", "-refresh"};
 
-// A scratch copy of the host folders and the examples, made once per process.
-const std::string& Scratch() {
-    static const std::string folder = [] {
+// A scratch copy of the host folders and the examples, made once per process and entered, with
+// the host's folder variables set to it.
+void Enter_Scratch() {
+    static const bool done = [] {
         const fs::path p = fs::temp_directory_path() / ("report_bench_" + std::to_string(getpid()));
         fs::create_directories(p);
         fs::copy(Source + "/host", p / "host", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::copy(Source + "/examples", p, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        return p.string();
-    }();
-    return folder;
-}
-
-// Runs the program with its arguments in the scratch folder; the child's peak resident set in kB.
-long Run_Process(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    // The children's texts go to /dev/null so that only the timings show.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return -1;
-    return usage.ru_maxrss;
-}
-
-void Enter_Scratch() {
-    static const bool done = [] {
-        const std::string& s = Scratch();
-        setenv("EXEC", (s + "/host/EXEC").c_str(), 1);
-        setenv("DATA", (s + "/host/DATA").c_str(), 1);
-        setenv("DRAM", (s + "/host/DRAM").c_str(), 1);
-        fs::current_path(s);
+        setenv("EXEC", (p / "host/EXEC").c_str(), 1);
+        setenv("DATA", (p / "host/DATA").c_str(), 1);
+        setenv("DRAM", (p / "host/DRAM").c_str(), 1);
+        setenv("VEK_HEADLESS", "1", 1);
+        fs::current_path(p);
         return true;
     }();
     (void)done;
 }
 
-void Compute_Only(benchmark::State& state) {
+std::vector<char*> Argv_Of(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Runs the program with its arguments in the scratch folder, its texts to /dev/null; the wall time
+// from its start to its end in ms, negative when it could not be started.
+double Timed_Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv = Argv_Of(args);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1.0;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The peak resident set in kB of the program's own memory image: the child stops just before its
+// end (a traced exit) and its VmHWM is read then. The resource usage of a finished child would
+// also count the memory of the process that started it. -1 when it cannot be measured.
+long Peak_Resident_kB(const std::vector<std::string>& args) {
+    std::vector<char*> argv = Argv_Of(args);
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    long peak = -1;
+    int status = 0;
+    bool first = true;
+    while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+        int signal = WSTOPSIG(status);
+        if (first) {   // the stop after the exec
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT));
+            first = false;
+            signal = 0;
+        } else if (status >> 8 == (SIGTRAP | PTRACE_EVENT_EXIT << 8)) {
+            std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("VmHWM:", 0) == 0) peak = std::atol(line.c_str() + 6);
+            signal = 0;
+        }
+        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
+    }
+    return peak;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// The three processes in turn, after one run of each that is not counted.
+void Print_Process_Figures() {
+    Enter_Scratch();
+    const char* wanted = std::getenv("BENCH_PROCESS_RUNS");
+    if (wanted && std::atoi(wanted) == 0) return;
+    const int runs = std::clamp(wanted ? std::atoi(wanted) : 25, 20, 1000);
+    const std::vector<std::string>* commands[] = {&Bare, &Usage, &Batch};
+    std::vector<double> walls[3];
+    for (int k = -1; k < runs; ++k)
+        for (int c = 0; c < 3; ++c) {
+            const double ms = Timed_Run(*commands[c]);
+            if (k >= 0 && ms >= 0) walls[c].push_back(ms);
+        }
+    const double bare = Median(walls[0]), usage = Median(walls[1]), batch = Median(walls[2]);
+    const long peak = Peak_Resident_kB(Batch);
+    std::printf("Whole processes, %d runs each in turn, median wall time:\n", runs);
+    std::printf("  /bin/true            %8.3f ms\n", bare);
+    std::printf("  usage text           %8.3f ms   ratio to /bin/true %.2f\n", usage, usage / bare);
+    std::printf("  batch run of B001    %8.3f ms   ratio to /bin/true %.2f (target <= 1.5)\n", batch, batch / bare);
+    if (peak >= 0)
+        std::printf("  batch run's peak resident set %.2f MB (target <= 6 MB)\n\n", peak / 1024.0);
+    else
+        std::printf("  batch run's peak resident set not measurable (no tracing of child processes here)\n\n");
+    std::fflush(stdout);
+}
+
+bool Load_Example(benchmark::State& state) {
     Enter_Scratch();
     FILE* f = std::fopen("B001_01.INP", "r");
-    if (!f || Read_Input_File(f, &Connection) != 0) {
-        state.SkipWithError("B001_01.INP not readable");
-        if (f) std::fclose(f);
-        return;
-    }
-    std::fclose(f);
+    const bool read = f && Read_Input_File(f, &Connection) == 0;
+    if (f) std::fclose(f);
+    if (!read) state.SkipWithError("B001_01.INP not readable");
+    return read;
+}
+
+void Compute_Only(benchmark::State& state) {
+    if (!Load_Example(state)) return;
     for (auto _ : state) {
         Run_Connection_Checks(&Connection, nullptr);
         benchmark::DoNotOptimize(Connection.U_max);
@@ -90,26 +180,70 @@ void Compute_Only(benchmark::State& state) {
 }
 BENCHMARK(Compute_Only);
 
-void Bare_Process(benchmark::State& state) {
-    Enter_Scratch();
-    for (auto _ : state) Run_Process({"/bin/true"});
+// The main window as the window road sets it up, headless: graphics mode, the full-screen sheet
+// with the view area of the pages, the record loaded with its factors refreshed and its
+// utilisations computed. Made once per process.
+int Main_Window_View() {
+    static const int view = [] {
+        Init_Grafik_Mode();
+        Init_Prop_Sheets();
+        Install_Page_Conversion();
+        Install_Annex_Sheets();
+        Install_Notice_Sheet();
+        Set_NoFrameFlag_to_Next_PropSheet();
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+        const int area = Create_Scrollable_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 1, 1);
+        Init_Screen_Palette();
+        Refresh_After_Edit();
+        Activate_Prop_Sheet();
+        Set_View_Area_Activity(area, 1);
+        return area;
+    }();
+    return view;
 }
-BENCHMARK(Bare_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void Usage_Process(benchmark::State& state) {
-    Enter_Scratch();
-    for (auto _ : state) Run_Process({BASIS_EXECUTABLE, "B001"});
+// The screen's ground, then the tab's page built into the view area and shown.
+void Repaint_Page(int view, int tab) {
+    const int xm = NPIXEL_X - 1, ym = NPIXEL_Y - 1;
+    pxFgc(GetVEKColor(-1));
+    pxRect(0, 0, xm, ym);
+    Clear_View_Area(view);
+    Draw_Main_Window_Page(tab, view, 0, 0, xm, ym);
+    Show_View_Area(view);
 }
-BENCHMARK(Usage_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void Batch_Process(benchmark::State& state) {
-    Enter_Scratch();
-    long rss = 0;
-    for (auto _ : state) rss = std::max(rss, Run_Process({BASIS_EXECUTABLE, "B001", "0", "1", "1", "-refresh"}));
-    state.counters["max_rss_kB"] = static_cast<double>(rss);
+void Repaint(benchmark::State& state) {
+    if (!Load_Example(state)) return;
+    const int view = Main_Window_View();
+    const int tab = static_cast<int>(state.range(0));
+    static constexpr const char* Tab_Names[] = {"allgemein", "Schrauben", "Schweißen", "T-Stummel Zug", "T-Stummel Druck"};
+    state.SetLabel(Tab_Names[tab - 1]);
+    for (auto _ : state) Repaint_Page(view, tab);
 }
-BENCHMARK(Batch_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Repaint)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
+void Edit_Repaint(benchmark::State& state) {
+    if (!Load_Example(state)) return;
+    const int view = Main_Window_View();
+    const double forces[2] = {Connection.bolted.F_t_Ed, Connection.bolted.F_t_Ed + 10.0};
+    int edit = 0;
+    for (auto _ : state) {
+        Connection.bolted.F_t_Ed = forces[++edit & 1];
+        Refresh_After_Edit();
+        Clear_View_Area(view);
+        Draw_Main_Window_Page(2, view, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Show_View_Area(view);
+    }
+}
+BENCHMARK(Edit_Repaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Print_Process_Figures();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -11,6 +11,7 @@
 #include "common/host_bridge.h"
 #include "frame/connection_record.h"
 #include "frame/report_driver.h"
+#include "platform/host/backend_modules.h"
 #include "platform/host/host_library.h"
 
 namespace {
@@ -85,6 +86,7 @@ int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window) {
     if (!Parse_File_Id(argv[3], file_id)) return Usage(argv[0]);
 
     if (argc > 5 && Is_Refresh_Argument(argv[5])) Refresh_Mode = 1;
+    if (!Refresh_Mode) Host_Take_Window_Road(argv);
 
     Set_Base_Path(argv[1]);
     std::snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", file_id);

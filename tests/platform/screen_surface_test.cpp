@@ -279,6 +279,36 @@ TEST(Screen_Primitives, FillPatternAndRasterOperation) {
     pxSBop(0);
 }
 
+// Areas and lines are painted in runs; under exclusive or each pixel must still be inverted as often
+// as the primitive covers it. A 3 px line from x 2 to 7 covers x 1 and 8 once, x 2 and 7 twice and
+// x 3 to 6 three times; the patterned rectangle inverts only its pattern's pixels, and "and" keeps
+// the common bits.
+TEST(Screen_Primitives, RasterOperationsCountEveryCoverOfAPixel) {
+    Open_White_Screen(10, 9);
+    pxSBop(3);
+    pxTkLn(2, 3, 7, 3, 3);
+    int rows[16];
+    for (int& r : rows) r = 0x9999;   // columns 0, 3, 4, 7, 8, 11, ... of every row
+    pxSUFA(rows);
+    pxRect(0, 6, 9, 6);
+    pxSFA(0);
+    pxSBop(1);
+    pxFgc(0x00FF00);
+    pxRect(0, 8, 4, 8);
+    pxSBop(0);
+    EXPECT_EQ(Screen_Picture(0, 0, 9, 8, {{0x000000, '#'}, {0x00FF00, 'g'}}), Rows({
+                                                                                  "..........",
+                                                                                  "..........",
+                                                                                  ".#.####.#.",
+                                                                                  ".#.####.#.",
+                                                                                  ".#.####.#.",
+                                                                                  "..........",
+                                                                                  "#..##..##.",
+                                                                                  "..........",
+                                                                                  "ggggg.....",
+                                                                              }));
+}
+
 TEST(Screen_Clip, EveryPrimitiveStaysInsideTheClip) {
     Open_White_Screen(12, 12);
     pxView(8, 7, 3, 2);   // corners in any order

@@ -10,10 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "platform/host/backend_modules.h"
 #include "platform/host/host_headless.h"
-#include "platform/host/host_sdl.h"
+#include "platform/host/host_library.h"
 #include "platform/host/host_script.h"
 #include "platform/host/host_trace.h"
+#include "platform/host/screen_raster.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ const Host_Backend No_Display_Backend = [] {
     return b;
 }();
 
+// What the window reads of the stand-in's screen.
+const Window_Host Screen_For_Window = {&NPIXEL_X, &NPIXEL_Y, Screen_Surface, Screen_Shown_Pixels, Host_Frame_Title};
+
+// Opens the window through the window module, loaded at this first use.
+const Host_Backend* Open_Window(std::string& reason) {
+    const Window_Module* window = Load_Window_Module(reason);
+    return window && window->open_window(Screen_For_Window, reason) ? window->backend : nullptr;
+}
+
 }  // namespace
 
 void Host_Choose_Backend() {
@@ -54,8 +65,8 @@ void Host_Choose_Backend() {
         return;
     }
     std::string reason;
-    if (Sdl_Open_Window(reason)) {
-        Host_Start_Input(Sdl_Backend, script);
+    if (const Host_Backend* window = Open_Window(reason)) {
+        Host_Start_Input(*window, script);
         return;
     }
     if (scripted) {

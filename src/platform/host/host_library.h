@@ -40,6 +40,8 @@ int VEKGetUserString(const char* name, char* buffer, int size);
 // The folder of the user's private data: $DRAM, or else a temporary folder made once for the
 // process (removed at its end when empty).
 const char* CurOb_Privat_Datapath();
+// The path of the running executable (/proc/self/exe); empty when it cannot be read.
+std::string Host_Executable_Path();
 // The clipboard in CP437: VEKSetClipboardText puts a text there (nonzero when done);
 // VEKGetClipboardText copies at most size - 1 bytes and the terminator and returns the bytes copied.
 int VEKSetClipboardText(const char* text);

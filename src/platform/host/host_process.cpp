@@ -1,7 +1,9 @@
-// The host process calls of the stand-in: user settings, the private data folder and the clipboard.
+// The host process calls of the stand-in: user settings, the private data folder, the clipboard and
+// the path of the running executable.
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -55,6 +57,12 @@ const char* CurOb_Privat_Datapath() {
         }
     }
     return private_folder.empty() ? "." : private_folder.c_str();
+}
+
+std::string Host_Executable_Path() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
 }
 
 int VEKSetClipboardText(const char* text) {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "common/cp437.h"
-#include "platform/host/host_library.h"
 #include "platform/host/screen_raster.h"
 
 namespace {
@@ -18,6 +17,7 @@ constexpr int Hand_Cursor = 18;
 constexpr int Sleep_Slice_Ms = 10;   // a pause still takes the window's events this often
 
 struct Sdl_State {
+    const Window_Host* host = nullptr;   // the stand-in's screen, while the window stands
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;   // streaming, the surface's size
@@ -91,8 +91,8 @@ void Draw_Texture() {
 // Shows what the screen shows; a frame that did not change is not uploaded again unless `again`.
 void Show(bool again) {
     if (!sdl.window) return;
-    const Screen_Pixels& surface = Screen_Surface();
-    const std::vector<std::uint32_t>& shown = Screen_Shown_Pixels();
+    const Screen_Pixels& surface = sdl.host->surface();
+    const std::vector<std::uint32_t>& shown = sdl.host->shown_pixels();
     if (surface.pixels.empty() || shown.size() != surface.pixels.size()) return;
     if (!Fit_Texture(surface.width, surface.height)) return;
     if (!again && shown == sdl.presented) return;
@@ -161,7 +161,7 @@ void Warp_Mouse(int x, int y) {
 // The whole surface releases the pointer; a smaller rectangle holds it there.
 void Confine_Mouse(int x1, int y1, int x2, int y2) {
     if (!sdl.window) return;
-    if (x1 <= 0 && y1 <= 0 && x2 >= NPIXEL_X - 1 && y2 >= NPIXEL_Y - 1) {
+    if (x1 <= 0 && y1 <= 0 && x2 >= *sdl.host->screen_width - 1 && y2 >= *sdl.host->screen_height - 1) {
         SDL_SetWindowMouseRect(sdl.window, nullptr);
         return;
     }
@@ -233,7 +233,7 @@ const Host_Backend Sdl_Backend = {
     Clipboard, Set_Clipboard, Set_Title, Read_Back,
 };
 
-bool Sdl_Open_Window(std::string& reason) {
+bool Sdl_Open_Window(const Window_Host& host, std::string& reason) {
     if (sdl.window) return true;
     // Interrupts and terminations end the process as they would without a window; the window's
     // own close box is the close request.
@@ -250,9 +250,10 @@ bool Sdl_Open_Window(std::string& reason) {
         SDL_Quit();
         return false;
     }
-    const int width = NPIXEL_X, height = NPIXEL_Y;
+    const int width = *host.screen_width, height = *host.screen_height;
+    sdl.host = &host;
     sdl.scale = Window_Scale(width, height);
-    sdl.window = SDL_CreateWindow(From_Cp437(Host_Frame_Title()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    sdl.window = SDL_CreateWindow(From_Cp437(host.frame_title()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width * sdl.scale, height * sdl.scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!sdl.renderer) sdl.renderer = sdl.window ? SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE) : nullptr;

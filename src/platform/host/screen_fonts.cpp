@@ -143,9 +143,15 @@ void pxText(int x, int y, const char* text, int count) {
         if (left > clip.x2) break;
         if (left + f.width <= clip.x1) continue;
         const auto byte = static_cast<unsigned char>(text[k]);
+        // Each run of set bits in a glyph row is painted as one span.
         for (int r = 0; r < f.ascent + f.descent; ++r)
-            for (int c = 0; c < f.width; ++c)
-                if (Glyph_Bit(f, byte, r, c)) Screen_Plot(left + c, top + r, colour);
+            for (int c = 0; c < f.width; ++c) {
+                if (!Glyph_Bit(f, byte, r, c)) continue;
+                int end = c;
+                while (end + 1 < f.width && Glyph_Bit(f, byte, r, end + 1)) ++end;
+                Screen_Span(top + r, left + c, left + end, colour);
+                c = end;
+            }
     }
 }
 

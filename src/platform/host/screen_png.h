@@ -1,4 +1,5 @@
-// PNG dumps of the host stand-in's drawing surface, written through cairo.
+// PNG dumps of the host stand-in's drawing surface, written through cairo in the drawing module
+// (backend_modules.h).
 #pragma once
 
 #include <cstdint>

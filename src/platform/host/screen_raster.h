@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,14 @@ void Screen_Set_Style(const Screen_Style& style);
 void Screen_Plain_Drawing();
 // One pixel in the colour under the current raster operation, when it lies inside the clip.
 void Screen_Plot(long long x, long long y, std::uint32_t colour);
+// The pixels x1..x2 (x1 <= x2) of row y in the colour under the current raster operation, the part
+// inside the clip; the same as a Screen_Plot of each.
+void Screen_Span(long long y, long long x1, long long x2, std::uint32_t colour);
 // One pixel written as it is (bitmaps), when it lies inside the clip.
 void Screen_Write(int x, int y, std::uint32_t colour);
+// A row of pixels written as they are from (x, y) to the right, the part inside the clip; with a key
+// the pixels of the key's colour are left out.
+void Screen_Write_Row(int x, int y, std::span<const std::uint32_t> pixels, const std::uint32_t* key = nullptr);
 
 // One line of trace on standard error.
 void Host_Trace(const std::string& text);

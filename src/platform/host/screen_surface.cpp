@@ -65,6 +65,7 @@ struct Screen_State {
     std::uint32_t foreground = 0x000000;
     std::uint32_t background = 0xD4D0C8;
     Screen_Rect view{0, 0, -1, -1};     // as pxView set it
+    Screen_Rect clip{0, 0, -1, -1};     // the view within the surface, kept with both
     int raster_op = 0;
     std::uint32_t line_pattern = Solid;
     bool fill_patterned = false;
@@ -104,18 +105,68 @@ Screen_Rect Whole_Surface() { return {0, 0, screen.surface.width - 1, screen.sur
 
 bool Inside(const Screen_Rect& r, long long x, long long y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
 
-// A pixel of an area fill: the fill pattern decides, anchored to the screen.
-void Fill_Plot(long long x, long long y) {
-    if (screen.fill_patterned) {
-        const std::uint16_t row = screen.fill_pattern[static_cast<std::size_t>(y & 15)];
-        if (!(row >> (15 - (x & 15)) & 1)) return;
-    }
-    Screen_Plot(x, y, screen.foreground);
+// The clip as pxView sets it, and its part on the surface that every drawing call reads.
+void Set_View(const Screen_Rect& view) {
+    screen.view = view;
+    screen.clip = Open() ? Intersect(view, Whole_Surface()) : Screen_Rect{0, 0, -1, -1};
 }
 
-using Plotter = void (*)(long long x, long long y);
+// The first pixel of a row of the surface.
+std::uint32_t* Row(long long y) { return screen.surface.pixels.data() + y * screen.surface.width; }
 
-void Line_Plot(long long x, long long y) { Screen_Plot(x, y, screen.foreground); }
+// One pixel under the raster operation.
+void Apply(std::uint32_t& p, std::uint32_t colour) {
+    switch (screen.raster_op) {
+        case 1: p &= colour; break;
+        case 2: p |= colour; break;
+        case 3: p ^= 0xFFFFFF; break;   // inverts, whatever the colour, so that every colour shows
+        default: p = colour; break;
+    }
+}
+
+// The pixels x1..x2 of row y, already within the clip, under the raster operation. Every pixel is
+// touched once, as a pixel of its own would be.
+void Paint_Span(long long y, long long x1, long long x2, std::uint32_t colour) {
+    std::uint32_t* const p = Row(y) + x1;
+    const std::size_t n = static_cast<std::size_t>(x2 - x1 + 1);
+    switch (screen.raster_op) {
+        case 1: for (std::size_t k = 0; k < n; ++k) p[k] &= colour; break;
+        case 2: for (std::size_t k = 0; k < n; ++k) p[k] |= colour; break;
+        case 3: for (std::size_t k = 0; k < n; ++k) p[k] ^= 0xFFFFFF; break;
+        default: std::fill_n(p, n, colour); break;
+    }
+}
+
+// The part of x1..x2 on row y inside the clip; false when none.
+bool Clip_Span(long long y, long long& x1, long long& x2) {
+    const Screen_Rect& c = screen.clip;
+    if (y < c.y1 || y > c.y2) return false;
+    x1 = std::max<long long>(x1, c.x1);
+    x2 = std::min<long long>(x2, c.x2);
+    return x1 <= x2;
+}
+
+// A run of an area fill on row y: the fill pattern decides pixel by pixel, anchored to the screen.
+void Fill_Span(long long y, long long x1, long long x2) {
+    const Pixel_Guard guard;
+    if (!Clip_Span(y, x1, x2)) return;
+    if (!screen.fill_patterned) {
+        Paint_Span(y, x1, x2, screen.foreground);
+        return;
+    }
+    const std::uint16_t bits = screen.fill_pattern[static_cast<std::size_t>(y & 15)];
+    std::uint32_t* const row = Row(y);
+    for (long long x = x1; x <= x2; ++x)
+        if (bits >> (15 - (x & 15)) & 1) Apply(row[x], screen.foreground);
+}
+
+// A run of a line on row y in the drawing colour.
+void Line_Span(long long y, long long x1, long long x2) {
+    const Pixel_Guard guard;
+    if (Clip_Span(y, x1, x2)) Paint_Span(y, x1, x2, screen.foreground);
+}
+
+using Span_Painter = void (*)(long long y, long long x1, long long x2);
 
 // floor(a / b) for b > 0.
 __int128 Floor_Div(__int128 a, __int128 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -123,8 +174,9 @@ __int128 Floor_Div(__int128 a, __int128 b) { return a >= 0 ? a / b : -((-a + b -
 // The pixels of the line from (x1, y1) to (x2, y2), counted from the first point: pixel i lies i
 // steps along the longer axis, the other coordinate rounded from the exact line. Only the steps
 // that can reach the clip are walked, so a line of any length costs at most the clip's size. Each
-// pixel whose pattern bit is set (bit 31 - i mod 32) becomes a square of width w.
-void Draw_Line(long long x1, long long y1, long long x2, long long y2, int w, std::uint32_t pattern, Plotter plot) {
+// pixel whose pattern bit is set (bit 31 - i mod 32) becomes a square of width w, painted row by row.
+// A solid horizontal line of width 1 is one run.
+void Draw_Line(long long x1, long long y1, long long x2, long long y2, int w, std::uint32_t pattern, Span_Painter paint) {
     const Screen_Rect clip = Screen_Clip();
     if (clip.empty()) return;
     const long long dx = x2 - x1, dy = y2 - y1;
@@ -138,14 +190,18 @@ void Draw_Line(long long x1, long long y1, long long x2, long long y2, int w, st
     long long i1 = s > 0 ? hi - M1 : M1 - lo;
     i0 = std::max(i0, 0LL);
     i1 = std::min(i1, n);
+    if (i0 > i1) return;
+    if (w == 1 && dy == 0 && pattern == Solid) {
+        paint(y1, std::min(x1 + s * i0, x1 + s * i1), std::max(x1 + s * i0, x1 + s * i1));
+        return;
+    }
     const int before = (w - 1) / 2, after = w / 2;
     for (long long i = i0; i <= i1; ++i) {
         if (!(pattern >> (31 - i % 32) & 1)) continue;
         const long long M = M1 + s * i;
         const long long m = n == 0 ? m1 : m1 + static_cast<long long>(Floor_Div(static_cast<__int128>(2) * i * dm + n, static_cast<__int128>(2) * n));
         const long long x = x_major ? M : m, y = x_major ? m : M;
-        for (long long v = y - before; v <= y + after; ++v)
-            for (long long u = x - before; u <= x + after; ++u) plot(u, v);
+        for (long long v = y - before; v <= y + after; ++v) paint(v, x - before, x + after);
     }
 }
 
@@ -171,12 +227,12 @@ void Fill_Polygon(std::span<const long long> xs, std::span<const long long> ys) 
         for (std::size_t k = 0; k + 1 < cross.size(); k += 2) {
             const double a = std::max(std::ceil(cross[k]), static_cast<double>(clip.x1));
             const double b = std::min(std::floor(cross[k + 1]), static_cast<double>(clip.x2));
-            for (long long x = static_cast<long long>(a); x <= static_cast<long long>(b) && a <= b; ++x) Fill_Plot(x, y);
+            if (a <= b) Fill_Span(y, static_cast<long long>(a), static_cast<long long>(b));
         }
     }
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t j = (k + 1) % n;
-        Draw_Line(xs[k], ys[k], xs[j], ys[j], 1, Solid, Fill_Plot);
+        Draw_Line(xs[k], ys[k], xs[j], ys[j], 1, Solid, Fill_Span);
     }
 }
 
@@ -196,14 +252,11 @@ void Host_Trace(const std::string& text) { std::fprintf(stderr, "host: %s\n", te
 
 const Screen_Pixels& Screen_Surface() { return screen.surface; }
 
-Screen_Rect Screen_Clip() {
-    if (!Open()) return {0, 0, -1, -1};
-    return Intersect(screen.view, Whole_Surface());
-}
+Screen_Rect Screen_Clip() { return screen.clip; }
 
 Screen_Rect Screen_Set_Clip(const Screen_Rect& clip) {
     const Screen_Rect before = screen.view;
-    screen.view = clip;
+    Set_View(clip);
     return before;
 }
 
@@ -217,14 +270,14 @@ Screen_Style Screen_Current_Style() {
 void Screen_Set_Style(const Screen_Style& style) {
     screen.foreground = style.foreground;
     screen.background = style.background;
-    screen.view = style.view;
+    Set_View(style.view);
     screen.raster_op = style.raster_op;
     screen.line_pattern = style.line_pattern;
     screen.fill_patterned = style.fill_patterned && screen.has_fill_pattern;
 }
 
 void Screen_Plain_Drawing() {
-    screen.view = Whole_Surface();
+    Set_View(Whole_Surface());
     screen.raster_op = 0;
     screen.line_pattern = Solid;
     screen.fill_patterned = false;
@@ -232,20 +285,32 @@ void Screen_Plain_Drawing() {
 
 void Screen_Plot(long long x, long long y, std::uint32_t colour) {
     const Pixel_Guard guard;
-    if (!Open() || !Inside(Screen_Clip(), x, y)) return;
-    std::uint32_t& p = screen.surface.pixels[static_cast<std::size_t>(y * screen.surface.width + x)];
-    switch (screen.raster_op) {
-        case 1: p &= colour; break;
-        case 2: p |= colour; break;
-        case 3: p ^= 0xFFFFFF; break;   // inverts, whatever the colour, so that every colour shows
-        default: p = colour; break;
-    }
+    if (Inside(screen.clip, x, y)) Apply(Row(y)[x], colour);
+}
+
+void Screen_Span(long long y, long long x1, long long x2, std::uint32_t colour) {
+    const Pixel_Guard guard;
+    if (Clip_Span(y, x1, x2)) Paint_Span(y, x1, x2, colour);
 }
 
 void Screen_Write(int x, int y, std::uint32_t colour) {
     const Pixel_Guard guard;
-    if (!Open() || !Inside(Screen_Clip(), x, y)) return;
-    screen.surface.pixels[static_cast<std::size_t>(y) * screen.surface.width + x] = colour;
+    if (Inside(screen.clip, x, y)) Row(y)[x] = colour;
+}
+
+void Screen_Write_Row(int x, int y, std::span<const std::uint32_t> pixels, const std::uint32_t* key) {
+    const Pixel_Guard guard;
+    long long x1 = x, x2 = static_cast<long long>(x) + static_cast<long long>(pixels.size()) - 1;
+    if (pixels.empty() || !Clip_Span(y, x1, x2)) return;
+    const std::uint32_t* from = pixels.data() + (x1 - x);
+    std::uint32_t* to = Row(y) + x1;
+    const std::size_t n = static_cast<std::size_t>(x2 - x1 + 1);
+    if (!key) {
+        std::copy_n(from, n, to);
+        return;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        if (from[k] != *key) to[k] = from[k];
 }
 
 void Host_Open_Screen(int width, int height) {
@@ -258,7 +323,7 @@ void Host_Open_Screen(int width, int height) {
     screen.surface.height = height;
     screen.surface.pixels.assign(static_cast<std::size_t>(width) * height, Resolve(-1));
     screen.background = Resolve(-1);
-    screen.view = Whole_Surface();
+    Set_View(Whole_Surface());
 }
 
 void Init_Grafik_Mode() {
@@ -304,7 +369,7 @@ void pxBgc(int colour) { screen.background = Resolve(colour); }
 
 int pxQBgc() { return static_cast<int>(screen.background); }
 
-void pxView(int x1, int y1, int x2, int y2) { screen.view = Normalised(x1, y1, x2, y2); }
+void pxView(int x1, int y1, int x2, int y2) { Set_View(Normalised(x1, y1, x2, y2)); }
 
 void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
     if (x1) *x1 = screen.view.x1;
@@ -355,16 +420,15 @@ void pxSUFA(const int* rows) {
 
 void pxDot(int x, int y) { Screen_Plot(x, y, screen.foreground); }
 
-void pxLine(int x1, int y1, int x2, int y2) { Draw_Line(x1, y1, x2, y2, 1, screen.line_pattern, Line_Plot); }
+void pxLine(int x1, int y1, int x2, int y2) { Draw_Line(x1, y1, x2, y2, 1, screen.line_pattern, Line_Span); }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
-    Draw_Line(x1, y1, x2, y2, std::clamp(width, 1, Widest_Line), screen.line_pattern, Line_Plot);
+    Draw_Line(x1, y1, x2, y2, std::clamp(width, 1, Widest_Line), screen.line_pattern, Line_Span);
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
     const Screen_Rect r = Intersect(Normalised(x1, y1, x2, y2), Screen_Clip());
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x) Fill_Plot(x, y);
+    for (int y = r.y1; y <= r.y2; ++y) Fill_Span(y, r.x1, r.x2);
 }
 
 void pxFill(int n, const int* x, const int* y) {
@@ -416,13 +480,12 @@ void pxArc(int x, int y, int r, double start, double sweep, int filled) {
         return;
     }
     for (std::size_t k = 0; k + 1 < xs.size(); ++k)
-        Draw_Line(xs[k], ys[k], xs[k + 1], ys[k + 1], 1, screen.line_pattern, Line_Plot);
+        Draw_Line(xs[k], ys[k], xs[k + 1], ys[k + 1], 1, screen.line_pattern, Line_Span);
 }
 
 void pxCls() {
     const Screen_Rect r = Screen_Clip();
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x) Screen_Plot(x, y, screen.background);
+    for (int y = r.y1; y <= r.y2; ++y) Screen_Span(y, r.x1, r.x2, screen.background);
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row) {
@@ -459,10 +522,9 @@ void Put_Block(int x, int y, int w, int h, const std::uint32_t* pixels) {
     const Pixel_Guard guard;
     if (!Open()) return;
     const Screen_Rect r = Intersect({x, y, x + w - 1, y + h - 1}, Whole_Surface());
+    if (r.empty()) return;
     for (int v = r.y1; v <= r.y2; ++v)
-        for (int u = r.x1; u <= r.x2; ++u)
-            screen.surface.pixels[static_cast<std::size_t>(v) * screen.surface.width + u] =
-                pixels[static_cast<std::size_t>(v - y) * w + (u - x)];
+        std::copy_n(pixels + static_cast<std::size_t>(v - y) * w + (r.x1 - x), r.x2 - r.x1 + 1, Row(v) + r.x1);
 }
 
 struct Block_Header {

@@ -651,28 +651,3 @@ Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_L
     result.pages = r.out.pages;
     return result;
 }
-
-Print_List_Render_Result Render_Print_List_File(const std::string& path, const Print_List_Render_Options& options) {
-    std::string bytes;
-    bool read = false;
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (file) {
-        char buffer[65536];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) bytes.append(buffer, n);
-        read = !std::ferror(file.get());   // a folder opens but cannot be read
-    }
-    if (!read) {
-        Print_List_Render_Result result;
-        result.error = "Die Druckliste " + path + " kann nicht gelesen werden.";
-        return result;
-    }
-    return Render_Print_List(bytes, options);
-}
-
-std::string Print_List_Pdf_Path(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == slash + 1)
-        return path + ".pdf";
-    return path.substr(0, dot) + ".pdf";
-}

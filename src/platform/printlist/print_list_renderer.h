@@ -1,6 +1,8 @@
 // The print-list viewer: renders a print-list file to a PDF (with the outline of its bookmarks) and,
 // when asked, to one PNG image per page. The choices of the rendering are listed in
-// docs/print-list-format.md, section "Darstellung".
+// docs/print-list-format.md, section "Darstellung". The drawing runs on cairo in the drawing module
+// (backend_modules.h), loaded at the first call; when it cannot be loaded, the result is neither read
+// nor written and the error names the missing module or library.
 #pragma once
 
 #include <string>

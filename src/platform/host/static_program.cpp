@@ -1,0 +1,36 @@
+// The module calls of a statically linked program (backend_modules.h), linked in place of
+// backend_modules.cpp: it loads no module, and its window road runs in its dynamically linked
+// sibling.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/host/backend_modules.h"
+#include "platform/host/host_library.h"
+
+namespace {
+
+constexpr const char* Window_Program_Suffix = "-fenster";
+
+std::nullptr_t Refuse(const char* file, std::string& reason) {
+    reason = std::string("Modul ") + file + " nicht ladbar: dieses Programm ist statisch gebunden";
+    return nullptr;
+}
+
+}  // namespace
+
+const Window_Module* Load_Window_Module(std::string& reason) { return Refuse(Window_Module_File, reason); }
+
+const Drawing_Module* Load_Drawing_Module(std::string& reason) { return Refuse(Drawing_Module_File, reason); }
+
+void Host_Take_Window_Road(char** argv) {
+    if (!argv || !argv[0]) return;
+    const std::string exe = Host_Executable_Path();
+    const std::string sibling = exe + Window_Program_Suffix;
+    if (!exe.empty()) execv(sibling.c_str(), argv);
+    std::fprintf(stderr, "host: Fensterprogramm %s nicht startbar (%s); ohne Fenster und Bilder weiter\n",
+                 exe.empty() ? "(Ort des Programms unbekannt)" : sibling.c_str(), std::strerror(errno));
+}

@@ -1,0 +1,43 @@
+// The print-list renderer as the program, the viewer program and the tests call it: reading the
+// file and naming the PDF need no drawing library; the rendering itself runs in the drawing module
+// (backend_modules.h), loaded at the first page drawn. In the module, Render_Print_List is the
+// renderer itself (print_list_renderer.cpp).
+#include <cstdio>
+#include <memory>
+
+#include "platform/host/backend_modules.h"
+#include "platform/printlist/print_list_renderer.h"
+
+Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_List_Render_Options& options) {
+    std::string reason;
+    const Drawing_Module* drawing = Load_Drawing_Module(reason);
+    if (drawing) return drawing->render_print_list(bytes, options);
+    Print_List_Render_Result result;
+    result.error = "Die Druckliste kann nicht dargestellt werden: " + reason + ".";
+    return result;
+}
+
+Print_List_Render_Result Render_Print_List_File(const std::string& path, const Print_List_Render_Options& options) {
+    std::string bytes;
+    bool read = false;
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (file) {
+        char buffer[65536];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) bytes.append(buffer, n);
+        read = !std::ferror(file.get());   // a folder opens but cannot be read
+    }
+    if (!read) {
+        Print_List_Render_Result result;
+        result.error = "Die Druckliste " + path + " kann nicht gelesen werden.";
+        return result;
+    }
+    return Render_Print_List(bytes, options);
+}
+
+std::string Print_List_Pdf_Path(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == slash + 1)
+        return path + ".pdf";
+    return path.substr(0, dot) + ".pdf";
+}

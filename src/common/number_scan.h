@@ -1,9 +1,11 @@
 // Scanning the numbers of the program's text files. The C library's scanners take an int that is too
 // large for its type modulo 2^32 ("4294967297" reads as 1), so a damaged version, count or index
-// could pass as a valid one. These two scanners take the formats of fscanf and sscanf and behave
-// alike, except that a "%d" or "%i" whose number lies beyond the range of int is refused as a
-// conversion that failed: the result counts only the values before it, and the stream stands behind
-// the digits that were read.
+// could pass as a valid one; and they read "nan", "inf" and an overflowing "1e999" as values that no
+// check can verify. These two scanners take the formats of fscanf and sscanf and behave alike, except
+// that a "%d" or "%i" whose number lies beyond the range of int, and a floating-point conversion
+// whose value is not finite, are refused as a conversion that failed: the result counts only the
+// values before it, the target keeps what it held, and the stream stands behind the characters that
+// were read.
 #pragma once
 
 #include <cstdio>

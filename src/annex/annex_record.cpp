@@ -1,5 +1,6 @@
 #include "annex/annex_record.h"
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@
 #include "annex/annex_file.h"
 #include "annex/annex_list.h"
 #include "annex/application_table.h"
+#include "common/cp437.h"
+#include "common/run_state.h"
 #include "common/stream_print.h"
 
 int NAD_Trace_Switch = 0;
@@ -67,6 +70,26 @@ void NAD_Reset_Record() {
     ec1_definitions_pending = false;
 }
 
+namespace {
+
+// The annex that stands in for one whose file was refused: a user annex gives way to the built-in
+// "Deutschland", that one to "EC-Standardparameter", whose values are the built-in defaults even
+// when its own file is refused too.
+const char* Substitute_Of(int index) {
+    if (index == 0) return nullptr;
+    return index == 1 ? NAD_Name_Standard : NAD_Name_Germany;
+}
+
+// On the batch road one line on standard error tells which annex file was not taken and why.
+void Tell_Refusal(const std::string& name, const NAD_Refusal& refusal, const char* substitute) {
+    if (!Refresh_Mode) return;
+    const std::string used = substitute ? Format_Text("\"%s\"", substitute) : std::string("die eingebauten Werte");
+    std::fprintf(stderr, "nationaler Anhang \"%s\" nicht verwendet (%s: %s), %s verwendet\n",
+                 From_Cp437(name).c_str(), refusal.path.c_str(), refusal.reason.c_str(), used.c_str());
+}
+
+}  // namespace
+
 int NAD_Prepare_Active_Annex() {
     if (NAD_Trace_Switch)
         Print_To_Stream(stdout, "\nSET: Preparing %s ...\n", active_name ? active_name->c_str() : "(null)");
@@ -85,7 +108,16 @@ int NAD_Prepare_Active_Annex() {
         if (number <= 0) stem = index == 0 ? "Standard" : "Deutschland";
     }
     NAD_Reset_Record();
-    return NAD_Load_Annex_File(number, number > 0 ? nullptr : stem, &active);
+    const int loaded = NAD_Load_Annex_File(number, number > 0 ? nullptr : stem, &active);
+    if (NAD_Last_Refusal().path.empty()) return loaded;
+    // A refused file leaves the built-in values; the name then follows the annex whose values stand.
+    const NAD_Refusal refusal = NAD_Last_Refusal();
+    const std::string refused = active_name ? *active_name : std::string();
+    const char* substitute = Substitute_Of(index < 0 ? 1 : index);
+    Tell_Refusal(refused, refusal, substitute);
+    if (!substitute) return 0;
+    active_name = substitute;
+    return NAD_Prepare_Active_Annex();
 }
 
 NAD_EC0_Block* NAD_Get_EC0() { return &Started_Record().ec0; }

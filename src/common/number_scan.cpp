@@ -9,6 +9,9 @@
 
 namespace {
 
+unsigned long non_finite_refusals = 0;
+const char* last_non_finite = "";
+
 // One piece of a format: the literal text before a conversion and the conversion itself.
 struct Conversion {
     std::string piece;        // literal text and the conversion, as the library scanner takes it
@@ -32,19 +35,26 @@ void* Real_Address(Real_Slot& slot, char real) {
     return &slot.ld;
 }
 
+// Counts a value that is not finite among the refusals; false.
+bool Refuse(long double value) {
+    ++non_finite_refusals;
+    last_non_finite = std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf";
+    return false;
+}
+
 // Stores a finite value in the target; false for NaN and infinity (also an overflowing "1e999").
 bool Store_Finite(const Real_Slot& slot, char real, void* target) {
     switch (real) {
     case 'f':
-        if (!std::isfinite(slot.f)) return false;
+        if (!std::isfinite(slot.f)) return Refuse(slot.f);
         *static_cast<float*>(target) = slot.f;
         return true;
     case 'l':
-        if (!std::isfinite(slot.d)) return false;
+        if (!std::isfinite(slot.d)) return Refuse(slot.d);
         *static_cast<double*>(target) = slot.d;
         return true;
     default:
-        if (!std::isfinite(slot.ld)) return false;
+        if (!std::isfinite(slot.ld)) return Refuse(slot.ld);
         *static_cast<long double*>(target) = slot.ld;
         return true;
     }
@@ -169,6 +179,10 @@ int Scan_Stream(FILE* stream, const char* format, ...) {
     va_end(args);
     return n;
 }
+
+unsigned long Non_Finite_Refusals() { return non_finite_refusals; }
+
+const char* Last_Non_Finite_Value() { return last_non_finite; }
 
 int Scan_Text(const char* text, const char* format, ...) {
     if (!text || !format) return EOF;

@@ -16,3 +16,10 @@ int Scan_Stream(FILE* stream, const char* format, ...) __attribute__((format(sca
 
 // sscanf with ints that never wrap; "%n" counts the characters consumed from the start of the text.
 int Scan_Text(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+
+// How many floating-point conversions both scanners have refused because their value was not finite,
+// since the process started, and the last such value ("nan", "inf", "-inf"). A reader that lets a
+// failed conversion pass (a value that keeps its default) compares the count before and after to
+// learn that its file held one.
+unsigned long Non_Finite_Refusals();
+const char* Last_Non_Finite_Value();

@@ -85,12 +85,22 @@ TEST(Scan_Text, CountsConsumedCharactersAndRefusesWideInts) {
 
 TEST(Scan_Stream, NumbersThatAreNotFiniteAreRefused) {
     // Every spelling the library reads as NaN or infinity, and a number too large for a double.
-    for (const char* word : {"nan", "NAN", "-nan", "inf", "-inf", "INFINITY", "1e999", "-1e999"}) {
+    struct Case {
+        const char* word;
+        const char* counted_as;
+    };
+    const Case cases[] = {{"nan", "nan"},  {"NAN", "nan"},       {"-nan", "nan"},  {"inf", "inf"},
+                          {"-inf", "-inf"}, {"INFINITY", "inf"}, {"1e999", "inf"}, {"-1e999", "-inf"}};
+    for (const auto& [word, counted_as] : cases) {
         SCOPED_TRACE(word);
         Text_Stream in(std::string("2.5 ") + word + " 7\n");
         double a = -7, b = -7;
         int after = -7;
+        const unsigned long refusals = Non_Finite_Refusals();
         EXPECT_EQ(Scan_Stream(in.stream, "%lf%lf%d", &a, &b, &after), 1);
+        // Counted, so that a reader that lets a failed field pass can tell.
+        EXPECT_EQ(Non_Finite_Refusals(), refusals + 1);
+        EXPECT_STREQ(Last_Non_Finite_Value(), counted_as);
         EXPECT_EQ(a, 2.5);
         EXPECT_EQ(b, -7);
         EXPECT_EQ(after, -7);

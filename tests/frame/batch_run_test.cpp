@@ -257,16 +257,48 @@ TEST_F(Batch_Run, VersionZeroAndStoredCopySwitchAreRead) {
     }
 }
 
-TEST_F(Batch_Run, LocalDefinitionsAndUnknownAnnexFallBackToGermanySilently) {
+TEST_F(Batch_Run, LocalDefinitionsAndUnknownAnnexFallBackToGermany) {
     static Connection_Record D{};
     Example_Positions[2].setup(D);
-    for (const char* annex : {"lokale Definitionen", "Atlantis"}) {
-        SCOPED_TRACE(annex);
-        Write_Input(D, annex);
+    struct Case {
+        const char* annex;
+        const char* err;
+    };
+    for (const Case c : {Case{"lokale Definitionen", ""},
+                         Case{"Atlantis", "nationaler Anhang \"Atlantis\" nicht gefunden, \"Deutschland\" verwendet\n"}}) {
+        SCOPED_TRACE(c.annex);
+        Write_Input(D, c.annex);
         const Program_Run run = Run();
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_HAS(Report(), Standard_Line_2025);
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(Batch_Run, UserAnnexWithAPartialFactorThatIsNoneIsNotTaken) {
+    // The user annex "Büro" holds γM2 = 0 or nan: the report computes with the German annex and says so.
+    static Connection_Record D{};
+    Example_Positions[2].setup(D);
+    Write_Input(D, "Büro");
+    const std::string annex = Read_File(dir.file("host/DATA/NAD/Standard.NAD"));
+    const std::string gamma = " 5 1.000000 1.000000 1.250000 ";
+    ASSERT_NE(annex.find(gamma), std::string::npos);
+    for (const char* value : {"0", "nan"}) {
+        SCOPED_TRACE(value);
+        std::string user = annex;
+        user.replace(user.find(gamma), gamma.size(), std::string(" 5 1.000000 1.000000 ") + value + " ");
+        const std::string header = To_Cp437(" 19 «EC-Standardparameter»");
+        ASSERT_NE(user.find(header), std::string::npos);
+        user.replace(user.find(header), header.size(), To_Cp437(" 40 «Büro»"));
+        Write_File(dir.file("host/DRAM/NADS/1.NAD"), user);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        const std::string reason = std::string(value) == "0" ? "EN 1993 γM2 = 0" : "Wert nan";
+        EXPECT_EQ(run.err, "nationaler Anhang \"Büro\" nicht verwendet (" + dir.file("host/DRAM") +
+                               "/NADS/1.NAD: " + reason + "), \"Deutschland\" verwendet\n");
+        const std::string R = Report();
+        EXPECT_HAS(R, Standard_Line_2025);
+        EXPECT_HAS(R, "Blechen auf Lochleibung └╬\\M2╬r = 1.25\n");
     }
 }
 

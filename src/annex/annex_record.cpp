@@ -72,12 +72,9 @@ void NAD_Reset_Record() {
 
 namespace {
 
-// The annex that stands in for one whose file was refused: a user annex gives way to the built-in
-// "Deutschland", that one to "EC-Standardparameter", whose values are the built-in defaults even
-// when its own file is refused too.
-const char* Substitute_Of(int index) {
-    if (index == 0) return nullptr;
-    return index == 1 ? NAD_Name_Standard : NAD_Name_Germany;
+int Germany_Type() {
+    const NAD_List_Entry* germany = NAD_Get_List_Entry(1);
+    return germany ? germany->country_type : NAD_Country_Germany;
 }
 
 // On the batch road one line on standard error tells which annex file was not taken and why.
@@ -99,25 +96,30 @@ int NAD_Prepare_Active_Annex() {
     if (index < 0) {
         // Not in the list: the built-in "Deutschland" (list entry 1) takes its place.
         active_name = NAD_Name_Germany;
-        const NAD_List_Entry* germany = NAD_Get_List_Entry(1);
-        active_type = germany ? germany->country_type : NAD_Country_Germany;
+        active_type = Germany_Type();
     } else {
         const NAD_List_Entry* entry = NAD_Get_List_Entry(index);
         active_type = entry->country_type;
         number = entry->file_number;
         if (number <= 0) stem = index == 0 ? "Standard" : "Deutschland";
     }
-    NAD_Reset_Record();
-    const int loaded = NAD_Load_Annex_File(number, number > 0 ? nullptr : stem, &active);
-    if (NAD_Last_Refusal().path.empty()) return loaded;
-    // A refused file leaves the built-in values; the name then follows the annex whose values stand.
-    const NAD_Refusal refusal = NAD_Last_Refusal();
-    const std::string refused = active_name ? *active_name : std::string();
-    const char* substitute = Substitute_Of(index < 0 ? 1 : index);
-    Tell_Refusal(refused, refusal, substitute);
-    if (!substitute) return 0;
-    active_name = substitute;
-    return NAD_Prepare_Active_Annex();
+    for (;;) {
+        NAD_Reset_Record();
+        const int loaded = NAD_Load_Annex_File(number, number > 0 ? nullptr : stem, &active);
+        if (NAD_Last_Refusal().path.empty()) return loaded;
+        // A refused file leaves the built-in values, and its annex gives way so that the name follows
+        // the values: a user annex to "Deutschland", that one to "EC-Standardparameter", whose values
+        // are the built-in defaults even when its own file is refused too.
+        const bool standard = number <= 0 && std::strcmp(stem, "Standard") == 0;
+        const char* substitute = standard ? nullptr : number > 0 ? NAD_Name_Germany : NAD_Name_Standard;
+        Tell_Refusal(active_name ? *active_name : std::string(), NAD_Last_Refusal(), substitute);
+        if (!substitute) return 0;
+        const bool germany = substitute == NAD_Name_Germany;
+        active_name = substitute;
+        active_type = germany ? Germany_Type() : NAD_Country_Standard;
+        number = 0;
+        stem = germany ? "Deutschland" : "Standard";
+    }
 }
 
 NAD_EC0_Block* NAD_Get_EC0() { return &Started_Record().ec0; }

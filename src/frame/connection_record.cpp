@@ -164,7 +164,9 @@ namespace {
 // save will not write over the file without asking.
 void Input_File_Unreadable() {
     if (Refresh_Mode) {
-        std::fprintf(stderr, "Lesefehler: %s\n", Get_Base_File_Name(Input_File_Suffix));
+        // A name beyond the length limit has no joined form: the component id and the suffix tell it.
+        const char* name = Get_Base_File_Name(Input_File_Suffix);
+        std::fprintf(stderr, "Lesefehler: %s%s\n", name ? name : Get_Base_Path(), name ? "" : Input_File_Suffix);
         std::exit(Exit_Batch_Failed);
     }
     Input_File_Load_Failed = 1;
@@ -185,7 +187,8 @@ void Load_Input_File() {
     File_Handle file(Open_Base_File(Input_File_Suffix, "r"));
     if (!file) {
         // Only a file that is not there is the empty record of a new position; one that is there
-        // but does not open (no read permission, a loop of links, a name too long) is unreadable.
+        // but does not open (no read permission, a loop of links) is unreadable, and so is one whose
+        // name is too long to be opened at all.
         if (errno == ENOENT) Init_Connection_Record(&Connection);
         else Input_File_Unreadable();
     } else {

@@ -1,5 +1,5 @@
-// File tools of the tools library: a text replacement in a file, the time of last modification
-// and an existence test.
+// File tools of the tools library: a file replaced only by its complete successor, a text
+// replacement in a file, the time of last modification and an existence test.
 #pragma once
 
 #include <cstdio>

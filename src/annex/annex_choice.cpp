@@ -1,5 +1,6 @@
 #include "annex/annex_choice.h"
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -62,7 +63,13 @@ int NAD_Set_Annex_By_Name(const char* name) {
     NAD_Set_Active_Name(local ? NAD_Name_Germany : requested.c_str());
     NAD_Prepare_Active_Annex();
     if (local || requested == NAD_Current_Active_Name()) return 0;
-    if (Refresh_Mode) return 0;
+    if (Refresh_Mode) {
+        // A refused file was told where it was refused; a name without a file is told here.
+        if (NAD_Find_List_Entry(requested.c_str()) < 0)
+            std::fprintf(stderr, "nationaler Anhang \"%s\" nicht gefunden, \"%s\" verwendet\n",
+                         From_Cp437(requested).c_str(), From_Cp437(NAD_Current_Active_Name()).c_str());
+        return 0;
+    }
     if (Missing_Annex_Notice) return Missing_Annex_Notice(requested.c_str(), NAD_Current_Active_Name());
     Show_Missing_Annex_Warning(requested.c_str(), NAD_Current_Active_Name());
     return 0;

@@ -5,9 +5,11 @@
 #include <cstdio>
 
 // Activates the named annex. A null name, and "lokale Definitionen" silently, activate "Deutschland";
-// a name that is not in the annex list activates "Deutschland" and tells the user so with the
-// sheet or message box "Warnung" (on the batch road, Refresh_Mode, nothing is shown). Result: 0, or that of
-// the notice; for a null name the result of loading "Deutschland" (1 when its file was read).
+// a name that is not in the annex list, or whose file is refused (NAD_Prepare_Active_Annex), activates
+// the annex that stands in for it and tells the user so with the sheet or message box "Warnung"; on
+// the batch road (Refresh_Mode) one line on standard error tells it instead ("nationaler Anhang …
+// nicht gefunden, … verwendet"). Result: 0, or that of the notice; for a null name the result of
+// loading "Deutschland" (1 when its file was read).
 int NAD_Set_Annex_By_Name(const char* name);
 
 // How the window road tells the user that a requested annex is gone and which annex stands in for

@@ -65,11 +65,64 @@ int NAD_Read_File(FILE* s, NAD_Record* r) {
     return 1;
 }
 
+namespace {
+
+NAD_Refusal last_refusal;
+
+// What a refused file must not change: the header fields and the blocks that the file carries.
+struct File_Part {
+    int country_type;
+    int variant;
+    std::string name;
+    NAD_EC0_Block ec0;
+    NAD_EC2_Block ec2;
+    NAD_EC3_Block ec3;
+    NAD_EC5_Block ec5;
+    NAD_EC6_Block ec6;
+    NAD_EC9_Block ec9;
+
+    explicit File_Part(const NAD_Record& r)
+        : country_type(r.country_type), variant(r.variant), name(r.name), ec0(r.ec0), ec2(r.ec2), ec3(r.ec3),
+          ec5(r.ec5), ec6(r.ec6), ec9(r.ec9) {}
+    void Restore(NAD_Record& r) const {
+        r.country_type = country_type;
+        r.variant = variant;
+        NAD_Set_Record_Name(&r, name.c_str());
+        r.ec0 = ec0;
+        r.ec2 = ec2;
+        r.ec3 = ec3;
+        r.ec5 = ec5;
+        r.ec6 = ec6;
+        r.ec9 = ec9;
+    }
+};
+
+// Reads the file over the record. Result: empty when the file was taken, else why it is refused.
+std::string Read_Or_Refuse(FILE* file, NAD_Record& r) {
+    const unsigned long refusals_before = Non_Finite_Refusals();
+    NAD_Clear_Refused_Value();
+    if (!NAD_Read_File(file, &r)) return "keine Datei eines nationalen Anhangs";
+    if (Non_Finite_Refusals() != refusals_before) return Format_Text("Wert %s", Last_Non_Finite_Value());
+    return NAD_Refused_Value();
+}
+
+}  // namespace
+
+const NAD_Refusal& NAD_Last_Refusal() { return last_refusal; }
+
 int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* r) {
+    last_refusal = NAD_Refusal{};
     if (!r) return 0;
-    const NAD_File file = NAD_Open(NAD_Annex_File_Path(number, stem), "r");
+    const std::string path = NAD_Annex_File_Path(number, stem);
+    const NAD_File file = NAD_Open(path, "r");
     if (!file) return 0;
-    if (!NAD_Read_File(file.get(), r)) return 0;
+    const File_Part before(*r);
+    const std::string reason = Read_Or_Refuse(file.get(), *r);
+    if (!reason.empty()) {
+        before.Restore(*r);
+        last_refusal = {path, reason};
+        return 0;
+    }
     r->user_flag = number > 0 ? 1 : 0;
     NAD_Load_EC1_Values(number, r->name, &r->ec1);
     NAD_Set_EC1_Kind(&r->ec1, r->variant);

@@ -32,8 +32,19 @@ int NAD_Read_File(FILE* stream, NAD_Record* record);
 
 // Reads the annex file of a list entry into the record and completes it: the user flag, the wind and
 // snow values and the header's variant in every block that takes one. Result: 1 read; 0 when the
-// variable is missing, the file does not open or is no annex file (the record is left as it was).
+// variable is missing or the file does not open, and 0 when the file is refused (the record is left as
+// it was in both cases). A file is refused as a whole when it is no annex file, when a number in it
+// reads as NaN or infinity, or when a partial or reduction factor lies outside its physical range
+// (NAD_Keep_Valid_Factor): an annex is taken whole or not at all.
 int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* record);
+
+// Why the last NAD_Load_Annex_File refused its file: the file, and the value or defect that stood in
+// the way ("EN 1993 γM2 = 0", "Wert nan"); both empty when it refused nothing.
+struct NAD_Refusal {
+    std::string path;
+    std::string reason;
+};
+const NAD_Refusal& NAD_Last_Refusal();
 
 // Writes the record as user annex file <number>, or deletes that file for a null record. Result: 1
 // done, 0 when DRAM is not set, the number is not above 0 or the file could not be written.

@@ -28,13 +28,19 @@ std::string NAD_Host_Path(const char* variable, const std::string& relative);
 int NAD_Read_Word(FILE* stream, std::string& word, std::size_t limit = 1000);
 
 // Smallest partial factor that an annex file may set. A smaller value, a negative one or one that is
-// not a number would make the resistances divided by it meaningless (0 divides by zero), so the
-// reader keeps the value the field held before, its built-in default.
+// not a number would make the resistances divided by it meaningless (0 divides by zero).
 inline constexpr double NAD_Min_Partial_Factor = 0.001;
 
-inline void NAD_Keep_Valid_Factor(double& factor, double fallback) {
-    if (!(std::isfinite(factor) && factor >= NAD_Min_Partial_Factor)) factor = fallback;
-}
+// The physical range of the factors that a block reader takes from a file: a partial factor γ at
+// least NAD_Min_Partial_Factor, a reduction factor α above 0 and at most 1, both finite. A value
+// outside keeps the field's fallback, its built-in value, and the first such value since
+// NAD_Clear_Refused_Value is noted with its name ("EN 1993 γM2 = 0"), so that the loader of an annex
+// file can refuse the whole file.
+void NAD_Keep_Valid_Factor(double& factor, double fallback, const char* name);
+void NAD_Keep_Valid_Reduction(double& factor, double fallback, const char* name);
+void NAD_Clear_Refused_Value();
+// The noted value; empty when every factor read since the clear lay in its range.
+const std::string& NAD_Refused_Value();
 
 // Block comparisons take two values as equal within this tolerance.
 inline constexpr double NAD_Compare_Tolerance = 0.0001;

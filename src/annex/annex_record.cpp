@@ -1,5 +1,6 @@
 #include "annex/annex_record.h"
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@
 #include "annex/annex_file.h"
 #include "annex/annex_list.h"
 #include "annex/application_table.h"
+#include "common/cp437.h"
+#include "common/run_state.h"
 #include "common/stream_print.h"
 
 int NAD_Trace_Switch = 0;
@@ -67,6 +70,23 @@ void NAD_Reset_Record() {
     ec1_definitions_pending = false;
 }
 
+namespace {
+
+int Germany_Type() {
+    const NAD_List_Entry* germany = NAD_Get_List_Entry(1);
+    return germany ? germany->country_type : NAD_Country_Germany;
+}
+
+// On the batch road one line on standard error tells which annex file was not taken and why.
+void Tell_Refusal(const std::string& name, const NAD_Refusal& refusal, const char* substitute) {
+    if (!Refresh_Mode) return;
+    const std::string used = substitute ? Format_Text("\"%s\"", substitute) : std::string("die eingebauten Werte");
+    std::fprintf(stderr, "nationaler Anhang \"%s\" nicht verwendet (%s: %s), %s verwendet\n",
+                 From_Cp437(name).c_str(), refusal.path.c_str(), refusal.reason.c_str(), used.c_str());
+}
+
+}  // namespace
+
 int NAD_Prepare_Active_Annex() {
     if (NAD_Trace_Switch)
         Print_To_Stream(stdout, "\nSET: Preparing %s ...\n", active_name ? active_name->c_str() : "(null)");
@@ -76,16 +96,30 @@ int NAD_Prepare_Active_Annex() {
     if (index < 0) {
         // Not in the list: the built-in "Deutschland" (list entry 1) takes its place.
         active_name = NAD_Name_Germany;
-        const NAD_List_Entry* germany = NAD_Get_List_Entry(1);
-        active_type = germany ? germany->country_type : NAD_Country_Germany;
+        active_type = Germany_Type();
     } else {
         const NAD_List_Entry* entry = NAD_Get_List_Entry(index);
         active_type = entry->country_type;
         number = entry->file_number;
         if (number <= 0) stem = index == 0 ? "Standard" : "Deutschland";
     }
-    NAD_Reset_Record();
-    return NAD_Load_Annex_File(number, number > 0 ? nullptr : stem, &active);
+    for (;;) {
+        NAD_Reset_Record();
+        const int loaded = NAD_Load_Annex_File(number, number > 0 ? nullptr : stem, &active);
+        if (NAD_Last_Refusal().path.empty()) return loaded;
+        // A refused file leaves the built-in values, and its annex gives way so that the name follows
+        // the values: a user annex to "Deutschland", that one to "EC-Standardparameter", whose values
+        // are the built-in defaults even when its own file is refused too.
+        const bool standard = number <= 0 && std::strcmp(stem, "Standard") == 0;
+        const char* substitute = standard ? nullptr : number > 0 ? NAD_Name_Germany : NAD_Name_Standard;
+        Tell_Refusal(active_name ? *active_name : std::string(), NAD_Last_Refusal(), substitute);
+        if (!substitute) return 0;
+        const bool germany = substitute == NAD_Name_Germany;
+        active_name = substitute;
+        active_type = germany ? Germany_Type() : NAD_Country_Standard;
+        number = 0;
+        stem = germany ? "Deutschland" : "Standard";
+    }
 }
 
 NAD_EC0_Block* NAD_Get_EC0() { return &Started_Record().ec0; }

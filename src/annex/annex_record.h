@@ -64,7 +64,10 @@ int NAD_Get_Active_Type();
 const char* NAD_Get_Report_Name();
 
 // Loads the annex of the active name into the active record over the built-in defaults; a name that
-// is not in the annex list is replaced by "Deutschland". Result: 1 when an annex file was read.
+// is not in the annex list is replaced by "Deutschland". An annex whose file is refused
+// (NAD_Load_Annex_File) leaves the built-in values and gives way: a user annex to "Deutschland",
+// "Deutschland" to "EC-Standardparameter"; on the batch road one line on standard error names the
+// file and the value. Result: 1 when an annex file was read.
 int NAD_Prepare_Active_Annex();
 
 // Resets the active record to the built-in defaults ("EC-Standard", country type 19).

@@ -41,26 +41,26 @@ constexpr double German_e0[5] = {600, 550, 350, 250, 150};
 // A partial factor read below the admissible minimum keeps its built-in value.
 void Keep_Valid_Factors(NAD_EC3_1_Record& r) {
     const NAD_EC3_1_Record& d = EC3_1_Defaults;
-    NAD_Keep_Valid_Factor(r.gamma_M0, d.gamma_M0);
-    NAD_Keep_Valid_Factor(r.gamma_M1, d.gamma_M1);
-    NAD_Keep_Valid_Factor(r.gamma_M2, d.gamma_M2);
-    NAD_Keep_Valid_Factor(r.gamma_M0_acc, d.gamma_M0_acc);
-    NAD_Keep_Valid_Factor(r.gamma_M1_acc, d.gamma_M1_acc);
-    NAD_Keep_Valid_Factor(r.gamma_M2_acc, d.gamma_M2_acc);
-    NAD_Keep_Valid_Factor(r.gamma_M_fi, d.gamma_M_fi);
+    NAD_Keep_Valid_Factor(r.gamma_M0, d.gamma_M0, "EN 1993 γM0");
+    NAD_Keep_Valid_Factor(r.gamma_M1, d.gamma_M1, "EN 1993 γM1");
+    NAD_Keep_Valid_Factor(r.gamma_M2, d.gamma_M2, "EN 1993 γM2");
+    NAD_Keep_Valid_Factor(r.gamma_M0_acc, d.gamma_M0_acc, "EN 1993 γM0 (außergewöhnlich)");
+    NAD_Keep_Valid_Factor(r.gamma_M1_acc, d.gamma_M1_acc, "EN 1993 γM1 (außergewöhnlich)");
+    NAD_Keep_Valid_Factor(r.gamma_M2_acc, d.gamma_M2_acc, "EN 1993 γM2 (außergewöhnlich)");
+    NAD_Keep_Valid_Factor(r.gamma_M_fi, d.gamma_M_fi, "EN 1993 γM,fi");
 }
 
 void Keep_Valid_Factors(NAD_EC3_8_Record& r) {
     const NAD_EC3_8_Record& d = EC3_8_Defaults;
-    NAD_Keep_Valid_Factor(r.gamma_M3, d.gamma_M3);
-    NAD_Keep_Valid_Factor(r.gamma_M4, d.gamma_M4);
-    NAD_Keep_Valid_Factor(r.gamma_M5, d.gamma_M5);
-    NAD_Keep_Valid_Factor(r.gamma_M6_ser, d.gamma_M6_ser);
-    NAD_Keep_Valid_Factor(r.gamma_M7, d.gamma_M7);
-    NAD_Keep_Valid_Factor(r.gamma_M3_ser, d.gamma_M3_ser);
-    for (int k = 0; k < 4; ++k) NAD_Keep_Valid_Factor(r.gamma_Mf[k], d.gamma_Mf[k]);
-    NAD_Keep_Valid_Factor(r.gamma_M_ser, d.gamma_M_ser);
-    NAD_Keep_Valid_Factor(r.gamma_Mu, d.gamma_Mu);
+    NAD_Keep_Valid_Factor(r.gamma_M3, d.gamma_M3, "EN 1993 γM3");
+    NAD_Keep_Valid_Factor(r.gamma_M4, d.gamma_M4, "EN 1993 γM4");
+    NAD_Keep_Valid_Factor(r.gamma_M5, d.gamma_M5, "EN 1993 γM5");
+    NAD_Keep_Valid_Factor(r.gamma_M6_ser, d.gamma_M6_ser, "EN 1993 γM6,ser");
+    NAD_Keep_Valid_Factor(r.gamma_M7, d.gamma_M7, "EN 1993 γM7");
+    NAD_Keep_Valid_Factor(r.gamma_M3_ser, d.gamma_M3_ser, "EN 1993 γM3,ser");
+    for (int k = 0; k < 4; ++k) NAD_Keep_Valid_Factor(r.gamma_Mf[k], d.gamma_Mf[k], "EN 1993 γMf");
+    NAD_Keep_Valid_Factor(r.gamma_M_ser, d.gamma_M_ser, "EN 1993 γM,ser");
+    NAD_Keep_Valid_Factor(r.gamma_Mu, d.gamma_Mu, "EN 1993 γMu");
 }
 
 // The values of an EC3_1 record after its version; 0 read, 1 a required value did not convert.

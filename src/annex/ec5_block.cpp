@@ -32,21 +32,21 @@ constexpr NAD_EC5_Block EC5_Defaults{
 
 void Keep_Valid_Factors(NAD_EC5_Block& b) {
     const NAD_EC5_Block& d = EC5_Defaults;
-    NAD_Keep_Valid_Factor(b.gamma_M_panels, d.gamma_M_panels);
-    NAD_Keep_Valid_Factor(b.gamma_M_particle, d.gamma_M_particle);
-    NAD_Keep_Valid_Factor(b.gamma_M_hard_fibre, d.gamma_M_hard_fibre);
-    NAD_Keep_Valid_Factor(b.gamma_M_medium_fibre, d.gamma_M_medium_fibre);
-    NAD_Keep_Valid_Factor(b.gamma_M_mdf, d.gamma_M_mdf);
-    NAD_Keep_Valid_Factor(b.gamma_M_soft_fibre, d.gamma_M_soft_fibre);
-    NAD_Keep_Valid_Factor(b.gamma_M_connections, d.gamma_M_connections);
-    NAD_Keep_Valid_Factor(b.gamma_M_punched, d.gamma_M_punched);
-    NAD_Keep_Valid_Factor(b.gamma_M_steel, d.gamma_M_steel);
-    NAD_Keep_Valid_Factor(b.gamma_M_plasterboard, d.gamma_M_plasterboard);
-    NAD_Keep_Valid_Factor(b.gamma_M_solid, d.gamma_M_solid);
-    NAD_Keep_Valid_Factor(b.gamma_M_glulam, d.gamma_M_glulam);
-    NAD_Keep_Valid_Factor(b.gamma_M_accidental, d.gamma_M_accidental);
-    NAD_Keep_Valid_Factor(b.gamma_M_fire, d.gamma_M_fire);
-    NAD_Keep_Valid_Factor(b.gamma_M_clt, d.gamma_M_clt);
+    NAD_Keep_Valid_Factor(b.gamma_M_panels, d.gamma_M_panels, "EN 1995 γM (Platten)");
+    NAD_Keep_Valid_Factor(b.gamma_M_particle, d.gamma_M_particle, "EN 1995 γM (Spanplatten)");
+    NAD_Keep_Valid_Factor(b.gamma_M_hard_fibre, d.gamma_M_hard_fibre, "EN 1995 γM (harte Faserplatten)");
+    NAD_Keep_Valid_Factor(b.gamma_M_medium_fibre, d.gamma_M_medium_fibre, "EN 1995 γM (mittelharte Faserplatten)");
+    NAD_Keep_Valid_Factor(b.gamma_M_mdf, d.gamma_M_mdf, "EN 1995 γM (MDF)");
+    NAD_Keep_Valid_Factor(b.gamma_M_soft_fibre, d.gamma_M_soft_fibre, "EN 1995 γM (weiche Faserplatten)");
+    NAD_Keep_Valid_Factor(b.gamma_M_connections, d.gamma_M_connections, "EN 1995 γM (Verbindungen)");
+    NAD_Keep_Valid_Factor(b.gamma_M_punched, d.gamma_M_punched, "EN 1995 γM (Nagelplatten)");
+    NAD_Keep_Valid_Factor(b.gamma_M_steel, d.gamma_M_steel, "EN 1995 γM (Stahl)");
+    NAD_Keep_Valid_Factor(b.gamma_M_plasterboard, d.gamma_M_plasterboard, "EN 1995 γM (Gipsplatten)");
+    NAD_Keep_Valid_Factor(b.gamma_M_solid, d.gamma_M_solid, "EN 1995 γM (Vollholz)");
+    NAD_Keep_Valid_Factor(b.gamma_M_glulam, d.gamma_M_glulam, "EN 1995 γM (Brettschichtholz)");
+    NAD_Keep_Valid_Factor(b.gamma_M_accidental, d.gamma_M_accidental, "EN 1995 γM (außergewöhnlich)");
+    NAD_Keep_Valid_Factor(b.gamma_M_fire, d.gamma_M_fire, "EN 1995 γM (Brand)");
+    NAD_Keep_Valid_Factor(b.gamma_M_clt, d.gamma_M_clt, "EN 1995 γM (Brettsperrholz)");
 }
 
 // The values behind version and variant, gated by the stored version V; a group that does not

@@ -48,9 +48,11 @@ int NAD_Read_EC6(FILE* s, NAD_EC6_Block* b) {
                                &b->gamma_M_serviceability};
     const double* const defaults[] = {&EC6_Defaults.gamma_M_persistent, &EC6_Defaults.gamma_M_accidental,
                                       &EC6_Defaults.gamma_M_earthquake, &EC6_Defaults.gamma_M_serviceability};
+    const char* const names[] = {"EN 1996 γM", "EN 1996 γM (außergewöhnlich)", "EN 1996 γM (Erdbeben)",
+                                 "EN 1996 γM (Gebrauchstauglichkeit)"};
     for (int k = 0; k < 4; ++k) {
         if (Scan_Stream(s, "%lf", factors[k]) != 1) return 1;
-        NAD_Keep_Valid_Factor(*factors[k], *defaults[k]);
+        NAD_Keep_Valid_Factor(*factors[k], *defaults[k], names[k]);
     }
     return 0;
 }

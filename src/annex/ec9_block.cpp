@@ -18,15 +18,15 @@ constexpr NAD_EC9_Block EC9_Defaults{
 
 void Keep_Valid_Factors(NAD_EC9_Block& b) {
     const NAD_EC9_Block& d = EC9_Defaults;
-    NAD_Keep_Valid_Factor(b.gamma_M0, d.gamma_M0);
-    NAD_Keep_Valid_Factor(b.gamma_M1, d.gamma_M1);
-    NAD_Keep_Valid_Factor(b.gamma_M2, d.gamma_M2);
-    NAD_Keep_Valid_Factor(b.gamma_Mp, d.gamma_Mp);
-    NAD_Keep_Valid_Factor(b.gamma_Mw, d.gamma_Mw);
-    NAD_Keep_Valid_Factor(b.gamma_Ms_ser, d.gamma_Ms_ser);
-    NAD_Keep_Valid_Factor(b.gamma_Ms_ult, d.gamma_Ms_ult);
-    NAD_Keep_Valid_Factor(b.gamma_Ma, d.gamma_Ma);
-    NAD_Keep_Valid_Factor(b.gamma_Mp_ser, d.gamma_Mp_ser);
+    NAD_Keep_Valid_Factor(b.gamma_M0, d.gamma_M0, "EN 1999 γM0");
+    NAD_Keep_Valid_Factor(b.gamma_M1, d.gamma_M1, "EN 1999 γM1");
+    NAD_Keep_Valid_Factor(b.gamma_M2, d.gamma_M2, "EN 1999 γM2");
+    NAD_Keep_Valid_Factor(b.gamma_Mp, d.gamma_Mp, "EN 1999 γMp");
+    NAD_Keep_Valid_Factor(b.gamma_Mw, d.gamma_Mw, "EN 1999 γMw");
+    NAD_Keep_Valid_Factor(b.gamma_Ms_ser, d.gamma_Ms_ser, "EN 1999 γMs,ser");
+    NAD_Keep_Valid_Factor(b.gamma_Ms_ult, d.gamma_Ms_ult, "EN 1999 γMs,ult");
+    NAD_Keep_Valid_Factor(b.gamma_Ma, d.gamma_Ma, "EN 1999 γMa");
+    NAD_Keep_Valid_Factor(b.gamma_Mp_ser, d.gamma_Mp_ser, "EN 1999 γMp,ser");
 }
 
 // The values behind version and variant; the order changed with the versions: version 4 stored

@@ -95,6 +95,12 @@ struct Bolt_Run {
     }
 
     void Raise_U_Max(double U) {
+        // A utilisation that is not a number cannot be determined, for the rest of the run.
+        if (std::isnan(U)) {
+            C.U_max = -1.0;
+            C.Check_Error_Flags |= Bolt_Error_Any;
+            return;
+        }
         if (U > C.U_max && C.U_max > U_Kept_Negative) C.U_max = U;
     }
 
@@ -619,7 +625,7 @@ void Print_Closing_Block(const Bolt_Connection& C, int governing, FILE* stream, 
         }
     }
     // The positive verdict stands at levels 1 and 2 only, the negative one at every level.
-    const bool verified = C.U_max >= U_Undeterminable_Limit && C.U_max <= 1.0 && !error;
+    const bool verified = U_Max_Verifies(C.U_max) && !error;
     if (!verified || detail >= 1) {
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, verified ? Verdict_Verified() : Verdict_Not_Verified());

@@ -30,6 +30,10 @@ inline Check_Context Prepared_Check_Context(int uniform_steel, int verification,
 // A utilisation below this value cannot be determined and makes the overall value undeterminable.
 inline constexpr double U_Undeterminable_Limit = -0.001;
 
+// Whether a largest utilisation lets a verification stand: determinable and at most 1. A value that
+// is not a number (from a load or a resistance that is none) proves nothing and fails.
+inline bool U_Max_Verifies(double U_max) { return U_max >= U_Undeterminable_Limit && U_max <= 1.0; }
+
 // A partial factor below this value cannot divide a resistance: the resistance is not determinable.
 inline constexpr double Gamma_Min = 0.001;
 

@@ -9,7 +9,7 @@
 void Print_Check_Summary(FILE* stream, int detail, double U_max, bool failed) {
     if (!stream) return;
     const char* P = Report_Line_Prefix;
-    failed = failed || U_max > 1.0 || U_max < U_Undeterminable_Limit;
+    failed = failed || !U_Max_Verifies(U_max);
     if (detail >= 1 && U_max > 0.001 && U_max < 999.999) {
         OLI_Add_Paragraph_Space(0.3);
         OLI_Printf(stream, "%s", P);

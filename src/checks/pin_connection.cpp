@@ -9,6 +9,8 @@
 // as none: its resistance is not computed and level 0 shows the zero line.
 #include "checks/pin_connection.h"
 
+#include <cmath>
+
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
 #include "checks/pin_resistances.h"
@@ -121,6 +123,12 @@ double Shear_Effect_Factor(const Bolt_Connection& C) {
 }
 
 void Raise_U_Max(Pin_Pass& p, double U) {
+    // A utilisation that is not a number cannot be determined, for the rest of the run.
+    if (std::isnan(U)) {
+        p.C.U_max = Not_Determinable;
+        p.C.Check_Error_Flags |= Pin_Error_Any;
+        return;
+    }
     if (p.C.U_max > U_Determinable && U > p.C.U_max) {
         p.C.U_max = U;
         p.governing = p.number;

@@ -232,14 +232,15 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
     } else {
         double U = T.F_c_Ed / T.F_c_Rd;
         if (U > 1.0 && U < 1.0 + U_Tolerance) U = 1.0;
-        const bool failed = U > 1.0 + U_Tolerance;
+        // A utilisation that is not a number fails as one above 1 does.
+        const bool failed = !(U <= 1.0 + U_Tolerance);
         if (stream) {
             OLI_Printf(stream, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp,
                        Report_Line_Prefix, T.F_c_Ed * 0.001, Get_Relation_Sign_LE(T.F_c_Ed, T.F_c_Rd),
                        T.F_c_Rd * 0.001, U, Get_Relation_Sign_LE(U, 1.0));
             OLI_Printf(stream, "  %s\n", failed ? Mark_Not_Ok() : Mark_Ok());
         }
-        T.U_max = std::max(T.U_max, U);
+        T.U_max = std::isnan(U) ? -1.0 : std::max(T.U_max, U);
         if (failed) T.Check_Error_Flags |= T_Stub_Compression_Failed;
     }
     if (stream) Indent_Less();

@@ -302,8 +302,13 @@ void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
     } else {
         double U = F_T_Ed / F_T_Rd;
         if (U > 1.0 && U < 1.0 + U_Tolerance) U = 1.0;
-        T.U_max = std::max(T.U_max, U);
-        if (U >= 1.0 + U_Tolerance) T.Check_Error_Flags |= Failed;
+        if (std::isnan(U)) {
+            // A utilisation that is not a number cannot be determined.
+            Mark_Undeterminable(T);
+        } else {
+            T.U_max = std::max(T.U_max, U);
+            if (U >= 1.0 + U_Tolerance) T.Check_Error_Flags |= Failed;
+        }
         if (stream) {
             OLI_Printf(stream, "%sF╬\\T,Ed╬r = "_cp, P);
             if (out1) OLI_Printf(stream, "%d%s%sF╬\\t,Ed╬r = "_cp, n_sr, Times_Dot, rows >= 2 ? "▓"_cp : "");
@@ -312,7 +317,7 @@ void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
             if (one_bolt && out1) OLI_Printf(stream, "/%d", n_sr);
             OLI_Printf(stream, " = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp, F_T_Rd * kN, U,
                        Get_Relation_Sign_LE(U, 1.0));
-            OLI_Printf(stream, "  %s\n", U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+            OLI_Printf(stream, "  %s\n", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         }
     }
     if (out1) Lower_Report_Indent();

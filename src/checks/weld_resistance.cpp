@@ -336,7 +336,13 @@ int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, c
         return 0;
     }
     const double U = Weld_Utilisation(E, R);
-    c.U_max = std::max(c.U_max, U);
+    if (std::isnan(U)) {
+        // A utilisation that is not a number cannot be determined and fails the weld.
+        c.U_max = -1.0;
+        c.check_error_flags |= 1;
+    } else if (c.U_max >= U_Undeterminable_Limit) {
+        c.U_max = std::max(c.U_max, U);
+    }
     if (!stream) return 0;
     OLI_Printf(stream, texts.line, Report_Line_Prefix, E * texts.scale, Get_Relation_Sign_LE(E, R), R * texts.scale);
     OLI_Printf(stream, "  ê  U╬\\%s╬r = %.3lf  %s  1"_cp, subscript ? subscript : "", U, Get_Relation_Sign_LE(U, 1.0));

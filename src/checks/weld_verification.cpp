@@ -183,7 +183,7 @@ void Print_Result_Block(const Weld_Connection& c, FILE* stream, int detail) {
         OLI_Printf(stream, "%s%smaximale Ausnutzung U╬\\max╬r%s = %.3lf  %s  1  %s\n"_cp, Report_Line_Prefix, highlight,
                    highlight, c.U_max, Get_Relation_Sign_LE(c.U_max, 1.0), c.U_max <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
     }
-    if (c.U_max < -0.001 || c.U_max > 1.0 || (c.check_error_flags & 1)) {
+    if (!U_Max_Verifies(c.U_max) || (c.check_error_flags & 1)) {
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, Verdict_Not_Verified());
     } else if (detail >= 1) {

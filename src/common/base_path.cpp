@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -226,7 +227,14 @@ int Parse_Line(FILE* stream, T* values, int n, Convert convert) {
 }  // namespace
 
 int Read_Double_Line(FILE* stream, double* values, int n) {
-    return Parse_Line(stream, values, n, [](const char* p, char** end) { return std::strtod(p, end); });
+    // A word that reads as NaN or infinity (also "1e999") ends the list as a word that does not
+    // convert would.
+    return Parse_Line(stream, values, n, [](const char* p, char** end) {
+        const double v = std::strtod(p, end);
+        if (std::isfinite(v)) return v;
+        *end = const_cast<char*>(p);
+        return 0.0;
+    });
 }
 
 int Read_Int_Line(FILE* stream, int* values, int n) {

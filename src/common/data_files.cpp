@@ -11,6 +11,7 @@
 #include "common/cp437.h"
 #include "common/stream_print.h"
 #include "common/notice_output.h"
+#include "common/number_scan.h"
 #include "common/round_half_away.h"
 #include "material/rounding.h"
 
@@ -112,12 +113,12 @@ Field_Read Read_Field_Now(std::span<char> destination, char type) {
     }
     case 'd': {
         double value;
-        if (std::fscanf(input, "%lf", &value) != 1) return Read_Failed;
+        if (Scan_Stream(input, "%lf", &value) != 1) return Read_Failed;
         return Store_Value(destination, value);
     }
     case 'i': {
         int value;
-        if (std::fscanf(input, "%d", &value) != 1) return Read_Failed;
+        if (Scan_Stream(input, "%d", &value) != 1) return Read_Failed;
         return Store_Value(destination, value);
     }
     case 's':
@@ -150,7 +151,7 @@ int Read_Version(double& slot, double program_version) {
     if (!input) return 1;
     Skip_To_Item(input);
     double value;
-    if (std::fscanf(input, "%lf", &value) != 1) return 1;
+    if (Scan_Stream(input, "%lf", &value) != 1) return 1;
     slot = value;
     if (value > program_version) {
         Print_Notice_In_Mode(0, "%s", Newer_Version_Notice);

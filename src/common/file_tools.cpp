@@ -1,16 +1,27 @@
 #include "common/file_tools.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "common/cp437.h"
 #include "platform/host/host_messages.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// Temporary names tried after the first is taken (a file left by a stopped writer of the same id).
+constexpr int Temporary_Attempts = 100;
+
+void (*Replacing_Hook)(const char* temporary) = nullptr;
 
 bool Read_Whole_File(const char* path, std::string& text) {
     File_Handle f(std::fopen(path, "rb"));
@@ -59,18 +70,52 @@ int Replace_In_File(const char* path, const char* pattern, const char* replaceme
     return count;
 }
 
-int Write_File_Replacing(const char* path, const std::function<int(FILE*)>& writer) {
-    if (!path || !writer) return 1;
-    const std::string temp_path = std::string(path) + ".tmp";
-    File_Handle f(std::fopen(temp_path.c_str(), "wb"));
-    if (!f) return 1;
-    const bool written = writer(f.get()) == 0;
-    const bool closed = std::fclose(f.release()) == 0;
-    if (!written || !closed || std::rename(temp_path.c_str(), path) != 0) {
-        std::remove(temp_path.c_str());
+bool Open_Replacing_File(Replacing_File& file, const char* path) {
+    file = Replacing_File{};
+    if (!path || !*path) return false;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        file.target = path;
+        file.stream = std::fopen(path, "wb");
+        return file.stream != nullptr;
+    }
+    if (fs::exists(status) && access(path, W_OK) != 0) return false;
+    const fs::path linked = fs::is_symlink(fs::symlink_status(path, ec)) ? fs::canonical(path, ec) : fs::path();
+    file.target = linked.empty() || ec ? std::string(path) : linked.string();
+    // "x": created anew or not at all, so that no other writer's file is taken over.
+    const std::string stem = file.target + "~" + std::to_string(getpid());
+    for (int k = 0; k < Temporary_Attempts && !file.stream; ++k) {
+        file.temporary = k == 0 ? stem : stem + "-" + std::to_string(k);
+        file.stream = std::fopen(file.temporary.c_str(), "wbx");
+        if (!file.stream && errno != EEXIST) break;
+    }
+    if (!file.stream) file.temporary.clear();
+    return file.stream != nullptr;
+}
+
+int Close_Replacing_File(Replacing_File& file, bool written) {
+    if (!file.stream) return 1;
+    written = written && std::fflush(file.stream) == 0 && !std::ferror(file.stream);
+    const bool closed = std::fclose(file.stream) == 0;
+    file.stream = nullptr;
+    if (file.temporary.empty()) return written && closed ? 0 : 1;
+    if (written && closed && Replacing_Hook) Replacing_Hook(file.temporary.c_str());
+    if (!written || !closed || std::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+        std::remove(file.temporary.c_str());
         return 1;
     }
     return 0;
+}
+
+void Set_Replacing_Hook(void (*hook)(const char* temporary)) { Replacing_Hook = hook; }
+
+int Write_File_Replacing(const char* path, const std::function<int(FILE*)>& writer) {
+    if (!path || !writer) return 1;
+    Replacing_File file;
+    if (!Open_Replacing_File(file, path)) return 1;
+    const bool written = writer(file.stream) == 0;
+    return Close_Replacing_File(file, written);
 }
 
 int Copy_File(const char* target, const char* source) {

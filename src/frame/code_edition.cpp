@@ -16,7 +16,9 @@ void Set_Code_Edition(int edition) {
 }
 
 int Check_File_Version(int file_version, int program_version, int import_flag) {
-    if (file_version <= program_version || file_version > 9998) return 1;
+    // No program writes a version outside −1 to 9999: such a number is a damaged field.
+    if (file_version < Lowest_File_Version || file_version > Current_File_Version) return 0;
+    if (file_version <= program_version || file_version == Current_File_Version) return 1;
     if (!Refresh_Mode) {
         PrintMessage("%s", import_flag
                          ? "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"

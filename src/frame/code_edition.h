@@ -12,8 +12,14 @@ extern int Current_Code_Edition;
 
 void Set_Code_Edition(int edition);
 
-// 1 accept (the block is not newer than the program, or 9999 and above), 0 refuse after the notice
-// (silent on the batch road). The import flag chooses the notice for import files.
+// The version 9999 stands for "current" in every block; −1 is the lowest a file may carry (the input
+// file's mark of the example record).
+inline constexpr int Current_File_Version = 9999;
+inline constexpr int Lowest_File_Version = -1;
+
+// 1 accept (the block is not newer than the program, or 9999), 0 refuse: after the notice (silent on
+// the batch road) for a newer block, silently for a version below −1 or above 9999, which no program
+// writes. The import flag chooses the notice for import files.
 int Check_File_Version(int file_version, int program_version, int import_flag);
 
 int Encode_Blanks(char* text);

@@ -1,5 +1,6 @@
 #include "frame/connection_record.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -117,7 +118,7 @@ namespace {
 int Read_Input_Body(FILE* stream, Connection_Record& R) {
     int version = 0;
     if (Scan_Stream(stream, "%d", &version) != 1) return 1;
-    if (version < 0) {
+    if (version == Lowest_File_Version) {
         Default_Connection_Record(&R);
         return 0;
     }
@@ -156,27 +157,42 @@ int Read_Input_File(FILE* stream, Connection_Record* record) {
 
 int Input_File_Load_Failed = 0;
 
+namespace {
+
+// An input file that exists but cannot be read: the batch road ends before any report is written,
+// so the old report stays; the window road tells the user and takes the example record, which a
+// save will not write over the file without asking.
+void Input_File_Unreadable() {
+    if (Refresh_Mode) {
+        // A name beyond the length limit has no joined form: the component id and the suffix tell it.
+        const char* name = Get_Base_File_Name(Input_File_Suffix);
+        std::fprintf(stderr, "Lesefehler: %s%s\n", name ? name : Get_Base_Path(), name ? "" : Input_File_Suffix);
+        std::exit(Exit_Batch_Failed);
+    }
+    Input_File_Load_Failed = 1;
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+    Draw_Message();
+    Default_Connection_Record(&Connection);
+}
+
+}  // namespace
+
 void Load_Input_File() {
     Input_File_Load_Failed = 0;
+    errno = 0;
     File_Handle file(Open_Base_File(Input_File_Suffix, "r"));
     if (!file) {
-        Init_Connection_Record(&Connection);
+        // Only a file that is not there is the empty record of a new position; one that is there
+        // but does not open (no read permission, a loop of links) is unreadable, and so is one whose
+        // name is too long to be opened at all.
+        if (errno == ENOENT) Init_Connection_Record(&Connection);
+        else Input_File_Unreadable();
     } else {
-        if (Read_Input_File(file.get(), &Connection) > 0) {
-            if (Refresh_Mode) {
-                // The host reads exit code 1 as "done"; the line tells a batch user what happened.
-                std::fprintf(stderr, "Lesefehler: %s\n", Get_Base_File_Name(Input_File_Suffix));
-                std::exit(1);
-            }
-            Input_File_Load_Failed = 1;
-            Init_Message();
-            Set_Message_Title("Lesefehler");
-            Fill_Message("Die Daten können nicht gelesen werden!"_cp);
-            Fill_Message("Der Datenzustand wird auf");
-            Fill_Message("voreingestellte Werte gesetzt!");
-            Draw_Message();
-            Default_Connection_Record(&Connection);
-        }
+        if (Read_Input_File(file.get(), &Connection) > 0) Input_File_Unreadable();
         // The annex name stands after the blocks; old files carry a whole annex record instead.
         if (NAD_Read_Legacy_Input(file.get()))
             NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());

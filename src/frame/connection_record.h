@@ -54,14 +54,15 @@ void Default_Connection_Record(Connection_Record* record);
 // Result: 0 written, 1 when a write or a block failed.
 int Write_Input_File(FILE* stream, const Connection_Record* record);
 // Reads what Write_Input_File wrote (and the files of version 0, seven switches without the edition).
-// A version below 0 gives the example record. Result: 0 read, 1 failed (the record then holds what
-// was read up to the failure). The copy switch is 0 afterwards in every case.
+// Version −1 gives the example record; a version below −1 or above 9999 is a failed read. Result: 0
+// read, 1 failed (the record then holds what was read up to the failure). The copy switch is 0
+// afterwards in every case.
 int Read_Input_File(FILE* stream, Connection_Record* record);
 
-// Loads Connection from the position's input file and activates the annex named in it. A missing
-// file gives the empty record. An unreadable file ends the batch road at once with exit code 1 and
-// the line "Lesefehler: <file>" on standard error; on the window road it shows the box "Lesefehler"
-// and gives the example record.
+// Loads Connection from the position's input file and activates the annex named in it. A file that
+// does not exist gives the empty record. A file that exists but cannot be opened or read ends the
+// batch road at once with exit code 2 and the line "Lesefehler: <file>" on standard error; on the
+// window road it shows the box "Lesefehler" and gives the example record.
 void Load_Input_File();
 // 1 after a load whose input file existed but could not be read (also one newer than the program),
 // so that the record holds defaults in place of the user's data; 0 after any other load.

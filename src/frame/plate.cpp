@@ -133,26 +133,26 @@ int Check_Plate(Plate* plate, FILE* stream, int messages, int options, const cha
     int result = 0;
     if ((options & Plate_Option_Thickness) && P.t < Minimum_Dimension) {
         result = 1;
-        Report_Plate_Error(stream, messages, name, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n",
-                           "%sBlechdicke t = %.1lf mm < %.0lf mm", P.t, Minimum_Dimension);
+        Report_Plate_Error(stream, messages, name, "%s%sBlechdicke t = %.1lf mm < %.1lf mm  %s\n",
+                           "%sBlechdicke t = %.1lf mm < %.1lf mm", P.t, Minimum_Dimension);
     }
     if (!(options & Plate_Option_Round_Bar)) {
         if ((options & Plate_Option_Length) && P.l < Minimum_Dimension) {
             result = 1;
-            Report_Plate_Error(stream, messages, name, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n"_cp,
-                               "%sBlechlänge l = %.1lf mm < %.0lf mm"_cp, P.l, Minimum_Dimension);
+            Report_Plate_Error(stream, messages, name, "%s%sBlechlänge l = %.1lf mm < %.1lf mm  %s\n"_cp,
+                               "%sBlechlänge l = %.1lf mm < %.1lf mm"_cp, P.l, Minimum_Dimension);
         }
         if ((options & Plate_Option_Width) && P.b < Minimum_Dimension) {
             result = 1;
-            Report_Plate_Error(stream, messages, name, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n",
-                               "%sBlechbreite b = %.1lf mm < %.0lf mm", P.b, Minimum_Dimension);
+            Report_Plate_Error(stream, messages, name, "%s%sBlechbreite b = %.1lf mm < %.1lf mm  %s\n",
+                               "%sBlechbreite b = %.1lf mm < %.1lf mm", P.b, Minimum_Dimension);
         }
     } else if (options & (Plate_Option_Length | Plate_Option_Width)) {
         P.l = P.b;
         if (P.b < Minimum_Dimension) {
             result = 1;
-            Report_Plate_Error(stream, messages, name, "%s%sBlechdurchmesser î = %.1lf mm < %.0lf mm  %s\n"_cp,
-                               "%sBlechdurchmesser î = %.1lf mm < %.0lf mm"_cp, P.b, Minimum_Dimension);
+            Report_Plate_Error(stream, messages, name, "%s%sBlechdurchmesser î = %.1lf mm < %.1lf mm  %s\n"_cp,
+                               "%sBlechdurchmesser î = %.1lf mm < %.1lf mm"_cp, P.b, Minimum_Dimension);
         }
     }
     if (options & Plate_Option_Material) {

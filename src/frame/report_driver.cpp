@@ -1,6 +1,7 @@
 #include "frame/report_driver.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "annex/annex_record.h"
@@ -33,6 +34,8 @@ constexpr int Report_Run_Flags = 0x380;
 // Range in which the overall utilisation is printed as a number.
 constexpr double U_Print_Min = 0.001;
 constexpr double U_Print_Max = 999.999;
+// The overall utilisation that cannot be determined.
+constexpr double U_Not_Determinable = -1.0;
 
 // Numbers of the standards in the annex library's list of titles and literature.
 enum Norm_Id : int {
@@ -309,7 +312,7 @@ void Write_Result_Lines(const Connection_Record& R, FILE* F, int detail) {
     const double T = R.print.tolerance_percent;
     if (compression_error) {
         Write_Verdict(F, Verdict_Not_Verified());
-    } else if (U >= U_Undeterminable_Limit && U <= 1.0) {
+    } else if (U_Max_Verifies(U)) {
         if (error)
             Write_Verdict(F, Verdict_Not_Verified());
         else if (detail >= Detail_Standard)
@@ -348,6 +351,8 @@ void Write_Result_Block(const Connection_Record& R, FILE* F, int detail) {
 }
 
 double Combine_U_Max(double overall, double check) {
+    // A utilisation that is not a number cannot be determined either.
+    if (std::isnan(overall) || std::isnan(check)) return U_Not_Determinable;
     if (overall > U_Undeterminable_Limit && (check > overall || check < U_Undeterminable_Limit)) return check;
     return overall;
 }
@@ -441,8 +446,7 @@ int Compute_And_Report(int report) {
         } else {
             scratch_failed = false;
             Run_Connection_Checks(&Connection, F);
-            const bool write_error = std::ferror(F) != 0 || scratch_failed;
-            if (Close_Report_File(F) != 0 || write_error) {
+            if (Close_Report_File(F, !scratch_failed) != 0) {
                 std::fprintf(stderr, "Schreibfehler im Bericht: %s\n", Get_Base_File_Name(Report_File_Suffix));
                 failed = 1;
             }

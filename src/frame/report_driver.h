@@ -15,7 +15,8 @@
 void Run_Connection_Checks(Connection_Record* record, FILE* stream);
 
 // One run of Connection: with the report switch the report file is opened, written and closed
-// (a line on standard error when it cannot be opened or a write fails), without it only computed.
+// (a line on standard error when it cannot be opened or a write fails, and the old report stays),
+// without it only computed.
 // Off the batch road the records are packed before and unpacked after. Result: 0, or 1 when the
 // report was wanted and could not be opened or written completely.
 int Compute_And_Report(int report);
@@ -33,7 +34,8 @@ void Prepare_Weld_Check(Connection_Record* record);
 void Write_Result_Block(const Connection_Record& record, FILE* stream, int detail);
 
 // The overall utilisation after one more check: the larger of both, or the check's value when that
-// is not determinable (below −0.001); an overall value that is not determinable stays so.
+// is not determinable (below −0.001); an overall value that is not determinable stays so. A value
+// that is not a number makes the overall value not determinable (−1).
 double Combine_U_Max(double overall, double check);
 
 // Which factor lines the chapter of a connection prints under "Materialsicherheitsbeiwerte".

@@ -7,6 +7,7 @@
 #include "annex/norm_titles.h"
 #include "common/base_path.h"
 #include "common/cp437.h"
+#include "common/file_tools.h"
 #include "common/stream_print.h"
 #include "frame/startup.h"
 #include "platform/host/host_library.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int This_Application = 150;
 constexpr std::size_t Full_Path_Limit = 260;
+
+// The report being written: a temporary file beside the old report until it is closed.
+Replacing_File open_report;
 
 bool Is_EC2_Application(int app) { return app >= 125 && app <= 128; }
 
@@ -75,9 +79,11 @@ std::string Mark_Version_Line(const char* line, int app) {
 
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
                        int suppress_numbering) {
-    FILE* stream = Open_Base_File(Report_File_Suffix, "w");
+    // A report left open by an earlier run is dropped: its file never takes the old report's place.
+    if (open_report.stream) Close_Replacing_File(open_report, false);
+    if (!Open_Replacing_File(open_report, Get_Base_File_Name(Report_File_Suffix))) return nullptr;
+    FILE* stream = open_report.stream;
     const int app = CurOb_Application_Number();
-    if (!stream) return nullptr;
 
     OLI_Reset_Chapters(0, 0, suppress_numbering ? 3 : 1);
     OLI_Set_Bookmark_Depth(6);
@@ -100,10 +106,14 @@ FILE* Open_Report_File(const char* number, const char* title, int continuation, 
     return stream;
 }
 
-int Close_Report_File(FILE* stream) {
+int Close_Report_File(FILE* stream, bool written) {
     if (!stream) return 0;
     OLI_End_Paragraph(stream);
-    return std::fclose(stream);
+    if (stream != open_report.stream) {
+        written = written && std::fflush(stream) == 0 && !std::ferror(stream);
+        return std::fclose(stream) != 0 || !written;
+    }
+    return Close_Replacing_File(open_report, written);
 }
 
 char* Get_Module_Letters(char* target) { return Module_Letters(CurOb_Application_Number(), target); }

@@ -7,12 +7,16 @@
 // Opens the report anew and writes its head: chapter numbering (numbers inline, or none with the
 // suppression switch), the reserved space (cm), the contents line " POS. <number>: <title>" and, when
 // the version file of the program folder is found, the version line in a small table 12 cm from the
-// left beside it. A continuation switch of 0 starts a new page first. Null when the file cannot be
-// opened; nothing is written then.
+// left beside it. A continuation switch of 0 starts a new page first. The report is written into a
+// temporary file beside the old one (a Replacing_File), which stays untouched until the close. Null
+// when the file cannot be opened; nothing is written then.
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
                        int suppress_numbering);
-// Ends the open paragraph and closes the stream: the runtime's close result, 0 for a null stream.
-int Close_Report_File(FILE* stream);
+// Ends the open paragraph and closes the stream; the written report then takes the old one's place.
+// A caller that knows the report to be incomplete (a part written elsewhere failed) passes written =
+// false, and the new report is thrown away. Result: 0 closed and in place (also for a null stream);
+// nonzero when a write or the close failed or the report was incomplete, and the old report stays.
+int Close_Report_File(FILE* stream, bool written = true);
 
 // Two characters, no terminator: the module letters ("BV" for this program, application 150) and
 // digits ("01") of the running application, "??" for an application this program does not know.

@@ -37,12 +37,12 @@ int Usage(const char* program) {
     return 0;
 }
 
-// Loads the input file (an unreadable one ends the process here), rewrites the report and ends with
-// exit code 1, which the host takes as "done".
+// Loads the input file (an unreadable one ends the process here with exit code 2), rewrites the
+// report and ends with exit code 1, which the host takes as "done", or 2 when the report could not be
+// written.
 int Run_Batch_Road() {
     Load_Input_File();
-    Compute_And_Report(1);
-    return 1;
+    return Compute_And_Report(1) ? Exit_Batch_Failed : Exit_Batch_Done;
 }
 
 // Graphics mode and the sheets over the whole screen, the frame title, the close callback and the

@@ -4,6 +4,12 @@
 
 #include "common/run_state.h"
 
+// Exit codes of the batch road: 1 a completed run, whatever its verdict; 2 a run that could not read
+// its input file or could not create or completely write its report, told by one line on standard
+// error (the old report then stays as it was).
+inline constexpr int Exit_Batch_Done = 1;
+inline constexpr int Exit_Batch_Failed = 2;
+
 // The main window of the window road, handed in by the entry point (it lives on the pages' floor):
 // runs until the user ends the work on the position; its result is the process exit code.
 using Main_Window_Runner = int (*)();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -85,7 +86,7 @@ bool Read_Double(FILE* file, double& value) {
     if (!Read_Word(file, word)) return false;
     char* end = nullptr;
     const double v = std::strtod(word, &end);
-    if (*end != '\0') return false;
+    if (*end != '\0' || !std::isfinite(v)) return false;
     value = v;
     return true;
 }

@@ -46,13 +46,17 @@ TEST_F(AnnexChoice, KnownNameBecomesActive) {
     EXPECT_TRUE(Host_Message_History().empty());
 }
 
-TEST_F(AnnexChoice, UnknownNameFallsBackToGermanySilentlyOnTheBatchRoad) {
+TEST_F(AnnexChoice, UnknownNameFallsBackToGermanyWithALineOnTheBatchRoad) {
     Refresh_Mode = 1;
-    EXPECT_EQ(NAD_Set_Annex_By_Name("Gelöschter Anhang"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(NAD_Set_Annex_By_Name(To_Cp437("Gelöschter Anhang").c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "nationaler Anhang \"Gelöschter Anhang\" nicht gefunden, \"Deutschland\" verwendet\n");
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
     EXPECT_EQ(NAD_Get_EC3()->variant, 1);
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.1);
     EXPECT_TRUE(Host_Message_History().empty());
+    Refresh_Mode = 0;
 }
 
 TEST_F(AnnexChoice, UnknownNameIsToldOnTheWindowRoad) {

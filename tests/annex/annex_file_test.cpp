@@ -184,13 +184,47 @@ TEST(AnnexFile, LoaderCompletesTheRecordFromItsFile) {
     EXPECT_STREQ(r->name, NAD_Name_Standard);
 }
 
+TEST(AnnexFile, LoaderRefusesAFileWithANumberThatIsNotFinite) {
+    // The first decimal number of every block, in each spelling: the file is refused whole and the
+    // record keeps what it held, the values read before the bad one included.
+    Annex_Folders f;
+    std::filesystem::create_directories(f.dram + "/NADS");
+    const std::string text = Annex_Text(*Changed_Record());
+    for (const char* key : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"})
+        for (const char* word : {"nan", "inf", "-inf", "1e999"}) {
+            SCOPED_TRACE(std::string(key) + " " + word);
+            const std::size_t block = text.find(std::string("\n") + key + "\n");
+            ASSERT_NE(block, std::string::npos);
+            const std::size_t point = text.find('.', block);
+            const std::size_t start = text.find_last_of(" \n", point) + 1;
+            const std::size_t end = text.find_first_of(" \n", point);
+            std::string spoilt = text;
+            spoilt.replace(start, end - start, word);
+            Write_File(f.dram + "/NADS/1.NAD", spoilt);
+            auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+            EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
+            EXPECT_EQ(NAD_Last_Refusal().path, f.dram + "/NADS/1.NAD");
+            EXPECT_EQ(NAD_Last_Refusal().reason, std::string("Wert ") + (word[0] == '-' ? "-inf" : word[0] == 'n' ? "nan" : "inf"));
+            EXPECT_EQ(Annex_Text(*r), Annex_Text(*Default_Record(NAD_Country_Standard, "EC-Standard", 0)));
+            EXPECT_EQ(r->user_flag, 0);   // as it was: not marked as read from a user file
+        }
+    // The same file whole is taken, and a load that refuses nothing leaves no refusal behind.
+    Write_File(f.dram + "/NADS/1.NAD", text);
+    auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+    EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 1);
+    EXPECT_EQ(NAD_Last_Refusal().path, "");
+    EXPECT_EQ(NAD_Last_Refusal().reason, "");
+}
+
 TEST(AnnexFile, LoaderWithoutFileOrFolderLeavesTheRecord) {
     Annex_Folders f;
     auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
     EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 0);
     EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
+    EXPECT_EQ(NAD_Last_Refusal().path, "");   // no file, nothing refused
     Write_File(f.data_file("Deutschland.NAD"), "kein Anhang\n");
     EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 0);
+    EXPECT_EQ(NAD_Last_Refusal().reason, "keine Datei eines nationalen Anhangs");
     unsetenv("DATA");
     Write_Annex_File(f.data_file("Deutschland.NAD"), *Changed_Record());
     EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 0);

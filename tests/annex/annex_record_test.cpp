@@ -6,12 +6,15 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "annex/annex_choice.h"
 #include "annex/annex_test_support.h"
 #include "common/cp437.h"
+#include "common/run_state.h"
+#include "platform/host/host_library.h"
 
 namespace {
 
@@ -125,19 +128,100 @@ TEST(AnnexRecord, UserAnnexAfterGermanyKeepsNoGermanValue) {
     EXPECT_EQ(NAD_Get_EC5()->variant, 0);
 }
 
-TEST(AnnexRecord, ZeroPartialFactorInAnAnnexFileIsRefused) {
+TEST(AnnexRecord, AnnexFileWithAFactorOutsideItsRangeIsRefusedWhole) {
+    // One value each that cannot be a factor; the file's other values (γM0 1.05) must not stay either.
+    struct Case {
+        const char* reason;
+        void (*spoil)(NAD_Record& r);
+    };
+    const Case cases[] = {
+        {"EN 1993 γM2 = 0", [](NAD_Record& r) { r.ec3.ec3_1.gamma_M2 = 0; }},
+        {"EN 1993 γM2 = -1.25", [](NAD_Record& r) { r.ec3.ec3_1.gamma_M2 = -1.25; }},
+        {"Wert nan", [](NAD_Record& r) { r.ec3.ec3_1.gamma_M2 = NAN; }},
+        {"Wert inf", [](NAD_Record& r) { r.ec3.ec3_8.gamma_M7 = INFINITY; }},
+        {"EN 1993 γM7 = 0.0004", [](NAD_Record& r) { r.ec3.ec3_8.gamma_M7 = 0.0004; }},
+        {"EN 1999 γM1 = 0", [](NAD_Record& r) { r.ec9.gamma_M1 = 0; }},
+        {"EN 1992 γC = 0", [](NAD_Record& r) { r.ec2.gamma_c[0] = 0; }},
+        {"EN 1992 αcc = 1.2", [](NAD_Record& r) { r.ec2.alpha_cc = 1.2; }},
+        {"EN 1992 αct = 0", [](NAD_Record& r) { r.ec2.alpha_ct = 0; }},
+        {"Wert -inf", [](NAD_Record& r) { r.ec2.C_Rd_c = -INFINITY; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Annex_Folders f;
+        setenv("DATA", Shipped_Data.c_str(), 1);
+        auto r = Default_Record(40, "Null", 0);
+        r->ec3.ec3_1.gamma_M0 = 1.05;
+        c.spoil(*r);
+        Add_User_Annex(f, 1, *r);
+        Refresh_Mode = 1;
+        testing::internal::CaptureStderr();
+        NAD_Set_Annex_By_Name("Null");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "nationaler Anhang \"Null\" nicht verwendet (" + f.dram + "/NADS/1.NAD: " + c.reason +
+                      "), \"Deutschland\" verwendet\n");
+        Refresh_Mode = 0;
+        EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+        EXPECT_STREQ(NAD_Get_Report_Name(), "Deutschland");
+        EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M0, 1.0);
+        EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.1);   // the German value
+        EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M2, 1.25);
+        EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_8.gamma_M7, 1.1);
+        EXPECT_DOUBLE_EQ(NAD_Get_EC2()->alpha_cc, 0.85);
+    }
+}
+
+TEST(AnnexRecord, RefusedAnnexIsToldWithTheMissingAnnexWarningOnTheWindowRoad) {
     Annex_Folders f;
+    setenv("DATA", Shipped_Data.c_str(), 1);
     auto r = Default_Record(40, "Null", 0);
-    r->ec3.ec3_1.gamma_M0 = 0;
-    r->ec3.ec3_8.gamma_M7 = 0.0004;
-    r->ec9.gamma_M1 = 0;
-    r->ec2.gamma_c[0] = 0;
+    r->ec3.ec3_1.gamma_M2 = 0;
     Add_User_Annex(f, 1, *r);
-    NAD_Set_Annex_By_Name("Null");
-    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M0, 1.0);
-    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_8.gamma_M7, 1.1);
-    EXPECT_DOUBLE_EQ(NAD_Get_EC9()->gamma_M1, 1.1);
-    EXPECT_DOUBLE_EQ(NAD_Get_EC2()->gamma_c[0], 1.5);
+    Refresh_Mode = 0;
+    Clear_Host_Message_History();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(NAD_Set_Annex_By_Name("Null"), 0);
+    // The host's stand-in echoes the box on standard error; the batch road's line is not there.
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("nationaler Anhang"), std::string::npos);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+    ASSERT_EQ(Host_Message_History().size(), 1u);
+    EXPECT_EQ(Host_Message_History()[0].rfind("Warnung\nDas mit dem Programm verknüpfte NAD\nNull\n"_cp, 0), 0u);
+    EXPECT_NE(Host_Message_History()[0].find("\nDeutschland\numgeschaltet."), std::string::npos);
+}
+
+TEST(AnnexRecord, RefusedBuiltInAnnexGivesWayToTheBuiltInValues) {
+    // A German file with γM2 = 0: "EC-Standardparameter" stands in; without its file the record keeps
+    // the built-in defaults, which are its values.
+    Annex_Folders f;
+    auto germany = Default_Record(NAD_Country_Germany, "Deutschland", 1);
+    germany->ec3.ec3_1.gamma_M1 = 1.1;
+    germany->ec3.ec3_1.gamma_M2 = 0;
+    Write_Annex_File(f.data_file("Deutschland.NAD"), *germany);
+    Refresh_Mode = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(NAD_Set_Annex_By_Name("Deutschland"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "nationaler Anhang \"Deutschland\" nicht verwendet (" + f.data_file("Deutschland.NAD") +
+                  ": EN 1993 γM2 = 0), \"EC-Standardparameter\" verwendet\n");
+    Refresh_Mode = 0;
+    EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
+    EXPECT_EQ(NAD_Get_Variant(), 0);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M2, 1.25);
+
+    // Its own file refused as well: the built-in values stay and the line says so.
+    auto standard = Default_Record(NAD_Country_Standard, "EC-Standardparameter", 0);
+    standard->ec2.alpha_cc = 0;
+    Write_Annex_File(f.data_file("Standard.NAD"), *standard);
+    Refresh_Mode = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(NAD_Set_Annex_By_Name("EC-Standardparameter"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + f.data_file("Standard.NAD") +
+                  ": EN 1992 αcc = 0), die eingebauten Werte verwendet\n");
+    Refresh_Mode = 0;
+    EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC2()->alpha_cc, 1.0);
 }
 
 TEST(AnnexRecord, LongUserAnnexNameStaysWhole) {

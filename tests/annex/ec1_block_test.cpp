@@ -165,6 +165,22 @@ TEST(EC1Tables, IncompleteItemsTakeNoEffect) {
     EXPECT_DOUBLE_EQ(d.table(9).values[0], 4);  // the items after the incomplete ones are read
 }
 
+TEST(EC1Tables, ValueThatIsNotFiniteTakesNoEffect) {
+    // In the first or the last cell of table 1: the item is incomplete and the table keeps its values.
+    const char* values[] = {" {} 2\n 3 4\n", " 1 2\n 3 {}\n"};
+    for (const char* cells : values)
+        for (const std::string word : {"nan", "inf", "-inf", "1e999"}) {
+            Defined_Block d(Four_Tables);
+            ASSERT_EQ(d.Load("#NAD\nA\n2\n~TAB1\nalt\n 1 2 3 4\n", "A"), 1);
+            std::string item = cells;
+            item.replace(item.find("{}"), 2, word);
+            Memory_Stream s("~TAB1\nneu\n" + item);
+            EXPECT_EQ(NAD_Read_EC1_Values(s, &d.block), 1) << item;
+            EXPECT_EQ(d.table(1).current_text, "alt") << item;
+            EXPECT_EQ(Values_Of(d.table(1)), (std::vector<double>{1, 2, 3, 4})) << item;
+        }
+}
+
 TEST(EC1Tables, ListCountIsCappedAtTenPlaces) {
     Defined_Block d(Four_Tables);
     Memory_Stream s("~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n~TAB9\nneun\n 4\n");

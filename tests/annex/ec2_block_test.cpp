@@ -254,7 +254,10 @@ std::string Distinct_Values_Text() {
             ++place;
             if (word.find('.') != std::string::npos) {
                 const bool gamma_M_fi = n == 30 && place == 2;
-                text += gamma_M_fi ? word : Format_Text("%lf", n + place / 100.0);
+                // The reduction factors α lie in (0, 1]: a hundredth of the distinct value.
+                const bool alpha = (n == 1 && place == 14) || n == 13 || n == 19 || (n == 25 && place <= 2);
+                const double value = (n + place / 100.0) / (alpha ? 100.0 : 1.0);
+                text += gamma_M_fi ? word : Format_Text("%lf", value);
                 continue;
             }
             ++code;
@@ -288,7 +291,7 @@ TEST(EC2Block, EveryStoredValueSurvivesTheRoundTrip) {
     EXPECT_DOUBLE_EQ(r.delta_c_dur_gamma[11], 7.12);
     EXPECT_DOUBLE_EQ(r.reserved_value_1, 9.03);
     EXPECT_DOUBLE_EQ(r.As_vmin_wall, 10.04);
-    EXPECT_DOUBLE_EQ(r.alpha_cc, 13.01);
+    EXPECT_DOUBLE_EQ(r.alpha_cc, 0.1301);
     EXPECT_DOUBLE_EQ(r.beam_lower_bound, 15.08);
     EXPECT_DOUBLE_EQ(r.gamma_s[3], 16.08);
     EXPECT_DOUBLE_EQ(r.nu_joint[2], 18.03);
@@ -320,7 +323,7 @@ TEST(EC2Block, CopyKeepsTheTargetsVersionAndReservedValues) {
     EXPECT_DOUBLE_EQ(target.reserved_value_2, -2);
     EXPECT_EQ(target.variant, 1);
     EXPECT_STREQ(target.surface_names[1], "rauh");
-    EXPECT_DOUBLE_EQ(target.alpha_cc, 13.01);
+    EXPECT_DOUBLE_EQ(target.alpha_cc, 0.1301);
     EXPECT_DOUBLE_EQ(target.r_inf_post_tensioned, 29.04);
     EXPECT_EQ(target.hsc_class_fire, 3);
     target.version = source.version;

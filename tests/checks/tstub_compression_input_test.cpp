@@ -41,8 +41,8 @@ TEST(Check_T_Stub_Compression_Input, GeometryAndConcreteErrors) {
         {"valid base plate", [](T_Stub_Compression&) {}, 1, {}},
         {"base plate c2 0.05 needs its length",
          [](T_Stub_Compression& T) { T.c2 = 0.05, T.plate.l = 0.0; }, 1,
-         {P + "Blechlänge l = 0.0 mm < 0 mm"_cp}},
-        {"message prefix off", [](T_Stub_Compression& T) { T.plate.t = 0.0; }, 0, {"Blechdicke t = 0.0 mm < 0 mm"}},
+         {P + "Blechlänge l = 0.0 mm < 0.1 mm"_cp}},
+        {"message prefix off", [](T_Stub_Compression& T) { T.plate.t = 0.0; }, 0, {"Blechdicke t = 0.0 mm < 0.1 mm"}},
         {"c1 below 1 mm", [](T_Stub_Compression& T) { T.c1 = 0.9; }, 1, {G}},
         {"b_s below 1 mm", [](T_Stub_Compression& T) { T.b_s = 0.5; }, 1, {G}},
         {"t_s below 1 mm and b_s wider", [](T_Stub_Compression& T) { T.t_s = 0.0, T.b_s = 300.002; }, 1, {G, G}},
@@ -90,7 +90,7 @@ TEST(Check_T_Stub_Compression_Input, ReportLinesOfEveryError) {
     T.concrete.f_y = 4.0;
     Clear_Host_Message_History();
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_T_Stub_Compression_Input(&T, f, 0, 1), 1); }),
-              Para_Head + " Äquivalenter T-Stummel (Druck): Blechdicke t = 0.0 mm < 0 mm  "_cp + Not_Ok_Mark + "\n" +
+              Para_Head + " Äquivalenter T-Stummel (Druck): Blechdicke t = 0.0 mm < 0.1 mm  "_cp + Not_Ok_Mark + "\n" +
                   " Fehler in den Geometriedaten\n"
                   " Breite des Stützenblechs > Breite der Fußplatte\n"
                   " Betonfestigkeit f╬\\ck╬r < 5 N/mm²\n"

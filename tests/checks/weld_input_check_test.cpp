@@ -400,8 +400,8 @@ TEST(Check_Weld_Input, ThroatOfFullPenetrationButtWeldsAndPlateErrors) {
     c.plate2.t = 0.0;
     Clear_Host_Message_History();
     EXPECT_EQ(Check_Weld_Input(c, nullptr, 1, 0), 1);
-    EXPECT_EQ(Host_Message_History(), (std::vector<std::string>{"Blech 1: Blechdicke t = 0.0 mm < 0 mm",
-                                                                "Blech 2: Blechdicke t = 0.0 mm < 0 mm"}));
+    EXPECT_EQ(Host_Message_History(), (std::vector<std::string>{"Blech 1: Blechdicke t = 0.0 mm < 0.1 mm",
+                                                                "Blech 2: Blechdicke t = 0.0 mm < 0.1 mm"}));
     // Without the detailing rules the plates are not checked.
     c.flags |= Weld_Flag_No_Detailing;
     EXPECT_EQ(Check_Weld_Input(c, nullptr, 1, 0), 0);

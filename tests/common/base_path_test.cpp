@@ -152,3 +152,19 @@ TEST(Number_Lists, OneLineAndAcrossLines) {
         EXPECT_EQ(Read_Int_Values(nullptr, w, 2), 0);
     }
 }
+
+TEST(Number_Lists, WordsThatAreNotFiniteNumbersEndTheList) {
+    for (const char* word : {"nan", "inf", "-inf", "1e999"}) {
+        SCOPED_TRACE(word);
+        Text_Stream line(std::string("1.5 ") + word + " 3\n");
+        double v[3] = {9, 9, 9};
+        EXPECT_EQ(Read_Double_Line(line.stream, v, 3), 1);
+        EXPECT_DOUBLE_EQ(v[0], 1.5);
+        EXPECT_DOUBLE_EQ(v[1], 0.0);
+        EXPECT_DOUBLE_EQ(v[2], 0.0);
+
+        Text_Stream lines(std::string("1.5\n") + word + "\n3");
+        EXPECT_EQ(Read_Double_Values(lines.stream, v, 3), 1);
+        EXPECT_DOUBLE_EQ(v[1], 0.0);
+    }
+}

@@ -128,6 +128,29 @@ TEST(DataFiles, VersionChecks) {
     Set_Notice_Output_Mode(0);
 }
 
+// Every number of a data file must be finite: the data version, a structure version and a value.
+TEST(DataFiles, NumbersThatAreNotFiniteFailTheirItem) {
+    for (const std::string word : {"nan", "inf", "-inf", "1e999"}) {
+        SCOPED_TRACE(word);
+        Text_Stream data_version(" " + word + " # Datenversionsnummer\n");
+        EXPECT_EQ(Begin_Data_Read(data_version.stream, 2.0), 1);
+
+        Text_Stream structure(" 2.0\n " + word + " # Struktur\n");
+        ASSERT_EQ(Begin_Data_Read(structure.stream, 2.0), 0);
+        EXPECT_EQ(Read_Structure_Version(1.2), 1);
+        End_Structure_Version();
+
+        Text_Stream value(" 2.0\n 1.0 # Struktur\n 25.0 " + word + " 3\n");
+        ASSERT_EQ(Begin_Data_Read(value.stream, 2.0), 0);
+        ASSERT_EQ(Read_Structure_Version(1.2), 0);
+        double f_ck = 0, f_yk = -7;
+        EXPECT_EQ(Read_Data_Field(Field_Bytes(f_ck), 'd', 1.0, 0), 0);
+        EXPECT_EQ(Read_Data_Field(Field_Bytes(f_yk), 'd', 1.0, 0), 1);
+        EXPECT_EQ(f_yk, -7);
+        End_Structure_Version();
+    }
+}
+
 // Fields introduced after the structure's version take the caller's default and consume nothing;
 // the text and block readers test at two decimals, the others exactly.
 TEST(DataFiles, SinceVersionDefaultsConsumeNothing) {

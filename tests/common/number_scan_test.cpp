@@ -83,4 +83,50 @@ TEST(Scan_Text, CountsConsumedCharactersAndRefusesWideInts) {
     EXPECT_EQ(Scan_Text("", "%d", &a), EOF);
 }
 
+TEST(Scan_Stream, NumbersThatAreNotFiniteAreRefused) {
+    // Every spelling the library reads as NaN or infinity, and a number too large for a double.
+    struct Case {
+        const char* word;
+        const char* counted_as;
+    };
+    const Case cases[] = {{"nan", "nan"},  {"NAN", "nan"},       {"-nan", "nan"},  {"inf", "inf"},
+                          {"-inf", "-inf"}, {"INFINITY", "inf"}, {"1e999", "inf"}, {"-1e999", "-inf"}};
+    for (const auto& [word, counted_as] : cases) {
+        SCOPED_TRACE(word);
+        Text_Stream in(std::string("2.5 ") + word + " 7\n");
+        double a = -7, b = -7;
+        int after = -7;
+        const unsigned long refusals = Non_Finite_Refusals();
+        EXPECT_EQ(Scan_Stream(in.stream, "%lf%lf%d", &a, &b, &after), 1);
+        // Counted, so that a reader that lets a failed field pass can tell.
+        EXPECT_EQ(Non_Finite_Refusals(), refusals + 1);
+        EXPECT_STREQ(Last_Non_Finite_Value(), counted_as);
+        EXPECT_EQ(a, 2.5);
+        EXPECT_EQ(b, -7);
+        EXPECT_EQ(after, -7);
+        EXPECT_EQ(Rest(in.stream), " 7\n");
+
+        float f = -7;
+        EXPECT_EQ(Scan_Text(word, "%f", &f), 0);
+        EXPECT_EQ(f, -7);
+    }
+    for (const char* word : {"nan", "-inf", "1e99999"}) {
+        long double ld = -7;
+        EXPECT_EQ(Scan_Text(word, "%Lg", &ld), 0) << word;
+        EXPECT_EQ(ld, -7) << word;
+    }
+    // A float overflows sooner than a double; a value that underflows is a finite 0.
+    float f = -7;
+    EXPECT_EQ(Scan_Text("1e39", "%f", &f), 0);
+    double d = -7;
+    EXPECT_EQ(Scan_Text("1e39", "%lf", &d), 1);
+    EXPECT_EQ(d, 1e39);
+    EXPECT_EQ(Scan_Text("1e-999", "%le", &d), 1);
+    EXPECT_EQ(d, 0.0);
+    // A suppressed conversion stores nothing and may skip such a word.
+    int n = -7;
+    EXPECT_EQ(Scan_Text("nan 4", "%*f%d", &n), 1);
+    EXPECT_EQ(n, 4);
+}
+
 }  // namespace

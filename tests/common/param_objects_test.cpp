@@ -161,6 +161,10 @@ TEST(ParamArrays, HostileCountsAndTextsFailCleanly) {
         {"count beyond the bytes left", "0 0 9\n«a»\n", 0},
         {"missing int", "2 0 0\n 1\n", 0},
         {"word for a double", "0 1 0\n zwei\n", 0},
+        {"nan for a double", "0 2 0\n 1.5 nan\n", 0},
+        {"inf for a double", "0 2 0\n inf 1.5\n", 0},
+        {"-inf for a double", "0 1 0\n -inf\n", 0},
+        {"double beyond its range", "0 1 0\n 1e999\n", 0},
         {"missing text at the end", "0 0 2\n«a»", 0},
         {"text without marks reads as empty", "0 0 1\nx\n", 1},
     };

@@ -3,6 +3,8 @@
 // for its chapters, formulas and verdict. Expected values are worked out by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -174,16 +176,62 @@ TEST_F(Batch_Run, NegativeVersionReportsTheExampleRecordAndStillReadsTheAnnex) {
     EXPECT_HAS(R, "╬@5. Ergebnis\n");
 }
 
-TEST_F(Batch_Run, UnreadableInputEndsWithoutTouchingTheOldReport) {
-    for (const char* bytes : {"", " 2\n", " 1\n 1 1 1\n"}) {
+TEST_F(Batch_Run, UnreadableInputEndsWithExitCode2WithoutTouchingTheOldReport) {
+    // Empty, newer than the program, cut short, and versions that no program writes.
+    for (const char* bytes : {"", " 2\n", " 1\n 1 1 1\n", " -2\n", " -2147483648\n", " 10000\n"}) {
         SCOPED_TRACE(bytes);
         Write_File(dir.file("B001_01.INP"), bytes);
         Write_File(dir.file("B001_01.OLI"), "alter Bericht\n");
         const Program_Run run = Run();
-        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.exit_code, 2);
         EXPECT_EQ(Read_File(dir.file("B001_01.OLI")), "alter Bericht\n");
-        EXPECT_HAS(run.err, "Lesefehler: ");
-        EXPECT_HAS(run.err, "B001_01.INP");
+        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+    }
+}
+
+TEST_F(Batch_Run, LoadThatIsNotANumberIsAReadErrorAndLeavesTheReport) {
+    // The bolt's shear force of B002 (60 kN) in every spelling of a value that no check can verify.
+    ASSERT_EQ(Run("B002").exit_code, 1);
+    const std::string report = Read_File(dir.file("B002_01.OLI"));
+    const std::string input = Read_File(dir.file("B002_01.INP"));
+    const std::string field = " 1 4 60000.000000 ";
+    ASSERT_NE(input.find(field), std::string::npos);
+    for (const char* word : {"nan", "NAN", "-nan", "inf", "-inf", "1e999"}) {
+        SCOPED_TRACE(word);
+        std::string spoilt = input;
+        spoilt.replace(spoilt.find(field), field.size(), std::string(" 1 4 ") + word + " ");
+        Write_File(dir.file("B002_01.INP"), spoilt);
+        const Program_Run run = Run("B002");
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, "Lesefehler: B002_01.INP\n");
+        EXPECT_EQ(Read_File(dir.file("B002_01.OLI")), report);
+    }
+}
+
+TEST_F(Batch_Run, InputThatExistsButDoesNotOpenIsUnreadableNotMissing) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& input);
+    };
+    const Case cases[] = {
+        {"loop of links", [](const std::string& input) { fs::create_symlink(input, input); }},
+        {"folder", [](const std::string& input) { fs::create_directory(input); }},
+        {"no read permission", [](const std::string& input) {
+             Write_File(input, " 1\n");
+             fs::permissions(input, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = dir.file("B001_01.INP");
+        fs::remove_all(input);
+        c.make(input);
+        if (std::string(c.name) == "no read permission" && access(input.c_str(), R_OK) == 0) continue;   // root
+        Write_File(dir.file("B001_01.OLI"), "alter Bericht\n");
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+        EXPECT_EQ(Read_File(dir.file("B001_01.OLI")), "alter Bericht\n");
     }
 }
 
@@ -209,16 +257,48 @@ TEST_F(Batch_Run, VersionZeroAndStoredCopySwitchAreRead) {
     }
 }
 
-TEST_F(Batch_Run, LocalDefinitionsAndUnknownAnnexFallBackToGermanySilently) {
+TEST_F(Batch_Run, LocalDefinitionsAndUnknownAnnexFallBackToGermany) {
     static Connection_Record D{};
     Example_Positions[2].setup(D);
-    for (const char* annex : {"lokale Definitionen", "Atlantis"}) {
-        SCOPED_TRACE(annex);
-        Write_Input(D, annex);
+    struct Case {
+        const char* annex;
+        const char* err;
+    };
+    for (const Case c : {Case{"lokale Definitionen", ""},
+                         Case{"Atlantis", "nationaler Anhang \"Atlantis\" nicht gefunden, \"Deutschland\" verwendet\n"}}) {
+        SCOPED_TRACE(c.annex);
+        Write_Input(D, c.annex);
         const Program_Run run = Run();
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_HAS(Report(), Standard_Line_2025);
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(Batch_Run, UserAnnexWithAPartialFactorThatIsNoneIsNotTaken) {
+    // The user annex "Büro" holds γM2 = 0 or nan: the report computes with the German annex and says so.
+    static Connection_Record D{};
+    Example_Positions[2].setup(D);
+    Write_Input(D, "Büro");
+    const std::string annex = Read_File(dir.file("host/DATA/NAD/Standard.NAD"));
+    const std::string gamma = " 5 1.000000 1.000000 1.250000 ";
+    ASSERT_NE(annex.find(gamma), std::string::npos);
+    for (const char* value : {"0", "nan"}) {
+        SCOPED_TRACE(value);
+        std::string user = annex;
+        user.replace(user.find(gamma), gamma.size(), std::string(" 5 1.000000 1.000000 ") + value + " ");
+        const std::string header = To_Cp437(" 19 «EC-Standardparameter»");
+        ASSERT_NE(user.find(header), std::string::npos);
+        user.replace(user.find(header), header.size(), To_Cp437(" 40 «Büro»"));
+        Write_File(dir.file("host/DRAM/NADS/1.NAD"), user);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        const std::string reason = std::string(value) == "0" ? "EN 1993 γM2 = 0" : "Wert nan";
+        EXPECT_EQ(run.err, "nationaler Anhang \"Büro\" nicht verwendet (" + dir.file("host/DRAM") +
+                               "/NADS/1.NAD: " + reason + "), \"Deutschland\" verwendet\n");
+        const std::string R = Report();
+        EXPECT_HAS(R, Standard_Line_2025);
+        EXPECT_HAS(R, "Blechen auf Lochleibung └╬\\M2╬r = 1.25\n");
     }
 }
 
@@ -300,16 +380,17 @@ TEST_F(Batch_Run, AnchorBoltListsEN19924OnlyUnderTheNewEdition) {
     }
 }
 
-TEST_F(Batch_Run, ReportThatCannotBeWrittenIsToldOnStandardError) {
+TEST_F(Batch_Run, ReportThatCannotBeWrittenEndsWithExitCode2) {
     fs::create_directory(dir.file("B001_01.OLI"));
     Program_Run run = Run();
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_HAS(run.err, "B001_01.OLI");
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "Der Bericht kann nicht angelegt werden: B001_01.OLI\n");
     fs::remove(dir.file("B001_01.OLI"));
 
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     fs::create_symlink("/dev/full", dir.file("B001_01.OLI"));
     run = Run();
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_HAS(run.err, "Schreibfehler im Bericht: ");
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "Schreibfehler im Bericht: B001_01.OLI\n");
+    EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.OLI")));
 }

@@ -17,10 +17,12 @@ TEST(Code_Edition, SetMakesTheEditionCurrentForTheAnnexLibrary) {
     EXPECT_EQ(NAD_Get_Code_Edition(), 0);
 }
 
-TEST(Check_File_Version, AcceptsOlderCurrentAndReservedVersions) {
+TEST(Check_File_Version, AcceptsOlderAndCurrentVersionsOnly) {
     Clear_Host_Message_History();
     struct Case { int file, program, accept; };
-    const Case cases[] = {{1, 3, 1}, {3, 3, 1}, {9999, 3, 1}, {12000, 3, 1}, {4, 3, 0}, {9998, 3, 0}};
+    // Versions outside −1 to 9999 are damaged numbers: refused without the notice of a newer block.
+    const Case cases[] = {{1, 3, 1},  {3, 3, 1},      {-1, 3, 1},          {9999, 3, 1},       {4, 3, 0},
+                          {9998, 3, 0}, {10000, 3, 0}, {12000, 3, 0}, {-2, 3, 0}, {-2147483647 - 1, 3, 0}};
     for (const Case& c : cases) EXPECT_EQ(Check_File_Version(c.file, c.program, 0), c.accept) << c.file;
     ASSERT_EQ(Host_Message_History().size(), 2u);
     EXPECT_EQ(Host_Message_History()[0],

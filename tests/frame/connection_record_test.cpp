@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frame/code_edition.h"
 #include "test_support.h"
@@ -103,8 +104,9 @@ TEST(Connection_Record, NegativeVersionGivesTheDefaultRecord) {
     static Connection_Record R{};
     EXPECT_EQ(Read_Bytes(" -1\nACTIV_NADNAME\n", R), 0);
     EXPECT_EQ(Written(R), Default_File());
-    EXPECT_EQ(Read_Bytes(" -3 garbage that is never read", R), 0);
-    EXPECT_EQ(Written(R), Default_File());
+    // Only −1 marks the example record: a lower version is a damaged number.
+    EXPECT_EQ(Read_Bytes(" -2\nACTIV_NADNAME\n", R), 1);
+    EXPECT_EQ(Read_Bytes(" -2147483648\nACTIV_NADNAME\n", R), 1);
 }
 
 TEST(Connection_Record, VersionZeroHasSevenSwitchesAndPrintsIntermediateResults) {
@@ -124,15 +126,15 @@ TEST(Connection_Record, VersionZeroHasSevenSwitchesAndPrintsIntermediateResults)
     EXPECT_EQ(R.print.explanatory_sketches, 1);
 }
 
-TEST(Connection_Record, FileVersionsNewerThanTheProgramAreRefusedExceptFromNineThousandNineHundredNinetyNine) {
+TEST(Connection_Record, FileVersionsNewerThanTheProgramAreRefusedExceptNineThousandNineHundredNinetyNine) {
     const std::string rest = " 1 1 1 1 1 0 1 0\n" + Blocks_Of(Default_File());
     struct Case {
         const char* version;
         int result;
     };
     // A version beyond the range of int is refused, never taken modulo 2^32 (to 1 or to 9999).
-    for (const Case c : {Case{" 9999\n", 0}, Case{" 12000\n", 0}, Case{" 2\n", 1}, Case{" 9998\n", 1},
-                         Case{" 4294967297\n", 1}, Case{" 4294977295\n", 1}}) {
+    for (const Case c : {Case{" 9999\n", 0}, Case{" 10000\n", 1}, Case{" 12000\n", 1}, Case{" 2\n", 1},
+                         Case{" 9998\n", 1}, Case{" 4294967297\n", 1}, Case{" 4294977295\n", 1}}) {
         static Connection_Record R{};
         EXPECT_EQ(Read_Bytes(c.version + rest, R), c.result) << c.version;
     }
@@ -160,6 +162,43 @@ TEST(Connection_Record, FileCutShortAnywhereFailsTheRead) {
     static Connection_Record R{};
     EXPECT_EQ(Read_Bytes("Unsinn\n", R), 1);
     EXPECT_EQ(Read_Bytes(" 1\n 1 1 1\n", R), 1);
+}
+
+TEST(Connection_Record, NumberThatIsNotFiniteInAnyBlockFailsTheRead) {
+    // A number field of every block of the example file (line from 1, field from 0 in that line).
+    struct Field {
+        const char* name;
+        int line, index;
+    };
+    const Field fields[] = {
+        {"partial factor γM2", 5, 2},           {"uniform steel f_y", 7, 9},
+        {"bolt strength f_ub", 12, 11},         {"bolted plate t", 19, 0},
+        {"bolt shear force F_v,Ed", 36, 2},     {"edge distance e_12", 38, 7},
+        {"weld throat a", 41, 1},               {"filler strength f_u", 42, 3},
+        {"T-stub distance", 65, 2},             {"T-stub flange t", 68, 0},
+        {"base plate width", 97, 1},            {"concrete f_ck", 102, 2},
+        {"concrete modulus", 104, 5},           {"print tolerance", 108, 14},
+    };
+    const std::string file = Default_File();
+    std::vector<std::size_t> starts{0};
+    for (std::size_t at = file.find('\n'); at != std::string::npos; at = file.find('\n', at + 1)) starts.push_back(at + 1);
+    for (const Field& f : fields) {
+        // The field's start and length in the file.
+        std::size_t at = starts[f.line - 1];
+        for (int k = 0; k <= f.index; ++k) {
+            at = file.find_first_not_of(' ', at);
+            if (k < f.index) at = file.find(' ', at);
+        }
+        const std::size_t length = file.find_first_of(" \n", at) - at;
+        const std::string value = file.substr(at, length);
+        ASSERT_NE(value.find('.'), std::string::npos) << f.name << ": " << value;
+        for (const char* word : {"nan", "inf", "-inf", "1e999"}) {
+            std::string spoilt = file;
+            spoilt.replace(at, length, word);
+            static Connection_Record R{};
+            EXPECT_EQ(Read_Bytes(spoilt, R), 1) << f.name << " = " << word;
+        }
+    }
 }
 
 TEST(Connection_Record, FirstFailingBlockEndsTheRead) {

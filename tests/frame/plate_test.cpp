@@ -36,11 +36,11 @@ TEST(Check_Plate, EveryMissingDimensionIsReported) {
     };
     const Case cases[] = {
         {0x071, 0.0, 0.0, 0.0, 1,
-         {"Blech 1: Blechdicke t = 0.0 mm < 0 mm", "Blech 1: Blechlänge l = 0.0 mm < 0 mm"_cp,
-          "Blech 1: Blechbreite b = 0.0 mm < 0 mm"}},
-        {0x071, 10.0, 100.0, 0.04, 1, {"Blech 1: Blechlänge l = 0.0 mm < 0 mm"_cp}},
+         {"Blech 1: Blechdicke t = 0.0 mm < 0.1 mm", "Blech 1: Blechlänge l = 0.0 mm < 0.1 mm"_cp,
+          "Blech 1: Blechbreite b = 0.0 mm < 0.1 mm"}},
+        {0x071, 10.0, 100.0, 0.04, 1, {"Blech 1: Blechlänge l = 0.0 mm < 0.1 mm"_cp}},
         {0x041, 10.0, 0.0, 0.0, 0, {}},   // no width or length asked for
-        {0x170, 10.0, 0.0, 50.0, 1, {"Blech 1: Blechdurchmesser î = 0.0 mm < 0 mm"_cp}},
+        {0x170, 10.0, 0.0, 50.0, 1, {"Blech 1: Blechdurchmesser î = 0.0 mm < 0.1 mm"_cp}},
         {0x071, 10.0, 100.0, 200.0, 0, {}},
     };
     for (const Case& c : cases) {
@@ -232,9 +232,9 @@ TEST(Print_Material_Parameters, AluminiumAlloyFromTheCatalogue) {
 TEST(Check_Plate, ReportLinesOfEveryError) {
     Plate p = Steel_Plate(0, 0.0, 0.0, 0.0);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate(&p, f, 0, 0x071, "Lasche: "), 1); }),
-              Head + " Lasche: Blechdicke t = 0.0 mm < 0 mm  " + Not_Ok + "\n" +
-                  " Lasche: Blechlänge l = 0.0 mm < 0 mm  "_cp + Not_Ok + "\n" +
-                  " Lasche: Blechbreite b = 0.0 mm < 0 mm  " + Not_Ok + "\n" + End);
+              Head + " Lasche: Blechdicke t = 0.0 mm < 0.1 mm  " + Not_Ok + "\n" +
+                  " Lasche: Blechlänge l = 0.0 mm < 0.1 mm  "_cp + Not_Ok + "\n" +
+                  " Lasche: Blechbreite b = 0.0 mm < 0.1 mm  " + Not_Ok + "\n" + End);
 
     Plate own = Steel_Plate(0, 10.0, 10.0, 10.0);
     own.material.own_values = 1;

@@ -125,7 +125,7 @@ TEST(Print_Settings_File, ToleranceIsClampedOnRead) {
         const char* value;
         double tolerance;
     };
-    const Case cases[] = {{"40", 10.0}, {"10.5", 10.0}, {"-3", 0.0}, {"nan", 0.0}, {"7.5", 7.5}};
+    const Case cases[] = {{"40", 10.0}, {"10.5", 10.0}, {"-3", 0.0}, {"7.5", 7.5}};
     for (const Case& c : cases) {
         Settings r;
         const std::string block = std::string(" 7\n 1 0 1 1 1 0 0 1 1 1 1 1 0 0 ") + c.value + "\n 0\n";
@@ -145,6 +145,7 @@ TEST(Print_Settings_File, DamagedBlocksFailWithoutHugeAllocations) {
         " 8\n 1 0 1 1 1 0 0 1 1 1 1 1 0 0 0\n 0\n",       // newer than the program
         " 7\n 1 0 1 1 1 0 0 1\n",                          // eight of the first nine values
         " 7\n 1 0 1 1 1 0 0 1 1 1 1 1 0 0\n",              // no tolerance
+        " 7\n 1 0 1 1 1 0 0 1 1 1 1 1 0 0 nan\n 0\n",     // a tolerance that is not a number
         " 7\n 1 0 1 1 1 0 0 1 1 1 1 1 0 0 0\n",            // no remarks length
         " 7\n 1 0 1 1 1 0 0 1 1 1 1 1 0 0 0\n 2000000000 x\n",   // length beyond any sane remarks
         " 7\n 1 0 1 1 1 0 0 1 1 1 1 1 0 0 0\n 50 kurz\n",  // length beyond the end of the file

@@ -26,6 +26,8 @@ TEST(Report_Driver, OverallUtilisationRule) {
         {-1.0, 0.8, -1.0},   // once not determinable, later checks leave it so
         {-1.0, -1.0, -1.0},  {0.2, -0.0005, 0.2},  // a value just below 0 is still determinable
         {0.0, 0.0, 0.0},     {1.2, 1.0, 1.2},
+        // A utilisation that is not a number is not determinable, whichever side holds it.
+        {0.5, NAN, -1.0},    {NAN, 0.5, -1.0},     {-1.0, NAN, -1.0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Combine_U_Max(c.overall, c.check), c.expected) << c.overall << " then " << c.check;
@@ -33,6 +35,40 @@ TEST(Report_Driver, OverallUtilisationRule) {
     double U = 0.0;
     for (double check : {0.3, -1.0, 0.8}) U = Combine_U_Max(U, check);
     EXPECT_EQ(U, -1.0);
+    U = 0.0;
+    for (double check : {0.3, std::nan(""), 0.8}) U = Combine_U_Max(U, check);
+    EXPECT_EQ(U, -1.0);
+}
+
+TEST(Report_Driver, LoadThatIsNotANumberIsNeverVerified) {
+    // Values that no reader lets through, put into the record directly: each check must count its
+    // utilisation as not determinable and the overall value with it.
+    struct Case {
+        const char* name;
+        int example;
+        void (*spoil)(Connection_Record& R);
+    };
+    const Case cases[] = {
+        {"bolt shear", 1, [](Connection_Record& R) { R.bolted.F_v_Ed = NAN; }},
+        {"bolt tension", 1, [](Connection_Record& R) { R.bolted.F_t_Ed = NAN; }},
+        {"bolt plate", 1, [](Connection_Record& R) { R.bolted.plate_1.t = NAN; }},
+        {"weld force", 2, [](Connection_Record& R) { R.welded.N_Ed = NAN; }},
+        {"weld throat", 2, [](Connection_Record& R) { R.welded.weld.a = NAN; }},
+        {"T-stub tension", 3, [](Connection_Record& R) { R.tension.F_t_Ed[0] = NAN; }},
+        {"T-stub compression", 4, [](Connection_Record& R) { R.compression.F_c_Ed = NAN; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static Connection_Record R{};
+        Example_Positions[c.example].setup(R);
+        c.spoil(R);
+        Report_Capture report;
+        Run_Connection_Checks(&R, report.stream);
+        const std::string text = From_Cp437(report.text());
+        EXPECT_EQ(R.U_max, -1.0);
+        EXPECT_FALSE(Has(text, "Nachweis erbracht"));
+        EXPECT_TRUE(Has(text, "Tragfähigkeit nicht gewährleistet !!")) << text;
+    }
 }
 
 TEST(Report_Driver, SafetyFactorMasksByFastener) {
@@ -135,6 +171,7 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
         {"error at minimal detail", 0.5, 1, 0, 0, true, "Fehler - Schweißverbindung", not_verified},
         {"verified", 0.5, 0, 0, 1, true, "", verified},
         {"above 999.999", 1000.0, 0, 0, 1, false, "", not_verified},
+        {"not a number", NAN, 0, 0, 1, false, "", not_verified},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

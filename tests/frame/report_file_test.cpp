@@ -5,12 +5,14 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "common/base_path.h"
 #include "common/cp437.h"
+#include "common/file_tools.h"
 #include "common/host_bridge.h"
 #include "frame/startup.h"
 #include "report/headings.h"
@@ -99,6 +101,35 @@ TEST_F(Report_Head, CloseEndsTheOpenParagraph) {
               "#LAYOUT reserveSpaceCM 6\n#CONTENTS\n POS. 1\n"
               "\n#SHOWPARA\n0x20\n4\n2 0.3 2 0\n-1\n Vorbemerkung\n#END_OF_TEXT\n0x0\n-1\n");
     EXPECT_EQ(Close_Report_File(nullptr), 0);
+}
+
+TEST_F(Report_Head, OldReportStaysWholeUntilTheNewOneIsClosed) {
+    const std::string old_report = "#CONTENTS\n POS. 1: alter Bericht\n";
+    Write_File(dir.file("B001_07.OLI"), old_report);
+    FILE* report = Open_Report_File("2", "neu", 1, 6.0, 0);
+    ASSERT_NE(report, nullptr);
+    OLI_Printf(report, "Text");
+    std::fflush(report);
+    EXPECT_EQ(Read_File(dir.file("B001_07.OLI")), old_report);
+    EXPECT_EQ(Close_Report_File(report), 0);
+    EXPECT_EQ(Read_File(dir.file("B001_07.OLI")).rfind("#LAYOUT reserveSpaceCM 6\n#CONTENTS\n POS. 2: neu\n", 0), 0u);
+
+    // A writer killed after its complete write and close, right before the rename: the old report
+    // stays byte for byte; only the writer's temporary file is left beside it.
+    Write_File(dir.file("B001_07.OLI"), old_report);
+    EXPECT_EXIT(
+        {
+            Set_Replacing_Hook([](const char*) { raise(SIGKILL); });
+            FILE* killed = Open_Report_File("3", "nie", 1, 6.0, 0);
+            OLI_Printf(killed, "Text");
+            Close_Report_File(killed);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Read_File(dir.file("B001_07.OLI")), old_report);
+    int others = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        if (entry.path().filename().string().rfind("B001_07.OLI~", 0) == 0) ++others;
+    EXPECT_EQ(others, 1);
 }
 
 TEST_F(Report_Head, UnopenableFileGivesNoStream) {

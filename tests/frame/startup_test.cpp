@@ -58,8 +58,10 @@ TEST_F(Startup, BadFileIdsAreRefusedWithTheUsageText) {
     }
 }
 
-TEST_F(Startup, LongComponentIdIsAccepted) {
+TEST_F(Startup, LongComponentIdEndsTheBatchRunAsAnUnreadableInput) {
+    // The input file's name would pass the limit of 260 characters: it cannot be opened.
     const std::string id(300, 'B');
     const Program_Run run = Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"}, {exec});
-    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "Lesefehler: " + std::string(260, 'B') + "_01.INP\n");
 }

@@ -3,7 +3,9 @@
 #include <stdlib.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "common/base_path.h"
 #include "common/counted_alloc.h"
 #include "common/data_files.h"
+#include "common/host_bridge.h"
 #include "common/export_objects.h"
 #include "common/keyed_records.h"
 #include "common/key_lines.h"
@@ -313,9 +316,20 @@ void Fuzz_Exchange_File(std::string_view bytes) {
     }
 }
 
+// Whether the report shows a value that is not a number: "nan" or "-nan" as the formatter prints
+// it, standing apart from any word.
+bool Shows_Not_A_Number(const std::string& report) {
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = report.find("nan"); at != std::string::npos; at = report.find("nan", at + 1))
+        if ((at == 0 || !letter(report[at - 1])) && (at + 3 == report.size() || !letter(report[at + 3]))) return true;
+    return false;
+}
+
 // The input file as the batch road takes it: the connection blocks, then the annex behind them
-// (the old local record or the name), and, when the blocks were read, the computation of every
-// active check without a report, which works on whatever values the file held.
+// (the old local record or the name), and, when the blocks were read, every active check computed
+// with its report, which works on whatever values the file held. A report that shows a value that is
+// not a number (a U among them) must never declare a verification: the target aborts, so that the
+// fuzzer keeps the input as a finding.
 void Fuzz_Input_File(std::string_view bytes) {
     Host();
     NAD_Forget_Legacy_List();
@@ -327,7 +341,21 @@ void Fuzz_Input_File(std::string_view bytes) {
         (void)NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());
     else
         (void)NAD_Read_Input_Name(s.f);
-    if (!failed) Run_Connection_Checks(&record, nullptr);
+    if (!failed) {
+        char* text = nullptr;
+        std::size_t size = 0;
+        FILE* report = open_memstream(&text, &size);
+        if (!report) std::abort();
+        Register_Stdio_Table();
+        Run_Connection_Checks(&record, report);
+        std::fclose(report);
+        const std::string written(text, size);
+        std::free(text);
+        if (written.find("Nachweis erbracht") != std::string::npos && Shows_Not_A_Number(written)) {
+            std::fprintf(stderr, "Nachweis erbracht in a report that shows nan\n");
+            std::abort();
+        }
+    }
     Init_Print_Settings(&record.print);   // frees the remarks
     NAD_Forget_Legacy_List();
 }

@@ -283,6 +283,18 @@ TEST_F(Main_Window_Run, AfterAFailedLoadTheSaveAsksBeforeOverwriting) {
     EXPECT_EQ(Trace_Lines(w.trace, {"message"}).find(Saved_Message), Trace_Lines(w.trace, {"message"}).find("message \"\""));
 }
 
+// An input file that exists but does not open (a link to itself) is a failed load, not a new position:
+// the window says so and a save asks before it replaces the file.
+TEST_F(Main_Window_Run, AnInputThatDoesNotOpenIsAFailedLoad) {
+    fs::remove(dir.file("B001_01.INP"));
+    fs::create_symlink(dir.file("B001_01.INP"), dir.file("B001_01.INP"));
+    const Window_Run w = Run("answer no\n" + Click(Save_Icon));
+    EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
+    EXPECT_TRUE(Has(w.trace, "question \"\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
+        << w.trace;
+    EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.INP")));
+}
+
 // A report that cannot be written (the name is taken by a folder) is neither shown nor printed.
 TEST_F(Main_Window_Run, AnUnwritableReportIsNotHandedOn) {
     fs::create_directory(dir.file("B001_01.OLI"));

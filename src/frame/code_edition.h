@@ -11,6 +11,8 @@ enum Code_Edition_Value { Code_Edition_2010 = 0, Code_Edition_2025 = 1 };
 extern int Current_Code_Edition;
 
 void Set_Code_Edition(int edition);
+// The edition of process start (the annex library's copy is reset with the annex).
+void Reset_Code_Edition_State();
 
 // 1 accept (the block is not newer than the program, or 9999 and above), 0 refuse after the notice
 // (silent on the batch road). The import flag chooses the notice for import files.

@@ -240,3 +240,5 @@ int Run_Main_Window() {
         }
     }
 }
+
+void Reset_Main_Window_State() { Main_Window_Tab = 1; }

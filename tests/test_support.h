@@ -44,3 +44,8 @@ Program_Run Run_Executable(const std::string& folder, const std::vector<std::str
 // The same for any program, found through PATH when the name holds no '/'.
 Program_Run Run_Program_File(const std::string& program, const std::string& folder, const std::vector<std::string>& args,
                              const std::vector<std::string>& environment);
+
+// Every process-wide record of the system back to its start state, and the environment and working
+// folder back to those the process started with. Runs by itself before every test; a test that runs
+// the system twice within itself may call it in between.
+void Reset_Process_State();

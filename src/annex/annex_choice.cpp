@@ -103,3 +103,5 @@ int NAD_Count_Used_EC6_Parameters() { return 0; }
 int NAD_Count_Used_EC9_Parameters() { return Count_Used({261, 262}); }
 
 int NAD_Count_Used_Other_Parameters() { return Count_Used({988, 989, 998, 999}); }
+
+void Reset_Annex_Choice_State() { Missing_Annex_Notice = nullptr; }

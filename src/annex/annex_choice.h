@@ -33,3 +33,6 @@ int NAD_Count_Used_EC5_Parameters();
 int NAD_Count_Used_EC6_Parameters();
 int NAD_Count_Used_EC9_Parameters();
 int NAD_Count_Used_Other_Parameters();
+
+// No notice hook for a missing annex, as at process start.
+void Reset_Annex_Choice_State();

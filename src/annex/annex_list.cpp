@@ -113,3 +113,9 @@ int NAD_Find_List_Entry(const char* name) {
         if (entries[i].name == name) return i;
     return -1;
 }
+
+void Reset_Annex_List_State() {
+    entries = {};
+    count = 0;
+    built_ins_created = false;
+}

@@ -29,3 +29,6 @@ int NAD_Get_List_Count();
 const NAD_List_Entry* NAD_Get_List_Entry(int index);
 // The index of the first entry of exactly this name, -1 when there is none.
 int NAD_Find_List_Entry(const char* name);
+
+// An empty list, the built-in annexes not yet created, as at process start.
+void Reset_Annex_List_State();

@@ -150,3 +150,11 @@ const char* NAD_Get_Report_Name() {
 }
 
 void NAD_Load_DIN_1055_Values() { NAD_Load_EC1_Values(0, "DIN 1055-(4+5)", NAD_Get_EC1()); }
+
+void Reset_Annex_Record_State() {
+    active = NAD_Record{};
+    active_name.reset();
+    active_type = 0;
+    ec1_definitions_pending = true;
+    NAD_Trace_Switch = 0;
+}

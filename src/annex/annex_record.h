@@ -86,3 +86,6 @@ NAD_Record* NAD_Active_Record();
 
 // Stores the name in the record's name field, cut to 27 characters.
 void NAD_Set_Record_Name(NAD_Record* record, const char* name);
+
+// No annex active, the trace off, the EN 1991 definitions still to be read, as at process start.
+void Reset_Annex_Record_State();

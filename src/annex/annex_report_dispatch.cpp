@@ -8,10 +8,14 @@
 #include "annex/ec6_report.h"
 #include "annex/ec9_report.h"
 
-NAD_Used_Count_Table NAD_Used_Counts = {
+namespace {
+constexpr NAD_Used_Count_Table Start_Used_Counts = {
     NAD_Count_Used_EC2_Parameters, NAD_Count_Used_EC3_Parameters, NAD_Count_Used_EC5_Parameters,
     NAD_Count_Used_EC6_Parameters, NAD_Count_Used_EC9_Parameters,
 };
+}  // namespace
+
+NAD_Used_Count_Table NAD_Used_Counts = Start_Used_Counts;
 
 namespace {
 
@@ -49,3 +53,5 @@ void NAD_Write_EC0_Report_If_Used(FILE* stream) {
         return;
     }
 }
+
+void Reset_Annex_Report_Dispatch_State() { NAD_Used_Counts = Start_Used_Counts; }

@@ -21,3 +21,6 @@ void NAD_Write_Used_Reports(FILE* stream);
 
 // The EN 1990 report when any of the five Eurocodes is used.
 void NAD_Write_EC0_Report_If_Used(FILE* stream);
+
+// The count functions of process start.
+void Reset_Annex_Report_Dispatch_State();

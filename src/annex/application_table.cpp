@@ -224,3 +224,5 @@ int NAD_Get_Application_Count() { return static_cast<int>(rows.size()); }
 const NAD_Application_Entry* NAD_Get_Application_Entry(int index) {
     return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[index] : nullptr;
 }
+
+void Reset_Application_Table_State() { NAD_Forget_Application_Table(); }

@@ -64,3 +64,6 @@ void NAD_Choose_Application_Row(int index);
 
 int NAD_Get_Application_Count();
 const NAD_Application_Entry* NAD_Get_Application_Entry(int index);
+
+// The table not yet read, no row found, as at process start.
+void Reset_Application_Table_State();

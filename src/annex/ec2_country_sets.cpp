@@ -132,15 +132,16 @@ constexpr Joint_Row Joints_NA_DE[4] = {{0.5, 0.9, 0.7}, {0.4, 0.7, 0.5}, {0.2, 0
 
 bool Is_Recommended_Set(int country_type) { return country_type == 4 || country_type == 21; }
 
-// The cached record of the built-in annex "Deutschland".
+// The record of the built-in annex "Deutschland", read at the first use and kept.
+std::unique_ptr<NAD_Record> german_record;
+
 const NAD_Record& German_Record() {
-    static const std::unique_ptr<NAD_Record> record = [] {
-        auto r = std::make_unique<NAD_Record>();
-        NAD_Set_File_Block_Defaults(r.get());
-        NAD_Load_Annex_File(0, "Deutschland", r.get());
-        return r;
-    }();
-    return *record;
+    if (!german_record) {
+        german_record = std::make_unique<NAD_Record>();
+        NAD_Set_File_Block_Defaults(german_record.get());
+        NAD_Load_Annex_File(0, "Deutschland", german_record.get());
+    }
+    return *german_record;
 }
 
 }  // namespace
@@ -176,3 +177,5 @@ void NAD_Copy_German_EC2(NAD_EC2_Block* block) {
     if (!block) return;
     NAD_Copy_EC2(block, &German_Record().ec2);
 }
+
+void Reset_EC2_Country_Set_State() { german_record.reset(); }

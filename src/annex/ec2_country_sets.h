@@ -15,3 +15,6 @@ void NAD_Set_EC2_Country_Defaults(int country_type, NAD_EC2_Block* block);
 // does. The annex file is read once per process, over the built-in values (which stay when the file
 // is missing). A null block is ignored.
 void NAD_Copy_German_EC2(NAD_EC2_Block* block);
+
+// The German record not yet read, as at process start.
+void Reset_EC2_Country_Set_State();

@@ -454,3 +454,5 @@ void NAD_Write_EC2_Parameter_Report(FILE* s) {
     NAD_Write_EC2_Fire_Report(s);
     NAD_Write_EC2_Bridge_Report(s);
 }
+
+void Reset_EC2_Report_State() { NAD_EC2_Row_Flags = {}; }

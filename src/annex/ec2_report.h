@@ -37,3 +37,6 @@ void NAD_Write_EC2_Fire_Report(FILE* stream);
 void NAD_Write_EC2_Bridge_Report(FILE* stream);
 // The title of the annex report and the three tables.
 void NAD_Write_EC2_Parameter_Report(FILE* stream);
+
+// No EC 2 report row flagged, as at process start.
+void Reset_EC2_Report_State();

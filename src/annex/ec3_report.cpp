@@ -201,3 +201,5 @@ void NAD_Write_EC3_Full_Report(FILE* s) {
     NAD_Write_EC3_1_9_Report(s);
     NAD_Write_EC3_6_Report(s);
 }
+
+void Reset_EC3_Report_State() { NAD_EC3_Row_Flags = {}; }

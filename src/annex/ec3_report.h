@@ -31,3 +31,6 @@ void NAD_Write_EC3_8_Report(FILE* stream);    // EN 1993-1-8, flags 0 and 3
 void NAD_Write_EC3_1_5_Report(FILE* stream);  // EN 1993-1-5, flag 6
 void NAD_Write_EC3_1_9_Report(FILE* stream);  // EN 1993-1-9, flag 7
 void NAD_Write_EC3_6_Report(FILE* stream);    // EN 1993-6, flag 8
+
+// No EC 3 report row flagged, as at process start.
+void Reset_EC3_Report_State();

@@ -232,3 +232,5 @@ void NAD_Write_EC5_Report(FILE* s) {
     if (Row(Buckling_Factor)) Write_Buckling_Factor(s, b);
     if (Row(Annex_Rules)) Write_Annex_Rules(s, b);
 }
+
+void Reset_EC5_Report_State() { NAD_EC5_Row_Flags = {}; }

@@ -21,3 +21,6 @@ extern std::array<int, NAD_EC5_Row_Count> NAD_EC5_Row_Flags;
 void NAD_Select_EC5_Report_Rows();
 
 void NAD_Write_EC5_Report(FILE* stream);
+
+// No EC 5 report row flagged, as at process start.
+void Reset_EC5_Report_State();

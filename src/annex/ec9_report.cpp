@@ -60,3 +60,5 @@ void NAD_Write_EC9_Report(FILE* s) {
     Print_To_Stream(s, "\n");
     NAD_Close_Table(s);
 }
+
+void Reset_EC9_Report_State() { NAD_EC9_Row_Flags = {}; }

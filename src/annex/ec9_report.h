@@ -18,3 +18,6 @@ void NAD_Select_EC9_Report_Rows();
 // The EN 1999-1-1 table: its caption, the chosen partial factors and always the constant C of
 // 6.2.1(5).
 void NAD_Write_EC9_Report(FILE* stream);
+
+// No EC 9 report row flagged, as at process start.
+void Reset_EC9_Report_State();

@@ -168,3 +168,5 @@ const NAD_Legacy_Record* NAD_Get_Legacy_Record(int index) {
     if (index < 0 || index >= static_cast<int>(records.size())) return nullptr;
     return &*std::next(records.begin(), index);
 }
+
+void Reset_Legacy_Annex_List_State() { NAD_Forget_Legacy_List(); }

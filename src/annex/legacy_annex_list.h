@@ -53,3 +53,6 @@ const char* NAD_Get_Legacy_Name();
 // Records of the old list, in list order (for inspection).
 int NAD_Get_Legacy_Count();
 const NAD_Legacy_Record* NAD_Get_Legacy_Record(int index);
+
+// No old annex records loaded, as at process start.
+void Reset_Legacy_Annex_List_State();

@@ -347,3 +347,10 @@ const char* Read_Version_File(const char* program_folder) {
 void NAD_Set_Code_Edition(int edition) { code_edition = edition; }
 
 int NAD_Get_Code_Edition() { return code_edition; }
+
+void Reset_Norm_Title_State() {
+    din_edition = 1;
+    user_datum = nullptr;
+    Version = Version_Record{};
+    code_edition = 0;
+}

@@ -40,3 +40,6 @@ const char* Read_Version_File(const char* program_folder);
 // 2022/2024 (German editions 2025).
 void NAD_Set_Code_Edition(int edition);
 int NAD_Get_Code_Edition();
+
+// The DIN edition, code edition, user datum and version text of process start.
+void Reset_Norm_Title_State();

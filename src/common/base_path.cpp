@@ -189,6 +189,12 @@ int Close_Temp_File(FILE* stream) {
     return 0;
 }
 
+void Reset_Base_Path_State() {
+    for (Temp_File_Slot& slot : temp_slots) Close_Temp_File(slot.stream);
+    base = Base_Path_Record{};
+    Position_Info = {};
+}
+
 namespace {
 
 // One line of at most 199 characters, without its line end; false without a line.

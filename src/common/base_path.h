@@ -43,3 +43,6 @@ int Read_Int_Values(FILE* stream, int* values, int n);
 // Position file: 0 when number and title were read, 1 otherwise (missing file, short file).
 int Read_Position_Info(const char* path);
 int Read_Position_File(const char* id);
+
+// No base path, no position, no temporary file open (open ones are closed and removed).
+void Reset_Base_Path_State();

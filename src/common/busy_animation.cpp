@@ -126,3 +126,8 @@ void Stop_Busy_Animation() {
     busy.running = false;
     Host_Concurrent_Drawing(false);
 }
+
+void Reset_Busy_Animation_State() {
+    Stop_Busy_Animation();
+    busy.picture = Host_Bitmap{};
+}

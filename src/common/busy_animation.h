@@ -9,3 +9,6 @@ void Start_Busy_Animation(int x, int y);
 // Stops the animation, waits for its thread to end and leaves the screen as it was before the start;
 // returns at once when none runs.
 void Stop_Busy_Animation();
+
+// Stops a running animation and drops its picture, as at process start.
+void Reset_Busy_Animation_State();

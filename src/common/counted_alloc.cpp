@@ -92,3 +92,8 @@ void Set_Allocation_Pad(int bytes) { Allocation_Pad = bytes > 0 ? bytes : 0; }
 void Reset_Block_Count() { Live_Blocks = 0; }
 
 int Get_Block_Count() { return Live_Blocks; }
+
+void Reset_Counted_Alloc_State() {
+    Live_Blocks = 0;
+    Allocation_Pad = 0;
+}

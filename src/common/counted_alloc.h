@@ -46,3 +46,6 @@ void Set_Allocation_Pad(int bytes);
 // The live-block counter: blocks taken through the library less blocks given back.
 void Reset_Block_Count();
 int Get_Block_Count();
+
+// No pad and a zero count, as at process start.
+void Reset_Counted_Alloc_State();

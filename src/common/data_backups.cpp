@@ -154,3 +154,5 @@ int Copy_Base_Data_File(const char* target_suffix, const char* source_suffix) {
     if (!state.copy_target.Usable() || !state.copy_source.Usable()) return 1;
     return Copy_File(state.copy_target.Usable(), state.copy_source.Usable());
 }
+
+void Reset_Data_Backup_State() { state = Backup_State{}; }

@@ -65,3 +65,6 @@ int Path_Exists(const char* path);   // 1 when the file exists
 // Joins both suffixes to the base path, keeps both names and copies the source to the target as
 // Copy_File does: 0 copied, 1 not (also when either name exceeds the base path's limit).
 int Copy_Base_Data_File(const char* target_suffix, const char* source_suffix);
+
+// Backups switched on, no callbacks and no names kept, as at process start.
+void Reset_Data_Backup_State();

@@ -351,3 +351,9 @@ int Encode_Text_Token(std::span<char> text) {
         if (text[k] == ' ') text[k] = Blank_Stand_In;
     return static_cast<int>(length);
 }
+
+void Reset_Data_File_State() {
+    input = nullptr;
+    output = nullptr;
+    versions.assign(1, 0.0);
+}

@@ -102,3 +102,6 @@ int Write_Data_Block(const char* text);   // a null text writes a block of lengt
 // Turns an empty text into a single blank (when the buffer holds two bytes) and every blank into
 // the byte 140; the length of the text.
 int Encode_Text_Token(std::span<char> text);
+
+// No streams set and the version stack at data version 0, as at process start.
+void Reset_Data_File_State();

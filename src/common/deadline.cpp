@@ -13,3 +13,5 @@ double Now_Seconds() { return static_cast<double>(Host_Clock_Ms()) * 0.001; }
 void Set_Deadline(double seconds) { deadline = Now_Seconds() + seconds; }
 
 int Check_Deadline() { return Now_Seconds() >= deadline ? 1 : 0; }
+
+void Reset_Deadline_State() { deadline = 0.0; }

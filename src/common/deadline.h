@@ -7,3 +7,6 @@
 void Set_Deadline(double seconds);
 // 1 once the clock has reached the deadline, else 0; 1 before any deadline was set.
 int Check_Deadline();
+
+// No deadline set, as at process start.
+void Reset_Deadline_State();

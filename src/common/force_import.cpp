@@ -250,3 +250,9 @@ int Run_Force_Selection_Tool(const char* file, int a, int b, int c, int d, int n
     Wait_For_Tool_Window(Force_Window, "Bitte wählen Sie Schnittgrößen aus"_cp);
     return 1;
 }
+
+void Reset_Force_Import_State() {
+    Free_Imported_Results();
+    current = Component_Record{};
+    has_current = false;
+}

@@ -46,3 +46,6 @@ int Check_Force_Selection_Tool();
 // Runs the selection tool on the data file and waits for it: 1 after it ran; 0 when it was already
 // open, EXEC is not set or it cannot start.
 int Run_Force_Selection_Tool(const char* file, int a, int b, int c, int d, int n, const char* const* extra);
+
+// The imported results freed and no component current, as at process start.
+void Reset_Force_Import_State();

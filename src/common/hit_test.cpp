@@ -5,7 +5,8 @@
 
 namespace {
 
-int tolerance = 3;
+constexpr int Start_Tolerance = 3;
+int tolerance = Start_Tolerance;
 
 }  // namespace
 
@@ -14,6 +15,8 @@ int Sign_Of(double x) { return x >= 0 ? 1 : -1; }
 void Set_Hit_Tolerance(int pixels) { tolerance = pixels; }
 
 int Get_Hit_Tolerance() { return tolerance; }
+
+void Reset_Hit_Test_State() { tolerance = Start_Tolerance; }
 
 int Is_Near_Segment(int x1, int y1, int x2, int y2, int px, int py) {
     // In double: differences of any two ints and their products are exact far beyond screen sizes.

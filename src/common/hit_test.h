@@ -12,3 +12,6 @@ int Get_Hit_Tolerance();
 // side and no farther than the tolerance from the segment's line; 0 otherwise and for a segment of
 // length 0.
 int Is_Near_Segment(int x1, int y1, int x2, int y2, int px, int py);
+
+// The tolerance of process start, 3 pixels.
+void Reset_Hit_Test_State();

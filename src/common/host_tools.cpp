@@ -219,3 +219,8 @@ void Show_Picture_Message(const char* title, const char* picture, int width, int
     Edit_Prop_Sheet();
     Undefine_Prop_Sheet();
 }
+
+void Reset_Host_Tool_State() {
+    viewer_process = -1;
+    component = Component_Record{};
+}

@@ -57,3 +57,6 @@ int Start_Tool(const char* const* argv);
 // the title (CP437) to appear, then while it is open; the screen and the arrow cursor come back at
 // the end.
 void Wait_For_Tool_Window(const char* title, const char* text);
+
+// No viewer started and no component picked, as at process start.
+void Reset_Host_Tool_State();

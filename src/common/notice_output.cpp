@@ -406,3 +406,14 @@ const char* Get_Notice_Queue_Title(int queue) {
 
 void Set_Notice_Sheet_Hooks(const Notice_Sheet_Hooks& hooks) { Sheet_Hooks = hooks; }
 Notice_Sheet_Hooks Get_Notice_Sheet_Hooks() { return Sheet_Hooks; }
+
+void Reset_Notice_Output_State() {
+    for (int queue = 0; queue < Notice_Queues; ++queue) Close_Notice_Queue(queue);
+    Notices_On = 1;
+    Notice_Output_Mode = 0;
+    Console_Fallback = 0;
+    Current_Queue = 0;
+    Sheet = Notice_Sheet_State{};
+    Sheet_Hooks = Notice_Sheet_Hooks{};
+    Growing_Rows = false;
+}

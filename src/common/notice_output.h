@@ -116,3 +116,6 @@ struct Notice_Sheet_Hooks {
 };
 void Set_Notice_Sheet_Hooks(const Notice_Sheet_Hooks& hooks);
 Notice_Sheet_Hooks Get_Notice_Sheet_Hooks();
+
+// Every queue closed and its rows freed; notices on in mode 0, no sheet hooks, as at process start.
+void Reset_Notice_Output_State();

@@ -39,3 +39,8 @@ void Clear_Periodic_Callbacks() {
     Callback_Stack.clear();
     Set_CallSometimesFunc_to_PS(nullptr);
 }
+
+void Reset_Periodic_Callback_State() {
+    Callback_Stack = {};
+    Callbacks_Active = false;
+}

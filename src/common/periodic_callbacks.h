@@ -10,3 +10,6 @@ void Pop_Periodic_Callback();        // removes the top (never below empty), act
 void Suspend_Periodic_Callbacks();   // inactive, hands none
 void Resume_Periodic_Callbacks();    // active, hands the top
 void Clear_Periodic_Callbacks();     // empties the stack, hands none
+
+// An empty stack, inactive, as at process start (the callback the host holds is reset with the host).
+void Reset_Periodic_Callback_State();

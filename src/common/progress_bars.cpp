@@ -119,3 +119,8 @@ void Close_Progress_Bar(int slot) {
     }
     b->active = false;
 }
+
+void Reset_Progress_Bar_State() {
+    bars = {};
+    colours = {};
+}

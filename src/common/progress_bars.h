@@ -17,3 +17,6 @@ void Set_Progress(int slot, double fraction);
 void Set_Progress_Delay(int slot, double seconds);
 // A framed bar puts back the screen under it; a bare one is covered with the host's face colour.
 void Close_Progress_Bar(int slot);
+
+// Every slot free, without putting back any screen, as at process start.
+void Reset_Progress_Bar_State();

@@ -11,3 +11,6 @@ extern char Component_Id[8];
 extern char Input_File_Suffix[12];
 extern char Report_File_Suffix[12];
 extern char Position_File_Suffix[12];
+
+// Back to the state before start-up: the window road, no names.
+void Reset_Run_State();

@@ -39,3 +39,5 @@ void Step_Sand_Clock() {
     clock_state.frame = (s.frame + 1) % Frames;
     Set_Deadline(Frame_Time);
 }
+
+void Reset_Sand_Clock_State() { clock_state = Sand_Clock{}; }

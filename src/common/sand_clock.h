@@ -9,3 +9,6 @@ void Start_Sand_Clock(int x, int y, int background);
 // Draws the next frame when it is due: x, y to x + 31, y + 61 filled with the background, the frame
 // over it with its light grey (192, 192, 192) left out; nothing before then.
 void Step_Sand_Clock();
+
+// The clock as at process start.
+void Reset_Sand_Clock_State();

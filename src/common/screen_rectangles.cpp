@@ -107,3 +107,9 @@ void Restore_Saved_Rectangle() {
 }
 
 int Saved_Rectangle_Held() { return saved.held ? 1 : 0; }
+
+void Reset_Screen_Rectangle_State() {
+    zoom_steps = Default_Steps;
+    zoom_pause = Default_Pause;
+    saved = Saved_Rectangle{};
+}

@@ -24,3 +24,6 @@ void Save_And_Clear_Rectangle(int x1, int y1, int x2, int y2);
 void Restore_Saved_Rectangle();
 // 1 while a saved rectangle is held.
 int Saved_Rectangle_Held();
+
+// Zoom steps and pause of process start, no rectangle held.
+void Reset_Screen_Rectangle_State();

@@ -66,3 +66,11 @@ void Stop_Timing(int slot, const char* label) {
     else
         Print_Trace(">> Rechenzeit %2d: %10.2f sec\n", slot, seconds);
 }
+
+void Reset_Trace_Timing_State() {
+    Trace_On = true;
+    Timing_On = false;
+    Slots_Cleared = false;
+    Start_Clock = {};
+    Stop_Clock = {};
+}

@@ -17,3 +17,6 @@ void Set_Timing(int value);
 // clears all slots); Stop_Timing keeps it too and prints the seconds in between with the label.
 void Start_Timing(int slot);
 void Stop_Timing(int slot, const char* label);
+
+// Trace on, timing off, every slot cleared, as at process start.
+void Reset_Trace_Timing_State();

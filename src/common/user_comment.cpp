@@ -9,7 +9,13 @@
 #include "platform/printlist/print_list_library.h"
 #include "report/paragraph_writer.h"
 
-int User_Comment_Wrap_Width = 600;
+namespace {
+constexpr int Start_Wrap_Width = 600;
+}  // namespace
+
+int User_Comment_Wrap_Width = Start_Wrap_Width;
+
+void Reset_User_Comment_State() { User_Comment_Wrap_Width = Start_Wrap_Width; }
 
 namespace {
 

@@ -9,6 +9,8 @@
 // Width in pixels of the host's text extent at which the report lines are wrapped; 600 at start,
 // set by the comment blocks to 600 (with logo) and 675.
 extern int User_Comment_Wrap_Width;
+// The wrap width of process start, 600 pixels.
+void Reset_User_Comment_State();
 
 // Writes the text line by line into the open paragraph, each text line wrapped at the wrap width:
 // a line is broken after the last blank that fits, a word wider than the width after the character

@@ -15,6 +15,9 @@ namespace {
 // Where the sibling cross-section program lies under the host's program directory.
 constexpr const char* Cross_Section_Program = "%s/QUERSCHNITT/QUERSCHNITT.EXE";
 
+int last_number = 0;            // the program version last read; kept when the file cannot be read
+int cross_section_answer = -1;  // the probe's answer, -1 before the first probe
+
 struct Version_Word {
     int first = 0;
     int second = 0;
@@ -66,7 +69,6 @@ int Compare_Version_Texts(const char* a, const char* b) {
 }
 
 int Get_Program_Version_Number(const char* program_folder) {
-    static int last_number = 0;
     const char* text = Read_Version_File(program_folder);
     if (!text) return last_number;
     last_number = std::strchr(text, ' ') ? Read_Version_Word(text).second : 0;
@@ -74,10 +76,14 @@ int Get_Program_Version_Number(const char* program_folder) {
 }
 
 int Probe_Cross_Section_Program() {
-    static int answer = -1;
-    if (answer < 0) {
+    if (cross_section_answer < 0) {
         const char* exec = VEKGetEnv("EXEC");
-        answer = exec && File_Exists(Format_Text(Cross_Section_Program, exec).c_str()) ? 1 : 0;
+        cross_section_answer = exec && File_Exists(Format_Text(Cross_Section_Program, exec).c_str()) ? 1 : 0;
     }
-    return answer;
+    return cross_section_answer;
+}
+
+void Reset_Version_Text_State() {
+    last_number = 0;
+    cross_section_answer = -1;
 }

@@ -20,3 +20,6 @@ int Get_Program_Version_Number(const char* program_folder);
 // 1 when the executable of the sibling cross-section program exists in its folder under the
 // host's program directory; tested on the first call only.
 int Probe_Cross_Section_Program();
+
+// No version read and no probe made, as at process start.
+void Reset_Version_Text_State();

@@ -10,6 +10,8 @@
 
 int Current_Code_Edition = Code_Edition_2010;
 
+void Reset_Code_Edition_State() { Current_Code_Edition = Code_Edition_2010; }
+
 void Set_Code_Edition(int edition) {
     Current_Code_Edition = edition;
     NAD_Set_Code_Edition(edition);

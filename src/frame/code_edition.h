@@ -11,6 +11,8 @@ enum Code_Edition_Value { Code_Edition_2010 = 0, Code_Edition_2025 = 1 };
 extern int Current_Code_Edition;
 
 void Set_Code_Edition(int edition);
+// The edition of process start (the annex library's copy is reset with the annex).
+void Reset_Code_Edition_State();
 
 // The version 9999 stands for "current" in every block; −1 is the lowest a file may carry (the input
 // file's mark of the example record).

@@ -10,6 +10,7 @@
 #include "common/cp437.h"
 #include "common/number_scan.h"
 #include "common/stream_print.h"
+#include "common/tracked_alloc.h"
 #include "frame/code_edition.h"
 #include "frame/startup.h"
 #include "platform/host/host_messages.h"
@@ -218,4 +219,13 @@ void Pack_Connection_Record(Connection_Record* record) {
 
 void Unpack_Connection_Record(Connection_Record* record) {
     if (record && Unpack_Hook) Unpack_Hook(record);
+}
+
+void Reset_Connection_Record_State() {
+    MEM_FREE(Connection.print.remarks);
+    Connection = Connection_Record{};
+    Pack_Hook = nullptr;
+    Unpack_Hook = nullptr;
+    Load_Hook = nullptr;
+    Input_File_Load_Failed = 0;
 }

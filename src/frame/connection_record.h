@@ -79,3 +79,6 @@ void Unpack_Connection_Record(Connection_Record* record);
 // that the editing state kept across page rebuilds follows the loaded record; null for none.
 using Input_Load_Hook = void (*)();
 void Set_Input_Load_Hook(Input_Load_Hook hook);
+
+// The empty record of process start (its remarks freed), no hooks, no failed load.
+void Reset_Connection_Record_State();

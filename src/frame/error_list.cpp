@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/base_path.h"
@@ -74,21 +75,30 @@ int Add_Error_Line(FILE* list, int code, const char* text) {
     return code;
 }
 
+namespace {
+
+// The table colours are set once, and the sheet's geometry is taken from the screen size at the first
+// use; both are kept for the process.
+std::optional<int> colours_result;
+std::optional<std::array<int, 13>> geometry;
+
+}  // namespace
+
 int Init_Error_Table_Colours() {
-    static const int result = [] {
+    if (!colours_result) {
         int colours[OLI_Table_Colour_Count];
         OLI_getTableColors(colours);
         colours[0] = colours[1] = Nearest_RGB_Color(240, 240, 240);
         colours[2] = BUTTON_CI;
-        return OLI_setTableColors(colours);
-    }();
-    return result;
+        colours_result = OLI_setTableColors(colours);
+    }
+    return *colours_result;
 }
 
 const int* Error_Table_Geometry() {
-    static const std::array<int, 13> geometry = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2,
-                                                  (NPIXEL_Y - 7) / 2, 0, 0, 0, 0, 0, 0};
-    return geometry.data();
+    if (!geometry)
+        geometry = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2, (NPIXEL_Y - 7) / 2, 0, 0, 0, 0, 0, 0};
+    return geometry->data();
 }
 
 void Show_Error_List(FILE* list) {
@@ -176,4 +186,10 @@ void Show_Picture_Or_Plot(const char* name, int a, int b) {
     }
     pxFgc(Nearest_RGB_Color(170, 170, 170));
     pxText(w - 71, h - 10, name, static_cast<int>(std::strlen(name)));
+}
+
+void Reset_Error_List_State() {
+    Picture_Folder[0] = '\0';
+    colours_result.reset();
+    geometry.reset();
 }

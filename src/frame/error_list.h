@@ -58,3 +58,7 @@ FILE* Write_Page_Head(const char* number, const char* title, int first_page);
 // Fills the display area, draws the picture name + ".BMP" from the picture folder over it when there
 // is one, else the host's plot file name + ".RPC", and writes the name in grey at the bottom right.
 void Show_Picture_Or_Plot(const char* name, int a, int b);
+
+// No picture folder, the table colours not yet set and the geometry not yet taken, as at process
+// start.
+void Reset_Error_List_State();

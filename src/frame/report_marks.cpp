@@ -180,3 +180,8 @@ void Write_Not_Performed_Line(FILE* stream, const char* text) {
     if (text && *text) OLI_Printf(stream, "%s: ", text);
     OLI_Printf(stream, "Berechnung nicht durchgeführt %s\n"_cp, Mark_Warning());
 }
+
+void Reset_Report_Mark_State() {
+    Mark_Suppression = 0;
+    EC3_Condition_Footnote_Flag = 0;
+}

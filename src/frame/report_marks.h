@@ -64,3 +64,6 @@ void Write_Calculation_Error_Line(FILE* stream, const char* text);
 void Write_Data_Check_Error_Line(FILE* stream, const char* text);
 void Write_Ok_Line(FILE* stream, const char* text);
 void Write_Not_Performed_Line(FILE* stream, const char* text);
+
+// Marks not suppressed and no condition footnote pending, as at process start.
+void Reset_Report_Mark_State();

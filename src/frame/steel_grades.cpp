@@ -469,12 +469,21 @@ int Map_External_To_Grade(int index) {
     return -1;
 }
 
+namespace {
+bool external_names_loaded = false;
+}  // namespace
+
 void Load_External_Grade_Names() {
-    static bool loaded = false;
-    if (loaded || !External_Name_Hook) return;
-    loaded = true;
+    if (external_names_loaded || !External_Name_Hook) return;
+    external_names_loaded = true;
     for (int k = 0; k < 9; ++k) {
         const char* name = External_Name_Hook(k);
         std::snprintf(External_Grade_Names[k], sizeof External_Grade_Names[k], "%.15s", name ? name : "");
     }
+}
+
+void Reset_Steel_Grade_State() {
+    External_Name_Hook = nullptr;
+    std::memset(External_Grade_Names, 0, sizeof External_Grade_Names);
+    external_names_loaded = false;
 }

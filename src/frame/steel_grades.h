@@ -115,3 +115,6 @@ int Map_External_To_Grade(int index);
 // Load_External_Grade_Names from the hook; empty without a hook.
 extern char External_Grade_Names[9][16];
 void Load_External_Grade_Names();
+
+// No external catalogue hooked and no names loaded, as at process start.
+void Reset_Steel_Grade_State();

@@ -209,3 +209,5 @@ int NAD_Show_Selection_Sheet() {
     }
     return NAD_Prepare_Active_Annex();
 }
+
+void Reset_Annex_Selection_Sheet_State() { sheet = Selection_State{}; }

@@ -16,3 +16,6 @@ void NAD_Paint_Annex_Flag(int x1, int y1, int x2, int y2, void* country_type);
 // Draws the flag of a country number (20 and above: the flag of a local definition) into the
 // rectangle with the drawing mode.
 void NAD_Draw_Country_Flag(int x1, int y1, int x2, int y2, int mode, int country);
+
+// The sheet not yet placed, as at process start.
+void Reset_Annex_Selection_Sheet_State();

@@ -81,3 +81,5 @@ int Show_Missing_Annex_Sheet(const char* requested, const char* substitute) {
 }
 
 void Install_Annex_Sheets() { NAD_Set_Missing_Annex_Notice(Show_Missing_Annex_Sheet); }
+
+void Reset_Annex_Warning_Sheet_State() { warning = Warning_State{}; }

@@ -9,3 +9,6 @@ int Show_Missing_Annex_Sheet(const char* requested, const char* substitute);
 // Lets the annex library show this sheet when an input file names an annex that no longer exists;
 // the window road calls it once at its start.
 void Install_Annex_Sheets();
+
+// The warning not yet placed, as at process start.
+void Reset_Annex_Warning_Sheet_State();

@@ -100,3 +100,5 @@ double Show_Bar_Area_Sheet() {
     Undefine_Prop_Sheet();
     return result;
 }
+
+void Reset_Bar_Area_Sheet_State() { sheet_state = Bar_Area_Sheet_State{}; }

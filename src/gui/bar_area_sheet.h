@@ -6,3 +6,6 @@
 // rounded to 6 decimals) after OK, -1 after break. The counts and the sheet's place on the screen
 // are kept for the next call (the middle of the screen at the first).
 double Show_Bar_Area_Sheet();
+
+// The sheet not yet placed and every count zero, as at process start.
+void Reset_Bar_Area_Sheet_State();

@@ -610,3 +610,5 @@ void Clamp_To_Registered_Range(double* value) {
         if (*value > e->maximum) *value = e->maximum;
     }
 }
+
+void Reset_Dialog_Engine_State() { engine = Engine{}; }

@@ -113,3 +113,9 @@ int Get_Proxied_Int(const int* integer);   // -99999999 without an entry
 // Range entries of range-checked fields; nothing when no dialog is open.
 void Register_Value_Range(double* value, double minimum, double maximum);
 void Clamp_To_Registered_Range(double* value);
+
+// No dialog open, nothing registered, as at process start.
+void Reset_Dialog_Engine_State();
+
+// No simple register dialog placed and no page remembered, as at process start.
+void Reset_Register_Dialog_State();

@@ -56,3 +56,7 @@ int Draw_Rebar_Parameters(int area, int x, int y, Rebar_Material* rebar);
 // edited record; 0 broken, the caller's record as it came.
 int Edit_Free_Concrete(Concrete_Material* concrete);
 int Edit_Free_Rebar(Rebar_Material* rebar);
+
+// The material rows and dialogs of material_dialogs.cpp as at process start: no link pending, every
+// row and page enabled, E_cm following f_ck, both dialogs still to be prepared.
+void Reset_Material_Dialog_State();

@@ -268,3 +268,13 @@ void Set_Hover_Help_Text(const char* text, int placement, int alignment) {
     b.height = Line_Pitch * static_cast<int>(b.lines.size()) + 6;
     boxes.push_back(std::move(b));
 }
+
+void Reset_Hover_Help_State() {
+    areas.clear();
+    boxes.clear();
+    pictures.clear();
+    box_shown = Shown{};
+    box_index = 0;
+    picture_shown = Shown{};
+    picture_entry = Hover_Picture{};
+}

@@ -69,3 +69,6 @@ int Add_Delete_Button(int x, int y, const char* tooltip, int value, int* target,
 int Add_Host_Import_Button(int x, int y, const char* prompt, int value, int* target, const int* enabled);
 int Add_File_Import_Button(int x, int y, const char* prompt, int value, int* target, const int* enabled);
 int Add_Explorer_Button(int x, int y, int value, int* target, const int* enabled);
+
+// No hover area, box or picture registered or shown, as at process start.
+void Reset_Hover_Help_State();

@@ -254,3 +254,9 @@ int Run_Icon_Bar(Icon_Bar* bar) {
     VEKSetTimer(timer);
     return result;
 }
+
+void Reset_Icon_Toolbar_State() {
+    icon_fill_before_draw = 1;
+    tooltip_shown = false;
+    sub_bar_shown = false;
+}

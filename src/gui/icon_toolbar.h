@@ -46,3 +46,6 @@ void Set_Icon_Bar_Frame_Flag(int value);
 // Follows the mouse over the bar until it leaves or an entry is clicked: the command code of the
 // clicked entry, or 0. The host's timer message is on while it runs and set back as it was found.
 int Run_Icon_Bar(Icon_Bar* bar);
+
+// Icons filled before drawing, no tooltip or sub-bar shown, as at process start.
+void Reset_Icon_Toolbar_State();

@@ -290,3 +290,15 @@ int Edit_Free_Rebar(Rebar_Material* rebar) {
     return Run_Free_Material_Dialog(Rebar_Dialog, rebar, Edited_Rebar,
                                     [](Rebar_Material* r) { Init_Rebar_Material(r, 0); });
 }
+
+void Reset_Material_Dialog_State() {
+    Link_Mode = 0;
+    Concrete_Link_Target = Rebar_Link_Target = 0;
+    Concrete_Rows_Enabled = Rebar_Rows_Enabled = 1;
+    Concrete_Page_Enabled = Rebar_Page_Enabled = 1;
+    Automatic_Ecm = 1;
+    Edited_Concrete = nullptr;
+    Edited_Rebar = nullptr;
+    Concrete_Dialog = Free_Material_Dialog{};
+    Rebar_Dialog = Free_Material_Dialog{};
+}

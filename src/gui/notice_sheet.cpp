@@ -93,9 +93,10 @@ void Build_Notice_Page(int area, int table) {
 
 // Runs the sheet over a queue: kind 1 (one "Weiter" button), the queue's title, a page area as high
 // as the rows and the check box need and as wide as the widest row, within 800 pixels.
+Dialog_Page page;
+bool page_ready = false;
+
 void Present_Notice_Sheet(int queue) {
-    static Dialog_Page page;
-    static bool page_ready = false;
     if (!page_ready) {
         Init_Dialog_Pages(1, &page);
         page_ready = true;
@@ -159,4 +160,9 @@ void Install_Notice_Sheet() {
     hooks.draw_line = Draw_Sheet_Line;
     hooks.present = Present_Notice_Sheet;
     Set_Notice_Sheet_Hooks(hooks);
+}
+
+void Reset_Notice_Sheet_State() {
+    page = Dialog_Page{};
+    page_ready = false;
 }

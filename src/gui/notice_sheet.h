@@ -10,3 +10,6 @@ void Install_Notice_Sheet();
 // One notice line at (x, y) of the current page as labels, advancing x by each label's width. The
 // text is cut in place at its escapes.
 void Draw_Notice_Line(int x, int y, char* text);
+
+// The sheet's page not yet prepared, as at process start.
+void Reset_Notice_Sheet_State();

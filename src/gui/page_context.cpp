@@ -123,3 +123,5 @@ int Get_Choice_Field_Width(const char* texts, int stride, int count, int font) {
         widest = std::max(widest, Get_Label_Width(texts + static_cast<std::ptrdiff_t>(i) * stride, font & ~Style_Bits));
     return widest - widest % 8 + Field_Extra;
 }
+
+void Reset_Page_Context_State() { context = Page_Context{}; }

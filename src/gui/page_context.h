@@ -79,3 +79,6 @@ int Add_Page_Text_Field(int x, int y, char* buffer, int ignored, Field_State sta
 int Add_Padded_Text_Field(int x, int y, char* buffer, int n, Field_State state);   // buffer holds n + 1 bytes
 int Add_Narrow_Text_Field(int x, int y, char* buffer, int length, int visible, Field_State state);
 int Add_Radio_Label(int x, int y, const char* label, int own_value, int* target, const int* enabled);
+
+// No view area selected and the fonts and colours of process start.
+void Reset_Page_Context_State();

@@ -191,3 +191,8 @@ void Animate_Rectangle_Zoom(int fx1, int fy1, int fx2, int fy2, int tx1, int ty1
     pxFgc(colour);
     pxSBop(0);
 }
+
+void Reset_Picture_Picker_State() {
+    row_cursor = Remembered_Cursor{};
+    column_cursor = Remembered_Cursor{};
+}

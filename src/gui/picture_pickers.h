@@ -21,3 +21,6 @@ int Add_Visual_Check_Button(int x, int y, int code);
 // A rectangle outline zooming from the first rectangle to the second in 7 frames of 10 ms, drawn
 // inverted and removed again, so the screen is left as it was.
 void Animate_Rectangle_Zoom(int fx1, int fy1, int fx2, int fy2, int tx1, int ty1, int tx2, int ty2);
+
+// No mouse position remembered on either picker, as at process start.
+void Reset_Picture_Picker_State();

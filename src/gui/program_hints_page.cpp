@@ -76,3 +76,5 @@ void Draw_Program_Hints_Page(int area, int* switches, int width) {
 }
 
 void Program_Hints_No_Operation() {}
+
+void Reset_Program_Hints_Page_State() { Reactivation_Target = 0; }

@@ -11,3 +11,6 @@ void Draw_Program_Hints_Page(int area, int* switches, int width);
 
 // Kept beside the page for callers that expect a hook of the group; it does nothing.
 void Program_Hints_No_Operation();
+
+// No reactivation target, as at process start.
+void Reset_Program_Hints_Page_State();

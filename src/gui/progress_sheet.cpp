@@ -214,3 +214,5 @@ void Hide_Progress_Counter(int counter) {
     sheet.counters[counter].total = -1;
     Repaint_When_Shown();
 }
+
+void Reset_Progress_Sheet_State() { sheet = Progress_Sheet_State{}; }

@@ -54,3 +54,6 @@ void Hide_Progress_Counter(int counter);                  // value 0, total -1
 
 // Rebuilds the sheet's drawing from the description and the counters.
 void Paint_Progress_Sheet();
+
+// No sheet open, counters idle, as at process start.
+void Reset_Progress_Sheet_State();

@@ -127,3 +127,5 @@ void Draw_Export_Info(int area, int x, int* y) {
         *y += 18;
     }
 }
+
+void Reset_Question_Dialog_State() { kept_dx = kept_dy = 0; }

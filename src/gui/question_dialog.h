@@ -27,3 +27,6 @@ void Draw_Utilisation_Bar(int area, int x, int y, double utilisation);
 // When the export file of the import opens: the heading at (x, *y), *y + 22, then each non-empty line
 // with *y + 18 per line.
 void Draw_Export_Info(int area, int x, int* y);
+
+// No displacement kept, as at process start.
+void Reset_Question_Dialog_State();

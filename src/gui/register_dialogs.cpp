@@ -357,3 +357,5 @@ int Run_Simple_Register_Dialog(int height, int width, const char* title, int cou
     Pop_Dialog_Level();
     return result;
 }
+
+void Reset_Register_Dialog_State() { simple = Simple_State{}; }

@@ -58,3 +58,10 @@ int Edit_Remark(char** text) {
     std::free(work);
     return accepted;
 }
+
+void Reset_Remark_Editor_State() {
+    Remark_Dialog = Dialog_Description{};
+    Remark_Page = Dialog_Page{};
+    Remark_Dialog_Ready = false;
+    Remark_Work = nullptr;
+}

@@ -7,3 +7,6 @@ constexpr int Remark_Length = 5000;
 // replaced by a heap copy of the edited text, the old one freed. Broken, a null address or memory
 // running out: 0, and *text is left as it was.
 int Edit_Remark(char** text);
+
+// The dialog not yet prepared and no text in work, as at process start.
+void Reset_Remark_Editor_State();

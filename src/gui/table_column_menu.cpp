@@ -197,3 +197,10 @@ void Run_Column_Fill_Dialog() {
         }
     }
 }
+
+void Reset_Table_Column_Menu_State() {
+    menu_table = -1;
+    menu_column = nullptr;
+    centre_known = false;
+    centre_x = centre_y = 0;
+}

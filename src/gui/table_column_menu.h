@@ -31,3 +31,6 @@ void Sort_Table_Column(int table, const Table_Column& column, bool ascending);
 // Where the fill sheet's centre stands: the screen centre until the sheet first closed, afterwards
 // where the user left it.
 void Get_Column_Fill_Centre(int* x, int* y);
+
+// No menu open and its place not yet known, as at process start.
+void Reset_Table_Column_Menu_State();

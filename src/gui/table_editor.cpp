@@ -366,3 +366,9 @@ void Delete_Tables_Of_Area(int area) {
     for (int k = 0; k < Table_Slots; ++k)
         if (const Table_Slot* t = Table_Of(k); t && t->area == area) Delete_Table(k);
 }
+
+void Reset_Table_Editor_State() {
+    for (int k = 0; k < Table_Slots; ++k) Delete_Table(k);
+    slots = {};
+    slots_initialised = false;
+}

@@ -110,3 +110,6 @@ void Delete_Tables_Of_Area(int area);
 
 // The table's column menu for the column, run by Handle_Table_Event (gui/table_column_menu.cpp).
 void Run_Table_Column_Menu(int table, Table_Column* column);
+
+// Every table deleted with its rows and columns, the slots not yet prepared, as at process start.
+void Reset_Table_Editor_State();

@@ -568,3 +568,5 @@ void Measure_Text_Prefix(const char* text, int n, Text_Extent* extent) {
     }
     pxQTxX(text, n, 0, 0, extent);
 }
+
+void Reset_Text_Editor_State() { current_editor = nullptr; }

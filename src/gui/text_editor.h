@@ -65,3 +65,6 @@ void Insert_Special_Character();
 int Get_Text_Extent_Width(const char* text, int n);
 // The extent of the first n characters drawn at (0, 0), measured by the same rule.
 void Measure_Text_Prefix(const char* text, int n, Text_Extent* extent);
+
+// No editor current, as at process start.
+void Reset_Text_Editor_State();

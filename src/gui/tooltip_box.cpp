@@ -90,3 +90,8 @@ bool Tooltip_Box_Shown(Tooltip_Box_Place* place) {
     if (shown && place) *place = shown_place;
     return shown;
 }
+
+void Reset_Tooltip_Box_State() {
+    shown = false;
+    shown_place = Tooltip_Box_Place{};
+}

@@ -26,3 +26,6 @@ void Draw_Tooltip_Box(const char* text, const Tooltip_Box_Place& box);
 void Show_Tooltip_Box(const char* text, int mode);
 // Whether the forms' tooltip is shown, and where (tests).
 bool Tooltip_Box_Shown(Tooltip_Box_Place* place);
+
+// No box shown, as at process start.
+void Reset_Tooltip_Box_State();

@@ -144,3 +144,5 @@ void Draw_Wrapped_Text(int area, int x, int width, int* y, const char* text, int
     });
     Push_RFont();
 }
+
+void Reset_User_Comment_Editor_State() { editor = Editor_State{}; }

@@ -12,3 +12,6 @@ char* Edit_User_Comment(char* text, const char* title);
 // at x; *y is the baseline of the first line and grows by `line_step` per line, empty lines
 // included (they add no item).
 void Draw_Wrapped_Text(int area, int x, int width, int* y, const char* text, int font, int colour, int line_step);
+
+// The editor not yet started, as at process start.
+void Reset_User_Comment_Editor_State();

@@ -313,3 +313,10 @@ void Get_View_Area_Content_Size(int area, int* width, int* height) {
     Put(width, a ? a->content_width : 0);
     Put(height, a ? a->content_height : 0);
 }
+
+void Reset_View_Area_State() {
+    Scrollable_View_Areas = {};
+    Sheet_Short_Key_Settings = Sheet_Short_Key_Settings_Record{};
+    first_creation_done = false;
+    default_background = 0;
+}

@@ -125,3 +125,6 @@ void Get_View_Area_Scroll_Origin(int area, int* x, int* y);   // as the library 
 void Refresh_View_Area_Scroll_Origin(int area);
 void Get_View_Area_Screen_Origin(int area, int* x, int* y);   // x1, y1 plus the sheet's displacement
 void Get_View_Area_Content_Size(int area, int* width, int* height);
+
+// Every area freed with its items, the short keys not yet read, as at process start.
+void Reset_View_Area_State();

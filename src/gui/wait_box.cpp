@@ -84,3 +84,5 @@ void Close_Wait_Box() {
     Quit_Message();
     Wait_Box_Shown = 0;
 }
+
+void Reset_Wait_Box_State() { Wait_Box_Shown = 0; }

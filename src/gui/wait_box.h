@@ -17,3 +17,6 @@ int Is_Wait_Box_Shown();
 // Stops the animation and removes the box, putting back the screen under it. A shown box is closed
 // whatever the notices switch says, so that neither the box nor the animation's thread outlives it.
 void Close_Wait_Box();
+
+// No wait box shown, as at process start.
+void Reset_Wait_Box_State();

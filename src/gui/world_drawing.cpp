@@ -461,3 +461,9 @@ void Release_Bit_Set(Bit_Set* set) {
     Free_And_Null(&set->bits);
     *set = Bit_Set{};
 }
+
+void Reset_World_Drawing_State() {
+    world = World_Transform{};
+    line_width = 1;
+    line_style = 0;
+}

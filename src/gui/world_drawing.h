@@ -112,3 +112,6 @@ struct Bit_Set {
 void Init_Bit_Set(Bit_Set* set, int count, int value);
 // Gives the bytes back and empties the set.
 void Release_Bit_Set(Bit_Set* set);
+
+// The identity transformation and the line of process start.
+void Reset_World_Drawing_State();

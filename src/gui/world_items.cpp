@@ -215,3 +215,9 @@ void Add_World_Dimension(int mode, double x1, double y1, double x2, double y2, d
 World_Polygon_Points World_Polygon_Store() {
     return {static_cast<int>(store.x.size()), store.x.data(), store.y.data()};
 }
+
+void Reset_World_Item_State() {
+    world = Item_Transform{};
+    drawing = 1;
+    store = Polygon_Store{};
+}

@@ -57,3 +57,6 @@ struct World_Polygon_Points {
     const int* y = nullptr;
 };
 World_Polygon_Points World_Polygon_Store();
+
+// The identity transformation, drawing on, no polygon stored, as at process start.
+void Reset_World_Item_State();

@@ -146,7 +146,7 @@ constexpr Aluminium_Grade Default_Grade = {
     180.0, 220.0, 1.0, 75.0, 155.0, 0.42, 0.7, Class_A, 23.0,
 };
 
-// The user list: process-wide, grown in steps of ten entries, never released.
+// The user list: process-wide, grown in steps of ten entries, released only by the reset.
 struct User_Grade_List {
     Aluminium_Grade* entries = nullptr;
     int count = 0;
@@ -282,3 +282,9 @@ const Aluminium_Grade& Get_Aluminium_User_Grade_At(int position) {
 }
 
 const Aluminium_Grade& Get_Default_Aluminium_Grade() { return Default_Grade; }
+
+void Reset_Aluminium_Grade_State() {
+    Clear_Aluminium_User_Grades();
+    MEM_FREE(User_Grades.entries);
+    User_Grades = User_Grade_List{};
+}

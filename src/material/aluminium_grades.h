@@ -65,3 +65,6 @@ int Aluminium_User_Grade_Capacity();
 // The entry at position 0 to count - 1, the default record for any other position.
 const Aluminium_Grade& Get_Aluminium_User_Grade_At(int position);
 const Aluminium_Grade& Get_Default_Aluminium_Grade();
+
+// The user list emptied and its memory given back, as at process start.
+void Reset_Aluminium_Grade_State();

@@ -145,7 +145,8 @@ int Write_Fields(std::initializer_list<std::pair<const void*, char>> fields) {
     return 0;
 }
 
-EC2_Factor_Cache ec2_cache = {0, {1.0, 1.0, 1.0, 1.0, 1.0}, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}};
+constexpr EC2_Factor_Cache Start_EC2_Cache = {0, {1.0, 1.0, 1.0, 1.0, 1.0}, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}};
+EC2_Factor_Cache ec2_cache = Start_EC2_Cache;
 
 constexpr int Cache_Alpha_Cc = 7;
 
@@ -409,3 +410,5 @@ int Read_Rebar_Material(Rebar_Material* rec) {
     *rec = r;
     return 0;
 }
+
+void Reset_Material_Record_State() { ec2_cache = Start_EC2_Cache; }

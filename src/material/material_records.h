@@ -108,3 +108,6 @@ int Write_Concrete_Material(const Concrete_Material* rec);
 int Read_Concrete_Material(Concrete_Material* rec);
 int Write_Rebar_Material(const Rebar_Material* rec);
 int Read_Rebar_Material(Rebar_Material* rec);
+
+// The EC 2 factors of process start (all 1, no annex variant taken).
+void Reset_Material_Record_State();

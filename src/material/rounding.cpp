@@ -215,3 +215,5 @@ double Find_Root_Bisection(double (*f)(double), double a, double b, double tol) 
     }
     return (a + b) / 2;
 }
+
+void Reset_Rounding_State() { Last_Extremes = Extremes_Record{}; }

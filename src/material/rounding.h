@@ -53,3 +53,6 @@ int Find_Min_Value_Index(int count, const double* values);
 // A root of f in [a, b] by bisection to the width tol; -1e100 when f(a) and f(b) have no sign
 // change (or either is zero). At most 100 halvings.
 double Find_Root_Bisection(double (*f)(double), double a, double b, double tol);
+
+// No extremes found, as at process start.
+void Reset_Rounding_State();

@@ -524,3 +524,5 @@ const char* Format_Exponent_Text(double n) {
     if (n >= 100.0) return " Block";
     return formatNumber(n, 0, 6, 2, 2, text);
 }
+
+void Reset_Section_Material_Set_State() { nonlinear_save = Nonlinear_Save{}; }

@@ -101,3 +101,6 @@ const char* Format_Exponent_Text(double n);
 // The concrete and steel tables of the report with their legends and the notes of grades 5 and 6.
 void Write_Material_Tables(FILE* stream, const Section_Material_Set* set, int extra_grade, int two_rows,
                            int nonlinear, int legend, double margin, int margin_chars);
+
+// The save area of the switch to non-linear values emptied, as at process start.
+void Reset_Section_Material_Set_State();

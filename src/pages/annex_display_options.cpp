@@ -133,3 +133,8 @@ int NAD_Show_Display_Options() {
     if (result == 1) NAD_Choose_Application_Row(s.mode == 1 && s.row >= 0 ? s.row : -1);
     return result;
 }
+
+void Reset_Display_Options_State() {
+    centre_x = centre_y = -1;
+    state = nullptr;
+}

@@ -75,3 +75,8 @@ void NAD_Draw_EC0_Editor_Page(int area, NAD_EC0_Block* b, int editable) {
     }
     Show_View_Area(area);
 }
+
+void Reset_EC0_Editor_State() {
+    building_open = bridge_open = 1;
+    editable_flag = 0;
+}

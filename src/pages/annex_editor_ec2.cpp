@@ -561,3 +561,10 @@ void NAD_Draw_EC2_Editor_Page(int area, NAD_EC2_Block* b, int editable) {
     }
     Show_View_Area(area);
 }
+
+void Reset_EC2_Editor_State() {
+    building_open = 1;
+    fire_open = 0;
+    bridge_open = 1;
+    editable_flag = 0;
+}

@@ -181,3 +181,9 @@ void NAD_Draw_EC3_Editor_Page(int area, int editable) {
     NAD_Draw_EC3_8_Editor(area, y, editable);
     Show_View_Area(area);
 }
+
+void Reset_EC3_Editor_State() {
+    sections = EC3_Sections{};
+    kc_given_box = 0;
+    kc_record = nullptr;
+}

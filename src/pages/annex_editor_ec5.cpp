@@ -1,6 +1,9 @@
 // Editor page of the EN 1995 block: one section per table of the report, selected by the same row
 // flags, with a picture of the rule from the page's sprite sheet, fields for every value and check
 // boxes for every switch.
+#include <algorithm>
+#include <iterator>
+
 #include "annex/ec5_block.h"
 #include "annex/ec5_report.h"
 #include "common/cp437.h"
@@ -182,4 +185,11 @@ void NAD_Draw_EC5_Editor_Page(int area, NAD_EC5_Block* b, int editable) {
         y = Section_Rows(area, y + 10, position, b);
     }
     Show_View_Area(area);
+}
+
+void Reset_EC5_Editor_State() {
+    editable_flag = 0;
+    std::fill(std::begin(open_sections), std::end(open_sections), 1);
+    k_cr_box = 0;
+    k_cr_block = nullptr;
 }

@@ -66,3 +66,5 @@ int NAD_Draw_EC6_Editor(int area, NAD_EC6_Block* b, int editable, int y) {
     y = NAD_Draw_Editor_Text_Row(area, y, "2.4.4", "im Grenzzustand der");
     return Gamma_Row(area, y, "", "M", &b->gamma_M_serviceability, "Gebrauchstauglichkeit", &enabled);
 }
+
+void Reset_EC9_EC6_Editor_State() { masonry_open = 1; }

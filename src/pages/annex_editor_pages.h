@@ -38,3 +38,21 @@ void NAD_Paint_EC5_Picture(int x1, int y1, int x2, int y2, void* number);
 // The "Darstellungsoptionen" sheet: which application's rows the annex tables print. 1 after "ok",
 // 0 after "abbrechen".
 int NAD_Show_Display_Options();
+
+// The options sheet at the screen centre again, as at process start.
+void Reset_Display_Options_State();
+
+// The EN 1990 page with both sections open, as at process start.
+void Reset_EC0_Editor_State();
+
+// The EN 1992 page with buildings and bridges open and fire closed, as at process start.
+void Reset_EC2_Editor_State();
+
+// The EN 1993 page with every section open and no record bound, as at process start.
+void Reset_EC3_Editor_State();
+
+// The EN 1995 page with every section open and no block bound, as at process start.
+void Reset_EC5_Editor_State();
+
+// The EN 1996 section open, as at process start.
+void Reset_EC9_EC6_Editor_State();

@@ -57,3 +57,8 @@ void Draw_Concrete_Input(Plate_Material* concrete, int area, int x, int* y, int 
     }
     Take_Part_Slot(editable);
 }
+
+void Reset_Concrete_Part_State() {
+    Concrete_List = {};
+    concrete_list_ready = false;
+}

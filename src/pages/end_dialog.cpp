@@ -75,3 +75,5 @@ int Run_End_Dialog() {
     Undefine_Prop_Sheet();
     return result;
 }
+
+void Reset_End_Dialog_State() { Centre_X = Centre_Y = -1; }

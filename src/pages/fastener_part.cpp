@@ -572,3 +572,5 @@ void Pack_Fastener(Fastener* fastener) {
     if (f.hole_type > Hole_Oversize) f.hole_enlargement = f.slot_length - f.d;
     Derive_Fastener_Data(fastener, nullptr, 0);
 }
+
+void Reset_Fastener_Part_State() { F_State = Fastener_Part_State{}; }

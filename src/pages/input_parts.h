@@ -161,3 +161,18 @@ void Unpack_Weld(Weld_Connection* connection);
 // Brings the weld's derived fields up to date (throat rules without plates, switches, report or
 // messages) before a computation or a sketch.
 void Check_Weld_Silently(Weld_Connection* connection);
+
+// The concrete list still to be built, as at process start.
+void Reset_Concrete_Part_State();
+
+// The fastener part's lists and cache still to be built, as at process start.
+void Reset_Fastener_Part_State();
+
+// The material part's lists still to be built, as at process start.
+void Reset_Plate_Material_Part_State();
+
+// The plate labels' style and page of process start.
+void Reset_Plate_Part_State();
+
+// The filler list still to be built, as at process start.
+void Reset_Weld_Part_State();

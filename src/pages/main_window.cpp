@@ -244,3 +244,5 @@ int Run_Main_Window() {
         }
     }
 }
+
+void Reset_Main_Window_State() { Main_Window_Tab = 1; }

@@ -59,3 +59,9 @@ int Show_Report(int print);
 // The end dialog "BEARBEITUNG BEENDEN": 1 "speichern und beenden", 0 "beenden ohne zu speichern",
 // −1 cancelled. It opens around the centre where it was last left (the screen centre at first).
 int Run_End_Dialog();
+
+// The first tab, as at process start.
+void Reset_Main_Window_State();
+
+// The end dialog at the screen centre again, as at process start.
+void Reset_End_Dialog_State();

@@ -87,3 +87,8 @@ void Add_Up_Down_Buttons(int area, int x, int y, int* clicked) {
     Add_Hot_Spot_to_View_Area(area, x, y - 3, x + 15, y + 5, 2, latch);
     Set_Hot_Spot_Cursor(area, Hand_Cursor);
 }
+
+void Reset_Page_Button_State() {
+    Latches = {};
+    Next_Reused = 0;
+}

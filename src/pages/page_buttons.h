@@ -15,3 +15,6 @@ void Add_Work_Button(int area, int x, int y, int* clicked, const char* label);
 void Add_Hot_Spot_Button(int area, int x1, int y1, int x2, int y2, int* clicked, const char* tooltip);
 // "updown_but.bmp" at (x, y − 12)–(x + 15, y + 5): the upper half gives 1, the lower half 2.
 void Add_Up_Down_Buttons(int area, int x, int y, int* clicked);
+
+// Every latch free, as at process start.
+void Reset_Page_Button_State();

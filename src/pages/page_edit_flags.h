@@ -34,3 +34,6 @@ extern Page_Edit_Flags_Record Page_Edit_Flags;
 // After every load of the input file: the long-joint choice follows the loaded record again at the
 // next unpack instead of the choice made before the load.
 void Reseed_Page_Edit_Flags();
+
+// The flags of process start.
+void Reset_Page_Edit_Flag_State();

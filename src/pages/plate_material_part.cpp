@@ -312,3 +312,5 @@ void Draw_Uniform_Steel_Input(Plate_Material* material, int area, int x, int* y,
     Draw_Plate_Material_Input(material, area, x, y, row_pitch, sub_pitch, width, editable, colour, options);
     M.band_mode = before;
 }
+
+void Reset_Plate_Material_Part_State() { M = Material_Part_State{}; }

@@ -74,3 +74,8 @@ void Begin_Input_Part_Page(int page) {
         last_page = page;
     }
 }
+
+void Reset_Plate_Part_State() {
+    plate_style = 0;
+    last_page = -1;
+}

@@ -224,3 +224,9 @@ int Edit_Print_Settings(Print_Settings* settings) {
     Encode_Combination(*settings);
     return 0;
 }
+
+void Reset_Print_Settings_Page_State() {
+    dialog = Dialog_State{};
+    Remarks_Button_Flag = 0;
+    Remarks_Line_Count = 0;
+}

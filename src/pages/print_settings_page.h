@@ -22,3 +22,6 @@ void Draw_Print_Settings_Page(Print_Settings* settings, int area);
 // characters leaves none) and returns 1; else 0. Either way, lines of more than 110 characters are
 // broken at the last blank among their first 110 characters and Remarks_Line_Count is updated.
 int Edit_Preliminary_Remarks(Print_Settings* settings);
+
+// The dialog not yet placed and no remarks button clicked, as at process start.
+void Reset_Print_Settings_Page_State();

@@ -221,3 +221,9 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
     }
     Take_Part_Slot(editable);
 }
+
+void Reset_Weld_Part_State() {
+    filler_texts = {};
+    Filler_List = {};
+    filler_list_ready = false;
+}

@@ -149,3 +149,5 @@ void OLI_Combination_Table(FILE* stream, Combination_Set* set) {
     Free_And_Null(&cols);
     OLI_setFlags(stream, Page_Flags_After);
 }
+
+void Reset_Combination_Table_State() { Factor_Texts.clear(); }

@@ -44,3 +44,6 @@ const char* OLI_Combination_Text(int index);
 // before it when there are more than 10 combinations, 896 after it in any case); the table writer
 // is left with at least seven columns allocated.
 void OLI_Combination_Table(FILE* stream, Combination_Set* set);
+
+// No factor texts kept, as at process start.
+void Reset_Combination_Table_State();

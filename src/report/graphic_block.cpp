@@ -11,7 +11,7 @@
 #include "report/plot_file.h"
 
 Graphic_Block_State Graphic_State;
-int Print_List_Format_Level = 338;
+int Print_List_Format_Level = Start_Print_List_Format_Level;
 
 namespace {
 
@@ -226,3 +226,8 @@ void Write_Graphic_Length(int command, double value) {
 double Paper_X(double px) { return px / Graphic_State.x_scale; }
 
 double Paper_Y(double py) { return py / Graphic_State.y_scale; }
+
+void Reset_Graphic_Block_State() {
+    Graphic_State = Graphic_Block_State{};
+    Print_List_Format_Level = Start_Print_List_Format_Level;
+}

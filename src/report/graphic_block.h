@@ -78,6 +78,7 @@ extern Graphic_Block_State Graphic_State;
 
 // The print-list format generation that the writers produce: above 334 the heading and paragraph
 // writers use their text forms, at 334 and below the older graphic and table forms. 338 at start.
+inline constexpr int Start_Print_List_Format_Level = 338;
 extern int Print_List_Format_Level;
 
 // Six caption texts of 80 bytes each; a caption is present when its first byte is not 0.
@@ -152,3 +153,6 @@ void Write_Graphic_Length(int command, double value);
 // y scale.
 double Paper_X(double px);
 double Paper_Y(double py);
+
+// The graphic state and the format level of process start.
+void Reset_Graphic_Block_State();

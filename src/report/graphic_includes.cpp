@@ -40,3 +40,5 @@ void OLI_Include_Symbol_Framed(FILE* stream, double width, double height, const 
     Print_To_Stream(stream, "-1\n");
     OLI_setYPositionCM(stream, 1, Pull_Up);
 }
+
+void Reset_Graphic_Include_State() { Include_Prefix[0] = '\0'; }

@@ -10,3 +10,6 @@ void OLI_Set_Include_Prefix(const char* text);
 void OLI_Include_Symbol(FILE* stream, double width, double height, const char* name);
 // The symbol without the prefix, framed by four lines round the block.
 void OLI_Include_Symbol_Framed(FILE* stream, double width, double height, const char* name);
+
+// No include prefix, as at process start.
+void Reset_Graphic_Include_State();

@@ -12,10 +12,14 @@
 #include "report/graphic_block.h"
 #include "report/paragraph_writer.h"
 
-Chapter_State_Record Chapter_State = {
+namespace {
+constexpr Chapter_State_Record Start_Chapter_State = {
     {0, 0, 0, 0, 0, 0}, 3, {1, 1, 1, 1, 1, 1}, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     0, 0, 2, 3, -1, 1, "???", 0.0f, 0.0f,
 };
+}  // namespace
+
+Chapter_State_Record Chapter_State = Start_Chapter_State;
 
 namespace {
 
@@ -272,3 +276,5 @@ void OLI_Set_Chapter_Number_Widths(const int* selectors) {
 }
 
 const char* OLI_Get_Last_Chapter_Number() { return Chapter_State.no_numbers ? nullptr : Chapter_State.last_number; }
+
+void Reset_Heading_State() { Chapter_State = Start_Chapter_State; }

@@ -61,3 +61,6 @@ int OLI_Next_Chapter_Counter(int level);
 void OLI_Set_Chapter_Number_Widths(const int* selectors);
 // The number text of the last numbered heading, or null while headings carry no numbers.
 const char* OLI_Get_Last_Chapter_Number();
+
+// The numbering state of process start.
+void Reset_Heading_State();

@@ -10,8 +10,10 @@
 
 namespace {
 
-double Text_Width = 17.0;
-int Line_Font = 7;
+constexpr double Start_Text_Width = 17.0;
+constexpr int Start_Line_Font = 7;
+double Text_Width = Start_Text_Width;
+int Line_Font = Start_Line_Font;
 std::array<bool, Position_Slots> Slot_In_Use{};
 
 // Characters of each font over the full text width of 17 cm.
@@ -115,3 +117,9 @@ int OLI_Get_Line_Font() { return Line_Font; }
 void OLI_Suppress_Chapter_Numbers() { Chapter_State.no_numbers = 1; }
 
 void OLI_Allow_Chapter_Numbers() { Chapter_State.no_numbers = 0; }
+
+void Reset_Layout_Operation_State() {
+    Text_Width = Start_Text_Width;
+    Line_Font = Start_Line_Font;
+    Slot_In_Use = {};
+}

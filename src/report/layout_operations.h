@@ -56,3 +56,6 @@ int OLI_Get_Line_Font();
 // The "no numbers" switch of the chapter headings.
 void OLI_Suppress_Chapter_Numbers();
 void OLI_Allow_Chapter_Numbers();
+
+// Text width, line font and position slots of process start.
+void Reset_Layout_Operation_State();

@@ -43,3 +43,5 @@ void OLI_Print_Literature(FILE* stream) {
     Print_To_Stream(stream, "#END_OF_TEXT\n");
     OLI_setConvertionFlags(stream, 0);
 }
+
+void Reset_Literature_List_State() { Literature.clear(); }

@@ -10,3 +10,6 @@ int OLI_Add_Literature(const char* text);
 int OLI_Literature_Count();
 // Nothing without a stream or entries.
 void OLI_Print_Literature(FILE* stream);
+
+// An empty literature list, as at process start.
+void Reset_Literature_List_State();

@@ -336,3 +336,5 @@ void OLI_Plot_Curve(FILE* stream, int n, const double* x, const double* y, int x
     for (int i = 0; i + 1 < n; ++i) OLI_Draw_Line(x[i], y[i], x[i + 1], y[i + 1]);
     Print_To_Stream(stream, " -1\n");
 }
+
+void Reset_Member_Diagram_State() { Diagram_Open = 1; }

@@ -68,3 +68,6 @@ void OLI_End_Diagram();
 // only while the last diagram was opened; nothing when a range is 0 or a value is not finite.
 void OLI_Plot_Curve(FILE* stream, int n, const double* x, const double* y, int x_normal,
                     int y_reversed, double width, double height);
+
+// The diagram switch of process start.
+void Reset_Member_Diagram_State();

@@ -260,3 +260,8 @@ int OLI_Check_Line(FILE* stream, const char* name, double a, const char* relatio
     if (stream) OLI_Line_With_Mark(stream, line.c_str(), met || !fail_text);
     return met ? 1 : 0;
 }
+
+void Reset_Older_Paragraph_State() {
+    Decimal_Trimming = 0;
+    Caption_Switch = 1;
+}

@@ -64,3 +64,6 @@ int OLI_Check_Line(FILE* stream, const char* name, double a, const char* relatio
 // Writes a text of any length as it stands into the open paragraph (in pieces that fit the
 // paragraph writer's line buffer, which join on one line). Returns 0, or -1 when a piece failed.
 int OLI_Print_As_Text(FILE* stream, std::string_view text);
+
+// Caption switch on and no decimal trimming, as at process start.
+void Reset_Older_Paragraph_State();

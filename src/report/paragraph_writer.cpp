@@ -372,3 +372,5 @@ int OLI_Write_Markup(FILE* stream, const char* format, ...) {
     va_end(args);
     return Put(stream, "%s", text.c_str()) ? 0 : -1;
 }
+
+void Reset_Paragraph_Writer_State() { writer = Paragraph_Writer_State{}; }

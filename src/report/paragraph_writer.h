@@ -121,3 +121,6 @@ int OLI_Write_Tab_Step(FILE* stream, int unit_flags, double step);
 // Formats markup and writes it as it stands through the fprintf entry of the stdio table in force,
 // outside the paragraph state. 0 on success, -1 for a null stream, no table or a failed write.
 int OLI_Write_Markup(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The writer not yet initialised, as at process start.
+void Reset_Paragraph_Writer_State();

@@ -324,3 +324,5 @@ void Plot_Write_Text(const char* text, int anchor, double x, double y, double an
                         Plot_State.font, anchor, x, y, angle_degrees);
     Print_To_Stream(f, "    «%s»\n"_cp, text);
 }
+
+void Reset_Plot_File_State() { Plot_State = Plot_File_State{}; }

@@ -89,3 +89,6 @@ void Plot_Close_Group();
 // literal text ("0." or "90.") in fixed_angle, which then replaces the number.
 void Plot_Write_Text(const char* text, int anchor, double x, double y, double angle_degrees,
                      const char* fixed_angle);
+
+// The plot state of process start.
+void Reset_Plot_File_State();

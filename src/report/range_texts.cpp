@@ -133,3 +133,8 @@ void OLI_Print_Ranges_List(FILE* stream) {
     OLI_End_Row_Form(stream);
     OLI_Set_Cell_Font(font);
 }
+
+void Reset_Range_Text_State() {
+    Ranges.clear();
+    Saved_Count = 0;
+}

@@ -37,3 +37,6 @@ void OLI_Print_Ranges(FILE* stream);
 // Label and text of every entry in a two-cell row form in font 3, the text at
 // (longest label + 1) x 0.18 cm.
 void OLI_Print_Ranges_List(FILE* stream);
+
+// No ranges kept, as at process start.
+void Reset_Range_Text_State();

@@ -205,3 +205,8 @@ void OLI_Write_Remark_List(int list, int style, FILE* stream) {
 void OLI_Print_Remark_List(FILE* stream, int list, double width) { Print_Framed(stream, list, width, false); }
 
 void OLI_Print_Remark_List_Table(FILE* stream, int list, double width) { Print_Framed(stream, list, width, true); }
+
+void Reset_Remark_List_State() {
+    Lists = {};
+    Column_Positions = {};
+}

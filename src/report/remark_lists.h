@@ -43,3 +43,6 @@ void OLI_Write_Remark_List(int list, int style, FILE* stream);
 // The table variant uses table line heights and the caption style with the caption switch on.
 void OLI_Print_Remark_List(FILE* stream, int list, double width);
 void OLI_Print_Remark_List_Table(FILE* stream, int list, double width);
+
+// Every remark list closed and the column positions zero, as at process start.
+void Reset_Remark_List_State();

@@ -408,3 +408,9 @@ void OLI_Value_Table(FILE* stream, int names, int cases, const Value_Table_Entry
     Print_To_Stream(stream, "#END_OF_TEXT\n");
     OLI_setYPositionCM(stream, 1, static_cast<float>(Pull_Up_After));
 }
+
+void Reset_Result_Table_State() {
+    Internal_Columns.clear();
+    Allocated_Columns = 0;
+    Row_Limit = 0;
+}

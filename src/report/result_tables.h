@@ -74,3 +74,6 @@ struct Value_Table_Entry {
     const double* values;
 };
 void OLI_Value_Table(FILE* stream, int names, int cases, const Value_Table_Entry* entries);
+
+// No columns allocated, as at process start.
+void Reset_Result_Table_State();

@@ -148,3 +148,5 @@ void OLI_End_Row_Form(FILE* stream) {
     Row.end_previous = false;
     Row.first_at_margin = false;
 }
+
+void Reset_Row_Form_State() { Row = Row_Form_State{}; }

@@ -40,3 +40,6 @@ void OLI_Formula_Row_Marked(FILE* stream, const char* name, const char* symbol, 
 void OLI_Row_Space(FILE* stream, double lines);
 // Ends the paragraph and clears the form.
 void OLI_End_Row_Form(FILE* stream);
+
+// No row form, as at process start.
+void Reset_Row_Form_State();

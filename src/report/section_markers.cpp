@@ -408,3 +408,5 @@ void OLI_Draw_Bar_Label(double x1, double y1, double x2, double y2, double s, in
     OLI_Draw_Text_Rotated(steel_at.x, steel_at.y, steel.c_str());
     OLI_End_Graphic_Group();
 }
+
+void Reset_Section_Marker_State() { Axis_Cross_Switch = 1; }

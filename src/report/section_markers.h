@@ -51,3 +51,6 @@ void OLI_Draw_Double_Arrow(double x1, double y1, double x2, double y2, const cha
 void OLI_Draw_Bar_Label(double x1, double y1, double x2, double y2, double size,
                         int steel_index, int diameter_index, double spacing, double area,
                         double c_value, double v_value, int position_number);
+
+// The axis cross switch of process start.
+void Reset_Section_Marker_State();

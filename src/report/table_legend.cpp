@@ -60,3 +60,5 @@ void Print_Table_Legend(FILE* stream) {
     OLI_setYPositionCM(stream, 1, static_cast<float>(Space_After));
     OLI_Set_Left_Margin(stream, OLI_Get_Left_Margin());
 }
+
+void Reset_Table_Legend_State() { Legend.clear(); }

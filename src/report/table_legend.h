@@ -17,3 +17,6 @@ const char* Use_Legend_Entry(int key);
 // Under a table: with entries, space for all of them, then every used entry as a caption
 // "╬/name╬r text", and the remembered left margin handed on again. Nothing without entries.
 void Print_Table_Legend(FILE* stream);
+
+// An empty legend, as at process start.
+void Reset_Table_Legend_State();

@@ -184,3 +184,5 @@ double Compute_Epsilon(double f_y, double E, FILE* stream) {
     OLI_Printf(stream, " = %.3lf", eps);
     return eps;
 }
+
+void Reset_Bolt_Group_State() { Last_Bolt_Group = Bolt_Group_Result{}; }

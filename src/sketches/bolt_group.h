@@ -44,3 +44,6 @@ double Print_Eccentric_Bolt_Group(int n, const double* y, const double* z, const
 // epsilon for f_y and E in N/mm² (E below 0.001 counts as 210000); 0 for f_y < 0.001. With a
 // stream the formula is written into the open paragraph without a line feed.
 double Compute_Epsilon(double f_y, double E, FILE* stream);
+
+// No bolt group computed, as at process start.
+void Reset_Bolt_Group_State();

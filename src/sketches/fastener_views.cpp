@@ -260,3 +260,5 @@ void Print_Bolt_Plan_View(FILE*, double a, double x, double y, const Fastener& f
     OLI_Draw_Arc(x, y, f.d, 0, 360);
     Sketch_Line_Solid();
 }
+
+void Reset_Fastener_View_State() { Fastener_Emphasis = 1; }

@@ -28,3 +28,6 @@ void Print_Hexagon_Side_View(int colour, int fill, double x, double y, double L,
 // distance of the dimensions, written only with with_dimensions.
 void Print_Bolt_Plan_View(FILE* stream, double a, double x, double y, const Fastener& fastener,
                           int with_dimensions);
+
+// The emphasis of process start.
+void Reset_Fastener_View_State();

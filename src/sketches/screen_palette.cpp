@@ -45,3 +45,9 @@ int* Take_Field_Activity_Slot(int value) {
     slot = value;
     return &slot;
 }
+
+void Reset_Screen_Palette_State() {
+    Screen_Palette = {};
+    Field_Activity_Pool = Field_Activity_Pool_Record{};
+    palette_filled = false;
+}

@@ -74,3 +74,6 @@ void Reset_Field_Activity_Pool();
 // Takes the next slot (after 999 slot 0 again), stores the value (Active or Inactive) in it and
 // returns its address, the enabled flag of the fields that follow.
 int* Take_Field_Activity_Slot(int value);
+
+// The palette not yet filled and the pool empty, as at process start.
+void Reset_Screen_Palette_State();

@@ -105,3 +105,5 @@ void Draw_Holed_Plate_Section(int x, int y, int hole_width, int thickness, int l
     }
     pxFgc(saved);
 }
+
+void Reset_Screen_Sketch_Frame_State() { Sketch_Height = 0; }

@@ -61,3 +61,6 @@ void Draw_Weld_Triangle(int x, int y, int leg, int flag, int colour);
 // given width centred on x: the right piece, then the left piece, each filled and outlined in black.
 // Nothing for a thickness of 0 or less; the caller's drawing colour comes back at the end.
 void Draw_Holed_Plate_Section(int x, int y, int hole_width, int thickness, int left, int right, int colour);
+
+// No sketch frame height, as at process start.
+void Reset_Screen_Sketch_Frame_State();

@@ -101,3 +101,5 @@ void Set_Sketch_Extra_Indexes(int a, int b) {
 }
 
 void Set_Screen_Scheme_Colour(int colour) { Screen_Palette.Background = colour; }
+
+void Reset_Sketch_Style_State() { Sketch_Style = Sketch_Style_Record{}; }

@@ -45,3 +45,6 @@ void Set_Sketch_Extra_Indexes(int a, int b);
 // Replaces the screen palette's sheet background (the host scheme's colour that Init_Screen_Palette
 // took) with a colour of the host library; no screen drawing reads that entry.
 void Set_Screen_Scheme_Colour(int colour);
+
+// The style all zero until the next Init_Sketch_Style, as at process start.
+void Reset_Sketch_Style_State();

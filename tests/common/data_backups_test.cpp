@@ -168,7 +168,7 @@ TEST(DataBackups, CopyOfBaseDataFiles) {
 }
 
 // The switch stays off for the rest of the process, so this runs in a process of its own.
-TEST(DataBackups, SwitchedOffBackupsNeitherWriteNorCompareNorRemove) {
+TEST(DataBackupsDeathTest, SwitchedOffBackupsNeitherWriteNorCompareNorRemove) {
     EXPECT_EXIT(
         {
             Backup_Folder f;

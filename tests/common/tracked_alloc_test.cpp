@@ -24,7 +24,7 @@ TEST(Tracked_Allocation, ForwardsToTheRuntime) {
     EXPECT_EQ(MEM_STRDUP(nullptr), nullptr);
 }
 
-TEST(Abort_Out_Of_Memory, ShowsTheThreeLinesAndEndsWithZero) {
+TEST(Abort_Out_Of_MemoryDeathTest, ShowsTheThreeLinesAndEndsWithZero) {
     const char* expected =
         "Die Aktion erfordert eine Speicherkapazität, die\n"
         "vom Rechner zur Zeit nicht zur Verfügung gestellt\n"

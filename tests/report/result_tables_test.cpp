@@ -163,7 +163,7 @@ TEST(ResultTables, SettingsCarryTheRuleArray) {
     OLI_Allocate_Table_Columns(0, &cols);
 }
 
-TEST(ResultTables, MoreColumnsThanAllocatedEndTheProgram) {
+TEST(ResultTablesDeathTest, MoreColumnsThanAllocatedEndTheProgram) {
     Table_Column* cols = nullptr;
     OLI_Allocate_Table_Columns(2, &cols);
     Table_Column three[3] = {Default_Table_Column, Default_Table_Column, Default_Table_Column};

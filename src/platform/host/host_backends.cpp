@@ -77,3 +77,5 @@ void Host_Choose_Backend() {
                  reason.c_str());
     Host_Start_Input(No_Display_Backend, nullptr);
 }
+
+void Reset_Host_Backend_State() { process_script = Host_Script{}; }

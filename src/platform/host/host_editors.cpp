@@ -206,6 +206,11 @@ int scroll_length = 0;
 
 int LAST_SHEET_EDIT_KEY = 0;
 
+void Reset_Host_Editor_State() {
+    scroll_length = 0;
+    LAST_SHEET_EDIT_KEY = 0;
+}
+
 std::string Format_Float_Text(const char* format, double value) { return Formatted(Float_Format(format) ? format : "%g", value); }
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {

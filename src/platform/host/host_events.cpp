@@ -368,3 +368,13 @@ void Wait_Seconds(double seconds) {
 long long Host_Clock_Ms() { return Backend().clock_ms(); }
 
 void VEKSetCloseFct(VEK_Close_Function callback) { close_function = callback; }
+
+void Reset_Host_Event_State() {
+    input = Input_State{};
+    close_function = nullptr;
+    closing = false;
+    end_hook = nullptr;
+    pointer_hidden = false;
+    M_LEFT = M_RIGHT = M_SCROLL = 0;
+    M_XPOS = M_YPOS = 0;
+}

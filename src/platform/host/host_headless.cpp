@@ -44,6 +44,8 @@ const Host_Backend Headless_Backend = {
     Clipboard, Set_Clipboard, Set_Title, No_Frame,
 };
 
+void Reset_Host_Headless_State() { headless = Headless_State{}; }
+
 Headless_Run_Result Run_Headless(const std::string& script_text, const std::function<int()>& body) {
     const Host_Script script = Parse_Host_Script(script_text);
     headless = Headless_State{};

@@ -82,3 +82,20 @@ void Host_Set_Title(const std::string& cp437);
 // The clipboard in CP437, through the backend.
 std::string Host_Clipboard();
 void Host_Set_Clipboard(const std::string& cp437);
+
+// The records of each unit of the stand-in put back to their state at process start: no backend
+// chosen, no screen, no sheet, no trace, nothing pending. Reset_Host_State (host_library.h) calls
+// them all.
+void Reset_Host_Event_State();
+void Reset_Host_Backend_State();
+void Reset_Host_Headless_State();
+void Reset_Host_Script_State();
+void Reset_Host_Trace_State();
+void Reset_Host_Message_State();
+void Reset_Host_Sheet_State();
+void Reset_Host_Editor_State();
+void Reset_Host_Process_State();
+void Reset_Host_Private_Folder_State();
+void Reset_Screen_Surface_State();
+void Reset_Screen_Font_State();
+void Reset_Screen_Bitmap_State();

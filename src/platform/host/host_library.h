@@ -111,3 +111,7 @@ using Sheet_Periodic_Callback = void (*)();
 void Set_CallSometimesFunc_to_PS(Sheet_Periodic_Callback callback);
 // The callback the host holds now (for tests).
 Sheet_Periodic_Callback Host_Periodic_Callback();
+
+// Every record of the stand-in back to its state at process start: the next use of the input
+// chooses the backend from the environment anew.
+void Reset_Host_State();

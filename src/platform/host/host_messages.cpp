@@ -231,3 +231,11 @@ void Helpview(const char* topic) {
 const std::vector<std::string>& Host_Message_History() { return history; }
 
 void Clear_Host_Message_History() { history.clear(); }
+
+void Reset_Host_Message_State() {
+    next_symbol.clear();
+    open_box = Message_Box{};
+    history.clear();
+    help_file.clear();
+    standing = Standing_Box{};
+}

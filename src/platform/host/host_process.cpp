@@ -53,7 +53,8 @@ const char* CurOb_Privat_Datapath() {
         if (ec) pattern = "/tmp/vek-privat-XXXXXX";
         if (mkdtemp(pattern.data())) {
             private_folder = pattern;
-            std::atexit(Remove_Private_Folder);
+            static const bool registered = std::atexit(Remove_Private_Folder) == 0;   // once per process
+            (void)registered;
         }
     }
     return private_folder.empty() ? "." : private_folder.c_str();
@@ -63,6 +64,12 @@ std::string Host_Executable_Path() {
     char path[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
+}
+
+// The folder goes as at the process end; the next call makes a new one.
+void Reset_Host_Private_Folder_State() {
+    Remove_Private_Folder();
+    private_folder.clear();
 }
 
 int VEKSetClipboardText(const char* text) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/host/host_input.h"
 #include "platform/host/host_library.h"
 #include "platform/host/host_trace.h"
 
@@ -43,6 +44,12 @@ bool Has_Ended(pid_t pid, Started_Process& p) {
 }
 
 }  // namespace
+
+// The table forgets every program started so far; those that have ended are reaped first.
+void Reset_Host_Process_State() {
+    for (auto& [pid, p] : started) Has_Ended(pid, p);
+    started.clear();
+}
 
 int VEKSpawnv(int mode, const char* program, const char* const* argv) {
     if (!program || !argv || !argv[0]) return -1;

@@ -344,6 +344,8 @@ void Script_Start(const Host_Script* script, const Host_Backend& backend) {
 
 bool Script_Running() { return feeder.script != nullptr; }
 
+void Reset_Host_Script_State() { feeder = Feeder{}; }
+
 int Script_Next_Event(Host_Event& event, long long until) {
     if (!feeder.script) return -1;
     for (;;) {

@@ -347,6 +347,8 @@ void Call_Always() {
 
 void Define_Call_Allways_Function(Call_Allways_Function function) { sheets.call_always = function; }
 
+void Reset_Host_Sheet_State() { sheets = Sheets{}; }
+
 void Activate_Call_Allways_Function(int on) { sheets.call_always_on = on != 0; }
 
 void Redraw_Sheet_Button(const Prop_Sheet& sheet, const Sheet_Element& button) { Draw_Button(sheet, button, false); }

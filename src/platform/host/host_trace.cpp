@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/cp437.h"
+#include "platform/host/host_input.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ void Host_Trace_To_Memory(bool on) {
 }
 
 const std::string& Host_Trace_Memory() { return trace.memory; }
+
+void Reset_Host_Trace_State() { trace = Trace_State{}; }
 
 void Host_Trace_Report_Call(const char* call, const char* component_id, const char* report_path) {
     if (!Host_Tracing()) return;

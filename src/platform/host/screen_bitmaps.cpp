@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "platform/host/host_input.h"
 #include "platform/host/host_trace.h"
 #include "platform/host/screen_fonts.h"
 #include "platform/host/screen_raster.h"
@@ -158,6 +159,11 @@ std::string Find_Ignoring_Case(const std::filesystem::path& folder, const std::s
 }
 
 }  // namespace
+
+void Reset_Screen_Bitmap_State() {
+    cache.clear();
+    traced.clear();
+}
 
 std::string Resolve_Bitmap_Path(const char* name) {
     if (!name || !*name) return {};

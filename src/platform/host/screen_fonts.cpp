@@ -106,6 +106,13 @@ void Init_RFont() {
     Make_Current(0);
 }
 
+void Reset_Screen_Font_State() {
+    fonts = Font_State{};
+    RFONT_WIDTH = 8;
+    RFONT_HEIGHT = 13;
+    RFONT_SPACE = 0;
+}
+
 void Pop_RFont(int font) {
     if (fonts.stack.size() == Font_Stack_Limit) fonts.stack.erase(fonts.stack.begin());
     fonts.stack.push_back(fonts.current);

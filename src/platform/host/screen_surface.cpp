@@ -341,6 +341,16 @@ void Exit_Grafik_Mode() {
     NPIXEL_Y = Default_Height;
 }
 
+void Reset_Screen_Surface_State() {
+    Exit_Grafik_Mode();
+    WHITE_CI = 0xFFFFFF;
+    BLACK_CI = 0x000000;
+    BUTTON_CI = 0xD4D0C8;
+    MENUE_CI = 0xD4D0C8;
+    concurrent_drawing.store(false, std::memory_order_release);
+    presenting_thread = std::this_thread::get_id();
+}
+
 int GetVEKColor(int code) {
     if (code >= 0) return code & 0xFFFFFF;
     for (const Host_Colour& c : Host_Colours)

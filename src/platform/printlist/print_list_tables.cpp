@@ -13,8 +13,9 @@ namespace {
 constexpr const char* Table_Start = "#SHOWTABLE";
 constexpr const char* Block_End = "#END_OF_TEXT";
 
-std::array<int, OLI_Table_Colour_Count> table_colours = {0xFFFFFF, 0xF0F0F0, 0xD4D0C8, 0x000080,
-                                                        0x000000, 0x808080, 0xFFFF00, 0x000000};
+constexpr std::array<int, OLI_Table_Colour_Count> Start_Colours = {0xFFFFFF, 0xF0F0F0, 0xD4D0C8, 0x000080,
+                                                                  0x000000, 0x808080, 0xFFFF00, 0x000000};
+std::array<int, OLI_Table_Colour_Count> table_colours = Start_Colours;
 
 // One line without its line end (LF or CR LF), at most OLI_Table_Row_Limit characters kept. False at
 // the end of the stream with nothing read.
@@ -116,3 +117,5 @@ int OLI_setTableColors(const int* colours) {
     std::copy(colours, colours + OLI_Table_Colour_Count, table_colours.begin());
     return 0;
 }
+
+void Reset_Print_List_Table_State() { table_colours = Start_Colours; }

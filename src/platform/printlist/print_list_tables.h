@@ -34,3 +34,6 @@ int OLITablePropSheet(const char* title, int mode, const OLI_Table* table, const
 // from it. 0, -1 for a null array.
 int OLI_getTableColors(int* colours);
 int OLI_setTableColors(const int* colours);
+
+// The table colours back to those at process start.
+void Reset_Print_List_Table_State();

@@ -125,6 +125,13 @@ Hover_Result Hover(Icon_Bar& bar, int index, VEK_Message_Record& record) {
     bool unfolded = false, released = false;
     if (!s) Set_Deadline(Tooltip_Delay);
     Hover_Result h;
+    // A press that the bar's own wait took on this entry is the click's first half: the release
+    // that follows completes it, whatever the pointer did before it came here.
+    if (!s && M_LEFT) {
+        h.clicked = true;
+        h.command = e.command;
+        return h;
+    }
     for (;;) {
         if (s && unfolded && s->x1 < M_XPOS && M_XPOS < s->x2 && s->y1 < M_YPOS && M_YPOS < s->y2) {
             const int command = Run_Icon_Bar(s);

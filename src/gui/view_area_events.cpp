@@ -238,12 +238,13 @@ void Scroll_Field_Into_View(int area, const View_Area_Item& it) {
 }
 
 // A click on a field: its editor, and with Enter the editors of the following enabled fields in
-// list order, each scrolled into view, until one is left otherwise or the list ends.
+// list order, each scrolled into view, until one is left otherwise or the list ends. On a live page
+// Enter ends the editing with the field clicked.
 int Edit_Fields(int area, std::size_t k) {
     Wait_For_Release();
     while (hitkey() >= 0) getkey();
     const Scrollable_View_Area* a = View_Area_Of(area);
-    if (Open_Field(a->items[k], View_Of(*a)) == 0) {
+    if (Open_Field(a->items[k], View_Of(*a)) == 0 || a->live_fields) {
         Repaint(area);
         return 1;
     }

@@ -246,6 +246,10 @@ void Set_View_Area_Stop_Flag(int area, int* flag) {
     if (Scrollable_View_Area* a = Area(area)) a->stop_flag = flag;
 }
 
+void Set_View_Area_Live_Fields(int area, int flag) {
+    if (Scrollable_View_Area* a = Area(area)) a->live_fields = flag;
+}
+
 void Set_View_Area_Wait_Region(int area, int x1, int y1, int x2, int y2) {
     Scrollable_View_Area* a = Area(area);
     if (!a) return;

@@ -38,6 +38,7 @@ struct Scrollable_View_Area {
     int key_return = 0;                   // any pending key ends the area's wait
     int right_click_return = 0;           // a right click ends it
     int* stop_flag = nullptr;             // the wait ends as soon as this int is nonzero
+    int live_fields = 0;                  // Enter ends the editing: the caller recomputes the page
     int wait_region_on = 0;               // the wait ends when the mouse leaves the region (content coordinates)
     int wait_x1 = 0, wait_y1 = 0, wait_x2 = 0, wait_y2 = 0;
     View_Area_Key_Action esc_action, enter_action, help_action;
@@ -113,6 +114,9 @@ void Set_View_Area_Help_Action(int area, int value, int* target);
 void Set_View_Area_Key_Return(int area, int flag);
 void Set_View_Area_Right_Click_Return(int area, int flag);
 void Set_View_Area_Stop_Flag(int area, int* flag);
+// A page that is computed anew after every accepted value: Enter in a field accepts it and ends the
+// editing there, so that the caller recomputes at once, instead of opening the next field.
+void Set_View_Area_Live_Fields(int area, int flag);
 void Set_View_Area_Wait_Region(int area, int x1, int y1, int x2, int y2);
 // Fractions 0 to 1 of the scroll range (content less visible size, at least 0) on the axes with a
 // slider; a negative fraction leaves its axis.

@@ -91,6 +91,8 @@ int Define_Main_Sheet(int* page_area) {
     *page_area = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 13, 1, Page_Code);
     const int view = Create_Scrollable_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(*page_area, 1);
+    // Every accepted value recomputes the checks: Enter ends the editing at the field.
+    Set_View_Area_Live_Fields(view, 1);
     Set_View_Area_Activity(view, 0);
     return view;
 }

@@ -165,6 +165,16 @@ TEST_F(IconToolbar, PressedWhileDownThenNormalAndItsCommand) {
     EXPECT_EQ(r.timer_after, 0);
 }
 
+// The press can be the first event the bar's own wait takes (the pointer came over the icon with the
+// click's own move): press and release are still one click.
+TEST_F(IconToolbar, APressTakenByTheBarsFirstWaitIsAClick) {
+    for (const char* script : {"down\nup\n", "click 990 30\n", "wait 50\nclick 990 30\n"}) {
+        const Run_Result r = Run(script, 990, 30);
+        EXPECT_EQ(r.command, 7) << script;
+        EXPECT_EQ(Host_Pixel(990, 20), Normal) << script;
+    }
+}
+
 TEST_F(IconToolbar, DisabledEntryNeitherHoversNorClicks) {
     entries[2].enabled = 0;
     const Run_Result r = Run("wait 300\n" + Dump_Command("over.png") + "click 810 30\n", 810, 30);

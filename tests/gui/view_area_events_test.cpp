@@ -257,6 +257,27 @@ TEST_F(Events, EnterOpensTheNextEnabledFieldAndTheLastEndsTheChain) {
     EXPECT_EQ(editors.find(" 140 180 0 0,0,0 \"2.0\""), std::string::npos) << editors;
 }
 
+// A live page recomputes after every accepted value: Enter ends the editing at the field, neither
+// the next number field nor the next choice list opens.
+TEST_F(Events, OnALivePageEnterEndsTheEditingAtTheField) {
+    const Choice_List_Entry entries[] = {{0, "S235"}, {0, "S275"}};
+    Set_View_Area_Live_Fields(area, 1);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    double a = 1, b = 2;
+    int grade = 0;
+    Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);
+    Set_View_Item_Change_Callback(area, Record_Change);
+    Add_Choice_List_to_View_Area(area, 40, 80, entries, 0, 10, 2, &grade, &on);
+    Add_Float_Field_to_View_Area(area, 40, 120, &b, "%6.1f", 0, 0, &on);
+    const Handled h = Handle(Click(150, 138) + "type \"1.5\"\nkey Enter\n");
+    EXPECT_EQ(h.result, 1);
+    EXPECT_DOUBLE_EQ(a, 1.5);
+    EXPECT_EQ(edited_numbers, (std::vector<double*>{&a}));
+    const std::string texts = Trace_Lines(h.trace, {"text"});
+    EXPECT_EQ(texts.find("\"S275\""), std::string::npos) << texts;   // no list opened
+    EXPECT_EQ(texts.find(" 140 220 0 0,0,0 \"2.0\""), std::string::npos) << texts;   // no editor on b
+}
+
 TEST_F(Events, EscInAFieldEndsTheChainAndTheCallbackRunsAfterEveryOpening) {
     double a = 1, b = 2;
     Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);

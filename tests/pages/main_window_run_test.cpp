@@ -117,7 +117,7 @@ const std::string Closed_By_Host =
     "sheet undefine 1\n"
     "close allowed\n"
     "process end 0\n";
-const std::string Saved_Message = "message \"\" \"Der aktuelle Datenzustand wurde temporär gesichert.\"\n";
+const std::string Saved_Message = "message \"\" \"Der aktuelle Datenzustand wurde gesichert.\"\n";
 
 }  // namespace
 

@@ -133,6 +133,8 @@ void Release_View_Area(int area) {
     Scrollable_View_Area* a = Area(area);
     if (!a) return;
     Empty(*a);
+    a->notice_field = nullptr;
+    a->notice.clear();
     a->handle = -1;
 }
 
@@ -245,6 +247,15 @@ void Set_View_Area_Right_Click_Return(int area, int flag) {
 void Set_View_Area_Stop_Flag(int area, int* flag) {
     if (Scrollable_View_Area* a = Area(area)) a->stop_flag = flag;
 }
+
+void Set_View_Area_Notice(int area, const double* field, const std::string& text) {
+    Scrollable_View_Area* a = Area(area);
+    if (!a) return;
+    a->notice_field = text.empty() ? nullptr : field;
+    a->notice = a->notice_field ? text : std::string();
+}
+
+void Clear_View_Area_Notice(int area) { Set_View_Area_Notice(area, nullptr, ""); }
 
 void Set_View_Area_Live_Fields(int area, int flag) {
     if (Scrollable_View_Area* a = Area(area)) a->live_fields = flag;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "gui/view_area_item.h"
@@ -39,6 +40,10 @@ struct Scrollable_View_Area {
     int right_click_return = 0;           // a right click ends it
     int* stop_flag = nullptr;             // the wait ends as soon as this int is nonzero
     int live_fields = 0;                  // Enter ends the editing: the caller recomputes the page
+    // What the last editing of a float field refused or corrected, said beside that field (the
+    // caller's double) until the next click in the area; it outlives a rebuild of the page.
+    const double* notice_field = nullptr;
+    std::string notice;
     int wait_region_on = 0;               // the wait ends when the mouse leaves the region (content coordinates)
     int wait_x1 = 0, wait_y1 = 0, wait_x2 = 0, wait_y2 = 0;
     View_Area_Key_Action esc_action, enter_action, help_action;
@@ -79,8 +84,18 @@ void Inquire_View_Area_Size(int area, int* width, int* height);   // visible x2 
 void Scroll_View_Area_To_Rectangle(int area, int x1, int y1, int x2, int y2);
 
 // Draws the area: its frame, its background and its display list, shifted by the scroll origin and
-// clipped to the screen rectangle x1..y2.
+// clipped to the screen rectangle x1..y2; then the notice under its field.
 void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2, int area);
+// The notice said at a float field (the caller's double), shown until the next click in the area;
+// an empty text, or Clear_View_Area_Notice, takes it away.
+void Set_View_Area_Notice(int area, const double* field, const std::string& text);
+void Clear_View_Area_Notice(int area);
+// The text a float field shows: its zero text for a value the format writes as 0, else the value in
+// the field's format. A text longer than the field's width (the format's text of 0.0) is shortened
+// only to a form that reads back as the same number (the zeros ending the fraction dropped, then the
+// exponent form such as 1.0e9), padded on the left to the width; when no such form fits, the whole
+// text shows and the field widens.
+std::string Float_Field_Text(const View_Area_Item& it);
 // 1-bit masks of up to 16 by 13 pixels, rows of 16 bits from the top, the leftmost pixel in the
 // highest bit; a shorter mask leaves its last rows 0. Draw_Mask paints the set bits in the current
 // colour over x1..x2, y1..y2.

@@ -25,6 +25,6 @@ void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int edi
     const Part_Colours c = Colours_Of_Group(g);
     Add_Part_Text(area, x + 587, y, "mit", c.label);
     const Value_Row t_p{nullptr, 0, "t", Right_Column + V + 30, "p", Right_Column + V + 36, Right_Column + V + 60,
-                        "%6.1f", "mm", Right_Column + V + 125};
+                        "%6.1f", "mm", Right_Column + V + 125, Thickness_Input};
     Add_Value_Row(area, x, y, t_p, t, Clamp_Not_Negative, g, c);
 }

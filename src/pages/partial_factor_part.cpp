@@ -90,8 +90,8 @@ void Draw_Safety_Factors_Input(Safety_Factors* factors, int area, int x, int* y,
         if (label) Add_Part_Text(area, x, *y, label, row_colour);
         if (label_mode > 0 && r.leader_dots > 0)
             Add_Part_Text(area, x + c.S - 10, *y, Leader(r.leader_dots).c_str(), Screen_Palette.Grey_130, 1);
-        const Value_Row row{nullptr, -1, "γ"_cp, c.S, r.subscript, c.S + 8, c.V, "%6.2f", "", c.U};
-        Add_Value_Row(area, x, *y, row, &factors->gamma_M[r.factor], Clamp_Not_Negative, row_slot,
+        const Value_Row row{nullptr, -1, "γ"_cp, c.S, r.subscript, c.S + 8, c.V, "%6.2f", "", c.U, Partial_Factor_Input};
+        Add_Value_Row(area, x, *y, row, &factors->gamma_M[r.factor], nullptr, row_slot,
                       {row_colour, row_colour});
         *y += row_pitch;
     }

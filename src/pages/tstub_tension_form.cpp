@@ -94,7 +94,8 @@ struct T_Stub_Form {
     void Length_Row(int& y, const char* label, const char* symbol, const char* subscript, int subscript_x,
                     double* value, const char* note, const int* slot) {
         const Part_Colours c = Colours_Of_Group(slot);
-        const Value_Row row{label, 0, symbol, 190, subscript, subscript_x, 220, "%6.1f", "mm", 285};
+        const Field_Quantity& quantity = *symbol == 't' || *symbol == 'a' ? Thickness_Input : Length_Input;
+        const Value_Row row{label, 0, symbol, 190, subscript, subscript_x, 220, "%6.1f", "mm", 285, quantity};
         Add_Value_Row(area, x, y, row, value, Clamp_Not_Negative, slot, c);
         if (note) Add_Part_Note(area, x, y + 12, note, c.label);
     }
@@ -241,10 +242,10 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     g = Take_Group_Slot(editable, true);
     c = Colours_Of_Group(g);
     if (T.lengths_given) {
-        const Value_Row l1{"für Modus 1"_cp, 20, "▓ l"_cp, 160, "eff,1", 178, 220, "%6.1f", "mm", 285};
+        const Value_Row l1{"für Modus 1"_cp, 20, "▓ l"_cp, 160, "eff,1", 178, 220, "%6.1f", "mm", 285, Length_Input};
         Add_Value_Row(area, x, yb, l1, &T.sum_l_eff_1, Clamp_Not_Negative, g, c);
         yb += rp;
-        const Value_Row l2{"für Modus 2"_cp, 20, "▓ l"_cp, 160, "eff,2", 178, 220, "%6.1f", "mm", 285};
+        const Value_Row l2{"für Modus 2"_cp, 20, "▓ l"_cp, 160, "eff,2", 178, 220, "%6.1f", "mm", 285, Length_Input};
         Add_Value_Row(area, x, yb, l2, &T.sum_l_eff_2, Clamp_Not_Negative, g, c);
         yb += rp;
         F.Check_Box(40, yb, "Berechnung als L-Stummel (reduzierter T-Stummel)", c.label, &T.l_stub, g);
@@ -294,7 +295,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             yb += rp;
         } else {
             yb += rp;
-            const Value_Row count{"Anzahl der Schraubenreihen", 0, "n", 190, "b", 198, 220, "%6.0f", nullptr, 0};
+            const Value_Row count{"Anzahl der Schraubenreihen", 0, "n", 190, "b", 198, 220, "%6.0f", nullptr, 0,
+                                  {T_Stub_Max_Rows, Negative_Input::Zero, "", "1 bis 20"}};
             Add_Value_Row(area, x, yb, count, &P.row_count, Clamp_Bolt_Row_Count, g, c);
             Add_Part_Text(area, x + 285, yb, n < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", c.label);
             k = static_cast<int>(n + 0.1);
@@ -388,7 +390,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                 std::snprintf(label, sizeof label, "in Reihe %d", i);
                 Add_Part_Text(area, x + 669, yr, label, c.label);
             }
-            const Value_Row F_t{nullptr, 0, "F", 742, "t,Ed", 750, 792, "%6.1f", "kN", 857};
+            const Value_Row F_t{nullptr, 0, "F", 742, "t,Ed", 750, 792, "%6.1f", "kN", 857, Force_Input};
             Add_Value_Row(area, x, yr, F_t, &T.F_t_Ed[static_cast<std::size_t>(i - 1)], Clamp_To_Absolute, g, c);
             Add_Part_Note(area, R, yr + 12, "je Schraube", c.label);
             yr += rp;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "checks/weld_input_check.h"
 #include "common/cp437.h"
@@ -76,9 +77,13 @@ struct Noted_Row {
 };
 
 // Lower-block value rows: label 20, symbol 280, subscript 290 (288 under V and F), field 320, unit 401.
-Value_Row Load_Row(const char* label, const char* symbol, const char* subscript, int subscript_x, const char* unit) {
-    return {label, 20, symbol, 280, subscript, subscript_x, 320, "%8.2f", unit, 401};
+// The loads keep their sign: it gives their direction.
+Value_Row Load_Row(const char* label, const char* symbol, const char* subscript, int subscript_x, const char* unit,
+                   const Field_Quantity& quantity = Load_Input) {
+    return {label, 20, symbol, 280, subscript, subscript_x, 320, "%8.2f", unit, 401, quantity};
 }
+
+constexpr Field_Quantity Stress_Input{10000, Negative_Input::Accepted};   // N/mm², signed
 
 struct Weld_Form {
     Weld_Connection& W;
@@ -94,7 +99,9 @@ struct Weld_Form {
 
     void Add_Noted_Row(int y, const Noted_Row& k, int subscript_x, const char* unit, const int* slot) {
         const Part_Colours c = Colours_Of_Group(slot);
-        Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit), k.value, nullptr, slot, c);
+        const Field_Quantity& quantity = std::string_view(unit) == "N/mm²"_cp ? Stress_Input : Load_Input;
+        Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity), k.value, nullptr,
+                      slot, c);
         Add_Part_Note(area, x + 20, y + 12, k.note, c.label);
     }
 
@@ -128,9 +135,9 @@ struct Weld_Form {
         };
         const Row fillet[] = {
             {Load_Row("Normalkraft", "N", "Ed", 290, "kN"), &W.N_Ed},
-            {Load_Row("Biegemoment senkrecht zur Nahtachse", "M", "ç,Ed"_cp, 290, "kNm"), &W.M_perp_Ed},
+            {Load_Row("Biegemoment senkrecht zur Nahtachse", "M", "ç,Ed"_cp, 290, "kNm", Moment_Input), &W.M_perp_Ed},
             {Load_Row("Querkraft parallel zur Nahtachse", "V", "å,Ed"_cp, 288, "kN"), &W.V_par_Ed},
-            {Load_Row("Biegemoment parallel zur Nahtachse", "M", "å,Ed"_cp, 290, "kNm"), &W.M_par_Ed},
+            {Load_Row("Biegemoment parallel zur Nahtachse", "M", "å,Ed"_cp, 290, "kNm", Moment_Input), &W.M_par_Ed},
             {Load_Row("Querkraft senkrecht zur Nahtachse", "V", "ç,Ed"_cp, 288, "kN"), &W.V_perp_Ed},
         };
         const Row slot_plug[] = {
@@ -169,7 +176,7 @@ struct Weld_Form {
         // Up to the length threshold the forces are per metre; otherwise totals over the weld.
         const char* unit = Without_Length() ? "kN/m" : "kN";
         if (!directional) {
-            Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit), &W.F_w_Ed, Clamp_To_Absolute, rows, rc);
+            Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit, Force_Input), &W.F_w_Ed, Clamp_To_Absolute, rows, rc);
             if (Without_Length())
                 Add_Part_Note(area, x + 20, y + 12,
                               W.side == Weld_Two_Sided ? "bezogen auf die gesamte wirksame Nahtlänge"_cp

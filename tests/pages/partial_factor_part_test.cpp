@@ -111,12 +111,25 @@ TEST_F(PartialFactorPart, StandardisedFactorsAreReadOnly) {
     }
 }
 
-TEST_F(PartialFactorPart, NegativeFactorBecomesZero) {
-    Draw(0x3F7, 1);
-    const View_Area_Item* field = Field(&factors.gamma_M[Gamma_M7]);
-    factors.gamma_M[Gamma_M7] = -1.1;
-    field->on_change(0, &factors.gamma_M[Gamma_M7]);
-    EXPECT_EQ(factors.gamma_M[Gamma_M7], 0);
+// A partial factor divides the resistance: 0 and below are refused, the factor stays and the note
+// says why; a factor above 10 is refused as beyond what an engineer would take.
+TEST_F(PartialFactorPart, AFactorOfZeroOrBelowOrAboveTenIsRefusedAndSaid) {
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    const double before = factors.gamma_M[Gamma_M7];
+    const struct {
+        const char* typed;
+        double value;
+        const char* note;
+    } cases[] = {{"-1.1", before, "γM7 muss größer als 0 sein"}, {"0", before, "γM7 muss größer als 0 sein"},
+                 {"11", before, "γM7 höchstens 10, Eingabe verworfen"}, {"1,15", 1.15, ""}};
+    for (const auto& c : cases) {
+        factors.gamma_M[Gamma_M7] = before;
+        Rebuild();
+        Draw(0x3F7, 1);
+        Handle(Type_Into(Field(&factors.gamma_M[Gamma_M7]), c.typed));
+        EXPECT_DOUBLE_EQ(factors.gamma_M[Gamma_M7], c.value) << c.typed;
+        EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice, To_Cp437(c.note)) << c.typed;
+    }
 }
 
 TEST_F(PartialFactorPart, JointsApplicationWidensTheHeader) {

@@ -444,8 +444,7 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
         }
     }
 
-    Add_Painter_to_View_Area(area, R, yr, width - 10, yr + 200, &B, Draw_Bolt_Connection_Sketch);
-    yr += Sketch_Height + rp;
+    yr += Add_Form_Sketch(area, R, yr, width - 10, yr + 200, &B, Draw_Bolt_Connection_Sketch) + rp;
     const int y_end = std::max(yr, yb);
     Add_Grey_Line(area, x + Column_Separator, yH, x + Column_Separator, y_end - rp);
     Take_Group_Slot(editable, true);

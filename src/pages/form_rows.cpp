@@ -5,9 +5,16 @@
 #include "pages/input_part_rows.h"
 #include "pages/tab_page_protocol.h"
 #include "sketches/screen_palette.h"
+#include "sketches/screen_sketch_frame.h"
 
 void Add_Grey_Line(int area, int x1, int y1, int x2, int y2) {
     Add_Line_to_View_Area(area, x1, y1, x2, y2, Screen_Palette.Grey_130);
+}
+
+int Add_Form_Sketch(int area, int x1, int y1, int x2, int y2, void* record,
+                    void (*painter)(int x1, int y1, int x2, int y2, void* data)) {
+    Add_Painter_to_View_Area(area, x1, y1, x2, y2, record, painter);
+    return Measure_Sketch_Height(painter, x1, y1, x2, y2, record);
 }
 
 int Current_Slot_Value() {

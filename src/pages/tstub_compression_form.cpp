@@ -41,10 +41,8 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
     const int* slot = Take_Group_Slot(editable, true);
     const Part_Colours c = Colours_Of_Group(slot);
 
-    // The sketch at the top of the left column; the rows below start under the height it was
-    // painted with last.
-    Add_Painter_to_View_Area(area, x + 10, y0, x + 462, y0 + 160, &C, Draw_T_Stub_Compression_Sketch);
-    const int left_bottom = y0 + Sketch_Height + rp;
+    // The sketch at the top of the left column; the rows below start under the height it takes.
+    const int left_bottom = y0 + Add_Form_Sketch(area, x + 10, y0, x + 462, y0 + 160, &C, Draw_T_Stub_Compression_Sketch) + rp;
 
     // The plate in the right column: a T-stub flange without length, or a base plate with it.
     int yr = y0;

@@ -406,8 +406,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     }
 
     Take_Group_Slot(editable, true);
-    Add_Painter_to_View_Area(area, R, yr, width - 10, yr + 200, &T, Draw_T_Stub_Tension_Sketch);
-    yr += Sketch_Height + rp;
+    yr += Add_Form_Sketch(area, R, yr, width - 10, yr + 200, &T, Draw_T_Stub_Tension_Sketch) + rp;
     // The notes on the model's uses need a computed utilisation.
     if (verification && T.U_max > 0.01) {
         Add_Part_Note(area, R, yr, "Das Modell des äquivalenten T-Stummels mit Zugbeanspruchung dient zur Bemessung"_cp,

@@ -320,8 +320,7 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
     }
 
     // The sketch in the right column, with the directions of the plate forces below it.
-    Add_Painter_to_View_Area(area, R, yH, width - 10, yH + 200, &W, Draw_Weld_Connection_Sketch);
-    int ys = yH + Sketch_Height;
+    int ys = yH + Add_Form_Sketch(area, R, yH, width - 10, yH + 200, &W, Draw_Weld_Connection_Sketch);
     if (F.Fillet_Or_Butt() && W.force_mode == Weld_Section_Forces) {
         Add_Bitmap_to_View_Area(area, "schweisslast.bmp", x + 647, ys - 10, x + 937, ys + 140, S.White);
         ys += 150;

@@ -35,6 +35,7 @@ struct Scrollable_View_Area {
     int origin_x = 0, origin_y = 0;       // content point shown at the top left corner
     int handle = -1;                      // library area; negative: free slot; 9999 reserved
     int vslider = 0, hslider = 0;         // slider handles, 0 when absent
+    bool hslider_shown = true;            // the horizontal slider's strip below the area, else the area's
     int activity = 1;                     // 1 active: the area paints itself
     int key_return = 0;                   // any pending key ends the area's wait
     int right_click_return = 0;           // a right click ends it
@@ -66,7 +67,9 @@ extern Sheet_Short_Key_Settings_Record Sheet_Short_Key_Settings;
 // message "maximale Anzahl Scrollable_View_Areas erreicht" on standard output) when all 20 are in use.
 int Create_Scrollable_View_Area(int x1, int y1, int x2, int y2, int horizontal_slider, int vertical_slider);
 // Hands content size and origin to the library (reading the origin back), switches each slider on
-// when the content is larger than the visible size and activates the area.
+// when the content is larger than the visible size and activates the area. A horizontal slider shows
+// only while the content is wider than the area; otherwise it is hidden and the area reaches over
+// its strip.
 void Show_View_Area(int area);
 // Empties the display list (freeing the area's own copies, never the caller's buffers or arrays)
 // and zeroes the content size; reads the scroll origin back first while

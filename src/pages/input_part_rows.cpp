@@ -32,6 +32,23 @@ void Add_Part_Heading(int area, int x, int y, const char* text, int colour) {
     Add_Text_to_View_Area(area, x, y, text, Screen_Palette.Font_Heading, colour, 0);
 }
 
+int Add_Formula(int area, int x, int y, std::initializer_list<const char*> pieces, int font, int colour) {
+    bool index = false;
+    for (const char* piece : pieces) {
+        const int piece_font = index ? Screen_Palette.Font_Subscript : font;
+        Add_Text_to_View_Area(area, x, index ? y + 2 : y, piece, piece_font, colour, 0);
+        x += Get_Text_Width_In_Font(piece, piece_font);
+        index = !index;
+    }
+    return x;
+}
+
+int Noted_Row_Pitch(int row_pitch, int notes) {
+    // A note's cell reaches 1 px below its baseline, the next row's label 10 px above its own.
+    constexpr int Note_Step = 12, Label_Ascent = 10, Gap = 2;
+    return std::max(row_pitch, notes * Note_Step + 1 + Label_Ascent + Gap);
+}
+
 namespace {
 
 // The field's name in its notes: symbol and subscript without blanks ("Ft,Ed", "γM2").

@@ -3,6 +3,7 @@
 // subscript, float field, unit).
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
 #include "common/cp437.h"
@@ -24,6 +25,13 @@ void Add_Part_Text(int area, int x, int y, const char* text, int colour, int ali
 void Add_Part_Subscript(int area, int x, int y, const char* text, int colour);
 void Add_Part_Note(int area, int x, int y, const char* text, int colour);   // subscript font on y itself
 void Add_Part_Heading(int area, int x, int y, const char* text, int colour);
+// A formula on one baseline: its pieces alternate between the font and indices in the subscript font
+// 2 px lower, starting with the font, each where the one before ends as measured ("(l", "eff",
+// " = l", "w", ")"). Result: the x where it ends.
+int Add_Formula(int area, int x, int y, std::initializer_list<const char*> pieces, int font, int colour);
+// The number of pixels a row with `notes` lines of small notes below it (12 px apart, the first 12 px
+// under its baseline) takes: the row pitch, or more where the notes reach the next row.
+int Noted_Row_Pitch(int row_pitch, int notes);
 
 // What an input field takes: the largest value an engineer enters for a basic connection, what a
 // negative value becomes and, for a field whose change callback holds it in a range, that range as

@@ -121,7 +121,8 @@ void Draw_Page_General(int area, int dx, int dy, int xm, int ym) {
     Get_Module_Letters(letters);
     char title[16];
     std::snprintf(title, sizeof title, "Talvo-EC3%s", letters);
-    Add_Text_to_View_Area(area, xm - 95, dy + 10, title, S.Font_Heading, S.Black, 0);
+    // The module's name ends where the page's rules end, inside the window.
+    Add_Text_to_View_Area(area, xm - 50, dy + 10, title, S.Font_Heading, S.Black, 1);
     Reset_Field_Activity_Pool();
 
     // The edition of the rules: the checks follow the record's edition from this drawing on; the

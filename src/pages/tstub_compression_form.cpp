@@ -67,10 +67,10 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
                            {10, Negative_Input::Zero, "", "unter 0.01: 2/3"}};
     Add_Value_Row(area, x, yl, beta_j, &C.beta_j, Clamp_Joint_Coefficient, slot, c);
     yl += rp;
-    const Value_Row ratio{"Lastausbreitungsfaktor", 0, "A   /A", 175, "c1", 185, 240, "%6.3f", "", 305, Factor_Input,
+    const Value_Row ratio{"Lastausbreitungsfaktor", 0, nullptr, 0, nullptr, 0, 240, "%6.3f", "", 305, Factor_Input,
                           "Ac1/Ac0"};
     Add_Value_Row(area, x, yl, ratio, &C.spread_ratio, Clamp_Not_Negative, slot, c);
-    Add_Part_Subscript(area, x + 213, yl, "c0", c.label);
+    Add_Formula(area, x + 175, yl, {"A", "c1", "/A", "c0"}, S.Font_Normal, c.label);
     Add_Part_Note(area, x + 335, yl, "= 0: wird berechnet", S.Brown);
     yl += rp;
 
@@ -86,8 +86,8 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
 
     const Value_Row t_s{"Dicke des Stützenblechs"_cp, 0, "t", 210, "s", 216, 240, "%6.1f", "mm", 305, Thickness_Input};
     Add_Value_Row(area, x, yl, t_s, &C.t_s, Clamp_Not_Negative, slot, c);
-    Add_Part_Note(area, x, yl + 14, "= Stegdicke des T-Stummels", c.label);
-    yl += rp;
+    Add_Part_Note(area, x, yl + 12, "= Stegdicke des T-Stummels", c.label);
+    yl += Noted_Row_Pitch(rp, 1);
     if (!flange) {
         const Value_Row b_s{"Breite des Stützenblechs"_cp, 0, "b", 210, "s", 216, 240, "%6.1f", "mm", 305, Length_Input};
         Add_Value_Row(area, x, yl, b_s, &C.b_s, Clamp_Not_Negative, slot, c);

@@ -136,9 +136,7 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
         if (w.type == Weld_Fillet && !reduced) {
             Add_Check_Box_to_View_Area(area, x + 20, *y, "Schweißnaht voll ausgeführt"_cp, font, colours.label,
                                        &w.full_length, slot);
-            Add_Part_Text(area, x + 190, *y, "(l     = l  )", colours.label);
-            Add_Part_Subscript(area, x + 200, *y, "eff", colours.label);
-            Add_Part_Subscript(area, x + 234, *y, "w", colours.label);
+            Add_Formula(area, x + 190, *y, {"(l", "eff", " = l", "w", ")"}, font, colours.label);
             *y += row_pitch;
         }
     }
@@ -152,12 +150,9 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
             if (throat_label) Add_Part_Text(area, x, *y, throat_label, colours.label);
             Add_Part_Text(area, x + c.S, *y, "a", colours.label, 1);
             if (w.theta >= 0.1) {
-                Add_Part_Text(area, x + c.S, *y, " = t", colours.label);
-                Add_Part_Subscript(area, x + c.S + 29, *y, "2", colours.label);
+                Add_Formula(area, x + c.S, *y, {" = t", "2"}, font, colours.label);
             } else {
-                Add_Part_Text(area, x + c.S, *y, " = min(t  ,t  )", colours.label);
-                Add_Part_Subscript(area, x + c.S + 53, *y, "1", colours.label);
-                Add_Part_Subscript(area, x + c.S + 68, *y, "2", colours.label);
+                Add_Formula(area, x + c.S, *y, {" = min(t", "1", ",t", "2", ")"}, font, colours.label);
             }
             *y += row_pitch;
         }

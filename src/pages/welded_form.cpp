@@ -190,11 +190,11 @@ struct Weld_Form {
             {"Kraft senkrecht zur Nahtachse", "F(╓ )"_cp, "ç"_cp, &W.F_tau_perp, "in der Nahtfläche"_cp},
             {"Kraft parallel zur Nahtachse", "F(╓ )"_cp, "å"_cp, &W.F_tau_par, "in der Nahtfläche"_cp},
         };
-        for (const Noted_Row& k : components) {
-            y += rp;
-            Add_Noted_Row(y, k, 299, unit, rows);
-        }
         y += rp;
+        for (const Noted_Row& k : components) {
+            Add_Noted_Row(y, k, 299, unit, rows);
+            y += Noted_Row_Pitch(rp, 1);
+        }
     }
 
     // Step of the stresses on the throat, offered with the directional method only.
@@ -213,11 +213,11 @@ struct Weld_Form {
             y += rp;
             return;
         }
+        int below = rp;
         if (W.weld.l_w > Weld_Length_Min) {
             const int colour = *g ? S.Brown : S.Grey_130;
-            Add_Part_Note(area, x + 20, y + 12, "l    nicht relevant", colour);
-            Add_Part_Subscript(area, x + 23, y + 12, "w", colour);
-            y -= 5;
+            Add_Formula(area, x + 20, y + 12, {"l", "w", " nicht relevant"}, S.Font_Subscript, colour);
+            below = Noted_Row_Pitch(rp, 1);
         }
         const int* rows = Take_Group_Slot(editable, true);
         const Noted_Row stresses[] = {
@@ -225,10 +225,10 @@ struct Weld_Form {
             {"Spannung senkrecht zur Nahtachse", "╓"_cp, "ç,Ed"_cp, &W.tau_perp, "in der Nahtfläche"_cp},
             {"Spannung parallel zur Nahtachse", "╓"_cp, "å,Ed"_cp, &W.tau_par, "in der Nahtfläche"_cp},
         };
-        y += rp;
+        y += below;
         for (const Noted_Row& k : stresses) {
             Add_Noted_Row(y, k, 288, "N/mm²"_cp, rows);
-            y += rp - 5;
+            y += Noted_Row_Pitch(rp, 1);
         }
     }
 };
@@ -322,8 +322,9 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
     // The sketch in the right column, with the directions of the plate forces below it.
     int ys = yH + Add_Form_Sketch(area, R, yH, width - 10, yH + 200, &W, Draw_Weld_Connection_Sketch);
     if (F.Fillet_Or_Butt() && W.force_mode == Weld_Section_Forces) {
-        Add_Bitmap_to_View_Area(area, "schweisslast.bmp", x + 647, ys - 10, x + 937, ys + 140, S.White);
-        ys += 150;
+        // The plate forces' picture under the sketch's frame.
+        Add_Bitmap_to_View_Area(area, "schweisslast.bmp", x + 647, ys + 1, x + 937, ys + 151, S.White);
+        ys += 161;
     }
     ys += rp;
     const int y_end = std::max(ys, yb);

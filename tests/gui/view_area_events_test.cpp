@@ -319,7 +319,9 @@ TEST_F(Events, ALimitCorrectsOrRefusesTheValueAndSaysSoAtTheField) {
         EXPECT_DOUBLE_EQ(value, c.value) << c.typed;
         const Scrollable_View_Area& a = Scrollable_View_Areas[static_cast<std::size_t>(area)];
         EXPECT_EQ(From_Cp437_Signs(a.notice), c.note) << c.typed;
-        if (*c.note) EXPECT_NE(h.trace.find(" 159 0 192,0,0 \"" + std::string(c.note) + "\""), std::string::npos) << h.trace;
+        if (*c.note) {
+            EXPECT_NE(h.trace.find(" 159 0 192,0,0 \"" + std::string(c.note) + "\""), std::string::npos) << h.trace;
+        }
     }
 }
 
@@ -364,9 +366,10 @@ TEST_F(Events, EnterScrollsTheNextFieldIntoView) {
     Add_Float_Field_to_View_Area(area, 40, 500, &b, "%6.1f", 0, 0, &on);
     const Handled h = Handle(Click(150, 138) + "key Enter\nkey Esc\n");
     EXPECT_EQ(h.result, 1);
-    // 100 + 500 + 4 reaches the bottom 383: the origin becomes 100 + 500 + 5 - 383.
-    EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].origin_y, 222);
-    EXPECT_NE(Trace_Lines(h.trace, {"text"}).find(" 140 378 0 0,0,0 \"2.0\""), std::string::npos);
+    // The content is narrower than the area: no horizontal slider, the area reaches down to 400.
+    // 100 + 500 + 4 reaches that bottom: the origin becomes 100 + 500 + 5 - 400.
+    EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].origin_y, 205);
+    EXPECT_NE(Trace_Lines(h.trace, {"text"}).find(" 140 395 0 0,0,0 \"2.0\""), std::string::npos);
 }
 
 TEST_F(Events, AFieldCutOffAtTheAreasTopOrBottomOpensNoEditor) {
@@ -374,9 +377,9 @@ TEST_F(Events, AFieldCutOffAtTheAreasTopOrBottomOpensNoEditor) {
         int y, origin_y;
         bool opens;
     };
-    // Baseline 11 px below the scroll origin: cut off; 12 px: opens. Y + 2 on the bottom (383): cut
-    // off; one above: opens.
-    const Case cases[] = {{111, 100, false}, {112, 100, true}, {281, 0, false}, {280, 0, true}};
+    // Baseline 11 px below the scroll origin: cut off; 12 px: opens. Y + 2 on the bottom (400: the
+    // narrow content needs no horizontal slider): cut off; one above: opens.
+    const Case cases[] = {{111, 100, false}, {112, 100, true}, {298, 0, false}, {297, 0, true}};
     for (const Case& c : cases) {
         Clear_View_Area(area);
         Add_Filled_Rectangle_to_View_Area(area, 0, 0, 10, 1000, 0xFFFBF0);   // content 1000 px high

@@ -6,11 +6,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/cp437.h"
@@ -118,6 +120,63 @@ const std::string Closed_By_Host =
     "close allowed\n"
     "process end 0\n";
 const std::string Saved_Message = "message \"\" \"Der aktuelle Datenzustand wurde gesichert.\"\n";
+
+// The glyph cells of a drawn word: a trace line "text F X Y FONT R,G,B "TEXT"" split at its blanks.
+// Cell sizes of the screen fonts (docs/host-screen.md): width, rows above the baseline row, rows below.
+struct Word_Cell {
+    int x1, y1, x2, y2;
+    std::string word;
+};
+
+std::vector<Word_Cell> Drawn_Words(const std::string& trace) {
+    struct Face {
+        int width, above, below;
+    };
+    const auto face = [](int font) {
+        if (font == 0x1000 || font == 0x1003) return Face{6, 10, 2};
+        if (font == 0x1002) return Face{5, 6, 1};
+        return Face{8, 10, 2};
+    };
+    // Each drawn text once; a bold text is drawn twice, the second copy 1 px to the right.
+    std::vector<std::tuple<int, int, int, std::string>> texts;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        int frame = 0, x = 0, y = 0, font = 0;
+        char quote = 0;
+        std::istringstream fields(line.substr(std::min<std::size_t>(5, line.size())));
+        std::string colour;
+        if (line.rfind("text ", 0) != 0 || !(fields >> frame >> x >> y >> font >> colour >> quote) || quote != '"') continue;
+        const std::size_t open = line.find('"'), close = line.rfind('"');
+        if (close != line.size() - 1) continue;   // a graphic text with its height and angle
+        const auto text = std::make_tuple(x, y, font, line.substr(open + 1, close - open - 1));
+        if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+    }
+    std::vector<Word_Cell> cells;
+    for (const auto& [x, y, font, text] : texts) {
+        if (std::find(texts.begin(), texts.end(), std::make_tuple(x - 1, y, font, text)) != texts.end()) continue;
+        const bool bold = std::find(texts.begin(), texts.end(), std::make_tuple(x + 1, y, font, text)) != texts.end();
+        const Face f = face(font);
+        // One cell a character; the trace is UTF-8, so a character may take several bytes.
+        std::vector<std::string> characters;
+        for (const char c : text) {
+            if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !characters.empty()) characters.back() += c;
+            else characters.emplace_back(1, c);
+        }
+        for (std::size_t at = 0; at < characters.size();) {
+            if (characters[at] == " ") {
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            std::string word;
+            while (end < characters.size() && characters[end] != " ") word += characters[end++];
+            cells.push_back({x + static_cast<int>(at) * f.width, y - f.above, x + static_cast<int>(end) * f.width - 1 + (bold ? 1 : 0),
+                             y + f.below, word});
+            at = end;
+        }
+    }
+    return cells;
+}
 
 }  // namespace
 

@@ -70,11 +70,15 @@ TEST_F(PartialFactorPart, ColumnsFollowMaskAndLabelMode) {
 TEST_F(PartialFactorPart, LongLabelsHaveRightAlignedLeaders) {
     Draw(0x014, 1);   // γM0 and γM2; no bit of 0x128 or 0x480: S = 325
     EXPECT_NE(Text("Beanspruchbarkeit von Querschnitten"), nullptr);
-    const View_Area_Item* leader = Text(". . . . . . . . . . . . .");   // 13 dots
+    // The label's 35 characters of 6 px end at 10 + 210; the leader ends at x + S - 10 = 325 and
+    // takes the dots that fit with a blank before them: 8, 15 characters.
+    const View_Area_Item* leader = Text(". . . . . . . .");
     ASSERT_NE(leader, nullptr);
     EXPECT_EQ(leader->colour, Grey_130);
-    EXPECT_EQ(leader->x1 + 25 * 6, 10 + 325 - 10);   // 25 characters of 6 px end at x + S - 10
-    EXPECT_NE(Text(". . . . . . . . ."), nullptr);     // 9 dots of γM2
+    EXPECT_EQ(leader->x1 + 15 * 6, 10 + 325 - 10);
+    EXPECT_GE(leader->x1, 10 + 210 + 6);
+    // "Beanspruchbarkeit von Verbindungsmitteln": 40 characters end at 250, room for 6 dots.
+    EXPECT_NE(Text(". . . . . ."), nullptr);
     // Short labels: no leaders, and the γM5 row has no label at all.
     New_Page();
     Draw(0x1000, -1);

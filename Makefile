@@ -5,7 +5,8 @@
 # make check-generated   check that the generators reproduce the committed tables and bitmaps
 # make benchmark  build a release build and time the batch run and a recomputation of B001
 # make references  render the print-list viewer's test cases anew as the reference images under
-#              tests/platform/print_list_references (check the changed images by eye)
+#              tests/platform/print_list_references, and dump the main window's five pages of B001 anew
+#              under tests/pages/main_window_references (check the changed images by eye)
 # make fuzz      build one libFuzzer executable per file reader with clang (docs/fuzzing.md)
 # make fuzz-run  run every fuzz target for FUZZ_SECONDS (default 60) each; stops at the first finding
 
@@ -39,6 +40,7 @@ references: setup
 	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
 	cmake --build build/asan -j $(JOBS)
 	PRINT_LIST_WRITE_REFERENCES=1 build/asan/bin/basis_tests --gtest_filter='Print_List_References.*'
+	MAIN_WINDOW_WRITE_REFERENCES=1 build/asan/bin/basis_tests --gtest_filter='Main_Window_Run.EachPage*'
 
 fuzz: setup
 	@bash scripts/fuzz.sh build

@@ -232,12 +232,14 @@ int Run_Icon_Bar(Icon_Bar* bar) {
     InitVEKMessage(&record);
     record.wait = Message_Wait;
     int result = 0, clicked = -1;
-    for (;;) {
+    // A press already down when the bar starts ended the caller's wait over the bar (a sheet passes
+    // the button on down): it is the first half of a click on the entry under it.
+    for (bool pressed = M_LEFT != 0;; pressed = false) {
         if (!Inside_Bar(*bar, M_XPOS, M_YPOS)) {
             Wait_For_Release();
             break;
         }
-        if (GetVEKMessage(Message_Mask, &record) == 0) break;   // the input has ended
+        if (!pressed && GetVEKMessage(Message_Mask, &record) == 0) break;   // the input has ended
         const int index = Entry_At(*bar, M_XPOS, M_YPOS);
         if (index < 0) {
             if (!M_LEFT) continue;

@@ -175,6 +175,20 @@ TEST_F(IconToolbar, APressTakenByTheBarsFirstWaitIsAClick) {
     }
 }
 
+// A press that ended the caller's wait over the bar is down when the bar starts: with the release
+// that follows it is a click.
+TEST_F(IconToolbar, APressDownWhenTheBarStartsIsAClick) {
+    int command = -1;
+    Run_Headless("down\nwait 50\nup\n", [&] {
+        Draw_Icon_Bar(&bar);
+        msStCu(990, 30);
+        Get_Mouse_Event();   // the caller's wait takes the press
+        command = Run_Icon_Bar(&bar);
+        return 0;
+    });
+    EXPECT_EQ(command, 7);
+}
+
 TEST_F(IconToolbar, DisabledEntryNeitherHoversNorClicks) {
     entries[2].enabled = 0;
     const Run_Result r = Run("wait 300\n" + Dump_Command("over.png") + "click 810 30\n", 810, 30);

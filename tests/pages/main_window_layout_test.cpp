@@ -1,4 +1,4 @@
-// The five pages of the main window as the window builds them for the shipped example B001 on its
+// The five pages of the main window as the window builds them for each shipped example on its
 // 1024 x 768 screen: nothing that the page places runs into anything else (the words of texts, the
 // fields, check boxes and lists, the sketches' frames, pictures and rules), and every page fits
 // the window's width.
@@ -108,7 +108,11 @@ class MainWindowLayout : public testing::Test {
         // The main window's view area (src/pages/main_window.cpp) and its record as loaded and computed.
         area = Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
         Connection.print.remarks = nullptr;
-        Example_Positions[0].setup(Connection);
+    }
+    void Load(const Example_Position& example) {
+        Init_Connection_Record(&Connection);
+        Page_Edit_Flags = Page_Edit_Flags_Record{};
+        example.setup(Connection);
         Unpack_Connection_Record(&Connection);
         Refresh_After_Edit();
     }
@@ -123,13 +127,14 @@ class MainWindowLayout : public testing::Test {
 TEST_F(MainWindowLayout, NothingOnAPageRunsIntoAnythingElseAndEveryPageFitsTheWindowsWidth) {
     int visible_width = 0, visible_height = 0;
     Inquire_View_Area_Size(area, &visible_width, &visible_height);
-    for (int tab = 1; tab <= 5; ++tab) {
-        SCOPED_TRACE("tab " + std::to_string(tab));
+    for (int k = 0, tab = 1; k < 5; tab = tab == 5 ? (++k, 1) : tab + 1) {
+        if (tab == 1) Load(Example_Positions[k]);
+        SCOPED_TRACE(std::string(Example_Positions[k].id) + " tab " + std::to_string(tab));
         Clear_View_Area(area);
         Sketch_Height = 500;   // a sketch of another page, painted last, plays no part
         Draw_Main_Window_Page(tab, area, 0, 0, 1023, 767);
         const std::vector<Box> boxes = Boxes_Of(Scrollable_View_Areas[static_cast<std::size_t>(area)].items);
-        ASSERT_GT(boxes.size(), 10u);
+        EXPECT_FALSE(boxes.empty());   // an inactive type shows its note alone
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 if (!(boxes[i].rule && boxes[j].rule)) {

@@ -220,10 +220,12 @@ int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
     Set_Short_Edit_Font(it.font);
     const int result = Short_Edit_Float(X - 8, Y - 14, format.c_str(), number);
     std::string note = LAST_SHEET_EDIT_NOT_A_NUMBER ? "keine Zahl, Eingabe verworfen" : "";
-    if (note.empty() && limit) note = Take_By_Limit(*limit, before, number);
+    // Only a new value is input to take; one left as it was (Esc) stays as the record holds it.
+    if (note.empty() && limit && *number != before) note = Take_By_Limit(*limit, before, number);
     const double taken = *number;
     if (on_change) on_change(0, number);
-    if (note.empty() && limit && *number != taken) {
+    // The callback's own correction is the last word on the value.
+    if (limit && *number != taken) {
         std::string shown = Format_Float_Text(format.c_str(), *number);
         shown.erase(0, shown.find_first_not_of(' '));
         note = limit->name + " = " + shown + " übernommen"_cp + (limit->range.empty() ? "" : " (" + limit->range + ")");

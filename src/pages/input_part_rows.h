@@ -55,7 +55,6 @@ inline constexpr Field_Quantity Factor_Input{10, Negative_Input::Zero};
 inline constexpr Field_Quantity Partial_Factor_Input{10, Negative_Input::Refused};   // divides: above 0
 inline constexpr Field_Quantity Area_Input{10000, Negative_Input::Zero};         // cm²
 inline constexpr Field_Quantity Percent_Input{100, Negative_Input::Zero};
-inline constexpr Field_Quantity Angle_Input{180, Negative_Input::Zero};          // °
 
 // One value row at baseline y, every position an offset from x; a null text or a negative position
 // leaves its piece out. The field takes the label colour unless a field colour (not negative) is given.

@@ -307,6 +307,7 @@ TEST_F(Events, ALimitCorrectsOrRefusesTheValueAndSaysSoAtTheField) {
         {moment, "-20", -20, ""},
         {moment, "-2000000", 5, "MEd zwischen -1000000 und 1000000 kNm, Eingabe verworfen"},
         {count, "25", 20, "nb = 20.0 übernommen (1 bis 20)"},
+        {count, "-3", 1, "nb = 1.0 übernommen (1 bis 20)"},   // the callback has the last word
     };
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     for (const auto& c : cases) {
@@ -323,6 +324,16 @@ TEST_F(Events, ALimitCorrectsOrRefusesTheValueAndSaysSoAtTheField) {
             EXPECT_NE(h.trace.find(" 159 0 192,0,0 \"" + std::string(c.note) + "\""), std::string::npos) << h.trace;
         }
     }
+}
+
+// A field left with Esc keeps the record's value without a word, even one beyond the bound.
+TEST_F(Events, AFieldLeftWithEscIsNoInputToTake) {
+    double value = 2e6;
+    Add_Float_Field_to_View_Area(area, 40, 40, &value, "%6.1f", 0, 0, &on);
+    Set_Float_Field_Limit(area, {"Ft,Ed", "kN", 1e6, Negative_Input::Absolute, "", ""});
+    Handle(Click(150, 138) + "type \"5\"\nkey Esc\n");
+    EXPECT_EQ(value, 2e6);
+    EXPECT_TRUE(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice.empty());
 }
 
 // The notice outlives a rebuild of the page and goes with the next click in the area.

@@ -8,7 +8,8 @@
 # make benchmark  build a release build; time the batch run of B001 against /bin/true (with its peak
 #              memory), a recomputation and the repaint of each tab
 # make references  render the print-list viewer's test cases anew as the reference images under
-#              tests/platform/print_list_references (check the changed images by eye)
+#              tests/platform/print_list_references, and dump the main window's five pages of B001 anew
+#              under tests/pages/main_window_references (check the changed images by eye)
 # make fuzz      build one libFuzzer executable per file reader with clang (docs/fuzzing.md)
 # make fuzz-run  run every fuzz target for FUZZ_SECONDS (default 60) each; stops at the first finding
 
@@ -42,6 +43,7 @@ references: setup
 	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
 	cmake --build build/asan -j $(JOBS)
 	PRINT_LIST_WRITE_REFERENCES=1 build/asan/bin/basis_tests --gtest_filter='Print_List_References.*'
+	MAIN_WINDOW_WRITE_REFERENCES=1 build/asan/bin/basis_tests --gtest_filter='Main_Window_Run.EachPage*'
 
 fuzz: setup
 	@bash scripts/fuzz.sh build

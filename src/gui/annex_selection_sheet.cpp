@@ -84,20 +84,25 @@ bool Run_Annex_Editor() {
     return false;
 }
 
+// The flags stand in the host's data folder: the picture is named relative to it, as the host looks
+// its bitmaps up there (a $DATA given relative to the working folder is then taken once, not twice).
+bool Flags_Available() {
+    const char* data = VEKGetEnv("DATA");
+    return data && *data;
+}
+
 }  // namespace
 
 void NAD_Draw_Country_Flag(int x1, int y1, int x2, int y2, int mode, int country) {
-    const std::string picture = NAD_Host_Path("DATA", Flag_Picture);
-    if (picture.empty()) return;
+    if (!Flags_Available()) return;
     const int row = (country >= 20 ? NAD_Country_Local : country) * Flag_Step;
-    pxDrawPartialTransparentDIB(picture.c_str(), 0, row, 25, row + Flag_Step - 1, x1, y1, x2, y2, mode, -1, 255, 251, 240);
+    pxDrawPartialTransparentDIB(Flag_Picture, 0, row, 25, row + Flag_Step - 1, x1, y1, x2, y2, mode, -1, 255, 251, 240);
 }
 
 void NAD_Paint_Annex_Flag(int x1, int y1, int x2, int y2, void* country_type) {
-    const std::string picture = NAD_Host_Path("DATA", Flag_Picture);
-    if (picture.empty() || !country_type) return;
+    if (!Flags_Available() || !country_type) return;
     const int row = *static_cast<const int*>(country_type) * Flag_Step;
-    pxDrawPartialTransparentDIB(picture.c_str(), 0, row, 25, row + Flag_Step - 1, x1, y1, x1 + 24, y1 + 18, 201, -1, 255, 251,
+    pxDrawPartialTransparentDIB(Flag_Picture, 0, row, 25, row + Flag_Step - 1, x1, y1, x1 + 24, y1 + 18, 201, -1, 255, 251,
                                 240);
 }
 

@@ -125,6 +125,13 @@ Hover_Result Hover(Icon_Bar& bar, int index, VEK_Message_Record& record) {
     bool unfolded = false, released = false;
     if (!s) Set_Deadline(Tooltip_Delay);
     Hover_Result h;
+    // A press that the bar's own wait took on this entry is the click's first half: the release
+    // that follows completes it, whatever the pointer did before it came here.
+    if (!s && M_LEFT) {
+        h.clicked = true;
+        h.command = e.command;
+        return h;
+    }
     for (;;) {
         if (s && unfolded && s->x1 < M_XPOS && M_XPOS < s->x2 && s->y1 < M_YPOS && M_YPOS < s->y2) {
             const int command = Run_Icon_Bar(s);
@@ -225,12 +232,14 @@ int Run_Icon_Bar(Icon_Bar* bar) {
     InitVEKMessage(&record);
     record.wait = Message_Wait;
     int result = 0, clicked = -1;
-    for (;;) {
+    // A press already down when the bar starts ended the caller's wait over the bar (a sheet passes
+    // the button on down): it is the first half of a click on the entry under it.
+    for (bool pressed = M_LEFT != 0;; pressed = false) {
         if (!Inside_Bar(*bar, M_XPOS, M_YPOS)) {
             Wait_For_Release();
             break;
         }
-        if (GetVEKMessage(Message_Mask, &record) == 0) break;   // the input has ended
+        if (!pressed && GetVEKMessage(Message_Mask, &record) == 0) break;   // the input has ended
         const int index = Entry_At(*bar, M_XPOS, M_YPOS);
         if (index < 0) {
             if (!M_LEFT) continue;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "common/cp437.h"
 #include "common/text_width.h"
 #include "gui/choice_popups.h"
 #include "gui/text_editor.h"
@@ -86,17 +90,10 @@ int Width_In_Font(const char* text, int font) {
     return w;
 }
 
-// A float field's value as it shows: formatted and cut to its display width.
-std::string Float_Text(const View_Area_Item& it) {
-    std::string text = Format_Float_Text(it.text.c_str(), it.number ? *it.number : 0.0);
-    text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(0, it.state))));
-    return text;
-}
-
 // The width that a field's hit rectangle and its scrolling into view reckon with.
 int Field_Width(const View_Area_Item& it) {
     switch (it.kind) {
-        case View_Item_Kind::Float_Field: return Width_In_Font(Float_Text(it).c_str(), it.font);
+        case View_Item_Kind::Float_Field: return Width_In_Font(Float_Field_Text(it).c_str(), it.font);
         case View_Item_Kind::Text_Field: return it.y2 * (Width_In_Font("X", it.font) + 1);
         case View_Item_Kind::Choice_List: return it.state + 18;
         case View_Item_Kind::Image_Choice_List: return it.x2 + 20;
@@ -174,20 +171,80 @@ bool Hover(Scrollable_View_Area& a, const Area_View& v, int mask, VEK_Message_Re
     return false;
 }
 
+std::string Bound_Text(double bound) {
+    char text[40];
+    std::snprintf(text, sizeof text, bound == std::floor(bound) && bound < 1e15 ? "%.0f" : "%g", bound);
+    return text;
+}
+
+// The value typed into a field with a limit, taken as the limit says: a negative value corrected or
+// refused, a value beyond the bound refused (the value before is put back). The note that says what
+// was done and why; empty when the value was taken as typed.
+std::string Take_By_Limit(const Float_Field_Limit& l, double before, double* value) {
+    std::string note;
+    if (*value < 0 || (l.negative == Negative_Input::Refused && *value <= 0)) {
+        switch (l.negative) {
+            case Negative_Input::Accepted: break;
+            case Negative_Input::Absolute:
+                *value = -*value;
+                note = l.negative_note.empty() ? l.name + " als Betrag übernommen"_cp : l.negative_note;
+                break;
+            case Negative_Input::Zero:
+                *value = 0;
+                note = l.name + " nicht negativ: 0 übernommen"_cp;
+                break;
+            case Negative_Input::Refused:
+                *value = before;
+                return l.name + " muss größer als 0 sein"_cp;
+        }
+    }
+    if (l.upper > 0 && std::fabs(*value) > l.upper) {
+        *value = before;
+        const std::string bound = Bound_Text(l.upper), unit = l.unit.empty() ? "" : " " + l.unit;
+        if (l.negative == Negative_Input::Accepted)
+            return l.name + " zwischen -" + bound + " und " + bound + unit + ", Eingabe verworfen";
+        return l.name + " höchstens "_cp + bound + unit + ", Eingabe verworfen";
+    }
+    return note;
+}
+
+// Edits a float field: the editor in the field's own font, then the limit and the change callback
+// (after every opening, changed or not). A refusal or correction is said at the field.
+int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
+    // Copies: the change callback may change the display list.
+    double* number = it.number;
+    const double before = *number;
+    const View_Item_Change_Callback on_change = it.on_change;
+    const std::optional<Float_Field_Limit> limit = it.limit;
+    const std::string format = it.text;
+    Set_Short_Edit_Font(it.font);
+    const int result = Short_Edit_Float(X - 8, Y - 14, format.c_str(), number);
+    std::string note = LAST_SHEET_EDIT_NOT_A_NUMBER ? "keine Zahl, Eingabe verworfen" : "";
+    // Only a new value is input to take; one left as it was (Esc) stays as the record holds it.
+    if (note.empty() && limit && *number != before) note = Take_By_Limit(*limit, before, number);
+    const double taken = *number;
+    if (on_change) on_change(0, number);
+    // The callback's own correction is the last word on the value.
+    if (limit && *number != taken) {
+        std::string shown = Format_Float_Text(format.c_str(), *number);
+        shown.erase(0, shown.find_first_not_of(' '));
+        note = limit->name + " = " + shown + " übernommen"_cp + (limit->range.empty() ? "" : " (" + limit->range + ")");
+    }
+    Set_View_Area_Notice(area, number, note);
+    return result;
+}
+
 // Opens the field's editor at (X - 8, Y - 14) over its text, calls its change callback (after every
 // opening, changed or not) and leaves the mouse variables on the field. The editor's result:
 // nonzero when the user moved on with Enter.
-int Open_Field(const View_Area_Item& it, const Area_View& v) {
+int Open_Field(int area, const View_Area_Item& it, const Area_View& v) {
     const int X = v.X(it.x1), Y = v.Y(it.y1);
     const View_Item_Change_Callback on_change = it.on_change;
     int result = 0;
     switch (it.kind) {
-        case View_Item_Kind::Float_Field: {
-            double* number = it.number;
-            result = Short_Edit_Float(X - 8, Y - 14, it.text.c_str(), number);
-            if (on_change) on_change(0, number);
+        case View_Item_Kind::Float_Field:
+            result = Edit_Float_Field(area, it, X, Y);
             break;
-        }
         case View_Item_Kind::Text_Field: {
             // The caller's text is copied into the edit buffer cut at its maximum length, and at
             // most 511 characters of it, so that neither buffer can be overrun.
@@ -196,6 +253,7 @@ int Open_Field(const View_Area_Item& it, const Area_View& v) {
             std::memcpy(edit.data(), it.buffer, strnlen(it.buffer, static_cast<std::size_t>(max_length)));
             const int visible = std::clamp(it.y2, 0, max_length);
             if (visible < max_length) Set_Short_Edit_Text_Scrollmode(max_length);
+            Set_Short_Edit_Font(it.font);
             result = Short_Edit_Text(X - 8, Y - 14, edit.data(), visible, 0);
             const std::size_t n = strnlen(edit.data(), static_cast<std::size_t>(max_length));
             std::memcpy(it.buffer, edit.data(), n);
@@ -238,12 +296,13 @@ void Scroll_Field_Into_View(int area, const View_Area_Item& it) {
 }
 
 // A click on a field: its editor, and with Enter the editors of the following enabled fields in
-// list order, each scrolled into view, until one is left otherwise or the list ends.
+// list order, each scrolled into view, until one is left otherwise or the list ends. On a live page
+// Enter ends the editing with the field clicked.
 int Edit_Fields(int area, std::size_t k) {
     Wait_For_Release();
     while (hitkey() >= 0) getkey();
     const Scrollable_View_Area* a = View_Area_Of(area);
-    if (Open_Field(a->items[k], View_Of(*a)) == 0) {
+    if (Open_Field(area, a->items[k], View_Of(*a)) == 0 || a->live_fields) {
         Repaint(area);
         return 1;
     }
@@ -254,7 +313,7 @@ int Edit_Fields(int area, std::size_t k) {
         Scroll_Field_Into_View(area, a->items[j]);
         Repaint(area);
         a = View_Area_Of(area);
-        if (!a || j >= a->items.size() || Open_Field(a->items[j], View_Of(*a)) == 0) break;
+        if (!a || j >= a->items.size() || Open_Field(area, a->items[j], View_Of(*a)) == 0) break;
     }
     Repaint(area);
     return 1;
@@ -313,6 +372,9 @@ Hit_Action Try_Hit(View_Area_Item& it, const Area_View& v, int mx, int my) {
 int Handle_Click(int area) {
     Scrollable_View_Area* a = View_Area_Of(area);
     const Area_View v = View_Of(*a);
+    // The notice of the last editing has been read once the user clicks again.
+    const bool noticed = a->notice_field != nullptr;
+    Clear_View_Area_Notice(area);
     // Choice texts are radio-like marks that a click sets anew.
     bool reset = false;
     for (View_Area_Item& it : a->items)
@@ -336,7 +398,7 @@ int Handle_Click(int area) {
             }
         }
     }
-    if (reset) Repaint(area);
+    if (reset || noticed) Repaint(area);
     Wait_For_Release();
     return reset ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/printlist/tree_view_images.h"
@@ -44,6 +45,25 @@ struct View_Area_Owned_Data_Deleter {
 // choice lists), or the edited double (float field; value then 0).
 using View_Item_Change_Callback = void (*)(int value, double* edited);
 
+// What a float field accepts (Set_Float_Field_Limit). When its editor is left, the view area takes
+// the value typed before the change callback runs: a text that is no number and a value above
+// `upper` are refused (the value before stays), a negative value is taken as `negative` says. Each
+// refusal or correction, and a correction by the change callback, is said at the field.
+enum class Negative_Input {
+    Accepted,
+    Absolute,   // its absolute value is taken (a force's direction is not entered)
+    Zero,       // 0 is taken (a length or thickness)
+    Refused,    // 0 and below are refused (a partial factor divides)
+};
+struct Float_Field_Limit {
+    std::string name;            // the field as its notes name it: "Ft,Ed", "γM2"
+    std::string unit;            // of the bound: "kN", "mm"; empty for factors
+    double upper = 0;            // the largest value accepted
+    Negative_Input negative = Negative_Input::Accepted;
+    std::string negative_note;   // said when a negative value was taken as its absolute value
+    std::string range;           // the change callback's range, said with its correction: "1 bis 20"
+};
+
 struct View_Area_Item {
     View_Item_Kind kind = View_Item_Kind::Text;
     // Text, line or fill colour; Bitmap: the transparent colour; Picture_Button: the hover cursor;
@@ -70,6 +90,8 @@ struct View_Area_Item {
     bool has_text = false;         // a label-less box has none
     char* buffer = nullptr;        // Text_Field, Multi_Line_Text: the caller's buffer, edited in place
     std::string second_text;       // owned: shown instead of a disabled field; a button's tooltip
+    std::string zero_text;         // Float_Field: shown instead of a value its format writes as 0
+    std::optional<Float_Field_Limit> limit;   // Float_Field: what it accepts
     View_Area_Painter painter = nullptr;
     View_Item_Change_Callback on_change = nullptr;
     void* data = nullptr;          // the painter's data

@@ -186,8 +186,8 @@ void Add_Float_Field_to_View_Area(int area, int x, int y, double* value, const c
     it.text = Copy(format);
     it.has_text = format != nullptr;
     it.state = static_cast<int>(Format_Float_Text(format, 0.0).size());
-    const std::string shown = Format_Float_Text(format, value ? *value : 0.0);
-    Grow(*a, static_cast<long long>(x) + Width_In_Font(shown.c_str(), it.font) + Margin, static_cast<long long>(y) + Margin);
+    Grow(*a, static_cast<long long>(x) + Width_In_Font(Float_Field_Text(it).c_str(), it.font) + Margin,
+         static_cast<long long>(y) + Margin);
     Append(*a, std::move(it));
 }
 
@@ -282,6 +282,32 @@ void Set_View_Item_Change_Callback(int area, View_Item_Change_Callback callback)
     if (View_Area_Item* it = Last(area, {View_Item_Kind::Check_Box, View_Item_Kind::Radio_Button, View_Item_Kind::Float_Field,
                                          View_Item_Kind::Choice_List, View_Item_Kind::Image_Choice_List}))
         it->on_change = callback;
+}
+
+void Set_Float_Field_Limit(int area, const Float_Field_Limit& limit) {
+    if (View_Area_Item* it = Last(area, {View_Item_Kind::Float_Field})) {
+        try {
+            it->limit = limit;
+        } catch (const std::bad_alloc&) {
+            Abort_Out_Of_Memory();
+        }
+    }
+}
+
+int Last_Float_Field_Right(int area) {
+    const View_Area_Item* it = Last(area, {View_Item_Kind::Float_Field});
+    if (!it) return 0;
+    const int w = Width_In_Font(Float_Field_Text(*it).c_str(), it->font);
+    return it->x1 + w + (w & 1) + 7;   // the box's even width and the dotted frame outside it
+}
+
+void Set_Float_Field_Zero_Text(int area, const char* text) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    View_Area_Item* it = Last(area, {View_Item_Kind::Float_Field});
+    if (!a || !it) return;
+    it->zero_text = Copy(text);
+    Grow(*a, static_cast<long long>(it->x1) + Width_In_Font(Float_Field_Text(*it).c_str(), it->font) + Margin,
+         static_cast<long long>(it->y1) + Margin);
 }
 
 void Add_Rotated_Text_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int angle) {

@@ -52,6 +52,11 @@ void Set_Hot_Spot_Cursor(int area, int shape);
 void Set_Hot_Spot_Tooltip(int area, const char* text, int font, int colour, int flag);
 void Set_Text_Field_Width(int area, int characters);   // only narrows
 void Set_View_Item_Change_Callback(int area, View_Item_Change_Callback callback);
+void Set_Float_Field_Limit(int area, const Float_Field_Limit& limit);
+void Set_Float_Field_Zero_Text(int area, const char* text);
+// The right edge (content x) of the frame of the float field added last, as its value shows now;
+// 0 when the last item is no float field.
+int Last_Float_Field_Right(int area);
 
 // Items that no page adds.
 void Add_Rotated_Text_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int angle);

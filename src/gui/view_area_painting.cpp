@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -92,15 +94,44 @@ void Paint_Box(const View_Area_Item& it, int X, int Y) {
         Draw_Mask(X - 20, Y - 10, X - 9, Y + 1, set ? Circle_Set : Circle_Clear);
 }
 
-// Float and text fields: the value cut to its width in characters, a white box while enabled and a
-// dotted frame, black while enabled, grey while disabled.
+// A number as short as it reads back: the zeros ending its fraction and a bare point dropped, else
+// the exponent form with the fewest digits that gives the same double ("1.0e9"; "1e9" last). Empty
+// when no such form is shorter than the width.
+std::string Compact_Number(const std::string& text, std::size_t width) {
+    const std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    std::string t = text.substr(a);
+    const double v = std::strtod(t.c_str(), nullptr);
+    if (t.find('.') != std::string::npos && t.find_first_of("eE") == std::string::npos) {
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        if (t.size() <= width) return t;
+    }
+    for (const int digits : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0}) {
+        char e[64];
+        std::snprintf(e, sizeof e, "%.*e", digits, v);
+        std::string m = e;
+        const std::size_t at = m.find('e');
+        std::string exponent = m.substr(at + 1);
+        const bool negative = exponent[0] == '-';
+        exponent.erase(0, exponent.find_first_not_of("+-0"));
+        m = m.substr(0, at + 1) + (negative ? "-" : "") + (exponent.empty() ? "0" : exponent);
+        if (std::strtod(m.c_str(), nullptr) != v) continue;
+        if (m.size() <= width) return m;
+        if (digits > 0) break;   // more digits only make it longer
+    }
+    return {};
+}
+
+// Float and text fields: the value as Float_Field_Text shows it (a text field cut to its width in
+// characters), a white box while enabled and a dotted frame, black while enabled, grey while
+// disabled.
 void Paint_Field(const View_Area_Item& it, int X, int Y) {
     const Colours& c = Fixed_Colours();
     const bool enabled = Enabled(it);
     std::string text;
     if (it.kind == View_Item_Kind::Float_Field) {
-        text = Format_Float_Text(it.text.c_str(), it.number ? *it.number : 0.0);
-        text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(0, it.state))));
+        text = Float_Field_Text(it);
     } else if (it.buffer) {
         text.assign(it.buffer, strnlen(it.buffer, static_cast<std::size_t>(std::max(0, it.y2))));
     }
@@ -237,7 +268,39 @@ void Paint_Item(const View_Area_Item& it, int ox, int oy, const int area[4], int
     }
 }
 
+// The notice of the last editing below its field: red text on a pale yellow box framed in black,
+// moved left where it would leave the area.
+void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    if (!a.notice_field || a.notice.empty()) return;
+    const auto it = std::find_if(a.items.begin(), a.items.end(), [&](const View_Area_Item& i) {
+        return i.kind == View_Item_Kind::Float_Field && i.number == a.notice_field;
+    });
+    if (it == a.items.end()) return;
+    Pop_RFont(it->font);
+    const int w = Get_Text_Width(a.notice.c_str());
+    const int X = std::max(area[0] + 2, std::min(area[0] + it->x1 - ox - 6, area[2] - w - 10));
+    const int Y = area[1] + it->y1 - oy + 7;
+    pxFgc(Nearest_RGB_Color(255, 255, 225));
+    pxRect(X, Y, X + w + 8, Y + 16);
+    pxFgc(Fixed_Colours().black);
+    const int xs[5] = {X, X + w + 8, X + w + 8, X, X}, ys[5] = {Y, Y, Y + 16, Y + 16, Y};
+    for (int k = 0; k < 4; ++k) pxLine(xs[k], ys[k], xs[k + 1], ys[k + 1]);
+    pxFgc(Nearest_RGB_Color(192, 0, 0));
+    Text_At(X + 4, Y + 12, a.notice, false);
+    Push_RFont();
+}
+
 }  // namespace
+
+std::string Float_Field_Text(const View_Area_Item& it) {
+    const double value = it.number ? *it.number : 0.0;
+    const std::string text = Format_Float_Text(it.text.c_str(), value);
+    if (!it.zero_text.empty() && std::strtod(text.c_str(), nullptr) == 0.0) return it.zero_text;
+    const std::size_t width = static_cast<std::size_t>(std::max(0, it.state));
+    if (text.size() <= width) return text;
+    const std::string compact = Compact_Number(text, width);
+    return compact.empty() ? text : std::string(width - compact.size(), ' ') + compact;
+}
 
 void Dotted_Frame(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);
@@ -288,6 +351,7 @@ void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2,
     pxRect(x1, y1, x2, y2);
     const int screen_area[4] = {x1, y1, x2, y2};
     for (const View_Area_Item& it : a->items) Paint_Item(it, origin_x, origin_y, screen_area, a->background);
+    Paint_Notice(*a, origin_x, origin_y, screen_area);
     pxBuff(buffered);
     pxFgc(colour);
     pxView(v1, w1, v2, w2);

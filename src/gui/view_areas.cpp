@@ -103,6 +103,23 @@ void Put(int* target, int value) {
     if (target) *target = value;
 }
 
+// Shows or hides the horizontal slider as the content needs it; the area takes its strip while it is
+// hidden.
+void Fit_Horizontal_Slider(Scrollable_View_Area& a) {
+    if (!a.hslider) return;
+    const bool wider = a.content_width > Width(a);
+    if (wider == a.hslider_shown) return;
+    a.hslider_shown = wider;
+    // Hidden before the area grows over its strip, shown after the area gave it back, so that it is
+    // never drawn beside the area's new edge.
+    if (!wider) Hide_Slider_PS(a.hslider, 1);
+    a.y2 += wider ? -View_Area_Slider_Strip : View_Area_Slider_Strip;
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Reshape_Scrollable_Area_PS(a.handle, a.x1 + dx, a.y1 + dy, a.x2 + dx, a.y2 + dy, 5, 10, 5, 10);
+    if (wider) Hide_Slider_PS(a.hslider, 0);
+}
+
 }  // namespace
 
 Scrollable_View_Area* View_Area_Of(int area) { return Area(area); }
@@ -117,11 +134,12 @@ int Create_Scrollable_View_Area(int x1, int y1, int x2, int y2, int horizontal_s
 void Show_View_Area(int area) {
     Scrollable_View_Area* a = Area(area);
     if (!a) return;
+    Fit_Horizontal_Slider(*a);
     Resize_Origin_of_Scrollable_Area_PS(a->handle, a->content_width, a->content_height);
     Set_Scrollable_Area_PS(a->handle, a->origin_x, a->origin_y);
     Read_Origin_Back(*a);
     if (a->vslider) Change_Activity_PS(a->vslider, Height(*a) < a->content_height ? 1 : -1);
-    if (a->hslider) Change_Activity_PS(a->hslider, Width(*a) < a->content_width ? 1 : -1);
+    if (a->hslider && a->hslider_shown) Change_Activity_PS(a->hslider, Width(*a) < a->content_width ? 1 : -1);
     Change_Activity_PS(a->handle, 1);
 }
 
@@ -133,6 +151,8 @@ void Release_View_Area(int area) {
     Scrollable_View_Area* a = Area(area);
     if (!a) return;
     Empty(*a);
+    a->notice_field = nullptr;
+    a->notice.clear();
     a->handle = -1;
 }
 
@@ -244,6 +264,19 @@ void Set_View_Area_Right_Click_Return(int area, int flag) {
 
 void Set_View_Area_Stop_Flag(int area, int* flag) {
     if (Scrollable_View_Area* a = Area(area)) a->stop_flag = flag;
+}
+
+void Set_View_Area_Notice(int area, const double* field, const std::string& text) {
+    Scrollable_View_Area* a = Area(area);
+    if (!a) return;
+    a->notice_field = text.empty() ? nullptr : field;
+    a->notice = a->notice_field ? text : std::string();
+}
+
+void Clear_View_Area_Notice(int area) { Set_View_Area_Notice(area, nullptr, ""); }
+
+void Set_View_Area_Live_Fields(int area, int flag) {
+    if (Scrollable_View_Area* a = Area(area)) a->live_fields = flag;
 }
 
 void Set_View_Area_Wait_Region(int area, int x1, int y1, int x2, int y2) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "gui/view_area_item.h"
@@ -34,10 +35,16 @@ struct Scrollable_View_Area {
     int origin_x = 0, origin_y = 0;       // content point shown at the top left corner
     int handle = -1;                      // library area; negative: free slot; 9999 reserved
     int vslider = 0, hslider = 0;         // slider handles, 0 when absent
+    bool hslider_shown = true;            // the horizontal slider's strip below the area, else the area's
     int activity = 1;                     // 1 active: the area paints itself
     int key_return = 0;                   // any pending key ends the area's wait
     int right_click_return = 0;           // a right click ends it
     int* stop_flag = nullptr;             // the wait ends as soon as this int is nonzero
+    int live_fields = 0;                  // Enter ends the editing: the caller recomputes the page
+    // What the last editing of a float field refused or corrected, said beside that field (the
+    // caller's double) until the next click in the area; it outlives a rebuild of the page.
+    const double* notice_field = nullptr;
+    std::string notice;
     int wait_region_on = 0;               // the wait ends when the mouse leaves the region (content coordinates)
     int wait_x1 = 0, wait_y1 = 0, wait_x2 = 0, wait_y2 = 0;
     View_Area_Key_Action esc_action, enter_action, help_action;
@@ -60,7 +67,9 @@ extern Sheet_Short_Key_Settings_Record Sheet_Short_Key_Settings;
 // message "maximale Anzahl Scrollable_View_Areas erreicht" on standard output) when all 20 are in use.
 int Create_Scrollable_View_Area(int x1, int y1, int x2, int y2, int horizontal_slider, int vertical_slider);
 // Hands content size and origin to the library (reading the origin back), switches each slider on
-// when the content is larger than the visible size and activates the area.
+// when the content is larger than the visible size and activates the area. A horizontal slider shows
+// only while the content is wider than the area; otherwise it is hidden and the area reaches over
+// its strip.
 void Show_View_Area(int area);
 // Empties the display list (freeing the area's own copies, never the caller's buffers or arrays)
 // and zeroes the content size; reads the scroll origin back first while
@@ -78,8 +87,18 @@ void Inquire_View_Area_Size(int area, int* width, int* height);   // visible x2 
 void Scroll_View_Area_To_Rectangle(int area, int x1, int y1, int x2, int y2);
 
 // Draws the area: its frame, its background and its display list, shifted by the scroll origin and
-// clipped to the screen rectangle x1..y2.
+// clipped to the screen rectangle x1..y2; then the notice under its field.
 void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2, int area);
+// The notice said at a float field (the caller's double), shown until the next click in the area;
+// an empty text, or Clear_View_Area_Notice, takes it away.
+void Set_View_Area_Notice(int area, const double* field, const std::string& text);
+void Clear_View_Area_Notice(int area);
+// The text a float field shows: its zero text for a value the format writes as 0, else the value in
+// the field's format. A text longer than the field's width (the format's text of 0.0) is shortened
+// only to a form that reads back as the same number (the zeros ending the fraction dropped, then the
+// exponent form such as 1.0e9), padded on the left to the width; when no such form fits, the whole
+// text shows and the field widens.
+std::string Float_Field_Text(const View_Area_Item& it);
 // 1-bit masks of up to 16 by 13 pixels, rows of 16 bits from the top, the leftmost pixel in the
 // highest bit; a shorter mask leaves its last rows 0. Draw_Mask paints the set bits in the current
 // colour over x1..x2, y1..y2.
@@ -113,6 +132,9 @@ void Set_View_Area_Help_Action(int area, int value, int* target);
 void Set_View_Area_Key_Return(int area, int flag);
 void Set_View_Area_Right_Click_Return(int area, int flag);
 void Set_View_Area_Stop_Flag(int area, int* flag);
+// A page that is computed anew after every accepted value: Enter in a field accepts it and ends the
+// editing there, so that the caller recomputes at once, instead of opening the next field.
+void Set_View_Area_Live_Fields(int area, int flag);
 void Set_View_Area_Wait_Region(int area, int x1, int y1, int x2, int y2);
 // Fractions 0 to 1 of the scroll range (content less visible size, at least 0) on the axes with a
 // slider; a negative fraction leaves its axis.

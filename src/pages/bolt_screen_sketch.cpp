@@ -154,7 +154,7 @@ void Draw_Bolt_Connection_Sketch(int x1, int y1, int x2, int y2, void* data) {
     const int axis_count = two_axes ? 2 : 1;
     const int A = double_shear ? T1_all : T1;
 
-    Open_Sketch_Frame(fit);
+    if (!Open_Sketch_Frame(fit)) return;
     const int plate_colour = Screen_Palette.Lavender_213;
 
     if (pin) {

@@ -104,8 +104,9 @@ void Fill_Bolt_Lists() {
 }
 
 // Lower-block rows: label 0 (indented 20 or 40), symbol 250, subscript 258, field 310, unit 375.
-Value_Row Lower_Row(const char* label, int label_x, const char* symbol, const char* subscript, const char* unit) {
-    return {label, label_x, symbol, 250, subscript, 258, 310, "%6.1f", unit, 375};
+Value_Row Lower_Row(const char* label, int label_x, const char* symbol, const char* subscript, const char* unit,
+                    const Field_Quantity& quantity) {
+    return {label, label_x, symbol, 250, subscript, 258, 310, "%6.1f", unit, 375, quantity};
 }
 
 // The fixity an anchor bolt's α_M stands for.
@@ -135,7 +136,7 @@ struct Bolt_Form {
     // A length row of the lower block in its own group.
     void Length_Row(int& y, const char* label, int label_x, const char* symbol, const char* subscript, double* value,
                     const int* slot) {
-        Add_Value_Row(area, x, y, Lower_Row(label, label_x, symbol, subscript, "mm"), value, Clamp_Not_Negative, slot,
+        Add_Value_Row(area, x, y, Lower_Row(label, label_x, symbol, subscript, "mm", Length_Input), value, Clamp_Not_Negative, slot,
                       Colours_Of_Group(slot));
         y += rp;
     }
@@ -189,12 +190,13 @@ struct Bolt_Form {
                 const int* g = Take_Group_Slot(editable, true);
                 const Part_Colours c = Colours_Of_Group(g);
                 const Value_Row t_m{"Dicke", 607, "t", Right_Column + V + 50, "m", Right_Column + V + 56,
-                                    Right_Column + V + 80, "%6.1f", "mm", Right_Column + V + 145};
+                                    Right_Column + V + 80, "%6.1f", "mm", Right_Column + V + 145, Thickness_Input};
                 Add_Value_Row(area, x, yr, t_m, &B.t_p, Clamp_Not_Negative, g, c);
                 if (B.fastener.anchorage == Anchorage_Anchor_Plate) {
                     yr += rp;
                     const Value_Row alpha{"Einspanngrad der Schraube", Right_Column, "║"_cp, Right_Column + V + 50, "M",
-                                          Right_Column + V + 59, Right_Column + V + 80, "%6.2f", nullptr, 0};
+                                          Right_Column + V + 59, Right_Column + V + 80, "%6.2f", nullptr, 0,
+                                          {10, Negative_Input::Zero, "", "1 bis 2"}};
                     Add_Value_Row(area, x, yr, alpha, &B.alpha_M, Clamp_Bolt_Fixity, g, c);
                     Add_Part_Note(area, R + V + 145, yr, Fixity_Text(B.alpha_M), S.Brown);
                 }
@@ -202,7 +204,7 @@ struct Bolt_Form {
             yr += rp;
             const int* g = Current_Slot();
             const Value_Row t_f{"Betonquerschnitt", Right_Column, "t", Right_Column + V + 50, "f", Right_Column + V + 56,
-                                Right_Column + V + 80, "%6.1f", "mm", Right_Column + V + 145};
+                                Right_Column + V + 80, "%6.1f", "mm", Right_Column + V + 145, Length_Input};
             Add_Value_Row(area, x, yr, t_f, &B.plate_2.t, Clamp_Not_Negative, g, Colours_Of_Group(g));
             Add_Part_Text(area, x + 607, yr, "Dicke", Colours_Of_Group(g).label);
             yr += rp;
@@ -245,9 +247,9 @@ struct Bolt_Form {
             g = Take_Group_Slot(editable, true);
             Add_Part_Heading(area, x, yl, "Belastung je Bolzen", Colours_Of_Group(g).label);
             yl += rp;
-            Force_Row(yl, Lower_Row("Zugkraft im GZT", 0, "F", "Ed", "kN"), &B.F_v_Ed, g);
+            Force_Row(yl, Lower_Row("Zugkraft im GZT", 0, "F", "Ed", "kN", Force_Input), &B.F_v_Ed, g);
             g = Take_Group_Slot(editable, B.fastener.replaceable != 0);
-            Force_Row(yl, Lower_Row("Zugkraft im GZG", 0, "F", "Ed,ser", "kN"), &B.F_v_Ed_ser, g);
+            Force_Row(yl, Lower_Row("Zugkraft im GZG", 0, "F", "Ed,ser", "kN", Force_Input), &B.F_v_Ed_ser, g);
         }
         g = Take_Group_Slot(editable, true);
         Check_Box(512, yr, "Geometrische Anforderungen an die Augenstäbe"_cp, S.Black, &P.pin_geometry_checked, g);
@@ -301,7 +303,7 @@ struct Bolt_Form {
             c = Colours_Of_Group(g);
             Check_Box(40, y, "langer Anschluss", c.label, &P.long_joint_ticked, g);
             if (P.long_joint_ticked == 1)
-                Add_Value_Row(area, x, y, Lower_Row(nullptr, 0, "L", "j", "mm"), &B.L_j, Clamp_Not_Negative, g, c);
+                Add_Value_Row(area, x, y, Lower_Row(nullptr, 0, "L", "j", "mm", Length_Input), &B.L_j, Clamp_Not_Negative, g, c);
             y += rp;
             g = Take_Group_Slot(editable, sheared && B.shear_planes == 1 && B.p_1 < 0.001);
             Check_Box(40, y, "einschnittiger Anschluss mit nur einer Schraubenreihe", Colours_Of_Group(g).label,
@@ -332,7 +334,7 @@ struct Bolt_Form {
             y += rp;
             g = Take_Group_Slot(editable, shear == Shear_Category_C);
             const Value_Row A_net{"Nettoquerschnitt im kritischen Schnitt", 0, "A", 250, "net", 260, 294, "%8.3f",
-                                  "cm²"_cp, 375};
+                                  "cm²"_cp, 375, Area_Input};
             Add_Value_Row(area, x, y, A_net, &B.A_net, Clamp_Not_Negative, g, Colours_Of_Group(g));
             y += rp;
         }
@@ -345,12 +347,12 @@ struct Bolt_Form {
         g = Take_Group_Slot(editable, loaded);
         Add_Part_Heading(area, x, y, Load_Heading(), Colours_Of_Group(g).label);
         y += rp;
-        Force_Row(y, Lower_Row("Abscherkraft im GZT", 0, "F", "v,Ed", "kN"), &B.F_v_Ed, g);
+        Force_Row(y, Lower_Row("Abscherkraft im GZT", 0, "F", "v,Ed", "kN", Force_Input), &B.F_v_Ed, g);
         if (Anchor()) return;
         g = Take_Group_Slot(editable, loaded && shear == Shear_Category_B);
-        Force_Row(y, Lower_Row("Abscherkraft im GZG", 0, "F", "v,Ed,ser", "kN"), &B.F_v_Ed_ser, g);
+        Force_Row(y, Lower_Row("Abscherkraft im GZG", 0, "F", "v,Ed,ser", "kN", Force_Input), &B.F_v_Ed_ser, g);
         g = Take_Group_Slot(editable, loaded && shear == Shear_Category_C);
-        Value_Row sum = Lower_Row("Summe aller Abscherkräfte"_cp, 0, "▓ F"_cp, "v,Ed", "kN");
+        Value_Row sum = Lower_Row("Summe aller Abscherkräfte"_cp, 0, "▓ F"_cp, "v,Ed", "kN", Force_Input);
         sum.subscript_x = 270;
         Add_Part_Text(area, x + 375, y + 14, "Nachweis des Querschnittsversagens (Netto)", S.Brown);
         Force_Row(y, sum, &B.Sum_F_v_Ed, g);
@@ -369,10 +371,11 @@ struct Bolt_Form {
         g = Take_Group_Slot(editable, loaded);
         Add_Part_Heading(area, R, yr, Load_Heading(), Colours_Of_Group(g).label);
         yr += rp;
-        const Value_Row F_t{"Zugkraft", Right_Column, "F", 742, "t,Ed", 750, 802, "%6.1f", "kN", 867};
+        const Value_Row F_t{"Zugkraft", Right_Column, "F", 742, "t,Ed", 750, 802, "%6.1f", "kN", 867, Force_Input};
         Force_Row(yr, F_t, &B.F_t_Ed, g);
         g = Take_Group_Slot(editable, loaded && B.Shear_Category == Shear_Category_B);
-        const Value_Row F_t_ser{"Zugkraft im GZG", Right_Column, "F", 742, "t,Ed,ser", 750, 802, "%6.1f", "kN", 867};
+        const Value_Row F_t_ser{"Zugkraft im GZG", Right_Column, "F", 742, "t,Ed,ser", 750, 802, "%6.1f", "kN", 867,
+                                Force_Input};
         Force_Row(yr, F_t_ser, &B.F_t_Ed_ser, g);
     }
 };
@@ -441,8 +444,7 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
         }
     }
 
-    Add_Painter_to_View_Area(area, R, yr, width - 10, yr + 200, &B, Draw_Bolt_Connection_Sketch);
-    yr += Sketch_Height + rp;
+    yr += Add_Form_Sketch(area, R, yr, width - 10, yr + 200, &B, Draw_Bolt_Connection_Sketch) + rp;
     const int y_end = std::max(yr, yb);
     Add_Grey_Line(area, x + Column_Separator, yH, x + Column_Separator, y_end - rp);
     Take_Group_Slot(editable, true);

@@ -50,7 +50,7 @@ void Draw_Concrete_Input(Plate_Material* concrete, int area, int x, int* y, int 
         const int* value_slot = Take_Part_Slot(editable);
         const Part_Colours row{editable ? Screen_Palette.Black : Screen_Palette.Brown, colours.unit};
         const Value_Row r{"char. Druckfestigkeit", 20, "f", value_column - 30, "ck", value_column - 24,
-                          value_column, "%6.1f", "N/mm²"_cp, value_column + 65};
+                          value_column, "%6.1f", "N/mm²"_cp, value_column + 65, Strength_Input};
         Add_Value_Row(area, x, *y, r, &concrete->f_y, Clamp_Not_Negative, value_slot, row);
         *y += row_pitch;
         Take_Part_Slot(editable);

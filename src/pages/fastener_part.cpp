@@ -148,12 +148,12 @@ const int* Draw_Material_Choice(const Fastener_Draw& D, const char* label, const
 void Draw_Rivet(const Fastener_Draw& D) {
     Fastener& f = D.f;
     const int* slot = Draw_Material_Choice(D, "Nietwerkstoff", F_State.rivet_materials, 7, 225);
-    D.Row({"Nietlochdurchmesser", 0, "d", 155, "0", 163, 215, "%6.1f", "mm", 280}, &f.d_0, Clamp_Not_Negative, slot);
+    D.Row({"Nietlochdurchmesser", 0, "d", 155, "0", 163, 215, "%6.1f", "mm", 280, Length_Input}, &f.d_0, Clamp_Not_Negative, slot);
     *D.y += D.row_pitch;
     if (Current_Code_Edition == Code_Edition_2025) {
         D.Check_Box(20, "Senkniet", &f.countersunk, slot);
         if (f.countersunk) {
-            D.Row({nullptr, -1, "t", 155, "k,s", 161, 215, "%5.1f", "mm", 270}, &f.t_ks, Clamp_Not_Negative, slot);
+            D.Row({nullptr, -1, "t", 155, "k,s", 161, 215, "%5.1f", "mm", 270, Thickness_Input}, &f.t_ks, Clamp_Not_Negative, slot);
             D.Note(155, 14, "Senkung der Köpfe"_cp, Screen_Palette.Brown);
         }
         *D.y += D.row_pitch;
@@ -163,9 +163,9 @@ void Draw_Rivet(const Fastener_Draw& D) {
 void Draw_Pin(const Fastener_Draw& D) {
     Fastener& f = D.f;
     const int* slot = Draw_Material_Choice(D, "Bolzenwerkstoff", F_State.pin_materials, 22, 355);
-    D.Row({"Bolzendurchmesser", 0, "d", 155, "", 163, 215, "%6.1f", "mm", 280}, &f.d_pin, Clamp_Not_Negative, slot);
+    D.Row({"Bolzendurchmesser", 0, "d", 155, "", 163, 215, "%6.1f", "mm", 280, Length_Input}, &f.d_pin, Clamp_Not_Negative, slot);
     *D.y += D.row_pitch;
-    D.Row({"Bolzenlochdurchmesser", 0, "d", 155, "0", 163, 215, "%6.1f", "mm", 280}, &f.d_0, Clamp_Not_Negative, slot);
+    D.Row({"Bolzenlochdurchmesser", 0, "d", 155, "0", 163, 215, "%6.1f", "mm", 280, Length_Input}, &f.d_0, Clamp_Not_Negative, slot);
     *D.y += D.row_pitch;
     D.Check_Box(20, "Bolzen austauschbar", &f.replaceable, slot);
     *D.y += D.row_pitch;
@@ -180,9 +180,9 @@ void Draw_Anchorage(const Fastener_Draw& D) {
     *D.y += D.sub_pitch;
     D.Radio(135, 0, "Ankerplatte/Kopfbolzen", Anchorage_Anchor_Plate, &f.anchorage, slot);
     if (f.anchorage == Anchorage_Anchor_Plate) {
-        D.Row({"Durchmesser", 285, "d", 365, "h", 373, 390, "%6.1f", "mm", 455}, &f.d_h, Clamp_Not_Negative, slot);
+        D.Row({"Durchmesser", 285, "d", 365, "h", 373, 390, "%6.1f", "mm", 455, Length_Input}, &f.d_h, Clamp_Not_Negative, slot);
         *D.y += D.row_pitch;
-        D.Row({"Dicke", 285, "t", 365, "h", 371, 390, "%6.1f", "mm", 455}, &f.t_h, Clamp_Not_Negative, slot);
+        D.Row({"Dicke", 285, "t", 365, "h", 371, 390, "%6.1f", "mm", 455, Thickness_Input}, &f.t_h, Clamp_Not_Negative, slot);
     }
     *D.y += D.row_pitch + 5;
 }
@@ -236,7 +236,8 @@ void Draw_Size(const Fastener_Draw& D) {
             *D.y += D.row_pitch;
             const int sub_x = std::strcmp(r.symbol, "t") == 0 ? 211 : 213;
             const int* enabled = r.value == &f.delta_d && f.hole_type == Hole_Oversize ? &Screen_Palette.Inactive : dims;
-            D.Row({r.label, 20, r.symbol, 205, r.subscript, sub_x, 240, r.format, r.unit, 305}, r.value,
+            const Field_Quantity& quantity = std::strcmp(r.symbol, "t") == 0 ? Thickness_Input : Length_Input;
+            D.Row({r.label, 20, r.symbol, 205, r.subscript, sub_x, 240, r.format, r.unit, 305, quantity}, r.value,
                   Clamp_Not_Negative, enabled);
         }
         if (!anchor) {
@@ -268,13 +269,13 @@ void Draw_Class(const Fastener_Draw& D) {
         if (f.f_ub < 700.1) f.f_ub = 800;
     }
     const int* own = Take_Part_Slot(D.editable);
-    D.Row({"char. Streckgrenze", 20, "f", 145, "yb", 151, 180, "%6.1f", "N/mm²"_cp, 245}, &f.f_yb, Clamp_To_Absolute, own);
+    D.Row({"char. Streckgrenze", 20, "f", 145, "yb", 151, 180, "%6.1f", "N/mm²"_cp, 245, Bolt_Strength_Input}, &f.f_yb, Clamp_To_Absolute, own);
     *D.y += D.row_pitch;
-    D.Row({"char. Zugfestigkeit", 20, "f", 145, "ub", 151, 180, "%6.1f", "N/mm²"_cp, 245}, &f.f_ub, Clamp_To_Absolute, own);
+    D.Row({"char. Zugfestigkeit", 20, "f", 145, "ub", 151, 180, "%6.1f", "N/mm²"_cp, 245, Bolt_Strength_Input}, &f.f_ub, Clamp_To_Absolute, own);
     *D.y += D.row_pitch;
     if (f.type == Fastener_Bolt && (D.options & Fastener_Input_Elongation)) {
         // 0xBE: the screen font's ε.
-        D.Row({"Bruchdehnung", 20, "╛"_cp, 145, "ub", 151, 180, "%6.1f", "%", 245}, &f.elongation, Clamp_Not_Negative, own);
+        D.Row({"Bruchdehnung", 20, "╛"_cp, 145, "ub", 151, 180, "%6.1f", "%", 245, Percent_Input}, &f.elongation, Clamp_Not_Negative, own);
         *D.y += D.row_pitch;
     }
 }
@@ -364,7 +365,9 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
         if (f.slip_resistant) {
             const bool wide = (D.options & Fastener_Input_No_Fitted) || f.non_standard_size;
             *D.y += wide ? D.row_pitch : D.sub_pitch;
-            D.Row({"Vorspannkraft je Schraube", 20, "F", 190, "p,C", 198, 225, "%6.1f", "kN", 290}, &f.F_pC_given,
+            D.Row({"Vorspannkraft je Schraube", 20, "F", 190, "p,C", 198, 225, "%6.1f", "kN", 290,
+                   {Force_Input.upper, Negative_Input::Zero}},
+                  &f.F_pC_given,
                   Clamp_Not_Negative, slot);
             D.Note(205, 14, "= 0: volle Vorspannung", D.note_colour);
             lowest_note = std::max(lowest_note, *D.y + 14);
@@ -401,11 +404,11 @@ void Draw_Hole_Block(const Fastener_Draw& D) {
     const int* value_slot =
         Take_Part_Slot(D.editable && !(Current_Code_Edition == Code_Edition_2025 && !f.non_standard_size));
     if (f.hole_type == Hole_Oversize) {
-        D.Row({"großes Lochspiel"_cp, 20, "úd"_cp, 129, "groß"_cp, 145, 180, "%6.1f", "mm", 245}, &f.hole_enlargement,
+        D.Row({"großes Lochspiel"_cp, 20, "úd"_cp, 129, "groß"_cp, 145, 180, "%6.1f", "mm", 245, Length_Input}, &f.hole_enlargement,
               Clamp_Not_Negative, value_slot);
         *D.y += D.row_pitch;
     } else if (f.hole_type > Hole_Oversize) {
-        D.Row({"Lochlänge"_cp, 20, "d", 129, "lang", 137, 180, "%6.1f", "mm", 245}, &f.slot_length, Clamp_Not_Negative,
+        D.Row({"Lochlänge"_cp, 20, "d", 129, "lang", 137, 180, "%6.1f", "mm", 245, Length_Input}, &f.slot_length, Clamp_Not_Negative,
               value_slot);
         *D.y += D.row_pitch;
     }
@@ -426,11 +429,11 @@ void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
             if (f.countersunk) {
                 const int c = edition_2025 ? 10 : -35;
                 D.Row({nullptr, -1, "t", c + 145, "k,s", c + 151, c + 180, edition_2025 ? "%6.1f" : "%5.1f", "mm",
-                       edition_2025 ? c + 245 : c + 235},
+                       edition_2025 ? c + 245 : c + 235, Thickness_Input},
                       &f.t_ks, Clamp_Not_Negative, slot);
                 D.Note(c + 145, 14, "Senkung des Kopfes", Screen_Palette.Brown);
                 if (!edition_2025 && !(D.options & Fastener_Input_Bolt_Only) && !f.tapped_hole) {
-                    D.Row({nullptr, -1, "t", c + 265, "m,s", c + 271, c + 300, "%5.1f", "mm", c + 355}, &f.t_ms,
+                    D.Row({nullptr, -1, "t", c + 265, "m,s", c + 271, c + 300, "%5.1f", "mm", c + 355, Thickness_Input}, &f.t_ms,
                           Clamp_Not_Negative, slot);
                     D.Note(c + 265, 14, "Senkung der Mutter", Screen_Palette.Brown);
                 } else {
@@ -453,7 +456,7 @@ void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
     if (f.tapped_hole) {
         const int c = anchor ? -15 : 10;
         // 0xA3: the screen font's Δ.
-        D.Row({nullptr, -1, "úe"_cp, c + 145, "", c + 151, c + 180, "%6.1f", "mm", c + 245}, &f.l_e, Clamp_Not_Negative,
+        D.Row({nullptr, -1, "úe"_cp, c + 145, "", c + 151, c + 180, "%6.1f", "mm", c + 245, Length_Input}, &f.l_e, Clamp_Not_Negative,
               slot);
         if (!anchor) D.Note(c + 145, 14, "Einschraubtiefe", Screen_Palette.Brown);
     }
@@ -528,7 +531,8 @@ void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pi
         }
         if (f.type == Fastener_Injection_Bolt) {
             const int* slot = Take_Part_Slot(editable);
-            D.Row({"Festigkeit des Injektionsharzes", 0, "f", 205, "b,resin", 211, 260, "%6.1f", "N/mm²"_cp, 325},
+            D.Row({"Festigkeit des Injektionsharzes", 0, "f", 205, "b,resin", 211, 260, "%6.1f", "N/mm²"_cp, 325,
+                   Bolt_Strength_Input},
                   &f.f_b_resin, Clamp_To_Absolute, slot);
             *y += row_pitch;
         }

@@ -5,9 +5,16 @@
 #include "pages/input_part_rows.h"
 #include "pages/tab_page_protocol.h"
 #include "sketches/screen_palette.h"
+#include "sketches/screen_sketch_frame.h"
 
 void Add_Grey_Line(int area, int x1, int y1, int x2, int y2) {
     Add_Line_to_View_Area(area, x1, y1, x2, y2, Screen_Palette.Grey_130);
+}
+
+int Add_Form_Sketch(int area, int x1, int y1, int x2, int y2, void* record,
+                    void (*painter)(int x1, int y1, int x2, int y2, void* data)) {
+    Add_Painter_to_View_Area(area, x1, y1, x2, y2, record, painter);
+    return Measure_Sketch_Height(painter, x1, y1, x2, y2, record);
 }
 
 int Current_Slot_Value() {
@@ -25,6 +32,6 @@ void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int edi
     const Part_Colours c = Colours_Of_Group(g);
     Add_Part_Text(area, x + 587, y, "mit", c.label);
     const Value_Row t_p{nullptr, 0, "t", Right_Column + V + 30, "p", Right_Column + V + 36, Right_Column + V + 60,
-                        "%6.1f", "mm", Right_Column + V + 125};
+                        "%6.1f", "mm", Right_Column + V + 125, Thickness_Input};
     Add_Value_Row(area, x, y, t_p, t, Clamp_Not_Negative, g, c);
 }

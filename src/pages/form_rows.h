@@ -10,6 +10,12 @@ inline constexpr int Column_Separator = 472;
 // A line in grey 130: the separators of the columns and blocks.
 void Add_Grey_Line(int area, int x1, int y1, int x2, int y2);
 
+// The painter box of a form's sketch over x1..y2 with the form's record as its data. Result: the
+// height the sketch takes in it, measured now, before it is ever painted, so that the rows below
+// it are placed alike on the page's first and every later build.
+int Add_Form_Sketch(int area, int x1, int y1, int x2, int y2, void* record,
+                    void (*painter)(int x1, int y1, int x2, int y2, void* data));
+
 // The value of the pool slot taken last (the trailing slot of the part drawn last): a widget that
 // follows inherits that part's editability.
 int Current_Slot_Value();

@@ -1,5 +1,9 @@
 #include "pages/input_part_rows.h"
 
+#include <algorithm>
+#include <string>
+
+#include "common/text_width.h"
 #include "gui/view_area_items.h"
 #include "sketches/screen_palette.h"
 
@@ -28,18 +32,56 @@ void Add_Part_Heading(int area, int x, int y, const char* text, int colour) {
     Add_Text_to_View_Area(area, x, y, text, Screen_Palette.Font_Heading, colour, 0);
 }
 
+int Add_Formula(int area, int x, int y, std::initializer_list<const char*> pieces, int font, int colour) {
+    bool index = false;
+    for (const char* piece : pieces) {
+        const int piece_font = index ? Screen_Palette.Font_Subscript : font;
+        Add_Text_to_View_Area(area, x, index ? y + 2 : y, piece, piece_font, colour, 0);
+        x += Get_Text_Width_In_Font(piece, piece_font);
+        index = !index;
+    }
+    return x;
+}
+
+int Noted_Row_Pitch(int row_pitch, int notes) {
+    // A note's cell reaches 1 px below its baseline, the next row's label 10 px above its own.
+    constexpr int Note_Step = 12, Label_Ascent = 10, Gap = 2;
+    return std::max(row_pitch, notes * Note_Step + 1 + Label_Ascent + Gap);
+}
+
+namespace {
+
+// The field's name in its notes: symbol and subscript without blanks ("Ft,Ed", "γM2").
+std::string Field_Name(const Value_Row& row) {
+    if (row.name) return row.name;
+    std::string name = std::string(row.symbol ? row.symbol : "") + (row.subscript ? row.subscript : "");
+    std::erase(name, ' ');
+    return name;
+}
+
+}  // namespace
+
 void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, View_Item_Change_Callback clamp,
                    const int* enabled, Part_Colours colours, int field_colour) {
+    const Screen_Palette_Record& S = Screen_Palette;
     if (row.label && row.label_x >= 0) Add_Part_Text(area, x + row.label_x, y, row.label, colours.label);
-    if (row.symbol && row.symbol_x >= 0) Add_Part_Text(area, x + row.symbol_x, y, row.symbol, colours.label);
+    int symbol_end = 0;
+    if (row.symbol && row.symbol_x >= 0) {
+        Add_Part_Text(area, x + row.symbol_x, y, row.symbol, colours.label);
+        symbol_end = row.symbol_x + Get_Text_Width_In_Font(row.symbol, S.Font_Normal);
+    }
     if (row.subscript && row.subscript_x >= 0)
-        Add_Part_Subscript(area, x + row.subscript_x, y, row.subscript, colours.label);
+        Add_Part_Subscript(area, x + std::max(row.subscript_x, symbol_end), y, row.subscript, colours.label);
+    int field_end = 0;
     if (value && row.field_x >= 0) {
-        Add_Float_Field_to_View_Area(area, x + row.field_x, y, value, row.format, Screen_Palette.Font_Normal,
+        Add_Float_Field_to_View_Area(area, x + row.field_x, y, value, row.format, S.Font_Normal,
                                      field_colour >= 0 ? field_colour : colours.label, enabled);
         if (clamp) Set_View_Item_Change_Callback(area, clamp);
+        const Field_Quantity& q = row.quantity;
+        Set_Float_Field_Limit(area, {Field_Name(row), row.unit ? row.unit : "", q.upper, q.negative, q.negative_note, q.range});
+        field_end = Last_Float_Field_Right(area) - x + 4;
     }
-    if (row.unit && row.unit_x >= 0) Add_Part_Text(area, x + row.unit_x, y, row.unit, colours.unit);
+    if (row.unit && row.unit_x >= 0) Add_Part_Text(area, x + std::max(row.unit_x, field_end), y, row.unit, colours.unit);
 }
 
 Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready, int instance, const void* owner,

@@ -3,8 +3,10 @@
 // subscript, float field, unit).
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
+#include "common/cp437.h"
 #include "gui/view_area_item.h"
 
 // Takes the next pool slot holding Active when the flag is nonzero, else Inactive.
@@ -23,9 +25,42 @@ void Add_Part_Text(int area, int x, int y, const char* text, int colour, int ali
 void Add_Part_Subscript(int area, int x, int y, const char* text, int colour);
 void Add_Part_Note(int area, int x, int y, const char* text, int colour);   // subscript font on y itself
 void Add_Part_Heading(int area, int x, int y, const char* text, int colour);
+// A formula on one baseline: its pieces alternate between the font and indices in the subscript font
+// 2 px lower, starting with the font, each where the one before ends as measured ("(l", "eff",
+// " = l", "w", ")"). Result: the x where it ends.
+int Add_Formula(int area, int x, int y, std::initializer_list<const char*> pieces, int font, int colour);
+// The number of pixels a row with `notes` lines of small notes below it (12 px apart, the first 12 px
+// under its baseline) takes: the row pitch, or more where the notes reach the next row.
+int Noted_Row_Pitch(int row_pitch, int notes);
+
+// What an input field takes: the largest value an engineer enters for a basic connection, what a
+// negative value becomes and, for a field whose change callback holds it in a range, that range as
+// its correction says it. The view area refuses a value above the bound and says every correction
+// at the field (Float_Field_Limit).
+struct Field_Quantity {
+    double upper;
+    Negative_Input negative;
+    const char* negative_note = "";
+    const char* range = "";
+};
+inline constexpr Field_Quantity Force_Input{1e6, Negative_Input::Absolute, "Kraft als Betrag übernommen"_cp};   // kN
+inline constexpr Field_Quantity Load_Input{1e6, Negative_Input::Accepted};       // kN, signed: its direction
+inline constexpr Field_Quantity Moment_Input{1e6, Negative_Input::Accepted};     // kNm, signed
+inline constexpr Field_Quantity Length_Input{10000, Negative_Input::Zero};       // mm: distances, widths, lengths
+inline constexpr Field_Quantity Thickness_Input{1000, Negative_Input::Zero};     // mm: plates, welds
+inline constexpr Field_Quantity Strength_Input{5000, Negative_Input::Zero};      // N/mm²
+inline constexpr Field_Quantity Bolt_Strength_Input{5000, Negative_Input::Absolute, "Festigkeit als Betrag übernommen"};
+inline constexpr Field_Quantity Modulus_Input{1e6, Negative_Input::Zero};        // N/mm²
+inline constexpr Field_Quantity Factor_Input{10, Negative_Input::Zero};
+inline constexpr Field_Quantity Partial_Factor_Input{10, Negative_Input::Refused};   // divides: above 0
+inline constexpr Field_Quantity Area_Input{10000, Negative_Input::Zero};         // cm²
+inline constexpr Field_Quantity Percent_Input{100, Negative_Input::Zero};
 
 // One value row at baseline y, every position an offset from x; a null text or a negative position
 // leaves its piece out. The field takes the label colour unless a field colour (not negative) is given.
+// The subscript stands at subscript_x, or right after the symbol where the symbol is wider; the unit
+// at unit_x, or after the field where a long value widens it. The field's notes name it by symbol and
+// subscript, or by `name` where that is given.
 struct Value_Row {
     const char* label;
     int label_x;
@@ -37,6 +72,8 @@ struct Value_Row {
     const char* format;
     const char* unit;
     int unit_x;
+    Field_Quantity quantity;
+    const char* name = nullptr;
 };
 void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, View_Item_Change_Callback clamp,
                    const int* enabled, Part_Colours colours, int field_colour = -1);

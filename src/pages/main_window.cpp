@@ -95,6 +95,8 @@ int Define_Main_Sheet(int* page_area) {
     *page_area = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 13, 1, Page_Code);
     const int view = Create_Scrollable_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(*page_area, 1);
+    // Every accepted value recomputes the checks: Enter ends the editing at the field.
+    Set_View_Area_Live_Fields(view, 1);
     Set_View_Area_Activity(view, 0);
     return view;
 }
@@ -123,7 +125,8 @@ void Draw_Page_General(int area, int dx, int dy, int xm, int ym) {
     Get_Module_Letters(letters);
     char title[16];
     std::snprintf(title, sizeof title, "Talvo-EC3%s", letters);
-    Add_Text_to_View_Area(area, xm - 95, dy + 10, title, S.Font_Heading, S.Black, 0);
+    // The module's name ends where the page's rules end, inside the window.
+    Add_Text_to_View_Area(area, xm - 50, dy + 10, title, S.Font_Heading, S.Black, 1);
     Reset_Field_Activity_Pool();
 
     // The edition of the rules: the checks follow the record's edition from this drawing on; the

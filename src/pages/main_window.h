@@ -48,7 +48,8 @@ int Run_Toolbar_Command(int command, int* saved);
 // Writes the record to the input file through a temporary file in the same folder that then
 // replaces it, so that a failed write leaves the old file as it was. After a load that failed the
 // user is asked first whether the file may be overwritten. A failure is shown in a message box;
-// with `announce` a successful save shows "Der aktuelle Datenzustand wurde temporär gesichert.".
+// with `announce` a successful save (the file replaced for good) shows "Der aktuelle Datenzustand
+// wurde gesichert.".
 // Result: 1 when the file was written completely, 0 otherwise.
 int Save_Input_File(int announce);
 

@@ -2,12 +2,14 @@
 // factors follow the active National Annex) and one row per partial factor γM that the mask
 // selects. While "genormt" is ticked the rows are read-only, as the frame refreshes them from the
 // annex after every edit.
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "common/cp437.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
+#include "common/text_width.h"
 #include "pages/input_part_rows.h"
 #include "pages/input_parts.h"
 #include "platform/host/host_library.h"
@@ -19,29 +21,32 @@ struct Factor_Row {
     int bits;                // mask bits that select the row
     int factor;              // Gamma_M_Index
     const char* long_label;
-    int leader_dots;         // 0: no leader
+    bool leader;             // dots lead from the long label to the symbol
     const char* short_label; // null: no label
     const char* subscript;
 };
 
 // Screen order of the rows (two long labels end in two blanks).
 const std::array<Factor_Row, Gamma_M_Count> Factor_Rows = {{
-    {0x154, Gamma_M0, "Beanspruchbarkeit von Querschnitten", 13, "Querschnitte", "M0"},
-    {0x008, Gamma_M1, "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen"_cp, 0, "Stabilität"_cp, "M1"},
-    {0x073, Gamma_M2, "Beanspruchbarkeit von Verbindungsmitteln", 9, "Verbindungsmittel", "M2"},
-    {0x100, Gamma_M3, "Gleitfestigkeit von Schraubverbindungen (Kategorie C)  ", 0, "Schrauben (Kat. C)", "M3"},
-    {0x080, Gamma_M3_Ser, "Gleitfestigkeit von Schraubverbindungen im GZG (Kat. B)", 0, "Schrauben (Kat. B)", "M3,ser"},
-    {0x020, Gamma_M4, "Lochleibungsbeanspruchbarkeit von Injektionsschrauben  ", 0, "Injektionsschrauben", "M4"},
-    {0x040, Gamma_M6_Ser, "Beanspruchbarkeit von Bolzen im GZG", 13, "Bolzen", "M6,ser"},
-    {0x1000, Gamma_M5, "Beanspruchbarkeit von Hohlprofilverbindungen", 6, nullptr, "M5"},
-    {0x200, Gamma_M7, "Vorspannung hochfester Schrauben", 15, "Vorspannung", "M7"},
-    {0x400, Gamma_M_Ser, "Gebrauchstauglichkeit", 26, "Gebrauchstauglichkeit", "M,ser"},
-    {0x800, Gamma_M_Fi, "Beanspruchbarkeit von Bauteilen im Brandfall", 7, "Brandfall", "M,fi"},
-    {0x2000, Gamma_Mu, "Beanspruchbarkeit der Verankerung", 7, "Verankerung", "Mu"},
+    {0x154, Gamma_M0, "Beanspruchbarkeit von Querschnitten", true, "Querschnitte", "M0"},
+    {0x008, Gamma_M1, "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen"_cp, false, "Stabilität"_cp, "M1"},
+    {0x073, Gamma_M2, "Beanspruchbarkeit von Verbindungsmitteln", true, "Verbindungsmittel", "M2"},
+    {0x100, Gamma_M3, "Gleitfestigkeit von Schraubverbindungen (Kategorie C)  ", false, "Schrauben (Kat. C)", "M3"},
+    {0x080, Gamma_M3_Ser, "Gleitfestigkeit von Schraubverbindungen im GZG (Kat. B)", false, "Schrauben (Kat. B)", "M3,ser"},
+    {0x020, Gamma_M4, "Lochleibungsbeanspruchbarkeit von Injektionsschrauben  ", false, "Injektionsschrauben", "M4"},
+    {0x040, Gamma_M6_Ser, "Beanspruchbarkeit von Bolzen im GZG", true, "Bolzen", "M6,ser"},
+    {0x1000, Gamma_M5, "Beanspruchbarkeit von Hohlprofilverbindungen", true, nullptr, "M5"},
+    {0x200, Gamma_M7, "Vorspannung hochfester Schrauben", true, "Vorspannung", "M7"},
+    {0x400, Gamma_M_Ser, "Gebrauchstauglichkeit", true, "Gebrauchstauglichkeit", "M,ser"},
+    {0x800, Gamma_M_Fi, "Beanspruchbarkeit von Bauteilen im Brandfall", true, "Brandfall", "M,fi"},
+    {0x2000, Gamma_Mu, "Beanspruchbarkeit der Verankerung", true, "Verankerung", "Mu"},
 }};
 
-// Dots separated by single blanks.
-std::string Leader(int dots) {
+// Dots separated by single blanks, as many as fit between the label's end (one blank after it) and
+// `end`, measured in the label font.
+std::string Leader(int label_end, int end) {
+    const int pitch = Get_Text_Width_In_Font(". ", Screen_Palette.Font_Normal);   // a dot and its blank
+    const int dots = pitch > 0 ? std::max(0, end - label_end) / pitch : 0;
     std::string text;
     for (int k = 0; k < dots; ++k) text += k ? " ." : ".";
     return text;
@@ -88,10 +93,13 @@ void Draw_Safety_Factors_Input(Safety_Factors* factors, int area, int x, int* y,
         if (mask != 0 && !(mask & r.bits)) continue;
         const char* label = label_mode > 0 ? r.long_label : r.short_label;
         if (label) Add_Part_Text(area, x, *y, label, row_colour);
-        if (label_mode > 0 && r.leader_dots > 0)
-            Add_Part_Text(area, x + c.S - 10, *y, Leader(r.leader_dots).c_str(), Screen_Palette.Grey_130, 1);
-        const Value_Row row{nullptr, -1, "γ"_cp, c.S, r.subscript, c.S + 8, c.V, "%6.2f", "", c.U};
-        Add_Value_Row(area, x, *y, row, &factors->gamma_M[r.factor], Clamp_Not_Negative, row_slot,
+        if (label_mode > 0 && r.leader && label) {
+            const int label_end = x + Get_Text_Width_In_Font(label, Screen_Palette.Font_Normal);
+            const int leader_end = x + c.S - 10;
+            Add_Part_Text(area, leader_end, *y, Leader(label_end, leader_end).c_str(), Screen_Palette.Grey_130, 1);
+        }
+        const Value_Row row{nullptr, -1, "γ"_cp, c.S, r.subscript, c.S + 8, c.V, "%6.2f", "", c.U, Partial_Factor_Input};
+        Add_Value_Row(area, x, *y, row, &factors->gamma_M[r.factor], nullptr, row_slot,
                       {row_colour, row_colour});
         *y += row_pitch;
     }

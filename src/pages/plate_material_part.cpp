@@ -143,7 +143,7 @@ bool Exceeds(double f_y, double f_u) { return std::llround((f_y - f_u) * 1e6) > 
 // A strength row "label f_sub [field] N/mm²"; the field red when marked.
 void Strength_Row(int area, int x, int* y, int row_pitch, const char* label, const char* subscript, double* value,
                   const int* enabled, Part_Colours colours, bool red) {
-    const Value_Row row{label, 20, "f", 145, subscript, 151, 180, "%6.1f", "N/mm²"_cp, 245};
+    const Value_Row row{label, 20, "f", 145, subscript, 151, 180, "%6.1f", "N/mm²"_cp, 245, Strength_Input};
     Add_Value_Row(area, x, *y, row, value, Clamp_Not_Negative, enabled, colours, red ? Screen_Palette.Red : -1);
     *y += row_pitch;
 }
@@ -257,19 +257,21 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
             }
         }
         if (options & Plate_Input_E) {
-            Add_Value_Row(area, x, *y, {"E-Modul", 20, "E", 145, "", 153, 164, "%8.1f", "N/mm²"_cp, 245}, &P.E,
+            Add_Value_Row(area, x, *y, {"E-Modul", 20, "E", 145, "", 153, 164, "%8.1f", "N/mm²"_cp, 245, Modulus_Input}, &P.E,
                           Clamp_Not_Negative, values_slot, rows);
             *y += row_pitch;
         }
         if (options & Plate_Input_Beta_W) {
             // 0xBB: the screen font's β.
-            Add_Value_Row(area, x, *y, {"Korrelationsbeiwert", 20, "╗"_cp, 145, "w", 153, 180, "%6.2f", "", 245}, &P.beta_w,
+            Add_Value_Row(area, x, *y, {"Korrelationsbeiwert", 20, "╗"_cp, 145, "w", 153, 180, "%6.2f", "", 245,
+                                         {10, Negative_Input::Zero, "", "0 bis 1"}}, &P.beta_w,
                           Clamp_To_Unit_Range, values_slot, rows);
             *y += row_pitch;
         }
         if (options & Plate_Input_Alpha_T) {
             // 0xBA: the screen font's α; the unit 10⁻⁵ 1/K with a raised exponent.
-            Add_Value_Row(area, x, *y, {"Temperaturkoeffizient", 20, "║"_cp, 155, "T", 163, 180, "%6.2f", "10   1/K", 245},
+            Add_Value_Row(area, x, *y, {"Temperaturkoeffizient", 20, "║"_cp, 155, "T", 163, 180, "%6.2f", "10   1/K", 245,
+                                         {100, Negative_Input::Zero}},
                           &P.alpha_T, Clamp_Not_Negative, values_slot, rows);
             Add_Text_to_View_Area(area, x + 258, *y - 6, "-5", Screen_Palette.Font_Subscript, rows.unit, 0);
             *y += row_pitch;

@@ -43,21 +43,21 @@ int Draw_Plate_Input(Plate* plate, int area, int x, int* y, int row_pitch, int s
     const int S = V - 30;   // symbol column
 
     // One row: label, symbol, the caller's subscript dx right of the symbol, the field on the value.
-    auto row = [&](const char* label, const char* symbol, int dx, double* value) {
-        const Value_Row r{label, 0, symbol, S, subscript, S + dx, V, "%6.1f", "mm", V + 65};
+    auto row = [&](const char* label, const char* symbol, int dx, double* value, const Field_Quantity& quantity) {
+        const Value_Row r{label, 0, symbol, S, subscript, S + dx, V, "%6.1f", "mm", V + 65, quantity};
         Add_Value_Row(area, x, *y, r, value, Clamp_Not_Negative, slot, colours);
         *y += row_pitch;
     };
 
-    if (options & Plate_Input_Thickness) row(style.thickness, "t", 6, &plate->t);
+    if (options & Plate_Input_Thickness) row(style.thickness, "t", 6, &plate->t, Thickness_Input);
     if (options & Plate_Input_Diameter) {
         if (options & (Plate_Input_Width | Plate_Input_Length)) {
-            row("Durchmesser", "î"_cp, 8, &plate->b);   // 0x8C, the screen font's diameter sign
+            row("Durchmesser", "î"_cp, 8, &plate->b, Length_Input);   // 0x8C, the screen font's diameter sign
             plate->l = plate->b;                        // a round bar's length mirrors its diameter
         }
     } else {
-        if (options & Plate_Input_Width) row(style.width, "b", 8, &plate->b);
-        if (options & Plate_Input_Length) row(style.length, "l", 4, &plate->l);
+        if (options & Plate_Input_Width) row(style.width, "b", 8, &plate->b, Length_Input);
+        if (options & Plate_Input_Length) row(style.length, "l", 4, &plate->l, Length_Input);
     }
     if (options & Plate_Input_Material)
         Draw_Plate_Material_Input(&plate->material, area, x, y, row_pitch, sub_pitch, width, editable, colour, options);

@@ -134,10 +134,17 @@ Part_Colours Colours_Of_Group(const int* slot) {
 
 Utilisation_Text Format_Utilisation(double U_max) {
     Utilisation_Text u{};
-    // Compared on the raw value: 1.0004 is not ok although it prints as 1.000.
-    if (U_max > 999.9 || U_max < 0.01 || U_max != U_max) {
-        std::snprintf(u.text, sizeof u.text, "XXXXXX");
+    // Compared on the raw value: 1.0004 is not ok although it prints as 1.000. A utilisation beyond
+    // the three-decimal display fails all the same; one below it is computed and passes.
+    if (!(U_max > 0.0)) {
+        std::snprintf(u.text, sizeof u.text, "XXXXXX");   // not determinable (-1) or not computed (0)
         u.colour = Screen_Palette.Grey_130;
+    } else if (U_max > 999.9) {
+        std::snprintf(u.text, sizeof u.text, "> 999.9  > 1  nicht ok !!");
+        u.colour = Screen_Palette.Red;
+    } else if (U_max < 0.01) {
+        std::snprintf(u.text, sizeof u.text, "%s", "< 0.01  ≤ 1  ok"_cp);
+        u.colour = Screen_Palette.Green;
     } else if (U_max <= 1.0) {
         std::snprintf(u.text, sizeof u.text, "%.3lf%s", U_max, "  ≤ 1  ok"_cp);
         u.colour = Screen_Palette.Green;

@@ -41,7 +41,9 @@ Part_Colours Colours_Of_Group(const int* slot);
 // value text at x_value, all in the colour of the verdict. The caller writes "maximale Ausnutzung".
 void Draw_Utilisation(int area, int x_u, int x_max, int x_value, int y, double U_max);
 // The value text and its colour (palette index) for U_max: "%.3lf" and "  ≤ 1  ok" in green from 0.01
-// to 1.0, "  > 1  nicht ok !!" in red above 1.0 up to 999.9, "XXXXXX" in grey 130 otherwise.
+// to 1.0, "< 0.01  ≤ 1  ok" in green above 0 and below 0.01, "%.3lf  > 1  nicht ok !!" in red above
+// 1.0 up to 999.9, "> 999.9  > 1  nicht ok !!" in red above that; "XXXXXX" in grey 130 for 0 (nothing
+// computed) and below (-1: not determinable).
 struct Utilisation_Text {
     char text[48];
     int colour;

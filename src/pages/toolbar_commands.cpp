@@ -76,7 +76,7 @@ int Save_Input_File(int announce) {
     Input_File_Load_Failed = 0;
     if (announce) {
         Init_Message();
-        Fill_Message("Der aktuelle Datenzustand wurde temporär gesichert."_cp);
+        Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
         Draw_Message();
     }
     return 1;

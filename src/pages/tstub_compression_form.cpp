@@ -41,10 +41,8 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
     const int* slot = Take_Group_Slot(editable, true);
     const Part_Colours c = Colours_Of_Group(slot);
 
-    // The sketch at the top of the left column; the rows below start under the height it was
-    // painted with last.
-    Add_Painter_to_View_Area(area, x + 10, y0, x + 462, y0 + 160, &C, Draw_T_Stub_Compression_Sketch);
-    const int left_bottom = y0 + Sketch_Height + rp;
+    // The sketch at the top of the left column; the rows below start under the height it takes.
+    const int left_bottom = y0 + Add_Form_Sketch(area, x + 10, y0, x + 462, y0 + 160, &C, Draw_T_Stub_Compression_Sketch) + rp;
 
     // The plate in the right column: a T-stub flange without length, or a base plate with it.
     int yr = y0;
@@ -65,31 +63,33 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
     yl += rp;
 
     // Lower block: label 0, symbol 210, subscript 218, field 240, unit 305.
-    const Value_Row beta_j{"Anschlussbeiwert", 0, "╗"_cp, 210, "j", 218, 240, "%6.4f", "", 305};
+    const Value_Row beta_j{"Anschlussbeiwert", 0, "╗"_cp, 210, "j", 218, 240, "%6.4f", "", 305,
+                           {10, Negative_Input::Zero, "", "unter 0.01: 2/3"}};
     Add_Value_Row(area, x, yl, beta_j, &C.beta_j, Clamp_Joint_Coefficient, slot, c);
     yl += rp;
-    const Value_Row ratio{"Lastausbreitungsfaktor", 0, "A   /A", 175, "c1", 185, 240, "%6.3f", "", 305};
+    const Value_Row ratio{"Lastausbreitungsfaktor", 0, nullptr, 0, nullptr, 0, 240, "%6.3f", "", 305, Factor_Input,
+                          "Ac1/Ac0"};
     Add_Value_Row(area, x, yl, ratio, &C.spread_ratio, Clamp_Not_Negative, slot, c);
-    Add_Part_Subscript(area, x + 213, yl, "c0", c.label);
+    Add_Formula(area, x + 175, yl, {"A", "c1", "/A", "c0"}, S.Font_Normal, c.label);
     Add_Part_Note(area, x + 335, yl, "= 0: wird berechnet", S.Brown);
     yl += rp;
 
     Draw_Concrete_Input(&C.concrete, area, x, &yl, 240, rp, 0, 0, *slot);
 
-    const Value_Row c1{"zusätzliches Ausbreitungsmaß"_cp, 0, "c", 210, "1", 218, 240, "%6.1f", "mm", 305};
+    const Value_Row c1{"zusätzliches Ausbreitungsmaß"_cp, 0, "c", 210, "1", 218, 240, "%6.1f", "mm", 305, Length_Input};
     Add_Value_Row(area, x, yl, c1, &C.c1, Clamp_Not_Negative, slot, c);
     yl += rp;
-    const Value_Row c2{nullptr, 0, "c", 210, "2", 218, 240, "%6.1f", "mm", 305};
+    const Value_Row c2{nullptr, 0, "c", 210, "2", 218, 240, "%6.1f", "mm", 305, Length_Input};
     Add_Value_Row(area, x, yl, c2, &C.c2, Clamp_Not_Negative, slot, c);
     Add_Part_Note(area, x + 335, yl, "= 0: wird berechnet", S.Brown);
     yl += rp;
 
-    const Value_Row t_s{"Dicke des Stützenblechs"_cp, 0, "t", 210, "s", 216, 240, "%6.1f", "mm", 305};
+    const Value_Row t_s{"Dicke des Stützenblechs"_cp, 0, "t", 210, "s", 216, 240, "%6.1f", "mm", 305, Thickness_Input};
     Add_Value_Row(area, x, yl, t_s, &C.t_s, Clamp_Not_Negative, slot, c);
-    Add_Part_Note(area, x, yl + 14, "= Stegdicke des T-Stummels", c.label);
-    yl += rp;
+    Add_Part_Note(area, x, yl + 12, "= Stegdicke des T-Stummels", c.label);
+    yl += Noted_Row_Pitch(rp, 1);
     if (!flange) {
-        const Value_Row b_s{"Breite des Stützenblechs"_cp, 0, "b", 210, "s", 216, 240, "%6.1f", "mm", 305};
+        const Value_Row b_s{"Breite des Stützenblechs"_cp, 0, "b", 210, "s", 216, 240, "%6.1f", "mm", 305, Length_Input};
         Add_Value_Row(area, x, yl, b_s, &C.b_s, Clamp_Not_Negative, slot, c);
         yl += rp;
     }
@@ -102,7 +102,8 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
         const Part_Colours lc = Colours_Of_Group(load);
         Add_Part_Heading(area, R, yr, "Belastung", lc.label);
         yr += rp;
-        const Value_Row F{"Bemessungswert der Druckkraft", Right_Column, "F", 692, "c,Ed", 700, 742, "%6.1f", "kN", 807};
+        const Value_Row F{"Bemessungswert der Druckkraft", Right_Column, "F", 692, "c,Ed", 700, 742, "%6.1f", "kN", 807,
+                            Force_Input};
         Add_Value_Row(area, x, yr, F, &C.F_c_Ed, Clamp_To_Absolute, load, lc);
         const int y_force = yr;
         yr += rp;

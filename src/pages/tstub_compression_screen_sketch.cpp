@@ -11,6 +11,13 @@
 
 #include <cmath>
 
+namespace {
+
+// The height of a row of dimension lines: the line and its label above it.
+constexpr int Dimension_Row = 16;
+
+}  // namespace
+
 void Draw_T_Stub_Compression_Sketch(int x1, int y1, int x2, int y2, void* data) {
     if (!data) return;
     T_Stub_Compression T = *static_cast<const T_Stub_Compression*>(data);
@@ -26,9 +33,12 @@ void Draw_T_Stub_Compression_Sketch(int x1, int y1, int x2, int y2, void* data) 
     const double H = 2.2 * t;   // the plate and 1.2 t of the column plate's stub
     if (!(W >= 1) || !(H >= 1)) return;
 
-    const Sketch_Fit fit = Fit_Sketch(x1, y1, x2, y2, W, H, {10, 10, 10, 10}, false);
+    // The dimension lines run above the column plate, the last of them along its cut end: the frame
+    // leaves them room above the drawing, so that the plate stands whole below them.
+    const int top = flange ? Dimension_Row : 2 * Dimension_Row;
+    const Sketch_Fit fit = Fit_Sketch(x1, y1, x2, y2, W, H, {10, 10, top, 10}, false);
     const double s = fit.s;
-    const int x0 = fit.x1 + 10, y0 = fit.y1 + 10;
+    const int x0 = fit.x1 + 10, y0 = fit.y1 + top;
     const int Tp = Round_To_Pixel(s * t), C1 = Round_To_Pixel(s * T.c1), WP = Round_To_Pixel(s * W);
     const int C2 = Round_To_Pixel(s * c2), B = Round_To_Pixel(s * 1.2 * t), A = Round_To_Pixel(s * 0.25 * t);
     const int yB = y0 + B, yT = yB + Tp;
@@ -38,7 +48,7 @@ void Draw_T_Stub_Compression_Sketch(int x1, int y1, int x2, int y2, void* data) 
     const int CR = static_cast<int>(std::trunc(xm + 0.5 * WP - C2));
     const int xE = xm + WP / 2;
 
-    Open_Sketch_Frame(fit);
+    if (!Open_Sketch_Frame(fit)) return;
     // Concrete or grout under the plate, across the whole frame.
     const int band_x[4] = {fit.x1, fit.x2, fit.x2, fit.x1}, band_y[4] = {yT, yT, fit.y2, fit.y2};
     Fill_Plain(4, band_x, band_y, Screen_Palette.Grey_224);
@@ -51,19 +61,14 @@ void Draw_T_Stub_Compression_Sketch(int x1, int y1, int x2, int y2, void* data) 
     Black_Line(CL, y0, CL, yB);
     Black_Line(CR, y0, CR, yB);
     Fill_Outlined_Rectangle(PL, yB, PR, yT, Screen_Palette.Lavender_196);
-    Dashed_Line(x0, yB - 5, x0, y1 + 20);
-    Dashed_Line(xE, yB - 5, xE, y1 + 20);
+    const int y_plate = fit.y1 + Dimension_Row;   // the plate length's line above the others
+    Dashed_Line(x0, yB - 5, x0, flange ? y0 : y_plate);
+    Dashed_Line(xE, yB - 5, xE, flange ? y0 : y_plate);
 
     const int xL = x0 + C1, xR = xE - C2;
-    if (flange) {
-        Draw_Measure_Line(x1 + 20, yB, x1 + 20, yT, "tf", 1);
-        Draw_Measure_Line(xL, y1 + 20, x0, y1 + 20, "c1", 0);
-        Draw_Measure_Line(xE, y1 + 20, xR, y1 + 20, "c2", 0);
-        Draw_Measure_Line(xR, y1 + 20, xL, y1 + 20, "ts", 0);
-    } else {
-        Draw_Measure_Line(x1 + 20, yB, x1 + 20, yT, "tp", 1);
-        Draw_Measure_Line(xL, y1 + 25, x0, y1 + 25, "c1", 0);
-        Draw_Measure_Line(xR, y1 + 25, xL, y1 + 25, "ts", 0);
-        Draw_Measure_Line(xE, y1 + 13, x0, y1 + 13, "lp", 0);
-    }
+    Draw_Measure_Line(fit.x1 + 20, yB, fit.x1 + 20, yT, flange ? "tf" : "tp", 1);
+    Draw_Measure_Line(xL, y0, x0, y0, "c1", 0);
+    Draw_Measure_Line(xR, y0, xL, y0, "ts", 0);
+    if (flange) Draw_Measure_Line(xE, y0, xR, y0, "c2", 0);
+    else Draw_Measure_Line(xE, y_plate, x0, y_plate, "lp", 0);
 }

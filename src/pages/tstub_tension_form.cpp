@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "common/cp437.h"
+#include "common/text_width.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
@@ -91,10 +92,12 @@ struct T_Stub_Form {
         Add_Radio_Button_to_View_Area(area, x + dx, y, label, S.Font_Normal, colour, own, bound, slot);
     }
     // Lower-block row: label 0, symbol 190, subscript, field 220, "mm" 285, notes 12 px lower at 0.
+    // The caller advances past the row and its notes (Noted_Row_Pitch).
     void Length_Row(int& y, const char* label, const char* symbol, const char* subscript, int subscript_x,
                     double* value, const char* note, const int* slot) {
         const Part_Colours c = Colours_Of_Group(slot);
-        const Value_Row row{label, 0, symbol, 190, subscript, subscript_x, 220, "%6.1f", "mm", 285};
+        const Field_Quantity& quantity = *symbol == 't' || *symbol == 'a' ? Thickness_Input : Length_Input;
+        const Value_Row row{label, 0, symbol, 190, subscript, subscript_x, 220, "%6.1f", "mm", 285, quantity};
         Add_Value_Row(area, x, y, row, value, Clamp_Not_Negative, slot, c);
         if (note) Add_Part_Note(area, x, y + 12, note, c.label);
     }
@@ -102,6 +105,7 @@ struct T_Stub_Form {
     void Distance_Row(int& y, Distance d, const int* slot) {
         const int location = T.location;
         const Part_Colours c = Colours_Of_Group(slot);
+        int note_lines = 1;
         switch (d) {
             case Distance::M: {
                 static constexpr const char* notes[] = {"zum Steg der Stütze"_cp, "zum Steg des Trägers"_cp,
@@ -110,6 +114,7 @@ struct T_Stub_Form {
                                    : location >= 0 && location <= 2 ? notes[location]
                                                                     : nullptr;
                 Length_Row(y, "Schraubenabstand", "m", "", 198, &T.m, note, slot);
+                note_lines = note ? 1 : 0;
                 break;
             }
             case Distance::M2:
@@ -118,6 +123,7 @@ struct T_Stub_Form {
                            : location == 1 ? "zum Flansch des Trägers"_cp
                                            : nullptr,
                            slot);
+                note_lines = location == 0 || location == 1 ? 1 : 0;
                 break;
             case Distance::E1:
                 Length_Row(y, "Schraubenabstand (Endreihe)", "e", "1", 198, &T.e_1,
@@ -126,6 +132,7 @@ struct T_Stub_Form {
                            slot);
                 if (location == 0) Add_Part_Note(area, x, y + 24, "e1 = 0: kein freies Ende vorhanden", c.label);
                 if (location == 1) Add_Part_Note(area, x, y + 24, "e1 = 0: Druckflansch vorhanden", c.label);
+                if (location == 0 || location == 1) note_lines = 2;
                 break;
             case Distance::E1_Short:
                 Length_Row(y, "Schraubenabstand", "e", "1", 198, &T.e_1, "zum freien Ende des Anschlussblechs", slot);
@@ -143,7 +150,7 @@ struct T_Stub_Form {
                 Length_Row(y, "Dicke", "t", "w", 196, &T.t_w, "des T-Stummelstegs", slot);
                 break;
         }
-        y += rp;
+        y += Noted_Row_Pitch(rp, note_lines);
     }
 
     void Procedure_Row(int& y, const int* slot) {
@@ -241,10 +248,10 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     g = Take_Group_Slot(editable, true);
     c = Colours_Of_Group(g);
     if (T.lengths_given) {
-        const Value_Row l1{"für Modus 1"_cp, 20, "▓ l"_cp, 160, "eff,1", 178, 220, "%6.1f", "mm", 285};
+        const Value_Row l1{"für Modus 1"_cp, 20, "▓ l"_cp, 160, "eff,1", 178, 220, "%6.1f", "mm", 285, Length_Input};
         Add_Value_Row(area, x, yb, l1, &T.sum_l_eff_1, Clamp_Not_Negative, g, c);
         yb += rp;
-        const Value_Row l2{"für Modus 2"_cp, 20, "▓ l"_cp, 160, "eff,2", 178, 220, "%6.1f", "mm", 285};
+        const Value_Row l2{"für Modus 2"_cp, 20, "▓ l"_cp, 160, "eff,2", 178, 220, "%6.1f", "mm", 285, Length_Input};
         Add_Value_Row(area, x, yb, l2, &T.sum_l_eff_2, Clamp_Not_Negative, g, c);
         yb += rp;
         F.Check_Box(40, yb, "Berechnung als L-Stummel (reduzierter T-Stummel)", c.label, &T.l_stub, g);
@@ -294,7 +301,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             yb += rp;
         } else {
             yb += rp;
-            const Value_Row count{"Anzahl der Schraubenreihen", 0, "n", 190, "b", 198, 220, "%6.0f", nullptr, 0};
+            const Value_Row count{"Anzahl der Schraubenreihen", 0, "n", 190, "b", 198, 220, "%6.0f", nullptr, 0,
+                                  {T_Stub_Max_Rows, Negative_Input::Zero, "", "1 bis 20"}};
             Add_Value_Row(area, x, yb, count, &P.row_count, Clamp_Bolt_Row_Count, g, c);
             Add_Part_Text(area, x + 285, yb, n < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", c.label);
             k = static_cast<int>(n + 0.1);
@@ -305,8 +313,9 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                 yb += sp;
                 F.Radio(210, yb, "äußere Schraubenreihe"_cp, c.label, 0, &T.inner_row, g);
             } else {
+                // The index stands in the label's blanks, right after its "l".
                 F.Check_Box(210, yb, "l     für: Schraubenreihe einzeln betrachtet"_cp, S.Black, &T.single_row, g);
-                Add_Part_Subscript(area, x + 214, yb, "eff", S.Black);
+                Add_Part_Subscript(area, x + 210 + Get_Text_Width_In_Font("l", S.Font_Normal), yb, "eff", S.Black);
             }
             yb += rp;
         }
@@ -329,13 +338,13 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         yb += rp;
         F.Copy_Plate_Lengths();
         F.Length_Row(yb, "Abstand", "w", "", 198, &T.w, "der äußeren von der inneren Schraube"_cp, g);
-        yb += rp;
+        yb += Noted_Row_Pitch(rp, 1);
     }
     const char* e_note = T.lengths_given                         ? "zum Flanschrand"
                          : location == T_Stub_Column_Flange      ? "zum Flanschrand der Stütze"_cp
                                                                  : "zum seitl. Rand des Stirnblechs";
     F.Length_Row(yb, "Schraubenabstand", "e", "", 198, &T.e, e_note, g);
-    yb += rp;
+    yb += Noted_Row_Pitch(rp, 1);
 
     // The distances the effective-length rules of the location need.
     bool procedure = !four;
@@ -381,20 +390,24 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         c = Colours_Of_Group(g);
         Add_Part_Heading(area, R, yr, "Belastung", c.label);
         yr += rp;
+        int y_force = yr;
         for (int i = 1; i <= k; ++i) {
+            y_force = yr;
             Add_Part_Text(area, R, yr, "Bemessungswert der Zugkraft", c.label);
             if (k > 1) {
                 char label[24];
                 std::snprintf(label, sizeof label, "in Reihe %d", i);
                 Add_Part_Text(area, x + 669, yr, label, c.label);
             }
-            const Value_Row F_t{nullptr, 0, "F", 742, "t,Ed", 750, 792, "%6.1f", "kN", 857};
+            const Value_Row F_t{nullptr, 0, "F", 742, "t,Ed", 750, 792, "%6.1f", "kN", 857, Force_Input};
             Add_Value_Row(area, x, yr, F_t, &T.F_t_Ed[static_cast<std::size_t>(i - 1)], Clamp_To_Absolute, g, c);
             Add_Part_Note(area, R, yr + 12, "je Schraube", c.label);
-            yr += rp;
+            yr += Noted_Row_Pitch(rp, 1);
         }
         if (editable && k > 0) {
-            Add_Line_to_View_Area(area, x + 742, yr - rp + 17, x + 877, yr - rp + 17, c.label);
+            // A rule under the last force, between its note and the utilisation.
+            Add_Line_to_View_Area(area, x + 742, y_force + 17, x + 877, y_force + 17, c.label);
+            yr = y_force + rp + 12;
             Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);
             Draw_Utilisation(area, x + 742, x + 752, x + 792, yr, T.U_max);
             yr += rp;
@@ -404,8 +417,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     }
 
     Take_Group_Slot(editable, true);
-    Add_Painter_to_View_Area(area, R, yr, width - 10, yr + 200, &T, Draw_T_Stub_Tension_Sketch);
-    yr += Sketch_Height + rp;
+    yr += Add_Form_Sketch(area, R, yr, width - 10, yr + 200, &T, Draw_T_Stub_Tension_Sketch) + rp;
     // The notes on the model's uses need a computed utilisation.
     if (verification && T.U_max > 0.01) {
         Add_Part_Note(area, R, yr, "Das Modell des äquivalenten T-Stummels mit Zugbeanspruchung dient zur Bemessung"_cp,

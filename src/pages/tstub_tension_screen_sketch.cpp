@@ -57,7 +57,7 @@ void Draw_T_Stub_Tension_Sketch(int x1, int y1, int x2, int y2, void* data) {
     const int face = DM - 4 * RR / 5;   // web faces at XC ∓ face
     const bool inner_bolts = four && WD >= 1;
 
-    Open_Sketch_Frame(fit);
+    if (!Open_Sketch_Frame(fit)) return;
     const int lavender = Screen_Palette.Lavender_196;
     // Flange pieces between the holes.
     Fill_Outlined_Rectangle(x0, yt, XC - DO - HH, yb, lavender);

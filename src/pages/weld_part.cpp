@@ -122,23 +122,21 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
     const bool slot_or_plug = Is_Slot_Or_Plug(w.type);
     if (slot_or_plug) {
         int* slot = Take_Part_Slot(editable);
-        Add_Value_Row(area, x, *y, {"Lochdurchmesser", 0, "d", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U}, &w.d,
+        Add_Value_Row(area, x, *y, {"Lochdurchmesser", 0, "d", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Length_Input}, &w.d,
                       Clamp_Not_Negative, slot, colours);
         *y += row_pitch;
-        Add_Value_Row(area, x, *y, {"Lochlänge"_cp, 0, "l", c.S, subscript, c.S + 4, c.V, "%6.1f", "mm", c.U}, &w.l,
+        Add_Value_Row(area, x, *y, {"Lochlänge"_cp, 0, "l", c.S, subscript, c.S + 4, c.V, "%6.1f", "mm", c.U, Length_Input}, &w.l,
                       Clamp_Not_Negative, slot, colours);
         *y += row_pitch;
     } else if (!no_length) {
         int* slot = Take_Part_Slot(editable);
-        Add_Value_Row(area, x, *y, {"Schweißnahtlänge"_cp, 0, "l", c.S, "w", c.S + 4, c.V, "%6.1f", "mm", c.U}, &w.l_w,
+        Add_Value_Row(area, x, *y, {"Schweißnahtlänge"_cp, 0, "l", c.S, "w", c.S + 4, c.V, "%6.1f", "mm", c.U, Length_Input}, &w.l_w,
                       Clamp_Not_Negative, slot, colours);
         *y += row_pitch;
         if (w.type == Weld_Fillet && !reduced) {
             Add_Check_Box_to_View_Area(area, x + 20, *y, "Schweißnaht voll ausgeführt"_cp, font, colours.label,
                                        &w.full_length, slot);
-            Add_Part_Text(area, x + 190, *y, "(l     = l  )", colours.label);
-            Add_Part_Subscript(area, x + 200, *y, "eff", colours.label);
-            Add_Part_Subscript(area, x + 234, *y, "w", colours.label);
+            Add_Formula(area, x + 190, *y, {"(l", "eff", " = l", "w", ")"}, font, colours.label);
             *y += row_pitch;
         }
     }
@@ -152,23 +150,24 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
             if (throat_label) Add_Part_Text(area, x, *y, throat_label, colours.label);
             Add_Part_Text(area, x + c.S, *y, "a", colours.label, 1);
             if (w.theta >= 0.1) {
-                Add_Part_Text(area, x + c.S, *y, " = t", colours.label);
-                Add_Part_Subscript(area, x + c.S + 29, *y, "2", colours.label);
+                Add_Formula(area, x + c.S, *y, {" = t", "2"}, font, colours.label);
             } else {
-                Add_Part_Text(area, x + c.S, *y, " = min(t  ,t  )", colours.label);
-                Add_Part_Subscript(area, x + c.S + 53, *y, "1", colours.label);
-                Add_Part_Subscript(area, x + c.S + 68, *y, "2", colours.label);
+                Add_Formula(area, x + c.S, *y, {" = min(t", "1", ",t", "2", ")"}, font, colours.label);
             }
             *y += row_pitch;
         }
     } else {
         if (w.type == Weld_Plug) throat_label = "Dicke der Lochschweißung"_cp;
-        Add_Value_Row(area, x, *y, {throat_label, 0, "a", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U}, &w.a,
-                      w.type == Weld_Fillet ? Clamp_Throat_Absolute : nullptr, throat_slot, colours);
+        const bool fillet = w.type == Weld_Fillet;
+        // A fillet weld's throat is taken as its absolute value; the other welds keep what is typed.
+        const Field_Quantity throat{Thickness_Input.upper, fillet ? Negative_Input::Absolute : Negative_Input::Accepted,
+                                    "Nahtdicke als Betrag übernommen"};
+        Add_Value_Row(area, x, *y, {throat_label, 0, "a", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, throat}, &w.a,
+                      fillet ? Clamp_Throat_Absolute : nullptr, throat_slot, colours);
         *y += row_pitch;
     }
     if (w.type == Weld_Fillet && !reduced) {
-        Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U}, &w.e,
+        Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Thickness_Input}, &w.e,
                       Clamp_Not_Negative, throat_slot, colours);
         Add_Part_Text(area, x + c.U + 30, *y, "≤ e"_cp, colours.label);
         Add_Part_Subscript(area, x + c.U + 49, *y, "max", colours.label);
@@ -191,7 +190,8 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
                 }
             }
             Add_Value_Row(area, x, *y,
-                          {"Öffnungswinkel"_cp, 0, "┌"_cp, c.S, subscript, c.S + 8, c.V, "%6.0f", "°"_cp, c.U},
+                          {"Öffnungswinkel"_cp, 0, "┌"_cp, c.S, subscript, c.S + 8, c.V, "%6.0f", "°"_cp, c.U,
+                           {180, Negative_Input::Zero, "", w.type == Weld_Fillet ? "0, 60 bis 120°"_cp : "0 bis 179°"_cp}},
                           &w.theta, clamp, enabled, colours);
             if (w.type == Weld_Butt)
                 Add_Part_Note(area, x + c.U + 30, *y, "┌ = 0°: geschweißter Stoß"_cp, Screen_Palette.Brown);
@@ -212,7 +212,7 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
                     *y += row_pitch;
                     Add_Value_Row(area, x, *y,
                                   {"Zugfestigkeit des Schweißzusatzwerkstoffs", 20, "f", 155 + c.S, "u,FM", 163 + c.S,
-                                   170 + c.V, "%6.1f", "N/mm²"_cp, 170 + c.U},
+                                   170 + c.V, "%6.1f", "N/mm²"_cp, 170 + c.U, Strength_Input},
                                   &w.f_u_FM, Clamp_Not_Negative, slot, colours);
                 }
             }

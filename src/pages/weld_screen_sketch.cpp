@@ -134,7 +134,7 @@ void Draw_Weld_Connection_Sketch(int x1, int y1, int x2, int y2, void* data) {
     const double s = fit.s;
     auto px = [s](double mm) { return Round_To_Pixel(s * mm); };
     const int cx = (fit.x1 + fit.x2) / 2, cy = (fit.y1 + fit.y2) / 2;
-    Open_Sketch_Frame(fit);
+    if (!Open_Sketch_Frame(fit)) return;
 
     if (plan) {
         Draw_Slot_Or_Plug_Plan(w, s, cx, cy);

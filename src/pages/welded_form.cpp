@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "checks/weld_input_check.h"
 #include "common/cp437.h"
@@ -76,9 +77,13 @@ struct Noted_Row {
 };
 
 // Lower-block value rows: label 20, symbol 280, subscript 290 (288 under V and F), field 320, unit 401.
-Value_Row Load_Row(const char* label, const char* symbol, const char* subscript, int subscript_x, const char* unit) {
-    return {label, 20, symbol, 280, subscript, subscript_x, 320, "%8.2f", unit, 401};
+// The loads keep their sign: it gives their direction.
+Value_Row Load_Row(const char* label, const char* symbol, const char* subscript, int subscript_x, const char* unit,
+                   const Field_Quantity& quantity = Load_Input) {
+    return {label, 20, symbol, 280, subscript, subscript_x, 320, "%8.2f", unit, 401, quantity};
 }
+
+constexpr Field_Quantity Stress_Input{10000, Negative_Input::Accepted};   // N/mm², signed
 
 struct Weld_Form {
     Weld_Connection& W;
@@ -94,7 +99,9 @@ struct Weld_Form {
 
     void Add_Noted_Row(int y, const Noted_Row& k, int subscript_x, const char* unit, const int* slot) {
         const Part_Colours c = Colours_Of_Group(slot);
-        Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit), k.value, nullptr, slot, c);
+        const Field_Quantity& quantity = std::string_view(unit) == "N/mm²"_cp ? Stress_Input : Load_Input;
+        Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity), k.value, nullptr,
+                      slot, c);
         Add_Part_Note(area, x + 20, y + 12, k.note, c.label);
     }
 
@@ -128,9 +135,9 @@ struct Weld_Form {
         };
         const Row fillet[] = {
             {Load_Row("Normalkraft", "N", "Ed", 290, "kN"), &W.N_Ed},
-            {Load_Row("Biegemoment senkrecht zur Nahtachse", "M", "ç,Ed"_cp, 290, "kNm"), &W.M_perp_Ed},
+            {Load_Row("Biegemoment senkrecht zur Nahtachse", "M", "ç,Ed"_cp, 290, "kNm", Moment_Input), &W.M_perp_Ed},
             {Load_Row("Querkraft parallel zur Nahtachse", "V", "å,Ed"_cp, 288, "kN"), &W.V_par_Ed},
-            {Load_Row("Biegemoment parallel zur Nahtachse", "M", "å,Ed"_cp, 290, "kNm"), &W.M_par_Ed},
+            {Load_Row("Biegemoment parallel zur Nahtachse", "M", "å,Ed"_cp, 290, "kNm", Moment_Input), &W.M_par_Ed},
             {Load_Row("Querkraft senkrecht zur Nahtachse", "V", "ç,Ed"_cp, 288, "kN"), &W.V_perp_Ed},
         };
         const Row slot_plug[] = {
@@ -169,7 +176,7 @@ struct Weld_Form {
         // Up to the length threshold the forces are per metre; otherwise totals over the weld.
         const char* unit = Without_Length() ? "kN/m" : "kN";
         if (!directional) {
-            Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit), &W.F_w_Ed, Clamp_To_Absolute, rows, rc);
+            Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit, Force_Input), &W.F_w_Ed, Clamp_To_Absolute, rows, rc);
             if (Without_Length())
                 Add_Part_Note(area, x + 20, y + 12,
                               W.side == Weld_Two_Sided ? "bezogen auf die gesamte wirksame Nahtlänge"_cp
@@ -183,11 +190,11 @@ struct Weld_Form {
             {"Kraft senkrecht zur Nahtachse", "F(╓ )"_cp, "ç"_cp, &W.F_tau_perp, "in der Nahtfläche"_cp},
             {"Kraft parallel zur Nahtachse", "F(╓ )"_cp, "å"_cp, &W.F_tau_par, "in der Nahtfläche"_cp},
         };
-        for (const Noted_Row& k : components) {
-            y += rp;
-            Add_Noted_Row(y, k, 299, unit, rows);
-        }
         y += rp;
+        for (const Noted_Row& k : components) {
+            Add_Noted_Row(y, k, 299, unit, rows);
+            y += Noted_Row_Pitch(rp, 1);
+        }
     }
 
     // Step of the stresses on the throat, offered with the directional method only.
@@ -206,11 +213,11 @@ struct Weld_Form {
             y += rp;
             return;
         }
+        int below = rp;
         if (W.weld.l_w > Weld_Length_Min) {
             const int colour = *g ? S.Brown : S.Grey_130;
-            Add_Part_Note(area, x + 20, y + 12, "l    nicht relevant", colour);
-            Add_Part_Subscript(area, x + 23, y + 12, "w", colour);
-            y -= 5;
+            Add_Formula(area, x + 20, y + 12, {"l", "w", " nicht relevant"}, S.Font_Subscript, colour);
+            below = Noted_Row_Pitch(rp, 1);
         }
         const int* rows = Take_Group_Slot(editable, true);
         const Noted_Row stresses[] = {
@@ -218,10 +225,10 @@ struct Weld_Form {
             {"Spannung senkrecht zur Nahtachse", "╓"_cp, "ç,Ed"_cp, &W.tau_perp, "in der Nahtfläche"_cp},
             {"Spannung parallel zur Nahtachse", "╓"_cp, "å,Ed"_cp, &W.tau_par, "in der Nahtfläche"_cp},
         };
-        y += rp;
+        y += below;
         for (const Noted_Row& k : stresses) {
             Add_Noted_Row(y, k, 288, "N/mm²"_cp, rows);
-            y += rp - 5;
+            y += Noted_Row_Pitch(rp, 1);
         }
     }
 };
@@ -313,11 +320,11 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
     }
 
     // The sketch in the right column, with the directions of the plate forces below it.
-    Add_Painter_to_View_Area(area, R, yH, width - 10, yH + 200, &W, Draw_Weld_Connection_Sketch);
-    int ys = yH + Sketch_Height;
+    int ys = yH + Add_Form_Sketch(area, R, yH, width - 10, yH + 200, &W, Draw_Weld_Connection_Sketch);
     if (F.Fillet_Or_Butt() && W.force_mode == Weld_Section_Forces) {
-        Add_Bitmap_to_View_Area(area, "schweisslast.bmp", x + 647, ys - 10, x + 937, ys + 140, S.White);
-        ys += 150;
+        // The plate forces' picture under the sketch's frame.
+        Add_Bitmap_to_View_Area(area, "schweisslast.bmp", x + 647, ys + 1, x + 937, ys + 151, S.White);
+        ys += 161;
     }
     ys += rp;
     const int y_end = std::max(ys, yb);

@@ -14,17 +14,30 @@ namespace {
 constexpr int Error_Font = 4097;
 constexpr int Sheet_Background_Code = -21;
 
+bool measuring = false;   // a painter runs as a measurement: nothing is drawn
+
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 }  // namespace
 
+int Measure_Sketch_Height(void (*painter)(int x1, int y1, int x2, int y2, void* data), int x1, int y1, int x2, int y2,
+                          void* data) {
+    if (!painter) return 0;
+    Sketch_Height = 0;
+    measuring = true;
+    painter(x1, y1, x2, y2, data);
+    measuring = false;
+    return Sketch_Height;
+}
+
 void Show_Sketch_Input_Error(int x1, int y1) {
+    Sketch_Height = 60;
+    if (measuring) return;
     pxFgc(Screen_Palette.Red);
     pxSFnt(Error_Font);
     pxText(x1 + 30, y1 + 30, "Fehler in den Eingabedaten", 26);
     pxText(x1 + 30, y1 + 50, "siehe Druckliste", 16);
     pxFgc(Screen_Palette.Black);
-    Sketch_Height = 60;
 }
 
 bool Sketch_Input_Refused(int check_result, int x1, int y1) {
@@ -50,10 +63,12 @@ Sketch_Fit Fit_Sketch(int x1, int y1, int x2, int y2, double W, double H, Sketch
     return fit;
 }
 
-void Open_Sketch_Frame(const Sketch_Fit& fit) {
+bool Open_Sketch_Frame(const Sketch_Fit& fit) {
     Sketch_Height = fit.y2 - fit.y1;
+    if (measuring) return false;
     pxFgc(GetVEKColor(Sheet_Background_Code));
     pxRect(fit.x1, fit.y1, fit.x2, fit.y2);
+    return true;
 }
 
 void Fill_Plain(int n, const int* xs, const int* ys, int colour) {

@@ -8,14 +8,20 @@
 // Round_To_Pixel before it is used.
 #pragma once
 
-// The height in pixels of the screen sketch painted last: 0 when nothing was drawn, 60 after the
-// input-error display, otherwise the height of the fitted frame. The forms place their rows below
-// the painter box with it.
+// The height in pixels of the screen sketch painted (or measured) last: 0 when nothing was drawn, 60
+// after the input-error display, otherwise the height of the fitted frame.
 extern int Sketch_Height;
+
+// A sketch's painter run as a measurement: it stops at its frame (Open_Sketch_Frame returns false)
+// or at its input-error display and draws nothing. Result: the height the sketch takes in the box,
+// Sketch_Height as a paint would leave it. The forms place their rows with it before the sketch is
+// ever painted, so a page is laid out alike on its first and every later visit.
+int Measure_Sketch_Height(void (*painter)(int x1, int y1, int x2, int y2, void* data), int x1, int y1, int x2, int y2,
+                          void* data);
 
 // The input-error display of a sketch whose record fails its input check: "Fehler in den
 // Eingabedaten" at (x1 + 30, y1 + 30) and "siehe Druckliste" 20 px lower, red, in font 4097 (which
-// stays current), then black; no background. Sketch_Height becomes 60.
+// stays current), then black; no background. Sketch_Height becomes 60; a measurement draws nothing.
 void Show_Sketch_Input_Error(int x1, int y1);
 
 // The course of every sketch after its silent input check: Sketch_Height becomes 0 and, when the
@@ -39,8 +45,9 @@ Sketch_Fit Fit_Sketch(int x1, int y1, int x2, int y2, double W, double H, Sketch
                       bool centred);
 
 // Sets Sketch_Height to the frame's height (bottom - y1 of the fit) and clears the frame in the
-// sheet background of the host's scheme (GetVEKColor(-21), fetched at every paint).
-void Open_Sketch_Frame(const Sketch_Fit& fit);
+// sheet background of the host's scheme (GetVEKColor(-21), fetched at every paint). False during a
+// measurement: the painter stops there.
+bool Open_Sketch_Frame(const Sketch_Fit& fit);
 
 // The sketches' part: the polygon filled in the colour and outlined closed in black, 1 px.
 void Fill_Outlined(int n, const int* xs, const int* ys, int colour);

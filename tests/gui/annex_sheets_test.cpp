@@ -267,6 +267,20 @@ TEST(AnnexFlags, CountryFlagsFromTheFlagPicture) {
     EXPECT_EQ(Flag_At(90), Flag_At(0));
     EXPECT_NE(Flag_At(60), Flag_At(0));
 
+    // DATA relative to the working folder, as a host started from the examples' copy gives it: the
+    // same flags.
+    const std::string flag_17 = Flag_At(0), flag_18 = Flag_At(60);
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(BASIS_SOURCE_DIR);
+    setenv("DATA", "host/DATA", 1);
+    Host_Open_Screen(300, 40);
+    NAD_Draw_Country_Flag(0, 0, 24, 18, 0, 17);
+    NAD_Paint_Annex_Flag(60, 0, 300, 40, &local);
+    std::filesystem::current_path(here);
+    EXPECT_EQ(Flag_At(0), flag_17);
+    EXPECT_EQ(Flag_At(60), flag_17);
+    EXPECT_NE(flag_17, flag_18);
+
     unsetenv("DATA");
     const std::string blank = Flag_At(120);
     NAD_Draw_Country_Flag(120, 0, 144, 18, 0, 18);

@@ -165,6 +165,30 @@ TEST_F(IconToolbar, PressedWhileDownThenNormalAndItsCommand) {
     EXPECT_EQ(r.timer_after, 0);
 }
 
+// The press can be the first event the bar's own wait takes (the pointer came over the icon with the
+// click's own move): press and release are still one click.
+TEST_F(IconToolbar, APressTakenByTheBarsFirstWaitIsAClick) {
+    for (const char* script : {"down\nup\n", "click 990 30\n", "wait 50\nclick 990 30\n"}) {
+        const Run_Result r = Run(script, 990, 30);
+        EXPECT_EQ(r.command, 7) << script;
+        EXPECT_EQ(Host_Pixel(990, 20), Normal) << script;
+    }
+}
+
+// A press that ended the caller's wait over the bar is down when the bar starts: with the release
+// that follows it is a click.
+TEST_F(IconToolbar, APressDownWhenTheBarStartsIsAClick) {
+    int command = -1;
+    Run_Headless("down\nwait 50\nup\n", [&] {
+        Draw_Icon_Bar(&bar);
+        msStCu(990, 30);
+        Get_Mouse_Event();   // the caller's wait takes the press
+        command = Run_Icon_Bar(&bar);
+        return 0;
+    });
+    EXPECT_EQ(command, 7);
+}
+
 TEST_F(IconToolbar, DisabledEntryNeitherHoversNorClicks) {
     entries[2].enabled = 0;
     const Run_Result r = Run("wait 300\n" + Dump_Command("over.png") + "click 810 30\n", 810, 30);

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/cp437.h"
 #include "gui/screen_dump.h"
 #include "gui/tooltip_box.h"
 #include "gui/view_area_fixture.h"
@@ -257,6 +259,106 @@ TEST_F(Events, EnterOpensTheNextEnabledFieldAndTheLastEndsTheChain) {
     EXPECT_EQ(editors.find(" 140 180 0 0,0,0 \"2.0\""), std::string::npos) << editors;
 }
 
+// A live page recomputes after every accepted value: Enter ends the editing at the field, neither
+// the next number field nor the next choice list opens.
+TEST_F(Events, OnALivePageEnterEndsTheEditingAtTheField) {
+    const Choice_List_Entry entries[] = {{0, "S235"}, {0, "S275"}};
+    Set_View_Area_Live_Fields(area, 1);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    double a = 1, b = 2;
+    int grade = 0;
+    Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);
+    Set_View_Item_Change_Callback(area, Record_Change);
+    Add_Choice_List_to_View_Area(area, 40, 80, entries, 0, 10, 2, &grade, &on);
+    Add_Float_Field_to_View_Area(area, 40, 120, &b, "%6.1f", 0, 0, &on);
+    const Handled h = Handle(Click(150, 138) + "type \"1.5\"\nkey Enter\n");
+    EXPECT_EQ(h.result, 1);
+    EXPECT_DOUBLE_EQ(a, 1.5);
+    EXPECT_EQ(edited_numbers, (std::vector<double*>{&a}));
+    const std::string texts = Trace_Lines(h.trace, {"text"});
+    EXPECT_EQ(texts.find("\"S275\""), std::string::npos) << texts;   // no list opened
+    EXPECT_EQ(texts.find(" 140 220 0 0,0,0 \"2.0\""), std::string::npos) << texts;   // no editor on b
+}
+
+void Clamp_One_To_Twenty(int, double* v) { *v = std::clamp(*v, 1.0, 20.0); }
+
+// A field's limit takes the value typed: corrections and refusals are said below the field (the
+// note's baseline at Y + 19), and a refusal keeps the value the field had.
+TEST_F(Events, ALimitCorrectsOrRefusesTheValueAndSaysSoAtTheField) {
+    const Float_Field_Limit force{"Ft,Ed", "kN", 1e6, Negative_Input::Absolute, "Kraft als Betrag übernommen"_cp, ""};
+    const Float_Field_Limit thickness{"t1", "mm", 1000, Negative_Input::Zero, "", ""};
+    const Float_Field_Limit factor{"γM2"_cp, "", 10, Negative_Input::Refused, "", ""};
+    const Float_Field_Limit moment{"MEd", "kNm", 1e6, Negative_Input::Accepted, "", ""};
+    const Float_Field_Limit count{"nb", "", 1000, Negative_Input::Zero, "", "1 bis 20"};
+    const struct {
+        const Float_Field_Limit& limit;
+        const char* typed;
+        double value;   // before: 5
+        const char* note;
+    } cases[] = {
+        {force, "-50", 50, "Kraft als Betrag übernommen"},
+        {force, "2000000", 5, "Ft,Ed höchstens 1000000 kN, Eingabe verworfen"},
+        {force, "-2000000", 5, "Ft,Ed höchstens 1000000 kN, Eingabe verworfen"},
+        {force, "5kN", 5, "keine Zahl, Eingabe verworfen"},
+        {force, "70", 70, ""},
+        {thickness, "-3", 0, "t1 nicht negativ: 0 übernommen"},
+        {factor, "0", 5, "γM2 muss größer als 0 sein"},
+        {factor, "-1.1", 5, "γM2 muss größer als 0 sein"},
+        {moment, "-20", -20, ""},
+        {moment, "-2000000", 5, "MEd zwischen -1000000 und 1000000 kNm, Eingabe verworfen"},
+        {count, "25", 20, "nb = 20.0 übernommen (1 bis 20)"},
+        {count, "-3", 1, "nb = 1.0 übernommen (1 bis 20)"},   // the callback has the last word
+    };
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    for (const auto& c : cases) {
+        Clear_View_Area(area);
+        double value = 5;
+        Add_Float_Field_to_View_Area(area, 40, 40, &value, "%6.1f", 0, 0, &on);
+        Set_View_Item_Change_Callback(area, c.limit.range.empty() ? nullptr : Clamp_One_To_Twenty);
+        Set_Float_Field_Limit(area, c.limit);
+        const Handled h = Handle(Click(150, 138) + "type \"" + c.typed + "\"\nkey Enter\n");
+        EXPECT_DOUBLE_EQ(value, c.value) << c.typed;
+        const Scrollable_View_Area& a = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+        EXPECT_EQ(From_Cp437_Signs(a.notice), c.note) << c.typed;
+        if (*c.note) {
+            EXPECT_NE(h.trace.find(" 159 0 192,0,0 \"" + std::string(c.note) + "\""), std::string::npos) << h.trace;
+        }
+    }
+}
+
+// A field left with Esc keeps the record's value without a word, even one beyond the bound.
+TEST_F(Events, AFieldLeftWithEscIsNoInputToTake) {
+    double value = 2e6;
+    Add_Float_Field_to_View_Area(area, 40, 40, &value, "%6.1f", 0, 0, &on);
+    Set_Float_Field_Limit(area, {"Ft,Ed", "kN", 1e6, Negative_Input::Absolute, "", ""});
+    Handle(Click(150, 138) + "type \"5\"\nkey Esc\n");
+    EXPECT_EQ(value, 2e6);
+    EXPECT_TRUE(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice.empty());
+}
+
+// The notice outlives a rebuild of the page and goes with the next click in the area.
+TEST_F(Events, TheNoticeStaysUntilTheNextClick) {
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    double value = 5;
+    const Float_Field_Limit force{"Ft,Ed", "kN", 1e6, Negative_Input::Absolute, "Kraft als Betrag übernommen"_cp, ""};
+    const auto build = [&] {
+        Clear_View_Area(area);
+        Add_Float_Field_to_View_Area(area, 40, 40, &value, "%6.1f", 0, 0, &on);
+        Set_Float_Field_Limit(area, force);
+    };
+    build();
+    Handle(Click(150, 138) + "type \"-50\"\nkey Enter\n");
+    build();
+    const Handled rebuilt = Handle("");
+    EXPECT_NE(rebuilt.trace.find("\"Kraft als Betrag übernommen\""), std::string::npos) << rebuilt.trace;
+    const Handled clicked = Handle(Click(300, 300));
+    EXPECT_EQ(clicked.result, 0);
+    EXPECT_TRUE(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice.empty());
+    // Painted at the show, gone from the repaint after the click.
+    const std::string texts = Trace_Lines(clicked.trace, {"text"});
+    EXPECT_GT(texts.rfind("\"  50.0\""), texts.rfind("\"Kraft als Betrag übernommen\"")) << texts;
+}
+
 TEST_F(Events, EscInAFieldEndsTheChainAndTheCallbackRunsAfterEveryOpening) {
     double a = 1, b = 2;
     Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);
@@ -275,9 +377,10 @@ TEST_F(Events, EnterScrollsTheNextFieldIntoView) {
     Add_Float_Field_to_View_Area(area, 40, 500, &b, "%6.1f", 0, 0, &on);
     const Handled h = Handle(Click(150, 138) + "key Enter\nkey Esc\n");
     EXPECT_EQ(h.result, 1);
-    // 100 + 500 + 4 reaches the bottom 383: the origin becomes 100 + 500 + 5 - 383.
-    EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].origin_y, 222);
-    EXPECT_NE(Trace_Lines(h.trace, {"text"}).find(" 140 378 0 0,0,0 \"2.0\""), std::string::npos);
+    // The content is narrower than the area: no horizontal slider, the area reaches down to 400.
+    // 100 + 500 + 4 reaches that bottom: the origin becomes 100 + 500 + 5 - 400.
+    EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].origin_y, 205);
+    EXPECT_NE(Trace_Lines(h.trace, {"text"}).find(" 140 395 0 0,0,0 \"2.0\""), std::string::npos);
 }
 
 TEST_F(Events, AFieldCutOffAtTheAreasTopOrBottomOpensNoEditor) {
@@ -285,9 +388,9 @@ TEST_F(Events, AFieldCutOffAtTheAreasTopOrBottomOpensNoEditor) {
         int y, origin_y;
         bool opens;
     };
-    // Baseline 11 px below the scroll origin: cut off; 12 px: opens. Y + 2 on the bottom (383): cut
-    // off; one above: opens.
-    const Case cases[] = {{111, 100, false}, {112, 100, true}, {281, 0, false}, {280, 0, true}};
+    // Baseline 11 px below the scroll origin: cut off; 12 px: opens. Y + 2 on the bottom (400: the
+    // narrow content needs no horizontal slider): cut off; one above: opens.
+    const Case cases[] = {{111, 100, false}, {112, 100, true}, {298, 0, false}, {297, 0, true}};
     for (const Case& c : cases) {
         Clear_View_Area(area);
         Add_Filled_Rectangle_to_View_Area(area, 0, 0, 10, 1000, 0xFFFBF0);   // content 1000 px high

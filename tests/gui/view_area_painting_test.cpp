@@ -2,6 +2,8 @@
 // texts drawn.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,17 +114,51 @@ TEST_F(Painting, AFieldBoundToInactiveIsReadOnly) {
     EXPECT_EQ(Host_Pixel(133, 167), Black);
 }
 
-TEST_F(Painting, FieldsCutTheirTexts) {
-    double value = 12345.678;   // "%5.1f" gives "12345.7"
+// A number field never shows another number: a value too long for its width is shortened only to
+// a form that reads back as the same number, else it shows whole and the field widens. A text field
+// is cut to its width.
+TEST_F(Painting, NumberFieldsShowTheWholeValueTextFieldsCutTheirTexts) {
+    const struct {
+        const char* format;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"%6.1f", 50, "  50.0"},           {"%6.1f", 10500, " 10500"},        {"%6.1f", 200000, "200000"},
+        {"%6.1f", 1e9, " 1.0e9"},           {"%6.1f", -2500000, "-2.5e6"},     {"%6.1f", 123456.7, "123456.7"},
+        {"%5.1f", 12345.678, "12345.7"},    {"%6.2f", 1.234, "  1.23"},        {"%8.3f", 1.25e12, " 1.25e12"},
+    };
+    for (const auto& c : cases) {
+        Clear_View_Area(area);
+        double value = c.value;
+        Add_Float_Field_to_View_Area(area, 40, 30, &value, c.format, 0, Black, &on);
+        EXPECT_EQ(Paint(), "text 0 140 130 0 0,0,0 \"" + std::string(c.shown) + "\"\n") << c.format << " " << c.value;
+        char full[64];
+        std::snprintf(full, sizeof full, c.format, c.value);
+        EXPECT_EQ(std::strtod(c.shown, nullptr), std::strtod(full, nullptr)) << c.shown;
+        // The white box follows the text: X + w + 6 is white, one further is the frame.
+        const int w = 8 * static_cast<int>(std::string(c.shown).size());
+        EXPECT_EQ(Host_Pixel(140 + w + 6, 130), White) << c.shown;
+    }
+
+    Clear_View_Area(area);
     char text[] = "Stahl S235 mit Text ";
-    Add_Float_Field_to_View_Area(area, 40, 30, &value, "%5.1f", 0, Black, &on);
     Add_Text_Field_to_View_Area(area, 40, 60, text, 0, Black, &on);
     Set_Text_Field_Width(area, 8);
     Add_Text_Field_to_View_Area(area, 40, 90, text, 0, Black, &off);
     Set_Field_Disabled_Text(area, "gesperrt");
-    EXPECT_EQ(Paint(), "text 0 140 130 0 0,0,0 \"12345\"\n"
-                       "text 0 140 160 0 0,0,0 \"Stahl S2\"\n"
+    EXPECT_EQ(Paint(), "text 0 140 160 0 0,0,0 \"Stahl S2\"\n"
                        "text 0 140 190 4096 0,0,0 \"gesperrt\"\n");
+}
+
+// A zero text stands for every value that the format writes as 0.
+TEST_F(Painting, ZeroTextStandsForAValueShownAsZero) {
+    for (const double v : {0.0, 0.04, -0.01, 2.5}) {
+        Clear_View_Area(area);
+        double value = v;
+        Add_Float_Field_to_View_Area(area, 40, 30, &value, "%5.1f", 0, Black, &on);
+        Set_Float_Field_Zero_Text(area, "automatisch");
+        EXPECT_EQ(Paint(), v == 2.5 ? "text 0 140 130 0 0,0,0 \"  2.5\"\n" : "text 0 140 130 0 0,0,0 \"automatisch\"\n") << v;
+    }
 }
 
 TEST_F(Painting, ChoiceListCutAtItsFieldAndEmptyListShowsNoText) {

@@ -91,7 +91,6 @@ TEST_F(ViewAreas, ShowSwitchesTheSliderByContentAndClearKeepsTheOrigin) {
     a.origin_y = 100;
     Show_View_Area(area);
     EXPECT_EQ(Activity_Of(a.vslider), 1);
-    EXPECT_EQ(Activity_Of(a.hslider), -1);   // content as wide as the area
     EXPECT_EQ(a.origin_y, 100);
     int x = -1, y = -1;
     Get_View_Area_Scroll_Origin(area, &x, &y);
@@ -120,6 +119,31 @@ TEST_F(ViewAreas, ShowSwitchesTheSliderByContentAndClearKeepsTheOrigin) {
     a.origin_y = 42;
     Clear_View_Area(area);
     EXPECT_EQ(a.origin_y, 42);
+}
+
+// The horizontal slider shows only while the content is wider than the area; hidden, it leaves its
+// strip to the area, which then reaches 17 px lower, and the vertical slider follows that height.
+TEST_F(ViewAreas, TheHorizontalSliderShowsOnlyForAWiderContent) {
+    const int area = Create_Scrollable_View_Area(10, 10, 410, 310, 1, 1);   // visible 383 x 283 with both
+    Scrollable_View_Area& a = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+    const struct {
+        int width, height;
+        bool shown;
+        int y2, vertical;
+    } steps[] = {{383, 290, false, 310, -1}, {384, 290, true, 293, 1}, {384, 200, true, 293, -1}, {100, 300, false, 310, -1},
+                 {100, 301, false, 310, 1}};
+    for (const auto& c : steps) {
+        a.content_width = c.width;
+        a.content_height = c.height;
+        Show_View_Area(area);
+        EXPECT_EQ(Find_Element(a.hslider)->hidden, !c.shown) << c.width << " x " << c.height;
+        EXPECT_EQ(a.y2, c.y2) << c.width << " x " << c.height;
+        EXPECT_EQ(Find_Element(a.handle)->rect.y2, c.y2) << c.width << " x " << c.height;
+        EXPECT_EQ(Activity_Of(a.vslider), c.vertical) << c.width << " x " << c.height;
+        if (c.shown) {
+            EXPECT_EQ(Activity_Of(a.hslider), 1);
+        }
+    }
 }
 
 TEST_F(ViewAreas, ScrollingToARectangleTakesTenPausedStepsUnlessVisible) {

@@ -6,15 +6,18 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/cp437.h"
 #include "frame/connection_record.h"
+#include "gui/screen_dump.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
 
@@ -32,9 +35,12 @@ constexpr Point Annex_Icon{714, 25}, Settings_Icon{769, 25}, Preview_Icon{814, 2
     Help_Icon{949, 25}, End_Icon{994, 25};
 // The end dialog around the screen centre: its second choice, its OK and break buttons.
 constexpr Point End_Without_Saving{418, 389}, End_Ok{616, 440}, End_Break{407, 440};
-// F_t,Ed of the bolted example on tab 2, and the utilisation display's value text.
-constexpr Point Tension_Force_Field{845, 403};
+// F_t,Ed of the bolted example on tab 2 (its text at 821, 407, its unit at 886), and the utilisation
+// display's value text; the thickness t1 of plate 1 on tab 2; on tab 1 the box "genormt" and γM2.
+constexpr Point Tension_Force_Field{845, 403}, Tension_Force_Text{821, 407}, Tension_Force_Unit{886, 407};
 constexpr Point Utilisation_Text{821, 473};
+constexpr Point Plate_1_Thickness_Field{700, 120}, Plate_1_Thickness_Text{681, 124};
+constexpr Point Standardised_Box{392, 137}, Gamma_M2_Field{675, 181};
 
 std::string Click(Point p) {
     const std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
@@ -64,14 +70,19 @@ class Main_Window_Run : public ::testing::Test {
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
     }
 
-    Window_Run Run(const std::string& script, const std::string& id = "B001") {
+    // The host folders as full paths, or relative to the position's folder as the README runs it;
+    // `more` adds to the environment (a name alone removes the variable).
+    Window_Run Run(const std::string& script, const std::string& id = "B001", bool relative_folders = false,
+                   const std::vector<std::string>& more = {}) {
         Write_File(dir.file("script.txt"), script);
         std::remove(dir.file("trace.txt").c_str());
+        const auto folder = [&](const std::string& name) { return relative_folders ? name : dir.file(name); };
+        std::vector<std::string> environment = {"EXEC=" + folder("host/EXEC"), "DATA=" + folder("host/DATA"),
+                                                "DRAM=" + folder("host/DRAM"), "VEK_HEADLESS=1",
+                                                "VEK_SCRIPT=" + dir.file("script.txt"), "VEK_TRACE=" + dir.file("trace.txt")};
+        environment.insert(environment.end(), more.begin(), more.end());
         Window_Run w;
-        w.run = Run_Executable(dir.path, {id, "0", "1", "1"},
-                               {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"),
-                                "DRAM=" + dir.file("host/DRAM"), "VEK_HEADLESS=1", "VEK_SCRIPT=" + dir.file("script.txt"),
-                                "VEK_TRACE=" + dir.file("trace.txt")});
+        w.run = Run_Executable(dir.path, {id, "0", "1", "1"}, environment);
         w.trace = Read_File(dir.file("trace.txt"));
         return w;
     }
@@ -94,8 +105,9 @@ class Main_Window_Run : public ::testing::Test {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The text last drawn with its baseline starting at the point.
-std::string Last_Text_At(const std::string& trace, Point p) {
+// The trace line of the text last drawn with its baseline starting at the point, from its font on
+// ("FONT R,G,B "TEXT""); empty when none was.
+std::string Last_Text_Line_At(const std::string& trace, Point p) {
     std::istringstream in(trace);
     std::string line, found;
     const std::string where = " " + std::to_string(p.x) + " " + std::to_string(p.y) + " ";
@@ -103,9 +115,23 @@ std::string Last_Text_At(const std::string& trace, Point p) {
         if (line.rfind("text ", 0) != 0) continue;
         const std::size_t frame_end = line.find(' ', 5);
         if (line.compare(frame_end, where.size(), where) != 0) continue;
-        found = line.substr(line.find('"'));
+        found = line.substr(frame_end + where.size());
     }
     return found;
+}
+
+// The text last drawn with its baseline starting at the point.
+std::string Last_Text_At(const std::string& trace, Point p) {
+    const std::string line = Last_Text_Line_At(trace, p);
+    return line.empty() ? line : line.substr(line.find('"'));
+}
+
+// The trace from the mark on to the next mark.
+std::string Section(const std::string& trace, const std::string& mark) {
+    const std::size_t from = trace.find("mark " + mark + "\n");
+    if (from == std::string::npos) return {};
+    const std::size_t to = trace.find("\nmark ", from + 1);
+    return trace.substr(from, to == std::string::npos ? std::string::npos : to + 1 - from);
 }
 
 const std::string Tension_Line_50 = "Bemessungswert der einwirkenden Zugkraft je Schraube F╬\\t,Ed╬r = 50.0 kN";
@@ -117,7 +143,99 @@ const std::string Closed_By_Host =
     "sheet undefine 1\n"
     "close allowed\n"
     "process end 0\n";
-const std::string Saved_Message = "message \"\" \"Der aktuelle Datenzustand wurde temporär gesichert.\"\n";
+const std::string Saved_Message = "message \"\" \"Der aktuelle Datenzustand wurde gesichert.\"\n";
+
+// The glyph cells of a drawn word: a trace line "text F X Y FONT R,G,B "TEXT"" split at its blanks.
+// Cell sizes of the screen fonts (docs/host-screen.md): width, rows above the baseline row, rows below.
+struct Word_Cell {
+    int x1, y1, x2, y2;
+    std::string word;
+};
+
+std::vector<Word_Cell> Drawn_Words(const std::string& trace) {
+    struct Face {
+        int width, above, below;
+    };
+    const auto face = [](int font) {
+        if (font == 0x1000 || font == 0x1003) return Face{6, 10, 2};
+        if (font == 0x1002) return Face{5, 6, 1};
+        return Face{8, 10, 2};
+    };
+    // Each drawn text once; a bold text is drawn twice, the second copy 1 px to the right.
+    std::vector<std::tuple<int, int, int, std::string>> texts;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        int frame = 0, x = 0, y = 0, font = 0;
+        char quote = 0;
+        std::istringstream fields(line.substr(std::min<std::size_t>(5, line.size())));
+        std::string colour;
+        if (line.rfind("text ", 0) != 0 || !(fields >> frame >> x >> y >> font >> colour >> quote) || quote != '"') continue;
+        const std::size_t open = line.find('"'), close = line.rfind('"');
+        if (close != line.size() - 1) continue;   // a graphic text with its height and angle
+        const auto text = std::make_tuple(x, y, font, line.substr(open + 1, close - open - 1));
+        if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+    }
+    std::vector<Word_Cell> cells;
+    for (const auto& [x, y, font, text] : texts) {
+        if (std::find(texts.begin(), texts.end(), std::make_tuple(x - 1, y, font, text)) != texts.end()) continue;
+        const bool bold = std::find(texts.begin(), texts.end(), std::make_tuple(x + 1, y, font, text)) != texts.end();
+        const Face f = face(font);
+        // One cell a character; the trace is UTF-8, so a character may take several bytes.
+        std::vector<std::string> characters;
+        for (const char c : text) {
+            if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !characters.empty()) characters.back() += c;
+            else characters.emplace_back(1, c);
+        }
+        for (std::size_t at = 0; at < characters.size();) {
+            if (characters[at] == " ") {
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            std::string word;
+            while (end < characters.size() && characters[end] != " ") word += characters[end++];
+            cells.push_back({x + static_cast<int>(at) * f.width, y - f.above, x + static_cast<int>(end) * f.width - 1 + (bold ? 1 : 0),
+                             y + f.below, word});
+            at = end;
+        }
+    }
+    return cells;
+}
+
+// The pairs of drawn words whose cells meet, one a line; empty when every word stands clear.
+std::string Overlapping_Words(const std::string& trace) {
+    const std::vector<Word_Cell> words = Drawn_Words(trace);
+    std::string pairs;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const Word_Cell &a = words[i], &b = words[j];
+            if (a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2)
+                pairs += "\"" + a.word + "\" at " + std::to_string(a.x1) + "," + std::to_string(a.y1) + " and \"" + b.word +
+                         "\" at " + std::to_string(b.x1) + "," + std::to_string(b.y1) + "\n";
+        }
+    return pairs;
+}
+
+// The reference pictures of the five pages of B001 on their first visit. With the environment
+// variable MAIN_WINDOW_WRITE_REFERENCES set (make references) the dumps are written as the new
+// references instead; they are then checked by eye.
+const std::string Reference_Dir = std::string(BASIS_SOURCE_DIR) + "/tests/pages/main_window_references";
+
+// How two screen dumps differ: empty when every pixel agrees.
+std::string Picture_Difference(const Screen_Dump& shown, const Screen_Dump& reference) {
+    if (shown.width != reference.width || shown.height != reference.height || shown.width == 0)
+        return "size " + std::to_string(shown.width) + "x" + std::to_string(shown.height) + " against " +
+               std::to_string(reference.width) + "x" + std::to_string(reference.height);
+    int differing = 0, first_x = -1, first_y = -1;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown.pixel(x, y) != reference.pixel(x, y) && differing++ == 0) {
+                first_x = x;
+                first_y = y;
+            }
+    if (differing == 0) return {};
+    return std::to_string(differing) + " pixels, the first at " + std::to_string(first_x) + "," + std::to_string(first_y);
+}
 
 }  // namespace
 
@@ -352,6 +470,170 @@ TEST_F(Main_Window_Run, PrintSettingsChangedAndBrokenOffAreKept) {
     const Window_Run w = Run(Click(Settings_Icon) + Click(Graphics_Box) + Click(Settings_Break) + Click(Save_Icon));
     EXPECT_TRUE(Has(w.trace, "\"Ausdrucksteuerung\"\n")) << w.trace;
     EXPECT_EQ(Stored().print.graphics, 0);
+}
+
+// ---- What the window shows ----
+
+// Every word a page draws, the sketches' labels among them, stands clear of every other: checked on
+// the glyph cells of the fonts. Each page is dumped on its first visit and compared with its
+// reference picture; the welded page visited again after the two T-stub pages looks as on its first
+// visit, and no page needs the horizontal slider (its strip shows the page).
+TEST_F(Main_Window_Run, EachPageShowsItsTextsClearOfOneAnotherAsOnItsReferencePicture) {
+    std::string script = "dump " + dir.file("B001-tab1.png") + "\n";
+    for (int tab = 2; tab <= 5; ++tab)
+        script += "mark " + std::to_string(tab) + "\n" + Click(Tab[tab]) + "dump " +
+                  dir.file("B001-tab" + std::to_string(tab) + ".png") + "\nmark gezeigt\n";
+    script += Click(Tab[4]) + Click(Tab[5]) + Click(Tab[3]) + "dump " + dir.file("again.png") + "\n";
+    const Window_Run w = Run(script);
+    ASSERT_EQ(w.run.exit_code, 0) << w.run.err;
+    for (int tab = 1; tab <= 5; ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        const std::string drawn = tab == 1 ? w.trace.substr(0, w.trace.find("mark 2\n")) : Section(w.trace, std::to_string(tab));
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_GT(Drawn_Words(drawn).size(), 40u);
+        EXPECT_EQ(Overlapping_Words(drawn), "");
+        const std::string name = "B001-tab" + std::to_string(tab) + ".png";
+        const Screen_Dump shown(dir.file(name));
+        EXPECT_EQ(shown.pixel(500, 747), 0xFFFBF0) << "the strip of a horizontal slider shows the page";
+        if (std::getenv("MAIN_WINDOW_WRITE_REFERENCES")) {
+            fs::create_directories(Reference_Dir);
+            fs::copy_file(dir.file(name), Reference_Dir + "/" + name, fs::copy_options::overwrite_existing);
+            continue;
+        }
+        EXPECT_EQ(Picture_Difference(shown, Screen_Dump(Reference_Dir + "/" + name)), "") << name;
+    }
+    EXPECT_EQ(Picture_Difference(Screen_Dump(dir.file("again.png")), Screen_Dump(dir.file("B001-tab3.png"))), "");
+}
+
+// The model notes of the T-stub in tension (B004 has a utilisation) stand below its sketch on the
+// page's first visit.
+TEST_F(Main_Window_Run, TheTStubNotesStandBelowItsSketchOnTheFirstVisit) {
+    const Window_Run w = Run("mark 4\n" + Click(Tab[4]) + "mark end\n", "B004");
+    const std::string drawn = Section(w.trace, "4");
+    ASSERT_TRUE(Has(drawn, "Das Modell des äquivalenten T-Stummels")) << drawn;
+    EXPECT_EQ(Overlapping_Words(drawn), "");
+}
+
+// 200000 kN on one M20 10.9 bolt (F_t,Rd 176.26 kN) is a utilisation of 1134.7, 0.001 kN one of
+// 0.0000057: both are shown with their verdict, in its colour.
+TEST_F(Main_Window_Run, AUtilisationBeyondTheDisplayShowsItsVerdict) {
+    const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "200000") + "mark gross\n" +
+                             Enter_Value(Tension_Force_Field, "0.001") + "mark klein\n");
+    EXPECT_EQ(Last_Text_Line_At(w.trace.substr(0, w.trace.find("mark gross")), Utilisation_Text),
+              "4096 255,0,0 \"> 999.9  > 1  nicht ok !!\"");
+    EXPECT_EQ(Last_Text_Line_At(w.trace.substr(0, w.trace.find("mark klein")), Utilisation_Text),
+              "4096 0,128,0 \"< 0.01  ≤ 1  ok\"");
+}
+
+// A value longer than its six-character field: 10500 shows as " 10500" (it reads back), 123456.7
+// whole with the field widened and its unit moved right of it; the editor shows the value whole. A
+// value beyond the bound of a force is refused, the note at the field names field and bound.
+TEST_F(Main_Window_Run, NumberFieldsShowTheirWholeValueAndRefuseOneBeyondTheirBound) {
+    const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "10500") + "mark kompakt\n" +
+                             Click(Tension_Force_Field) + "mark editor\nkey Esc\n" + Enter_Value(Tension_Force_Field, "123456.7") +
+                             "mark breit\n" + Enter_Value(Tension_Force_Field, "1000000000") + "mark zu gross\n" + Click(Save_Icon));
+    const auto before = [&](const char* mark) { return w.trace.substr(0, w.trace.find(std::string("mark ") + mark + "\n")); };
+    EXPECT_EQ(Last_Text_At(before("kompakt"), Tension_Force_Text), "\" 10500\"");
+    EXPECT_TRUE(Has(Section(w.trace, "kompakt"), " 821 407 0 0,0,0 \"10500.0\"")) << "the editor's text";
+    // 8 characters of 8 px: the frame ends at 812 + 64 + 7 in the page, the unit 4 px after it.
+    const std::string widened = before("breit");
+    const std::string last_paint = widened.substr(widened.rfind(" 821 407 0 0,0,0 \"123456.7\""));
+    EXPECT_TRUE(Has(last_paint, " 896 407 4096 160,160,160 \"kN\"")) << last_paint;
+    EXPECT_FALSE(Has(last_paint, " 886 407 ")) << last_paint;
+    EXPECT_EQ(Last_Text_At(before("zu gross"), Tension_Force_Text), "\"123456.7\"");
+    EXPECT_TRUE(Has(Section(w.trace, "breit"), " 192,0,0 \"Ft,Ed höchstens 1000000 kN, Eingabe verworfen\"")) << w.trace;
+    EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 123456700.0);
+}
+
+// Refused and corrected input is said at the field, 19 px under the field's baseline, and the field
+// shows the value taken.
+TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
+    constexpr Point Gamma_M2_Text{654, 185};
+    const struct {
+        int tab;
+        std::string before;   // script steps before the value is typed
+        Point field, text;
+        const char* typed;
+        const char* shown;
+        const char* note;
+    } cases[] = {
+        {2, "", Tension_Force_Field, Tension_Force_Text, "-50", "  50.0", "Kraft als Betrag übernommen"},
+        {2, "", Tension_Force_Field, Tension_Force_Text, "5kN", "   0.0", "keine Zahl, Eingabe verworfen"},
+        {2, "", Plate_1_Thickness_Field, Plate_1_Thickness_Text, "-8", "   0.0", "t1 nicht negativ: 0 übernommen"},
+        {1, Click(Standardised_Box), Gamma_M2_Field, Gamma_M2_Text, "0", "  1.25", "γM2 muss größer als 0 sein"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Window_Run w = Run((c.tab == 1 ? "" : Click(Tab[c.tab])) + c.before + Enter_Value(c.field, c.typed) + "mark danach\n");
+        const std::string drawn = w.trace.substr(0, w.trace.find("mark danach"));
+        EXPECT_EQ(Last_Text_At(drawn, c.text), "\"" + std::string(c.shown) + "\"");
+        EXPECT_TRUE(Has(drawn, " " + std::to_string(c.text.y + 19) + " 0 192,0,0 \"" + c.note + "\"")) << Trace_Lines(drawn, {"text"});
+    }
+}
+
+TEST_F(Main_Window_Run, PreviewWithoutAViewerSaysWhereThePdfIs) {
+    const Window_Run w = Run(Click(Preview_Icon), "B001", false, {"DISPLAY", "WAYLAND_DISPLAY"});
+    const std::string pdf = (fs::canonical(dir.path) / "B001_01.pdf").string();
+    EXPECT_TRUE(File_Exists(pdf));
+    EXPECT_TRUE(Has(w.trace, "message \"\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + pdf + "\"\n"))
+        << Trace_Lines(w.trace, {"message"});
+}
+
+// A click that brings its own move from a pointer resting elsewhere (over the page): the sheet's
+// wait or the toolbar's own takes the press, the release completes the click.
+TEST_F(Main_Window_Run, AToolbarClickFromAPointerRestingElsewhereIsNotLost) {
+    const Window_Run w = Run("move 500 400\nwait 200\nclick 994 25\n" + Click(End_Break) + "move 500 400\nwait 200\nclick 904 25\n");
+    EXPECT_TRUE(Has(w.trace, "sheet define 2 382,307,642,462 \"BEARBEITUNG BEENDEN\"\n")) << Trace_Lines(w.trace, {"sheet"});
+    EXPECT_TRUE(Has(w.trace, Saved_Message)) << Trace_Lines(w.trace, {"message"});
+}
+
+// Enter after t1 = 2 mm takes the value and computes at once: the punching resistance of the 2 mm
+// plate governs the utilisation shown before the next action, and no list opens (the steel grades
+// of the field that follows t1).
+TEST_F(Main_Window_Run, EnterAfterANumberRecomputesAndOpensNoList) {
+    const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + "mark vorher\n" +
+                             Enter_Value(Plate_1_Thickness_Field, "2") + "mark nachher\n");
+    const std::string after = Section(w.trace, "vorher");
+    EXPECT_EQ(Last_Text_At(after, Plate_1_Thickness_Text), "\"   2.0\"");
+    EXPECT_FALSE(Has(after, "\"S355\"")) << "the steel grade list opened";
+    EXPECT_EQ(Last_Text_At(w.trace.substr(0, w.trace.find("mark vorher")), Utilisation_Text), "\"0.284  ≤ 1  ok\"");
+    const std::string computed = Last_Text_At(after, Utilisation_Text);
+    EXPECT_TRUE(Has(computed, "> 1  nicht ok !!")) << computed;
+}
+
+// With EXEC, DATA and DRAM relative to the position's folder, as the README runs the example, the
+// annex sheet's flags are found.
+TEST_F(Main_Window_Run, TheAnnexSheetsFlagsLoadWithFoldersRelativeToThePosition) {
+    constexpr Point Sheet_Break{398, 511};
+    const Window_Run w = Run(Click(Annex_Icon) + Click(Sheet_Break), "B001", true);
+    EXPECT_TRUE(Has(w.trace, "\"Nationale Anwendungsdokumente\"\n")) << Trace_Lines(w.trace, {"sheet"});
+    EXPECT_FALSE(Has(w.run.err, "EuroFlags")) << w.run.err;
+}
+
+// The editor covers its field only: the unit beside it looks the same while the value is edited.
+TEST_F(Main_Window_Run, TheEditorLeavesTheUnitInView) {
+    const Window_Run w = Run(Click(Tab[2]) + "dump " + dir.file("page.png") + "\n" + Click(Tension_Force_Field) + "dump " +
+                             dir.file("editing.png") + "\nkey Esc\n");
+    EXPECT_TRUE(Has(w.trace, " 821 407 0 0,0,0 \"0.0\"")) << "the editor's text over the field's";
+    const Screen_Dump page(dir.file("page.png")), editing(dir.file("editing.png"));
+    int unit_ink = 0;
+    for (int y = Tension_Force_Unit.y - 10; y <= Tension_Force_Unit.y + 2; ++y)
+        for (int x = Tension_Force_Unit.x; x < Tension_Force_Unit.x + 12; ++x) {
+            EXPECT_EQ(editing.pixel(x, y), page.pixel(x, y)) << x << "," << y;
+            unit_ink += page.pixel(x, y) == 0xA0A0A0;
+        }
+    EXPECT_GT(unit_ink, 10);   // the unit's grey letters are there
+}
+
+// Without a scale of its own (B001 asks for the automatic one) the print settings say so instead of
+// "1 : 0.0".
+TEST_F(Main_Window_Run, PrintSettingsShowAScaleOnlyWhereOneIsGiven) {
+    constexpr Point Settings_Break{355, 657};
+    const Window_Run w = Run(Click(Settings_Icon) + Click(Settings_Break));
+    const std::string texts = Trace_Lines(w.trace, {"text"});
+    EXPECT_TRUE(Has(texts, "\"im Maßstab\"\n")) << texts;
+    EXPECT_TRUE(Has(texts, "\"automatisch\"\n")) << texts;
+    EXPECT_FALSE(Has(texts, "1 :")) << texts;
 }
 
 // The main window in a real window on a virtual X display (Xvfb): every tab is shown once and the

@@ -46,7 +46,8 @@ TEST_F(GeneralPage, RowsAreBoundToTheRecord) {
     Draw_Page_General(area, 0, 0, 1023, 767);
     const View_Area_Item* title = Find("Talvo-EC3BV");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->x1, 1023 - 95);
+    // It ends where the page's rules end, 50 px before the screen's last column: inside the window.
+    EXPECT_EQ(title->x1 + 11 * 6, 1023 - 50);
     EXPECT_EQ(title->y1, 10);
     const View_Area_Item* rule = Find("Vorschrift");
     ASSERT_NE(rule, nullptr);

@@ -70,11 +70,15 @@ TEST_F(PartialFactorPart, ColumnsFollowMaskAndLabelMode) {
 TEST_F(PartialFactorPart, LongLabelsHaveRightAlignedLeaders) {
     Draw(0x014, 1);   // γM0 and γM2; no bit of 0x128 or 0x480: S = 325
     EXPECT_NE(Text("Beanspruchbarkeit von Querschnitten"), nullptr);
-    const View_Area_Item* leader = Text(". . . . . . . . . . . . .");   // 13 dots
+    // The label's 35 characters of 6 px end at 10 + 210; the leader ends at x + S - 10 = 325 and
+    // takes the dots that fit with a blank before them: 8, 15 characters.
+    const View_Area_Item* leader = Text(". . . . . . . .");
     ASSERT_NE(leader, nullptr);
     EXPECT_EQ(leader->colour, Grey_130);
-    EXPECT_EQ(leader->x1 + 25 * 6, 10 + 325 - 10);   // 25 characters of 6 px end at x + S - 10
-    EXPECT_NE(Text(". . . . . . . . ."), nullptr);     // 9 dots of γM2
+    EXPECT_EQ(leader->x1 + 15 * 6, 10 + 325 - 10);
+    EXPECT_GE(leader->x1, 10 + 210 + 6);
+    // "Beanspruchbarkeit von Verbindungsmitteln": 40 characters end at 250, room for 6 dots.
+    EXPECT_NE(Text(". . . . . ."), nullptr);
     // Short labels: no leaders, and the γM5 row has no label at all.
     New_Page();
     Draw(0x1000, -1);
@@ -111,12 +115,25 @@ TEST_F(PartialFactorPart, StandardisedFactorsAreReadOnly) {
     }
 }
 
-TEST_F(PartialFactorPart, NegativeFactorBecomesZero) {
-    Draw(0x3F7, 1);
-    const View_Area_Item* field = Field(&factors.gamma_M[Gamma_M7]);
-    factors.gamma_M[Gamma_M7] = -1.1;
-    field->on_change(0, &factors.gamma_M[Gamma_M7]);
-    EXPECT_EQ(factors.gamma_M[Gamma_M7], 0);
+// A partial factor divides the resistance: 0 and below are refused, the factor stays and the note
+// says why; a factor above 10 is refused as beyond what an engineer would take.
+TEST_F(PartialFactorPart, AFactorOfZeroOrBelowOrAboveTenIsRefusedAndSaid) {
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    const double before = factors.gamma_M[Gamma_M7];
+    const struct {
+        const char* typed;
+        double value;
+        const char* note;
+    } cases[] = {{"-1.1", before, "γM7 muss größer als 0 sein"}, {"0", before, "γM7 muss größer als 0 sein"},
+                 {"11", before, "γM7 höchstens 10, Eingabe verworfen"}, {"1,15", 1.15, ""}};
+    for (const auto& c : cases) {
+        factors.gamma_M[Gamma_M7] = before;
+        Rebuild();
+        Draw(0x3F7, 1);
+        Handle(Type_Into(Field(&factors.gamma_M[Gamma_M7]), c.typed));
+        EXPECT_DOUBLE_EQ(factors.gamma_M[Gamma_M7], c.value) << c.typed;
+        EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice, To_Cp437(c.note)) << c.typed;
+    }
 }
 
 TEST_F(PartialFactorPart, JointsApplicationWidensTheHeader) {

@@ -74,7 +74,8 @@ TEST_F(PlatePart, RowsStandOnTheColumnsOfTheLabelStyle) {
 TEST_F(PlatePart, SubscriptsFollowEachSymbolInTheSubscriptFont) {
     Draw(0x70, 1, "st");
     int k = 0;
-    const int dx[3] = {6, 8, 4};   // after t, b, l
+    // After t, b, l: never on the symbol, whose glyph cell is 6 px wide ("l" would have it at 4).
+    const int dx[3] = {6, 8, 6};
     for (const View_Area_Item& it : Items()) {
         if (it.text != "st") continue;
         EXPECT_EQ(it.font, 4098);

@@ -82,7 +82,7 @@ TEST_F(Print_Settings_Page, ItemsAndPositions) {
                      "spot 35,38 \"Vorbemerkungen\"\n"
                      "text 175,47 \"(3 Zeilen)\"\n"
                      "check 55,69 \"Grafik\" -> graphics\n"
-                     "text 95,69 \"im Maßstab  1 :\"\n"_cp
+                     "text 95,69 \"im Maßstab\"\n"_cp
                      "float 195,69 \"%5.1f\" -> sketch_scale\n"
                      "check 55,91 \"Eingabeparameter\" -> input_parameters\n"
                      "check 55,113 \"Materialsicherheitsbeiwerte\" -> safety_factors\n"
@@ -101,11 +101,24 @@ TEST_F(Print_Settings_Page, ItemsAndPositions) {
     EXPECT_EQ(Items()[0].colour, Nearest_RGB_Color(203, 248, 235));
     EXPECT_EQ(Items()[2].colour, Screen_Palette.Cream);
 
+    // "1 :" and the number stand only for a scale; below 0.001 the scale is the automatic one.
+    const struct {
+        double scale;
+        const char* text;
+        const char* field;
+    } scales[] = {{0.0, "im Maßstab", "automatisch"}, {0.0004, "im Maßstab", "automatisch"}, {50.0, "im Maßstab  1 :", " 50.0"}};
+    for (const auto& c : scales) {
+        S.sketch_scale = c.scale;
+        Draw_Print_Settings_Page(&S, area);
+        EXPECT_NE(Find(To_Cp437(c.text)), nullptr) << c.scale;
+        EXPECT_EQ(Float_Field_Text(*Field_Of(&S.sketch_scale)), c.field) << c.scale;
+    }
+
     // Without "Grafik" the scale is not offered.
     S.graphics = 0;
     Draw_Print_Settings_Page(&S, area);
     EXPECT_EQ(Field_Of(&S.sketch_scale), nullptr);
-    EXPECT_EQ(Find("im Maßstab  1 :"_cp), nullptr);
+    EXPECT_EQ(Find("im Maßstab"_cp), nullptr);
 }
 
 // Without a click on the remarks button nothing is edited, but long lines are broken and the line

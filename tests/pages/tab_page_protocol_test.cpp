@@ -26,8 +26,12 @@ TEST(UtilisationDisplay, VerdictOnTheRawValue) {
         {0.01, "0.010  ≤ 1  ok"_cp, Screen_Palette.Green},
         {0.5, "0.500  ≤ 1  ok"_cp, Screen_Palette.Green},
         {999.9, "999.900  > 1  nicht ok !!", Screen_Palette.Red},
-        {0.005, "XXXXXX", Screen_Palette.Grey_130},
-        {1000.0, "XXXXXX", Screen_Palette.Grey_130},
+        // Beyond the display: a failing and a passing verdict all the same.
+        {999.95, "> 999.9  > 1  nicht ok !!", Screen_Palette.Red},
+        {1134.7, "> 999.9  > 1  nicht ok !!", Screen_Palette.Red},
+        {0.0099, "< 0.01  ≤ 1  ok"_cp, Screen_Palette.Green},
+        {1e-9, "< 0.01  ≤ 1  ok"_cp, Screen_Palette.Green},
+        // Not determinable, and nothing computed.
         {-1.0, "XXXXXX", Screen_Palette.Grey_130},
         {0.0, "XXXXXX", Screen_Palette.Grey_130},
     };

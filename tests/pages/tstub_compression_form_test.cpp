@@ -4,6 +4,7 @@
 
 #include "common/cp437.h"
 #include "pages/connection_forms.h"
+#include "pages/screen_sketches.h"
 #include "pages/form_fixture.h"
 #include "pages/tab_page_protocol.h"
 #include "sketches/screen_sketch_frame.h"
@@ -48,12 +49,23 @@ TEST_F(CompressionForm, BasePlateOrFlangeByTheSecondSpreadWidth) {
 TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
     C.F_c_Ed = 250.0;   // editing form of 250000 N
     C.U_max = 0.5;
-    Sketch_Height = 160;
-    Draw();
-    // The parameters start below the taller of the sketch (60 + 160 + 22) and the plate part.
+    // The parameters start below the taller of the sketch, as it measures in its box, and the plate
+    // part; the height another page's sketch left behind plays no part.
+    const int sketch_height = Measure_Sketch_Height(Draw_T_Stub_Compression_Sketch, 0, 0, 452, 160, &C);
+    ASSERT_GT(sketch_height, 0);
+    int first_y = 0;
+    for (const int stale : {0, 500}) {
+        Clear_View_Area(area);
+        Sketch_Height = stale;
+        y = 60;
+        Draw();
+        const View_Area_Item* parameters = Find("Nachweisparameter");
+        ASSERT_NE(parameters, nullptr);
+        EXPECT_GE(parameters->y1, 60 + sketch_height + 22 + 22);
+        if (stale == 0) first_y = parameters->y1;
+        EXPECT_EQ(parameters->y1, first_y) << stale;
+    }
     const View_Area_Item* parameters = Find("Nachweisparameter");
-    ASSERT_NE(parameters, nullptr);
-    EXPECT_GE(parameters->y1, 60 + 160 + 22 + 22);
     EXPECT_EQ(parameters->x1, x);
 
     const View_Area_Item* beta = Field_Of(&C.beta_j);

@@ -18,8 +18,9 @@ T_Stub_Compression Editing(T_Stub_Compression T) {
 }
 
 TEST_F(Compression_Sketch, FlangeFitsByHeightAndFillsTheBox) {
-    // Flange 20 mm, c1 50, t_s 15, c2 60: W = 125 mm, H = 44 mm; in 452 by 160 the height decides,
-    // s = 140/44, the frame ends at 20 + trunc(397.7) = 417 and is 160 high.
+    // Flange 20 mm, c1 50, t_s 15, c2 60: W = 125 mm, H = 44 mm; in 452 by 160 with the 16 px row of
+    // dimensions above the drawing the height decides, s = 134/44, the frame ends at
+    // 20 + trunc(380.7) = 400 and is 160 high.
     T_Stub_Compression T = Test_Flange();
     T.plate.t = 20;
     T.c1 = 50;
@@ -29,22 +30,25 @@ TEST_F(Compression_Sketch, FlangeFitsByHeightAndFillsTheBox) {
     Sketch_Height = -1;
     Draw_T_Stub_Compression_Sketch(0, 0, 452, 160, &T);
     EXPECT_EQ(Sketch_Height, 160);
-    EXPECT_EQ(Host_Pixel(417, 2), Sheet_Background);
-    EXPECT_EQ(Host_Pixel(418, 2), White_Pixel);
-    // Plate 20 s = 64 px under 1.2 t s = 76 px of column plate from y 10; concrete from 150 to 160.
+    EXPECT_EQ(Host_Pixel(400, 2), Sheet_Background);
+    EXPECT_EQ(Host_Pixel(401, 2), White_Pixel);
+    // Plate 20 s = 61 px under 1.2 t s = 73 px of column plate from its cut at y 16, where the
+    // dimension line runs; concrete from 150 to 160.
     EXPECT_EQ(Host_Pixel(5, 155), Grey_224);
     EXPECT_EQ(Host_Pixel(5, 160), Grey_224);
     EXPECT_EQ(Host_Pixel(5, 150), Black_Pixel);
     EXPECT_EQ(Host_Pixel(100, 120), Lavender_196);
-    EXPECT_EQ(Host_Pixel(190, 50), Lavender_213);   // column plate from 10 + 159 to 10 + 398 - 191
-    EXPECT_EQ(Host_Pixel(169, 50), Black_Pixel);
-    EXPECT_EQ(Host_Pixel(217, 50), Black_Pixel);
-    EXPECT_EQ(Host_Pixel(166, 84), Grey_224);         // weld at the column plate's left foot
-    // tf at x 20 from 86 to 150; c1 from 169 to 10, c2 from 408 to 217 and ts from 217 to 169 at 20.
-    EXPECT_EQ(Texts(), "24 121 4096 0,0,0 \"tf\"\n"
-                       "83 18 4096 0,0,0 \"c1\"\n"
-                       "306 18 4096 0,0,0 \"c2\"\n"
-                       "187 18 4096 0,0,0 \"ts\"\n");
+    EXPECT_EQ(Host_Pixel(185, 50), Lavender_213);   // column plate from 200 - 190.5 + 152 to 200 + 190.5 - 183
+    EXPECT_EQ(Host_Pixel(161, 50), Black_Pixel);
+    EXPECT_EQ(Host_Pixel(207, 50), Black_Pixel);
+    EXPECT_EQ(Host_Pixel(185, 15), Sheet_Background);   // nothing of it above its cut
+    EXPECT_EQ(Host_Pixel(156, 86), Grey_224);           // weld at the column plate's left foot
+    // tf at x 20 from 89 to 150; c1 from 162 to 10, ts from 207 to 162 and c2 from 390 to 207 at 16,
+    // their labels above the line.
+    EXPECT_EQ(Texts(), "24 122 4096 0,0,0 \"tf\"\n"
+                       "80 14 4096 0,0,0 \"c1\"\n"
+                       "178 14 4096 0,0,0 \"ts\"\n"
+                       "292 14 4096 0,0,0 \"c2\"\n");
 }
 
 TEST_F(Compression_Sketch, BasePlateDrawsItsProjectionWithoutWritingIt) {
@@ -68,9 +72,11 @@ TEST_F(Compression_Sketch, BasePlateDrawsItsProjectionWithoutWritingIt) {
     EXPECT_EQ(Occurrences(texts, "\"ts\""), 1);
     EXPECT_EQ(Occurrences(texts, "\"lp\""), 1);
     EXPECT_EQ(Occurrences(texts, "\"c2\""), 0);
-    EXPECT_EQ(Sketch_Height, 20 + 63);   // trunc(44 · 1.44) = 63
-    EXPECT_EQ(Host_Pixel(10 + 72 + 5, 30), Lavender_213);
-    EXPECT_EQ(Host_Pixel(10 + 94 + 2, 30), Sheet_Background);
+    // Two rows of dimensions above the drawing: lp, then c1 and ts along the column plate's cut at 32.
+    EXPECT_EQ(Sketch_Height, 32 + 10 + 63);   // trunc(44 · 1.44) = 63
+    EXPECT_EQ(Host_Pixel(10 + 72 + 5, 50), Lavender_213);
+    EXPECT_EQ(Host_Pixel(10 + 72 + 5, 31), Sheet_Background);
+    EXPECT_EQ(Host_Pixel(10 + 94 + 2, 50), Sheet_Background);
 }
 
 TEST_F(Compression_Sketch, RefusedRecordShowsTheErrorAndStaysUnchanged) {
@@ -102,6 +108,25 @@ TEST_F(Compression_Sketch, RefusedRecordShowsTheErrorAndStaysUnchanged) {
         EXPECT_EQ(Texts(), "40 50 4097 255,0,0 \"Fehler in den Eingabedaten\"\n"
                            "40 70 4097 255,0,0 \"siehe Druckliste\"\n");
         EXPECT_EQ(Count_Pixels(10, 20, 462, 180, Sheet_Background), 0);
+    }
+}
+
+// A measurement gives the height a paint takes, for a drawing and for a refused record, and draws
+// nothing.
+TEST_F(Compression_Sketch, AMeasurementGivesThePaintsHeightAndDrawsNothing) {
+    T_Stub_Compression flange = Test_Flange(), base = Test_Base_Plate(), refused = Test_Flange();
+    refused.c2 = 0.1;
+    for (T_Stub_Compression* T : {&flange, &base, &refused}) {
+        *T = Editing(*T);
+        Open_White_Screen(640, 480);
+        Host_Trace_To_Memory(true);
+        Sketch_Height = -1;
+        const int measured = Measure_Sketch_Height(Draw_T_Stub_Compression_Sketch, 10, 20, 462, 180, T);
+        EXPECT_TRUE(Untouched(0, 0, 639, 479));
+        EXPECT_EQ(Texts(), "");
+        Draw_T_Stub_Compression_Sketch(10, 20, 462, 180, T);
+        EXPECT_EQ(measured, Sketch_Height);
+        EXPECT_GT(measured, 0);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -53,8 +55,17 @@ TEST_F(WeldPart, FilletWeldRowsAndColumns) {
     EXPECT_EQ(Field(&w.l_w)->x1, 10 + 150);
     EXPECT_EQ(Text("Schweißnahtlänge"_cp)->x1, 10);
     EXPECT_EQ(Box("Schweißnaht voll ausgeführt"_cp)->y1, 198);
-    EXPECT_EQ(Text("eff")->x1, 10 + 200);
-    EXPECT_EQ(Text("eff")->y1, 200);
+    // "(l_eff = l_w)": each piece where the one before ends, 6 px a character, 5 px an index one.
+    const struct {
+        const char* piece;
+        int x, y;
+    } formula[] = {{"(l", 200, 198}, {"eff", 212, 200}, {" = l", 227, 198}, {"w", 251, 200}, {")", 256, 198}};
+    for (const auto& p : formula) {
+        const bool placed = std::any_of(Items().begin(), Items().end(), [&](const View_Area_Item& it) {
+            return it.kind == View_Item_Kind::Text && it.text == p.piece && it.x1 == p.x && it.y1 == p.y;
+        });
+        EXPECT_TRUE(placed) << p.piece;
+    }
     const View_Area_Item* a = Field(&w.a);
     EXPECT_EQ(a->y1, 220);
     EXPECT_EQ(Text("a")->x1, 10 + 125);
@@ -86,7 +97,7 @@ TEST_F(WeldPart, ButtWeldStatesTheThroatRule) {
         bool field;
     };
     const std::vector<Case> cases = {
-        {1, 0, {" = min(t  ,t  )", "1", "2"}, false},
+        {1, 0, {" = min(t", "1", ",t", "2", ")"}, false},
         {1, 60, {" = t", "2"}, false},
         {0, 60, {}, true},
     };

@@ -114,7 +114,8 @@ TEST_F(WeldedForm, CorrectionsTheFormMakesWhileDrawing) {
     const View_Area_Item* sigma = Field_Of(&W.sigma_perp);
     ASSERT_NE(sigma, nullptr);
     EXPECT_EQ(Unit_Of(&W.sigma_perp), "N/mm²"_cp);
-    EXPECT_EQ(Field_Of(&W.tau_perp)->y1, sigma->y1 + 17);
+    // Each stress row has its note below it: the next row stands clear of it (Noted_Row_Pitch).
+    EXPECT_EQ(Field_Of(&W.tau_perp)->y1, sigma->y1 + Noted_Row_Pitch(22, 1));
     // A slot weld carries plate forces only, given as V∥ and V⊥.
     W.weld.type = Weld_Slot;
     W.force_mode = Weld_Line_Forces;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/cp437.h"
+#include "gui/screen_dump.h"
 #include "platform/host/host_headless.h"
 #include "platform/host_demo_sheet.h"
+#include "test_support.h"
 
 TEST(HostEditors, TypingBackspaceEnterAgainstEscAndAnUnreadableNumberKept) {
     const Headless_Run_Result run = Run_Headless(
@@ -35,11 +38,13 @@ TEST(HostEditors, NumbersReadWithCommaOrPointAndNothingElse) {
     struct Case {
         const char* typed;
         double kept;
+        int not_a_number = 1;
     };
+    // "" types nothing: the text "1.5" stays and reads.
     const Case cases[] = {
-        {"3,5", 3.5},   {"-0.25", -0.25}, {" 12 ", 12},   {"1e3", 1000}, {"2,5E-1", 0.25},
-        {"", 1.5},      {"1,2,3", 1.5},   {"0x10", 1.5},  {"inf", 1.5},  {"1e999", 1.5},
-        {"-", 1.5},     {"1e", 1.5},      {"1.5.", 1.5},
+        {"3,5", 3.5, 0},   {"-0.25", -0.25, 0}, {" 12 ", 12, 0},   {"1e3", 1000, 0}, {"2,5E-1", 0.25, 0},
+        {"", 1.5, 0},      {"1,2,3", 1.5},      {"0x10", 1.5},     {"inf", 1.5},     {"1e999", 1.5},
+        {"-", 1.5},        {"1e", 1.5},         {"1.5.", 1.5},     {"5kN", 1.5},     {"abc", 1.5},
     };
     for (const Case& c : cases) {
         const std::string script = "type \"" + std::string(c.typed) + "\"\nkey Enter\n";
@@ -53,6 +58,38 @@ TEST(HostEditors, NumbersReadWithCommaOrPointAndNothingElse) {
         });
         EXPECT_EQ(run.exit_code, 1) << c.typed;
         EXPECT_DOUBLE_EQ(value, c.kept) << c.typed;
+        EXPECT_EQ(LAST_SHEET_EDIT_NOT_A_NUMBER, c.not_a_number) << c.typed;
+    }
+}
+
+// The editor shows the value whole; given the field's font its box is as wide as the field, so that
+// it leaves the unit beside the field in view.
+TEST(HostEditors, FloatEditorShowsTheWholeValueAndTakesTheFieldsFont) {
+    Scratch_Dir dir;
+    const struct {
+        int font;
+        double value;
+        const char* text;
+        int right;   // the box's right edge: 50 + 16 + advance x characters
+    } cases[] = {
+        {-1, 50, "50.0", 50 + 16 + 8 * 8},   {-1, 1e9, "1000000000.0", 50 + 16 + 8 * 12},
+        {0x1000, 50, "50.0", 50 + 16 + 6 * 6}, {0x1000, 1e9, "1000000000.0", 50 + 16 + 6 * 12},
+    };
+    for (const auto& c : cases) {
+        double value = c.value;
+        const Headless_Run_Result run = Run_Headless("dump " + dir.file("edit.png") + "\nkey Esc\n", [&] {
+            Host_Open_Screen(400, 300);
+            Init_Prop_Sheets();
+            Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "Zahl", 0, 1);
+            if (c.font >= 0) Set_Short_Edit_Font(c.font);
+            return Short_Edit_Float(50, 50, "%6.1f", &value);
+        });
+        const std::string line = "text 0 58 64 " + std::to_string(std::max(c.font, 0)) + " 0,0,0 \"" + c.text + "\"";
+        EXPECT_NE(run.trace.find(line), std::string::npos) << run.trace;
+        const Screen_Dump shown(dir.file("edit.png"));
+        EXPECT_EQ(shown.pixel(c.right, 60), 0) << c.text;
+        EXPECT_NE(shown.pixel(c.right + 1, 60), 0) << c.text;
+        EXPECT_DOUBLE_EQ(value, c.value);
     }
 }
 

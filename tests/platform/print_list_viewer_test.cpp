@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -47,18 +48,32 @@ const std::string Report = "#CONTENTS\n POS. 1\n\n#SHOWPARA\n0x0\n4\n-1\n Text\n
 
 }  // namespace
 
-TEST(Quick_OLI_View, WithoutDisplayWritesThePdfOnly) {
-    Scratch_Dir dir;
-    Write_Tool(dir, "xdg-open");
-    const Environment_Value path("PATH", (dir.path + ":/usr/bin:/bin").c_str());
-    const Environment_Value display("DISPLAY", nullptr);
-    const Environment_Value wayland("WAYLAND_DISPLAY", nullptr);
-    Write_File(dir.file("B001_01.OLI"), Report);
-    Clear_Host_Message_History();
-    EXPECT_EQ(Quick_OLI_View("B001", dir.file("B001_01.OLI").c_str()), 0);
-    EXPECT_TRUE(File_Exists(dir.file("B001_01.pdf")));
-    EXPECT_TRUE(Host_Message_History().empty());
-    EXPECT_FALSE(File_Exists(dir.file("xdg-open.called")));
+// No display, or a display without xdg-open: the PDF is written and a message gives its full path,
+// also for a report named relative to the working folder.
+TEST(Quick_OLI_View, WithoutAViewerSaysWhereThePdfIs) {
+    const struct {
+        const char* display;
+        bool tool;
+        bool relative;
+    } cases[] = {{nullptr, true, false}, {":7", false, false}, {nullptr, false, true}};
+    for (const auto& c : cases) {
+        Scratch_Dir dir;
+        if (c.tool) Write_Tool(dir, "xdg-open");
+        const Environment_Value path("PATH", (dir.path + ":/bin").c_str());
+        const Environment_Value display("DISPLAY", c.display);
+        const Environment_Value wayland("WAYLAND_DISPLAY", nullptr);
+        Write_File(dir.file("B001_01.OLI"), Report);
+        const std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path);
+        const std::string pdf = (std::filesystem::current_path() / "B001_01.pdf").string();
+        Clear_Host_Message_History();
+        EXPECT_EQ(Quick_OLI_View("B001", c.relative ? "B001_01.OLI" : dir.file("B001_01.OLI").c_str()), 0);
+        std::filesystem::current_path(here);
+        EXPECT_TRUE(File_Exists(dir.file("B001_01.pdf")));
+        ASSERT_EQ(Host_Message_History().size(), 1u);
+        EXPECT_EQ(Host_Message_History()[0], "Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + pdf);
+        EXPECT_FALSE(File_Exists(dir.file("xdg-open.called")));
+    }
 }
 
 TEST(Quick_OLI_View, WithDisplayOpensThePdf) {

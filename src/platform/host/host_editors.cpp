@@ -20,7 +20,6 @@ namespace {
 
 constexpr int Editor_Events = 0x2 | 0x8 | 0x10000;
 constexpr int Editor_Font = 0;
-constexpr int Cell = 8;                        // the editor font's advance
 constexpr std::size_t Float_Length = 40;       // characters of a number being typed
 constexpr std::size_t Longest_Text = 4096;
 constexpr int Least_Float_Width = 8;
@@ -32,6 +31,8 @@ struct Line_Editor {
     std::size_t caret = 0;
     std::size_t first = 0;   // first character shown
     bool all_selected = false;
+    int font = Editor_Font;
+    int cell = 8;            // the font's advance
     Screen_Rect box{0, 0, -1, -1};
 };
 
@@ -48,9 +49,9 @@ void Draw(const Line_Editor& ed) {
     const std::string shown = ed.text.substr(std::min(ed.first, ed.text.size()), static_cast<std::size_t>(ed.visible));
     const int x = ed.box.x1 + 8, base = ed.box.y1 + 14;
     if (ed.all_selected && !shown.empty())
-        Fill_Rect({x, ed.box.y1 + 3, x + Cell * static_cast<int>(shown.size()) - 1, ed.box.y1 + 16}, Selection_Colour);
-    Draw_Text(x, base, shown, Editor_Font, Text_Colour);
-    const int cx = x + Cell * static_cast<int>(ed.caret - ed.first) - 1;
+        Fill_Rect({x, ed.box.y1 + 3, x + ed.cell * static_cast<int>(shown.size()) - 1, ed.box.y1 + 16}, Selection_Colour);
+    Draw_Text(x, base, shown, ed.font, Text_Colour);
+    const int cx = x + ed.cell * static_cast<int>(ed.caret - ed.first) - 1;
     pxFgc(Caret_Colour);
     pxLine(cx, ed.box.y1 + 3, cx, ed.box.y1 + 17);
 }
@@ -82,7 +83,7 @@ int Run(Line_Editor& ed) {
         if (Host_Wait(Editor_Events, 0, &e) == 0) break;
         if (e.kind == Host_Event::Press) {
             if (e.button == 0 && Contains(ed.box, M_XPOS, M_YPOS)) {
-                const long long at = static_cast<long long>(ed.first) + (M_XPOS - (ed.box.x1 + 8) + Cell / 2) / Cell;
+                const long long at = static_cast<long long>(ed.first) + (M_XPOS - (ed.box.x1 + 8) + ed.cell / 2) / ed.cell;
                 ed.caret = static_cast<std::size_t>(std::clamp<long long>(at, 0, static_cast<long long>(ed.text.size())));
                 ed.all_selected = false;
                 continue;
@@ -198,9 +199,26 @@ std::string Trimmed(const std::string& s) {
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-Screen_Rect Box_At(int x, int y, int visible) { return {Held(x), Held(y), Held(x) + 16 + Cell * visible, Held(y) + 20}; }
+// The editor's font and box: the font of the next editor when a caller set one (the field's own
+// font), else the editor font; the box 16 px plus the visible characters wide.
+void Take_Font(Line_Editor& ed, int font) {
+    ed.font = font;
+    ed.cell = std::max(1, Text_Width("0", font));
+}
+
+Screen_Rect Box_At(const Line_Editor& ed, int x, int y) {
+    return {Held(x), Held(y), Held(x) + 16 + ed.cell * ed.visible, Held(y) + 20};
+}
 
 int scroll_length = 0;
+int next_font = -1;   // the font of the next editor; -1: the editor font
+
+// The font that Set_Short_Edit_Font gave for this one call, or -1.
+int Take_Next_Font() {
+    const int font = next_font;
+    next_font = -1;
+    return font;
+}
 
 }  // namespace
 
@@ -213,29 +231,44 @@ void Reset_Host_Editor_State() {
 
 std::string Format_Float_Text(const char* format, double value) { return Formatted(Float_Format(format) ? format : "%g", value); }
 
+int LAST_SHEET_EDIT_NOT_A_NUMBER = 0;
+
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
+    const int font = Take_Next_Font();
+    LAST_SHEET_EDIT_NOT_A_NUMBER = 0;
     if (!value) return 0;
     const char* f = Float_Format(format) ? format : "%g";
     Line_Editor ed;
     ed.limit = Float_Length;
-    ed.visible = std::max(Least_Float_Width, static_cast<int>(Formatted(f, 0.0).size()));
     ed.text = Trimmed(Formatted(f, *value)).substr(0, Float_Length);
+    // The value shows whole; in the field's own font the box is as wide as the field, so that it
+    // leaves the unit beside the field in view.
+    const int format_width = static_cast<int>(Formatted(f, 0.0).size());
+    ed.visible = std::max({font >= 0 ? format_width : std::max(Least_Float_Width, format_width), static_cast<int>(ed.text.size()), 1});
+    if (font >= 0) Take_Font(ed, font);
     ed.caret = ed.text.size();
     ed.all_selected = Top_Sheet_Float_Auto() && !ed.text.empty();
-    ed.box = Box_At(x, y, ed.visible);
+    ed.box = Box_At(ed, x, y);
     const int r = Run(ed);
     double typed = 0;
-    if (r != 0 && Read_Number(ed.text, typed)) *value = typed;
+    if (r != 0) {
+        if (Read_Number(ed.text, typed)) *value = typed;
+        else LAST_SHEET_EDIT_NOT_A_NUMBER = 1;
+    }
     return r == 1 ? 1 : 0;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int length) { scroll_length = std::max(length, 0); }
 
+void Set_Short_Edit_Font(int font) { next_font = std::max(font, 0); }
+
 int Short_Edit_Text(int x, int y, char* buffer, int visible_width, int) {
     const int scroll = scroll_length;
     scroll_length = 0;
+    const int font = Take_Next_Font();
     if (!buffer) return 0;
     Line_Editor ed;
+    if (font >= 0) Take_Font(ed, font);
     ed.visible = std::clamp(visible_width, 1, static_cast<int>(Longest_Text));
     ed.limit = static_cast<std::size_t>(scroll > 0 ? std::min(scroll, static_cast<int>(Longest_Text)) : ed.visible);
     const std::size_t had = strnlen(buffer, ed.limit);
@@ -243,7 +276,7 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible_width, int) {
     text.erase(text.find_last_not_of(' ') + 1);
     ed.text = text;
     ed.caret = ed.text.size();
-    ed.box = Box_At(x, y, ed.visible);
+    ed.box = Box_At(ed, x, y);
     const int r = Run(ed);
     if (r != 0) {
         std::string out = ed.text;

@@ -15,11 +15,18 @@
 // outside the box or the end of the input. Callers may clear it.
 //
 // Short_Edit_Float edits the caller's double, shown with the printf format (one floating
-// conversion; the box is as wide as the format's text of 0.0, at least 8 characters); a text is
-// written back only when it reads as a number, with "," or "." as the decimal sign. On a sheet with
-// Set_Prop_Sheet_Edit_Float_Auto_Mode the text opens selected: the first character typed replaces it.
+// conversion; the box is as wide as the longer of the format's text of 0.0 and the value's text, at
+// least 8 characters); a text is written back only when it reads as a number, with "," or "." as the
+// decimal sign; a text that does not read leaves LAST_SHEET_EDIT_NOT_A_NUMBER at 1 (else 0). On a
+// sheet with Set_Prop_Sheet_Edit_Float_Auto_Mode the text opens selected: the first character typed
+// replaces it.
 extern int LAST_SHEET_EDIT_KEY;
+extern int LAST_SHEET_EDIT_NOT_A_NUMBER;
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+// The next in-place editor (that one call) draws in the font of the field it covers, 16 px plus its
+// advance a character wide; a float editor is then as wide as the longer of the format's text of 0.0
+// and the value's text, without the least 8 characters.
+void Set_Short_Edit_Font(int font);
 // Short_Edit_Text edits the caller's CP437 text in place, showing visible_width characters. The text
 // may grow to the length that Set_Short_Edit_Text_Scrollmode gave just before (for this one call),
 // else to visible_width characters; the buffer must hold that many and the terminator. Blanks at the

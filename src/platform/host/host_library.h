@@ -87,8 +87,8 @@ int Host_Run_Program(const char* program, const char* const* argv, const char* o
 
 // The print-list viewer and printer: both render the report to a PDF beside it (its extension
 // replaced by ".pdf"). Quick_OLI_View opens the PDF with xdg-open when a display is present and
-// only traces the call otherwise; Quick_OLI_Print hands it to lp when there is one and otherwise
-// says where the PDF is. Neither waits for the viewer or the printer. The component id names the
+// otherwise says that no viewer was found and where the PDF is (its full path); Quick_OLI_Print
+// hands it to lp when there is one and otherwise says where the PDF is. Neither waits for the viewer or the printer. The component id names the
 // caller. 0 when the PDF was written, -1 otherwise (with a message).
 int Quick_OLI_View(const char* component_id, const char* report_path);
 int Quick_OLI_Print(const char* component_id, const char* report_path);

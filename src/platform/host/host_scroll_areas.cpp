@@ -124,7 +124,7 @@ Screen_Rect Slider_Strip(const Sheet_Element& area, bool vertical) {
 
 void Draw_Slider(const Prop_Sheet& s, const Sheet_Element& slider) {
     const Sheet_Element* area = Find_Element(slider.area);
-    if (!area) return;
+    if (!area || slider.hidden) return;
     const Slider_Parts p = Parts(s, *area, slider);
     const Widget_Drawing plain;
     Fill_Rect(p.strip, Track_Colour);
@@ -244,6 +244,14 @@ int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) { return Add_Sl
 void Set_VSlider_Speed(int slider, double speed) { Set_Speed(slider, speed); }
 
 void Set_HSlider_Speed(int slider, double speed) { Set_Speed(slider, speed); }
+
+void Hide_Slider_PS(int slider, int hidden) {
+    Prop_Sheet* s = nullptr;
+    Sheet_Element* e = Find_Element(slider, &s);
+    if (!e || e->kind != Sheet_Element::Slider) return;
+    e->hidden = hidden != 0;
+    if (!e->hidden && s->activated) Draw_Slider(*s, *e);
+}
 
 void Set_Scrollable_Area_PS(int area, int origin_x, int origin_y) {
     Prop_Sheet* s = nullptr;

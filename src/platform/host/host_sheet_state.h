@@ -53,6 +53,7 @@ struct Sheet_Element {
     int area = 0;
     bool vertical = true;
     double speed = 0.1;
+    bool hidden = false;   // neither drawn nor clicked
     // Number field: the caller's double shown in a printf format in a box of `chars` characters;
     // with step arrows it keeps within low and high.
     double* value = nullptr;

@@ -314,7 +314,7 @@ bool Press(Prop_Sheet& s, int button, int& code) {
                         return true;
                     }
             if (e.kind == Sheet_Element::Alternative && Press_Alternative(s, e, x, y, code)) return code != 0;
-            if (e.kind == Sheet_Element::Slider && e.activity > 0) {
+            if (e.kind == Sheet_Element::Slider && e.activity > 0 && !e.hidden) {
                 const Sheet_Element* area = Find_Element(e.area);
                 if (area && Contains(On_Screen(s, Slider_Strip(*area, e.vertical)), x, y)) {
                     Press_Slider(s, e.handle, x, y);

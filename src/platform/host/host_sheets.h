@@ -159,6 +159,9 @@ int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 // The part of the visible size that one wheel notch scrolls (0.1 at start).
 void Set_VSlider_Speed(int slider, double speed);
 void Set_HSlider_Speed(int slider, double speed);
+// A hidden slider (hidden not 0) is neither drawn nor takes clicks; its strip is the caller's, who
+// may reshape the area over it. Not 0 again shows it.
+void Hide_Slider_PS(int slider, int hidden);
 void Set_Scrollable_Area_PS(int area, int origin_x, int origin_y);
 void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height);
 void Inquire_Scrollable_Area_PS(int area, int* origin_x, int* origin_y);

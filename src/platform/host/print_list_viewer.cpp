@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -62,7 +63,15 @@ int Quick_OLI_View(const char* component_id, const char* report_path) {
     const std::string pdf = Render_Beside(report_path);
     if (pdf.empty()) return -1;
     const bool shown = Display_Present() && On_Path("xdg-open");
-    if (shown) Start_Detached("xdg-open", pdf);
+    if (shown) {
+        Start_Detached("xdg-open", pdf);
+    } else {
+        // Nothing would show the PDF: the user learns where it stands, with its full path.
+        std::error_code ec;
+        const std::filesystem::path where = std::filesystem::absolute(pdf, ec);
+        PrintMessage("Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in %s"_cp,
+                     (ec ? pdf : where.string()).c_str());
+    }
     Host_Trace("Quick_OLI_View(" + std::string(component_id ? component_id : "") + "): " + pdf +
                (shown ? " (xdg-open)" : ""));
     return 0;

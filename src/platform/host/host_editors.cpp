@@ -223,15 +223,16 @@ int Take_Next_Font() {
 }  // namespace
 
 int LAST_SHEET_EDIT_KEY = 0;
+int LAST_SHEET_EDIT_NOT_A_NUMBER = 0;
 
 void Reset_Host_Editor_State() {
     scroll_length = 0;
+    next_font = -1;
     LAST_SHEET_EDIT_KEY = 0;
+    LAST_SHEET_EDIT_NOT_A_NUMBER = 0;
 }
 
 std::string Format_Float_Text(const char* format, double value) { return Formatted(Float_Format(format) ? format : "%g", value); }
-
-int LAST_SHEET_EDIT_NOT_A_NUMBER = 0;
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
     const int font = Take_Next_Font();

@@ -51,7 +51,7 @@ void NAD_Open_Text_Table(FILE* stream) { Print_To_Stream(stream, "#SHOWTABLE\n0 
 void NAD_Close_Table(FILE* stream) { Print_To_Stream(stream, "#END_OF_TEXT\n"); }
 
 void NAD_Write_Factor_Row(FILE* stream, const char* index, double value, const char* meaning) {
-    const std::string symbol = Format_Text("└╬\\%s╬r"_cp, index);
+    const std::string symbol = Format_Text("γ╬\\%s╬r"_rf, index);
     Print_To_Stream(stream, "              %-11.11s = %-5.2lf               %-40s\n", symbol.c_str(), value, meaning);
 }
 

@@ -22,7 +22,7 @@ void Write_Gamma_Table(FILE* s, int situation, const double (*gamma)[2], const c
     Print_To_Stream(s, " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"_cp);
     Print_To_Stream(s, "  %s\n", NAD_EC0_Situation_Names[situation]);
     Print_To_Stream(s, "1 0 -1 -1 2\n %d %d\n", width + 1, width + 7);
-    Print_To_Stream(s, " %-*s  └╬\\Fsup╬r └╬\\Finf╬r\n"_cp, width, "Einwirkungsart");
+    Print_To_Stream(s, " %-*s  γ╬\\Fsup╬r γ╬\\Finf╬r\n"_rf, width, "Einwirkungsart");
     for (int r = 0; r < count; ++r)
         if ((rows >> r) & 1) Print_To_Stream(s, " %-*s %5.2lf %5.2lf\n", width, actions[r], gamma[r][0], gamma[r][1]);
     NAD_Close_Table(s);
@@ -54,9 +54,9 @@ void Open_Part(FILE* s, const char* heading, bool listed_heading) {
 void Write_Building_Psi_Table(FILE* s, const NAD_EC0_Block& b) {
     Print_To_Stream(s, "#SHOWTABLE\n0 1 1\n");
     Print_To_Stream(s, " ╬HKombinationsbeiwerte\n"_cp);
-    Print_To_Stream(s, " Die Werte in der ╕╬\\2E╬r-Spalte sind die ╕╬\\2╬r-Werte für die Erdbebenbemessungssituation\n"_cp);
+    Print_To_Stream(s, " Die Werte in der ψ╬\\2E╬r-Spalte sind die ψ╬\\2╬r-Werte für die Erdbebenbemessungssituation\n"_rf);
     Print_To_Stream(s, "1 0 -1 -1 4\n 30 41 47 53\n");
-    Print_To_Stream(s, " %-30s %-10s  ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r    ╕╬\\2E╬r \n"_cp, "Einwirkung", "Kategorie");
+    Print_To_Stream(s, " %-30s %-10s  ψ╬\\0╬r    ψ╬\\1╬r    ψ╬\\2╬r    ψ╬\\2E╬r \n"_rf, "Einwirkung", "Kategorie");
     for (int r = 0; r < NAD_EC0_Building_Categories; ++r) {
         const double* psi = b.building_psi[r];
         Print_To_Stream(s, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", NAD_EC0_Category_Names[r].name,
@@ -73,7 +73,7 @@ void Open_Bridge_Psi_Table(FILE* s, const char* heading, int width, int head_wid
     Print_To_Stream(s, "#SHOWTABLE\n0 0 1\n");
     Print_To_Stream(s, " ╬H%s\n"_cp, heading);
     Print_To_Stream(s, "1 0 -1 -1 3\n %d %d %d\n", width + 1, width + 7, width + 13);
-    Print_To_Stream(s, " %-*s   ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r \n"_cp, head_width, "Einwirkung");
+    Print_To_Stream(s, " %-*s   ψ╬\\0╬r    ψ╬\\1╬r    ψ╬\\2╬r \n"_rf, head_width, "Einwirkung");
 }
 
 void Write_Psi_Rows(FILE* s, const double (*psi)[3], const char* const* actions, int count, int width) {

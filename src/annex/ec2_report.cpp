@@ -85,30 +85,30 @@ void Write_Situation_Rows(FILE* s, const double* gamma_c, const double* gamma_s)
                                             "außergewöhnliche Bemessungssituation"_cp};
     Print_To_Stream(s, " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n"_cp);
     for (int k = 0; k < (Row(1) ? 4 : 1); ++k)
-        Print_To_Stream(s, "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        %s\n"_cp, gamma_c[k], gamma_s[k],
+        Print_To_Stream(s, "              γ╬\\c╬r = %-5.2lf  γ╬\\s╬r = %-5.2lf        %s\n"_rf, gamma_c[k], gamma_s[k],
                         meanings[k]);
 }
 
 // C_Rd,c, v_min and k_1 of the shear resistance without shear reinforcement.
 void Write_Shear_Resistance_Rows(FILE* s, const char* clause, double C_Rd_c, double v_min, int v_min_form,
                                  double k1) {
-    Print_To_Stream(s, " %-13sC╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n"_cp,
+    Print_To_Stream(s, " %-13sC╬\\Rd,c╬r = %5.2lf / γ╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n"_rf,
                     clause, C_Rd_c);
-    Form_Row(s, v_min_form, "              ╟╬\\min╬r = %-5.3lf                  \n"_cp,
-             "              ╟╬\\min╬r = %6.4lf/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n"_cp, v_min, "");
+    Form_Row(s, v_min_form, "              ν╬\\min╬r = %-5.3lf                  \n"_rf,
+             "              ν╬\\min╬r = %6.4lf/γ╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n"_rf, v_min, "");
     Print_To_Stream(s, "              k╬\\1╬r = %-5.2lf                    \n"_cp, k1);
 }
 
 // Limits of the strut inclination of 6.2.3(2), alpha_cw and nu_1 of the maximum shear resistance.
 void Write_Strut_Rows(FILE* s, double cot_min, double cot_max, const char* alpha_cw_clause, double alpha_cw,
                       double nu_1, int nu_1_form) {
-    Print_To_Stream(s, " 6.2.3(2)     min cot ░ = %-5.2lf             untere Grenze der Druckstrebenneigung\n"_cp, cot_min);
-    Print_To_Stream(s, "              max cot ░ = %-5.2lf             obere Grenze der Druckstrebenneigung\n"_cp, cot_max);
+    Print_To_Stream(s, " 6.2.3(2)     min cot %s = %-5.2lf             untere Grenze der Druckstrebenneigung\n"_rf, Annex_Theta, cot_min);
+    Print_To_Stream(s, "              max cot %s = %-5.2lf             obere Grenze der Druckstrebenneigung\n"_rf, Annex_Theta, cot_max);
     Print_To_Stream(s,
-                    " %-13sα╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"_cp,
-                    alpha_cw_clause, alpha_cw);
-    Form_Row(s, nu_1_form, "              ╟╬\\1╬r = %-5.3lf                    "_cp,
-             "              ╟╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       "_cp,
+                    " %-13s%s╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"_rf,
+                    alpha_cw_clause, Annex_Alpha, alpha_cw);
+    Form_Row(s, nu_1_form, "              ν╬\\1╬r = %-5.3lf                    "_rf,
+             "              ν╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       "_rf,
              nu_1, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n"_cp);
 }
 
@@ -129,19 +129,19 @@ void Write_Column_Rows(FILE* s, double factor, double lower_bound, int form) {
 
 // 4.4.1.2 and 4.4.1.3: minimum cover per exposure class and its allowances.
 void Write_Cover_Rows(FILE* s, const NAD_EC2_Block& b) {
-    Print_To_Stream(s, " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  úc╬\\dur,└╬r    Mindestbetondeckung in Abhängigkeit von der\n"_cp);
+    Print_To_Stream(s, " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  Δc╬\\dur,γ╬r    Mindestbetondeckung in Abhängigkeit von der\n"_rf);
     for (int k = 0; k < 12; ++k) {
         const char* format = k == 0 ? "              %5s      %-5.2lf     %-5.2lf    Expositionsklasse C╬\\min,dur╬r [cm]\n"_cp
                              : k == 1
-                                 ? " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: additives Sicherheitselement úc╬\\dur,└╬r [cm]\n"_cp
+                                 ? " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: additives Sicherheitselement Δc╬\\dur,γ╬r [cm]\n"_rf
                                  : "              %5s      %-5.2lf     %-5.2lf    \n";
         Print_To_Stream(s, format, b.exposure_names[k], b.c_min_dur[k], b.delta_c_dur_gamma[k]);
     }
-    Print_To_Stream(s, " 4.4.1.2(7)   úc╬\\dur,st╬r  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]\n"_cp,
+    Print_To_Stream(s, " 4.4.1.2(7)   Δc╬\\dur,st╬r  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]\n"_rf,
                     b.delta_c_dur_st);
-    Print_To_Stream(s, " 4.4.1.2(8)   úc╬\\dur,add╬r = %-5.2lf             Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]\n"_cp,
+    Print_To_Stream(s, " 4.4.1.2(8)   Δc╬\\dur,add╬r = %-5.2lf             Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]\n"_rf,
                     b.delta_c_dur_add);
-    Print_To_Stream(s, " 4.4.1.3(1)P  úc╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n"_cp,
+    Print_To_Stream(s, " 4.4.1.3(1)P  Δc╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n"_rf,
                     b.delta_c_dev);
 }
 
@@ -150,11 +150,11 @@ void Write_Redistribution_Rows(FILE* s, const NAD_EC2_Block& b) {
     const double* k = b.k_redistribution;
     Print_To_Stream(s, " 5.5(4)       k╬\\1╬r = %-5.2lf                    Umlagerung: Beiwerte zur Ermittlung des erlaubten\n"_cp, k[0]);
     Form_Row(s, b.k2_form, "              k╬\\2╬r = %-5.2lf                    "_cp,
-             "              k╬\\2╬r = %-5.2lf(0.6+0.0014/╛╬\\cu2╬r)   "_cp,
+             "              k╬\\2╬r = %-5.2lf(0.6+0.0014/ε╬\\cu2╬r)   "_rf,
              k[1], "            Umlagerungsverhältnisses\n"_cp);
     Print_To_Stream(s, "              k╬\\3╬r = %-5.2lf                                \n"_cp, k[2]);
     Form_Row(s, b.k4_form, "              k╬\\4╬r = %-5.2lf                    "_cp,
-             "              k╬\\4╬r = %-5.2lf(0.6+0.0014/╛╬\\cu2╬r)   "_cp,
+             "              k╬\\4╬r = %-5.2lf(0.6+0.0014/ε╬\\cu2╬r)   "_rf,
              k[3], "            \n");
     Print_To_Stream(s, "              k╬\\5╬r = %-5.2lf                                \n"_cp, k[4]);
     Print_To_Stream(s, "              k╬\\6╬r = %-5.2lf                                \n"_cp, k[5]);
@@ -162,9 +162,9 @@ void Write_Redistribution_Rows(FILE* s, const NAD_EC2_Block& b) {
 
 // 6.2.4(4) and (6): connection of flanges and webs.
 void Write_Flange_Rows(FILE* s, const NAD_EC2_Block& b) {
-    Print_To_Stream(s, " 6.2.4(4)     cot ░╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n"_cp,
+    Print_To_Stream(s, " 6.2.4(4)     cot %s╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n"_rf, Annex_Theta,
                     b.cot_theta_f_tension);
-    Print_To_Stream(s, "              cot ░╬\\fd╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Druckgurte\n"_cp,
+    Print_To_Stream(s, "              cot %s╬\\fd╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Druckgurte\n"_rf, Annex_Theta,
                     b.cot_theta_f_compression);
     Print_To_Stream(s, " 6.2.4(6)     k = %-5.2lf                     Anschlüsse: Beiwert für die aufnehmbare Zugspannung ohne\n"_cp,
                     b.k_flange);
@@ -176,8 +176,8 @@ void Write_Flange_Rows(FILE* s, const NAD_EC2_Block& b) {
 void Write_Joint_Rows(FILE* s, const NAD_EC2_Block& b) {
     for (int k = 0; k < 4; ++k) {
         const char* format =
-            k == 0 ? " 6.2.5(1)     c = %-4.2lf, ╞ = %-4.2lf, ╟ = %-4.2lf  Fugen: Rauhigkeitsbeiwerte für %se Fugen\n"_cp
-                   : "              c = %-4.2lf, ╞ = %-4.2lf, ╟ = %-4.2lf         %se Fugen\n"_cp;
+            k == 0 ? " 6.2.5(1)     c = %-4.2lf, μ = %-4.2lf, ν = %-4.2lf  Fugen: Rauhigkeitsbeiwerte für %se Fugen\n"_rf
+                   : "              c = %-4.2lf, μ = %-4.2lf, ν = %-4.2lf         %se Fugen\n"_rf;
         Print_To_Stream(s, format, b.c_joint[k], b.mu_joint[k], b.nu_joint[k], b.surface_names[k]);
     }
 }
@@ -205,14 +205,14 @@ void Write_Deflection_Rows(FILE* s, const NAD_EC2_Block& b) {
 
 // 11.6.1 and 11.6.2: shear of lightweight concrete; 11.6.1(2) for torsion under position 12.
 void Write_Lightweight_Shear_Rows(FILE* s, const NAD_EC2_Block& b) {
-    Print_To_Stream(s, " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / └╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n"_cp,
+    Print_To_Stream(s, " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / γ╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n"_rf,
                     b.C_lRd_c);
-    Form_Row(s, b.v_l_min_form, "              ╟╬\\l,min╬r = %-5.3lf                "_cp,
-             "              ╟╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  "_cp,
+    Form_Row(s, b.v_l_min_form, "              ν╬\\l,min╬r = %-5.3lf                "_rf,
+             "              ν╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  "_rf,
              b.v_l_min, "             \n");
     Print_To_Stream(s, "              k╬\\l1╬r = %4.2lf                                 \n"_cp, b.k_l1);
-    Form_Row(s, b.nu_l_form, " 11.6.1(2)    ╟╬\\l╬r = %-5.3lf ┴╬\\1╬r                 "_cp,
-             " 11.6.1(2)    ╟╬\\l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)  "_cp,
+    Form_Row(s, b.nu_l_form, " 11.6.1(2)    ν╬\\l╬r = %-5.3lf η╬\\1╬r                 "_rf,
+             " 11.6.1(2)    ν╬\\l╬r = %5.3lf η╬\\1╬r (1 - f╬\\lck╬r/250)  "_rf,
              b.nu_l, "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft\n"_cp);
 }
 
@@ -220,46 +220,46 @@ void Write_Building_Rows(FILE* s, const NAD_EC2_Block& b) {
     const bool building = Row(Building_Rows);
     if (building && Row(0)) {
         Write_Situation_Rows(s, b.gamma_c, b.gamma_s);
-        Print_To_Stream(s, " 2.4.2.4(2)   └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n"_cp,
+        Print_To_Stream(s, " 2.4.2.4(2)   γ╬\\c╬r = %-5.2lf  γ╬\\s╬r = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n"_rf,
                         b.gamma_c_sls, b.gamma_s_sls);
     }
     if (building && Row(2))
-        Print_To_Stream(s, " 3.1.6(1)P    α╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
+        Print_To_Stream(s, " 3.1.6(1)P    %s╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_rf, Annex_Alpha,
                         b.alpha_cc);
     if (building && Row(3))
-        Print_To_Stream(s, " 3.1.6(2)P    α╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
+        Print_To_Stream(s, " 3.1.6(2)P    %s╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_rf, Annex_Alpha,
                         b.alpha_ct);
     if (Row(6)) Write_Cover_Rows(s, b);
     if (Row(32))
-        Print_To_Stream(s, " 5.2(6)       ░╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n"_cp,
+        Print_To_Stream(s, " 5.2(6)       %s╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n"_rf, Annex_Theta,
                         b.theta_0_denominator);
     if (Row(7)) Write_Redistribution_Rows(s, b);
     if (Row(8))
-        German_Form_Row(s, b.variant, b.lambda_lim_form, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf                  "_cp,
-                        " 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE                 "_cp,
-                        " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf / n╬/1/2╬r           "_cp, b.lambda_lim,
+        German_Form_Row(s, b.variant, b.lambda_lim_form, " 5.8.3.1(1)   λ╬\\lim╬r = %-5.2lf                  "_rf,
+                        " 5.8.3.1(1)   λ╬\\lim╬r s. NA-DE                 "_rf,
+                        " 5.8.3.1(1)   λ╬\\lim╬r = %-5.2lf / n╬/1/2╬r           "_rf, b.lambda_lim,
                         "Grenzwert der Schlankheit für Einzeldruckglieder\n"_cp);
     if (Row(9)) {
-        Print_To_Stream(s, " 5.8.6(3)     └╬\\cE╬r = %-5.2lf                   Teilsicherheitsbeiwert für den E-Modul beim Nachweis\n"_cp,
+        Print_To_Stream(s, " 5.8.6(3)     γ╬\\cE╬r = %-5.2lf                   Teilsicherheitsbeiwert für den E-Modul beim Nachweis\n"_rf,
                         b.gamma_cE);
         Print_To_Stream(s, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
     }
     if (Row(10) && building) Write_Shear_Resistance_Rows(s, "6.2.2(1)", b.C_Rd_c, b.v_min, b.v_min_form, b.k1_shear);
     if (Row(10)) {
-        Form_Row(s, b.nu_form, " 6.2.2(6)     ╟╬\\V╬r = %-5.3lf                    "_cp,
-                 " 6.2.2(6)     ╟╬\\V╬r = %-5.3lf(1 - f╬\\ck╬r/250)       "_cp,
+        Form_Row(s, b.nu_form, " 6.2.2(6)     ν╬\\V╬r = %-5.3lf                    "_rf,
+                 " 6.2.2(6)     ν╬\\V╬r = %-5.3lf(1 - f╬\\ck╬r/250)       "_rf,
                  b.nu, "Festigkeitsabminderungsbeiwert für Querkraft\n"_cp);
     }
     if (Row(11)) {
-        Form_Row(s, b.nu_form, " 6.3.2(4)     ╟╬\\T╬r = %-5.3lf                    "_cp,
-                 " 6.3.2(4)     ╟╬\\T╬r = %-5.3lf(1 - f╬\\ck╬r/250)       "_cp,
+        Form_Row(s, b.nu_form, " 6.3.2(4)     ν╬\\T╬r = %-5.3lf                    "_rf,
+                 " 6.3.2(4)     ν╬\\T╬r = %-5.3lf(1 - f╬\\ck╬r/250)       "_rf,
                  b.nu_T, "Festigkeitsabminderungsbeiwert für Torsion\n"_cp);
     }
     if (Row(10) && building) Write_Strut_Rows(s, b.cot_theta_min, b.cot_theta_max, "6.2.3(3)", b.alpha_cw, b.nu_1, b.nu_1_form);
     if (Row(10) && Row(15)) Write_Flange_Rows(s, b);
     if (Row(10) && Row(16)) Write_Joint_Rows(s, b);
     if (Row(17)) {
-        Print_To_Stream(s, " 6.8.4(1)     └╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n"_cp,
+        Print_To_Stream(s, " 6.8.4(1)     γ╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n"_rf,
                         b.gamma_F_fat);
         if (building) Write_Fatigue_Strength_Rows(s, "6.8.7(1)", b.k1_fatigue);
     }
@@ -277,19 +277,19 @@ void Write_Building_Rows(FILE* s, const NAD_EC2_Block& b) {
                         "                     ≥ 0.0013 b╬\\t╬r d          "_cp,
                         b.As_min_beam, "Mindestbewehrung für Balken und Platten [cm²]\n"_cp);
     if (Row(22)) {
-        Print_To_Stream(s, " 9.2.1.2(1)   ╗╬\\1╬r = %-5.2lf                    Mindeststützmomente an gelenkigen Endauflagern:\n"_cp,
+        Print_To_Stream(s, " 9.2.1.2(1)   β╬\\1╬r = %-5.2lf                    Mindeststützmomente an gelenkigen Endauflagern:\n"_rf,
                         b.beta_1);
         Print_To_Stream(s, "                                            Anteil des größten Feldmoments am Stützmoment\n"_cp);
     }
     if (Row(23)) {
-        Print_To_Stream(s, " 9.2.1.4(1)   ╗╬\\2╬r = %-5.2lf                    Verankerung der unteren Bewehrung an Endauflagern:\n"_cp,
+        Print_To_Stream(s, " 9.2.1.4(1)   β╬\\2╬r = %-5.2lf                    Verankerung der unteren Bewehrung an Endauflagern:\n"_rf,
                         b.beta_2);
         Print_To_Stream(s, "                                            Mindestanteil der größten Feldbewehrung an der unteren Bew.\n"_cp);
     }
     if (Row(24))
-        German_Form_Row(s, b.variant, b.rho_w_min_form, " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                "_cp,
-                        " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE               "_cp,
-                        " 9.2.2(5)     ╦╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   "_cp, b.rho_w_min,
+        German_Form_Row(s, b.variant, b.rho_w_min_form, " 9.2.2(5)     ρ╬\\w,min╬r = %-5.3lf                "_rf,
+                        " 9.2.2(5)     ρ╬\\w,min╬r s. NA-DE               "_rf,
+                        " 9.2.2(5)     ρ╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   "_rf, b.rho_w_min,
                         "Mindestbewehrungsgrad der Querkraftbewehrung\n");
     if (Row(25) && building) Write_Column_Rows(s, b.As_min_column, b.column_lower_bound, b.As_min_column_form);
     if (Row(26))
@@ -298,27 +298,27 @@ void Write_Building_Rows(FILE* s, const NAD_EC2_Block& b) {
                         " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf A╬\\c╬r            "_cp, b.As_vmin_wall,
                         "Vertikale Mindestbewehrung für Wände [cm²]\n"_cp);
     if (Row(4)) {
-        Print_To_Stream(s, " 11.3.5(1)    α╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
+        Print_To_Stream(s, " 11.3.5(1)    %s╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_rf, Annex_Alpha,
                         b.alpha_lcc);
-        Print_To_Stream(s, " 11.3.5(2)    α╬\\lct╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
+        Print_To_Stream(s, " 11.3.5(2)    %s╬\\lct╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit\n"_rf, Annex_Alpha,
                         b.alpha_lct);
     }
     if (Row(14)) Write_Lightweight_Shear_Rows(s, b);
     if (Row(12)) {
-        Form_Row(s, b.nu_l_form, "              ╟╬\\l╬r = %-5.3lf ┴╬\\1╬r                 "_cp,
-                 "              ╟╬\\l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)  "_cp,
+        Form_Row(s, b.nu_l_form, "              ν╬\\l╬r = %-5.3lf η╬\\1╬r                 "_rf,
+                 "              ν╬\\l╬r = %5.3lf η╬\\1╬r (1 - f╬\\lck╬r/250)  "_rf,
                  b.nu_l_T, "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion\n"_cp);
     }
     if (Row(14)) {
-        Form_Row(s, b.nu_1l_form, " 11.6.2(1)    ╟╬\\1l╬r = %-5.3lf ┴╬\\1╬r                "_cp,
-                 " 11.6.2(1)    ╟╬\\1l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250) "_cp,
+        Form_Row(s, b.nu_1l_form, " 11.6.2(1)    ν╬\\1l╬r = %-5.3lf η╬\\1╬r                "_rf,
+                 " 11.6.2(1)    ν╬\\1l╬r = %5.3lf η╬\\1╬r (1 - f╬\\lck╬r/250) "_rf,
                  b.nu_1l, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
         Print_To_Stream(s, "                                                         Querkrafttragfähigkeit\n"_cp);
     }
     if (Row(5)) {
-        Print_To_Stream(s, " 12.3.1(1)    α╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
+        Print_To_Stream(s, " 12.3.1(1)    %s╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_rf, Annex_Alpha,
                         b.alpha_cc_pl);
-        Print_To_Stream(s, "              α╬\\ct,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
+        Print_To_Stream(s, "              %s╬\\ct,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit\n"_rf, Annex_Alpha,
                         b.alpha_ct_pl);
     }
     if (Row(13)) {
@@ -378,18 +378,18 @@ void NAD_Write_EC2_Fire_Report(FILE* s) {
     const NAD_EC2_Block* b = Prepare(s);
     if (!b || !Row(Fire_Table)) return;
     Open_Further_Table(s, Title_EN_1992_1_2);
-    Print_To_Stream(s, " 2.3(2)       └╬\\M,fi╬r = %-5.2lf                 Materialsicherheitsbeiwert\n"_cp, b->gamma_M_fi);
+    Print_To_Stream(s, " 2.3(2)       γ╬\\M,fi╬r = %-5.2lf                 Materialsicherheitsbeiwert\n"_rf, b->gamma_M_fi);
     Print_To_Stream(s, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
                     b->steel_class_fire == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
     Print_To_Stream(s, "                                            beziehung bei erhöhten Temperaturen\n"_cp);
     if (b->thermal_form == 1) {
-        Print_To_Stream(s, " 3.3.3(1)     ┼╬\\c╬r = ┼╬\\co╬r oder ┼╬\\cu╬r             "_cp);
+        Print_To_Stream(s, " 3.3.3(1)     λ╬\\c╬r = λ╬\\co╬r oder λ╬\\cu╬r             "_rf);
         Print_To_Stream(s, "thermische Leitfähigkeit des Betons\n"_cp);
-        Print_To_Stream(s, "              s. Bemessungsoptionen         ┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n"_cp);
+        Print_To_Stream(s, "              s. Bemessungsoptionen         λ╬\\co╬r oberer Grenzwert, λ╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n"_rf);
     } else {
-        Print_To_Stream(s, " 3.3.3(1)     ┼╬\\c╬r = ┼╬\\cu╬r + %5.3lf (┼╬\\co╬r-┼╬\\cu╬r)    "_cp, b->thermal_x);
+        Print_To_Stream(s, " 3.3.3(1)     λ╬\\c╬r = λ╬\\cu╬r + %5.3lf (λ╬\\co╬r-λ╬\\cu╬r)    "_rf, b->thermal_x);
         Print_To_Stream(s, "thermische Leitfähigkeit des Betons\n"_cp);
-        Print_To_Stream(s, "                                            ┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n"_cp);
+        Print_To_Stream(s, "                                            λ╬\\co╬r oberer Grenzwert, λ╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n"_rf);
     }
     Print_To_Stream(s, " 6.1(5)       Klasse %1d (Tabelle 6.1N)       hochfester Beton: Beton-Klasse zur Beschreibung der\n",
                     b->hsc_class_fire);
@@ -418,10 +418,10 @@ void NAD_Write_EC2_Bridge_Report(FILE* s) {
                         b->r_sup_post_tensioned, b->r_inf_post_tensioned);
     }
     if (Row(2))
-        Print_To_Stream(s, " 3.1.6(101)P  α╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
+        Print_To_Stream(s, " 3.1.6(101)P  %s╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_rf, Annex_Alpha,
                         b->bridge_alpha_cc);
     if (Row(3))
-        Print_To_Stream(s, " 3.1.6(102)P  α╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
+        Print_To_Stream(s, " 3.1.6(102)P  %s╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_rf, Annex_Alpha,
                         b->bridge_alpha_ct);
     if (Row(10)) {
         Write_Shear_Resistance_Rows(s, "6.2.2(101)", b->bridge_C_Rd_c, b->bridge_v_min, b->bridge_v_min_form,

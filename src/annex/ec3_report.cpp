@@ -80,18 +80,18 @@ void Write_Partial_Factor_Rows(FILE* s, const NAD_EC3_1_Record& r) {
 void Write_Buckling_Rows(FILE* s, const NAD_EC3_1_Record& r) {
     Print_To_Stream(s, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
     if (r.apply_f_to_chi_LT)
-        Print_To_Stream(s, "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"_cp);
+        Print_To_Stream(s, "              von χ╬\\LT╬r ansetzen              Allgemeiner Fall\n"_rf);
     else
-        Print_To_Stream(s, "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"_cp);
-    Print_To_Stream(s, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_cp, r.lambda_LT0);
-    Print_To_Stream(s, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"_cp, r.beta);
+        Print_To_Stream(s, "              von χ╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"_rf);
+    Print_To_Stream(s, " 6.3.2.3(1)   λ╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_rf, r.lambda_LT0);
+    Print_To_Stream(s, "              β = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"_rf, r.beta);
     if (r.f_given)
-        Print_To_Stream(s, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp,
+        Print_To_Stream(s, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors χ╬\\LT╬r\n"_rf,
                         r.f);
     else if (r.kc_from_table)
-        Print_To_Stream(s, " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"_cp);
+        Print_To_Stream(s, " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors χ╬\\LT╬r\n"_rf);
     else
-        Print_To_Stream(s, " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n"_cp,
+        Print_To_Stream(s, " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor χ╬\\LT╬r\n"_rf,
                         r.kc);
 }
 
@@ -163,7 +163,7 @@ void NAD_Write_EC3_1_5_Report(FILE* s) {
     Open_Table(s, Title_EN_1993_1_5);
     Print_To_Stream(s, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"_cp,
                     r.shear_lag_note);
-    Print_To_Stream(s, " 5.1(2)       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n"_cp, r.eta);
+    Print_To_Stream(s, " 5.1(2)       η = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n"_rf, r.eta);
     NAD_Close_Table(s);
 }
 
@@ -174,8 +174,8 @@ void NAD_Write_EC3_1_9_Report(FILE* s) {
     Open_Table(s, Title_EN_1993_1_9);
     Print_To_Stream(s, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
     Print_To_Stream(s, "              niedrig        hoch           \n");
-    Print_To_Stream(s, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_cp, g[0], g[2]);
-    Print_To_Stream(s, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n"_cp,
+    Print_To_Stream(s, "              γ╬\\Mf╬r = %-5.2lf    γ╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n"_rf, g[0], g[2]);
+    Print_To_Stream(s, "              γ╬\\Mf╬r = %-5.2lf    γ╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n"_rf,
                     g[1], g[3]);
     NAD_Close_Table(s);
 }
@@ -184,7 +184,7 @@ void NAD_Write_EC3_6_Report(FILE* s) {
     const NAD_EC3_Block* b = Prepare(s);
     if (!b || !Row(8)) return;
     Open_Table(s, Title_EN_1993_6);
-    Print_To_Stream(s, " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n"_cp,
+    Print_To_Stream(s, " 7.5(1)       γ╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n"_rf,
                     b->ec3_8.gamma_M_ser);
     NAD_Close_Table(s);
 }

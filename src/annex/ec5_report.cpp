@@ -169,7 +169,7 @@ void Write_Annex_Rules(FILE* s, const NAD_EC5_Block& b) {
         Print_To_Stream(s, " %-12s %-29s%s\n", r.clause, b.*r.flag ? r.on : r.off, r.meaning);
     Print_To_Stream(s, " 2.4.1                                      Teilsicherheitsbeiwerte\n");
     for (const Material_Row& m : Material_Rows)
-        Print_To_Stream(s, " Tab. 2.3     └╬\\M╬r = %.2lf                     %s\n"_cp, b.*m.gamma_M, m.material);
+        Print_To_Stream(s, " Tab. 2.3     γ╬\\M╬r = %.2lf                     %s\n"_rf, b.*m.gamma_M, m.material);
     NAD_Close_Table(s);
 }
 

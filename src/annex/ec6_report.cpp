@@ -35,15 +35,15 @@ void NAD_Write_EC6_Report(FILE* s) {
     if (rows.factors) {
         Print_To_Stream(s, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"_cp);
         Print_To_Stream(s, "                                            im Grenzzustand der Tragfähigkeit für die\n"_cp);
-        Print_To_Stream(s, "              └╬\\M╬r = %-5.2lf                    - ständige und vorübergehende Bemessungssituation\n"_cp,
+        Print_To_Stream(s, "              γ╬\\M╬r = %-5.2lf                    - ständige und vorübergehende Bemessungssituation\n"_rf,
                         b->gamma_M_persistent);
         if (rows.accidental_and_seismic) {
-            Print_To_Stream(s, "              └╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n"_cp,
+            Print_To_Stream(s, "              γ╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n"_rf,
                             b->gamma_M_accidental);
-            Print_To_Stream(s, "              └╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n"_cp,
+            Print_To_Stream(s, "              γ╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n"_rf,
                             b->gamma_M_earthquake);
         }
-        Print_To_Stream(s, " 2.4.4        └╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n"_cp,
+        Print_To_Stream(s, " 2.4.4        γ╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n"_rf,
                         b->gamma_M_serviceability);
     }
     NAD_Close_Table(s);

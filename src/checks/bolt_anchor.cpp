@@ -56,10 +56,10 @@ double Cone_Resistance(const Bolt_Connection& C, FILE* stream, int level) {
     }
     OLI_Printf(stream, "%sWiderstand gegen kegelförmigen Betonausbruch%s N╬\\Rk,c╬r"_cp, Report_Line_Prefix,
                Label_Separator(level));
-    OLI_Printf(stream, " = N╬\\Rk,c╬/0╬r%sA╬\\c,N╬r/(%d%sA╬\\c,N╬/0╬r)%s╕╬\\s,N╬r%s╕╬\\re,N╬r%s╕╬\\ec,N╬r%s╕╬\\M,N╬r"_cp,
+    OLI_Printf(stream, " = N╬\\Rk,c╬/0╬r%sA╬\\c,N╬r/(%d%sA╬\\c,N╬/0╬r)%sψ╬\\s,N╬r%sψ╬\\re,N╬r%sψ╬\\ec,N╬r%sψ╬\\M,N╬r"_rf,
                Times_Dot, group.n, Times_Dot, Times_Dot, Times_Dot, Times_Dot, Times_Dot);
     OLI_Printf(stream, " = %.2lf kN\n%s  ", N_Rk * 0.001, Report_Line_Prefix);
-    OLI_Printf(stream, "╕╬\\s,N╬r = %.1lf,  ╕╬\\re,N╬r = %.1lf,  ╕╬\\ec,N╬r = %.1lf,  ╕╬\\M,N╬r = %.1lf"_cp, psi_s, psi_re,
+    OLI_Printf(stream, "ψ╬\\s,N╬r = %.1lf,  ψ╬\\re,N╬r = %.1lf,  ψ╬\\ec,N╬r = %.1lf,  ψ╬\\M,N╬r = %.1lf"_rf, psi_s, psi_re,
                psi_ec, psi_M);
     OLI_Printf(stream, ",  A╬\\c,N╬r/(%d%sA╬\\c,N╬/0╬r) = %.3lf"_cp, group.n, Times_Dot, group.ratio);
     if (level == 1) {

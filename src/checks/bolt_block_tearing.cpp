@@ -68,11 +68,11 @@ double Compute_Block_Tearing_Resistance(int symmetric, double t, double A_nt, do
         OLI_Printf(out, "%sZug-Schubwiderstand ", Report_Line_Prefix);
         if (edition_2010)
             OLI_Printf(out,
-                       "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN"_cp,
+                       "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r) / γ╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / γ╬\\M0╬r = %.2lf kN"_rf,
                        half.c_str(), Times_Dot, Times_Dot, V * 0.001);
         else
             OLI_Printf(out,
-                       "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r + min(A╬\\gv╬r%sf╬\\y╬r, A╬\\nv╬r%sf╬\\u╬r)/3╬/1/2╬r) / └╬\\M2╬r = %.2lf kN"_cp,
+                       "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r + min(A╬\\gv╬r%sf╬\\y╬r, A╬\\nv╬r%sf╬\\u╬r)/3╬/1/2╬r) / γ╬\\M2╬r = %.2lf kN"_rf,
                        half.c_str(), Times_Dot, Times_Dot, Times_Dot, V * 0.001);
         if (level >= 2) {
             OLI_Printf(out, "\n%s  A╬\\nt╬r = %.1lf mm²,  A╬\\nv╬r = %.1lf mm²"_cp, Report_Line_Prefix, A_nt, A_nv);
@@ -82,7 +82,7 @@ double Compute_Block_Tearing_Resistance(int symmetric, double t, double A_nt, do
         }
     } else {
         OLI_Printf(out, "%sZugwiderstand (ohne Schubanteil) ", Report_Line_Prefix);
-        OLI_Printf(out, "V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp, Times_Dot, V * 0.001);
+        OLI_Printf(out, "V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / γ╬\\M2╬r = %.2lf kN"_rf, Times_Dot, V * 0.001);
         if (level >= 2) OLI_Printf(out, ",  A╬\\nt╬r = %.1lf mm²,  f╬\\u╬r = %.1lf N/mm²"_cp, A_nt, f_u);
     }
     OLI_Printf(out, "\n");
@@ -100,7 +100,7 @@ double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, doubl
     if (n <= 1 || p_1 < Zero) {
         const double N_u = 2.0 * (e_2 - 0.5 * d_0) * t * f_u / gamma_M2;
         if (out) {
-            OLI_Printf(out, "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp,
+            OLI_Printf(out, "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / γ╬\\M2╬r = %.2lf kN"_rf,
                        Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, Times_Dot, N_u * 0.001);
             if (level >= 2) OLI_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²"_cp, f_u);
             OLI_Printf(out, "\n");
@@ -113,9 +113,9 @@ double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, doubl
         const double N_u = beta * A_net * f_u / gamma_M2;
         if (out) {
             if (level >= 2)
-                OLI_Printf(out, "%sAbminderungsbeiwert ╗╬\\%s╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"_cp, Report_Line_Prefix,
+                OLI_Printf(out, "%sAbminderungsbeiwert β╬\\%s╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"_rf, Report_Line_Prefix,
                            index, beta, p_1);
-            OLI_Printf(out, "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\%s╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp,
+            OLI_Printf(out, "%sTragfähigkeit N╬\\u,Rd╬r = (β╬\\%s╬r%sA╬\\net,L╬r%sf╬\\u╬r) / γ╬\\M2╬r = %.2lf kN"_rf,
                        Report_Line_Prefix, index, Times_Dot, Times_Dot, N_u * 0.001);
             if (level >= 2) OLI_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²"_cp, f_u);
             OLI_Printf(out, "\n");
@@ -126,7 +126,7 @@ double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, doubl
     const double N_t = 0.75 * A_net * f_u / gamma_M2;
     if (out) {
         OLI_Printf(out, block ? "%sZugwiderstand "_cp : "%sTragfähigkeit N╬\\u,Rd╬r = "_cp, Report_Line_Prefix);
-        OLI_Printf(out, "N╬\\t,Rd╬r = (0.75%sA╬\\net,L╬r%sf╬\\u╬r / └╬\\M2╬r = %.2lf kN"_cp, Times_Dot, Times_Dot,
+        OLI_Printf(out, "N╬\\t,Rd╬r = (0.75%sA╬\\net,L╬r%sf╬\\u╬r / γ╬\\M2╬r = %.2lf kN"_rf, Times_Dot, Times_Dot,
                    N_t * 0.001);
         if (level >= 2) OLI_Printf(out, ",  A╬\\net,L╬r = %.1lf mm²,  f╬\\u╬r = %.1lf N/mm²"_cp, A_net, f_u);
         OLI_Printf(out, "\n");
@@ -151,7 +151,7 @@ void Print_Fastener_Group_Slip_Resistance(int n, const double* F_s_Rd, FILE* str
     OLI_Printf(out, "%sVerbindungsmittelgruppe mit %d Verbindungsmitteln (gleitfest)\n", Report_Line_Prefix, n);
     if (level >= 2) {
         Indent_More();
-        OLI_Printf(out, "%sgleitfest:  ▓F╬\\t,Rd╬r = ▓F╬\\s,Rd,i╬r = %.2lf kN\n"_cp, Report_Line_Prefix, sum * 0.001);
+        OLI_Printf(out, "%sgleitfest:  ΣF╬\\t,Rd╬r = ΣF╬\\s,Rd,i╬r = %.2lf kN\n"_rf, Report_Line_Prefix, sum * 0.001);
         Indent_Less();
         Indent_Less();
     }
@@ -181,12 +181,12 @@ void Print_Fastener_Group_Resistance(int n, double f_y, const double* F_b_Rd, co
         }
         const double total = redistribute ? sum : n * smallest;
         if (redistribute)
-            OLI_Printf(out, "%splastische Umverteilung:  ▓F╬\\v,Rd╬r = ▓min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r) = %.2lf kN\n"_cp,
+            OLI_Printf(out, "%splastische Umverteilung:  ΣF╬\\v,Rd╬r = Σmin(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r) = %.2lf kN\n"_rf,
                        Report_Line_Prefix, total * 0.001);
         else
-            OLI_Printf(out, "%selastische Verteilung:  ▓F╬\\v,Rd╬r = min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r)%sn╬\\s╬r = %.2lf kN\n"_cp,
+            OLI_Printf(out, "%selastische Verteilung:  ΣF╬\\v,Rd╬r = min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r)%sn╬\\s╬r = %.2lf kN\n"_rf,
                        Report_Line_Prefix, Times_Dot, total * 0.001);
-        OLI_Printf(out, "%sTragfähigkeit%s ▓F╬\\v,Rd╬r = %.2lf kN\n"_cp, Report_Line_Prefix, Label_Separator(level),
+        OLI_Printf(out, "%sTragfähigkeit%s ΣF╬\\v,Rd╬r = %.2lf kN\n"_rf, Report_Line_Prefix, Label_Separator(level),
                    total * 0.001);
     }
     if (F_t_Rd) {
@@ -196,10 +196,10 @@ void Print_Fastener_Group_Resistance(int n, double f_y, const double* F_b_Rd, co
             smallest = std::min(smallest, F_t_Rd[i]);
         }
         if (redistribute)
-            OLI_Printf(out, "%splastische Umverteilung:  ▓F╬\\t,Rd╬r = ▓F╬\\t,Rd,i╬r = %.2lf kN\n"_cp, Report_Line_Prefix,
+            OLI_Printf(out, "%splastische Umverteilung:  ΣF╬\\t,Rd╬r = ΣF╬\\t,Rd,i╬r = %.2lf kN\n"_rf, Report_Line_Prefix,
                        sum * 0.001);
         else
-            OLI_Printf(out, "%selastische Verteilung:  ▓F╬\\t,Rd╬r = min(F╬\\t,Rd,i╬r)%sn╬\\s╬r = %.2lf kN\n"_cp,
+            OLI_Printf(out, "%selastische Verteilung:  ΣF╬\\t,Rd╬r = min(F╬\\t,Rd,i╬r)%sn╬\\s╬r = %.2lf kN\n"_rf,
                        Report_Line_Prefix, Times_Dot, n * smallest * 0.001);
     }
 }

@@ -138,11 +138,11 @@ void Check_Depths(Bolt_Connection& C, Findings& R) {
     if (!F.tapped_hole) return;
     if (t_2 > Zero && F.l_e > t_2 + Zero) {
         if (F.type == Fastener_Anchor_Bolt)
-            R.Error("%sAnkerschraube: Verankerungstiefe úe > t╬\\f╬r %s\n"_cp,
-                    "Ankerschraube: Verankerungstiefe úe > tf !!"_cp);
+            R.Error("%sAnkerschraube: Verankerungstiefe Δe > t╬\\f╬r %s\n"_rf,
+                    "Ankerschraube: Verankerungstiefe Δe > tf !!"_rf);
         else
-            R.Error("%sSchraube im Bohrloch mit Gewinde: úe > t╬\\2╬r %s\n"_cp,
-                    "Schraube im Bohrloch mit Gewinde: úe > t2 !!"_cp);
+            R.Error("%sSchraube im Bohrloch mit Gewinde: Δe > t╬\\2╬r %s\n"_rf,
+                    "Schraube im Bohrloch mit Gewinde: Δe > t2 !!"_rf);
     }
     C.shear_planes = 1;
 }
@@ -250,7 +250,7 @@ private:
     void End_Distance(double e, double t, const char* t_index) {
         const double e_min = factor_ * d_0_ + (slot_parallel_ ? delta_L_ : 0.0);
         Minimum("Randabstand: ", "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r%s = %.1lf mm"_cp, e, e_min,
-                slot_parallel_ ? "+úL"_cp : "", "e1", factor_);
+                slot_parallel_ ? "+ΔL"_rf : "", "e1", factor_);
         if (normal_hole_) {
             if (weathering_)
                 Maximum(Format_Text("%%s╬te╬\\1╬r = %%.1lf mm %%s max(8%%st╬\\%s╬r, 125 mm) = %%.1lf mm"_cp, t_index),
@@ -267,7 +267,7 @@ private:
     void Edge_Distance(double e) {
         const double e_min = factor_ * d_0_ + (slot_transverse_ ? delta_L_ : 0.0);
         Minimum("Randabstand: ", "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r%s = %.1lf mm"_cp, e, e_min,
-                slot_transverse_ ? "+úL"_cp : "", "e2", factor_);
+                slot_transverse_ ? "+ΔL"_rf : "", "e2", factor_);
         if (normal_hole_) {
             if (weathering_)
                 Maximum("%s╬te╬\\2╬r = %.1lf mm %s max(8%st╬\\min╬r, 125 mm) = %.1lf mm"_cp, e, std::max(8.0 * t_min_, 125.0));
@@ -281,7 +281,7 @@ private:
 
     void Spacing(double p, const char* index, double factor, bool slot) {
         const double p_min = factor * d_0_ + (slot ? 2.0 * delta_L_ : 0.0);
-        const std::string slot_part = slot ? Format_Text("+2%súL"_cp, Times_Dot) : std::string();
+        const std::string slot_part = slot ? Format_Text("+2%sΔL"_rf, Times_Dot) : std::string();
         const std::string format =
             Format_Text("%%s╬tp╬\\%s╬r = %%.1lf mm %%s %.1lf%%sd╬\\0╬r%%s = %%.1lf mm"_cp, index, factor);
         Minimum("Lochabstand: ", format.c_str(), p, p_min, slot_part.c_str(), index[0] == '1' ? "p1" : "p2", 0.0);
@@ -328,7 +328,7 @@ private:
     }
 
     void Slot_Part() {
-        if (R_.stream) OLI_Printf(R_.stream, ",  úL = (d╬\\L╬r-d╬\\0╬r)/2 = %.1lf mm"_cp, delta_L_);
+        if (R_.stream) OLI_Printf(R_.stream, ",  ΔL = (d╬\\L╬r-d╬\\0╬r)/2 = %.1lf mm"_rf, delta_L_);
     }
 
     void Line_End() {

@@ -55,7 +55,7 @@ struct Protocol {
         if (C.packing) {
             OLI_Printf(stream, "%sMörtelschicht mit Dicke t╬\\m╬r = %.1lf mm"_cp, Report_Line_Prefix, C.t_p);
             if (C.fastener.anchorage > 0)
-                OLI_Printf(stream, ",  Einspanngrad der Ankerschraube ║╬\\M╬r = %.2lf"_cp, C.alpha_M);
+                OLI_Printf(stream, ",  Einspanngrad der Ankerschraube α╬\\M╬r = %.2lf"_rf, C.alpha_M);
             OLI_Printf(stream, "\n");
         }
         // The concrete printer ends its line itself.
@@ -63,9 +63,9 @@ struct Protocol {
         Print_Plate(&C.plate_2, stream, Concrete_Section, extra, "f");
         // The protocol stands before the input check that stores the section: computed here alike.
         const double b = 3.0 * C.fastener.l_e + C.p_1, l = 3.0 * C.fastener.l_e + C.p_2;
-        OLI_Printf(stream, "%sHinweis: Querschnittsbreite > 3%súe"_cp, Report_Line_Prefix, Times_Dot);
+        OLI_Printf(stream, "%sHinweis: Querschnittsbreite > 3%sΔe"_rf, Report_Line_Prefix, Times_Dot);
         if (C.p_1 > Spacing_Given) OLI_Printf(stream, "+p╬\\1╬r"_cp);
-        OLI_Printf(stream, " = %.1lf mm, Länge > 3%súe"_cp, b, Times_Dot);
+        OLI_Printf(stream, " = %.1lf mm, Länge > 3%sΔe"_rf, b, Times_Dot);
         if (C.p_2 > Spacing_Given) OLI_Printf(stream, "+p╬\\2╬r"_cp);
         OLI_Printf(stream, " = %.1lf mm %s\n", l, Mark_Warning());
     }
@@ -85,7 +85,7 @@ struct Protocol {
     void Pin_Parts() const {
         Two_Plates("Augenstab");
         if (C.context.uniform_steel) Print_Plate_Material(&C.plate_1.material, stream, Plate_With_Material, extra, "p");
-        OLI_Printf(stream, "%sBiegung:  Lochspiel zwischen den Augenstäben út = %.1lf mm\n"_cp, Report_Line_Prefix,
+        OLI_Printf(stream, "%sBiegung:  Lochspiel zwischen den Augenstäben Δt = %.1lf mm\n"_rf, Report_Line_Prefix,
                    C.delta_t);
         if (C.pin_geometry > 0) {
             OLI_Printf(stream, "%sGeometrie:  Abstand der Bolzenachse zum Zugrand e╬\\1╬r = %.1lf mm\n"_cp,
@@ -175,7 +175,7 @@ struct Protocol {
                 Force("%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n"_cp,
                       C.F_v_Ed_ser);
             if (category == Shear_Category_C)
-                Force("%sSumme der einwirkenden Scherkräfte je %s ▓F╬\\v,Ed╬r = %.1lf kN\n"_cp, C.Sum_F_v_Ed);
+                Force("%sSumme der einwirkenden Scherkräfte je %s ΣF╬\\v,Ed╬r = %.1lf kN\n"_rf, C.Sum_F_v_Ed);
         }
         if (C.fastener.type == Fastener_Bolt)
             OLI_Printf(stream, (C.options & Bolt_Option_Thread_In_Shear_Plane)
@@ -184,7 +184,7 @@ struct Protocol {
                        Report_Line_Prefix);
         if (C.bearing_check) Bearing_Lines();
         if (slip && C.slip_check) {
-            OLI_Printf(stream, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ╞ = %.2lf)\n"_cp, Report_Line_Prefix,
+            OLI_Printf(stream, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl μ = %.2lf)\n"_rf, Report_Line_Prefix,
                        Get_Slip_Class_Name(C.slip_class), Get_Slip_Class_Friction(C.slip_class));
             if (category == Shear_Category_C && C.A_net > Net_Area_Min)
                 OLI_Printf(stream,

@@ -26,10 +26,10 @@ double Anchor_Gamma_Ms(double f_ub, double f_yb) {
 void Print_Anchor_Gamma_Ms(FILE* stream, double f_ub, double f_yb, double gamma_Ms) {
     if (!stream) return;
     if (f_ub >= 800.0 + Strength_Tolerance || f_yb / f_ub >= 0.8 + Strength_Tolerance)
-        OLI_Printf(stream, "└╬\\Ms╬r = %.2lf  für  f╬\\uk╬r > 800 N/mm² oder f╬\\yk╬r/f╬\\uk╬r > 0.8"_cp, gamma_Ms);
+        OLI_Printf(stream, "γ╬\\Ms╬r = %.2lf  für  f╬\\uk╬r > 800 N/mm² oder f╬\\yk╬r/f╬\\uk╬r > 0.8"_rf, gamma_Ms);
     else
         OLI_Printf(stream,
-                   "└╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = %.2lf  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8"_cp,
+                   "γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = %.2lf  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8"_rf,
                    gamma_Ms);
 }
 

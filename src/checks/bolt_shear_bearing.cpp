@@ -77,12 +77,12 @@ double Bolt_Shear(const Bolt_Connection& C, FILE* out, int level, double gamma_M
             alpha = 0.44 - 0.0003 * f_yb;
             if (out && level >= 2)
                 OLI_Printf(out,
-                           "%sAnkerschraube:  ║╬\\v╬r = 0.44-0.0003%sf╬\\yb╬r = %.3lf,  f╬\\yb╬r = %.1lf N/mm²,  A = %.2lf cm²\n"_cp,
+                           "%sAnkerschraube:  α╬\\v╬r = 0.44-0.0003%sf╬\\yb╬r = %.3lf,  f╬\\yb╬r = %.1lf N/mm²,  A = %.2lf cm²\n"_rf,
                            Report_Line_Prefix, Times_Dot, alpha, f_yb, A * 0.01);
         } else {
             alpha = Thread_Alpha_V(F);
             if (out && level >= 2) {
-                OLI_Printf(out, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf"_cp, Report_Line_Prefix, alpha);
+                OLI_Printf(out, "%sGewinde in der Scherfuge: α╬\\v╬r = %.1lf"_rf, Report_Line_Prefix, alpha);
                 if (!F.own_strengths) OLI_Printf(out, " für FK %s"_cp, Get_Bolt_Class_Name(F.effective_class_index));
                 OLI_Printf(out, ",  A = %.2lf cm²\n"_cp, A * 0.01);
             }
@@ -91,16 +91,16 @@ double Bolt_Shear(const Bolt_Connection& C, FILE* out, int level, double gamma_M
         alpha = 0.6;
         A = F.A;
         if (out && level >= 2)
-            OLI_Printf(out, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²\n"_cp, Report_Line_Prefix, alpha,
+            OLI_Printf(out, "%sSchaft in der Scherfuge:  α╬\\v╬r = %.1lf,  A = %.2lf cm²\n"_rf, Report_Line_Prefix, alpha,
                        A * 0.01);
     }
     double F_v = alpha * F.f_ub * A / gamma_M2;
     if (out) {
         OLI_Printf(out, "%sAbschertragfähigkeit%s%s F╬\\v,Rd╬r = "_cp, Report_Line_Prefix,
                    C.shear_planes == 2 ? " je Scherfuge" : "", Label_Separator(level));
-        OLI_Printf(out, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN"_cp, Times_Dot, Times_Dot, F_v * 0.001);
+        OLI_Printf(out, "α╬\\v╬r%sf╬\\ub╬r%sA / γ╬\\M2╬r = %.2lf kN"_rf, Times_Dot, Times_Dot, F_v * 0.001);
         if (level == 1)
-            OLI_Printf(out, ",  ║╬\\v╬r = %.2lf"_cp, alpha);
+            OLI_Printf(out, ",  α╬\\v╬r = %.2lf"_rf, alpha);
         else
             OLI_Printf(out, ",  f╬\\ub╬r = %.1lf N/mm²"_cp, F.f_ub);
         OLI_Printf(out, "\n");
@@ -121,10 +121,10 @@ double Rivet_Shear(const Bolt_Connection& C, FILE* out, int level, double gamma_
     const double F_v = 0.6 * f_ur * A_0 / gamma_M2;
     if (out) {
         if (level >= 2)
-            OLI_Printf(out, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n"_cp,
+            OLI_Printf(out, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = π%sd╬\\0╬r²/4 = %.2lf cm²\n"_rf,
                        Report_Line_Prefix, Times_Dot, A_0 * 0.01);
         OLI_Printf(out,
-                   "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN"_cp,
+                   "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / γ╬\\M2╬r = %.2lf kN"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, F_v * 0.001);
         if (level >= 2) OLI_Printf(out, ",  f╬\\ur╬r = %.1lf N/mm²"_cp, f_ur);
         OLI_Printf(out, "\n");
@@ -141,9 +141,9 @@ double Pin_Shear(const Bolt_Connection& C, FILE* out, int level, double gamma_M2
     const double F_v = alpha * f_up * A / gamma_M2;
     if (out) {
         if (level >= 2)
-            OLI_Printf(out, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n"_cp, Report_Line_Prefix,
+            OLI_Printf(out, "%sQuerschnittsfläche %s:  A = π%sd²/4 = %.2lf cm²\n"_rf, Report_Line_Prefix,
                        as_bolt ? "der Schraube" : "des Bolzens", Times_Dot, A * 0.01);
-        OLI_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN"_cp,
+        OLI_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / γ╬\\M2╬r = %.2lf kN"_rf,
                    Report_Line_Prefix, Label_Separator(level), alpha, Times_Dot, Times_Dot, F_v * 0.001);
         if (level >= 2) OLI_Printf(out, ",  f╬\\up╬r = %.1lf N/mm²"_cp, f_up);
         OLI_Printf(out, "\n");
@@ -165,7 +165,7 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
     const double f_c = Anchor_Concrete_Fck(C);
     const bool lever_arm = t_m >= d / 2.0 - Zero;
     if (out && level >= 2)
-        OLI_Printf(out, lever_arm ? "%st╬\\m╬r > d/2  ê  mit Hebelarm\n"_cp : "%st╬\\m╬r ≤ d/2  ê  ohne Hebelarm\n"_cp,
+        OLI_Printf(out, lever_arm ? "%st╬\\m╬r > d/2  ⇒  mit Hebelarm\n"_rf : "%st╬\\m╬r ≤ d/2  ⇒  ohne Hebelarm\n"_rf,
                    Report_Line_Prefix);
 
     double V_Rk, V_0 = 0.0, c = 1.0, k_6 = 0.0, l_a = 0.0, M_Rk = 0.0, M_0 = 0.0, W_pl = 0.0, N_Rk = 0.0, N_Rd = 0.0,
@@ -202,13 +202,13 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
                 OLI_Printf(out, ",  V╬\\Rk,s╬/0╬r = %.2lf kN"_cp, V_Rk * 0.001);
             }
         } else {
-            OLI_Printf(out, " = (║╬\\M╬r%sM╬\\Rk,s╬r)/l╬\\a╬r = %.2lf kN,  ║╬\\M╬r = %.1lf,  l╬\\a╬r = %.1lf mm"_cp, Times_Dot,
+            OLI_Printf(out, " = (α╬\\M╬r%sM╬\\Rk,s╬r)/l╬\\a╬r = %.2lf kN,  α╬\\M╬r = %.1lf,  l╬\\a╬r = %.1lf mm"_rf, Times_Dot,
                        V_Rk * 0.001, C.alpha_M, l_a);
             if (level >= 2) {
                 OLI_Printf(out, "\n%s  M╬\\Rk,s╬r = M╬\\Rks╬/0╬r%s(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = %.2lf kNm"_cp, Report_Line_Prefix,
                            Times_Dot, M_Rk * 1e-6);
                 OLI_Printf(out, ",  M╬\\Rks╬/0╬r = 0.9%sW╬\\pl╬r%sf╬\\yk╬r = %.2lf kNm"_cp, Times_Dot, Times_Dot, M_0 * 1e-6);
-                OLI_Printf(out, ",  W╬\\pl╬r = d·/6 = %.2lf cm·,  f╬\\yk╬r = %.1lf N/mm²"_cp, W_pl * 0.001, f_yb);
+                OLI_Printf(out, ",  W╬\\pl╬r = d³/6 = %.2lf cm³,  f╬\\yk╬r = %.1lf N/mm²"_rf, W_pl * 0.001, f_yb);
                 OLI_Printf(out, "\n%s    N╬\\Rk,s╬r = 0.9%sf╬\\uk╬r%sA╬\\s╬r = %.2lf kN"_cp, Report_Line_Prefix, Times_Dot,
                            Times_Dot, N_Rk * 0.001);
                 OLI_Printf(out, "\n%s    N╬\\Ed╬r = %.1lf kN,  N╬\\Rd,s╬r = %.2lf kN\n"_cp, Report_Line_Prefix, N_Ed * 0.001,
@@ -218,7 +218,7 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
             }
         }
         if (!(lever_arm && level >= 2)) OLI_Printf(out, "\n");
-        OLI_Printf(out, "%s%sV╬\\Rd,s╬r = V╬\\Rk,s╬r/└╬\\Ms╬r = %.2lf kN,  "_cp, Report_Line_Prefix,
+        OLI_Printf(out, "%s%sV╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = %.2lf kN,  "_rf, Report_Line_Prefix,
                    level >= 2 ? "Stahlversagen:  " : "", V_Rd * 0.001);
         Print_Anchor_Gamma_Ms(out, f_ub, f_yb, gamma_Ms);
         OLI_Printf(out, "\n%sAbschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = %.2lf kN\n"_cp,
@@ -237,13 +237,13 @@ double Reduce_Shear_By_Packing(const Bolt_Connection& C, FILE* out, int level, d
         F_v *= beta_p;
         if (out) {
             OLI_Printf(out, label, Report_Line_Prefix);
-            OLI_Printf(out, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r"_cp, C.t_p, d / 3.0);
+            OLI_Printf(out, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor β╬\\p╬r"_rf, C.t_p, d / 3.0);
             if (level >= 2) OLI_Printf(out, " = 9%sd/(8%sd+3%st╬\\p╬r)"_cp, Times_Dot, Times_Dot, Times_Dot);
-            OLI_Printf(out, " = %.2lf  ê  F╬\\v,Rd╬r = %.3lf kN\n"_cp, beta_p, F_v * 0.001);
+            OLI_Printf(out, " = %.2lf  ⇒  F╬\\v,Rd╬r = %.3lf kN\n"_rf, beta_p, F_v * 0.001);
         }
     } else if (out && level >= 2) {
         OLI_Printf(out, label, Report_Line_Prefix);
-        OLI_Printf(out, " mit t╬\\p╬r ≤ d/3 = %.1lf mm  ê  keine Abminderung\n"_cp, d / 3.0);
+        OLI_Printf(out, " mit t╬\\p╬r ≤ d/3 = %.1lf mm  ⇒  keine Abminderung\n"_rf, d / 3.0);
     }
     return F_v;
 }
@@ -274,7 +274,7 @@ double Pin_Bearing(const Bolt_Connection& C, FILE* out, int level, const Bearing
     const double F_b = 1.5 * P.t * F.d_pin * f_y_min / gamma_M0;
     if (out) {
         OLI_Printf(out,
-                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN"_cp,
+                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / γ╬\\M0╬r = %.2lf kN"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, F_b * 0.001);
         if (level >= 2) OLI_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm"_cp, f_y_min, P.t);
         OLI_Printf(out, "\n");
@@ -293,19 +293,19 @@ void Factors_2010(const Bolt_Connection& C, FILE* out, int level, const Bearing_
         alpha_b = std::min(alpha_b, alpha_i);
         if (lines)
             OLI_Printf(out,
-                       "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n"_cp,
+                       "%sin Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n"_rf,
                        Report_Line_Prefix, Times_Dot, alpha_i, who);
     }
     if (P.e_1 > Distance_Given) {
         const double alpha_a = P.e_1 / (3.0 * d_0);
         alpha_b = std::min(alpha_b, alpha_a);
         if (lines)
-            OLI_Printf(out, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n"_cp,
+            OLI_Printf(out, "%sin Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n"_rf,
                        Report_Line_Prefix, Times_Dot, alpha_a, who);
     }
     if (lines)
         OLI_Printf(out,
-                   "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n"_cp,
+                   "%s  ⇒  α╬\\b╬r = %.2lf  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n"_rf,
                    Report_Line_Prefix, alpha_b, f_ub / f_u);
 
     k = 2.5;
@@ -333,7 +333,7 @@ void Factors_2010(const Bolt_Connection& C, FILE* out, int level, const Bearing_
         }
     }
     if (lines)
-        OLI_Printf(out, "%s  ê  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_cp, Report_Line_Prefix, k);
+        OLI_Printf(out, "%s  ⇒  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf, Report_Line_Prefix, k);
 }
 
 // α_b and k = k_m k_b of the revised rules (Code_Edition 1).
@@ -352,52 +352,52 @@ void Factors_2025(const Bolt_Connection& C, FILE* out, int level, const Bearing_
         const double alpha_i = C.p_1 / d_0 - 0.5;
         alpha_b = std::min(alpha_b, alpha_i);
         if (lines)
-            OLI_Printf(out, "%sinnen liegende%s:  ║╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.2lf\n"_cp, Report_Line_Prefix, who,
+            OLI_Printf(out, "%sinnen liegende%s:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.2lf\n"_rf, Report_Line_Prefix, who,
                        alpha_i);
     }
     if (P.e_1 > Distance_Given) {
         const double alpha_a = P.e_1 / d_0;
         alpha_b = std::min(alpha_b, alpha_a);
         if (lines)
-            OLI_Printf(out, "%sam Rand liegende%s:  ║╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.2lf\n"_cp, Report_Line_Prefix, who,
+            OLI_Printf(out, "%sam Rand liegende%s:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.2lf\n"_rf, Report_Line_Prefix, who,
                        alpha_a);
     }
     if (lines && C.p_1 <= Distance_Given && P.e_1 <= Distance_Given)
-        OLI_Printf(out, "%s║╬\\b╬r = %.1lf\n"_cp, Report_Line_Prefix, 3.0);
+        OLI_Printf(out, "%sα╬\\b╬r = %.1lf\n"_rf, Report_Line_Prefix, 3.0);
     if (lines)
         OLI_Printf(out,
-                   "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d,i╬r, ║╬\\d,a╬r  oder  3%sf╬\\ub╬r/f╬\\u╬r = %.2lf  oder  3.0)\n"_cp,
+                   "%s  ⇒  α╬\\b╬r = %.2lf  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3%sf╬\\ub╬r/f╬\\u╬r = %.2lf  oder  3.0)\n"_rf,
                    Report_Line_Prefix, alpha_b, Times_Dot, 3.0 * f_ub / f_u);
 
     const bool high_strength = Is_High_Strength_Steel(P.f_y);
     if (C.bearing_deformation) {
         if (!high_strength) alpha_b *= 0.8;
         alpha_b = std::min(alpha_b, 2.0);
-        if (lines) OLI_Printf(out, "%sBegrenzung der Lochleibungsverformung: ║╬\\b╬r = %.1lf\n"_cp, Report_Line_Prefix, alpha_b);
+        if (lines) OLI_Printf(out, "%sBegrenzung der Lochleibungsverformung: α╬\\b╬r = %.1lf\n"_rf, Report_Line_Prefix, alpha_b);
     }
     const double k_m = high_strength ? 0.9 : 1.0;
     if (lines)
-        OLI_Printf(out, high_strength ? "%shochfestes Material  ê  k╬\\m╬r = %.1lf\n"_cp : "%snormale Schraube k╬\\m╬r = %.1lf\n"_cp,
+        OLI_Printf(out, high_strength ? "%shochfestes Material  ⇒  k╬\\m╬r = %.1lf\n"_rf : "%snormale Schraube k╬\\m╬r = %.1lf\n"_cp,
                    Report_Line_Prefix, k_m);
     double k_b = 1.0;
     if (F.hole_type == Hole_Short_Slot_Transverse) {
         k_b = 0.9;
-        if (lines) OLI_Printf(out, "%skurzes Langloch  ê  k╬\\b╬r = %.1lf"_cp, Report_Line_Prefix, k_b);
+        if (lines) OLI_Printf(out, "%skurzes Langloch  ⇒  k╬\\b╬r = %.1lf"_rf, Report_Line_Prefix, k_b);
     } else if (F.hole_type == Hole_Long_Slot_Transverse) {
         const double k_b_slot = 0.375 * alpha_b + 0.15;
         const bool within = static_cast<float>(alpha_b) <= 2.0f;
         k_b = within ? k_b_slot : 0.9;
         if (lines) {
-            OLI_Printf(out, "%slanges Langloch  ê  k╬\\b╬r = 0.375%s║╬\\b╬r+0.15 = %.3lf"_cp, Report_Line_Prefix, Times_Dot,
+            OLI_Printf(out, "%slanges Langloch  ⇒  k╬\\b╬r = 0.375%sα╬\\b╬r+0.15 = %.3lf"_rf, Report_Line_Prefix, Times_Dot,
                        k_b_slot);
             if (within)
                 OLI_Printf(out, " ≤ 0.9"_cp);
             else
-                OLI_Printf(out, " > 0.9  ê  k╬\\b╬r = %.1lf"_cp, k_b);
+                OLI_Printf(out, " > 0.9  ⇒  k╬\\b╬r = %.1lf"_rf, k_b);
         }
     }
     k = k_m * k_b;
-    if (lines && Slot_Transverse(F.hole_type)) OLI_Printf(out, "  ê  k╬\\m╬r = %.1lf\n"_cp, k);
+    if (lines && Slot_Transverse(F.hole_type)) OLI_Printf(out, "  ⇒  k╬\\m╬r = %.1lf\n"_rf, k);
 }
 
 // The reductions of Code_Edition 0 for transverse slots and oversize holes (EN 1993-1-8 Table 3.4):
@@ -409,14 +409,14 @@ double Reduce_For_Hole_2010(const Fastener& F, FILE* out, double F_b) {
         F_b *= 0.6;
         if (out)
             OLI_Printf(out,
-                       "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n"_cp,
+                       "%sLangloch quer zur Kraftrichtung  ⇒  Lochleibungstragfähigkeit wird mit 0.6 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n"_rf,
                        Report_Line_Prefix, F_b * 0.001);
     }
     if (F.hole_type == Hole_Oversize && !Get_Shear_Reduction_Factor(&F, nullptr)) {
         F_b *= 0.8;
         if (out)
             OLI_Printf(out,
-                       "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n"_cp,
+                       "%sGroßes Lochspiel  ⇒  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n"_rf,
                        Report_Line_Prefix, F_b * 0.001);
     }
     return F_b;
@@ -431,13 +431,13 @@ double Limit_Edge_Bolt(FILE* out, int level, double e_2, double d_0, double t, d
     // A limit that governs stands at every level: the verification compares with the limited value.
     if (out && (level >= 2 || N_u < F_b)) {
         OLI_Printf(out,
-                   "%sRandschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN"_cp,
+                   "%sRandschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%sf╬\\u╬r/γ╬\\M2╬r = %.2lf kN"_rf,
                    Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, N_u * 0.001);
         OLI_Printf(out, " %s F╬\\b,Rd╬r"_cp, Get_Relation_Sign_GE(N_u, F_b));
         if (F_b <= N_u)
             OLI_Printf(out, "  %s", Mark_Note_Ok());
         else
-            OLI_Printf(out, "  ê  F╬\\b,Rd╬r = %.2lf kN"_cp, N_u * 0.001);
+            OLI_Printf(out, "  ⇒  F╬\\b,Rd╬r = %.2lf kN"_rf, N_u * 0.001);
         OLI_Printf(out, "\n");
     }
     if (N_u <= 0.0) {
@@ -453,13 +453,13 @@ double Reduce_Bearing_By_Packing(const Bolt_Connection& C, FILE* out, int level,
         const double beta_p = Packing_Factor(C, d);
         F_b *= beta_p;
         if (out) {
-            OLI_Printf(out, "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  ╗╬\\p╬r"_cp, Report_Line_Prefix, C.t_p,
+            OLI_Printf(out, "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  β╬\\p╬r"_rf, Report_Line_Prefix, C.t_p,
                        d / 3.0);
             if (level >= 2) OLI_Printf(out, " = 9%sd/(8%sd+3%st╬\\p╬r)"_cp, Times_Dot, Times_Dot, Times_Dot);
-            OLI_Printf(out, " = %.3lf  ê  F╬\\b,Rd╬r = %.2lf kN\n"_cp, beta_p, F_b * 0.001);
+            OLI_Printf(out, " = %.3lf  ⇒  F╬\\b,Rd╬r = %.2lf kN\n"_rf, beta_p, F_b * 0.001);
         }
     } else if (out && level >= 2) {
-        OLI_Printf(out, "%sFutterblech mit t╬\\p╬r ≤ d/3 = %.1lf mm  ê  keine Abminderung\n"_cp, Report_Line_Prefix, d / 3.0);
+        OLI_Printf(out, "%sFutterblech mit t╬\\p╬r ≤ d/3 = %.1lf mm  ⇒  keine Abminderung\n"_rf, Report_Line_Prefix, d / 3.0);
     }
     return F_b;
 }
@@ -518,11 +518,11 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
     if (single_lap) {
         if (out && level >= 2)
             OLI_Printf(out,
-                       "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  k╬\\m╬r%s║╬\\b╬r = %.2lf %s 1.5"_cp,
+                       "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  k╬\\m╬r%sα╬\\b╬r = %.2lf %s 1.5"_rf,
                        Report_Line_Prefix, Times_Dot, k_alpha, Get_Relation_Sign_LE(k_alpha, 1.5));
         if (k_alpha > 1.5) {
             k_alpha = 1.5;
-            if (out && level >= 2) OLI_Printf(out, "  ê  k╬\\m╬r%s║╬\\b╬r = %.2lf"_cp, Times_Dot, k_alpha);
+            if (out && level >= 2) OLI_Printf(out, "  ⇒  k╬\\m╬r%sα╬\\b╬r = %.2lf"_rf, Times_Dot, k_alpha);
         }
         if (out && level >= 2) OLI_Printf(out, "\n");
     }
@@ -530,13 +530,13 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
     double F_b = k_alpha * P.f_u * d * P.t / gamma_M2;
     if (out) {
         OLI_Printf(out,
-                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\m╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN"_cp,
+                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\m╬r%sα╬\\b╬r%sf╬\\u╬r%sd%st) / γ╬\\M2╬r = %.2lf kN"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, Times_Dot, F_b * 0.001);
         if (level == 1) {
             if (single_lap)
-                OLI_Printf(out, ",  k╬\\m╬r%s║╬\\b╬r = %.2lf"_cp, Times_Dot, k_alpha);
+                OLI_Printf(out, ",  k╬\\m╬r%sα╬\\b╬r = %.2lf"_rf, Times_Dot, k_alpha);
             else
-                OLI_Printf(out, ",  k╬\\m╬r = %.2lf,  ║╬\\b╬r = %.2lf"_cp, k, alpha_b);
+                OLI_Printf(out, ",  k╬\\m╬r = %.2lf,  α╬\\b╬r = %.2lf"_rf, k, alpha_b);
         } else {
             OLI_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm"_cp, P.f_u, stainless ? " (s.o.)" : "", P.t);
             if (countersink)
@@ -591,15 +591,15 @@ double Apply_Long_Joint_Reduction(const char* symbol, FILE* stream, int level, d
     if (!unchanged) F *= beta_Lf;
     FILE* out = Formula_Stream(stream, level);
     if (out) {
-        OLI_Printf(out, "%slanger Anschluss in Kraftrichtung:  ╗╬\\Lf╬r"_cp, Report_Line_Prefix);
+        OLI_Printf(out, "%slanger Anschluss in Kraftrichtung:  β╬\\Lf╬r"_rf, Report_Line_Prefix);
         if (level >= 2) OLI_Printf(out, " = 1-(L╬\\j╬r-15%sd)/(200%sd)"_cp, Times_Dot, Times_Dot);
         OLI_Printf(out, " = %.3lf", level == 1 && limited ? 0.75 : beta);
-        if (level >= 2 && limited) OLI_Printf(out, " < 0.75 = ╗╬\\Lf╬r"_cp);
+        if (level >= 2 && limited) OLI_Printf(out, " < 0.75 = β╬\\Lf╬r"_rf);
         if (unchanged) {
             if (level >= 2) OLI_Printf(out, " ≥ 1"_cp);
-            OLI_Printf(out, "  ê  keine Abminderung\n"_cp);
+            OLI_Printf(out, "  ⇒  keine Abminderung\n"_rf);
         } else {
-            OLI_Printf(out, "  ê  F╬\\%s,Rd╬r = ╗╬\\Lf╬r%s%.2lf = %.2lf kN\n"_cp, symbol, Times_Dot, beta_Lf, F * 0.001);
+            OLI_Printf(out, "  ⇒  F╬\\%s,Rd╬r = β╬\\Lf╬r%s%.2lf = %.2lf kN\n"_rf, symbol, Times_Dot, beta_Lf, F * 0.001);
         }
     }
     return F;

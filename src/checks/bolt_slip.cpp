@@ -32,8 +32,8 @@ const Slip_State ULS = {
      "kurzes Langloch %s zur Kraftrichtung"_cp, "großes Langloch %s zur Kraftrichtung"_cp,
      "großes Langloch %s zur Kraftrichtung"_cp},
     "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n"_cp,
-    "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%s╞%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN"_cp,
-    "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%s╞%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN"_cp,
+    "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sμ%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / γ╬\\M3╬r = %.2lf kN"_rf,
+    "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sμ%sF╬\\p,C╬r) / γ╬\\M3╬r = %.2lf kN"_rf,
 };
 
 const Slip_State SLS = {
@@ -43,8 +43,8 @@ const Slip_State SLS = {
      "kurzes Langloch, Längsachse parallel zur Kraftrichtung"_cp, "großes Langloch, Längsachse quer zur Kraftrichtung"_cp,
      "großes Langloch, Längsachse parallel zur Kraftrichtung"_cp},
     "%sGleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)%s\n"_cp,
-    "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%s╞%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r = %.2lf kN"_cp,
-    "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%s╞%sF╬\\p,C╬r) / └╬\\M3,ser╬r = %.2lf kN"_cp,
+    "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sμ%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / γ╬\\M3,ser╬r = %.2lf kN"_rf,
+    "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sμ%sF╬\\p,C╬r) / γ╬\\M3,ser╬r = %.2lf kN"_rf,
 };
 
 // The preload of the slip check at either limit state: the computed F_p,C = 0.7 f_ub A_s, or a given
@@ -82,7 +82,7 @@ int Compute_Slip(Bolt_Connection& C, FILE* stream, int level, const Slip_State& 
             OLI_Printf(out, S.hole_names[F.hole_type],
                        parallel ? Subscript_Parallel : Subscript_Perpendicular);
         }
-        OLI_Printf(out, "  ê  Beiwert k╬\\s╬r = %.2lf\n"_cp, k_s);
+        OLI_Printf(out, "  ⇒  Beiwert k╬\\s╬r = %.2lf\n"_rf, k_s);
         OLI_Printf(out, "%sAnzahl Reibflächen n = %d\n"_cp, Report_Line_Prefix, n);
     }
     if (out) OLI_Printf(out, "%sVorspannkraft ", Report_Line_Prefix);

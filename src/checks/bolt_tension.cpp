@@ -47,7 +47,7 @@ void Print_Preload_Cap(const Fastener& F, double gamma_M7, double P, FILE* strea
     }
     const bool design = gamma_M7 > 0.1;
     OLI_Printf(stream, "F╬\\p,C%s╬r"_cp, design ? "d" : "");
-    if (design) OLI_Printf(stream, " = F╬\\p,C╬r / └╬\\M7╬r"_cp);
+    if (design) OLI_Printf(stream, " = F╬\\p,C╬r / γ╬\\M7╬r"_rf);
     OLI_Printf(stream, " = %.1lf kN", P * 0.001);
 }
 
@@ -69,15 +69,15 @@ double Anchor_Bond_Resistance(const Bolt_Connection& C, FILE* out, int level) {
     const double f_bd = 2.25 * eta_1 * eta_2 * f_ctd;
     const double F_bd = F.d > 0.0 ? F.l_e * F.A_s * f_bd * 4.0 / F.d : 0.0;
     if (out) {
-        OLI_Printf(out, "%sVerbundtragfähigkeit einer Ankerschraube%s F╬\\bd╬r = úe%sAs%sf╬\\bd╬r%s4/d = %.2lf kN"_cp,
+        OLI_Printf(out, "%sVerbundtragfähigkeit einer Ankerschraube%s F╬\\bd╬r = Δe%sAs%sf╬\\bd╬r%s4/d = %.2lf kN"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, F_bd * 0.001);
         if (level == 1) {
             OLI_Printf(out, ",  f╬\\bd╬r = %.2lf N/mm²"_cp, f_bd);
         } else {
-            OLI_Printf(out, ",  úe = %.1lf mm"_cp, F.l_e);
-            OLI_Printf(out, "\n  %sVerbundfestigkeit f╬\\bd╬r = 2.25%s┴╬\\1╬r%s┴╬\\2╬r%sf╬\\ctd╬r = %.2lf N/mm²"_cp,
+            OLI_Printf(out, ",  Δe = %.1lf mm"_rf, F.l_e);
+            OLI_Printf(out, "\n  %sVerbundfestigkeit f╬\\bd╬r = 2.25%sη╬\\1╬r%sη╬\\2╬r%sf╬\\ctd╬r = %.2lf N/mm²"_rf,
                        Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, f_bd);
-            OLI_Printf(out, ", ┴╬\\1╬r = %.1lf (mäßiger Verbund), ┴╬\\2╬r = %.1lf,  f╬\\ctd╬r = %.2lf N/mm²"_cp, eta_1,
+            OLI_Printf(out, ", η╬\\1╬r = %.1lf (mäßiger Verbund), η╬\\2╬r = %.1lf,  f╬\\ctd╬r = %.2lf N/mm²"_rf, eta_1,
                        eta_2, f_ctd);
         }
         OLI_Printf(out, "\n");
@@ -112,7 +112,7 @@ double Anchor_Steel_Tension(const Fastener& F, FILE* out, int level) {
         OLI_Printf(out, "%sWiderstand gegen Stahlbruch%s N╬\\Rk,s╬r = 0.9%sf╬\\uk╬r%sA╬\\s╬r = %.2lf kN"_cp,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, N_Rk * 0.001);
         if (level >= 2) OLI_Printf(out, ",  f╬\\uk╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²"_cp, F.f_ub, F.A_s);
-        OLI_Printf(out, "\n%s  N╬\\Rd,s╬r = N╬\\Rk,s╬r/└╬\\Ms╬r = %.2lf kN,  "_cp, Report_Line_Prefix, N_Rd * 0.001);
+        OLI_Printf(out, "\n%s  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = %.2lf kN,  "_rf, Report_Line_Prefix, N_Rd * 0.001);
         Print_Anchor_Gamma_Ms(out, F.f_ub, F.f_yb, gamma_Ms);
         OLI_Printf(out, "\n");
     }
@@ -139,7 +139,7 @@ double Anchor_Pull_Out(const Bolt_Connection& C, FILE* stream, FILE* out, int le
         if (N_Rd == Not_Determinable)
             Print_Not_Determinable(out, "N╬\\Rd,p╬r"_cp);
         else if (level >= 2)
-            OLI_Printf(out, "%s  N╬\\Rd,p╬r = N╬\\Rk,p╬r/└╬\\Mc╬r = %.2lf kN,  └╬\\Mc╬r = └╬\\c╬r = %.2lf\n"_cp,
+            OLI_Printf(out, "%s  N╬\\Rd,p╬r = N╬\\Rk,p╬r/γ╬\\Mc╬r = %.2lf kN,  γ╬\\Mc╬r = γ╬\\c╬r = %.2lf\n"_rf,
                        Report_Line_Prefix, N_Rd * 0.001, gamma_c);
     }
     return N_Rd;
@@ -229,7 +229,7 @@ double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fractur
         return F_t;
     }
     const char* open = characteristic ? "" : "(";
-    const char* close = characteristic ? "" : ") / └╬\\M2╬r"_cp;
+    const char* close = characteristic ? "" : ") / γ╬\\M2╬r"_rf;
     if (rivet) {
         OLI_Printf(stream, "%s%s0.6%sf╬\\ur╬r%sA╬\\0╬r%s = %.2lf kN"_cp, open,
                    countersunk_rivet ? Format_Text("0.7%s", Times_Dot).c_str() : "", Times_Dot, Times_Dot, close,
@@ -370,10 +370,10 @@ int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int l
         OLI_Printf(out, "%sDurchstanztragfähigkeit %s%s B╬\\p,Rd╬r"_cp, Report_Line_Prefix,
                    rivet ? "eines Niets" : "einer Schraube", Label_Separator(level));
         if (hole_rule)
-            OLI_Printf(out, " = (0.3%s╔%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r"_cp, Times_Dot, Times_Dot,
+            OLI_Printf(out, " = (0.3%sπ%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u╬r)) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot,
                        Times_Dot, Times_Dot);
         else
-            OLI_Printf(out, " = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r"_cp, Times_Dot, Times_Dot, Times_Dot,
+            OLI_Printf(out, " = (0.6%sπ%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot, Times_Dot,
                        Times_Dot);
         OLI_Printf(out, " = %.2lf kN", B_p * 0.001);
         if (level >= 2) {
@@ -437,7 +437,7 @@ int Check_Tapped_Hole(const Plate* plate, const Bolt_Connection* connection, FIL
     if (!stream) return result;
     // An engagement short by less than the tolerance counts as the minimum.
     const double l_e_shown = !result && l_e < l_e_min ? l_e_min : l_e;
-    OLI_Printf(stream, "%smin úe"_cp, Report_Line_Prefix);
+    OLI_Printf(stream, "%smin Δe"_rf, Report_Line_Prefix);
     if (level >= 1) {
         if (Edition_2010())
             OLI_Printf(stream, " = d%s600/f╬\\u╬r%s(0.3+0.4%sf╬\\ub╬r/500)"_cp, Times_Dot, Times_Dot, Times_Dot);
@@ -446,7 +446,7 @@ int Check_Tapped_Hole(const Plate* plate, const Bolt_Connection* connection, FIL
     }
     OLI_Printf(stream, " = %.2lf mm", l_e_min);
     if (l_e > Engagement_Tolerance)
-        OLI_Printf(stream, "  %s  úe = %.1lf mm  %s"_cp, Get_Relation_Sign_LE(l_e_min, l_e_shown), l_e_shown,
+        OLI_Printf(stream, "  %s  Δe = %.1lf mm  %s"_rf, Get_Relation_Sign_LE(l_e_min, l_e_shown), l_e_shown,
                    result ? Mark_Not_Ok() : Mark_Note_Ok());
     if (level >= 2) {
         if (Edition_2010())

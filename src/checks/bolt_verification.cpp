@@ -126,13 +126,13 @@ struct Bolt_Run {
         }
         if (R < Zero) {
             if (stream)
-                OLI_Printf(stream, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n"_cp, Report_Line_Prefix, R_symbol,
+                OLI_Printf(stream, "%s%s = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf, Report_Line_Prefix, R_symbol,
                            Mark_Warning());
             return;
         }
         const double U = Utilisation(E, R);
         if (stream)
-            OLI_Printf(stream, "%s%s%s = %.1lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, Report_Line_Prefix,
+            OLI_Printf(stream, "%s%s%s = %.1lf kN  %s  %s = %.2lf kN  ⇒  U = %.3lf  %s  1  %s\n"_rf, Report_Line_Prefix,
                        E_symbol, half, E * 0.001, Get_Relation_Sign_LE(E, R), R_symbol, R * 0.001, U,
                        Get_Relation_Sign_LE(U, 1.0), U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         Raise_U_Max(U);
@@ -154,11 +154,11 @@ struct Bolt_Run {
             Print_Not_Determinable(out, design);
             return;
         }
-        OLI_Printf(out, "%s  %s = %s/└╬\\Mc╬r = %.2lf kN"_cp, Report_Line_Prefix, design, characteristic, R * 0.001);
+        OLI_Printf(out, "%s  %s = %s/γ╬\\Mc╬r = %.2lf kN"_rf, Report_Line_Prefix, design, characteristic, R * 0.001);
         if (detail >= 2)
-            OLI_Printf(out, ",  └╬\\Mc╬r = └╬\\c╬r = %.2lf\n"_cp, Gamma_Mc());
+            OLI_Printf(out, ",  γ╬\\Mc╬r = γ╬\\c╬r = %.2lf\n"_rf, Gamma_Mc());
         else
-            OLI_Printf(out, ",  └╬\\Mc╬r = %.2lf\n"_cp, Gamma_Mc());
+            OLI_Printf(out, ",  γ╬\\Mc╬r = %.2lf\n"_rf, Gamma_Mc());
     }
 
     // -----------------------------------------------------------------------------------------
@@ -215,7 +215,7 @@ struct Bolt_Run {
         Report_Block_Indent nest(Open("Querschnittsversagen"));
         if (C.A_net <= Net_Area_Min) {
             if (stream)
-                OLI_Printf(stream, "%sN╬\\net,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp, Report_Line_Prefix,
+                OLI_Printf(stream, "%sN╬\\net,Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf, Report_Line_Prefix,
                            Mark_Warning());
             return;
         }
@@ -234,12 +234,12 @@ struct Bolt_Run {
             if (detail >= 2)
                 OLI_Printf(out, "%sBemessungswert des plastischen Widerstands des Nettoquerschnitts längs der kritischen Risslinie:\n"_cp,
                            Report_Line_Prefix);
-            OLI_Printf(out, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp,
+            OLI_Printf(out, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / γ╬\\M0╬r = %.2lf kN"_rf,
                        Report_Line_Prefix, Times_Dot, N * 0.001);
             if (detail >= 2) OLI_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
             OLI_Printf(out, "\n");
         }
-        Verify_Value("▓F╬\\v,Ed╬r"_cp, "", C.Sum_F_v_Ed, "N╬\\net,Rd╬r"_cp, N, 0, Bolt_Error_Interaction);
+        Verify_Value("ΣF╬\\v,Ed╬r"_rf, "", C.Sum_F_v_Ed, "N╬\\net,Rd╬r"_cp, N, 0, Bolt_Error_Interaction);
     }
 
     void Shear_Category() {
@@ -353,15 +353,15 @@ struct Bolt_Run {
             k_s = 1.0 - 0.1 * (B.hole_enlargement - normal);
             if (lines)
                 OLI_Printf(out,
-                           "%sübergroßes Loch  ê  Beiwert k╬\\s╬r = 1-0.1%s(úd╬\\groß╬r-úd) = 1-0.1%s(%.1lf-%.1lf) = %.3lf"_cp,
+                           "%sübergroßes Loch  ⇒  Beiwert k╬\\s╬r = 1-0.1%s(Δd╬\\groß╬r-Δd) = 1-0.1%s(%.1lf-%.1lf) = %.3lf"_rf,
                            Report_Line_Prefix, Times_Dot, Times_Dot, B.hole_enlargement, normal, k_s);
             if (k_s < 0.0) {
-                if (lines) OLI_Printf(out, " < 0  ê  ks = 0"_cp);
+                if (lines) OLI_Printf(out, " < 0  ⇒  ks = 0"_rf);
                 k_s = 0.0;
             }
             if (lines) OLI_Printf(out, "\n");
         } else if (lines) {
-            OLI_Printf(out, "%snormales Lochspiel  ê  Beiwert k╬\\s╬r = %.1lf\n"_cp, Report_Line_Prefix, k_s);
+            OLI_Printf(out, "%snormales Lochspiel  ⇒  Beiwert k╬\\s╬r = %.1lf\n"_rf, Report_Line_Prefix, k_s);
         }
 
         const double d = B.d, t_1 = C.plate_1.t, t_2 = C.plate_2.t;
@@ -375,7 +375,7 @@ struct Bolt_Run {
             beta = 1.0;
         }
         if (lines)
-            OLI_Printf(out, "%sBeiwerte für t╬\\1╬r/t╬\\2╬r = %.2lf:  ╗ = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n"_cp,
+            OLI_Printf(out, "%sBeiwerte für t╬\\1╬r/t╬\\2╬r = %.2lf:  β = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n"_rf,
                        Report_Line_Prefix, r, beta, t_b);
         if (!Edition_2010()) {
             const double L_b = Compute_Bolt_Elongation_Length(&B, t_1 + planes() * t_2, nullptr, 0);
@@ -383,7 +383,7 @@ struct Bolt_Run {
                 t_b = 3.0 * d;
                 if (lines)
                     OLI_Printf(out,
-                               "%slange Injektionsschraube mit L╬\\b╬r = %.1lf mm > 3%sd = %.1lf mm  ê  t╬\\b,resin╬r = %.1lf mm\n"_cp,
+                               "%slange Injektionsschraube mit L╬\\b╬r = %.1lf mm > 3%sd = %.1lf mm  ⇒  t╬\\b,resin╬r = %.1lf mm\n"_rf,
                                Report_Line_Prefix, L_b, Times_Dot, 3.0 * d, t_b);
             }
         }
@@ -396,7 +396,7 @@ struct Bolt_Run {
             F_b = k_t * k_s * d * t_b * beta * B.f_b_resin / gamma_M4;
             if (out) {
                 OLI_Printf(out,
-                           "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = (k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%s╗%sf╬\\b,resin╬r) / └╬\\M4╬r = %.2lf kN"_cp,
+                           "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = (k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%sβ%sf╬\\b,resin╬r) / γ╬\\M4╬r = %.2lf kN"_rf,
                            Report_Line_Prefix, Label_Separator(detail), Times_Dot, Times_Dot, Times_Dot, Times_Dot,
                            Times_Dot, F_b * 0.001);
                 if (detail == 1) OLI_Printf(out, ",  k╬\\t╬r = %.2lf,  k╬\\s╬r = %.2lf"_cp, k_t, k_s);
@@ -522,7 +522,7 @@ struct Bolt_Run {
             return;
         }
         const double shown = first || second ? U : 0.0;
-        if (stream) OLI_Printf(stream, "%s ê  Ausnutzung U = %.3lf"_cp, Report_Line_Prefix, shown);
+        if (stream) OLI_Printf(stream, "%s ⇒  Ausnutzung U = %.3lf"_rf, Report_Line_Prefix, shown);
         Close_Utilisation_Line(shown);
     }
 

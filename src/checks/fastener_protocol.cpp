@@ -146,10 +146,10 @@ void Print_Size_Part(FILE* stream, const Fastener& F) {
         OLI_Printf(stream, ", 2 mm Lochspiel");
     } else if (F.tapped_hole) {
         if (F.type == Fastener_Anchor_Bolt) {
-            OLI_Printf(stream, ", Einbindetiefe úe = %.1lf mm"_cp, F.l_e);
+            OLI_Printf(stream, ", Einbindetiefe Δe = %.1lf mm"_rf, F.l_e);
         } else {
             OLI_Printf(stream, ", Bohrloch mit Gewinde");
-            if (F.l_e > 0.001) OLI_Printf(stream, " (úe = %.1lf mm)"_cp, F.l_e);
+            if (F.l_e > 0.001) OLI_Printf(stream, " (Δe = %.1lf mm)"_rf, F.l_e);
         }
     }
     if (F.countersunk) {
@@ -207,14 +207,14 @@ void Print_Hole_Part(FILE* stream, const Fastener& F, int detail) {
         if (F.non_standard_size) {
             const double nominal = Get_Bolt_Nominal_Clearance(F.effective_size_index, F.delta_d, F.fitted, 0, 0);
             if (F.delta_d > nominal + 0.001)
-                OLI_Printf(stream, " (Nennlochspiel úd = %.1lf mm > %.1lf mm %s)"_cp, F.delta_d, nominal, Mark_Warning());
+                OLI_Printf(stream, " (Nennlochspiel Δd = %.1lf mm > %.1lf mm %s)"_rf, F.delta_d, nominal, Mark_Warning());
         }
         OLI_Printf(stream, "\n");
         return;
     }
     OLI_Printf(stream, "%s%s", Report_Line_Prefix, Get_Hole_Type_Name(F.hole_type, F.slip_resistant));
     if (F.hole_type == Hole_Oversize)
-        OLI_Printf(stream, " (Lochspiel úd╬\\groß╬r = %.1lf mm)"_cp, F.hole_enlargement);
+        OLI_Printf(stream, " (Lochspiel Δd╬\\groß╬r = %.1lf mm)"_rf, F.hole_enlargement);
     else if (Is_Slotted_Hole(F.hole_type))
         OLI_Printf(stream, " (Lochlänge d╬\\L╬r = %.1lf mm)"_cp, F.d + F.hole_enlargement);
     OLI_Printf(stream, "\n");
@@ -226,7 +226,7 @@ void Print_Dimensions(FILE* stream, const Fastener& F) {
     Indent_More();
     const double clearance = F.hole_type == Hole_Oversize ? F.hole_enlargement : F.delta_d;
     OLI_Printf(stream, "%sSchaftdurchmesser d = %.1lf mm,", Report_Line_Prefix, F.d);
-    OLI_Printf(stream, "  Nennlochspiel úd = %.1lf mm  ê  Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_cp, clearance,
+    OLI_Printf(stream, "  Nennlochspiel Δd = %.1lf mm  ⇒  Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_rf, clearance,
                F.d + clearance);
     OLI_Printf(stream, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n"_cp, Report_Line_Prefix, F.A * 0.01);
     OLI_Printf(stream, "%sSpannungsquerschnittsfläche A╬\\s╬r = %.3lf cm²\n"_cp, Report_Line_Prefix, F.A_s * 0.01);
@@ -296,7 +296,7 @@ double Compute_Preload_Force(double f_ub, double A_s, double gamma_M7, FILE* str
     long double F_pC = 0.7L * f_ub * A_s;
     if (design) F_pC /= gamma_M7;
     if (stream)
-        Print_Preload_Line(stream, detail, design ? "F╬\\p,Cd╬r"_cp : "F╬\\p,C╬r"_cp, "ub", design ? " / └╬\\M7╬r"_cp : "",
+        Print_Preload_Line(stream, detail, design ? "F╬\\p,Cd╬r"_cp : "F╬\\p,C╬r"_cp, "ub", design ? " / γ╬\\M7╬r"_rf : "",
                            static_cast<double>(F_pC), f_ub, A_s);
     return static_cast<double>(F_pC);
 }

@@ -43,7 +43,7 @@ struct Pin_Check {
 
 const Pin_Check Shear_Check = {
     "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN"_cp,
-    "%sF╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    "%sF╬\\v,Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp,
     0.001,
@@ -52,7 +52,7 @@ const Pin_Check Shear_Check = {
 
 const Pin_Check Bearing_Check = {
     "%sF╬\\b,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN"_cp,
-    "%sF╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    "%sF╬\\b,Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp,
     0.001,
@@ -61,7 +61,7 @@ const Pin_Check Bearing_Check = {
 
 const Pin_Check Bearing_SLS_Check = {
     "%sF╬\\b,Ed,ser╬r = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN"_cp,
-    "%sF╬\\b,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    "%sF╬\\b,Rd,ser╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: F╬\\b,Rd,ser╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd,ser╬r = %.2lf kN\n"_cp,
     0.001,
@@ -69,8 +69,8 @@ const Pin_Check Bearing_SLS_Check = {
 };
 
 const Pin_Check Contact_Check = {
-    "%s╠╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²"_cp,
-    "%sf╬\\h,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    "%sσ╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²"_rf,
+    "%sf╬\\h,Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: f╬\\h,Rd╬r < 0 %s\n"_cp,
     "%sf╬\\h,Rd╬r = %.2lf N/mm²\n"_cp,
     1.0,
@@ -79,7 +79,7 @@ const Pin_Check Contact_Check = {
 
 const Pin_Check Bending_Check = {
     "%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm"_cp,
-    "%sM╬\\Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    "%sM╬\\Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n"_cp,
     "%sM╬\\Rd╬r = %.3lf kNm\n"_cp,
     0.001,
@@ -88,7 +88,7 @@ const Pin_Check Bending_Check = {
 
 const Pin_Check Bending_SLS_Check = {
     "%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm"_cp,
-    "%sM╬\\Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    "%sM╬\\Rd,ser╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: M╬\\Rd,ser╬r < 0 %s\n"_cp,
     "%sM╬\\Rd,ser╬r = %.3lf kNm\n"_cp,
     0.001,
@@ -98,7 +98,7 @@ const Pin_Check Bending_SLS_Check = {
 // A pin takes no tension: F_t,Rd stays 0 and the block says that it verifies nothing.
 const Pin_Check Tension_Check = {
     "%sF╬\\t,Ed╬r = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN"_cp,
-    "%sF╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    "%sF╬\\t,Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\t,Rd╬r = %.3lf kN\n"_cp,
     0.001,
@@ -137,7 +137,7 @@ void Raise_U_Max(Pin_Pass& p, double U) {
 
 // "U = ...  ≤  1  ok" after the first part of a verification line.
 void Print_Utilisation(FILE* stream, double U) {
-    OLI_Printf(stream, "  ê  U = %.3lf  %s  1"_cp, U, Get_Relation_Sign_LE(U, 1.0));
+    OLI_Printf(stream, "  ⇒  U = %.3lf  %s  1"_rf, U, Get_Relation_Sign_LE(U, 1.0));
     OLI_Printf(stream, "  %s\n", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
 }
 
@@ -240,7 +240,7 @@ void Bearing_Serviceability(Pin_Pass& p, int eye_bar) {
     if (p.verification()) {
         if (Compute_Pin_Contact_Stress(&C, s, p.level, eye_bar)) {
             C.Check_Error_Flags |= Pin_Error_Bearing;
-            if (s) OLI_Printf(s, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n"_cp, Report_Line_Prefix, Mark_Error());
+            if (s) OLI_Printf(s, "%s╬HFehler╬r: σ╬\\h,Ed╬r < 0 %s\n"_rf, Report_Line_Prefix, Mark_Error());
         } else {
             sigma_known = true;
         }
@@ -275,7 +275,7 @@ void Bearing_Block(Pin_Pass& p) {
 double Pin_W_el(double d) { return 0.09817477042468103 * d * d * d; }
 
 void Print_W_el(FILE* out, int level, const char* whose, double W_el) {
-    OLI_Printf(out, "%sWiderstandsmoment %s%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·"_cp, Report_Line_Prefix, whose,
+    OLI_Printf(out, "%sWiderstandsmoment %s%s W╬\\el╬r = π%sd³/32 = %.2lf cm³"_rf, Report_Line_Prefix, whose,
                Label_Separator(level), Times_Dot, W_el * 0.001);
 }
 
@@ -298,13 +298,13 @@ double Pin_Bending_Resistance(const Bolt_Connection& C, FILE* stream, int level)
     const char* formula;
     if (!as_bolt) {
         M_Rd = 1.5 * f_yp * W_el / gamma_M0 * 0.001;
-        formula = "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp;
+        formula = "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / γ╬\\M0╬r"_rf;
     } else if (elastic_bolt) {
         M_Rd = 0.9 * f_yp * W_el / gamma_M0 * 0.001;
-        formula = "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp;
+        formula = "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / γ╬\\M0╬r"_rf;
     } else {
         M_Rd = 0.9 * f_yp * W_pl / gamma_M0 * 0.001;
-        formula = "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / └╬\\M0╬r"_cp;
+        formula = "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / γ╬\\M0╬r"_rf;
     }
     if (!out) return M_Rd;
     if (level >= 2) {
@@ -317,7 +317,7 @@ double Pin_Bending_Resistance(const Bolt_Connection& C, FILE* stream, int level)
                            Report_Line_Prefix);
             Print_W_el(out, level, "der Schraube", W_el);
             if (!elastic_bolt)
-                OLI_Printf(out, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s╔) = %.2lf cm·"_cp, Times_Dot, Times_Dot, W_pl * 0.001);
+                OLI_Printf(out, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%sπ) = %.2lf cm³"_rf, Times_Dot, Times_Dot, W_pl * 0.001);
         }
         OLI_Printf(out, "\n");
     }
@@ -344,7 +344,7 @@ double Pin_Bending_Resistance_SLS(const Bolt_Connection& C, FILE* stream, int le
         Print_W_el(out, level, "des Bolzens", W_el);
         OLI_Printf(out, "\n");
     }
-    OLI_Printf(out, "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M6,ser╬r = %.3lf kNm"_cp,
+    OLI_Printf(out, "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / γ╬\\M6,ser╬r = %.3lf kNm"_rf,
                Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, M_Rd_ser * 0.001);
     if (level >= 2) OLI_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²"_cp, f_yp);
     OLI_Printf(out, "\n");

@@ -85,11 +85,11 @@ void Option_A(Geometry_Pass& g, const Eye_Bar_Data& b) {
                        Report_Line_Prefix, b.t, d_0, b.F * 0.001);
     }
     if (s && g.level >= 1)
-        OLI_Printf(s, "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + 2/3%sd╬\\0╬r = %s mm\n"_cp,
+        OLI_Printf(s, "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r%sγ╬\\M0╬r)/(2%st%sf╬\\y╬r) + 2/3%sd╬\\0╬r = %s mm\n"_rf,
                    Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, Times_Dot, Limit_Text(a_min).text);
     Require(g, "a = e╬\\1╬r-0.5%sd╬\\0╬r"_cp, "a╬\\min╬r"_cp, a, a_min, true);
     if (s && g.level >= 1)
-        OLI_Printf(s, "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + d╬\\0╬r/3 = %s mm\n"_cp,
+        OLI_Printf(s, "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r%sγ╬\\M0╬r)/(2%st%sf╬\\y╬r) + d╬\\0╬r/3 = %s mm\n"_rf,
                    Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, Limit_Text(c_min).text);
     Require(g, "c = e╬\\2╬r-0.5%sd╬\\0╬r"_cp, "c╬\\min╬r"_cp, c, c_min, true);
 }
@@ -131,7 +131,7 @@ void Option_B(Geometry_Pass& g, const Eye_Bar_Data& b, bool distances, bool dist
                                     : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n"_cp,
                    Report_Line_Prefix, b.F * 0.001);
     if (s && g.level >= 1)
-        OLI_Printf(s, "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %s mm\n"_cp,
+        OLI_Printf(s, "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%sγ╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %s mm\n"_rf,
                    Report_Line_Prefix, Times_Dot, Times_Dot, Limit_Text(t_min).text);
     Require(g, "t", "t╬\\min╬r"_cp, b.t, t_min, true);
     if (s && g.level >= 1)

@@ -75,23 +75,23 @@ void Compute_Pin_Moment_And_Shear(const Bolt_Connection* connection, int situati
     if (moment) {
         switch (code) {
         case -1:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm"_cp,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (t╬\\1╬r+4%sΔt+2%st╬\\2╬r)/8 = %.2lf kNm"_rf,
                        Report_Line_Prefix, sep, s, s, Times_Dot, Times_Dot, Times_Dot, M_kNm);
             break;
         case 0:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r%s(t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm"_cp,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r%s(t╬\\1╬r+4%sΔt+2%st╬\\2╬r)/8 = %.2lf kNm"_rf,
                        Report_Line_Prefix, sep, s, s, Times_Dot, Times_Dot, Times_Dot, M_kNm);
             break;
         case 1:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (2%sút+t╬\\2╬r)/4 = %.2lf kNm"_cp, Report_Line_Prefix,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (2%sΔt+t╬\\2╬r)/4 = %.2lf kNm"_rf, Report_Line_Prefix,
                        sep, s, s, Times_Dot, Times_Dot, M_kNm);
             break;
         case 2:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = ║%sF╬\\Ed%s╬r %s t╬\\2╬r/2 = %.2lf kNm"_cp, Report_Line_Prefix, sep,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = α%sF╬\\Ed%s╬r %s t╬\\2╬r/2 = %.2lf kNm"_rf, Report_Line_Prefix, sep,
                        s, Times_Dot, s, Times_Dot, M_kNm);
             break;
         default:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = (1-║)%sF╬\\Ed%s╬r %s (t╬\\2╬r+4%sút)/2 = %.2lf kNm"_cp,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = (1-α)%sF╬\\Ed%s╬r %s (t╬\\2╬r+4%sΔt)/2 = %.2lf kNm"_rf,
                        Report_Line_Prefix, sep, s, Times_Dot, s, Times_Dot, Times_Dot, M_kNm);
             break;
         }
@@ -99,7 +99,7 @@ void Compute_Pin_Moment_And_Shear(const Bolt_Connection* connection, int situati
     // Situation 1 carries no shear: its moment stands on a line of its own, the shear on the next.
     if (code == 0) {
         if (moment) {
-            if (level >= 2) OLI_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm"_cp, t1, t2, dt);
+            if (level >= 2) OLI_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, Δt = %.1lf mm"_rf, t1, t2, dt);
             OLI_Printf(out, "\n");
         }
         if (shear) OLI_Printf(out, "%sScherkraft%s F╬\\v,Ed%s╬r = 0\n"_cp, Report_Line_Prefix, sep, s);
@@ -116,19 +116,19 @@ void Compute_Pin_Moment_And_Shear(const Bolt_Connection* connection, int situati
             OLI_Printf(out, "Scherkraft%s F╬\\v,Ed%s╬r = F╬\\Ed%s╬r/2 = %.2lf kN"_cp, sep, s, s, V_kN);
             break;
         case 2:
-            OLI_Printf(out, "Scherkraft%s F╬\\v,Ed%s╬r = ║%sF╬\\Ed%s╬r = %.2lf kN"_cp, sep, s, Times_Dot, s, V_kN);
+            OLI_Printf(out, "Scherkraft%s F╬\\v,Ed%s╬r = α%sF╬\\Ed%s╬r = %.2lf kN"_rf, sep, s, Times_Dot, s, V_kN);
             break;
         default:
-            OLI_Printf(out, "Scherkraft%s F╬\\v,Ed%s╬r = (1-║)%sF╬\\Ed%s╬r = %.2lf kN"_cp, sep, s, Times_Dot, s, V_kN);
+            OLI_Printf(out, "Scherkraft%s F╬\\v,Ed%s╬r = (1-α)%sF╬\\Ed%s╬r = %.2lf kN"_rf, sep, s, Times_Dot, s, V_kN);
             break;
         }
     }
-    if (code >= 2) OLI_Printf(out, ", ║ = %.3lf"_cp, beta);
+    if (code >= 2) OLI_Printf(out, ", α = %.3lf"_rf, beta);
     if (level >= 2) {
         if (code == -1)
-            OLI_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm"_cp, t1, t2, dt);
+            OLI_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, Δt = %.1lf mm"_rf, t1, t2, dt);
         else if (code == 1)
-            OLI_Printf(out, ", t╬\\2╬r = %.1lf mm, út = %.1lf mm"_cp, t2, dt);
+            OLI_Printf(out, ", t╬\\2╬r = %.1lf mm, Δt = %.1lf mm"_rf, t2, dt);
         else
             OLI_Printf(out, ", t╬\\2╬r = %.1lf mm"_cp, t2);
     }

@@ -39,7 +39,7 @@ int Compute_Pin_Bearing_Resistance_SLS(Bolt_Connection* connection, FILE* stream
     const double F_b = 0.6 * C.fastener.d_pin * t * f_y_min / gamma;
     if (out) {
         OLI_Printf(out,
-                   "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / └╬\\M6,ser╬r = %.2lf kN"_cp,
+                   "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / γ╬\\M6,ser╬r = %.2lf kN"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, F_b * 0.001);
         if (level >= 2) OLI_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm"_cp, f_y_min, t);
         OLI_Printf(out, "\n");
@@ -70,7 +70,7 @@ int Compute_Pin_Contact_Stress(Bolt_Connection* connection, FILE* stream, int le
     FILE* out = Formula_Stream(stream, level);
     if (out && sigma != Not_Determinable) {
         OLI_Printf(out,
-                   "%sLochleibungsspannung%s ╠╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = %.1lf N/mm²"_cp,
+                   "%sLochleibungsspannung%s σ╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = %.1lf N/mm²"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, Times_Dot, sigma);
         if (half && level >= 2) OLI_Printf(out, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2"_cp);
         OLI_Printf(out, "\n");
@@ -91,7 +91,7 @@ int Compute_Allowable_Contact_Stress(Bolt_Connection* connection, FILE* stream, 
     const double f_y = Yield_Min(C, eye_bar);
     const double f_h = 2.5 * f_y / gamma;
     if (out) {
-        OLI_Printf(out, "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / └╬\\M6,ser╬r = %.2lf N/mm²"_cp,
+        OLI_Printf(out, "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / γ╬\\M6,ser╬r = %.2lf N/mm²"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, f_h);
         if (level >= 2) OLI_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
         OLI_Printf(out, "\n");

@@ -88,7 +88,7 @@ double Alpha_Edition_2010(FILE* stream, int detail, double m, double e, double m
     const double lambda_1 = m / (m + e);
     const double lambda_2 = m_2 / (m + e);
     if (stream && detail >= 2)
-        OLI_Printf(stream, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf"_cp, P,
+        OLI_Printf(stream, "%sEingabewerte λ╬\\1╬r = m / (m+e) = %.3lf,  λ╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf"_rf, P,
                    lambda_1, lambda_2);
     const char* note = "";
     // Without a distance to the stiffener the curves of Figure 6.11 give no value (λ₂ = 0 would
@@ -97,14 +97,14 @@ double Alpha_Edition_2010(FILE* stream, int detail, double m, double e, double m
     if (!stream) return alpha;
     if (alpha < 0.0) {
         if (detail > 0)
-            OLI_Printf(stream, "\n%sBeiwert ║ "_cp, P);
+            OLI_Printf(stream, "\n%sBeiwert α "_rf, P);
         else
-            OLI_Printf(stream, "%sBeiwert ║ für ausgesteifte Stützenflansche/Stirnbleche "_cp, P);
+            OLI_Printf(stream, "%sBeiwert α für ausgesteifte Stützenflansche/Stirnbleche "_rf, P);
         OLI_Printf(stream, "nicht ermittelbar !\n");
         return alpha;
     }
-    if (detail >= 2) OLI_Printf(stream, "  ê "_cp);
-    if (detail >= 1) OLI_Printf(stream, " ║ = %.2lf%s\n"_cp, alpha, note);
+    if (detail >= 2) OLI_Printf(stream, "  ⇒ "_rf);
+    if (detail >= 1) OLI_Printf(stream, " α = %.2lf%s\n"_rf, alpha, note);
     return alpha;
 }
 
@@ -113,7 +113,7 @@ double Alpha_Edition_2025(FILE* stream, int detail, double m, double e, double m
     const char* D = Times_Dot;
     const bool report = stream && detail >= 1;
     if (m_2 <= Min_M_2) {
-        if (report && detail == 1) OLI_Printf(stream, " ║ = %.2lf\n"_cp, 0.0);
+        if (report && detail == 1) OLI_Printf(stream, " α = %.2lf\n"_rf, 0.0);
         return 0.0;
     }
     const double K = 4.0 + 1.25 * e / m;
@@ -123,15 +123,15 @@ double Alpha_Edition_2025(FILE* stream, int detail, double m, double e, double m
     constexpr double Upper = 8.0;
     const double alpha = K > L ? K : (M > 4.0 ? Upper : L);
     if (report && detail >= 2) {
-        OLI_Printf(stream, "%s║ = 4+1.67%se/m%s(m/m╬\\2╬r)╬/2/3╬r = %.2lf"_cp, P, D, D, L);
+        OLI_Printf(stream, "%sα = 4+1.67%se/m%s(m/m╬\\2╬r)╬/2/3╬r = %.2lf"_rf, P, D, D, L);
         // A bound that changes α by less than 0.1 is applied without its line.
         if (K > L && L < K - 0.1)
-            OLI_Printf(stream, " < 4+1.25%se/m = %.2lf  ê  ║ = %.2lf"_cp, D, K, K);
+            OLI_Printf(stream, " < 4+1.25%se/m = %.2lf  ⇒  α = %.2lf"_rf, D, K, K);
         else if (L >= K && M > 4.1)
-            OLI_Printf(stream, " > %.0lf  ê  ║ = %.0lf"_cp, Upper, Upper);
+            OLI_Printf(stream, " > %.0lf  ⇒  α = %.0lf"_rf, Upper, Upper);
         OLI_Printf(stream, ", e = %.1lf mm, m = %.1lf mm, m╬\\2╬r = %.1lf mm\n"_cp, e, m, m_2);
     } else if (report) {
-        OLI_Printf(stream, " ║ = %.2lf\n"_cp, alpha);
+        OLI_Printf(stream, " α = %.2lf\n"_rf, alpha);
     }
     return alpha;
 }

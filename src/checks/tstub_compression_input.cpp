@@ -65,7 +65,7 @@ int Check_T_Stub_Compression_Input(T_Stub_Compression* tstub, FILE* stream, int 
     // strength.
     if (T.beta_j < Min_Beta_J) {
         error = 1;
-        Report_Error(stream, messages, "%sAnschlussbeiwert ╗╬\\j╬r < 0.01\n"_cp, "Anschlussbeiwert βj < 0.01"_cp);
+        Report_Error(stream, messages, "%sAnschlussbeiwert β╬\\j╬r < 0.01\n"_rf, "Anschlussbeiwert βj < 0.01"_cp);
     }
 
     // The input page edits an own f_ck in the concrete material; the check works on the record's copy.
@@ -107,7 +107,7 @@ void Print_T_Stub_Compression_Input(const T_Stub_Compression* tstub, FILE* strea
 
     OLI_Printf(stream, "%s╬HNachweisparameter\n"_cp, Report_Line_Prefix);
     Indent_More();
-    OLI_Printf(stream, "%sAnschlussbeiwert ╗╬\\j╬r = %.4lf\n"_cp, Report_Line_Prefix, T.beta_j);
+    OLI_Printf(stream, "%sAnschlussbeiwert β╬\\j╬r = %.4lf\n"_rf, Report_Line_Prefix, T.beta_j);
     if (T.spread_ratio < T_Stub_Given_Ratio_Min)
         OLI_Printf(stream, "%sLastausbreitungsfaktor n. EC 2-1-1\n", Report_Line_Prefix);
     else

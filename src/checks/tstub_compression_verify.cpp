@@ -76,7 +76,7 @@ double Limit_Width(FILE* report, const char* index, double width, double c_max) 
     if (report) {
         OLI_Printf(report, " = %.1lf mm  %s  c╬\\max╬r"_cp, width, Get_Relation_Sign_LE(width, c_max));
         if (width > c_max + Width_Tolerance)
-            OLI_Printf(report, "  ê  c╬\\%s╬r = %.1lf mm\n"_cp, index, c_max);
+            OLI_Printf(report, "  ⇒  c╬\\%s╬r = %.1lf mm\n"_rf, index, c_max);
         else
             OLI_Printf(report, "  %s\n", Mark_Note_Ok());
     }
@@ -106,9 +106,9 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
         if (report && detail >= 2) {
             OLI_Printf(report, "%sBemessungswert der zul. Betondruckfestigkeit ", Report_Line_Prefix);
             OLI_Printf(report, "f╬\\cd╬r"_cp);
-            OLI_Printf(report, " = ║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r"_cp, Times_Dot);
+            OLI_Printf(report, " = α╬\\c╬r%sf╬\\ck╬r/γ╬\\c╬r"_rf, Times_Dot);
             OLI_Printf(report, " = %.2lf N/mm²"_cp, f_cd);
-            OLI_Printf(report, ",  ║╬\\c╬r = %.2lf,  └╬\\c╬r = %.1lf"_cp, alpha_cc, gamma_c);
+            OLI_Printf(report, ",  α╬\\c╬r = %.2lf,  γ╬\\c╬r = %.1lf"_rf, alpha_cc, gamma_c);
             OLI_Printf(report, "\n");
         }
     }
@@ -146,8 +146,8 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
     T.c_max = t * std::sqrt(f_y / (3.0 * f_jd * gamma_M0));
     if (report) {
         OLI_Printf(report,
-                   "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = ╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r"
-                   " = %.2lf N/mm²"_cp,
+                   "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = β╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r"
+                   " = %.2lf N/mm²"_rf,
                    Report_Line_Prefix, Times_Dot, Times_Dot, f_jd);
         if (detail == 1) {
             OLI_Printf(report, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf"_cp, k);
@@ -157,12 +157,12 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
             OLI_Printf(report, "\n");
         } else {
             OLI_Printf(report, "\n");
-            OLI_Printf(report, "%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf"_cp,
+            OLI_Printf(report, "%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ⇒  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf"_rf,
                        Report_Line_Prefix, r, Get_Relation_Sign_LE(r, Max_Spread_Root), Max_Spread_Root);
             OLI_Printf(report, "\n");
         }
         OLI_Printf(report,
-                   "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r = %.1lf mm"_cp,
+                   "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%sγ╬\\M0╬r)╬/1/2╬r = %.1lf mm"_rf,
                    Report_Line_Prefix, flange ? "f" : "p", Times_Dot, Times_Dot, Times_Dot, T.c_max);
         if (detail >= 2) OLI_Printf(report, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
         OLI_Printf(report, "\n");
@@ -225,7 +225,7 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
     } else if (T.F_c_Rd < Min_Force) {
         // A load on a resistance of 0 is not carried: never verified.
         if (stream)
-            OLI_Printf(stream, "%sF╬\\c,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp, Report_Line_Prefix,
+            OLI_Printf(stream, "%sF╬\\c,Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf, Report_Line_Prefix,
                        Mark_Error());
         T.Check_Error_Flags |= T_Stub_Compression_Failed;
         T.U_max = -1.0;
@@ -235,7 +235,7 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
         // A utilisation that is not a number fails as one above 1 does.
         const bool failed = !(U <= 1.0 + U_Tolerance);
         if (stream) {
-            OLI_Printf(stream, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp,
+            OLI_Printf(stream, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf,
                        Report_Line_Prefix, T.F_c_Ed * 0.001, Get_Relation_Sign_LE(T.F_c_Ed, T.F_c_Rd),
                        T.F_c_Rd * 0.001, U, Get_Relation_Sign_LE(U, 1.0));
             OLI_Printf(stream, "  %s\n", failed ? Mark_Not_Ok() : Mark_Ok());

@@ -196,8 +196,8 @@ int Check_T_Stub_Edge_Distances(T_Stub_Tension* tstub, int location, double d_p,
     const bool refused = Four_Bolt_Rows_Refused(T, location, out);
     bool lengths_missing = false;
     if (T.lengths_given && (T.sum_l_eff_1 < Min_Length || T.sum_l_eff_2 < Min_Length)) {
-        out.rule("%swirksame Längen ▓leff,1 ≤ 0  oder  ▓leff,2 ≤ 0"_cp,
-                 "%s%swirksame Längen ▓l╬\\eff,1╬r ≤ 0  oder  ▓l╬\\eff,2╬r ≤ 0\n"_cp);
+        out.rule("%swirksame Längen Σleff,1 ≤ 0  oder  Σleff,2 ≤ 0"_rf,
+                 "%s%swirksame Längen Σl╬\\eff,1╬r ≤ 0  oder  Σl╬\\eff,2╬r ≤ 0\n"_rf);
         lengths_missing = true;
     }
     if (refused) return 1;

@@ -71,9 +71,9 @@ const char* D() { return Times_Dot; }
 void Add_Inner_Cp(Candidate_List& cp, const Row_Length_Record& R, bool with_four_pi) {
     const double m = R.m, w = R.w, e = R.e;
     int n = 1;
-    if (with_four_pi) cp.add(n++, Format_Text("4%s╔%sm"_cp, D(), D()), 4.0 * Pi * m);
-    cp.add(n++, Format_Text("2%s(╔%sm + w╬\\2╬r)"_cp, D(), D()), 2.0 * (Pi * m + w));
-    cp.add(n, Format_Text("╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r)"_cp, D(), D()), Pi * m + 2.0 * (w + e));
+    if (with_four_pi) cp.add(n++, Format_Text("4%sπ%sm"_rf, D(), D()), 4.0 * Pi * m);
+    cp.add(n++, Format_Text("2%s(π%sm + w╬\\2╬r)"_rf, D(), D()), 2.0 * (Pi * m + w));
+    cp.add(n, Format_Text("π%sm + 2%s(w╬\\2╬r+w╬\\3╬r)"_rf, D(), D()), Pi * m + 2.0 * (w + e));
 }
 
 // Non-circular length of the dissertation's inner row next to the beam flange, a closed yield-line
@@ -97,7 +97,7 @@ void Dissertation_Inner_Nc(Row_Length_Record& R, const Report_Block& out) {
     if (!out.on()) return;
     OLI_Printf(out.stream, "%sl╬\\eff,nc,si╬r = %.1lf mm"_cp, Report_Line_Prefix, l);
     if (out.detail >= 2)
-        OLI_Printf(out.stream, ", sin(╗) = %.3lf,  cos(║) = %.3lf,  sin(└) = %.3lf"_cp, sin_beta, cos_alpha, sin_gamma);
+        OLI_Printf(out.stream, ", sin(β) = %.3lf,  cos(α) = %.3lf,  sin(γ) = %.3lf"_rf, sin_beta, cos_alpha, sin_gamma);
     OLI_Printf(out.stream, "\n");
 }
 
@@ -109,7 +109,7 @@ void Inner_Row_Next_To_Flange(Row_Length_Record& R, int method, const Report_Blo
         R.si.cp = 4.0 * Pi * m;
         if (out.on()) {
             OLI_Printf(out.stream, "%sl╬\\eff,cp,si╬r"_cp, Report_Line_Prefix);
-            if (out.detail >= 2) OLI_Printf(out.stream, " = l╬\\eff,cp╬r = 4%s╔%sm"_cp, D(), D());
+            if (out.detail >= 2) OLI_Printf(out.stream, " = l╬\\eff,cp╬r = 4%sπ%sm"_rf, D(), D());
             OLI_Printf(out.stream, " = %.1lf mm\n", R.si.cp);
         }
     } else {
@@ -131,12 +131,12 @@ void Inner_Row_Next_To_Flange(Row_Length_Record& R, int method, const Report_Blo
                     R.si.nc = alpha * m;
                     if (out.on()) {
                         OLI_Printf(out.stream, "%sl╬\\eff,nc,si╬r"_cp, Report_Line_Prefix);
-                        if (out.detail >= 2) OLI_Printf(out.stream, " = l╬\\eff,nc╬r = ║%sm"_cp, D());
+                        if (out.detail >= 2) OLI_Printf(out.stream, " = l╬\\eff,nc╬r = α%sm"_rf, D());
                         OLI_Printf(out.stream, " = %.1lf mm\n", R.si.nc);
                     }
                 } else {
                     Candidate_List nc{out.stream, out.detail, "nc", "si", {}};
-                    nc.add(1, Format_Text("║%sm"_cp, D()), alpha * m);
+                    nc.add(1, Format_Text("α%sm"_rf, D()), alpha * m);
                     nc.add(2, Format_Text("4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r)"_cp, D(), D()), 4.0 * m + 1.25 * (w + e));
                     R.si.nc = nc.resolve();
                 }
@@ -169,18 +169,18 @@ void Extension_Row(Row_Length_Record& R, int method, const Report_Block& out) {
 
     Candidate_List cp{out.stream, out.detail, "cp", "sa", {}};
     const double cp_1 = 2.0 * (Pi * m_x + w);
-    cp.add(1, Format_Text("2%s(╔%sm╬\\x╬r + w╬\\2╬r)"_cp, D(), D()), cp_1);
+    cp.add(1, Format_Text("2%s(π%sm╬\\x╬r + w╬\\2╬r)"_rf, D(), D()), cp_1);
     const double cp_2 = Pi * m_x + 2.0 * w + w_1;
-    if (!stiffened && cp_2 < cp_1) cp.add(2, Format_Text("╔%sm╬\\x╬r + 2%sw╬\\2╬r + w╬\\1╬r"_cp, D(), D()), cp_2);
-    cp.add(3, Format_Text("╔%sm╬\\x╬r + 2%s(w╬\\2╬r+w╬\\3╬r)"_cp, D(), D()), Pi * m_x + 2.0 * (w + e));
+    if (!stiffened && cp_2 < cp_1) cp.add(2, Format_Text("π%sm╬\\x╬r + 2%sw╬\\2╬r + w╬\\1╬r"_rf, D(), D()), cp_2);
+    cp.add(3, Format_Text("π%sm╬\\x╬r + 2%s(w╬\\2╬r+w╬\\3╬r)"_rf, D(), D()), Pi * m_x + 2.0 * (w + e));
     if (dissertation)
-        cp.add(4, Format_Text("0.5%s╔%sm╬\\x╬r + w╬\\2╬r + w╬\\3╬r + e╬\\x╬r"_cp, D(), D()), 0.5 * Pi * m_x + w + e + e_x);
+        cp.add(4, Format_Text("0.5%sπ%sm╬\\x╬r + w╬\\2╬r + w╬\\3╬r + e╬\\x╬r"_rf, D(), D()), 0.5 * Pi * m_x + w + e + e_x);
     else
-        cp.add(4, Format_Text("4%s╔%sm╬\\x╬r"_cp, D(), D()), 4.0 * Pi * m_x);
+        cp.add(4, Format_Text("4%sπ%sm╬\\x╬r"_rf, D(), D()), 4.0 * Pi * m_x);
     if (dissertation && !stiffened)
-        cp.add(5, Format_Text("0.5%s╔%sm╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r + e╬\\x╬r"_cp, D(), D(), D()),
+        cp.add(5, Format_Text("0.5%sπ%sm╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r + e╬\\x╬r"_rf, D(), D(), D()),
                0.5 * Pi * m_x + w + 0.5 * w_1 + e_x);
-    if (dissertation) cp.add(6, Format_Text("╔%sm╬\\x╬r + w╬\\2╬r + 2%se╬\\x╬r"_cp, D(), D()), Pi * m_x + w + 2.0 * e_x);
+    if (dissertation) cp.add(6, Format_Text("π%sm╬\\x╬r + w╬\\2╬r + 2%se╬\\x╬r"_rf, D(), D()), Pi * m_x + w + 2.0 * e_x);
     R.sa.cp = cp.resolve();
 
     Candidate_List nc{out.stream, out.detail, "nc", "sa", {}};
@@ -216,8 +216,8 @@ void Handbook_Single_Row(Row_Length_Record& R, const Report_Block& out) {
     } else {
         out.begin("%sandere äußere Schraubenreihe\n"_cp);
         Candidate_List cp{out.stream, out.detail, "cp", "a", {}};
-        cp.add(1, Format_Text("4%s╔%sm"_cp, D(), D()), 4.0 * Pi * m);
-        cp.add(2, Format_Text("2%s╔%sm + 2%sw╬\\2╬r"_cp, D(), D(), D()), 2.0 * Pi * m + 2.0 * w);
+        cp.add(1, Format_Text("4%sπ%sm"_rf, D(), D()), 4.0 * Pi * m);
+        cp.add(2, Format_Text("2%sπ%sm + 2%sw╬\\2╬r"_rf, D(), D(), D()), 2.0 * Pi * m + 2.0 * w);
         R.a.cp = cp.resolve();
         Candidate_List nc{out.stream, out.detail, "nc", "a", {}};
         nc.add(1, Format_Text("4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r)"_cp, D(), D()), 4.0 * m + 1.25 * (w + e));
@@ -239,19 +239,19 @@ void Handbook_Group_Row(Row_Length_Record& R, const Report_Block& out) {
               : inner   ? "%sandere innere Schraubenreihe\n"
                         : "%sandere äußere Schraubenreihe\n"_cp);
     Candidate_List cp{out.stream, out.detail, "cp", slot, {}};
-    cp.add(1, Format_Text("2%s╔%sm + 2%sw╬\\2╬r + 2%sp"_cp, D(), D(), D(), D()), 2.0 * Pi * m + 2.0 * w + 2.0 * p);
+    cp.add(1, Format_Text("2%sπ%sm + 2%sw╬\\2╬r + 2%sp"_rf, D(), D(), D(), D()), 2.0 * Pi * m + 2.0 * w + 2.0 * p);
     if (inner) {
-        cp.add(2, Format_Text("╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p"_cp, D(), D()), Pi * m + 2.0 * (w + e) + p);
+        cp.add(2, Format_Text("π%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p"_rf, D(), D()), Pi * m + 2.0 * (w + e) + p);
     } else {
-        cp.add(2, Format_Text("2%s╔%sm + 4%se╬\\1╬r + 4%sp"_cp, D(), D(), D(), D()), 2.0 * Pi * m + 4.0 * e_1 + 4.0 * p);
-        cp.add(3, Format_Text("╔%sm + 2%se╬\\1╬r + 2%sp + w╬\\2╬r"_cp, D(), D(), D()), Pi * m + 2.0 * e_1 + 2.0 * p + w);
+        cp.add(2, Format_Text("2%sπ%sm + 4%se╬\\1╬r + 4%sp"_rf, D(), D(), D(), D()), 2.0 * Pi * m + 4.0 * e_1 + 4.0 * p);
+        cp.add(3, Format_Text("π%sm + 2%se╬\\1╬r + 2%sp + w╬\\2╬r"_rf, D(), D(), D()), Pi * m + 2.0 * e_1 + 2.0 * p + w);
     }
     L.cp = cp.resolve();
     if (stiffened) {
         const double alpha = R.alpha = Compute_Stiffened_Row_Alpha(out.stream, out.detail, m, e + w, R.m_2);
         if (alpha >= Min_Alpha) {
             L.nc = alpha * m + p;
-            if (out.on()) OLI_Printf(out.stream, "%sl╬\\eff,nc,si╬r = ║%sm + p = %.1lf mm\n"_cp, Report_Line_Prefix, D(), L.nc);
+            if (out.on()) OLI_Printf(out.stream, "%sl╬\\eff,nc,si╬r = α%sm + p = %.1lf mm\n"_rf, Report_Line_Prefix, D(), L.nc);
         }
     } else if (inner) {
         L.nc = 4.0 * m + 1.25 * (w + e) + p;

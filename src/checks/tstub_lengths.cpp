@@ -54,10 +54,10 @@ Row_Lengths Single_Row_Lengths(const Row_Length_Record& R) {
     return R.next_to_stiffener ? R.sa : R.a;
 }
 
-// "ê Σl_eff,cp = l_eff,cp,a + l_eff,cp,si + 2·l_eff,cp,i = ..." at detail 2; the row next to the
+// "⇒ Σl_eff,cp = l_eff,cp,a + l_eff,cp,si + 2·l_eff,cp,i = ..." at detail 2; the row next to the
 // stiffener stands after the end row on the column flange, at the end on the end plate.
 void Print_Sum(FILE* stream, const char* kind, bool stiffener, bool column_flange, int inner_rows, double sum) {
-    OLI_Printf(stream, "%s ê  ▓l╬\\eff,%s╬r = l╬\\eff,%s,a╬r"_cp, Report_Line_Prefix, kind, kind);
+    OLI_Printf(stream, "%s ⇒  Σl╬\\eff,%s╬r = l╬\\eff,%s,a╬r"_rf, Report_Line_Prefix, kind, kind);
     if (stiffener && column_flange) OLI_Printf(stream, " + l╬\\eff,%s,si╬r"_cp, kind);
     if (inner_rows == 1)
         OLI_Printf(stream, " + l╬\\eff,%s,i╬r"_cp, kind);
@@ -70,15 +70,15 @@ void Print_Sum(FILE* stream, const char* kind, bool stiffener, bool column_flang
 // Rows considered individually sum the mode-1 length of each row.
 void Group_Mode_Lines(FILE* stream, int detail, double sum_1, double sum_cp, double sum_2, bool individual = false) {
     if (individual) {
-        OLI_Printf(stream, "%sfür Modus 1:  ▓l╬\\eff,1╬r = ▓min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm"_cp,
+        OLI_Printf(stream, "%sfür Modus 1:  Σl╬\\eff,1╬r = Σmin(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm"_rf,
                    Report_Line_Prefix, sum_1);
     } else {
-        OLI_Printf(stream, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm"_cp,
+        OLI_Printf(stream, "%sfür Modus 1:  Σl╬\\eff,1╬r = min(Σl╬\\eff,nc╬r, Σl╬\\eff,cp╬r) = %.1lf mm"_rf,
                    Report_Line_Prefix, sum_1);
-        if (detail == 1) OLI_Printf(stream, ",  ▓l╬\\eff,cp╬r = %.1lf mm"_cp, sum_cp);
+        if (detail == 1) OLI_Printf(stream, ",  Σl╬\\eff,cp╬r = %.1lf mm"_rf, sum_cp);
     }
     OLI_Printf(stream, "\n");
-    OLI_Printf(stream, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"_cp, Report_Line_Prefix, sum_2);
+    OLI_Printf(stream, "%sfür Modus 2:  Σl╬\\eff,2╬r = Σl╬\\eff,nc╬r = %.1lf mm\n"_rf, Report_Line_Prefix, sum_2);
 }
 
 // Σl_eff of a group of rows with two bolts: the end row, then the inner row (next to the stiffener
@@ -134,11 +134,11 @@ void Group_Lengths(T_Stub_Tension& T, int location, Row_Length_Record R, FILE* s
 }
 
 void Single_Row_Mode_Lines(FILE* stream, int detail, double l_eff_1, double l_eff_cp, double l_eff_2) {
-    OLI_Printf(stream, "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm"_cp,
+    OLI_Printf(stream, "%sfür Modus 1:  Σl╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm"_rf,
                Report_Line_Prefix, l_eff_1);
     if (detail == 1) OLI_Printf(stream, ",  l╬\\eff,cp╬r = %.1lf mm"_cp, l_eff_cp);
     OLI_Printf(stream, "\n");
-    OLI_Printf(stream, "%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n"_cp, Report_Line_Prefix,
+    OLI_Printf(stream, "%sfür Modus 2:  Σl╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n"_rf, Report_Line_Prefix,
                l_eff_2);
 }
 
@@ -198,7 +198,7 @@ double Compute_T_Stub_Min_Edge_Distance(int location, double b, double c, double
         if (stream && detail >= 2) {
             OLI_Printf(stream, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n"_cp,
                        P, e_1);
-            if (e_1 < Min_Distance) OLI_Printf(stream, "%sAbstand e╬\\min╬r ≤ 0  ê  Fehler %s\n"_cp, P, Mark_Error());
+            if (e_1 < Min_Distance) OLI_Printf(stream, "%sAbstand e╬\\min╬r ≤ 0  ⇒  Fehler %s\n"_rf, P, Mark_Error());
         }
         return e_1;
     }
@@ -210,7 +210,7 @@ double Compute_T_Stub_Min_Edge_Distance(int location, double b, double c, double
         OLI_Printf(stream, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = "_cp, P);
         OLI_Printf(stream, "%.1lf mm\n", e_min);
         if (detail >= 2 && e_min < Min_Distance)
-            OLI_Printf(stream, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n"_cp, P, Mark_Error());
+            OLI_Printf(stream, "%sAbstand e╬\\min╬r = 0  ⇒  Fehler %s\n"_rf, P, Mark_Error());
     }
     return e_min;
 }
@@ -237,7 +237,7 @@ double Compute_T_Stub_Web_Distance(int location, double b_f, double t_w, double 
             OLI_Printf(stream, "%.1lf mm", web_m);
             OLI_Printf(stream, ",  e = %.1lf mm,  w╬\\s╬r = %.1lf mm"_cp, e, w_s);
             OLI_Printf(stream, "\n");
-            if (web_m < Min_Distance) OLI_Printf(stream, "%sAbstand m ≤ 0  ê  Fehler %s\n"_cp, P, Mark_Error());
+            if (web_m < Min_Distance) OLI_Printf(stream, "%sAbstand m ≤ 0  ⇒  Fehler %s\n"_rf, P, Mark_Error());
         }
     }
     return web_m;

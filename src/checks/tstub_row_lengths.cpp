@@ -78,18 +78,18 @@ void Print(FILE* s, Formula f, const char* slot, double v, const char* suffix) {
     const char* D = Times_Dot;
     switch (f) {
     case Formula::Two_Pi_M:
-        OLI_Printf(s, "%sl╬\\eff,cp,%s╬r = 2%s╔%sm = %.1lf mm%s\n"_cp, P, slot, D, D, v, suffix);
+        OLI_Printf(s, "%sl╬\\eff,cp,%s╬r = 2%sπ%sm = %.1lf mm%s\n"_rf, P, slot, D, D, v, suffix);
         break;
     case Formula::End_Cp:
-        OLI_Printf(s, "%sl╬\\eff,cp,%s╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm%s\n"_cp, P, slot, D, D, D, D, v,
+        OLI_Printf(s, "%sl╬\\eff,cp,%s╬r = min(2%sπ%sm, π%sm+2%se╬\\1╬r) = %.1lf mm%s\n"_rf, P, slot, D, D, D, D, v,
                    suffix);
         break;
-    case Formula::Pi_M_P: OLI_Printf(s, "%sl╬\\eff,cp,%s╬r = ╔%sm+p = %.1lf mm%s\n"_cp, P, slot, D, v, suffix); break;
+    case Formula::Pi_M_P: OLI_Printf(s, "%sl╬\\eff,cp,%s╬r = π%sm+p = %.1lf mm%s\n"_rf, P, slot, D, v, suffix); break;
     case Formula::Two_P: OLI_Printf(s, "%sl╬\\eff,cp,%s╬r = 2%sp = %.1lf mm%s\n"_cp, P, slot, D, v, suffix); break;
     case Formula::Group_End_Cp:
-        OLI_Printf(s, "%sl╬\\eff,cp,%s╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm%s\n"_cp, P, slot, D, D, v, suffix);
+        OLI_Printf(s, "%sl╬\\eff,cp,%s╬r = min(π%sm+p, 2%se╬\\1╬r+p) = %.1lf mm%s\n"_rf, P, slot, D, D, v, suffix);
         break;
-    case Formula::Alpha_M: OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = ║%sm = %.1lf mm%s\n"_cp, P, slot, D, v, suffix); break;
+    case Formula::Alpha_M: OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = α%sm = %.1lf mm%s\n"_rf, P, slot, D, v, suffix); break;
     case Formula::Four_M:
         OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = 4%sm+1.25%se = %.1lf mm%s\n"_cp, P, slot, D, D, v, suffix);
         break;
@@ -98,15 +98,15 @@ void Print(FILE* s, Formula f, const char* slot, double v, const char* suffix) {
                    D, D, v, suffix);
         break;
     case Formula::Stiff_End_Nc_Min:
-        OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = min(║%sm, e╬\\1╬r+║%sm-(2%sm+0.625%se)) = %.1lf mm%s\n"_cp, P, slot, D, D,
+        OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = min(α%sm, e╬\\1╬r+α%sm-(2%sm+0.625%se)) = %.1lf mm%s\n"_rf, P, slot, D, D,
                    D, D, v, suffix);
         break;
     case Formula::Stiff_End_Nc:
-        OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = e╬\\1╬r+║%sm-(2%sm+0.625%se) = %.1lf mm%s\n"_cp, P, slot, D, D, D, v,
+        OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = e╬\\1╬r+α%sm-(2%sm+0.625%se) = %.1lf mm%s\n"_rf, P, slot, D, D, D, v,
                    suffix);
         break;
     case Formula::Stiff_Group_Nc:
-        OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm%s\n"_cp, P, slot, D, D, D, D, v,
+        OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = 0.5%sp+α%sm-(2%sm+0.625%se) = %.1lf mm%s\n"_rf, P, slot, D, D, D, D, v,
                    suffix);
         break;
     case Formula::P: OLI_Printf(s, "%sl╬\\eff,nc,%s╬r = p = %.1lf mm%s\n"_cp, P, slot, v, suffix); break;
@@ -253,7 +253,7 @@ void Compute_Extension_Row_Lengths(Row_Length_Record& R, FILE* stream, int detai
         L.cp = std::min({2.0 * Pi * m_x, Pi * m_x + w, Pi * m_x + 2.0 * e});
         L.nc = std::min({4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x, 0.5 * b_p, 0.5 * w + 2.0 * m_x + 0.625 * e_x});
         if (out.on()) {
-            OLI_Printf(stream, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp, P,
+            OLI_Printf(stream, "%sl╬\\eff,cp,sa╬r = min(2%sπ%sm╬\\x╬r, π%sm╬\\x╬r+w, π%sm╬\\x╬r+2%se) = %.1lf mm\n"_rf, P,
                        D, D, D, D, D, L.cp);
             OLI_Printf(stream,
                        "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, "
@@ -264,7 +264,7 @@ void Compute_Extension_Row_Lengths(Row_Length_Record& R, FILE* stream, int detai
         L.cp = std::min(2.0 * Pi * m_x, Pi * m_x + 2.0 * e);
         L.nc = std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x);
         if (out.on()) {
-            OLI_Printf(stream, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp, P, D, D, D, D,
+            OLI_Printf(stream, "%sl╬\\eff,cp,sa╬r = min(2%sπ%sm╬\\x╬r, π%sm╬\\x╬r+2%se) = %.1lf mm\n"_rf, P, D, D, D, D,
                        L.cp);
             OLI_Printf(stream, "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
                        P, D, D, D, D, L.nc);
@@ -276,8 +276,8 @@ void Compute_Extension_Row_Lengths(Row_Length_Record& R, FILE* stream, int detai
         L.cp = std::min(2.0 * Pi * m, Pi * m + 2.0 * e_x);
         L.nc = std::min(alpha * m - (2.0 * m + 0.625 * e) + e_x, alpha * m);
         if (out.on()) {
-            OLI_Printf(stream, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\x╬r) = %.1lf mm\n"_cp, P, D, D, D, D, L.cp);
-            OLI_Printf(stream, "%sl╬\\eff,nc,sa╬r = min(║%sm-(2%sm+0.625%se)+e╬\\x╬r, ║%sm) = %.1lf mm\n"_cp, P, D, D, D,
+            OLI_Printf(stream, "%sl╬\\eff,cp,sa╬r = min(2%sπ%sm, π%sm+2%se╬\\x╬r) = %.1lf mm\n"_rf, P, D, D, D, D, L.cp);
+            OLI_Printf(stream, "%sl╬\\eff,nc,sa╬r = min(α%sm-(2%sm+0.625%se)+e╬\\x╬r, α%sm) = %.1lf mm\n"_rf, P, D, D, D,
                        D, L.nc);
         }
     }

@@ -49,14 +49,14 @@ double Bolt_Head_Term(const T_Stub_Run& R) {
     if (!R.four) {
         const double e_w = F.d_p / 4.0;
         if (out)
-            OLI_Printf(out, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
+            OLI_Printf(out, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ⇒  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_rf,
                        P, F.d_p, e_w);
         return e_w;
     }
     if (R.T.four_bolt_method == Four_Bolt_Research_Report) {
         const double e_w = F.d_e / 4.0;
         if (out)
-            OLI_Printf(out, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
+            OLI_Printf(out, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ⇒  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_rf,
                        P, F.d_e, e_w);
         return e_w;
     }
@@ -95,12 +95,12 @@ void Compute_Weights(T_Stub_Run& R) {
     const char* P = Report_Line_Prefix;
     Set_Tabs(22.0, 31.0);
     OLI_Printf(out, "%sGewichtungsfaktoren für den "_cp, P);
-    OLI_Printf(out, "╬tFlanschteil ╬t╜╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n"_cp, R.psi_F);
-    OLI_Printf(out, "%s╬tStegteil ╬t╜╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n"_cp, P, R.psi_S);
+    OLI_Printf(out, "╬tFlanschteil ╬t╜╬\\F╬r = (1/l╬\\1╬r³+1/l╬\\2╬r³) / (1/Σl╬\\i╬r³) = %.3lf\n"_rf, R.psi_F);
+    OLI_Printf(out, "%s╬tStegteil ╬t╜╬\\S╬r = (1/l╬\\3╬r³+1/l╬\\4╬r³) / (1/Σl╬\\i╬r³) = %.3lf\n"_rf, P, R.psi_S);
     Set_Tabs(22.0, 35.0);
     OLI_Printf(out, "%sGewichtungsfaktoren für den "_cp, P);
-    OLI_Printf(out, "╬tinneren Bereich ╬t╦╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = %.3lf\n"_cp, R.psi_Fi);
-    OLI_Printf(out, "%s╬täußeren Bereich ╬t╦╬\\Fa╬r = (1 - ╦╬\\Fi╬r) = %.3lf\n"_cp, P, R.psi_Fa);
+    OLI_Printf(out, "╬tinneren Bereich ╬tρ╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = %.3lf\n"_rf, R.psi_Fi);
+    OLI_Printf(out, "%s╬täußeren Bereich ╬tρ╬\\Fa╬r = (1 - ρ╬\\Fi╬r) = %.3lf\n"_rf, P, R.psi_Fa);
 }
 
 // The heading of a mode and the nesting of its formula lines at level 2.
@@ -223,7 +223,7 @@ double Mode_2(const T_Stub_Run& R) {
     if (!R.four || R.extension) {
         const double F = (2.0 * M + n * F_t) / (m + n);
         if (out)
-            OLI_Printf(out, "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%s▓F╬\\t,Rd╬r) / (m+n) = %.2lf kN\n"_cp, P, X, X, F * kN);
+            OLI_Printf(out, "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%sΣF╬\\t,Rd╬r) / (m+n) = %.2lf kN\n"_rf, P, X, X, F * kN);
         return F;
     }
     if (T.four_bolt_method == Four_Bolt_Research_Report) {
@@ -233,9 +233,9 @@ double Mode_2(const T_Stub_Run& R) {
         const double F = std::min(F_p, F_np);
         if (out) {
             OLI_Printf(out,
-                       "%sF╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%s(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)/(n╬\\1╬r+n╬\\2╬r)) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n"_cp,
+                       "%sF╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + 0.5%sΣF╬\\t,Rd╬r%s(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)/(n╬\\1╬r+n╬\\2╬r)) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n"_rf,
                        P, X, X, X, X, X, X, F_p * kN);
-            OLI_Printf(out, "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%sn╬\\1╬r) / (m+n╬\\1╬r) = %.2lf kN\n"_cp, P,
+            OLI_Printf(out, "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%sΣF╬\\t,Rd╬r%sn╬\\1╬r) / (m+n╬\\1╬r) = %.2lf kN\n"_rf, P,
                        X, X, X, F_np * kN);
             OLI_Printf(out, "%sF╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = %.2lf kN\n"_cp, P, F * kN);
         }
@@ -245,7 +245,7 @@ double Mode_2(const T_Stub_Run& R) {
         const double F = (2.0 * M + (n_1 + n_2) * 0.25 * F_t * (3.6 - 1.6 * n_1 / (n_1 + n_2))) / (m + n_1 + n_2);
         if (out)
             OLI_Printf(out,
-                       "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + (n╬\\1╬r+n╬\\2╬r)%s0.25%s▓F╬\\t,Rd╬r%s(3.6 - 1.6%sn╬\\1╬r/(n╬\\1╬r+n╬\\2╬r))) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n"_cp,
+                       "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + (n╬\\1╬r+n╬\\2╬r)%s0.25%sΣF╬\\t,Rd╬r%s(3.6 - 1.6%sn╬\\1╬r/(n╬\\1╬r+n╬\\2╬r))) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n"_rf,
                        P, X, X, X, X, X, F * kN);
         return F;
     }
@@ -266,17 +266,17 @@ double Mode_2(const T_Stub_Run& R) {
             block.part(Flange_Part_Label());
             if (web_plate)
                 OLI_Printf(out,
-                           "F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%s╦╬\\Fa╬r%s╜╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN\n"_cp,
+                           "F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%sρ╬\\Fa╬r%s╜╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN\n"_rf,
                            X, X, X, X, X, F_F * kN);
             else
                 OLI_Printf(out,
-                           "F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s╜╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN\n"_cp,
+                           "F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%sρ╬\\Fa╬r%s╜╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN\n"_rf,
                            X, X, X, X, X, F_F * kN);
         }
         OLI_Printf(out, "%s", P);
         block.part(Web_Part_Label());
         OLI_Printf(out,
-                   "F╬\\T,2,S,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s(╦╬\\Fi╬r%s╜╬\\F╬r+╜╬\\S╬r) + 2%sn%sF╬\\t,Rd╬r) / (m+n) = %.2lf kN\n"_cp,
+                   "F╬\\T,2,S,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s(ρ╬\\Fi╬r%s╜╬\\F╬r+╜╬\\S╬r) + 2%sn%sF╬\\t,Rd╬r) / (m+n) = %.2lf kN\n"_rf,
                    X, X, X, X, X, F_S * kN);
         OLI_Printf(out, "%sF╬\\T,2,Rd╬r = F╬\\T,2,F,Rd╬r + F╬\\T,2,S,Rd╬r = %.2lf kN\n"_cp, P, (F_F + F_S) * kN);
     }
@@ -297,7 +297,7 @@ double Mode_3(const T_Stub_Run& R, double& F_4) {
     if (handbook) F_4 = R.extension ? 2.0 * R.M_pl_1 / R.m : 3.6 * R.M_pl_1 / (1.8 * R.m + 0.8 * R.n_1);
     if (out) {
         const std::string factor = reduced ? Format_Text("0.9%s", X) : std::string();
-        OLI_Printf(out, "%sF╬\\T,3,Rd╬r = %s▓F╬\\t,Rd╬r = %.2lf kN"_cp, P, factor.c_str(), F_3 * kN);
+        OLI_Printf(out, "%sF╬\\T,3,Rd╬r = %sΣF╬\\t,Rd╬r = %.2lf kN"_rf, P, factor.c_str(), F_3 * kN);
         if (F_4 > Min_Value) {
             if (R.extension)
                 OLI_Printf(out, ",  F╬\\T,4,Rd╬r = 2%sM╬\\pl,1,Rd╬r / m = %.2lf kN"_cp, X, F_4 * kN);
@@ -336,7 +336,7 @@ double Compute_T_Stub_Prying_Modes(T_Stub_Run& R) {
             F_T_Rd = std::min(F_3, F_4);
             if (FILE* out = R.at(1))
                 OLI_Printf(out,
-                           "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ≤  F╬\\T,4,Rd╬r  ê  F╬\\T,3,Rd╬r = %.2lf kN\n"_cp,
+                           "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ≤  F╬\\T,4,Rd╬r  ⇒  F╬\\T,3,Rd╬r = %.2lf kN\n"_rf,
                            P, F_T_Rd * kN);
         }
     }

@@ -123,8 +123,8 @@ void Print_Given_Lengths(const T_Stub_Tension& T, FILE* stream) {
         OLI_Printf(stream, "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n", P, T.e);
         OLI_Printf(stream, "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n", P, T.m);
     }
-    OLI_Printf(stream, "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n"_cp, P, T.sum_l_eff_1);
-    OLI_Printf(stream, "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n"_cp, P, T.sum_l_eff_2);
+    OLI_Printf(stream, "%sWirksame Länge des T-Stummels für Modus 1 Σl╬\\eff,1╬r = %.1lf mm\n"_rf, P, T.sum_l_eff_1);
+    OLI_Printf(stream, "%sWirksame Länge des T-Stummels für Modus 2 Σl╬\\eff,2╬r = %.1lf mm\n"_rf, P, T.sum_l_eff_2);
 }
 
 }  // namespace

@@ -79,18 +79,18 @@ void Print_Plastic_Moments(const T_Stub_Run& R, const char* sub, const char* t, 
     const char* P = Report_Line_Prefix;
     const char* X = Times_Dot;
     if (std::fabs(R.T.sum_l_eff_1 - R.T.sum_l_eff_2) < Common_Length) {
-        OLI_Printf(out, "%sfür Modus 1+2:  M╬\\pl,%sRd╬r = (0.25%s▓l╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\M0╬r = %.2lf kNm"_cp,
+        OLI_Printf(out, "%sfür Modus 1+2:  M╬\\pl,%sRd╬r = (0.25%sΣl╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / γ╬\\M0╬r = %.2lf kNm"_rf,
                    P, sub, X, X, t, X, f, M_1 * kNm);
     } else {
-        OLI_Printf(out, "%sfür Modus 1:  M╬\\pl,%s1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\M0╬r = %.2lf kNm"_cp,
+        OLI_Printf(out, "%sfür Modus 1:  M╬\\pl,%s1,Rd╬r = (0.25%sΣl╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / γ╬\\M0╬r = %.2lf kNm"_rf,
                    P, sub, X, X, t, X, f, M_1 * kNm);
     }
     if (R.detail >= 2)
-        OLI_Printf(out, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf"_cp, t, thickness, f, f_y,
+        OLI_Printf(out, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  γ╬\\M0╬r = %.2lf"_rf, t, thickness, f, f_y,
                    R.gamma_M0);
     OLI_Printf(out, "\n");
     if (std::fabs(R.T.sum_l_eff_1 - R.T.sum_l_eff_2) >= Common_Length)
-        OLI_Printf(out, "%sfür Modus 2:  M╬\\pl,%s2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\M0╬r = %.2lf kNm\n"_cp,
+        OLI_Printf(out, "%sfür Modus 2:  M╬\\pl,%s2,Rd╬r = (0.25%sΣl╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / γ╬\\M0╬r = %.2lf kNm\n"_rf,
                    P, sub, X, X, t, X, f, M_2 * kNm);
 }
 
@@ -116,9 +116,9 @@ void Compute_Plastic_Moments(T_Stub_Run& R) {
         R.M_bp = Plastic_Moment(T.sum_l_eff_1, T.t_bp, R.f_y, R.gamma_M0);
         if (FILE* out = R.at(1)) {
             OLI_Printf(out,
-                       "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm"_cp,
+                       "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%sΣl╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%sf╬\\y╬r) / γ╬\\M0╬r = %.2lf kNm"_rf,
                        Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, R.M_bp * kNm);
-            if (R.detail >= 2) OLI_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf"_cp, R.f_y, R.gamma_M0);
+            if (R.detail >= 2) OLI_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²,  γ╬\\M0╬r = %.2lf"_rf, R.f_y, R.gamma_M0);
             OLI_Printf(out, "\n");
         }
     }
@@ -141,7 +141,7 @@ bool Compute_Bolt_Resistances(T_Stub_Run& R) {
     R.sum_F_t_Rd = R.n_b * R.n_sr * R.F_t_Rd;
     const bool determinable = R.F_t_Rd >= Negative_Resistance;
     if (out1 && determinable) {
-        OLI_Printf(out1, "%sfür Modus 3:  ▓F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN"_cp, Report_Line_Prefix, R.n_sr,
+        OLI_Printf(out1, "%sfür Modus 3:  ΣF╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN"_rf, Report_Line_Prefix, R.n_sr,
                    Times_Dot, Times_Dot, R.sum_F_t_Rd * kN);
         if (R.detail >= 2) OLI_Printf(out1, ",  n╬\\b╬r = %d"_cp, R.n_b);
         OLI_Printf(out1, "\n");
@@ -164,7 +164,7 @@ bool Prying_Forces(const T_Stub_Run& R, double clamping, double& L_b, double& L_
         if (FILE* out = R.at(2)) {
             Compute_Bolt_Elongation_Length(&T.fastener, clamping, out, 2);
             OLI_Printf(out,
-                       "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / (▓l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) = %.1lf mm"_cp,
+                       "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / (Σl╬\\eff,1╬r%st╬\\f╬r╬/3╬r) = %.1lf mm"_rf,
                        P, Times_Dot, Times_Dot, Times_Dot, Times_Dot, L_b_star);
             OLI_Printf(out, ",  n╬\\b╬r = %d"_cp, R.n_b);
             OLI_Printf(out, "\n");
@@ -172,7 +172,7 @@ bool Prying_Forces(const T_Stub_Run& R, double clamping, double& L_b, double& L_
         if (L_b >= L_b_star + Prying_Margin) return false;
         if (L_b > Min_Value) {
             if (FILE* out = R.at(1))
-                OLI_Printf(out, "%sL╬\\b╬r = %.1lf mm ≤ %.1lf mm = L╬\\b╬r╬/*╬r  ê  Abstützkräfte können auftreten !\n"_cp, P,
+                OLI_Printf(out, "%sL╬\\b╬r = %.1lf mm ≤ %.1lf mm = L╬\\b╬r╬/*╬r  ⇒  Abstützkräfte können auftreten !\n"_rf, P,
                            L_b, L_b_star);
             return true;
         }
@@ -200,7 +200,7 @@ double Resistance_Without_Prying(const T_Stub_Run& R, double L_b, double L_b_sta
     if (FILE* out = R.at(1)) {
         if (L_b_star > Min_Value) {
             OLI_Printf(out, "%s", P);
-            OLI_Printf(out, "L╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  "_cp, L_b, L_b_star);
+            OLI_Printf(out, "L╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ⇒  "_rf, L_b, L_b_star);
             OLI_Printf(out, "keine Abstützkräfte !\n"_cp);
         }
         OLI_Printf(out, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n"_cp, P);
@@ -209,7 +209,7 @@ double Resistance_Without_Prying(const T_Stub_Run& R, double L_b, double L_b_sta
         if (R.detail >= 2) Lower_Report_Indent();
         OLI_Printf(out, "%sModus 3: Schraubenversagen\n", P);
         if (R.detail >= 2) Raise_Report_Indent();
-        OLI_Printf(out, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.2lf kN\n"_cp, P, F_3 * kN);
+        OLI_Printf(out, "%sF╬\\T,3,Rd╬r = ΣF╬\\t,Rd╬r = %.2lf kN\n"_rf, P, F_3 * kN);
         if (R.detail >= 2) Lower_Report_Indent();
         if (R.l_stub) OLI_Printf(out, "%sL-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n"_cp, P);
     }
@@ -297,7 +297,7 @@ void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
         Mark_Undeterminable(T);
     } else if (F_T_Rd < Min_Value) {
         // A load on a T-stub without resistance is not carried.
-        if (stream) OLI_Printf(stream, "%sF╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp, P, Mark_Error());
+        if (stream) OLI_Printf(stream, "%sF╬\\T,Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf, P, Mark_Error());
         Mark_Undeterminable(T);
     } else {
         double U = F_T_Ed / F_T_Rd;
@@ -311,11 +311,11 @@ void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
         }
         if (stream) {
             OLI_Printf(stream, "%sF╬\\T,Ed╬r = "_cp, P);
-            if (out1) OLI_Printf(stream, "%d%s%sF╬\\t,Ed╬r = "_cp, n_sr, Times_Dot, rows >= 2 ? "▓"_cp : "");
+            if (out1) OLI_Printf(stream, "%d%s%sF╬\\t,Ed╬r = "_cp, n_sr, Times_Dot, rows >= 2 ? "Σ"_rf : "");
             OLI_Printf(stream, "%.1lf kN", F_T_Ed * kN);
             OLI_Printf(stream, "  %s  F╬\\T,Rd╬r"_cp, Get_Relation_Sign_LE(F_T_Ed, F_T_Rd));
             if (one_bolt && out1) OLI_Printf(stream, "/%d", n_sr);
-            OLI_Printf(stream, " = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp, F_T_Rd * kN, U,
+            OLI_Printf(stream, " = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf, F_T_Rd * kN, U,
                        Get_Relation_Sign_LE(U, 1.0));
             OLI_Printf(stream, "  %s\n", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         }

@@ -52,14 +52,14 @@ double Beam_Flange(const T_Stub_Run& R, double F_T_Rd) {
     const double max_F = (A_F + A_S) * f_y_st / R.gamma_M0;
     if (out) {
         if (R.extension)
-            OLI_Printf(out, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / └╬\\M0╬r = %.2lf kN"_cp,
+            OLI_Printf(out, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / γ╬\\M0╬r = %.2lf kN"_rf,
                        P, X, max_F * kN);
         else
-            OLI_Printf(out, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / └╬\\M0╬r = %.2lf kN"_cp,
+            OLI_Printf(out, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / γ╬\\M0╬r = %.2lf kN"_rf,
                        P, X, max_F * kN);
         OLI_Printf(out, " %s F╬\\T,Rd╬r"_cp, Get_Relation_Sign_LE(max_F, F_T_Rd));
         if (max_F < F_T_Rd)
-            OLI_Printf(out, "  ê  F╬\\T,Rd╬r = %.1lf kN"_cp, max_F * kN);
+            OLI_Printf(out, "  ⇒  F╬\\T,Rd╬r = %.1lf kN"_rf, max_F * kN);
         else
             OLI_Printf(out, "  %s", Mark_Note_Ok());
         OLI_Printf(out, "\n");

@@ -31,7 +31,7 @@ void Print_Length_And_Angle(const Weld& w, int side, FILE* stream) {
         OLI_Printf(stream, ",\n%s", Report_Line_Prefix);
     else
         OLI_Printf(stream, ", ");
-    OLI_Printf(stream, "Öffnungswinkel ┌ = %.0lf°"_cp, w.theta);
+    OLI_Printf(stream, "Öffnungswinkel θ = %.0lf°"_rf, w.theta);
     if (side == Weld_Two_Sided) OLI_Printf(stream, " / %.0lf°"_cp, 180.0 - w.theta);
 }
 
@@ -39,7 +39,7 @@ void Print_Length_And_Angle(const Weld& w, int side, FILE* stream) {
 void Print_Penetration(const Weld& w, int side, FILE* stream) {
     const double a_left = w.a - w.e * std::cos(w.theta / 2.0 * Degree);
     const double a_right = w.a - w.e * std::cos((180.0 - w.theta) / 2.0 * Degree);
-    OLI_Printf(stream, "%sEinbrandtiefe e = %.1lf mm  ê  Nahtdicke im Kontaktpunkt"_cp, Report_Line_Prefix, w.e);
+    OLI_Printf(stream, "%sEinbrandtiefe e = %.1lf mm  ⇒  Nahtdicke im Kontaktpunkt"_rf, Report_Line_Prefix, w.e);
     const bool inclined = !Is_Right_Angle(w.theta);
     if (inclined && side == Weld_Two_Sided)
         OLI_Printf(stream, " a' = %.1lf mm (links),  a'' = %.1lf mm (rechts)", a_left, a_right);

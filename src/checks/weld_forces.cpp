@@ -103,8 +103,8 @@ double Moment_Lever(const Weld_Connection& c, Weld_Shape shape) {
 // The term of M∥ in the F_N line; empty when M∥ adds nothing.
 std::string Moment_Term(const Weld_Connection& c, Weld_Shape shape, const Weld_Components& k) {
     if (shape == Weld_Shape::One_Sided) {
-        if (k.dM > 0.001) return Format_Text("6%súM╬\\%s,Ed╬r/a"_cp, Times_Dot, P_);
-        if (k.contact_governs) return Format_Text("úM╬\\%s,Ed╬r/t╬\\2╬r"_cp, P_);
+        if (k.dM > 0.001) return Format_Text("6%sΔM╬\\%s,Ed╬r/a"_rf, Times_Dot, P_);
+        if (k.contact_governs) return Format_Text("ΔM╬\\%s,Ed╬r/t╬\\2╬r"_rf, P_);
         return {};
     }
     if (std::fabs(c.M_par_Ed) <= 0.001) return {};
@@ -122,10 +122,10 @@ void Print_Force_Terms(const Weld_Connection& c, FILE* stream, Weld_Shape shape,
                shape == Weld_Shape::Two_Sided || shape == Weld_Shape::One_Sided ? "im Wurzelpunkt wirkenden " : "");
     if (k.dM > 0.001)
         OLI_Printf(stream,
-                   "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s M╬\\%s,Ed╬r = %.2lf kNm\n"_cp,
+                   "%sMoment aus Lastexzentrizität ΔM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s M╬\\%s,Ed╬r = %.2lf kNm\n"_rf,
                    Report_Line_Prefix, P_, Times_Dot, c.side == Weld_One_Sided_Right ? "+" : "-", P_, k.dM * 1e-6);
     else if (shape == Weld_Shape::One_Sided)
-        OLI_Printf(stream, "%sMoment aus Lastexzentrizität über Kontakt:  úM╬\\%s,Ed╬r/t╬\\2╬r = %.2lf kN\n"_cp,
+        OLI_Printf(stream, "%sMoment aus Lastexzentrizität über Kontakt:  ΔM╬\\%s,Ed╬r/t╬\\2╬r = %.2lf kN\n"_rf,
                    Report_Line_Prefix, P_, k.contact * 0.001);
     if (f_N > 0.001) {
         const std::string moment_term = Moment_Term(c, shape, k);
@@ -154,10 +154,10 @@ void Print_Force_Terms(const Weld_Connection& c, FILE* stream, Weld_Shape shape,
 // F_Ed(τ) = F_V,Ed of slot and plug welds and the τ∥ line of all welds.
 void Print_Shear_Force_Line(FILE* stream, const char* sub, double F) {
     if (std::fabs(F) > 0.001)
-        OLI_Printf(stream, "%sF╬\\Ed╬r(╓╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/m\n"_cp, Report_Line_Prefix, sub, sub,
+        OLI_Printf(stream, "%sF╬\\Ed╬r(τ╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/m\n"_rf, Report_Line_Prefix, sub, sub,
                    F * 0.001);
     else
-        OLI_Printf(stream, "%sF╬\\Ed╬r(╓╬\\%s╬r) = 0\n"_cp, Report_Line_Prefix, sub);
+        OLI_Printf(stream, "%sF╬\\Ed╬r(τ╬\\%s╬r) = 0\n"_rf, Report_Line_Prefix, sub);
 }
 
 // F_Ed(σ⊥) = F_N·sin(α) + F_Vs·cos(α) and F_Ed(τ⊥) = F_N·cos(α) − F_Vs·sin(α); "= 0" when the
@@ -181,8 +181,8 @@ void Print_Decomposition(const Weld_Connection& c, FILE* stream, int detail, boo
         auto item = [&](const char* format, const char* sub, double F) {
             if (std::fabs(F) > 0.001) line.add(Format_Text(format, sub, F * 0.001));
         };
-        const char* sigma = "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/m"_cp;
-        const char* tau = "F╬\\Ed╬r(╓╬\\%s╬r) = %.2lf kN/m"_cp;
+        const char* sigma = "F╬\\Ed╬r(σ╬\\%s╬r) = %.2lf kN/m"_rf;
+        const char* tau = "F╬\\Ed╬r(τ╬\\%s╬r) = %.2lf kN/m"_rf;
         item(sigma, S_, F_sigma);
         if (slot_or_plug) {
             item(tau, P_, F_par);
@@ -202,11 +202,11 @@ void Print_Decomposition(const Weld_Connection& c, FILE* stream, int detail, boo
         Print_Shear_Force_Line(stream, S_, F_perp);
         return;
     }
-    OLI_Printf(stream, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n"_cp,
+    OLI_Printf(stream, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = %.2lf°):\n"_rf,
                Report_Line_Prefix, beta / Degree);
     const bool shear = std::fabs(f_s) > 0.001;
-    Print_Normal_Component(stream, "╠"_cp, "sin(║)"_cp, reversed ? " - " : " + ", "cos(║)"_cp, shear, F_sigma);
-    Print_Normal_Component(stream, "╓"_cp, "cos(║)"_cp, reversed ? " + " : " - ", "sin(║)"_cp, shear, F_perp);
+    Print_Normal_Component(stream, "σ"_rf, "sin(α)"_rf, reversed ? " - " : " + ", "cos(α)"_rf, shear, F_sigma);
+    Print_Normal_Component(stream, "τ"_rf, "cos(α)"_rf, reversed ? " + " : " - ", "sin(α)"_rf, shear, F_perp);
     Print_Shear_Force_Line(stream, P_, F_par);
 }
 
@@ -223,7 +223,7 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
         c.F_sigma_perp = c.F_tau_perp = c.F_tau_par = 0.0;
         return Not_Determinable(stream, detail, Forces_Heading, line);
     };
-    if (L < 0.001) return fail("%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n"_cp);
+    if (L < 0.001) return fail("%swirksame Nahtlänge = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf);
 
     const Weld_Shape shape = Shape_Of(c);
     const double t_2 = c.plate2.t;
@@ -234,8 +234,8 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
     if (shape != Weld_Shape::Slot_Or_Plug && shape != Weld_Shape::One_Sided && std::fabs(c.M_par_Ed) > 0.001 &&
         lever < 0.001)
         return fail(t_2 < 0.001 || shape == Weld_Shape::Full_Butt
-                        ? "%sBlechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n"_cp
-                        : "%sHebelarm t╬\\2╬r-a = 0  ê  Kräfte nicht ermittelbar %s\n"_cp);
+                        ? "%sBlechdicke t╬\\2╬r = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf
+                        : "%sHebelarm t╬\\2╬r-a = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf);
 
     Weld_Components k;
     switch (shape) {
@@ -269,13 +269,13 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
                 const double dM = std::fabs(k.dM);
                 k.dM = 0.0;
                 if (dM > 0.001) {
-                    if (t_2 < 0.001) return fail("%sBlechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n"_cp);
+                    if (t_2 < 0.001) return fail("%sBlechdicke t╬\\2╬r = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf);
                     k.contact = dM / t_2;
                 }
                 k.contact_governs = c.N_Ed + k.contact > std::fabs(c.N_Ed);
                 k.F_N = std::max(std::fabs(c.N_Ed), c.N_Ed + k.contact);
             } else {
-                if (w.a < 0.001) return fail("%swirksame Nahtdicke = 0  ê  Kräfte nicht ermittelbar %s\n"_cp);
+                if (w.a < 0.001) return fail("%swirksame Nahtdicke = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf);
                 // Root tension of the throat section a × l_eff in bending: 6ΔM/(a·l_eff) per length,
                 // added to that of N_Ed.
                 k.F_N = std::fabs(c.N_Ed) + 6.0 * k.dM / w.a;
@@ -328,7 +328,7 @@ int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const We
     if (a < 0.001 && loaded) {
         clear();
         return Not_Determinable(stream, detail, Stresses_Heading,
-                                "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n"_cp);
+                                "%swirksame Nahtdicke = 0  ⇒  Spannungen nicht ermittelbar %s\n"_rf);
     }
     if (c.force_mode != Weld_Section_Forces && stream && detail >= 2) {
         Item_Line line;
@@ -337,9 +337,9 @@ int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const We
                 line.add(Format_Text("F╬\\Ed╬r(%s╬\\%s╬r) = F╬\\Ed╬r(%s╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m"_cp, symbol, sub,
                                      symbol, sub, F * 0.001));
         };
-        item("╠"_cp, S_, F_sigma);
-        item("╓"_cp, S_, F_perp);
-        item("╓"_cp, P_, F_par);
+        item("σ"_rf, S_, F_sigma);
+        item("τ"_rf, S_, F_perp);
+        item("τ"_rf, P_, F_par);
         if (line.count == 3) line.break_before_last();
         if (line.count > 0) OLI_Printf(stream, "%sbezogene Nahtkräfte: %s\n"_cp, Report_Line_Prefix, line.text.c_str());
     }
@@ -358,17 +358,17 @@ int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const We
                 OLI_Printf(stream, "%s%s╬\\%s╬r = 0%s"_cp, lead, symbol, sub, end);
         };
         OLI_Printf(stream, "%s", Report_Line_Prefix);
-        part("", "╠"_cp, S_, c.sigma_perp, ",");
-        part(" ", "╓"_cp, S_, c.tau_perp, ",");
-        part(" ", "╓"_cp, P_, c.tau_par, "\n");
+        part("", "σ"_rf, S_, c.sigma_perp, ",");
+        part(" ", "τ"_rf, S_, c.tau_perp, ",");
+        part(" ", "τ"_rf, P_, c.tau_par, "\n");
     } else if (detail == 1) {
         Item_Line line;
         auto item = [&](const char* symbol, const char* sub, double value) {
             if (value > 0.001) line.add(Format_Text("%s╬\\%s╬r = %.1lf N/mm²"_cp, symbol, sub, value));
         };
-        item("╠"_cp, S_, c.sigma_perp);
-        item("╓"_cp, S_, c.tau_perp);
-        item("╓"_cp, P_, c.tau_par);
+        item("σ"_rf, S_, c.sigma_perp);
+        item("τ"_rf, S_, c.tau_perp);
+        item("τ"_rf, P_, c.tau_par);
         if (line.count > 0)
             OLI_Printf(stream, "%sSpannungen auf der wirksamen Nahtfläche:  %s\n"_cp, Report_Line_Prefix,
                        line.text.c_str());
@@ -395,10 +395,10 @@ int Compute_Weld_Resultant_Force(Weld_Connection& c, FILE* stream, int detail) {
             if (detail >= 2) OLI_Printf(stream, Resultant_Heading, Report_Line_Prefix);
             OLI_Printf(stream, "%s%s", Report_Line_Prefix, detail == 1 ? "resultierende Nahtkraft: " : "");
             if (slot_or_plug)
-                OLI_Printf(stream, "F╬\\w,Ed╬r = (F╬\\Ed╬r(╓╬\\%s╬r)² + F╬\\Ed╬r(╓╬\\%s╬r)²)╬/1/2╬r"_cp, P_, S_);
+                OLI_Printf(stream, "F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\%s╬r)² + F╬\\Ed╬r(τ╬\\%s╬r)²)╬/1/2╬r"_rf, P_, S_);
             else
                 OLI_Printf(stream,
-                           "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(╓╬\\%s╬r)² + F╬\\Ed╬r(╓╬\\%s╬r)²)╬/1/2╬r"_cp,
+                           "F╬\\w,Ed╬r = (F╬\\Ed╬r(σ╬\\%s╬r)² + F╬\\Ed╬r(τ╬\\%s╬r)² + F╬\\Ed╬r(τ╬\\%s╬r)²)╬/1/2╬r"_rf,
                            S_, S_, P_);
             OLI_Printf(stream, " = %.2lf kN/m\n", F);
         }
@@ -406,7 +406,7 @@ int Compute_Weld_Resultant_Force(Weld_Connection& c, FILE* stream, int detail) {
             // The heading stands already.
             result = 0.0;
             return Not_Determinable(stream, 0, Resultant_Heading,
-                                    "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
+                                    "%swirksame Nahtdicke = 0  ⇒  Kraft nicht ermittelbar %s\n"_rf);
         }
         c.sigma_w_Ed = a < 0.001 ? 0.0 : F / a;
         c.F_w_Ed = 1000.0 * F;
@@ -414,7 +414,7 @@ int Compute_Weld_Resultant_Force(Weld_Connection& c, FILE* stream, int detail) {
         return 0;
     }
     if (c.force_mode == Weld_Line_Forces) {
-        if (a < 0.001 && c.F_w_Ed > 0.001) return fail("%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n"_cp);
+        if (a < 0.001 && c.F_w_Ed > 0.001) return fail("%swirksame Nahtdicke = 0  ⇒  Kraft nicht wirksam %s\n"_rf);
         result = c.F_w_Ed;
         if (stream && detail >= 1 && c.weld.l_w > 0.1)
             OLI_Printf(
@@ -425,11 +425,11 @@ int Compute_Weld_Resultant_Force(Weld_Connection& c, FILE* stream, int detail) {
         return 0;
     }
     // Stresses given.
-    if (a < 0.001 && c.sigma_w_Ed > 0.001) return fail("%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
+    if (a < 0.001 && c.sigma_w_Ed > 0.001) return fail("%swirksame Nahtdicke = 0  ⇒  Kraft nicht ermittelbar %s\n"_rf);
     result = 1000.0 * c.sigma_w_Ed * a;
     if (stream && detail >= 1) {
         if (detail >= 2) OLI_Printf(stream, Resultant_Heading, Report_Line_Prefix);
-        OLI_Printf(stream, "%s%sF╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa = %.2lf kN/m\n"_cp, Report_Line_Prefix,
+        OLI_Printf(stream, "%s%sF╬\\w,Ed╬r = σ╬\\w,Ed╬r%sa = %.2lf kN/m\n"_rf, Report_Line_Prefix,
                    detail == 1 ? "resultierende Nahtkraft " : "", Times_Dot, result * 0.001);
     }
     c.F_w_Ed = result;

@@ -164,7 +164,7 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
 int Check_Partial_Penetration(const Rule_Texts& R, const Weld& w, double t_1, double t_2, int side,
                               int hollow_section) {
     if (w.a < 0.1) {
-        if (R.stream) OLI_Printf(R.stream, "%s%sNahtdicke a = 0  ê  kein Check\n"_cp, Report_Line_Prefix, R.text);
+        if (R.stream) OLI_Printf(R.stream, "%s%sNahtdicke a = 0  ⇒  kein Check\n"_rf, Report_Line_Prefix, R.text);
         return 0;
     }
     const double t_min = Weld_Min_Plate_Thickness(hollow_section);
@@ -195,17 +195,17 @@ int Check_Partial_Penetration(const Rule_Texts& R, const Weld& w, double t_1, do
     if (Shown(R.stream, too_large, R.verbose))
         OLI_Printf(R.stream,
                    two_sided
-                       ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, t = %.1lf mm, "
-                         "út = %.1lf mm  %s\n"_cp
-                       : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = %.1lf mm, "
-                         "út = %.1lf mm  %s\n"_cp,
+                       ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-Δt)/2 = %.1lf mm, t = %.1lf mm, "
+                         "Δt = %.1lf mm  %s\n"_rf
+                       : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-Δt = %.1lf mm, t = %.1lf mm, "
+                         "Δt = %.1lf mm  %s\n"_rf,
                    Report_Line_Prefix, R.text, w.a, Get_Relation_Sign_GE(w.a, limit), limit, t, dt,
                    too_large ? Mark_Not_Ok() : Mark_Note_Ok());
     if (too_large && R.messages)
-        PrintMessage(two_sided ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ (t-út)/2 = %.1lf mm, t = %.1lf mm, "
-                                 "út = %.1lf mm\n"_cp
-                               : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ t-út = %.1lf mm, t = %.1lf mm, "
-                                 "út = %.1lf mm\n"_cp,
+        PrintMessage(two_sided ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ (t-Δt)/2 = %.1lf mm, t = %.1lf mm, "
+                                 "Δt = %.1lf mm\n"_rf
+                               : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ t-Δt = %.1lf mm, t = %.1lf mm, "
+                                 "Δt = %.1lf mm\n"_rf,
                      w.a, limit, t, dt);
     return too_large ? 1 : 0;
 }
@@ -291,7 +291,7 @@ int Check_Weld_Throat(Weld* weld, double t_1, double t_2, int side, int hollow_s
     if (w.type == Weld_Plug) {
         if (w.l < w.d) {
             if (stream)
-                OLI_Printf(stream, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n"_cp, Report_Line_Prefix,
+                OLI_Printf(stream, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ⇒  l = d\n"_rf, Report_Line_Prefix,
                            R.text, w.l);
             w.l = w.d;
         } else if (stream && verbose) {
@@ -342,7 +342,7 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
         OLI_Printf(stream, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm"_cp, Report_Line_Prefix, text, l_eff,
                    Get_Relation_Sign_GE(l_eff, L_Eff_Min));
         if (short_30)
-            OLI_Printf(stream, "  ê  statisch nicht wirksam %s\n"_cp, short_mark);
+            OLI_Printf(stream, "  ⇒  statisch nicht wirksam %s\n"_rf, short_mark);
         else
             OLI_Printf(stream, "  %s\n", Mark_Note_Ok());
     }
@@ -350,7 +350,7 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
         OLI_Printf(stream, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm"_cp, Report_Line_Prefix,
                    text, l_eff, Get_Relation_Sign_GE(l_eff, six_a), Times_Dot, six_a);
         if (short_6a)
-            OLI_Printf(stream, "  ê  statisch nicht wirksam %s\n"_cp, short_mark);
+            OLI_Printf(stream, "  ⇒  statisch nicht wirksam %s\n"_rf, short_mark);
         else
             OLI_Printf(stream, "  %s\n", Mark_Note_Ok());
     }

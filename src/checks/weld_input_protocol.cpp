@@ -90,15 +90,15 @@ void Print_Line_Forces(const Weld_Connection& c, FILE* stream) {
         OLI_Printf(stream, "%s%s  F╬\\Ed╬r(%s╬\\%s╬r) = "_cp, Report_Line_Prefix, text, symbol, sub);
         force("%.2lf kN\n", "%.2lf kN/m\n", F);
     };
-    line("senkrecht zur Schweißnahtebene"_cp, "╠"_cp, S_, c.F_sigma_perp);
-    line("senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r"_cp, "╓"_cp, S_, c.F_tau_perp);
-    line("parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r"_cp, "╓"_cp, P_, c.F_tau_par);
+    line("senkrecht zur Schweißnahtebene"_cp, "σ"_rf, S_, c.F_sigma_perp);
+    line("senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r"_cp, "τ"_rf, S_, c.F_tau_perp);
+    line("parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r"_cp, "τ"_rf, P_, c.F_tau_par);
 }
 
 void Print_Stresses(const Weld_Connection& c, FILE* stream) {
     if (!(c.flags & Weld_Flag_Directional)) {
         if (c.sigma_w_Ed > 0.001)
-            OLI_Printf(stream, "%sBemessungsspannung in der Schweißnaht  ╠╬\\w,Ed╬r = %.1lf N/mm²\n"_cp,
+            OLI_Printf(stream, "%sBemessungsspannung in der Schweißnaht  σ╬\\w,Ed╬r = %.1lf N/mm²\n"_rf,
                        Report_Line_Prefix, c.sigma_w_Ed);
         return;
     }
@@ -107,9 +107,9 @@ void Print_Stresses(const Weld_Connection& c, FILE* stream) {
         if (Given(value))
             OLI_Printf(stream, "%s%s  %s╬\\%s,Ed╬r = %.1lf N/mm²\n"_cp, Report_Line_Prefix, text, symbol, sub, value);
     };
-    line("senkrecht zur Schweißnahtebene"_cp, "╠"_cp, S_, c.sigma_perp);
-    line("senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r"_cp, "╓"_cp, S_, c.tau_perp);
-    line("parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r"_cp, "╓"_cp, P_, c.tau_par);
+    line("senkrecht zur Schweißnahtebene"_cp, "σ"_rf, S_, c.sigma_perp);
+    line("senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r"_cp, "τ"_rf, S_, c.tau_perp);
+    line("parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r"_cp, "τ"_rf, P_, c.tau_par);
 }
 
 }   // namespace

@@ -140,20 +140,20 @@ const char* Mod_Subscript(const Weld_Basis& B) { return B.high_strength ? ",mod"
 
 void Print_Condition_1_Strength(FILE* stream, int detail, const Weld_Basis& B, double f_1w_d) {
     OLI_Printf(stream,
-               "%sTragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u%s╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²"_cp,
+               "%sTragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u%s╬r / (β╬\\w╬r%sγ╬\\M2╬r) = %.1lf N/mm²"_rf,
                Report_Line_Prefix, Mod_Subscript(B), Times_Dot, f_1w_d);
     if (detail >= 2) {
         if (B.high_strength)
             Print_F_u_Mod(stream, B);
         else
             OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²"_cp, B.f_u_used);
-        OLI_Printf(stream, ",  ╗╬\\w╬r = %.2lf (Blech %d)"_cp, B.beta_w, B.plate);
+        OLI_Printf(stream, ",  β╬\\w╬r = %.2lf (Blech %d)"_rf, B.beta_w, B.plate);
     }
     OLI_Printf(stream, "\n");
 }
 
 void Print_Condition_2_Strength(FILE* stream, int detail, const Weld_Basis& B, double f_2w_d) {
-    OLI_Printf(stream, "%sTragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.1lf N/mm²"_cp,
+    OLI_Printf(stream, "%sTragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9%sf╬\\u╬r / γ╬\\M2╬r = %.1lf N/mm²"_rf,
                Report_Line_Prefix, Times_Dot, f_2w_d);
     if (detail >= 2) OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm² (Blech %d)"_cp, B.f_u_used, B.plate);
     OLI_Printf(stream, "\n");
@@ -161,15 +161,15 @@ void Print_Condition_2_Strength(FILE* stream, int detail, const Weld_Basis& B, d
 
 const Weld_Check_Texts Condition_1_Check = {
     "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n"_cp,
-    "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%s╠╬\\1,w,Ed╬r = %.1lf N/mm²  %s  f╬\\1w,d╬r = %.1lf N/mm²"_cp,
+    "%sf╬\\1w,d╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
+    "%sσ╬\\1,w,Ed╬r = %.1lf N/mm²  %s  f╬\\1w,d╬r = %.1lf N/mm²"_rf,
     1.0,
 };
 
 const Weld_Check_Texts Condition_2_Check = {
     "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n"_cp,
-    "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%s╠╬\\2,w,Ed╬r = %.1lf N/mm²  %s  f╬\\2w,d╬r = %.1lf N/mm²"_cp,
+    "%sf╬\\2w,d╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
+    "%sσ╬\\2,w,Ed╬r = %.1lf N/mm²  %s  f╬\\2w,d╬r = %.1lf N/mm²"_rf,
     1.0,
 };
 
@@ -230,7 +230,7 @@ int Verify_Fillet_Weld_Directional(Weld_Connection& c, FILE* stream, int detail,
     if (stream) {
         if (detail >= 2) OLI_Printf(stream, "%sBedingung 1:\n", Report_Line_Prefix);
         if (detail >= 1) {
-            OLI_Printf(stream, "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(╓╬\\%s╬r² + ╓╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²\n"_cp,
+            OLI_Printf(stream, "%sσ╬\\1,w,Ed╬r = (σ╬\\%s╬r² + 3%s(τ╬\\%s╬r² + τ╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²\n"_rf,
                        Report_Line_Prefix, S_, Times_Dot, S_, P_, r.sigma_1_w_Ed);
             Print_Condition_1_Strength(stream, detail, B, r.f_1w_d);
         }
@@ -241,7 +241,7 @@ int Verify_Fillet_Weld_Directional(Weld_Connection& c, FILE* stream, int detail,
         if (stream) {
             if (detail >= 2) OLI_Printf(stream, "%sBedingung 2:\n", Report_Line_Prefix);
             if (detail >= 1) {
-                OLI_Printf(stream, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.1lf N/mm²\n"_cp, Report_Line_Prefix, S_,
+                OLI_Printf(stream, "%sσ╬\\2,w,Ed╬r = |σ╬\\%s╬r| = %.1lf N/mm²\n"_rf, Report_Line_Prefix, S_,
                            r.sigma_2_w_Ed);
                 Print_Condition_2_Strength(stream, detail, B, r.f_2w_d);
             }
@@ -254,7 +254,7 @@ int Verify_Fillet_Weld_Directional(Weld_Connection& c, FILE* stream, int detail,
 // "Belastung F_w,Ed = σ·a" of a butt weld, a the plate thickness.
 void Print_Butt_Weld_Load(FILE* stream, int detail, double F_w_Ed) {
     if (stream && detail >= 1)
-        OLI_Printf(stream, "%sBelastung F╬\\w,Ed╬r = ╠%sa = %.2lf kN/m\n"_cp, Report_Line_Prefix, Times_Dot,
+        OLI_Printf(stream, "%sBelastung F╬\\w,Ed╬r = σ%sa = %.2lf kN/m\n"_rf, Report_Line_Prefix, Times_Dot,
                    F_w_Ed * 0.001);
 }
 
@@ -275,12 +275,12 @@ int Verify_Full_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const ch
             const double sigma =
                 std::sqrt(c.sigma_perp * c.sigma_perp + 3.0 * (c.tau_perp * c.tau_perp + c.tau_par * c.tau_par));
             if (stream && detail >= 1) {
-                OLI_Printf(stream, "%s╠ = (╠╬\\%s╬r² + 3%s(╓╬\\%s╬r² + ╓╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²"_cp,
+                OLI_Printf(stream, "%sσ = (σ╬\\%s╬r² + 3%s(τ╬\\%s╬r² + τ╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²"_rf,
                            Report_Line_Prefix, S_, Times_Dot, S_, P_, sigma);
                 const double given[3] = {c.sigma_perp, c.tau_perp, c.tau_par};
                 if (detail >= 2 && c.force_mode == Weld_Stresses &&
                     std::any_of(given, given + 3, [](double s) { return s > 0.001; })) {
-                    const char* symbols[3] = {"╠"_cp, "╓"_cp, "╓"_cp};
+                    const char* symbols[3] = {"σ"_rf, "τ"_rf, "τ"_rf};
                     const char* subs[3] = {S_, S_, P_};
                     const char* separator = "  mit ";
                     for (int k = 0; k < 3; ++k) {
@@ -313,7 +313,7 @@ int Verify_Full_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const ch
 
 const Weld_Check_Texts Weld_Force_Check = {
     "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n"_cp,
-    "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    "%sF╬\\w,Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m"_cp,
     0.001,
 };
@@ -345,7 +345,7 @@ int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, c
     }
     if (!stream) return 0;
     OLI_Printf(stream, texts.line, Report_Line_Prefix, E * texts.scale, Get_Relation_Sign_LE(E, R), R * texts.scale);
-    OLI_Printf(stream, "  ê  U╬\\%s╬r = %.3lf  %s  1"_cp, subscript ? subscript : "", U, Get_Relation_Sign_LE(U, 1.0));
+    OLI_Printf(stream, "  ⇒  U╬\\%s╬r = %.3lf  %s  1"_rf, subscript ? subscript : "", U, Get_Relation_Sign_LE(U, 1.0));
     if (!(c.flags & Weld_Flag_No_Marks)) OLI_Printf(stream, "  %s", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
     OLI_Printf(stream, "\n");
     return 0;
@@ -358,7 +358,7 @@ void Compute_Weld_Design_Shear_Strength(Weld_Connection& c, FILE* stream) {
     if (!stream) return;
     OLI_Printf(
         stream,
-        "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp,
+        "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (β╬\\w╬r%sγ╬\\M2╬r) = %.1lf N/mm²,  β╬\\w╬r = %.2lf"_rf,
         Report_Line_Prefix, Mod_Subscript(B), Times_Dot, c.results.f_vw_d, B.beta_w);
     if (B.high_strength) Print_F_u_Mod(stream, B);
     OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²"_cp, B.f_u);
@@ -427,7 +427,7 @@ int Compute_Butt_Weld_Resistance(Weld_Connection& c, FILE* stream, int detail) {
             OLI_Printf(stream, "f╬\\u,mod╬r%sa"_cp, Times_Dot);
         else
             OLI_Printf(stream, "0.9%sf╬\\u╬r%sa"_cp, Times_Dot, Times_Dot);
-        const char* gamma = S.yield_governs ? "└╬\\M0╬r"_cp : "└╬\\M2╬r"_cp;
+        const char* gamma = S.yield_governs ? "γ╬\\M0╬r"_rf : "γ╬\\M2╬r"_rf;
         if (shear)
             OLI_Printf(stream, "/(3╬/1/2╬r%s%s)"_cp, Times_Dot, gamma);
         else
@@ -464,9 +464,9 @@ double Compute_Fillet_Weld_Strength(const Plate& plate1, const Plate& plate2, do
     if (stream && detail >= 1) {
         OLI_Printf(
             stream,
-            "%sTragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²"_cp,
+            "%sTragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r%sγ╬\\M2╬r) = %.1lf N/mm²"_rf,
             Report_Line_Prefix, Times_Dot, f_1w_d);
-        if (detail >= 2) OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp, B.f_u_used, B.beta_w);
+        if (detail >= 2) OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²,  β╬\\w╬r = %.2lf"_rf, B.f_u_used, B.beta_w);
         OLI_Printf(stream, "\n");
     }
     return f_1w_d;
@@ -477,9 +477,9 @@ double Compute_Weld_Shear_Strength(const Plate& plate1, const Plate& plate2, dou
     const Weld_Basis B = T_Stub_Basis(plate1, plate2, f_u_FM, true);
     const double f_vw_d = Divide_By_Gamma(B.f_u_used / (Sqrt_3 * B.beta_w), gamma_M2);
     if (stream) {
-        OLI_Printf(stream, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²"_cp,
+        OLI_Printf(stream, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (β╬\\w╬r%sγ╬\\M2╬r) = %.1lf N/mm²"_rf,
                    Report_Line_Prefix, Times_Dot, f_vw_d);
-        if (detail >= 2) OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp, B.f_u_used, B.beta_w);
+        if (detail >= 2) OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²,  β╬\\w╬r = %.2lf"_rf, B.f_u_used, B.beta_w);
         OLI_Printf(stream, "\n");
     }
     return f_vw_d;
@@ -491,9 +491,9 @@ double Compute_Butt_Weld_Strength(const Plate& plate1, const Plate& plate2, doub
     if (stream) {
         OLI_Printf(stream, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = "_cp, Report_Line_Prefix);
         if (S.yield_governs)
-            OLI_Printf(stream, "f╬\\y╬r/└╬\\M0╬r = %.2lf N/mm²"_cp, S.f_sw);
+            OLI_Printf(stream, "f╬\\y╬r/γ╬\\M0╬r = %.2lf N/mm²"_rf, S.f_sw);
         else
-            OLI_Printf(stream, "0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf N/mm²"_cp, Times_Dot, S.f_sw);
+            OLI_Printf(stream, "0.9%sf╬\\u╬r/γ╬\\M2╬r = %.2lf N/mm²"_rf, Times_Dot, S.f_sw);
         if (detail >= 2) OLI_Printf(stream, ",  f╬\\%s╬r = %.1lf N/mm²"_cp, S.yield_governs ? "y" : "u", S.yield_governs ? S.f_y : S.f_u);
         OLI_Printf(stream, "\n");
     }

@@ -52,7 +52,7 @@ double Weld_Utilisation(double E, double R);
 // the weld is not declared verified), otherwise the verification line with U and U_max raised. The formats take the line prefix and the mark; `line` takes the prefix, E and R.
 struct Weld_Check_Texts {
     const char* error;   // "%s╬HFehler╬r: ... < 0 %s\n"
-    const char* zero;    // "%s... = 0  ê  Nachweis wird nicht geführt %s\n"
+    const char* zero;    // "%s... = 0  ⇒  Nachweis wird nicht geführt %s\n"
     const char* line;    // "%s... = %.2lf ...  %s  ... = %.2lf ..." (E, relation, R)
     double scale;        // printed value per stored value
 };

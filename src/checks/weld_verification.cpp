@@ -25,7 +25,7 @@ bool Is_Inclined(double theta) { return theta > 0.1 && std::fabs(theta - 90.0) >
 
 void Print_Angle_Line(FILE* stream, int detail, double theta) {
     if (stream)
-        OLI_Printf(stream, "%s%sSchweißnahtwinkel ┌ = %.1lf°:\n"_cp, Report_Line_Prefix, detail >= 2 ? "╬H"_cp : "",
+        OLI_Printf(stream, "%s%sSchweißnahtwinkel θ = %.1lf°:\n"_rf, Report_Line_Prefix, detail >= 2 ? "╬H"_cp : "",
                    theta);
 }
 
@@ -74,7 +74,7 @@ int Verify_Plug_Weld(Weld_Connection& c, FILE* stream, int detail, const char* s
     const double m = std::max(w.l - w.d, 0.0);
     r.A_w = w.d * (std::numbers::pi * w.d / 4.0 + m);
     if (stream && detail >= 1)
-        OLI_Printf(stream, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n"_cp,
+        OLI_Printf(stream, "%swirksame Schweißnahtfläche:  A╬\\w╬r = π%sd²/4 + (l-d)%sd = %.2lf cm²\n"_rf,
                    Report_Line_Prefix, Times_Dot, Times_Dot, r.A_w * 0.01);
     Compute_Weld_Design_Shear_Strength(c, detail >= 2 ? stream : nullptr);
     const double perimeter = std::numbers::pi * w.d + 2.0 * m;
@@ -82,7 +82,7 @@ int Verify_Plug_Weld(Weld_Connection& c, FILE* stream, int detail, const char* s
     if (stream && detail >= 1) {
         OLI_Printf(
             stream,
-            "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(╔%sd+2%s(l-d)) = %.2lf kN/m"_cp,
+            "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(π%sd+2%s(l-d)) = %.2lf kN/m"_rf,
             Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, r.F_w_Rd * 0.001);
         if (detail == 1) OLI_Printf(stream, ",  f╬\\vw,d╬r = %.1lf N/mm²"_cp, r.f_vw_d);
         OLI_Printf(stream, "\n");
@@ -107,7 +107,7 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     if (c.side == Weld_Two_Sided) {
         if (w.theta > 90.0) beta = std::numbers::pi - beta;
         if (full && std::fabs(beta - std::numbers::pi / 2.0) > 0.001)
-            OLI_Printf(stream, "%sminimaler Neidungswinkel ┌ = %.0lf°\n"_cp, Report_Line_Prefix, beta / Degree);
+            OLI_Printf(stream, "%sminimaler Neidungswinkel θ = %.0lf°\n"_rf, Report_Line_Prefix, beta / Degree);
     }
     const double cos_half = std::cos(beta / 2.0);
 
@@ -123,7 +123,7 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     }
     if (a_erf < Packing_A_Min - 0.001) {
         if (full)
-            OLI_Printf(stream, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n"_cp,
+            OLI_Printf(stream, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ⇒  a╬\\erf╬r = %.1lf mm\n"_rf,
                        Report_Line_Prefix, a_erf, Packing_A_Min, Packing_A_Min);
         a_erf = Packing_A_Min;
     }
@@ -131,7 +131,7 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     if (full)
         OLI_Printf(
             stream,
-            "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = %.1lf mm,  cos(┌/2) = %.3lf\n"_cp,
+            "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(θ/2) = %.1lf mm,  cos(θ/2) = %.3lf\n"_rf,
             Report_Line_Prefix, a_1, cos_half);
 
     const bool bridged = c.t_p < a_1 - 0.001;
@@ -139,15 +139,15 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     if (stream && detail >= 1) {
         if (bridged) {
             if (full)
-                OLI_Printf(stream, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n"_cp,
+                OLI_Printf(stream, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ⇒  \n"_rf,
                            Report_Line_Prefix);
             OLI_Printf(
                 stream,
-                "%s%serforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = %.1lf mm,  a╬\\1╬r = %.1lf mm\n"_cp,
+                "%s%serforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(θ/2) = %.1lf mm,  a╬\\1╬r = %.1lf mm\n"_rf,
                 Report_Line_Prefix, full ? "  " : "", Times_Dot, a_req, a_1);
         } else {
             if (full)
-                OLI_Printf(stream, "%sFutterblechdicke ≥ erforderliche Schenkellänge der Schweißnaht  ê  \n"_cp,
+                OLI_Printf(stream, "%sFutterblechdicke ≥ erforderliche Schenkellänge der Schweißnaht  ⇒  \n"_rf,
                            Report_Line_Prefix);
             OLI_Printf(stream,
                        "%s%sVerbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x "

@@ -2,11 +2,15 @@
 // CP437 bytes of every file, report line and message the program writes.
 //
 // Source literals are written with the characters that the files hold, e.g. "Größe", "≤", "«", and
-// the print-list escape byte 0xCE as "╬". The report font shows some box-drawing positions as Greek
-// letters ("║" is its α, "╗" its β); those are written with their CP437 glyphs. The one extension:
-// "γ", which CP437 lacks, stands for 0xC0, the report font's γ; "§" is CP437's glyph of byte 0x15.
+// the print-list escape byte 0xCE as "╬"; "§" is CP437's glyph of byte 0x15. The report font and the
+// screen fonts draw some positions as technical signs and Greek letters instead of CP437's glyph
+// (0xC0 is their γ, 0xBA their α, 0x88 their ⇒; the sign map below). A formula text spells those
+// signs as themselves and is written "…"_rf: it converts as "…"_cp does, except that each sign
+// becomes the font's byte, and a character that the font draws as another sign stops the build
+// ("║" in an "…"_rf text is an error, "α" is meant). Texts built at run time take "γ" as 0xC0 too.
 //
 //   OLI_Printf(report, "%sBreite b = %.1lf mm ≤ %.1lf mm\n"_cp, ...);   // converted at compile time
+//   OLI_Printf(report, "%sγ╬\\M2╬r = %.2lf\n"_rf, ...);                   // γ is the font's 0xC0
 //   std::string s = To_Cp437(utf8_text);                                 // converted at run time
 #pragma once
 
@@ -72,7 +76,41 @@ constexpr std::size_t Encoded_Length(std::string_view text) {
     return n;
 }
 
-// Compile-time literal: a text that CP437 cannot hold is a compile error (the throw is not constant).
+// Positions that the screen fonts and the print-list viewer draw as technical signs instead of
+// CP437's own glyph: the parallel and transverse signs of the weld stresses, the implication arrow,
+// per mille, the diameter sign and the Greek letters of the formulas (those of the annex tables
+// among them). The mark is a combining sign drawn over the letter where the viewer shows it: the
+// bar of the relative slenderness λ̄. A second position of a sign is drawn alike but never written
+// by "…"_rf: θ stands at 0xDA in the formulas, at 0xB0 only in the EN 1992 annex rows
+// (Annex_Theta below).
+struct Sign {
+    unsigned char byte;
+    char32_t code;
+    char32_t mark = 0;
+    bool second = false;
+};
+inline constexpr Sign Display_Signs[] = {
+    {0x86, U'∥'}, {0x87, U'⊥'}, {0x88, U'⇒'}, {0x89, U'‰'}, {0x8C, U'⌀'}, {0xA3, U'Δ'},
+    {0xB0, U'θ', 0, true}, {0xB2, U'Σ'}, {0xB8, U'ψ'}, {0xBA, U'α'}, {0xBB, U'β'}, {0xBC, U'χ'},
+    {0xBE, U'ε'}, {0xC0, U'γ'}, {0xC1, U'η'}, {0xC5, U'λ', U'\u0304'}, {0xC6, U'μ'}, {0xC7, U'ν'},
+    {0xC9, U'π'}, {0xCB, U'ρ'}, {0xCC, U'σ'}, {0xD6, U'τ'}, {0xDA, U'θ'}, {0xFA, U'³'},
+};
+
+// The byte of a code point in the report and screen fonts: the position of its sign (of θ the
+// formulas' 0xDA), else its CP437 byte unless the fonts draw another sign there; -1 when the fonts
+// have none. CP437's own letters outside the sign map keep their bytes (δ, φ, Ω, ∞, ß); those the
+// sign map holds take its position (α 0xBA, not CP437's 0xE0).
+constexpr int Report_Font_Byte_Of(char32_t c) {
+    for (const Sign& s : Display_Signs)
+        if (s.code == c && !s.second) return s.byte;
+    const int b = Byte_Of(c);
+    for (const Sign& s : Display_Signs)
+        if (s.byte == b) return -1;
+    return b;
+}
+
+// Compile-time literal, its bytes by Byte (CP437's or the report font's): a character without a
+// byte is a compile error (the throw is not constant).
 template <std::size_t N>
 struct Utf8_Literal {
     char text[N]{};
@@ -82,37 +120,20 @@ struct Utf8_Literal {
     constexpr std::string_view view() const { return {text, N - 1}; }
 };
 
-template <Utf8_Literal S>
-struct Cp437_Literal {
+template <Utf8_Literal S, int (*Byte)(char32_t)>
+struct Encoded_Literal {
     static constexpr std::size_t Length = Encoded_Length(S.view());
     static constexpr std::array<char, Length + 1> Bytes = [] {
         std::array<char, Length + 1> out{};
         std::string_view in = S.view();
         std::size_t o = 0;
         for (std::size_t i = 0; i < in.size();) {
-            const int b = Byte_Of(Decode_Utf8(in, i));
-            if (b < 0) throw "character has no code page 437 byte";
+            const int b = Byte(Decode_Utf8(in, i));
+            if (b < 0) throw "character has no byte in code page 437 or the report font";
             out[o++] = static_cast<char>(b);
         }
         return out;
     }();
-};
-
-// Positions that the screen fonts and the print-list viewer draw as technical signs instead of
-// CP437's own glyph: the parallel and transverse signs of the weld stresses, the implication arrow,
-// per mille, the diameter sign and the Greek letters of the formulas (those of the annex tables
-// among them). The mark is a combining sign drawn over the letter where the viewer shows it: the
-// bar of the relative slenderness λ̄.
-struct Sign {
-    unsigned char byte;
-    char32_t code;
-    char32_t mark = 0;
-};
-inline constexpr Sign Display_Signs[] = {
-    {0x86, U'∥'}, {0x87, U'⊥'}, {0x88, U'⇒'}, {0x89, U'‰'}, {0x8C, U'⌀'}, {0xA3, U'Δ'},
-    {0xB0, U'θ'}, {0xB2, U'Σ'}, {0xB8, U'ψ'}, {0xBA, U'α'}, {0xBB, U'β'}, {0xBC, U'χ'},
-    {0xBE, U'ε'}, {0xC0, U'γ'}, {0xC1, U'η'}, {0xC5, U'λ', U'\u0304'}, {0xC6, U'μ'}, {0xC7, U'ν'},
-    {0xC9, U'π'}, {0xCB, U'ρ'}, {0xCC, U'σ'}, {0xD6, U'τ'}, {0xDA, U'θ'}, {0xFA, U'³'},
 };
 
 }  // namespace cp437_detail
@@ -129,8 +150,23 @@ constexpr char32_t Cp437_Display_Code_Point(unsigned char byte) {
 // "text"_cp: the CP437 bytes of a UTF-8 literal, converted at compile time, zero-terminated.
 template <cp437_detail::Utf8_Literal S>
 constexpr const char* operator""_cp() {
-    return cp437_detail::Cp437_Literal<S>::Bytes.data();
+    return cp437_detail::Encoded_Literal<S, cp437_detail::Byte_Of>::Bytes.data();
 }
+
+// "text"_rf: a formula text, its signs written as themselves ("γ╬\\M2╬r", "U = 0.73 ⇒ ok"), as the
+// bytes of the report font; every other character as in "…"_cp.
+template <cp437_detail::Utf8_Literal S>
+constexpr const char* operator""_rf() {
+    return cp437_detail::Encoded_Literal<S, cp437_detail::Report_Font_Byte_Of>::Bytes.data();
+}
+
+// The letters of the EN 1992 annex rows that stand at another byte than in the formulas: θ at the
+// report font's second θ 0xB0 and α at CP437's own 0xE0 (both drawn as those letters), where
+// "…"_rf writes 0xDA and 0xBA. The rows take them through "%s".
+inline constexpr char Annex_Theta[] = "\xB0";
+inline constexpr char Annex_Alpha[] = "\xE0";
+static_assert(Cp437_Display_Code_Point(0xB0) == U'θ' && cp437_detail::Report_Font_Byte_Of(U'θ') == 0xDA);
+static_assert(Cp437_Display_Code_Point(0xE0) == U'α' && cp437_detail::Report_Font_Byte_Of(U'α') == 0xBA);
 
 // Run-time conversions. A character that CP437 lacks becomes '?'; every byte converts back.
 std::string To_Cp437(std::string_view utf8);

@@ -38,7 +38,7 @@ void Indent_Less() { OLI_Set_Indent(OLI_Get_Indent() - 0.3); }
 
 void Print_Beta_W_And_E(const Plate_Material& M, FILE* stream, int options, const char* index) {
     if (options & Plate_Option_Beta_W)
-        OLI_Printf(stream, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n"_cp, Report_Line_Prefix,
+        OLI_Printf(stream, "%sKorrelationsbeiwert für Kehlnähte β╬\\w%s╬r = %.2lf\n"_rf, Report_Line_Prefix,
                    index, M.beta_w);
     if (options & Plate_Option_E)
         OLI_Printf(stream, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, Report_Line_Prefix, index, M.E);
@@ -151,8 +151,8 @@ int Check_Plate(Plate* plate, FILE* stream, int messages, int options, const cha
         P.l = P.b;
         if (P.b < Minimum_Dimension) {
             result = 1;
-            Report_Plate_Error(stream, messages, name, "%s%sBlechdurchmesser î = %.1lf mm < %.1lf mm  %s\n"_cp,
-                               "%sBlechdurchmesser î = %.1lf mm < %.1lf mm"_cp, P.b, Minimum_Dimension);
+            Report_Plate_Error(stream, messages, name, "%s%sBlechdurchmesser ⌀ = %.1lf mm < %.1lf mm  %s\n"_rf,
+                               "%sBlechdurchmesser ⌀ = %.1lf mm < %.1lf mm"_rf, P.b, Minimum_Dimension);
         }
     }
     if (options & Plate_Option_Material) {
@@ -204,7 +204,7 @@ void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const
     OLI_Printf(stream, "%s", Report_Line_Prefix);
     if (options & Plate_Option_Thickness) item("%sDicke t╬\\%s╬r = %.1lf mm"_cp, P.t);
     if (options & Plate_Option_Round_Bar) {
-        if (options & (Plate_Option_Length | Plate_Option_Width)) item("%sDurchmesser î╬\\%s╬r = %.1lf mm"_cp, P.b);
+        if (options & (Plate_Option_Length | Plate_Option_Width)) item("%sDurchmesser ⌀╬\\%s╬r = %.1lf mm"_rf, P.b);
     } else {
         if (options & Plate_Option_Width) item("%sBreite b╬\\%s╬r = %.1lf mm"_cp, P.b);
         if (options & Plate_Option_Length) item("%sLänge l╬\\%s╬r = %.1lf mm"_cp, P.l);
@@ -247,7 +247,7 @@ void Print_Material_Parameters(const Plate_Material* material, FILE* stream, int
         Print_Design_Strengths(M, stream, index);
         Print_Beta_W_And_E(M, stream, options, index);
         if (options & Plate_Option_Alpha_T)
-            OLI_Printf(stream, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n"_cp,
+            OLI_Printf(stream, "%sTemperaturausdehnungskoeffizient α╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n"_rf,
                        Report_Line_Prefix, index, M.alpha_T, Times_Dot);
         Indent_Less();
     }

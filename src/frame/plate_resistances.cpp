@@ -42,14 +42,14 @@ double Plate_Shear_Resistance(double f_y, double f_u, double t, double h, double
         OLI_Printf(stream, "%sV╬\\pl,Rd╬r"_cp, Report_Line_Prefix);
         OLI_Printf(stream, " = (A╬\\v╬r%sf╬\\y╬r) / ("_cp, Times_Dot);
         if (edition_2025) OLI_Printf(stream, "1.27%s", Times_Dot);
-        OLI_Printf(stream, "3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN"_cp, Times_Dot, V_pl_Rd * 0.001);
+        OLI_Printf(stream, "3╬/1/2╬r%sγ╬\\M0╬r) = %.2lf kN"_rf, Times_Dot, V_pl_Rd * 0.001);
         if (detail > 1)
             OLI_Printf(stream, ",  A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm"_cp, s, Times_Dot, t * h * 0.01, s, h);
         OLI_Printf(stream, "\n");
     }
     if (net) {
         OLI_Printf(stream, "%sV╬\\u,Rd╬r"_cp, Report_Line_Prefix);
-        OLI_Printf(stream, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN"_cp, Times_Dot, Times_Dot,
+        OLI_Printf(stream, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%sγ╬\\M2╬r) = %.2lf kN"_rf, Times_Dot, Times_Dot,
                    V_u_Rd * 0.001);
         if (detail > 1)
             OLI_Printf(stream, ",  A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm"_cp, s, Times_Dot,
@@ -69,8 +69,8 @@ double Plate_Torsion_Resistance(double f_y, double t, double h, double gamma_M0,
     const double M_Rd = W_t * tau_Rd;
     if (!stream) return M_Rd;
     OLI_Printf(stream, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r"_cp, Report_Line_Prefix);
-    OLI_Printf(stream, " = W╬\\t╬r%sf╬\\y╬r / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kNm"_cp, Times_Dot, Times_Dot, M_Rd * 1e-6);
-    if (detail > 1) OLI_Printf(stream, ",  W╬\\t╬r = t%s%s²/6 = %.2lf cm·,  %s = %.1lf mm"_cp, Times_Dot, s, W_t * 0.001, s, h);
+    OLI_Printf(stream, " = W╬\\t╬r%sf╬\\y╬r / (3╬/1/2╬r%sγ╬\\M0╬r) = %.2lf kNm"_rf, Times_Dot, Times_Dot, M_Rd * 1e-6);
+    if (detail > 1) OLI_Printf(stream, ",  W╬\\t╬r = t%s%s²/6 = %.2lf cm³,  %s = %.1lf mm"_rf, Times_Dot, s, W_t * 0.001, s, h);
     OLI_Printf(stream, "\n");
     return M_Rd;
 }
@@ -91,17 +91,17 @@ double Plate_Tension_Resistance(double f_y, double f_u, double t, double b, doub
     if (gross && net) OLI_Printf(stream, net_yield ? " = min(N╬\\pl,Rd╬r, N╬\\net,Rd╬r)"_cp : " = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r)"_cp);
     OLI_Printf(stream, " = %.2lf kN\n", N_t_Rd * 0.001);
     if (gross) {
-        OLI_Printf(stream, "%sN╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, Report_Line_Prefix, Times_Dot,
+        OLI_Printf(stream, "%sN╬\\pl,Rd╬r = (A%sf╬\\y╬r) / γ╬\\M0╬r = %.2lf kN"_rf, Report_Line_Prefix, Times_Dot,
                    N_pl_Rd * 0.001);
         if (detail > 1) OLI_Printf(stream, ",  A = b%st = %.2lf cm²,  b = %.1lf mm"_cp, Times_Dot, b * t * 0.01, b);
         OLI_Printf(stream, "\n");
     }
     if (net) {
         if (net_yield) {
-            OLI_Printf(stream, "%sN╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, Report_Line_Prefix,
+            OLI_Printf(stream, "%sN╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / γ╬\\M0╬r = %.2lf kN"_rf, Report_Line_Prefix,
                        Times_Dot, N_net_Rd * 0.001);
         } else {
-            OLI_Printf(stream, "%sN╬\\u,Rd╬r = (k%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp, Report_Line_Prefix,
+            OLI_Printf(stream, "%sN╬\\u,Rd╬r = (k%sA╬\\net╬r%sf╬\\u╬r) / γ╬\\M2╬r = %.2lf kN"_rf, Report_Line_Prefix,
                        Times_Dot, Times_Dot, N_net_Rd * 0.001);
             OLI_Printf(stream, ",  k = %.2lf", k_net);
         }

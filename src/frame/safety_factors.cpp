@@ -16,7 +16,7 @@
 namespace {
 
 // One line of the report block: the factor, the connection parts that need it (mask bits) and its
-// text. The lines stand in report order; the byte └ before the subscript is the report font's γ.
+// text. The lines stand in report order.
 struct Factor_Line {
     int factor;
     int mask;
@@ -24,18 +24,18 @@ struct Factor_Line {
 };
 
 constexpr Factor_Line Factor_Lines[] = {
-    {Gamma_M0, 0x154, "%sBeanspruchbarkeit von Querschnitten └╬\\M0╬r = %.2lf\n"_cp},
-    {Gamma_M1, 0x008, "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = %.2lf\n"_cp},
-    {Gamma_M2, 0x073, "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung └╬\\M2╬r = %.2lf\n"_cp},
-    {Gamma_M3, 0x100, "%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.2lf\n"_cp},
-    {Gamma_M3_Ser, 0x080, "%sGleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = %.2lf\n"_cp},
-    {Gamma_M4, 0x020, "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.2lf\n"_cp},
-    {Gamma_M6_Ser, 0x040, "%sBeanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = %.2lf\n"_cp},
-    {Gamma_M5, 0x1000, "%sBeanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = %.2lf\n"_cp},
-    {Gamma_M7, 0x200, "%sVorspannung hochfester Schrauben └╬\\M7╬r = %.2lf\n"_cp},
-    {Gamma_M_Ser, 0x400, "%sGebrauchstauglichkeit └╬\\M,ser╬r = %.2lf\n"_cp},
-    {Gamma_M_Fi, 0x800, "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n"_cp},
-    {Gamma_Mu, 0x2000, "%sBeanspruchbarkeit der Verankerung └╬\\Mu╬r = %.2lf\n"_cp},
+    {Gamma_M0, 0x154, "%sBeanspruchbarkeit von Querschnitten γ╬\\M0╬r = %.2lf\n"_rf},
+    {Gamma_M1, 0x008, "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen γ╬\\M1╬r = %.2lf\n"_rf},
+    {Gamma_M2, 0x073, "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung γ╬\\M2╬r = %.2lf\n"_rf},
+    {Gamma_M3, 0x100, "%sGleitfestigkeit (Kategorie C) γ╬\\M3╬r = %.2lf\n"_rf},
+    {Gamma_M3_Ser, 0x080, "%sGleitfestigkeit im GZG (Kategorie B) γ╬\\M3,ser╬r = %.2lf\n"_rf},
+    {Gamma_M4, 0x020, "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben γ╬\\M4╬r = %.2lf\n"_rf},
+    {Gamma_M6_Ser, 0x040, "%sBeanspruchbarkeit von Bolzen im GZG γ╬\\M6,ser╬r = %.2lf\n"_rf},
+    {Gamma_M5, 0x1000, "%sBeanspruchbarkeit von Hohlprofilverbindungen γ╬\\M5╬r = %.2lf\n"_rf},
+    {Gamma_M7, 0x200, "%sVorspannung hochfester Schrauben γ╬\\M7╬r = %.2lf\n"_rf},
+    {Gamma_M_Ser, 0x400, "%sGebrauchstauglichkeit γ╬\\M,ser╬r = %.2lf\n"_rf},
+    {Gamma_M_Fi, 0x800, "%sBeanspruchbarkeit von Bauteilen im Brandfall γ╬\\M,fi╬r = %.2lf\n"_rf},
+    {Gamma_Mu, 0x2000, "%sBeanspruchbarkeit der Verankerung γ╬\\Mu╬r = %.2lf\n"_rf},
 };
 
 // Mask 0 asks for the full list, which leaves out γM5 (hollow-section joints are not designed here).

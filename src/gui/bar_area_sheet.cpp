@@ -30,7 +30,7 @@ struct Bar_Area_Sheet_State {
 Bar_Area_Sheet_State sheet_state;
 
 constexpr std::array<const char*, Rows> Row_Labels = {
-    "î  6 ="_cp, "î  8 ="_cp, "î 10 ="_cp, "î 12 ="_cp, "î 14 ="_cp, "î 16 ="_cp, "î 20 ="_cp, "î 25 ="_cp, "î 28 ="_cp,
+    "⌀  6 ="_rf, "⌀  8 ="_rf, "⌀ 10 ="_rf, "⌀ 12 ="_rf, "⌀ 14 ="_rf, "⌀ 16 ="_rf, "⌀ 20 ="_rf, "⌀ 25 ="_rf, "⌀ 28 ="_rf,
 };
 
 // An area in m² as the sheet shows it, "%6.2f cm²", over 11 characters erased first.
@@ -59,7 +59,7 @@ double Show_Bar_Area_Sheet() {
 
     for (int k = 0; k < Rows; ++k) Draw_Funny_Text_to_PS(L + 68, T + 54 + 25 * k, Row_Labels[static_cast<std::size_t>(k)], 0, 2);
     Draw_Funny_Line_to_PS(4, L + 80, T + 264, L + 203, T + 264);
-    Draw_Funny_Text_to_PS(L + 91, T + 283, "▓ ="_cp, 0, 2);
+    Draw_Funny_Text_to_PS(L + 91, T + 283, "Σ ="_rf, 0, 2);
     for (int k = 0; k < Rows; ++k) {
         const int field =
             Add_Float_to_PS(L + 13, T + 42 + 25 * k, 2, "%2.0f", 1, Count_Code, &st.counts[static_cast<std::size_t>(k)]);

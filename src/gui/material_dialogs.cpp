@@ -26,10 +26,10 @@ constexpr int Free_Concrete_Code = 20;
 constexpr int Free_Rebar_Code = 5;
 
 constexpr const char* Stress_Unit = "MN/m²"_cp;
-constexpr const char* Density_Unit = "kg/m·"_cp;   // the screen font draws 0xFA as the cube sign
-constexpr const char* Per_Mille = "ë"_cp;          // 0x89, the screen font's per-mille sign
-constexpr const char* Alpha = "║"_cp;              // 0xBA, the screen font's alpha
-constexpr const char* Epsilon = "╛"_cp;            // 0xBE, the screen font's epsilon
+constexpr const char* Density_Unit = "kg/m³"_rf;   // the screen font draws 0xFA as the cube sign
+constexpr const char* Per_Mille = "‰"_rf;          // 0x89, the screen font's per-mille sign
+constexpr const char* Alpha = "α"_rf;              // 0xBA, the screen font's alpha
+constexpr const char* Epsilon = "ε"_rf;            // 0xBE, the screen font's epsilon
 
 // The links of the two material rows: a click on "-> ... definieren" stores the row's token into its
 // target, and the next build of the row opens the dialog.

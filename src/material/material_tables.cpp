@@ -13,12 +13,12 @@
 namespace {
 
 // Symbols of the report font.
-const char* const Permille = "ë"_cp;
-const char* const Beta = "╗"_cp;
-const char* const Eps = "╛"_cp;
-const char* const Gamma = "└"_cp;
-const char* const Rho = "╦"_cp;
-const char* const Sigma = "╠"_cp;
+const char* const Permille = "‰"_rf;
+const char* const Beta = "β"_rf;
+const char* const Eps = "ε"_rf;
+const char* const Gamma = "γ"_rf;
+const char* const Rho = "ρ"_rf;
+const char* const Sigma = "σ"_rf;
 const char* const Geq = "≥"_cp;
 
 constexpr float Legend_Step = -0.5f;
@@ -38,7 +38,7 @@ void Write_Concrete_Newer(FILE* f, const Section_Material_Set* set, int nonlinea
         Print_To_Stream(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r "_cp, Eps, Eps);
     else
         Print_To_Stream(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r "_cp,
-                        austrian ? "╓╬\\d╬r"_cp : "║ "_cp, Eps, Eps);
+                        austrian ? "τ╬\\d╬r"_rf : "α "_rf, Eps, Eps);
     if (density) Print_To_Stream(f, "  %s╬\\c╬r "_cp, Rho);
     Print_To_Stream(f, "    E╬\\cm╬r   f╬\\ctm╬r \n"_cp);
     if (nonlinear)
@@ -68,8 +68,8 @@ void Write_Concrete_Newer(FILE* f, const Section_Material_Set* set, int nonlinea
                            "f╬\\cm╬r\n"_cp);
     else
         Print_To_Stream(f, " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n"_cp,
-                        austrian ? "" : "║╬\\c╬r "_cp, Gamma);
-    if (austrian) Print_To_Stream(f, "  Rechenwert der Schubspannungen ╓╬\\d╬r\n"_cp);
+                        austrian ? "" : "α╬\\c╬r "_rf, Gamma);
+    if (austrian) Print_To_Stream(f, "  Rechenwert der Schubspannungen τ╬\\d╬r\n"_rf);
     Print_To_Stream(f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n"_cp, Eps,
                     Eps);
     Print_To_Stream(f,

@@ -175,7 +175,7 @@ void Partial_Factors(Page& p) {
     Lines(p, "2.4.2.4", {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl"});
     const int heads = p.y + Note_Step;   // on the row's second line
     Lines(p, "(1)", {"im Grenzzustand der Tragfähigkeit"_cp, "Bemessungssituation:"});
-    Pair_Heads(p, heads, "γ"_cp, "c", "γ"_cp, "s");
+    Pair_Heads(p, heads, "γ"_rf, "c", "γ"_rf, "s");
     Situation_Rows(p, b->gamma_c, b->gamma_s);
     Pair(p, "(2)", &b->gamma_c_sls, &b->gamma_s_sls, "%5.2f", {"im Grenzzustand der", "Gebrauchstauglichkeit"});
 }
@@ -203,7 +203,7 @@ void Cover_Rows(Page& p) {
         Lines(p, "(5)", {"Mindestbetondeckung in Abhängig-"_cp, "keit von der Expositionsklasse [cm]"_cp});
     Lines(p, "(6)", {"Mindestbetondeckung: additives", "Sicherheitselement [cm]"});
     NAD_Draw_Editor_Symbol(p.area, 94, p.y - 4, "c", "min,dur");
-    NAD_Draw_Editor_Symbol(p.area, 150, p.y - 4, "úc"_cp, "dur,γ"_cp);
+    NAD_Draw_Editor_Symbol(p.area, 150, p.y - 4, "Δc"_rf, "dur,γ"_rf);
     p.y += 6;
     for (int k = 0; k < 12; ++k) {
         NAD_Draw_Editor_Row(p.area, p.y, Line_Step, "", "", "", NAD_Editor_Font);
@@ -212,10 +212,10 @@ void Cover_Rows(Page& p) {
         NAD_Draw_Editor_Field(p.area, 150, p.y, &b->delta_c_dur_gamma[k], "%5.2f", &editable_flag);
         p.y += Line_Step;
     }
-    Value(p, "(7)", "úc"_cp, "dur,st", &b->delta_c_dur_st, "%5.2f", {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"});
-    Value(p, "(8)", "úc"_cp, "dur,add", &b->delta_c_dur_add, "%5.2f", {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"_cp});
+    Value(p, "(7)", "Δc"_rf, "dur,st", &b->delta_c_dur_st, "%5.2f", {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"});
+    Value(p, "(8)", "Δc"_rf, "dur,add", &b->delta_c_dur_add, "%5.2f", {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"_cp});
     Lines(p, "4.4.1.3", {"Vorhaltemaß"_cp});
-    Value(p, "(1)P", "úc"_cp, "dev", &b->delta_c_dev, "%5.2f", {"Vorhaltemaß für die"_cp, "Betondeckung [cm]"});
+    Value(p, "(1)P", "Δc"_rf, "dev", &b->delta_c_dev, "%5.2f", {"Vorhaltemaß für die"_cp, "Betondeckung [cm]"});
 }
 
 void Shear_Rows(Page& p) {
@@ -223,10 +223,10 @@ void Shear_Rows(Page& p) {
     const int* torsion = &NAD_Read_Only_Flag;
     if (F(10) && F(30)) {
         Lines(p, "6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-        Value(p, "(1)", "C", "Rd,c", &b->C_Rd_c, "%5.2f", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"}, Factor_X, "/γc"_cp);
+        Value(p, "(1)", "C", "Rd,c", &b->C_Rd_c, "%5.2f", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"}, Factor_X, "/γc"_rf);
         Form_Row(p, "", {.letter = "v", .sub = "min", .value = &b->v_min, .code = &b->v_min_form, .value_format = "%5.3f",
                          .factor_format = "%6.4f", .field_x = Factor_X, .short_text = true, .picture = "NAD\\NAD_Func2a.bmp",
-                         .after_factor = "/γc"_cp}, {});
+                         .after_factor = "/γc"_rf}, {});
         Value(p, "", "k", "1", &b->k1_shear, "%5.2f", {});
     }
     if (F(10)) {
@@ -242,18 +242,18 @@ void Shear_Rows(Page& p) {
     if (F(10) && F(14)) {
         Lines(p, "11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
         Value(p, "(1)", "C", "lRd,c", &b->C_lRd_c, "%5.2f", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"},
-              Factor_X, "/γc"_cp);
+              Factor_X, "/γc"_rf);
         Form_Row(p, "", {.letter = "v", .sub = "l,min", .value = &b->v_l_min, .code = &b->v_l_min_form, .value_format = "%5.3f",
                          .factor_format = "%6.4f", .field_x = Factor_X, .short_text = true, .picture = "NAD\\NAD_Func2c.bmp",
-                         .after_factor = "/γc"_cp}, {});
+                         .after_factor = "/γc"_rf}, {});
         Value(p, "", "k", "l1", &b->k_l1, "%5.2f", {});
         Form_Row(p, "(2)", {.letter = "Ç"_cp, .sub = "l", .value = &b->nu_l, .code = &b->nu_l_form, .value_format = "%5.3f",
-                            .factor_format = "%5.3f", .picture = "NAD\\NAD_Func2d.bmp", .after_value = "┴1"_cp},
+                            .factor_format = "%5.3f", .picture = "NAD\\NAD_Func2d.bmp", .after_value = "η1"_rf},
                  {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"_cp});
     }
     if (F(10) && F(12)) {
         Form_Row(p, "", {.letter = "Ç"_cp, .sub = "l,T", .value = &b->nu_l_T, .code = &b->nu_l_form, .value_format = "%5.3f",
-                         .factor_format = "%5.3f", .picture = "NAD\\NAD_Func2d.bmp", .after_value = "┴1"_cp,
+                         .factor_format = "%5.3f", .picture = "NAD\\NAD_Func2d.bmp", .after_value = "η1"_rf,
                          .radio_enabled = torsion},
                  {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"_cp});
     }
@@ -270,8 +270,8 @@ void Shear_Rows(Page& p) {
     if (F(10) && F(30)) {
         Lines(p, "6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
         Lines(p, "(2)", {"Grenzen für die Druckstrebenneigung"_cp});
-        Value(p, "", "min cot ┌"_cp, "", &b->cot_theta_min, "%5.2f", {"untere Grenze"}, Cot_X);
-        Value(p, "", "max cot ┌"_cp, "", &b->cot_theta_max, "%5.2f", {"obere Grenze"}, Cot_X);
+        Value(p, "", "min cot θ"_rf, "", &b->cot_theta_min, "%5.2f", {"untere Grenze"}, Cot_X);
+        Value(p, "", "max cot θ"_rf, "", &b->cot_theta_max, "%5.2f", {"obere Grenze"}, Cot_X);
         Value(p, "(3)", "α"_cp, "cw", &b->alpha_cw, "%5.2f", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp,
                                                         "Beiwert zur Berücksichtigung des"_cp, "Spannungszustands im Druckgurt"});
         Form_Row(p, "", {.letter = "Ç"_cp, .sub = "1", .value = &b->nu_1, .code = &b->nu_1_form, .value_format = "%5.3f",
@@ -281,13 +281,13 @@ void Shear_Rows(Page& p) {
     if (F(10) && F(14)) {
         Lines(p, "11.6.2", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
         Form_Row(p, "(1)", {.letter = "Ç"_cp, .sub = "1l", .value = &b->nu_1l, .code = &b->nu_1l_form, .value_format = "%5.3f",
-                            .factor_format = "%5.3f", .picture = "NAD\\NAD_Func7b.bmp", .after_value = "┴1"_cp},
+                            .factor_format = "%5.3f", .picture = "NAD\\NAD_Func7b.bmp", .after_value = "η1"_rf},
                  {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft geriss. Leichtbeton"});
     }
     if (F(10) && F(15)) {
         Lines(p, "6.2.4", {"Schubkräfte zwischen Balkensteg"_cp, "und Gurten (Plattenbalken, Doppel-T)"});
-        Value(p, "(4)", "cot ┌"_cp, "f", &b->cot_theta_f_tension, "%5.2f", {"Druckstrebenneigung für Zuggurte"_cp}, Cot_X);
-        Value(p, "", "cot ┌"_cp, "f", &b->cot_theta_f_compression, "%5.2f", {"Druckstrebenneigung für Druckgurte"_cp}, Cot_X);
+        Value(p, "(4)", "cot θ"_rf, "f", &b->cot_theta_f_tension, "%5.2f", {"Druckstrebenneigung für Zuggurte"_cp}, Cot_X);
+        Value(p, "", "cot θ"_rf, "f", &b->cot_theta_f_compression, "%5.2f", {"Druckstrebenneigung für Druckgurte"_cp}, Cot_X);
         Value(p, "(6)", "k", "", &b->k_flange, "%5.2f", {"Beiwert für die aufnehmbare Zug-"_cp, "spannung ohne Anschlussbewehrung"});
     }
     if (F(10) && F(16)) {
@@ -328,7 +328,7 @@ void Building_Rows(Page& p) {
     if (F(6)) Cover_Rows(p);
     if (F(32)) {
         Lines(p, "5.2", {"Imperfektionen"});
-        NAD_Draw_Editor_Symbol(p.area, 67, p.y, "┌"_cp, "0");
+        NAD_Draw_Editor_Symbol(p.area, 67, p.y, "θ"_rf, "0");
         Add_Text_to_View_Area(p.area, 127, p.y, "1/", NAD_Editor_Font, Black(), 0);
         Value(p, "(5)", "", "", &b->theta_0_denominator, "%5.0f", {"Grundwert der Schiefstellung"}, Wide_X);
     }
@@ -347,18 +347,18 @@ void Building_Rows(Page& p) {
     }
     if (F(8)) {
         Lines(p, "5.8.3.1", {"Grenzwerte der Schlankheit für"_cp, "Einzeldruckglieder"});
-        Form_Row(p, "(1)", {.letter = "┼"_cp, .sub = "lim", .value = &b->lambda_lim, .code = &b->lambda_lim_form,
+        Form_Row(p, "(1)", {.letter = "λ"_rf, .sub = "lim", .value = &b->lambda_lim, .code = &b->lambda_lim_form,
                             .value_format = "%5.2f", .factor_format = "%5.2f", .picture = "NAD\\NAD_Func8.bmp", .german_rule = 1},
                  {});
     }
     if (F(9)) {
         Lines(p, "5.8.6", {"Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)"});
-        Value(p, "(3)", "γ"_cp, "cE", &b->gamma_cE, "%5.2f", {"Sicherheitsbeiwert für den E-Modul"_cp, "zur Berechnung von Formänderungen"_cp});
+        Value(p, "(3)", "γ"_rf, "cE", &b->gamma_cE, "%5.2f", {"Sicherheitsbeiwert für den E-Modul"_cp, "zur Berechnung von Formänderungen"_cp});
     }
     Shear_Rows(p);
     if (F(17)) {
         Lines(p, "6.8.4", {"Nachweis gegen Ermüdung für"_cp, "Beton- und Spannstahl"});
-        Value(p, "(1)", "γ"_cp, "F,fat", &b->gamma_F_fat, "%5.2f", {"Sicherheitsbeiwert für die"_cp, "Einwirkungen"});
+        Value(p, "(1)", "γ"_rf, "F,fat", &b->gamma_F_fat, "%5.2f", {"Sicherheitsbeiwert für die"_cp, "Einwirkungen"});
     }
     if (F(17) && F(30)) {
         Lines(p, "6.8.7", {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"});
@@ -390,15 +390,15 @@ void Building_Rows(Page& p) {
     }
     if (F(22)) {
         Lines(p, "9.2.1.2", {"Mindeststützmomente"_cp, "an gelenkigen Endauflagern"});
-        Value(p, "(1)", "╗"_cp, "1", &b->beta_1, "%5.3f", {"Anteil des größten Feldmoments"_cp, "am Stützmoment"_cp});
+        Value(p, "(1)", "β"_rf, "1", &b->beta_1, "%5.3f", {"Anteil des größten Feldmoments"_cp, "am Stützmoment"_cp});
     }
     if (F(23)) {
         Lines(p, "9.2.1.4", {"Verankerung der unteren", "Bewehrung an Endauflagern"});
-        Value(p, "(1)", "╗"_cp, "2", &b->beta_2, "%5.3f", {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"});
+        Value(p, "(1)", "β"_rf, "2", &b->beta_2, "%5.3f", {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"});
     }
     if (F(24)) {
         Lines(p, "9.2.2", {"Querkraftbewehrung"});
-        Form_Row(p, "(5)", {.letter = "╦"_cp, .sub = "w,min", .value = &b->rho_w_min, .code = &b->rho_w_min_form,
+        Form_Row(p, "(5)", {.letter = "ρ"_rf, .sub = "w,min", .value = &b->rho_w_min, .code = &b->rho_w_min_form,
                             .value_format = "%5.3f", .factor_format = "%5.3f", .short_text = true,
                             .picture = "NAD\\NAD_Func6.bmp", .german_rule = 3},
                  {"Mindestbewehrungsgrad der", "Querkraftbewehrung"});
@@ -426,7 +426,7 @@ void Building_Rows(Page& p) {
 void Fire_Rows(Page& p) {
     NAD_EC2_Block* b = p.b;
     Lines(p, "2.3", {"Bemessungswerte der", "Materialeigenschaften"});
-    NAD_Draw_Editor_Symbol(p.area, 67, p.y, "γ"_cp, "M,fi");
+    NAD_Draw_Editor_Symbol(p.area, 67, p.y, "γ"_rf, "M,fi");
     NAD_Draw_Editor_Field(p.area, Field_X, p.y, &b->gamma_M_fi, "%5.2f", &NAD_Read_Only_Flag);
     Lines(p, "(2)", {"Materialsicherheitsbeiwert"});
     Lines(p, "3.2.3", {"Betonstahl"});
@@ -439,7 +439,7 @@ void Fire_Rows(Page& p) {
         // Code 1 takes the upper or lower limit of the standard: no value to enter.
         const int y = p.y;
         const int height = Lines_At(p, "(1)", {}, 2 * Line_Step, Note_Step);
-        NAD_Draw_Editor_Symbol(p.area, 67, y, "┼"_cp, "c");
+        NAD_Draw_Editor_Symbol(p.area, 67, y, "λ"_rf, "c");
         Add_Radio_Button_to_View_Area(p.area, 55, y, "", NAD_Editor_Font, Black(), 1, &b->thermal_form, &editable_flag);
         Add_Radio_Button_to_View_Area(p.area, 55, y + Line_Step, "", NAD_Editor_Font, Black(), 2, &b->thermal_form,
                                       &editable_flag);
@@ -447,7 +447,7 @@ void Fire_Rows(Page& p) {
         Picture(p, "NAD\\NAD_Func4.bmp", y - 12);
         p.y += height;
     } else {
-        Form_Row(p, "(1)", {.letter = "┼"_cp, .sub = "c", .value = &b->thermal_x, .code = &b->thermal_form,
+        Form_Row(p, "(1)", {.letter = "λ"_rf, .sub = "c", .value = &b->thermal_x, .code = &b->thermal_form,
                             .value_format = "%5.3f", .factor_format = "%5.3f", .short_text = true,
                             .picture = "NAD\\NAD_Func4.bmp"}, {});
     }
@@ -483,7 +483,7 @@ void Bridge_Rows(Page& p) {
         Lines(p, "2.4.2.4", {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl nach Tab. 2.1DE"});
         const int heads = p.y + Note_Step;
         Lines(p, "(1)", {"im Grenzzustand der Tragfähigkeit"_cp, "Bemessungssituation:"});
-        Pair_Heads(p, heads, "γ"_cp, "c", "γ"_cp, "s");
+        Pair_Heads(p, heads, "γ"_rf, "c", "γ"_rf, "s");
         Situation_Rows(p, b->bridge_gamma_c, b->bridge_gamma_s);
         Lines(p, "5.10.9", {"Streuung der Vorspannkraft", "im Grenzz. d. Gebrauchstauglichkeit"_cp});
         Pair_Heads(p, p.y, "r", "sup", "r", "inf");
@@ -499,14 +499,14 @@ void Bridge_Rows(Page& p) {
     if (F(10)) {
         Lines(p, "6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
         Value(p, "(101)", "C", "Rd,c", &b->bridge_C_Rd_c, "%5.2f", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"},
-              Factor_X, "/γc"_cp);
+              Factor_X, "/γc"_rf);
         Form_Row(p, "", {.letter = "v", .sub = "min", .value = &b->bridge_v_min, .code = &b->bridge_v_min_form,
                          .value_format = "%5.3f", .factor_format = "%6.4f", .field_x = Factor_X, .short_text = true,
-                         .picture = "NAD\\NAD_Func2a.bmp", .after_factor = "/γc"_cp}, {});
+                         .picture = "NAD\\NAD_Func2a.bmp", .after_factor = "/γc"_rf}, {});
         Value(p, "", "k", "1", &b->bridge_k1, "%5.2f", {});
         Lines(p, "6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-        Value(p, "(2)", "min cot ┌"_cp, "", &b->bridge_cot_theta_min, "%5.2f", {"untere Grenze"}, Cot_X);
-        Value(p, "", "max cot ┌"_cp, "", &b->bridge_cot_theta_max, "%5.2f", {"obere Grenze"}, Cot_X);
+        Value(p, "(2)", "min cot θ"_rf, "", &b->bridge_cot_theta_min, "%5.2f", {"untere Grenze"}, Cot_X);
+        Value(p, "", "max cot θ"_rf, "", &b->bridge_cot_theta_max, "%5.2f", {"obere Grenze"}, Cot_X);
         Value(p, "(103)", "α"_cp, "cw", &b->bridge_alpha_cw, "%5.2f", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp});
         Form_Row(p, "", {.letter = "Ç"_cp, .sub = "1", .value = &b->bridge_nu_1, .code = &b->bridge_nu_1_form,
                          .value_format = "%5.3f", .factor_format = "%5.3f"},

@@ -33,7 +33,7 @@ int Flag(int k) { return NAD_EC3_Row_Flags[static_cast<std::size_t>(k)]; }
 
 // The row of one partial factor γ with its index, field in "%5.2f".
 int Gamma_Row(int area, int y, const char* index, double* value, const char* explanation, const int* enabled) {
-    return NAD_Draw_Editor_Value_Row(area, y, "", "γ"_cp, index, value, "%5.2f", explanation, enabled);
+    return NAD_Draw_Editor_Value_Row(area, y, "", "γ"_rf, index, value, "%5.2f", explanation, enabled);
 }
 
 int Check_Row(int area, int y, const char* label, int* bound, const int* enabled) {
@@ -81,16 +81,16 @@ int NAD_Draw_EC3_1_Editor(int area, int y, int editable) {
         if (Flag(5)) {
             y = NAD_Draw_Editor_Text_Row(area, y, "6.3.2.2(2)", "Biegedrillknicken");
             NAD_Draw_Editor_Text_Row(area, y, "", "Allgemeiner Fall");
-            y = Check_Row(area, y, "f auf ╝LT ansetzen"_cp, &r.apply_f_to_chi_LT, &enabled);
+            y = Check_Row(area, y, "f auf χLT ansetzen"_rf, &r.apply_f_to_chi_LT, &enabled);
             y = NAD_Draw_Editor_Text_Row(area, y, "6.3.2.3(1)", "Schlankheitsgrad Gl. (6.57)");
-            NAD_Draw_Editor_Symbol(area, 67, y - Row, "┼"_cp, "LT,0");
+            NAD_Draw_Editor_Symbol(area, 67, y - Row, "λ"_rf, "LT,0");
             NAD_Draw_Editor_Field(area, Field_X, y - Row, &r.lambda_LT0, "%5.2f", &enabled);
             NAD_Draw_Editor_Text_Row(area, y, "", "Korrekturfaktor Gl. (6.57)");
-            NAD_Draw_Editor_Symbol(area, 67, y, "╗"_cp, "");
+            NAD_Draw_Editor_Symbol(area, 67, y, "β"_rf, "");
             NAD_Draw_Editor_Field(area, Field_X, y, &r.beta, "%5.2f", &enabled);
             y += Row;
             y = NAD_Draw_Editor_Text_Row(area, y, "6.3.2.3(2)", "Berechnung des");
-            NAD_Draw_Editor_Text_Row(area, y, "", "Abminderungsfaktors ╝LT"_cp);
+            NAD_Draw_Editor_Text_Row(area, y, "", "Abminderungsfaktors χLT"_rf);
             y = Check_Row(area, y, "Faktor f vorgeben", &r.f_given, &enabled);
             NAD_Draw_Editor_Row(area, y, Row, "", "f =", "", NAD_Editor_Font);
             NAD_Draw_Editor_Field(area, Field_X, y, &r.f, "%5.2f", &enabled);
@@ -144,7 +144,7 @@ int NAD_Draw_EC3_8_Editor(int area, int y, int editable) {
             Add_Radio_Button_to_View_Area(area, 158, y, "2", NAD_Editor_Font, black, 2, &r.shear_lag_note, &enabled);
             y += Row;
             y = NAD_Draw_Editor_Text_Row(area, y, "5.1(2)", "Beiwert zur Berechnung");
-            NAD_Draw_Editor_Symbol(area, 67, y - Row, "┴"_cp, "");
+            NAD_Draw_Editor_Symbol(area, 67, y - Row, "η"_rf, "");
             NAD_Draw_Editor_Field(area, Field_X, y - Row, &r.eta, "%5.2f", &enabled);
             y = NAD_Draw_Editor_Text_Row(area, y, "", "des Schubbeulens");
         }

@@ -14,7 +14,7 @@ int masonry_open = 1;   // the EN 1996 section starts open
 
 int Gamma_Row(int area, int y, const char* clause, const char* index, double* value, const char* explanation,
               const int* enabled) {
-    return NAD_Draw_Editor_Value_Row(area, y, clause, "γ"_cp, index, value, "%5.2f", explanation, enabled);
+    return NAD_Draw_Editor_Value_Row(area, y, clause, "γ"_rf, index, value, "%5.2f", explanation, enabled);
 }
 
 }  // namespace

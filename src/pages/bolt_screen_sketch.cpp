@@ -74,8 +74,8 @@ void Vertical_Dimension(int x, int y_top, int y_bottom, const char* label) {
     Draw_Measure_Line(x, y_top, x, y_bottom, label, 1);
 }
 
-const char* const Delta_E = "úe"_cp;   // the screen font draws 0xA3 as Δ
-const char* const Delta_T = "út"_cp;
+const char* const Delta_E = "Δe"_rf;   // the screen font draws 0xA3 as Δ
+const char* const Delta_T = "Δt"_rf;
 
 }  // namespace
 

@@ -194,7 +194,7 @@ struct Bolt_Form {
                 Add_Value_Row(area, x, yr, t_m, &B.t_p, Clamp_Not_Negative, g, c);
                 if (B.fastener.anchorage == Anchorage_Anchor_Plate) {
                     yr += rp;
-                    const Value_Row alpha{"Einspanngrad der Schraube", Right_Column, "║"_cp, Right_Column + V + 50, "M",
+                    const Value_Row alpha{"Einspanngrad der Schraube", Right_Column, "α"_rf, Right_Column + V + 50, "M",
                                           Right_Column + V + 59, Right_Column + V + 80, "%6.2f", nullptr, 0,
                                           {10, Negative_Input::Zero, "", "1 bis 2"}};
                     Add_Value_Row(area, x, yr, alpha, &B.alpha_M, Clamp_Bolt_Fixity, g, c);
@@ -234,7 +234,7 @@ struct Bolt_Form {
     void Pin_Parameters(int& yl, int& yr) {
         Page_Edit_Flags_Record& P = Page_Edit_Flags;
         const int* g = Take_Group_Slot(editable, true);
-        Length_Row(yl, "Lochspiel zw. den Anschlussblechen", 0, "út"_cp, "", &B.delta_t, g);
+        Length_Row(yl, "Lochspiel zw. den Anschlussblechen", 0, "Δt"_rf, "", &B.delta_t, g);
         if (B.pin_geometry > 0) {
             g = Take_Group_Slot(editable, true);
             Add_Part_Text(area, x, yl, "Abstand der Bolzenachse", Colours_Of_Group(g).label);
@@ -327,7 +327,7 @@ struct Bolt_Form {
             Add_Choice_List_to_View_Area(area, x + 310, y, Slip_Class_Choices.data(), S.Font_Normal, 4, rows,
                                          &B.slip_class, g);
             if (Current_Code_Edition != 0) {
-                Add_Part_Text(area, x + 385, y, "╞"_cp, c.label);
+                Add_Part_Text(area, x + 385, y, "μ"_rf, c.label);
                 Add_Float_Field_to_View_Area(area, x + 405, y, &P.slip_friction_shown, "%4.2f", S.Font_Normal, c.label,
                                              &Screen_Palette.Inactive);
             }
@@ -352,7 +352,7 @@ struct Bolt_Form {
         g = Take_Group_Slot(editable, loaded && shear == Shear_Category_B);
         Force_Row(y, Lower_Row("Abscherkraft im GZG", 0, "F", "v,Ed,ser", "kN", Force_Input), &B.F_v_Ed_ser, g);
         g = Take_Group_Slot(editable, loaded && shear == Shear_Category_C);
-        Value_Row sum = Lower_Row("Summe aller Abscherkräfte"_cp, 0, "▓ F"_cp, "v,Ed", "kN", Force_Input);
+        Value_Row sum = Lower_Row("Summe aller Abscherkräfte"_cp, 0, "Σ F"_rf, "v,Ed", "kN", Force_Input);
         sum.subscript_x = 270;
         Add_Part_Text(area, x + 375, y + 14, "Nachweis des Querschnittsversagens (Netto)", S.Brown);
         Force_Row(y, sum, &B.Sum_F_v_Ed, g);

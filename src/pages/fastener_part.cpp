@@ -220,7 +220,7 @@ void Draw_Size(const Fastener_Draw& D) {
         };
         const Dimension_Row rows[] = {
             {"Schaftdurchmesser", "d", nullptr, &f.d, "%6.1f", "mm"},
-            {"Nennlochspiel", "úd"_cp, nullptr, &f.delta_d, "%6.1f", "mm"},   // 0xA3: the screen font's Δ
+            {"Nennlochspiel", "Δd"_rf, nullptr, &f.delta_d, "%6.1f", "mm"},   // 0xA3: the screen font's Δ
             {"Bruttofläche (Schaft)"_cp, "A", nullptr, &f.A, "%6.3f", "cm²"_cp},
             {"Spannungsfläche"_cp, "A", "s", &f.A_s, "%6.3f", "cm²"_cp},
             {anchor ? "Schraubenmutter-Schlüsselweite"_cp : "Schraubenkopf-Schlüsselweite"_cp, "d", "s", &f.d_s, "%6.2f",
@@ -275,7 +275,7 @@ void Draw_Class(const Fastener_Draw& D) {
     *D.y += D.row_pitch;
     if (f.type == Fastener_Bolt && (D.options & Fastener_Input_Elongation)) {
         // 0xBE: the screen font's ε.
-        D.Row({"Bruchdehnung", 20, "╛"_cp, 145, "ub", 151, 180, "%6.1f", "%", 245, Percent_Input}, &f.elongation, Clamp_Not_Negative, own);
+        D.Row({"Bruchdehnung", 20, "ε"_rf, 145, "ub", 151, 180, "%6.1f", "%", 245, Percent_Input}, &f.elongation, Clamp_Not_Negative, own);
         *D.y += D.row_pitch;
     }
 }
@@ -393,18 +393,18 @@ void Draw_Hole_Block(const Fastener_Draw& D) {
             D.Radio(225, 0, "Langloch vertikal", Hole_Short_Slot_Parallel, &f.hole_type, slot);
         } else {
             // 0x87 and 0x86: the screen font's signs for transverse and parallel to the force.
-            D.Radio(20, 0, "kurzes Langloch ç Kraftrichtg."_cp, Hole_Short_Slot_Transverse, &f.hole_type, slot);
-            D.Radio(225, 0, "kurzes Langloch å Kraftrichtg."_cp, Hole_Short_Slot_Parallel, &f.hole_type, slot);
+            D.Radio(20, 0, "kurzes Langloch ⊥ Kraftrichtg."_rf, Hole_Short_Slot_Transverse, &f.hole_type, slot);
+            D.Radio(225, 0, "kurzes Langloch ∥ Kraftrichtg."_rf, Hole_Short_Slot_Parallel, &f.hole_type, slot);
             *D.y += D.sub_pitch;
-            D.Radio(20, 0, "großes Langloch ç Kraftrichtg."_cp, Hole_Long_Slot_Transverse, &f.hole_type, slot);
-            D.Radio(225, 0, "großes Langloch å Kraftrichtg."_cp, Hole_Long_Slot_Parallel, &f.hole_type, slot);
+            D.Radio(20, 0, "großes Langloch ⊥ Kraftrichtg."_rf, Hole_Long_Slot_Transverse, &f.hole_type, slot);
+            D.Radio(225, 0, "großes Langloch ∥ Kraftrichtg."_rf, Hole_Long_Slot_Parallel, &f.hole_type, slot);
         }
     }
     *D.y += D.row_pitch;
     const int* value_slot =
         Take_Part_Slot(D.editable && !(Current_Code_Edition == Code_Edition_2025 && !f.non_standard_size));
     if (f.hole_type == Hole_Oversize) {
-        D.Row({"großes Lochspiel"_cp, 20, "úd"_cp, 129, "groß"_cp, 145, 180, "%6.1f", "mm", 245, Length_Input}, &f.hole_enlargement,
+        D.Row({"großes Lochspiel"_cp, 20, "Δd"_rf, 129, "groß"_cp, 145, 180, "%6.1f", "mm", 245, Length_Input}, &f.hole_enlargement,
               Clamp_Not_Negative, value_slot);
         *D.y += D.row_pitch;
     } else if (f.hole_type > Hole_Oversize) {
@@ -456,7 +456,7 @@ void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
     if (f.tapped_hole) {
         const int c = anchor ? -15 : 10;
         // 0xA3: the screen font's Δ.
-        D.Row({nullptr, -1, "úe"_cp, c + 145, "", c + 151, c + 180, "%6.1f", "mm", c + 245, Length_Input}, &f.l_e, Clamp_Not_Negative,
+        D.Row({nullptr, -1, "Δe"_rf, c + 145, "", c + 151, c + 180, "%6.1f", "mm", c + 245, Length_Input}, &f.l_e, Clamp_Not_Negative,
               slot);
         if (!anchor) D.Note(c + 145, 14, "Einschraubtiefe", Screen_Palette.Brown);
     }

@@ -98,7 +98,7 @@ void Draw_Safety_Factors_Input(Safety_Factors* factors, int area, int x, int* y,
             const int leader_end = x + c.S - 10;
             Add_Part_Text(area, leader_end, *y, Leader(label_end, leader_end).c_str(), Screen_Palette.Grey_130, 1);
         }
-        const Value_Row row{nullptr, -1, "γ"_cp, c.S, r.subscript, c.S + 8, c.V, "%6.2f", "", c.U, Partial_Factor_Input};
+        const Value_Row row{nullptr, -1, "γ"_rf, c.S, r.subscript, c.S + 8, c.V, "%6.2f", "", c.U, Partial_Factor_Input};
         Add_Value_Row(area, x, *y, row, &factors->gamma_M[r.factor], nullptr, row_slot,
                       {row_colour, row_colour});
         *y += row_pitch;

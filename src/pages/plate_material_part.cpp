@@ -263,14 +263,14 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
         }
         if (options & Plate_Input_Beta_W) {
             // 0xBB: the screen font's β.
-            Add_Value_Row(area, x, *y, {"Korrelationsbeiwert", 20, "╗"_cp, 145, "w", 153, 180, "%6.2f", "", 245,
+            Add_Value_Row(area, x, *y, {"Korrelationsbeiwert", 20, "β"_rf, 145, "w", 153, 180, "%6.2f", "", 245,
                                          {10, Negative_Input::Zero, "", "0 bis 1"}}, &P.beta_w,
                           Clamp_To_Unit_Range, values_slot, rows);
             *y += row_pitch;
         }
         if (options & Plate_Input_Alpha_T) {
             // 0xBA: the screen font's α; the unit 10⁻⁵ 1/K with a raised exponent.
-            Add_Value_Row(area, x, *y, {"Temperaturkoeffizient", 20, "║"_cp, 155, "T", 163, 180, "%6.2f", "10   1/K", 245,
+            Add_Value_Row(area, x, *y, {"Temperaturkoeffizient", 20, "α"_rf, 155, "T", 163, 180, "%6.2f", "10   1/K", 245,
                                          {100, Negative_Input::Zero}},
                           &P.alpha_T, Clamp_Not_Negative, values_slot, rows);
             Add_Text_to_View_Area(area, x + 258, *y - 6, "-5", Screen_Palette.Font_Subscript, rows.unit, 0);

@@ -52,7 +52,7 @@ int Draw_Plate_Input(Plate* plate, int area, int x, int* y, int row_pitch, int s
     if (options & Plate_Input_Thickness) row(style.thickness, "t", 6, &plate->t, Thickness_Input);
     if (options & Plate_Input_Diameter) {
         if (options & (Plate_Input_Width | Plate_Input_Length)) {
-            row("Durchmesser", "î"_cp, 8, &plate->b, Length_Input);   // 0x8C, the screen font's diameter sign
+            row("Durchmesser", "⌀"_rf, 8, &plate->b, Length_Input);   // 0x8C, the screen font's diameter sign
             plate->l = plate->b;                        // a round bar's length mirrors its diameter
         }
     } else {

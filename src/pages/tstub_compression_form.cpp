@@ -63,7 +63,7 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
     yl += rp;
 
     // Lower block: label 0, symbol 210, subscript 218, field 240, unit 305.
-    const Value_Row beta_j{"Anschlussbeiwert", 0, "╗"_cp, 210, "j", 218, 240, "%6.4f", "", 305,
+    const Value_Row beta_j{"Anschlussbeiwert", 0, "β"_rf, 210, "j", 218, 240, "%6.4f", "", 305,
                            {10, Negative_Input::Zero, "", "unter 0.01: 2/3"}};
     Add_Value_Row(area, x, yl, beta_j, &C.beta_j, Clamp_Joint_Coefficient, slot, c);
     yl += rp;

@@ -248,10 +248,10 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     g = Take_Group_Slot(editable, true);
     c = Colours_Of_Group(g);
     if (T.lengths_given) {
-        const Value_Row l1{"für Modus 1"_cp, 20, "▓ l"_cp, 160, "eff,1", 178, 220, "%6.1f", "mm", 285, Length_Input};
+        const Value_Row l1{"für Modus 1"_cp, 20, "Σ l"_rf, 160, "eff,1", 178, 220, "%6.1f", "mm", 285, Length_Input};
         Add_Value_Row(area, x, yb, l1, &T.sum_l_eff_1, Clamp_Not_Negative, g, c);
         yb += rp;
-        const Value_Row l2{"für Modus 2"_cp, 20, "▓ l"_cp, 160, "eff,2", 178, 220, "%6.1f", "mm", 285, Length_Input};
+        const Value_Row l2{"für Modus 2"_cp, 20, "Σ l"_rf, 160, "eff,2", 178, 220, "%6.1f", "mm", 285, Length_Input};
         Add_Value_Row(area, x, yb, l2, &T.sum_l_eff_2, Clamp_Not_Negative, g, c);
         yb += rp;
         F.Check_Box(40, yb, "Berechnung als L-Stummel (reduzierter T-Stummel)", c.label, &T.l_stub, g);

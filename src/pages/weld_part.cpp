@@ -190,11 +190,11 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
                 }
             }
             Add_Value_Row(area, x, *y,
-                          {"Öffnungswinkel"_cp, 0, "┌"_cp, c.S, subscript, c.S + 8, c.V, "%6.0f", "°"_cp, c.U,
+                          {"Öffnungswinkel"_cp, 0, "θ"_rf, c.S, subscript, c.S + 8, c.V, "%6.0f", "°"_cp, c.U,
                            {180, Negative_Input::Zero, "", w.type == Weld_Fillet ? "0, 60 bis 120°"_cp : "0 bis 179°"_cp}},
                           &w.theta, clamp, enabled, colours);
             if (w.type == Weld_Butt)
-                Add_Part_Note(area, x + c.U + 30, *y, "┌ = 0°: geschweißter Stoß"_cp, Screen_Palette.Brown);
+                Add_Part_Note(area, x + c.U + 30, *y, "θ = 0°: geschweißter Stoß"_rf, Screen_Palette.Brown);
             else if (right_angles)
                 Add_Part_Note(area, x + c.U + 30, *y, "nur rechtwinklig", Screen_Palette.Brown);
             *y += row_pitch;

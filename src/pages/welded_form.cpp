@@ -123,7 +123,7 @@ struct Weld_Form {
         }
         if (W.weld.l_w < Weld_Length_Min) {
             y += rp;
-            Add_Part_Text(area, x + 20, y, "Schweißnahtlänge l  = 0  ê  kein Nachweis !!"_cp, S.Red);
+            Add_Part_Text(area, x + 20, y, "Schweißnahtlänge l  = 0  ⇒  kein Nachweis !!"_rf, S.Red);
             Add_Part_Subscript(area, x + 132, y, "w", S.Red);
         }
         const int* rows = Take_Group_Slot(editable, W.context.verification != 0);
@@ -135,14 +135,14 @@ struct Weld_Form {
         };
         const Row fillet[] = {
             {Load_Row("Normalkraft", "N", "Ed", 290, "kN"), &W.N_Ed},
-            {Load_Row("Biegemoment senkrecht zur Nahtachse", "M", "ç,Ed"_cp, 290, "kNm", Moment_Input), &W.M_perp_Ed},
-            {Load_Row("Querkraft parallel zur Nahtachse", "V", "å,Ed"_cp, 288, "kN"), &W.V_par_Ed},
-            {Load_Row("Biegemoment parallel zur Nahtachse", "M", "å,Ed"_cp, 290, "kNm", Moment_Input), &W.M_par_Ed},
-            {Load_Row("Querkraft senkrecht zur Nahtachse", "V", "ç,Ed"_cp, 288, "kN"), &W.V_perp_Ed},
+            {Load_Row("Biegemoment senkrecht zur Nahtachse", "M", "⊥,Ed"_rf, 290, "kNm", Moment_Input), &W.M_perp_Ed},
+            {Load_Row("Querkraft parallel zur Nahtachse", "V", "∥,Ed"_rf, 288, "kN"), &W.V_par_Ed},
+            {Load_Row("Biegemoment parallel zur Nahtachse", "M", "∥,Ed"_rf, 290, "kNm", Moment_Input), &W.M_par_Ed},
+            {Load_Row("Querkraft senkrecht zur Nahtachse", "V", "⊥,Ed"_rf, 288, "kN"), &W.V_perp_Ed},
         };
         const Row slot_plug[] = {
-            {Load_Row("Querkraft parallel zur Nahtlängsachse"_cp, "V", "å,Ed"_cp, 288, "kN"), &W.V_par_Ed},
-            {Load_Row("Querkraft senkrecht zur Nahtlängsachse"_cp, "V", "ç,Ed"_cp, 288, "kN"), &W.V_perp_Ed},
+            {Load_Row("Querkraft parallel zur Nahtlängsachse"_cp, "V", "∥,Ed"_rf, 288, "kN"), &W.V_par_Ed},
+            {Load_Row("Querkraft senkrecht zur Nahtlängsachse"_cp, "V", "⊥,Ed"_rf, 288, "kN"), &W.V_perp_Ed},
         };
         for (const Row& r : Fillet_Or_Butt() ? std::span<const Row>(fillet) : std::span<const Row>(slot_plug)) {
             Add_Value_Row(area, x, y, r.row, r.value, nullptr, rows, rc);
@@ -186,9 +186,9 @@ struct Weld_Form {
             return;
         }
         const Noted_Row components[] = {
-            {"Kraft senkrecht zur Nahtachse", "F(╠ )"_cp, "ç"_cp, &W.F_sigma_perp, "senkrecht zur Nahtfläche"_cp},
-            {"Kraft senkrecht zur Nahtachse", "F(╓ )"_cp, "ç"_cp, &W.F_tau_perp, "in der Nahtfläche"_cp},
-            {"Kraft parallel zur Nahtachse", "F(╓ )"_cp, "å"_cp, &W.F_tau_par, "in der Nahtfläche"_cp},
+            {"Kraft senkrecht zur Nahtachse", "F(σ )"_rf, "⊥"_rf, &W.F_sigma_perp, "senkrecht zur Nahtfläche"_cp},
+            {"Kraft senkrecht zur Nahtachse", "F(τ )"_rf, "⊥"_rf, &W.F_tau_perp, "in der Nahtfläche"_cp},
+            {"Kraft parallel zur Nahtachse", "F(τ )"_rf, "∥"_rf, &W.F_tau_par, "in der Nahtfläche"_cp},
         };
         y += rp;
         for (const Noted_Row& k : components) {
@@ -221,9 +221,9 @@ struct Weld_Form {
         }
         const int* rows = Take_Group_Slot(editable, true);
         const Noted_Row stresses[] = {
-            {"Spannung senkrecht zur Nahtachse", "╠"_cp, "ç,Ed"_cp, &W.sigma_perp, "senkrecht zur Nahtfläche"_cp},
-            {"Spannung senkrecht zur Nahtachse", "╓"_cp, "ç,Ed"_cp, &W.tau_perp, "in der Nahtfläche"_cp},
-            {"Spannung parallel zur Nahtachse", "╓"_cp, "å,Ed"_cp, &W.tau_par, "in der Nahtfläche"_cp},
+            {"Spannung senkrecht zur Nahtachse", "σ"_rf, "⊥,Ed"_rf, &W.sigma_perp, "senkrecht zur Nahtfläche"_cp},
+            {"Spannung senkrecht zur Nahtachse", "τ"_rf, "⊥,Ed"_rf, &W.tau_perp, "in der Nahtfläche"_cp},
+            {"Spannung parallel zur Nahtachse", "τ"_rf, "∥,Ed"_rf, &W.tau_par, "in der Nahtfläche"_cp},
         };
         y += below;
         for (const Noted_Row& k : stresses) {

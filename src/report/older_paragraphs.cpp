@@ -98,7 +98,7 @@ void Caption_From(FILE* stream, bool always, const char* format, va_list args) {
 void Paragraph_Text(FILE* stream, std::string text) {
     if (Decimal_Trimming) text = Trim_Decimals(text);
     text = Replace_Markup(text, "²"_cp, "╬/2╬r"_cp);
-    text = Replace_Markup(text, "·"_cp, "╬/3╬r"_cp);   // 0xFA, the report font's cube sign
+    text = Replace_Markup(text, "³"_rf, "╬/3╬r"_cp);   // 0xFA, the report font's cube sign
     text = With_Line_Feed(text);
     if (!Table_Form()) {
         OLI_Set_Font(OLI_Get_Line_Font());
@@ -244,7 +244,7 @@ char* OLI_Check_Text(const char* name, double a, const char* relation, double b,
     if (shown < 0 || static_cast<std::size_t>(shown) >= Check_Text_Size || OLI_Relation_Met(a, relation, b, n))
         return buffer;
     const std::size_t used = static_cast<std::size_t>(shown);
-    std::snprintf(buffer + used, Check_Text_Size - used, "  ê  %s = %.*f"_cp, name ? name : "", n, b);
+    std::snprintf(buffer + used, Check_Text_Size - used, "  ⇒  %s = %.*f"_rf, name ? name : "", n, b);
     return buffer;
 }
 

@@ -50,7 +50,7 @@ void OLI_Title_Line(FILE* stream, const char* format, ...) __attribute__((format
 void OLI_Version_Line(FILE* stream, const char* program_folder);
 
 // Check texts: "a <relation character> b" with the decimals (0 to 15), followed, when the required
-// relation is not met, by "  ê  <name> = b". The required relation is "<", ">", "<=", "=<", ">=" or
+// relation is not met, by "  ⇒  <name> = b". The required relation is "<", ">", "<=", "=<", ">=" or
 // "=>", tested on a - b rounded to the decimals; any other text (or none) counts as not met.
 // OLI_Check_Text writes into a buffer of at least Check_Text_Size bytes and returns it.
 inline constexpr std::size_t Check_Text_Size = 256;

@@ -62,7 +62,7 @@ const char* Format_Check_Line(double a, double b, int decimals, double tolerance
     }
     if (governing) {
         const std::size_t used = std::strlen(line);
-        std::snprintf(line + used, sizeof line - used, "  ê %s = %.*f %s"_cp, name, n, *governing,
+        std::snprintf(line + used, sizeof line - used, "  ⇒ %s = %.*f %s"_rf, name, n, *governing,
                       with_unit ? unit : "");
     }
     return line;

@@ -21,7 +21,7 @@ int Get_Relation_Char_Tolerant(double a, double b, int decimals, double toleranc
 int Get_Relation_Char(double a, double b, int decimals);
 
 // "a <rel> b" with the decimals and the unit (null or empty: none), followed, when a name is given and
-// the kind asks for it, by "  ê name = governing value unit". Kind 2: a when a shows larger; 3: b
+// the kind asks for it, by "  ⇒ name = governing value unit". Kind 2: a when a shows larger; 3: b
 // when b does; 4: b when a does; others: a when b does. A static text of at most 199 characters.
 const char* Format_Check_Line(double a, double b, int decimals, double tolerance, int kind, const char* name,
                               const char* unit);

@@ -32,7 +32,7 @@ constexpr int Format_No_Decimals = 16;
 constexpr int Value_Cell_Width = 10;
 constexpr int Value_Cell_Decimals = 2;
 
-const char* const Sum_Sign = "▓"_cp;   // 178, the report font's sum sign
+const char* const Sum_Sign = "Σ"_rf;   // 178, the report font's sum sign
 
 std::vector<Table_Column> Internal_Columns;
 int Allocated_Columns = 0;

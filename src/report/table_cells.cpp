@@ -16,7 +16,7 @@ constexpr std::size_t Longest_Text_Cell = 999;    // longer texts show "?"
 constexpr double Area_Zero = 1e-8;                // cm²: a smaller area shows "-"
 constexpr int Format_No_Decimals = 16;            // formatNumber flag passed for 0 decimals
 
-const char* const Diameter_Sign = "î"_cp;         // 0x8C, the report font's diameter sign
+const char* const Diameter_Sign = "⌀"_rf;         // 0x8C, the report font's diameter sign
 
 bool Starts_With(const char* text, const char* head) { return std::strncmp(text, head, std::strlen(head)) == 0; }
 

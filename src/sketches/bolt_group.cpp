@@ -102,7 +102,7 @@ double Print_Eccentric_Bolt_Group(int n, const double* y, const double* z, const
                    Report_Line_Prefix, g.y_s, g.z_s);
         OLI_Printf(stream,
                    "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
-                   "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n"_cp,
+                   "I╬\\p╬r' = Σy╬\\i╬r'² + Σz╬\\i╬r'² = %.2lf cm²\n"_rf,
                    Report_Line_Prefix, Times_Dot, g.A, g.I_p / 100);
         OLI_Printf(stream,
                    "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "
@@ -167,7 +167,7 @@ double Compute_Epsilon(double f_y, double E, FILE* stream) {
     if (!stream) return eps;
     const bool steel = std::fabs(235 / f_y) > 0.1;
     const bool modulus = std::fabs(E - 210000) > 1;
-    OLI_Printf(stream, "%s", "╛"_cp);
+    OLI_Printf(stream, "%s", "ε"_rf);
     if (steel) {
         OLI_Printf(stream, " = (");
         OLI_Printf(stream, "235/%.0lf", f_y);

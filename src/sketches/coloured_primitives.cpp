@@ -143,14 +143,14 @@ void Print_Bar_Label(double x, double y, int n, double d, double s) {
     const bool whole = std::fabs(rounded - D) < 0.01;
     std::string text, blanks;
     if (n >= 1 && s > 0.01) {
-        text = whole ? Format_Text("%dî%d/%.0lf"_cp, n, rounded, s)
-                     : Format_Text("%dî%.1lf/%.1lf"_cp, n, D, s);
+        text = whole ? Format_Text("%d⌀%d/%.0lf"_rf, n, rounded, s)
+                     : Format_Text("%d⌀%.1lf/%.1lf"_rf, n, D, s);
         blanks = whole ? "    " : "     ";
     } else if (n >= 1) {
-        text = whole ? Format_Text("%dî%d"_cp, n, rounded) : Format_Text("%dî%.1lf"_cp, n, D);
+        text = whole ? Format_Text("%d⌀%d"_rf, n, rounded) : Format_Text("%d⌀%.1lf"_rf, n, D);
         blanks = whole ? "   " : "    ";
     } else {
-        text = whole ? Format_Text("î%d/%.0lf"_cp, rounded, s) : Format_Text("î%.1lf/%.1lf"_cp, D, s);
+        text = whole ? Format_Text("⌀%d/%.0lf"_rf, rounded, s) : Format_Text("⌀%.1lf/%.1lf"_rf, D, s);
         blanks = whole ? "   " : "    ";
     }
     OLI_Begin_Graphic_Group();

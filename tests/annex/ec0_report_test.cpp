@@ -10,6 +10,7 @@
 #include "annex/annex_choice.h"
 #include "annex/annex_record.h"
 #include "annex/annex_test_support.h"
+#include "common/cp437.h"
 
 namespace {
 
@@ -45,10 +46,10 @@ const std::string Serviceability = "der Gebrauchstauglichkeits- und Ermüdungsna
 
 // Buildings, built-in values: the first five action types; the accidental and seismic situations
 // add the accidental actions or the earthquake.
-const std::string Building_Columns =
+const std::string Building_Columns = From_Cp437(
     "1 0 -1 -1 2\n"
     " 34 40\n"
-    " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r\n";
+    " Einwirkungsart                     γ╬\\Fsup╬r γ╬\\Finf╬r\n"_rf);
 const std::string Building_Unit_Rows =
     " ständige Lasten                    1.00  1.00\n"
     " veränderliche Lasten               1.00  0.00\n"
@@ -69,10 +70,10 @@ const std::string Building_Gamma[4] = {
 };
 
 // Bridges, built-in values: the first eleven action types and the temperature.
-const std::string Bridge_Columns =
+const std::string Bridge_Columns = From_Cp437(
     "1 0 -1 -1 2\n"
     " 38 44\n"
-    " Einwirkungsart                         └╬\\Fsup╬r └╬\\Finf╬r\n";
+    " Einwirkungsart                         γ╬\\Fsup╬r γ╬\\Finf╬r\n"_rf);
 const std::string Bridge_Other_Rows =
     " ständige Lasten                        1.00  1.00\n"
     " Vorspannung linear                     1.00  1.00\n"
@@ -105,14 +106,14 @@ const std::string Bridge_Gamma[4] = {
     Gamma_Table(Serviceability, Bridge_Columns, Bridge_Other_Rows),
 };
 
-const std::string Building_Psi =
+const std::string Building_Psi = From_Cp437(
     "#SHOWTABLE\n"
     "0 1 1\n"
     " ╬HKombinationsbeiwerte\n"
-    " Die Werte in der ╕╬\\2E╬r-Spalte sind die ╕╬\\2╬r-Werte für die Erdbebenbemessungssituation\n"
+    " Die Werte in der ψ╬\\2E╬r-Spalte sind die ψ╬\\2╬r-Werte für die Erdbebenbemessungssituation\n"
     "1 0 -1 -1 4\n"
     " 30 41 47 53\n"
-    " Einwirkung                     Kategorie   ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r    ╕╬\\2E╬r \n"
+    " Einwirkung                     Kategorie   ψ╬\\0╬r    ψ╬\\1╬r    ψ╬\\2╬r    ψ╬\\2E╬r \n"
     " Wohn-, Büroräume                 A, B     0.70  0.50  0.30  0.30\n"
     " Versammlungs-, Verkaufsräume     C, D     0.70  0.70  0.60  0.60\n"
     " Lagerräume                         E      1.00  0.90  0.80  0.80\n"
@@ -127,15 +128,15 @@ const std::string Building_Psi =
     " sonstige Einwirkungen                     0.80  0.70  0.50  0.50\n"
     " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n"
     "            sind nicht Teil der EN 1990 (Eurocode).\n"
-    "#END_OF_TEXT\n";
+    "#END_OF_TEXT\n"_rf);
 
-const std::string Road_Psi =
+const std::string Road_Psi = From_Cp437(
     "#SHOWTABLE\n"
     "0 0 1\n"
     " ╬HKombinationsbeiwerte Straßenbrücken\n"
     "1 0 -1 -1 3\n"
     " 34 40 46\n"
-    " Einwirkung                          ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r \n"
+    " Einwirkung                          ψ╬\\0╬r    ψ╬\\1╬r    ψ╬\\2╬r \n"
     " gr1a Doppelachse                   0.75  0.75  0.00\n"
     " gr1a Gleichmäßig verteilte Last    0.40  0.40  0.00\n"
     " gr1a Geh- und Radwegbelastung      0.40  0.40  0.00\n"
@@ -150,15 +151,15 @@ const std::string Road_Psi =
     " Temperaturlasten                   0.60  0.60  0.50\n"
     " Schneelasten (Bauzeit)             0.80  0.00  0.00\n"
     " Lasten aus Bauausführung           1.00  0.00  1.00\n"
-    "#END_OF_TEXT\n";
+    "#END_OF_TEXT\n"_rf);
 
-const std::string Foot_Psi =
+const std::string Foot_Psi = From_Cp437(
     "#SHOWTABLE\n"
     "0 0 1\n"
     " ╬HKombinationsbeiwerte Fußgängerbrücken\n"
     "1 0 -1 -1 3\n"
     " 38 44 50\n"
-    " Einwirkung                          ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r \n"
+    " Einwirkung                          ψ╬\\0╬r    ψ╬\\1╬r    ψ╬\\2╬r \n"
     " gr1                                    0.40  0.40  0.00\n"
     " Q╬\\fwk╬r                               0.00  0.00  0.00\n"
     " gr2                                    0.00  0.00  0.00\n"
@@ -166,15 +167,15 @@ const std::string Foot_Psi =
     " T╬\\k╬r                                 0.60  0.60  0.50\n"
     " Q╬\\Sn,k╬r                              0.80  0.00  0.00\n"
     " Q╬\\c╬r                                 1.00  0.00  1.00\n"
-    "#END_OF_TEXT\n";
+    "#END_OF_TEXT\n"_rf);
 
-const std::string Rail_Psi =
+const std::string Rail_Psi = From_Cp437(
     "#SHOWTABLE\n"
     "0 0 1\n"
     " ╬HKombinationsbeiwerte Eisenbahnbrücken\n"
     "1 0 -1 -1 3\n"
     " 35 41 47\n"
-    " Einwirkung                           ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r \n"
+    " Einwirkung                           ψ╬\\0╬r    ψ╬\\1╬r    ψ╬\\2╬r \n"
     " LM 71                               0.80   a    0.00\n"
     " SW/0                                0.80   a    0.00\n"
     " SW/2                                0.00  1.00  0.00\n"
@@ -208,7 +209,7 @@ const std::string Rail_Psi =
     " T╬\\k╬r                              0.60  0.60  0.50\n"
     " Q╬\\Sn,k╬r                           0.80  0.00  0.00\n"
     " Q╬\\c╬r                              1.00  0.00  1.00\n"
-    "#END_OF_TEXT\n";
+    "#END_OF_TEXT\n"_rf);
 
 // The factor a of the railway load models per number of loaded tracks.
 const std::string Rail_A =

@@ -11,6 +11,7 @@
 #include "annex/annex_choice.h"
 #include "annex/annex_record.h"
 #include "annex/annex_test_support.h"
+#include "common/cp437.h"
 
 namespace {
 
@@ -120,21 +121,21 @@ const std::string NA_Rules_On =
     " 9.2.4.2      anwenden                      (NA.21)  \n"
     " 6.1          anwenden                      (NA.8.1.6)  \n"
     " 8.6          anwenden                      (NA.7)  \n";
-const std::string Material_Gamma =
+const std::string Material_Gamma = From_Cp437(
     " 2.4.1                                      Teilsicherheitsbeiwerte\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Vollholz\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Brettschichtholz\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Brettsperrholz\n"
-    " Tab. 2.3     └╬\\M╬r = 1.20                     LVL, Sperrholz, OSB\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Spanplatten\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Harte Faserplatten\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Mittelharte Faserplatten\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     MDF-Faserplatten\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Weiche Faserplatten\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Verbindungen\n"
-    " Tab. 2.3     └╬\\M╬r = 1.25                     Nagelplatten\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Stahl in Verbindungen\n"
-    " Tab. 2.3     └╬\\M╬r = 1.30                     Gipskarton, etc.\n";
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Vollholz\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Brettschichtholz\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Brettsperrholz\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.20                     LVL, Sperrholz, OSB\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Spanplatten\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Harte Faserplatten\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Mittelharte Faserplatten\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     MDF-Faserplatten\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Weiche Faserplatten\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Verbindungen\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.25                     Nagelplatten\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Stahl in Verbindungen\n"
+    " Tab. 2.3     γ╬\\M╬r = 1.30                     Gipskarton, etc.\n"_rf);
 const std::string Annex_Rules = Rules_Head + Rules_Off + NA_Rules_Off + Material_Gamma + "#END_OF_TEXT\n";
 
 // Positions 1 beside 2 and 3 beside 4, then 5, 8, 6, 0 and 7.

@@ -9,6 +9,7 @@
 #include "annex/annex_test_support.h"
 #include "annex/ec6_report.h"
 #include "annex/ec9_report.h"
+#include "common/cp437.h"
 
 namespace {
 
@@ -21,23 +22,23 @@ const std::string EC9_Open = "#LAYOUT setFlags 0x380\n"
                              Annex_Caption_Block("EN 1999-1-1 (EC 9)") + Annex_Table_Head;
 
 // The built-in EN 1999 factors, which both shipped annexes hold.
-const std::string EC9_Cross_Section_Rows =
+const std::string EC9_Cross_Section_Rows = From_Cp437(
     " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"
-    "              └╬\\M0╬r     = 1.10                Querschnittsversagen                    \n"
-    "              └╬\\M1╬r     = 1.10                Stabilitätsversagen                     \n";
-const std::string EC9_Tension_Row =
-    "              └╬\\M2╬r     = 1.25                Bruchversagen infolge Zug               \n";
+    "              γ╬\\M0╬r     = 1.10                Querschnittsversagen                    \n"
+    "              γ╬\\M1╬r     = 1.10                Stabilitätsversagen                     \n"_rf);
+const std::string EC9_Tension_Row = From_Cp437(
+    "              γ╬\\M2╬r     = 1.25                Bruchversagen infolge Zug               \n"_rf);
 const std::string EC9_Constant_Rows =
     " 6.2.1(5)     Beanspruchbark. d. Querschn.\n"
     "              C       = 1.20                Konstante, ANMERKUNG 2                  \n";
-const std::string EC9_Connection_Rows =
+const std::string EC9_Connection_Rows = From_Cp437(
     " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"
-    "              └╬\\Mp╬r     = 1.25                Bolzenverbindungen                      \n"
-    "              └╬\\Mw╬r     = 1.25                Schweißverbindungen                     \n"
-    "              └╬\\Ms,ser╬r = 1.10                Gleitwiderstand im GZ d. Gebrauchst.    \n"
-    "              └╬\\Ms,ult╬r = 1.25                Gleitwiderstand im GZ d. Tragf.         \n"
-    "              └╬\\Ma╬r     = 3.00                Geklebte Verbindungen                   \n"
-    "              └╬\\Mp,ser╬r = 1.00                Bolzen im GZ d. Gebrauchst.             \n";
+    "              γ╬\\Mp╬r     = 1.25                Bolzenverbindungen                      \n"
+    "              γ╬\\Mw╬r     = 1.25                Schweißverbindungen                     \n"
+    "              γ╬\\Ms,ser╬r = 1.10                Gleitwiderstand im GZ d. Gebrauchst.    \n"
+    "              γ╬\\Ms,ult╬r = 1.25                Gleitwiderstand im GZ d. Tragf.         \n"
+    "              γ╬\\Ma╬r     = 3.00                Geklebte Verbindungen                   \n"
+    "              γ╬\\Mp,ser╬r = 1.00                Bolzen im GZ d. Gebrauchst.             \n"_rf);
 const std::string EC9_Close = "\n#END_OF_TEXT\n";
 
 const std::string EC9_All_Rows =
@@ -55,15 +56,15 @@ std::string EC6_Open(const std::string& annex) {
 // chosen) and serviceability.
 std::string EC6_Rows(const char* persistent, const char* accidental, const char* seismic) {
     std::string rows =
-        std::string(" 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"
-                    "                                            im Grenzzustand der Tragfähigkeit für die\n"
-                    "              └╬\\M╬r = ") +
+        From_Cp437(" 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"
+                   "                                            im Grenzzustand der Tragfähigkeit für die\n"
+                   "              γ╬\\M╬r = "_rf) +
         persistent + "                     - ständige und vorübergehende Bemessungssituation\n";
     if (accidental)
-        rows += std::string("              └╬\\M╬r = ") + accidental +
-                "                     - außergewöhnliche Bemessungssituation\n"
-                "              └╬\\M╬r = " + seismic + "                     - Erdbeben-Bemessungssituation\n";
-    return rows + " 2.4.4        └╬\\M╬r = 1.00                     im Grenzzustand der Gebrauchstauglichkeit\n";
+        rows += From_Cp437("              γ╬\\M╬r = "_rf) + accidental +
+                From_Cp437("                     - außergewöhnliche Bemessungssituation\n"
+                           "              γ╬\\M╬r = "_rf) + seismic + "                     - Erdbeben-Bemessungssituation\n";
+    return rows + From_Cp437(" 2.4.4        γ╬\\M╬r = 1.00                     im Grenzzustand der Gebrauchstauglichkeit\n"_rf);
 }
 
 const std::string EC6_Close = "#END_OF_TEXT\n";

@@ -25,17 +25,17 @@ TEST(Compute_Block_Tearing_Resistance, Edition2010) {
     Use_Recommended_Rules(0);
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 2000.0, 3000.0, s, 2), 559354.63, 0.01); }),
               Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
-                    " Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r"
+                    " Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r) / γ╬\\M0╬r"
                     " = 559.35 kN\n"
-                    "   A╬\\nt╬r = 1000.0 mm²,  A╬\\nv╬r = 2000.0 mm²,  f╬\\u╬r = 360.0 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"_cp));
+                    "   A╬\\nt╬r = 1000.0 mm²,  A╬\\nv╬r = 2000.0 mm²,  f╬\\u╬r = 360.0 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(0, 1000.0, 2000.0, 0.0, s, 1), 415354.63, 0.01); }),
-              Lines(" Zug-Schubwiderstand V╬\\eff,Rd╬r = (0.5╬/.╬rA╬\\nt╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r)"
-                    " / └╬\\M0╬r = 415.35 kN\n"_cp));
+              Lines(" Zug-Schubwiderstand V╬\\eff,Rd╬r = (0.5╬/.╬rA╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r)"
+                    " / γ╬\\M0╬r = 415.35 kN\n"_rf));
     // Tension alone counts as symmetric: 1000·360/1.25 = 288000 N, also for an eccentric group.
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(0, 1000.0, 0.0, 0.0, s, 2), 288000.0, 1e-6); }),
               Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
-                    " Zugwiderstand (ohne Schubanteil) V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 288.00 kN,"
-                    "  A╬\\nt╬r = 1000.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"_cp));
+                    " Zugwiderstand (ohne Schubanteil) V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 288.00 kN,"
+                    "  A╬\\nt╬r = 1000.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"_rf));
     // The areas are multiplied by t.
     EXPECT_NEAR(Compute_Block_Tearing_Resistance(1, 10.0, 100.0, 200.0, 0.0, 235.0, 360.0, 1.0, 1.25, nullptr, 2),
                 559354.63, 0.01);
@@ -52,11 +52,11 @@ TEST(Compute_Block_Tearing_Resistance, Edition2025) {
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 2000.0, 3000.0, s, 2, 0.0), 613625.55, 0.01); }),
               Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
                     " Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r + min(A╬\\gv╬r╬/.╬rf╬\\y╬r, A╬\\nv╬r╬/.╬rf╬\\u╬r)/3╬/1/2╬r)"
-                    " / └╬\\M2╬r = 613.63 kN\n"
+                    " / γ╬\\M2╬r = 613.63 kN\n"
                     "   A╬\\nt╬r = 1000.0 mm²,  A╬\\nv╬r = 2000.0 mm²,  A╬\\gv╬r = 3000.0 mm²,  f╬\\u╬r = 360.0 N/mm²,"
-                    "  f╬\\y╬r = 235.0 N/mm²\n"_cp));
+                    "  f╬\\y╬r = 235.0 N/mm²\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 0.0, 0.0, s, 1), 288000.0, 1e-6); }),
-              Lines(" Zugwiderstand (ohne Schubanteil) V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 288.00 kN\n"_cp));
+              Lines(" Zugwiderstand (ohne Schubanteil) V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 288.00 kN\n"_rf));
     EXPECT_NEAR(Block(0, 1000.0, 2000.0, 3000.0), (180000.0 + 705000.0 / std::sqrt(3.0)) / 1.25, 1e-6);
     EXPECT_EQ(Block(1, 0.0, 0.0, 0.0), 0.0);
 }
@@ -70,14 +70,14 @@ TEST(Compute_Angle_Net_Section_Resistance, Angles) {
                                                     level);
     };
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(1, 60.0, s, 2), 109440.0, 1e-6); }),
-              Lines(" Tragfähigkeit N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\0╬r)╬/.╬rt╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 109.44 kN,"
-                    "  f╬\\u╬r = 360.0 N/mm²\n"_cp));
+              Lines(" Tragfähigkeit N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\0╬r)╬/.╬rt╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 109.44 kN,"
+                    "  f╬\\u╬r = 360.0 N/mm²\n"_rf));
     EXPECT_NEAR(angle(3, 0.0, nullptr, 0), 109440.0, 1e-6);   // no spacing: as one bolt
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(2, 82.5, s, 2), 0.55 * 600 * 360 / 1.25, 1e-6); }),
-              Lines(" Abminderungsbeiwert ╗╬\\2╬r = 0.55 für p╬\\1╬r = 82.5 mm\n"
-                    " Tragfähigkeit N╬\\u,Rd╬r = (╗╬\\2╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 95.04 kN,  f╬\\u╬r = 360.0 N/mm²\n"_cp));
+              Lines(" Abminderungsbeiwert β╬\\2╬r = 0.55 für p╬\\1╬r = 82.5 mm\n"
+                    " Tragfähigkeit N╬\\u,Rd╬r = (β╬\\2╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 95.04 kN,  f╬\\u╬r = 360.0 N/mm²\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(3, 82.5, s, 1), 0.6 * 600 * 360 / 1.25, 1e-6); }),
-              Lines(" Tragfähigkeit N╬\\u,Rd╬r = (╗╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 103.68 kN\n"_cp));
+              Lines(" Tragfähigkeit N╬\\u,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 103.68 kN\n"_rf));
     // Outside the range: 0.4 and 0.7 for two bolts, 0.5 and 0.7 for three.
     EXPECT_NEAR(angle(2, 40.0, nullptr, 0), 0.4 * 600 * 360 / 1.25, 1e-6);
     EXPECT_NEAR(angle(2, 120.0, nullptr, 0), 0.7 * 600 * 360 / 1.25, 1e-6);
@@ -90,18 +90,18 @@ TEST(Compute_Angle_Net_Section_Resistance, Angles) {
     // V_eff,Rd = (190·360 + min(1600·235, 1050·360)/√3)/1.25 = 228387.0 N: N_t,Rd governs.
     Use_Recommended_Rules(1);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(3, 60.0, s, 2), 129600.0, 1e-6); }),
-              Lines(" Tragfähigkeit N╬\\u,Rd╬r = N╬\\t,Rd╬r = (0.75╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r / └╬\\M2╬r = 129.60 kN,"
-                    "  A╬\\net,L╬r = 600.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"_cp));
+              Lines(" Tragfähigkeit N╬\\u,Rd╬r = N╬\\t,Rd╬r = (0.75╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 129.60 kN,"
+                    "  A╬\\net,L╬r = 600.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"_rf));
     const double V_eff = (190.0 * 360.0 + std::min(1600.0 * 235.0, 1050.0 * 360.0) / std::sqrt(3.0)) / 1.25;
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(3, 60.0, s, 2, 1), 129600.0, 1e-6); }),
-              Lines(" Zugwiderstand N╬\\t,Rd╬r = (0.75╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r / └╬\\M2╬r = 129.60 kN,"
+              Lines(" Zugwiderstand N╬\\t,Rd╬r = (0.75╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 129.60 kN,"
                     "  A╬\\net,L╬r = 600.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"
                     " Blockversagen: symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
                     " Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r + min(A╬\\gv╬r╬/.╬rf╬\\y╬r, A╬\\nv╬r╬/.╬rf╬\\u╬r)/3╬/1/2╬r)"
-                    " / └╬\\M2╬r = 228.39 kN\n"
+                    " / γ╬\\M2╬r = 228.39 kN\n"
                     "   A╬\\nt╬r = 190.0 mm²,  A╬\\nv╬r = 1050.0 mm²,  A╬\\gv╬r = 1600.0 mm²,  f╬\\u╬r = 360.0 N/mm²,"
                     "  f╬\\y╬r = 235.0 N/mm²\n"
-                    " Tragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r, V╬\\eff,Rd╬r) = 129.60 kN\n"_cp));
+                    " Tragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r, V╬\\eff,Rd╬r) = 129.60 kN\n"_rf));
     // A shorter leg lets block tearing govern.
     EXPECT_NEAR(Compute_Angle_Net_Section_Resistance(3, 20.0, 30.0, 15.0, 22.0, 4.0, 600.0, 235.0, 360.0, 1.25, 1, nullptr,
                                                      0),
@@ -119,7 +119,7 @@ TEST(Fastener_Groups, SlipAndShearTensionSums) {
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Slip_Resistance(1, slip, s, 2); }), "");
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Slip_Resistance(3, nullptr, s, 2); }), "");
     EXPECT_NE(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Slip_Resistance(3, slip, s, 2); })
-                  .find(" gleitfest:  ▓F╬\\t,Rd╬r = ▓F╬\\s,Rd,i╬r = 180.00 kN\n"_cp),
+                  .find(" gleitfest:  ΣF╬\\t,Rd╬r = ΣF╬\\s,Rd,i╬r = 180.00 kN\n"_rf),
               std::string::npos);
 
     // Shear: each F_v,Rd at least 0.8 F_b,Rd (S235 under edition 1) allows plastic redistribution:
@@ -128,15 +128,15 @@ TEST(Fastener_Groups, SlipAndShearTensionSums) {
     const double F_t[] = {60000.0, 70000.0, 80000.0};
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, F_v, F_t, 1, s, 2); }),
               Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln\n"
-                    " plastische Umverteilung:  ▓F╬\\v,Rd╬r = ▓min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r) = 135.00 kN\n"
-                    " Tragfähigkeit:  ▓F╬\\v,Rd╬r = 135.00 kN\n"
-                    " plastische Umverteilung:  ▓F╬\\t,Rd╬r = ▓F╬\\t,Rd,i╬r = 210.00 kN\n"_cp));
+                    " plastische Umverteilung:  ΣF╬\\v,Rd╬r = Σmin(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r) = 135.00 kN\n"
+                    " Tragfähigkeit:  ΣF╬\\v,Rd╬r = 135.00 kN\n"
+                    " plastische Umverteilung:  ΣF╬\\t,Rd╬r = ΣF╬\\t,Rd,i╬r = 210.00 kN\n"_rf));
     const double weak_F_v[] = {50000.0, 40000.0, 50000.0};   // 40 < 0.8·60
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, weak_F_v, F_t, 1, s, 1); }),
               Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln\n"
-                    " elastische Verteilung:  ▓F╬\\v,Rd╬r = min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r)╬/.╬rn╬\\s╬r = 120.00 kN\n"
-                    " Tragfähigkeit ▓F╬\\v,Rd╬r = 120.00 kN\n"
-                    " elastische Verteilung:  ▓F╬\\t,Rd╬r = min(F╬\\t,Rd,i╬r)╬/.╬rn╬\\s╬r = 180.00 kN\n"_cp));
+                    " elastische Verteilung:  ΣF╬\\v,Rd╬r = min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r)╬/.╬rn╬\\s╬r = 120.00 kN\n"
+                    " Tragfähigkeit ΣF╬\\v,Rd╬r = 120.00 kN\n"
+                    " elastische Verteilung:  ΣF╬\\t,Rd╬r = min(F╬\\t,Rd,i╬r)╬/.╬rn╬\\s╬r = 180.00 kN\n"_rf));
     // High-strength steel (c = 1) asks F_v ≥ F_b: 50 < 60 keeps the distribution elastic.
     EXPECT_NE(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 690.0, F_b, F_v, nullptr, 1, s, 1); })
                   .find("elastische Verteilung"),

@@ -81,118 +81,118 @@ struct Blocks {
 };
 
 const std::string Bolt_Shear =
-    " Gewinde in der Scherfuge: ║╬\\v╬r = 0.6 für FK 8.8,  A = 2.45 cm²\n"
-    " Abschertragfähigkeit:  F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 94.00 kN,  f╬\\ub╬r = 800.0 N/mm²\n"_cp;
+    " Gewinde in der Scherfuge: α╬\\v╬r = 0.6 für FK 8.8,  A = 2.45 cm²\n"
+    " Abschertragfähigkeit:  F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 94.00 kN,  f╬\\ub╬r = 800.0 N/mm²\n"_rf;
 const std::string Bolt_Tension =
-    " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 141.00 kN,"
-    "  k╬\\2╬r = 0.90,  f╬\\ub╬r = 800.0 N/mm²\n"_cp;
+    " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 141.00 kN,"
+    "  k╬\\2╬r = 0.90,  f╬\\ub╬r = 800.0 N/mm²\n"_rf;
 const std::string Bearing_Line_Edition_0 =
-    " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = "_cp;
+    " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
 const std::string Normal_k_m = " normale Schraube k╬\\m╬r = 1.0\n"_cp;
-const std::string Edge_Bolt = " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/└╬\\M2╬r = "_cp;
+const std::string Edge_Bolt = " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = "_rf;
 const std::string Bolt_Bearing_2010 =
-    " in Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.66  (innen liegende Schraube)\n"
-    " in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.61  (am Rand liegende Schraube)\n"_cp;
+    " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.66  (innen liegende Schraube)\n"
+    " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.61  (am Rand liegende Schraube)\n"_rf;
 const std::string Bolt_k_2010 =
     " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.12  (innen liegende Schraube)\n"
     " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 2.12"
     "  (am Rand liegende Schraube)\n"
-    "   ê  k╬\\m╬r = 2.12  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_cp +
+    "   ⇒  k╬\\m╬r = 2.12  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf +
     Bearing_Line_Edition_0 + "73.94 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp;
 const std::string Bolt_Bearing_2025_Head =
-    " innen liegende Schraube:  ║╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.23\n"
-    " am Rand liegende Schraube:  ║╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.82\n"_cp;
+    " innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.23\n"
+    " am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.82\n"_rf;
 const std::string Bolt_Bearing_2025_Tail =
     Normal_k_m + Bearing_Line_Edition_0 + "104.73 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp + Edge_Bolt +
     "109.44 kN > F╬\\b,Rd╬r  "_cp + Note_Ok_Mark + "\n";
 
 const std::string Rivet_Shear =
-    " Querschnittsfläche des Nietlochs:  A╬\\0╬r = ╔╬/.╬rd╬\\0╬r²/4 = 3.46 cm²\n"
-    " Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / └╬\\M2╬r = 61.51 kN,"
-    "  f╬\\ur╬r = 370.0 N/mm²\n"_cp;
+    " Querschnittsfläche des Nietlochs:  A╬\\0╬r = π╬/.╬rd╬\\0╬r²/4 = 3.46 cm²\n"
+    " Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / γ╬\\M2╬r = 61.51 kN,"
+    "  f╬\\ur╬r = 370.0 N/mm²\n"_rf;
 const std::string Rivet_Tension =
-    " Zugtragfähigkeit eines Niets:  F╬\\t,Rd╬r = (0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / └╬\\M2╬r = 61.51 kN,"
-    "  f╬\\ur╬r = 370.0 N/mm²,  A╬\\0╬r = 346.4 mm²\n"_cp;
+    " Zugtragfähigkeit eines Niets:  F╬\\t,Rd╬r = (0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / γ╬\\M2╬r = 61.51 kN,"
+    "  f╬\\ur╬r = 370.0 N/mm²,  A╬\\0╬r = 346.4 mm²\n"_rf;
 
 const std::string Injection_Shear =
-    " Schaft in der Scherfuge:  ║╬\\v╬r = 0.6,  A = 3.14 cm²\n"
-    " Abschertragfähigkeit:  F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 150.80 kN,  f╬\\ub╬r = 1000.0 N/mm²\n"_cp;
+    " Schaft in der Scherfuge:  α╬\\v╬r = 0.6,  A = 3.14 cm²\n"
+    " Abschertragfähigkeit:  F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 150.80 kN,  f╬\\ub╬r = 1000.0 N/mm²\n"_rf;
 
 const std::string Gamma_Ms_Text =
-    "└╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"_cp;
+    "γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"_rf;
 const std::string Anchor_Shear =
-    " t╬\\m╬r ≤ d/2  ê  ohne Hebelarm\n"
+    " t╬\\m╬r ≤ d/2  ⇒  ohne Hebelarm\n"
     " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = k╬\\7╬r╬/.╬rV╬\\Rk,s╬/0╬r = 73.44 kN,  k╬\\7╬r = 1.0\n"
     "   V╬\\Rk,s╬/0╬r = k╬\\6╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\uk╬r = 73.44 kN,  k╬\\6╬r = 0.6,  f╬\\uk╬r = 500.0 N/mm²\n"
-    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/└╬\\Ms╬r = 44.06 kN,  "_cp +
+    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 44.06 kN,  "_rf +
     Gamma_Ms_Text + " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 44.06 kN\n"_cp;
 const std::string Anchor_Tension =
     " Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = 0.9╬/.╬rf╬\\uk╬r╬/.╬rA╬\\s╬r = 110.16 kN,  f╬\\uk╬r = 500.0 N/mm²,"
     "  A╬\\s╬r = 244.8 mm²\n"
-    "   N╬\\Rd,s╬r = N╬\\Rk,s╬r/└╬\\Ms╬r = 66.10 kN,  "_cp +
+    "   N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = 66.10 kN,  "_rf +
     Gamma_Ms_Text +
     " Zugtragfähigkeit einer Ankerschraube F╬\\t,Rd╬r = 66.10 kN\n"
     " Widerstand gegen Herausziehen:  N╬\\Rk,p╬r = k╬\\2╬r╬/.╬rA╬\\h╬r╬/.╬rf╬\\ck╬r = 471.24 kN,  k╬\\2╬r = 7.5,"
     "  A╬\\h╬r = 25.13 cm²,  f╬\\ck╬r = 25.0 N/mm²\n"
-    "   N╬\\Rd,p╬r = N╬\\Rk,p╬r/└╬\\Mc╬r = 314.16 kN,  └╬\\Mc╬r = └╬\\c╬r = 1.50\n"
-    " Zugtragfähigkeit einer Ankerschraube für N╬\\Rd,p╬r > F╬\\t,Rd╬r: F╬\\t,Rd╬r = 66.10 kN\n"_cp;
+    "   N╬\\Rd,p╬r = N╬\\Rk,p╬r/γ╬\\Mc╬r = 314.16 kN,  γ╬\\Mc╬r = γ╬\\c╬r = 1.50\n"
+    " Zugtragfähigkeit einer Ankerschraube für N╬\\Rd,p╬r > F╬\\t,Rd╬r: F╬\\t,Rd╬r = 66.10 kN\n"_rf;
 
 Blocks Expected(Kind kind, int edition) {
     switch (kind) {
     case Bolt:
         return {Bolt_Shear,
                 edition == 0 ? Bolt_Bearing_2010 +
-                                   "   ê  ║╬\\b╬r = 0.61  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.22  oder  1.0)\n"_cp +
+                                   "   ⇒  α╬\\b╬r = 0.61  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.22  oder  1.0)\n"_rf +
                                    Bolt_k_2010
                              : Bolt_Bearing_2025_Head +
-                                   "   ê  ║╬\\b╬r = 1.82  (der kleinste Wert von  ║╬\\d,i╬r, ║╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
-                                   " = 6.67  oder  3.0)\n"_cp +
+                                   "   ⇒  α╬\\b╬r = 1.82  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
+                                   " = 6.67  oder  3.0)\n"_rf +
                                    Bolt_Bearing_2025_Tail,
                 Bolt_Tension};
     case Rivet:
         return {Rivet_Shear,
                 edition == 0
-                    ? " in Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.70  (innen liegender Niet)\n"
-                      " in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.63  (am Rand liegender Niet)\n"
-                      "   ê  ║╬\\b╬r = 0.63  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 1.03  oder  1.0)\n"
+                    ? " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.70  (innen liegender Niet)\n"
+                      " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.63  (am Rand liegender Niet)\n"
+                      "   ⇒  α╬\\b╬r = 0.63  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 1.03  oder  1.0)\n"
                       " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.30  (innen liegender Niet)\n"
                       " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
                       " = 2.30  (am Rand liegender Niet)\n"
-                      "   ê  k╬\\m╬r = 2.30  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_cp +
+                      "   ⇒  k╬\\m╬r = 2.30  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf +
                           Bearing_Line_Edition_0 + "88.32 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp
-                    : " innen liegender Niet:  ║╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.36\n"
-                      " am Rand liegender Niet:  ║╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.90\n"
-                      "   ê  ║╬\\b╬r = 1.90  (der kleinste Wert von  ║╬\\d,i╬r, ║╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 3.08"
-                      "  oder  3.0)\n"_cp +
+                    : " innen liegender Niet:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.36\n"
+                      " am Rand liegender Niet:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.90\n"
+                      "   ⇒  α╬\\b╬r = 1.90  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 3.08"
+                      "  oder  3.0)\n"_rf +
                           Normal_k_m + Bearing_Line_Edition_0 +
                           "115.20 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp + Edge_Bolt +
-                          "112.32 kN < F╬\\b,Rd╬r  ê  F╬\\b,Rd╬r = 112.32 kN\n"_cp,
+                          "112.32 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 112.32 kN\n"_rf,
                 Rivet_Tension};
     case Injection_Bolt:
         return {Injection_Shear,
                 edition == 0 ? Bolt_Bearing_2010 +
-                                   "   ê  ║╬\\b╬r = 0.61  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.78  oder  1.0)\n"_cp +
+                                   "   ⇒  α╬\\b╬r = 0.61  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.78  oder  1.0)\n"_rf +
                                    Bolt_k_2010
                              : Bolt_Bearing_2025_Head +
-                                   "   ê  ║╬\\b╬r = 1.82  (der kleinste Wert von  ║╬\\d,i╬r, ║╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
-                                   " = 8.33  oder  3.0)\n"_cp +
+                                   "   ⇒  α╬\\b╬r = 1.82  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
+                                   " = 8.33  oder  3.0)\n"_rf +
                                    Bolt_Bearing_2025_Tail,
                 ""};
     case Anchor:
         return {Anchor_Shear,
                 edition == 0
-                    ? " in Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 2.02  (innen liegende Schraube)\n"
-                      " in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.76  (am Rand liegende Schraube)\n"
-                      "   ê  ║╬\\b╬r = 0.76  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 1.39  oder  1.0)\n"
+                    ? " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 2.02  (innen liegende Schraube)\n"
+                      " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.76  (am Rand liegende Schraube)\n"
+                      "   ⇒  α╬\\b╬r = 0.76  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 1.39  oder  1.0)\n"
                       " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 7.85  (innen liegende Schraube)\n"
                       " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
                       " = 4.66  (am Rand liegende Schraube)\n"
-                      "   ê  k╬\\m╬r = 2.50  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_cp +
+                      "   ⇒  k╬\\m╬r = 2.50  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf +
                           Bearing_Line_Edition_0 + "218.18 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 20.0 mm,  d = 20.0 mm\n"_cp
-                    : " innen liegende Schraube:  ║╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 6.32\n"
-                      " am Rand liegende Schraube:  ║╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 2.27\n"
-                      "   ê  ║╬\\b╬r = 2.27  (der kleinste Wert von  ║╬\\d,i╬r, ║╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 4.17"
-                      "  oder  3.0)\n"_cp +
+                    : " innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 6.32\n"
+                      " am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 2.27\n"
+                      "   ⇒  α╬\\b╬r = 2.27  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 4.17"
+                      "  oder  3.0)\n"_rf +
                           Normal_k_m + Bearing_Line_Edition_0 +
                           "261.82 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 20.0 mm,  d = 20.0 mm\n"_cp + Edge_Bolt +
                           "449.28 kN > F╬\\b,Rd╬r  "_cp + Note_Ok_Mark + "\n",

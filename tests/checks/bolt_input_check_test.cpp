@@ -135,11 +135,11 @@ TEST(Check_Bolt_Input, SecondPlateAndSlots) {
     S.p_1 = 60.0;
     const Check_Run slot = Check(S);
     EXPECT_EQ(slot.result, 1);
-    EXPECT_NE(slot.report.find(" Randabstand: ╬te╬\\1╬r = 34.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r+úL = 35.0 mm,"
-                               "  úL = (d╬\\L╬r-d╬\\0╬r)/2 = 2.0 mm  "_cp +
+    EXPECT_NE(slot.report.find(" Randabstand: ╬te╬\\1╬r = 34.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r+ΔL = 35.0 mm,"
+                               "  ΔL = (d╬\\L╬r-d╬\\0╬r)/2 = 2.0 mm  "_rf +
                                Error_Mark + "\n"),
               std::string::npos);
-    EXPECT_NE(slot.report.find(" Lochabstand: ╬tp╬\\1╬r = 60.0 mm > 2.2╬/.╬rd╬\\0╬r+2╬/.╬rúL = 52.4 mm,"_cp),
+    EXPECT_NE(slot.report.find(" Lochabstand: ╬tp╬\\1╬r = 60.0 mm > 2.2╬/.╬rd╬\\0╬r+2╬/.╬rΔL = 52.4 mm,"_rf),
               std::string::npos);
     EXPECT_EQ(slot.messages, std::vector<std::string>{"Schraubenabstand e1 < 1.5 d0 = 35.0 mm"});
 }
@@ -276,7 +276,7 @@ TEST(Check_Bolt_Input, FittedBoltInATappedHoleOnEveryRun) {
     T.fastener.l_e = 10.5;
     const Check_Run deep = Check(T);
     EXPECT_EQ(deep.result, 1);
-    EXPECT_EQ(deep.report, Para_Head + " Schraube im Bohrloch mit Gewinde: úe > t╬\\2╬r "_cp + Error_Mark + "\n" +
+    EXPECT_EQ(deep.report, Para_Head + " Schraube im Bohrloch mit Gewinde: Δe > t╬\\2╬r "_rf + Error_Mark + "\n" +
                                Input_Error + Para_End);
 }
 

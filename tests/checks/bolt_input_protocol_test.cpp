@@ -75,7 +75,7 @@ TEST(Print_Bolt_Input, SlipClassForCategoriesBAndCOnly) {
         C.slip_class = 1;
         C.A_net = 1234.5;
         const std::string text = Protocol(C);
-        EXPECT_EQ(Has(text, "Gleiten:  Gleitflächenklasse B (Reibungszahl ╞ = 0.40)\n"_cp), category != Shear_Category_A)
+        EXPECT_EQ(Has(text, "Gleiten:  Gleitflächenklasse B (Reibungszahl μ = 0.40)\n"_rf), category != Shear_Category_A)
             << text;
         EXPECT_EQ(Has(text, "Gleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A╬\\net╬r = 12.345 cm²\n"_cp),
                   category == Shear_Category_C);
@@ -107,8 +107,8 @@ TEST(Print_Bolt_Input, AnchorWidthNoteAsComputed) {
         C.p_1 = p;
         Prepare_Bolt_Check(&C, 0, 1, &Factors());
         const std::string text = Protocol(C);
-        const std::string note = p > 0.0 ? "Hinweis: Querschnittsbreite > 3╬/.╬rúe+p╬\\1╬r = 750.0 mm, Länge > 3╬/.╬rúe = 600.0 mm "_cp
-                                         : "Hinweis: Querschnittsbreite > 3╬/.╬rúe = 600.0 mm, Länge > 3╬/.╬rúe = 600.0 mm "_cp;
+        const std::string note = p > 0.0 ? "Hinweis: Querschnittsbreite > 3╬/.╬rΔe+p╬\\1╬r = 750.0 mm, Länge > 3╬/.╬rΔe = 600.0 mm "_rf
+                                         : "Hinweis: Querschnittsbreite > 3╬/.╬rΔe = 600.0 mm, Länge > 3╬/.╬rΔe = 600.0 mm "_rf;
         EXPECT_TRUE(Has(text, note + Warning_Mark + "\n")) << text;
         EXPECT_TRUE(Has(text, "Bemessungswert der einwirkenden Scherkraft je Ankerschraube"_cp) ||
                     C.Shear_Category == Shear_Category_None);

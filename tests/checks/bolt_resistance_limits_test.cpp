@@ -99,7 +99,7 @@ TEST(Bolt_Anchor_Group, ConesOfNeighboursOverlap) {
     EXPECT_NEAR(C.results.N_Rd_c, 28428.07, 0.01);
     // Pry-out takes the same cone: V_Rd,cp = N_Rk,c/γ_Mc.
     EXPECT_NEAR(C.results.V_Rd_cp, 28428.07, 0.01);
-    EXPECT_TRUE(Has(text, " = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/(4╬/.╬rA╬\\c,N╬/0╬r)╬/.╬r╕╬\\s,N╬r"_cp)) << text;
+    EXPECT_TRUE(Has(text, " = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/(4╬/.╬rA╬\\c,N╬/0╬r)╬/.╬rψ╬\\s,N╬r"_rf)) << text;
     EXPECT_TRUE(Has(text, ",  A╬\\c,N╬r/(4╬/.╬rA╬\\c,N╬/0╬r) = 0.522,  N╬\\Rk,c╬/0╬r = 81.75 kN\n"_cp)) << text;
 
     C.p_2 = 0.0;
@@ -162,7 +162,7 @@ TEST(Bolt_Slot, ShearVerifiedInSlotInForceDirection) {
     C.Tension_Category = Tension_Category_None;
     C.F_v_Ed = 110000.0;
     const std::string text = Verify(C, 0, 0);
-    EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 110.0 kN  >  F╬\\v,Rd╬r = 94.00 kN  ê  U = 1.170  >  1  "_cp + Not_Ok_Mark))
+    EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 110.0 kN  >  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 1.170  >  1  "_rf + Not_Ok_Mark))
         << text;
     EXPECT_NEAR(C.U_max, 110000.0 / 94003.2, 1e-9);
 }
@@ -231,7 +231,7 @@ TEST(Bolt_Net_Section, NoNetAreaIsNotVerified) {
     C.A_net = 0.0;
     C.F_v_Ed = C.Sum_F_v_Ed = 10000.0;
     const std::string text = Verify(C, 0, 0);
-    EXPECT_TRUE(Has(text, "Querschnittsversagen: N╬\\net,Rd╬r = 0  ê  Nachweis wird nicht geführt "_cp + Warning_Mark + "\n"))
+    EXPECT_TRUE(Has(text, "Querschnittsversagen: N╬\\net,Rd╬r = 0  ⇒  Nachweis wird nicht geführt "_rf + Warning_Mark + "\n"))
         << text;
     const std::string protocol = Paragraph_Or_Empty([&](FILE* s) { Print_Bolt_Input(&C, s, 0); });
     EXPECT_TRUE(Has(protocol, "Scherverbindung Kategorie C (Abscheren):\n")) << protocol;

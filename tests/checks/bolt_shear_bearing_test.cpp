@@ -58,8 +58,8 @@ TEST_F(Shear_Bearing, ShearInThreadAndShank) {
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9);
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     C.shear_planes = 2;
-    EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r"
-                                 " = 97.92 kN,  ║╬\\v╬r = 0.50\n"_cp));
+    EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r"
+                                 " = 97.92 kN,  α╬\\v╬r = 0.50\n"_rf));
 }
 
 // M12 and M14 in 2 mm holes (EN 1993-1-8 3.6.1(5)): classes 4.8 to 10.9 keep 0.85 of F_v,Rd.
@@ -69,10 +69,10 @@ TEST_F(Shear_Bearing, M12In2mmHole) {
     Bolt_Connection C = Joint(Bolt_Size_M12, Bolt_Class_10_9, in_2mm_hole);
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     // 0.5·1000·84.3/1.25 = 33720 N; × 0.85 = 28662 N.
-    EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 33.72 kN,"
-                                 "  ║╬\\v╬r = 0.50\n"
+    EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 33.72 kN,"
+                                 "  α╬\\v╬r = 0.50\n"
                                  " M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  F╬\\v,Rd╬r = 33.7╬/.╬r0.85"
-                                 " = 28.66 kN\n"_cp));
+                                 " = 28.66 kN\n"_rf));
     EXPECT_NEAR(C.results.F_v_Rd, 28662.0, 0.01);
     // Class 4.6: 0.6·400·84.3/1.25 = 16185.6 N unchanged.
     Bolt_Connection D = Joint(Bolt_Size_M12, Bolt_Class_4_6, in_2mm_hole);
@@ -126,17 +126,17 @@ TEST(Apply_Long_Joint_Reduction, LongJoints) {
     };
     const Case cases[] = {
         {2300.0, 2, 75000.0,
-         " langer Anschluss in Kraftrichtung:  ╗╬\\Lf╬r = 1-(L╬\\j╬r-15╬/.╬rd)/(200╬/.╬rd) = 0.500 < 0.75 = ╗╬\\Lf╬r"
-         "  ê  F╬\\v,Rd╬r = ╗╬\\Lf╬r╬/.╬r0.75 = 75.00 kN\n"_cp},
+         " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 1-(L╬\\j╬r-15╬/.╬rd)/(200╬/.╬rd) = 0.500 < 0.75 = β╬\\Lf╬r"
+         "  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r0.75 = 75.00 kN\n"_rf},
         {2300.0, 1, 75000.0,
-         " langer Anschluss in Kraftrichtung:  ╗╬\\Lf╬r = 0.750  ê  F╬\\v,Rd╬r = ╗╬\\Lf╬r╬/.╬r0.75 = 75.00 kN\n"_cp},
+         " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 0.750  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r0.75 = 75.00 kN\n"_rf},
         {700.0, 2, 90000.0,
-         " langer Anschluss in Kraftrichtung:  ╗╬\\Lf╬r = 1-(L╬\\j╬r-15╬/.╬rd)/(200╬/.╬rd) = 0.900"
-         "  ê  F╬\\v,Rd╬r = ╗╬\\Lf╬r╬/.╬r0.90 = 90.00 kN\n"_cp},
+         " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 1-(L╬\\j╬r-15╬/.╬rd)/(200╬/.╬rd) = 0.900"
+         "  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r0.90 = 90.00 kN\n"_rf},
         {260.0, 2, 100000.0,
-         " langer Anschluss in Kraftrichtung:  ╗╬\\Lf╬r = 1-(L╬\\j╬r-15╬/.╬rd)/(200╬/.╬rd) = 1.010 ≥ 1"
-         "  ê  keine Abminderung\n"_cp},
-        {260.0, 1, 100000.0, " langer Anschluss in Kraftrichtung:  ╗╬\\Lf╬r = 1.010  ê  keine Abminderung\n"_cp},
+         " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 1-(L╬\\j╬r-15╬/.╬rd)/(200╬/.╬rd) = 1.010 ≥ 1"
+         "  ⇒  keine Abminderung\n"_rf},
+        {260.0, 1, 100000.0, " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 1.010  ⇒  keine Abminderung\n"_rf},
         {260.0, 0, 100000.0, ""},
         {60.0, 2, 100000.0, ""},   // not longer than p_1
     };
@@ -159,19 +159,19 @@ TEST_F(Shear_Bearing, PackingPlates) {
     C.packing = 1;
     C.t_p = 20.0 / 3.0;
     const std::string shear = Shear(C, 2);
-    EXPECT_NE(shear.find(" Futterblech mit t╬\\p╬r ≤ d/3 = 6.7 mm  ê  keine Abminderung\n"_cp), std::string::npos);
+    EXPECT_NE(shear.find(" Futterblech mit t╬\\p╬r ≤ d/3 = 6.7 mm  ⇒  keine Abminderung\n"_rf), std::string::npos);
     EXPECT_NEAR(C.results.F_v_Rd, 94003.2, 0.01);
     const std::string bearing = Bearing(C, 2);
-    EXPECT_NE(bearing.find(" Futterblech mit t╬\\p╬r ≤ d/3 = 6.7 mm  ê  keine Abminderung\n"_cp), std::string::npos);
+    EXPECT_NE(bearing.find(" Futterblech mit t╬\\p╬r ≤ d/3 = 6.7 mm  ⇒  keine Abminderung\n"_rf), std::string::npos);
     EXPECT_NEAR(C.results.F_b_Rd_1, 73943.80, 0.01);
 
     C.t_p = 10.0;
     EXPECT_EQ(Shear(C, 1),
-              Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 94.00 kN,  ║╬\\v╬r = 0.60\n"
-                    " Futterblech mit t╬\\p╬r = 10.0 mm > d/3 = 6.7 mm:  Abminderungsfaktor ╗╬\\p╬r = 0.95"
-                    "  ê  F╬\\v,Rd╬r = 89.056 kN\n"_cp));
-    EXPECT_NE(Bearing(C, 2).find(" Futterblech mit t╬\\p╬r = 10.0 mm > d/3 = 6.7 mm:  ╗╬\\p╬r = 9╬/.╬rd/(8╬/.╬rd+3╬/.╬rt╬\\p╬r)"
-                                 " = 0.947  ê  F╬\\b,Rd╬r = 70.05 kN\n"_cp),
+              Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 94.00 kN,  α╬\\v╬r = 0.60\n"
+                    " Futterblech mit t╬\\p╬r = 10.0 mm > d/3 = 6.7 mm:  Abminderungsfaktor β╬\\p╬r = 0.95"
+                    "  ⇒  F╬\\v,Rd╬r = 89.056 kN\n"_rf));
+    EXPECT_NE(Bearing(C, 2).find(" Futterblech mit t╬\\p╬r = 10.0 mm > d/3 = 6.7 mm:  β╬\\p╬r = 9╬/.╬rd/(8╬/.╬rd+3╬/.╬rt╬\\p╬r)"
+                                 " = 0.947  ⇒  F╬\\b,Rd╬r = 70.05 kN\n"_rf),
               std::string::npos);
     EXPECT_NEAR(C.results.F_b_Rd_1, 73943.80 * 180.0 / 190.0, 0.01);
     // Without the packing switch the thickness counts for nothing.
@@ -194,28 +194,28 @@ TEST_F(Shear_Bearing, EdgeBoltUnderBothEditions) {
         C.p_1 = C.p_2 = 0.0;
         const std::string text = Bearing(C, 2);
         if (edition == 0) {
-            EXPECT_EQ(text, Lines(" in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 1.00  (am Rand liegende Schraube)\n"
-                                  "   ê  ║╬\\b╬r = 0.82  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 0.82  oder  1.0)\n"
+            EXPECT_EQ(text, Lines(" in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 1.00  (am Rand liegende Schraube)\n"
+                                  "   ⇒  α╬\\b╬r = 0.82  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 0.82  oder  1.0)\n"
                                   " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7) = 1.66"
                                   "  (am Rand liegende Schraube)\n"
-                                  "   ê  k╬\\m╬r = 1.66  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"
-                                  " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r"
-                                  " = 106.24 kN,  f╬\\u╬r = 490.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp));
+                                  "   ⇒  k╬\\m╬r = 1.66  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"
+                                  " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r"
+                                  " = 106.24 kN,  f╬\\u╬r = 490.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_rf));
             EXPECT_NEAR(C.results.F_b_Rd_1, 106240.0, 0.01);
         } else {
-            EXPECT_EQ(text, Lines(" am Rand liegende Schraube:  ║╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 3.00\n"
-                                  "   ê  ║╬\\b╬r = 2.45  (der kleinste Wert von  ║╬\\d,i╬r, ║╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
+            EXPECT_EQ(text, Lines(" am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 3.00\n"
+                                  "   ⇒  α╬\\b╬r = 2.45  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
                                   " = 2.45  oder  3.0)\n"
                                   " normale Schraube k╬\\m╬r = 1.0\n"
-                                  " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r"
+                                  " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r"
                                   " = 192.00 kN,  f╬\\u╬r = 490.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"
-                                  " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/└╬\\M2╬r"
-                                  " = 120.74 kN < F╬\\b,Rd╬r  ê  F╬\\b,Rd╬r = 120.74 kN\n"_cp));
+                                  " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r"
+                                  " = 120.74 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 120.74 kN\n"_rf));
             EXPECT_NEAR(C.results.F_b_Rd_1, 120736.0, 0.01);
             // The governing limit also stands at level 1, where the verification line compares
             // with 120.74 kN, not with the 192.00 kN of the formula line.
             const std::string brief = Bearing(C, 1);
-            EXPECT_NE(brief.find(" = 120.74 kN < F╬\\b,Rd╬r  ê  F╬\\b,Rd╬r = 120.74 kN\n"_cp), std::string::npos) << brief;
+            EXPECT_NE(brief.find(" = 120.74 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 120.74 kN\n"_rf), std::string::npos) << brief;
         }
     }
 }
@@ -247,16 +247,16 @@ TEST_F(Shear_Bearing, SingleLapJointWithOneRow) {
     C.e_21 = 0.0;
     C.p_1 = C.p_2 = 0.0;
     EXPECT_EQ(Bearing(C, 2),
-              Lines(" am Rand liegende Schraube:  ║╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 2.00\n"
-                    "   ê  ║╬\\b╬r = 2.00  (der kleinste Wert von  ║╬\\d,i╬r, ║╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 6.67  oder  3.0)\n"
+              Lines(" am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 2.00\n"
+                    "   ⇒  α╬\\b╬r = 2.00  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 6.67  oder  3.0)\n"
                     " normale Schraube k╬\\m╬r = 1.0\n"
-                    " 1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  k╬\\m╬r╬/.╬r║╬\\b╬r = 2.00 > 1.5"
-                    "  ê  k╬\\m╬r╬/.╬r║╬\\b╬r = 1.50\n"
-                    " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 69.12 kN,"
-                    "  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 16.0 mm\n"_cp));
+                    " 1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  k╬\\m╬r╬/.╬rα╬\\b╬r = 2.00 > 1.5"
+                    "  ⇒  k╬\\m╬r╬/.╬rα╬\\b╬r = 1.50\n"
+                    " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = 69.12 kN,"
+                    "  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 16.0 mm\n"_rf));
     EXPECT_NEAR(C.results.F_b_Rd_1, 69120.0, 0.01);
-    EXPECT_EQ(Bearing(C, 1), Lines(" Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r"
-                                   " = 69.12 kN,  k╬\\m╬r╬/.╬r║╬\\b╬r = 1.50\n"_cp));
+    EXPECT_EQ(Bearing(C, 1), Lines(" Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r"
+                                   " = 69.12 kN,  k╬\\m╬r╬/.╬rα╬\\b╬r = 1.50\n"_rf));
     // With a second row in force direction the limit does not apply.
     C.p_1 = 60.0;
     Compute_Bearing_Resistance(&C, nullptr, 0, 1);
@@ -272,8 +272,8 @@ TEST_F(Shear_Bearing, OversizeHolesUnderEdition0) {
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) { f.hole_type = Hole_Oversize; });
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     ASSERT_EQ(C.fastener.delta_d, 4.0);
-    EXPECT_NE(Bearing(C, 1).find(" Großes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert"
-                                 " (F╬\\b,Rd╬r = 46.08 kN)\n"_cp),
+    EXPECT_NE(Bearing(C, 1).find(" Großes Lochspiel  ⇒  Lochleibungstragfähigkeit wird mit 0.8 abgemindert"
+                                 " (F╬\\b,Rd╬r = 46.08 kN)\n"_rf),
               std::string::npos);
     EXPECT_NEAR(C.results.F_b_Rd_1, 46080.0, 0.01);
     Compute_Shear_Resistance(&C, nullptr, 0);
@@ -292,8 +292,8 @@ TEST_F(Shear_Bearing, OversizeHolesUnderEdition0) {
     EXPECT_NEAR(L.results.F_b_Rd_1, (2.8 * 30 / 26 - 1.7) * (40.0 / 78) * 360 * 200 / 1.25 * 0.8, 1e-6);
     // A slot transverse to the force keeps 0.6.
     Bolt_Connection T = Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) { f.hole_type = Hole_Short_Slot_Transverse; });
-    EXPECT_NE(Bearing(T, 1).find(" Langloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert"
-                                 " (F╬\\b,Rd╬r = 44.37 kN)\n"_cp),
+    EXPECT_NE(Bearing(T, 1).find(" Langloch quer zur Kraftrichtung  ⇒  Lochleibungstragfähigkeit wird mit 0.6 abgemindert"
+                                 " (F╬\\b,Rd╬r = 44.37 kN)\n"_rf),
               std::string::npos);
     EXPECT_NEAR(T.results.F_b_Rd_1, 73943.80 * 0.6, 0.01);
 }
@@ -354,18 +354,18 @@ TEST_F(Shear_Bearing, Pins) {
     C.plate_2 = Test_Plate(12.0);
     C.shear_planes = 2;
     Prepare_Bolt_Check(&C, 0, 1, &factors);
-    EXPECT_EQ(Shear(C, 2), Lines(" Querschnittsfläche des Bolzens:  A = ╔╬/.╬rd²/4 = 7.07 cm²\n"
-                                 " Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / └╬\\M2╬r = 142.50 kN,"
-                                 "  f╬\\up╬r = 420.0 N/mm²\n"_cp));
-    EXPECT_EQ(Bearing(C, 2), Lines(" Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M0╬r = 211.50 kN,"
-                                   "  f╬\\y,min╬r = 235.0 N/mm²,  t = 20.0 mm\n"_cp));
+    EXPECT_EQ(Shear(C, 2), Lines(" Querschnittsfläche des Bolzens:  A = π╬/.╬rd²/4 = 7.07 cm²\n"
+                                 " Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 142.50 kN,"
+                                 "  f╬\\up╬r = 420.0 N/mm²\n"_rf));
+    EXPECT_EQ(Bearing(C, 2), Lines(" Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M0╬r = 211.50 kN,"
+                                   "  f╬\\y,min╬r = 235.0 N/mm²,  t = 20.0 mm\n"_rf));
     C.options |= Bolt_Option_Pin_As_Bolt;
     C.fastener.effective_class_index = Bolt_Class_10_9;
     C.packing = 1;
     C.t_p = 15.0;
-    EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.5╬/.╬rf╬\\up╬r╬/.╬rA) / └╬\\M2╬r = 118.75 kN\n"
-                                 " Trennschicht mit t╬\\p╬r = 15.0 mm > d/3 = 10.0 mm:  Abminderungsfaktor ╗╬\\p╬r = 0.95"
-                                 "  ê  F╬\\v,Rd╬r = 112.502 kN\n"_cp));
+    EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.5╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 118.75 kN\n"
+                                 " Trennschicht mit t╬\\p╬r = 15.0 mm > d/3 = 10.0 mm:  Abminderungsfaktor β╬\\p╬r = 0.95"
+                                 "  ⇒  F╬\\v,Rd╬r = 112.502 kN\n"_rf));
     factors.gamma_M[Gamma_M0] = 0.0;
     EXPECT_EQ(Bearing(C, 1, 1, 1), Lines(" F╬\\b,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
 }
@@ -378,10 +378,10 @@ TEST_F(Shear_Bearing, AnchorOfThreadedRod) {
     Bolt_Connection C = Test_Anchor_Joint(8);
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     Prepare_Bolt_Check(&C, 0, 1, &factors);
-    EXPECT_EQ(Shear(C, 2), Lines(" Ankerschraube:  ║╬\\v╬r = 0.44-0.0003╬/.╬rf╬\\yb╬r = 0.290,  f╬\\yb╬r = 500.0 N/mm²,  A = 2.45 cm²\n"
-                                 " Abschertragfähigkeit:  F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 29.82 kN,"
+    EXPECT_EQ(Shear(C, 2), Lines(" Ankerschraube:  α╬\\v╬r = 0.44-0.0003╬/.╬rf╬\\yb╬r = 0.290,  f╬\\yb╬r = 500.0 N/mm²,  A = 2.45 cm²\n"
+                                 " Abschertragfähigkeit:  F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 29.82 kN,"
                                  "  f╬\\ub╬r = 525.0 N/mm²\n"
-                                 " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\v,Rd╬r╬/.╬r0.85 = 25.34 kN\n"_cp));
+                                 " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\v,Rd╬r╬/.╬r0.85 = 25.34 kN\n"_rf));
     EXPECT_NEAR(C.results.F_v_Rd, 25344.144, 1e-6);
     C.fastener.suitability_tests = 1;
     Compute_Shear_Resistance(&C, nullptr, 0);
@@ -404,16 +404,16 @@ TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
     C.F_t_Ed = 20000.0;
     Prepare_Bolt_Check(&C, 0, 1, &factors);
     EXPECT_EQ(Shear(C, 2),
-              Lines(" t╬\\m╬r > d/2  ê  mit Hebelarm\n"
-                    " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (║╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 10.04 kN,  ║╬\\M╬r = 1.0,"
+              Lines(" t╬\\m╬r > d/2  ⇒  mit Hebelarm\n"
+                    " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 10.04 kN,  α╬\\M╬r = 1.0,"
                     "  l╬\\a╬r = 25.0 mm\n"
                     "   M╬\\Rk,s╬r = M╬\\Rks╬/0╬r╬/.╬r(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = 0.25 kNm,"
-                    "  M╬\\Rks╬/0╬r = 0.9╬/.╬rW╬\\pl╬r╬/.╬rf╬\\yk╬r = 0.36 kNm,  W╬\\pl╬r = d·/6 = 1.33 cm·,  f╬\\yk╬r = 300.0 N/mm²\n"
+                    "  M╬\\Rks╬/0╬r = 0.9╬/.╬rW╬\\pl╬r╬/.╬rf╬\\yk╬r = 0.36 kNm,  W╬\\pl╬r = d³/6 = 1.33 cm³,  f╬\\yk╬r = 300.0 N/mm²\n"
                     "     N╬\\Rk,s╬r = 0.9╬/.╬rf╬\\uk╬r╬/.╬rA╬\\s╬r = 110.16 kN\n"
                     "     N╬\\Ed╬r = 20.0 kN,  N╬\\Rd,s╬r = 66.10 kN\n"
-                    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/└╬\\Ms╬r = 6.03 kN,  └╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67"
+                    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 6.03 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67"
                     "  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
-                    " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 6.03 kN\n"_cp));
+                    " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 6.03 kN\n"_rf));
     EXPECT_NEAR(C.results.F_v_Rd, 6025.62, 0.01);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 0); }), Lines(" V╬\\Rk,s╬r = 10.04 kN\n"_cp));
     // A tension beyond N_Rd,s leaves no bending resistance: F_v,Rd keeps its cleared value.

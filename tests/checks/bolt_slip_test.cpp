@@ -59,16 +59,16 @@ TEST_F(Slip, ClassAOneSurface) {
     Use_Recommended_Rules(0);
     Bolt_Connection C = Joint();
     EXPECT_EQ(ULS(C, 2), Lines(" Bemessungswert des Gleitwiderstands:\n"
-                               " normales Lochspiel  ê  Beiwert k╬\\s╬r = 1.00\n"
-                               " Anzahl Reibflächen n = 1\n"_cp +
+                               " normales Lochspiel  ⇒  Beiwert k╬\\s╬r = 1.00\n"
+                               " Anzahl Reibflächen n = 1\n"_rf +
                                Preload_Line +
                                ",  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 244.8 mm²\n"
-                               " Gleitwiderstand im GZT:  F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬r╞╬/.╬rF╬\\p,C╬r) / └╬\\M3╬r = 68.54 kN\n"_cp));
+                               " Gleitwiderstand im GZT:  F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬rF╬\\p,C╬r) / γ╬\\M3╬r = 68.54 kN\n"_rf));
     EXPECT_NEAR(C.results.F_s_Rd, 68544.0, 1e-6);
     EXPECT_NEAR(C.results.F_p_C, 171360.0, 1e-6);
     EXPECT_EQ(SLS(C, 1), Lines(Preload_Line + "\n"
-                               " Gleitwiderstand im GZG F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬r╞╬/.╬rF╬\\p,C╬r) / └╬\\M3,ser╬r"
-                               " = 77.89 kN,  k╬\\s╬r = 1.00,  n = 1\n"_cp));
+                               " Gleitwiderstand im GZG F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬rF╬\\p,C╬r) / γ╬\\M3,ser╬r"
+                               " = 77.89 kN,  k╬\\s╬r = 1.00,  n = 1\n"_rf));
     EXPECT_NEAR(C.results.F_s_Rd_ser, 0.5 * 171360.0 / 1.1, 1e-6);
     EXPECT_EQ(ULS(C, 0), "");
     // Two friction surfaces double it; the class of the fifth row has μ 0.35.
@@ -83,16 +83,16 @@ TEST_F(Slip, SlottedHoles) {
     Use_Recommended_Rules(1);
     Bolt_Connection L = Joint(Hole_Long_Slot_Parallel);
     ASSERT_EQ(L.fastener.hole_type, Hole_Long_Slot_Parallel);
-    EXPECT_NE(ULS(L, 2).find(" großes Langloch p zur Kraftrichtung  ê  Beiwert k╬\\s╬r = 0.63\n"_cp), std::string::npos);
+    EXPECT_NE(ULS(L, 2).find(" großes Langloch p zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.63\n"_rf), std::string::npos);
     EXPECT_NEAR(L.results.F_s_Rd, 68544.0 * 0.63, 1e-6);
     EXPECT_NE(SLS(L, 2).find(" Bemessungswert des Gleitwiderstands im GZG:\n"
-                             " großes Langloch, Längsachse parallel zur Kraftrichtung  ê  Beiwert k╬\\s╬r = 0.63\n"_cp),
+                             " großes Langloch, Längsachse parallel zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.63\n"_rf),
               std::string::npos);
     Bolt_Connection S = Joint(Hole_Short_Slot_Parallel);
     Compute_Slip_Resistance_ULS(&S, nullptr, 0);
     EXPECT_NEAR(S.results.F_s_Rd, 68544.0 * 0.76, 1e-6);
     Bolt_Connection T = Joint(Hole_Short_Slot_Transverse);
-    EXPECT_NE(ULS(T, 2).find(" kurzes Langloch s zur Kraftrichtung  ê  Beiwert k╬\\s╬r = 0.85\n"_cp), std::string::npos);
+    EXPECT_NE(ULS(T, 2).find(" kurzes Langloch s zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.85\n"_rf), std::string::npos);
 }
 
 // A given preload of 150 kN (below the computed 171.4 kN) is used at the ultimate limit state
@@ -103,8 +103,8 @@ TEST_F(Slip, GivenPreload) {
     Bolt_Connection C = Joint();
     C.fastener.F_pC_given = 150000.0;
     EXPECT_EQ(ULS(C, 1), Lines(" Vorspannkraft F╬\\p,C╬r = 150.0 kN\n"
-                               " Gleitwiderstand im GZT F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬r╞╬/.╬rF╬\\p,C╬r) / └╬\\M3╬r = 60.00 kN,"
-                               "  k╬\\s╬r = 1.00,  n = 1\n"_cp));
+                               " Gleitwiderstand im GZT F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬rF╬\\p,C╬r) / γ╬\\M3╬r = 60.00 kN,"
+                               "  k╬\\s╬r = 1.00,  n = 1\n"_rf));
     EXPECT_NEAR(C.results.F_s_Rd, 60000.0, 1e-6);
     EXPECT_NEAR(C.results.F_p_C, 150000.0, 1e-6);
     Compute_Slip_Resistance_SLS(&C, nullptr, 0);
@@ -126,13 +126,13 @@ TEST_F(Slip, CombinedWithTension) {
     C.F_t_Ed_ser = 40000.0;
     EXPECT_EQ(ULS(C, 1), Lines(Preload_Line + ",  Zugkraft F╬\\t,Ed╬r = 50.0 kN\n"
                                               " Gleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)\n"
-                                              "   F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬r╞╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed╬r)) / └╬\\M3╬r"
-                                              " = 52.54 kN,  k╬\\s╬r = 1.00,  n = 1\n"_cp));
+                                              "   F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed╬r)) / γ╬\\M3╬r"
+                                              " = 52.54 kN,  k╬\\s╬r = 1.00,  n = 1\n"_rf));
     EXPECT_NEAR(C.results.F_s_Rd, 52544.0, 1e-6);
     EXPECT_NE(SLS(C, 2).find(",  Zugkraft F╬\\t,Ed╬r = 40.0 kN\n"
                              " Gleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.): \n"
-                             "   F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬r╞╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r"
-                             " = 63.35 kN\n"_cp),
+                             "   F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed,ser╬r)) / γ╬\\M3,ser╬r"
+                             " = 63.35 kN\n"_rf),
               std::string::npos);
     C.Tension_Category = Tension_Category_None;
     Compute_Slip_Resistance_ULS(&C, nullptr, 0);

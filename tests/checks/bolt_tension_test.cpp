@@ -43,8 +43,8 @@ struct Tension : ::testing::Test {
 TEST_F(Tension, BoltsAndCountersunkBolts) {
     Use_Recommended_Rules(0);
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9);
-    EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r"
-                               " = 176.26 kN,  k╬\\2╬r = 0.90\n"_cp));
+    EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r"
+                               " = 176.26 kN,  k╬\\2╬r = 0.90\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 176256.0, 0.01);
     for (int edition : {0, 1}) {
         Use_Recommended_Rules(edition);
@@ -53,7 +53,7 @@ TEST_F(Tension, BoltsAndCountersunkBolts) {
             f.t_ks = 5.0;
         });
         const std::string text = Run(K, 2);
-        EXPECT_EQ(text, Lines(std::string(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = "_cp) +
+        EXPECT_EQ(text, Lines(std::string(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = "_rf) +
                               (edition == 0 ? "123.38 kN,  k╬\\2╬r = 0.63"_cp : "176.26 kN,  k╬\\2╬r = 0.90"_cp) +
                               " (Senkschraube),  f╬\\ub╬r = 1000.0 N/mm²\n"_cp))
             << edition;
@@ -73,11 +73,11 @@ TEST_F(Tension, PreloadCapWithGammaM7) {
     auto preloaded = [](Fastener& f) { f.large_width = f.slip_resistant = 1; };
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9, preloaded);
     ASSERT_TRUE(C.fastener.preloaded);
-    EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r"
-                               " = 155.8 kN\n"_cp));
+    EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r"
+                               " = 155.8 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 0.7 * 1000 * 244.8 / 1.1, 1e-6);
     C.fastener.F_pC_given = 150000.0;
-    EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = F╬\\p,Cd╬r = F╬\\p,C╬r / └╬\\M7╬r = 136.4 kN\n"_cp));
+    EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = F╬\\p,Cd╬r = F╬\\p,C╬r / γ╬\\M7╬r = 136.4 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 150000.0 / 1.1, 1e-6);
     // Without γM7 there is no cap; neither is there for a bolt that is not slip-resistant.
     factors.gamma_M[Gamma_M7] = 0.0;
@@ -103,8 +103,8 @@ TEST_F(Tension, Rivets) {
     Derive_Fastener_Data(&C.fastener, nullptr, 0);
     C.plate_1 = C.plate_2 = Test_Plate(10.0);
     Prepare_Bolt_Check(&C, 0, 1, &factors);
-    EXPECT_EQ(Run(C, 2), Lines(" Zugtragfähigkeit eines Niets:  F╬\\t,Rd╬r = (0.7╬/.╬r0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / └╬\\M2╬r"
-                               " = 43.06 kN (Senkniet),  f╬\\ur╬r = 370.0 N/mm²,  A╬\\0╬r = 346.4 mm²\n"_cp));
+    EXPECT_EQ(Run(C, 2), Lines(" Zugtragfähigkeit eines Niets:  F╬\\t,Rd╬r = (0.7╬/.╬r0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / γ╬\\M2╬r"
+                               " = 43.06 kN (Senkniet),  f╬\\ur╬r = 370.0 N/mm²,  A╬\\0╬r = 346.4 mm²\n"_rf));
     C.fastener.countersunk = 0;
     Run(C, 0);
     EXPECT_NEAR(C.results.F_t_Rd, 0.6 * 370 * std::numbers::pi * 21 * 21 / 4 / 1.25, 1e-6);
@@ -122,22 +122,22 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
     Use_Recommended_Rules(0);
     Bolt_Connection C = Rebar_Anchor(8);
     EXPECT_EQ(Run(C, 2),
-              Lines(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 92.53 kN,"
+              Lines(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90,  f╬\\ub╬r = 525.0 N/mm²\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
-                    " Verbundtragfähigkeit einer Ankerschraube:  F╬\\bd╬r = úe╬/.╬rAs╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
-                    "  úe = 400.0 mm\n"
-                    "   Verbundfestigkeit f╬\\bd╬r = 2.25╬/.╬r┴╬\\1╬r╬/.╬r┴╬\\2╬r╬/.╬rf╬\\ctd╬r = 1.89 N/mm²,"
-                    " ┴╬\\1╬r = 0.7 (mäßiger Verbund), ┴╬\\2╬r = 1.0,  f╬\\ctd╬r = 1.20 N/mm²\n"
-                    " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_cp));
+                    " Verbundtragfähigkeit einer Ankerschraube:  F╬\\bd╬r = Δe╬/.╬rAs╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
+                    "  Δe = 400.0 mm\n"
+                    "   Verbundfestigkeit f╬\\bd╬r = 2.25╬/.╬rη╬\\1╬r╬/.╬rη╬\\2╬r╬/.╬rf╬\\ctd╬r = 1.89 N/mm²,"
+                    " η╬\\1╬r = 0.7 (mäßiger Verbund), η╬\\2╬r = 1.0,  f╬\\ctd╬r = 1.20 N/mm²\n"
+                    " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 36920.71, 0.01);
     EXPECT_EQ(Run(C, 1),
-              Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 92.53 kN,"
+              Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
-                    " Verbundtragfähigkeit einer Ankerschraube F╬\\bd╬r = úe╬/.╬rAs╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
+                    " Verbundtragfähigkeit einer Ankerschraube F╬\\bd╬r = Δe╬/.╬rAs╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
                     "  f╬\\bd╬r = 1.89 N/mm²\n"
-                    " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_cp));
+                    " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_rf));
     // f_ck above 60 N/mm² counts as 60.
     Bolt_Connection C60 = Rebar_Anchor(30, 60.0), C80 = Rebar_Anchor(30, 80.0), C50 = Rebar_Anchor(30, 50.0);
     Run(C60, 0);
@@ -194,8 +194,8 @@ TEST_F(Tension, Punching) {
     Use_Recommended_Rules(0);
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Compute_Punching_Resistance(&C, s, 2), 0); }),
-              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.6╬/.╬r╔╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u╬r))"
-                    " / └╬\\M2╬r = 170.87 kN,  d╬\\m╬r = 31.5 mm,  t╬\\p╬r = 10.0 mm\n"_cp));
+              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.6╬/.╬rπ╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u╬r))"
+                    " / γ╬\\M2╬r = 170.87 kN,  d╬\\m╬r = 31.5 mm,  t╬\\p╬r = 10.0 mm\n"_rf));
     EXPECT_NEAR(C.results.B_p_Rd, 170867.45, 0.01);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Punching_Resistance(&C, s, 0); }),
               Lines(" B╬\\p,Rd╬r = 170.87 kN\n"_cp));
@@ -213,8 +213,8 @@ TEST_F(Tension, Punching) {
         f.t_ks = 5.0;
     });
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Punching_Resistance(&K, s, 2); }),
-              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.3╬/.╬r╔╬/.╬r(d╬\\0╬r+t╬\\p╬r)╬/.╬rt╬\\p╬r╬/.╬rf╬\\u╬r))"
-                    " / └╬\\M2╬r = 86.86 kN,  d╬\\0╬r = 22.0 mm,  t╬\\p╬r = 10.0 mm\n"_cp));
+              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.3╬/.╬rπ╬/.╬r(d╬\\0╬r+t╬\\p╬r)╬/.╬rt╬\\p╬r╬/.╬rf╬\\u╬r))"
+                    " / γ╬\\M2╬r = 86.86 kN,  d╬\\0╬r = 22.0 mm,  t╬\\p╬r = 10.0 mm\n"_rf));
     // No punching of anchors and ordinary rivets: nothing stored.
     C.fastener.type = Fastener_Anchor_Bolt;
     C.results.B_p_Rd = 2.0;
@@ -238,13 +238,13 @@ TEST(Check_Tapped_Hole, MinimumEngagement) {
     };
     const Case cases[] = {
         {1, Bolt_Size_M20, Bolt_Class_10_9, 0, 35.0, 2, 0,
-         " min úe = d╬/.╬rL╬\\t╬r/d = 31.60 mm  <  úe = 35.0 mm  ╬{C 1 165 75 165}ok╬{C 768}╬r, d = 20.0 mm, L╬\\t╬r/d = 1.58\n"_cp},
+         " min Δe = d╬/.╬rL╬\\t╬r/d = 31.60 mm  <  Δe = 35.0 mm  ╬{C 1 165 75 165}ok╬{C 768}╬r, d = 20.0 mm, L╬\\t╬r/d = 1.58\n"_rf},
         {1, Bolt_Size_M20, Bolt_Class_10_9, 0, 30.0, 0, 1,
-         " min úe = 31.60 mm  >  úe = 30.0 mm  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"_cp},
+         " min Δe = 31.60 mm  >  Δe = 30.0 mm  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"_rf},
         {1, Bolt_Size_M20, Bolt_Class_10_9, 0, 31.595, 1, 0,   // short by less than 0.01: shown as the minimum
-         " min úe = d╬/.╬rL╬\\t╬r/d = 31.60 mm  ≤  úe = 31.6 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"_cp},
+         " min Δe = d╬/.╬rL╬\\t╬r/d = 31.60 mm  ≤  Δe = 31.6 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"_rf},
         {1, Bolt_Size_M20, Bolt_Class_8_8, 6, 25.0, 1, 0,
-         " min úe = d╬/.╬rL╬\\t╬r/d = 21.20 mm  <  úe = 25.0 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"_cp},
+         " min Δe = d╬/.╬rL╬\\t╬r/d = 21.20 mm  <  Δe = 25.0 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"_rf},
         {1, Bolt_Size_M20, Bolt_Class_6_8, 0, 35.0, 2, 1,
          " SSchraubenfestigkeit nicht zugelassen ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp},
         {1, Size_M10, Bolt_Class_8_8, 0, 35.0, 2, 1,
@@ -252,8 +252,8 @@ TEST(Check_Tapped_Hole, MinimumEngagement) {
         {1, Bolt_Size_M20, Bolt_Class_8_8, 3, 35.0, 2, 1,   // S450 is not in the table
          " Stahlsorte nicht zugelassen ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp},
         {0, Size_M16, Bolt_Class_8_8, 2, 20.0, 2, 0,
-         " min úe = d╬/.╬r600/f╬\\u╬r╬/.╬r(0.3+0.4╬/.╬rf╬\\ub╬r/500) = 18.42 mm  <  úe = 20.0 mm  ╬{C 1 165 75 165}ok╬{C 768}"
-         "╬r, d = 16.0 mm, f╬\\u╬r = 490.0 N/mm², f╬\\ub╬r = 800.0 N/mm²\n"_cp},
+         " min Δe = d╬/.╬r600/f╬\\u╬r╬/.╬r(0.3+0.4╬/.╬rf╬\\ub╬r/500) = 18.42 mm  <  Δe = 20.0 mm  ╬{C 1 165 75 165}ok╬{C 768}"
+         "╬r, d = 16.0 mm, f╬\\u╬r = 490.0 N/mm², f╬\\ub╬r = 800.0 N/mm²\n"_rf},
         {0, Size_M16, Bolt_Class_4_6, 2, 20.0, 2, 1,
          " Festigkeiten f╬\\u╬r = 490.0 N/mm² > f╬\\ub╬r = 400.0 N/mm² nicht zugelassen ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp},
     };

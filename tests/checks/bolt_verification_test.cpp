@@ -70,7 +70,7 @@ TEST_F(Bolt_Verification, UtilisationJustAboveOneCountsAsOne) {
     C.Tension_Category = Tension_Category_None;
     C.F_v_Ed = 1.0005 * F_v_Rd_M20;
     const std::string text = Verify(C, 0);
-    EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 94.1 kN  >  F╬\\v,Rd╬r = 94.00 kN  ê  U = 1.000  ≤  1  "_cp + Ok_Mark))
+    EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 94.1 kN  >  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 1.000  ≤  1  "_rf + Ok_Mark))
         << text;
     EXPECT_DOUBLE_EQ(C.U_max, 1.0);
     EXPECT_EQ(C.Check_Error_Flags, 0);
@@ -83,7 +83,7 @@ TEST_F(Bolt_Verification, ZeroResistanceIsNotVerifiedAndLeavesUMax) {
     C.shear_check = 0;
     C.Tension_Category = Tension_Category_None;
     const std::string text = Verify(C, 0);
-    EXPECT_TRUE(Has(text, "Lochleibung: F╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt "_cp + Warning_Mark + "\n"))
+    EXPECT_TRUE(Has(text, "Lochleibung: F╬\\b,Rd╬r = 0  ⇒  Nachweis wird nicht geführt "_rf + Warning_Mark + "\n"))
         << text;
     EXPECT_DOUBLE_EQ(C.U_max, 0.0);
     EXPECT_EQ(C.Check_Error_Flags, 0);
@@ -112,9 +112,9 @@ TEST_F(Bolt_Verification, DoubleShearHalvesShearAndPlateTwo) {
     C.shear_planes = 2;
     C.Tension_Category = Tension_Category_None;
     const std::string text = Verify(C, 0);
-    EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ê  U = 0.266"_cp)) << text;
-    EXPECT_TRUE(Has(text, "Lochleibung: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ê  U = 0.676"_cp));
-    EXPECT_TRUE(Has(text, "\n F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ê  U = 0.338"_cp));
+    EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 0.266"_rf)) << text;
+    EXPECT_TRUE(Has(text, "Lochleibung: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676"_rf));
+    EXPECT_TRUE(Has(text, "\n F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.338"_rf));
     const std::string level_1 = Verify(C, 1);
     EXPECT_TRUE(Has(level_1, "╬_Abscheren╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp)) << level_1;
     EXPECT_TRUE(Has(level_1, "╬_Lochleibung von Blech 2 und Schraube╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp));
@@ -131,7 +131,7 @@ TEST_F(Bolt_Verification, CategoryCHasBearingUnderTheFirstEditionOnly) {
         const std::string text = Verify(C, 0);
         EXPECT_TRUE(Has(text, "Gleiten: ")) << edition;
         // N_net,Rd = 1000·235/1.0.
-        EXPECT_TRUE(Has(text, "Querschnittsversagen: ▓F╬\\v,Ed╬r = 100.0 kN  <  N╬\\net,Rd╬r = 235.00 kN"_cp)) << text;
+        EXPECT_TRUE(Has(text, "Querschnittsversagen: ΣF╬\\v,Ed╬r = 100.0 kN  <  N╬\\net,Rd╬r = 235.00 kN"_rf)) << text;
         EXPECT_EQ(Has(text, "Lochleibung"), edition == 0) << edition;
         EXPECT_EQ(C.results.F_b_Rd_1 > 0.0, edition == 0);
     }
@@ -228,8 +228,8 @@ TEST_F(Bolt_Verification, InjectionBoltResinBearing) {
         C.plate_1 = Test_Plate(c.t_1);
         const std::string text = Verify(C, 2);
         EXPECT_NEAR(C.results.F_b_Rd_resin, c.F_b, 0.01) << c.t_1;
-        EXPECT_TRUE(Has(text, c.t_1 < 20.0 ? " Beiwerte für t╬\\1╬r/t╬\\2╬r = 1.00:  ╗ = 1.333,  t╬\\b,resin╬r = 10.0 mm\n"_cp
-                                           : " Beiwerte für t╬\\1╬r/t╬\\2╬r = 3.00:  ╗ = 1.000,  t╬\\b,resin╬r = 20.0 mm\n"_cp))
+        EXPECT_TRUE(Has(text, c.t_1 < 20.0 ? " Beiwerte für t╬\\1╬r/t╬\\2╬r = 1.00:  β = 1.333,  t╬\\b,resin╬r = 10.0 mm\n"_rf
+                                           : " Beiwerte für t╬\\1╬r/t╬\\2╬r = 3.00:  β = 1.000,  t╬\\b,resin╬r = 20.0 mm\n"_rf))
             << text;
         // Injection bolts end after the resin: no tension verification.
         EXPECT_FALSE(Has(text, "Zugversagen"));
@@ -246,8 +246,8 @@ TEST_F(Bolt_Verification, InjectionBoltInOversizeHole) {
         const char* line;
     };
     const Case cases[] = {
-        {4.0, 0.8, " übergroßes Loch  ê  Beiwert k╬\\s╬r = 1-0.1╬/.╬r(úd╬\\groß╬r-úd) = 1-0.1╬/.╬r(4.0-2.0) = 0.800\n"_cp},
-        {6.0, 0.6, " übergroßes Loch  ê  Beiwert k╬\\s╬r = 1-0.1╬/.╬r(úd╬\\groß╬r-úd) = 1-0.1╬/.╬r(6.0-2.0) = 0.600\n"_cp},
+        {4.0, 0.8, " übergroßes Loch  ⇒  Beiwert k╬\\s╬r = 1-0.1╬/.╬r(Δd╬\\groß╬r-Δd) = 1-0.1╬/.╬r(4.0-2.0) = 0.800\n"_rf},
+        {6.0, 0.6, " übergroßes Loch  ⇒  Beiwert k╬\\s╬r = 1-0.1╬/.╬r(Δd╬\\groß╬r-Δd) = 1-0.1╬/.╬r(6.0-2.0) = 0.600\n"_rf},
     };
     for (const Case& c : cases) {
         Bolt_Connection C = Loaded_Bolt([&](Fastener& f) {
@@ -269,7 +269,7 @@ TEST_F(Bolt_Verification, InjectionBoltInOversizeHole) {
         f.f_b_resin = 150.0;
     });
     C.options = 0;
-    EXPECT_TRUE(Has(Verify(C, 2), " normales Lochspiel  ê  Beiwert k╬\\s╬r = 1.0\n"_cp));
+    EXPECT_TRUE(Has(Verify(C, 2), " normales Lochspiel  ⇒  Beiwert k╬\\s╬r = 1.0\n"_rf));
     EXPECT_NEAR(C.results.F_b_Rd_resin, 38400.0, 0.01);
 }
 
@@ -361,7 +361,7 @@ TEST_F(Bolt_Verification, ConcreteInteraction) {
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, "Kombination von Querlast mit Zug (Betonbruch): (F╬\\v,Ed╬r/V╬\\Rd,cp╬r)╬/1.5╬r + "
                           "(F╬\\t,Ed╬r/N╬\\Rd,c╬r)╬/1.5╬r = 0.707  oder  (F╬\\v,Ed╬r/V╬\\Rd,cp╬r + F╬\\t,Ed╬r/N╬\\Rd,c╬r)/1.2"
-                          " = 0.833\n  ê  Ausnutzung U = 0.707  <  1  "_cp + Ok_Mark))
+                          " = 0.833\n  ⇒  Ausnutzung U = 0.707  <  1  "_rf + Ok_Mark))
         << text;
 }
 
@@ -383,7 +383,7 @@ TEST(Print_Bolt_Input, PinEndsAfterTheEyeBarsWithoutLoads) {
     for (const int verification : {0, 1}) {
         Prepare_Bolt_Check(&C, 0, verification, &Factors());
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Print_Bolt_Input(&C, s, 0); });
-        EXPECT_TRUE(Has(text, " Biegung:  Lochspiel zwischen den Augenstäben út = 2.0 mm\n"_cp)) << text;
+        EXPECT_TRUE(Has(text, " Biegung:  Lochspiel zwischen den Augenstäben Δt = 2.0 mm\n"_rf)) << text;
         EXPECT_EQ(Has(text, " Bemessungswert der einwirkenden Zugkraft im Blech je Bolzen F╬\\Ed╬r = 100.0 kN\n"_cp),
                   verification == 1)
             << text;

@@ -26,7 +26,7 @@ const std::string Preload_M20_10_9 = "F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r�
 // The calculation values of an M20 in a normal hole with the preloadable set.
 const std::string M20_HV_Dimensions =
     " Rechenparameter:\n" + In +
-    " Schaftdurchmesser d = 20.0 mm,  Nennlochspiel úd = 2.0 mm  ê  Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
+    " Schaftdurchmesser d = 20.0 mm,  Nennlochspiel Δd = 2.0 mm  ⇒  Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
     " Bruttoquerschnittsfläche (Schaft) A = 3.142 cm²\n"
     " Spannungsquerschnittsfläche A╬\\s╬r = 2.448 cm²\n"
     " Durchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = 32.00 mm\n"
@@ -35,7 +35,7 @@ const std::string M20_HV_Dimensions =
     " Höhe der Mutter t╬\\m╬r = 18.0 mm\n"
     " Durchmesser der Unterlegscheibe d╬\\p╬r = 37.0 mm\n"
     " Blechdicke der Unterlegscheibe t╬\\p╬r = 4.0 mm\n"
-    " Unterlegscheibe beidseitig\n"_cp;
+    " Unterlegscheibe beidseitig\n"_rf;
 
 void Rules(int edition) {
     Set_Code_Edition(edition);
@@ -154,7 +154,7 @@ TEST(Print_Fastener_Input, SlotUnderEdition2010) {
                   " Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 26.5 mm)\n"
                   " Rechenparameter:\n"_cp +
                   In +
-                  " Schaftdurchmesser d = 20.0 mm,  Nennlochspiel úd = 2.0 mm  ê  Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
+                  " Schaftdurchmesser d = 20.0 mm,  Nennlochspiel Δd = 2.0 mm  ⇒  Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
                   " Bruttoquerschnittsfläche (Schaft) A = 3.142 cm²\n"
                   " Spannungsquerschnittsfläche A╬\\s╬r = 2.448 cm²\n"
                   " Durchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = 30.00 mm\n"
@@ -163,7 +163,7 @@ TEST(Print_Fastener_Input, SlotUnderEdition2010) {
                   " Höhe der Mutter t╬\\m╬r = 19.0 mm\n"
                   " Durchmesser der Unterlegscheibe d╬\\p╬r = 37.0 mm\n"
                   " Blechdicke der Unterlegscheibe t╬\\p╬r = 3.0 mm\n"
-                  " Unterlegscheibe beidseitig\n"_cp +
+                  " Unterlegscheibe beidseitig\n"_rf +
                   End);
     Rules(1);   // the same record under edition 2025 names the short slot
     EXPECT_EQ(Protocol(f, 0, 0), Head +
@@ -206,7 +206,7 @@ TEST(Print_Fastener_Input, OwnStrengthsInATappedHole) {
     const std::string strengths = " Schraube: \n Festigkeiten:\n" + In +
                                   " char. Streckgrenze f╬\\yb╬r = 600.0 N/mm²\n"
                                   " char. Zugfestigkeit f╬\\ub╬r = 680.0 N/mm²\n"_cp +
-                                  Out + " Schraubengröße M20, Bohrloch mit Gewinde (úe = 24.0 mm)\n"_cp;
+                                  Out + " Schraubengröße M20, Bohrloch mit Gewinde (Δe = 24.0 mm)\n"_rf;
     EXPECT_EQ(Protocol(f, 0, 0), Head + strengths +
                                      " große Schlüsselweite (zur Info: Vorspannkraft gegen Lockern "
                                      "0.5╬/.╬rF╬\\p,C╬r* = 51.4 kN)\n"_cp +
@@ -237,10 +237,10 @@ TEST(Print_Fastener_Input, NonStandardSizeWithLargeClearance) {
     });
     EXPECT_EQ(Protocol(f, 0, 0),
               Head + " Schraube: Festigkeitsklasse 8.8, Schraubengröße nicht normiert, normale Schlüsselweite\n"
-                     " normales Lochspiel (Nennlochspiel úd = 3.0 mm > 2.0 mm ╬{C 1 165 75 165}╬H!!╬{C 768})\n"
-                     " Abmessungen:\n"_cp +
+                     " normales Lochspiel (Nennlochspiel Δd = 3.0 mm > 2.0 mm ╬{C 1 165 75 165}╬H!!╬{C 768})\n"
+                     " Abmessungen:\n"_rf +
                   In +
-                  " Schaftdurchmesser d = 15.0 mm,  Nennlochspiel úd = 3.0 mm  ê  Lochdurchmesser d╬\\0╬r = 18.0 mm\n"
+                  " Schaftdurchmesser d = 15.0 mm,  Nennlochspiel Δd = 3.0 mm  ⇒  Lochdurchmesser d╬\\0╬r = 18.0 mm\n"
                   " Bruttoquerschnittsfläche (Schaft) A = 1.767 cm²\n"
                   " Spannungsquerschnittsfläche A╬\\s╬r = 1.400 cm²\n"
                   " Durchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = 24.00 mm\n"
@@ -249,7 +249,7 @@ TEST(Print_Fastener_Input, NonStandardSizeWithLargeClearance) {
                   " Höhe der Mutter t╬\\m╬r = 13.0 mm\n"
                   " Durchmesser der Unterlegscheibe d╬\\p╬r = 28.0 mm\n"
                   " Blechdicke der Unterlegscheibe t╬\\p╬r = 2.5 mm\n"
-                  " Unterlegscheibe einseitig\n"_cp +
+                  " Unterlegscheibe einseitig\n"_rf +
                   End);
 }
 
@@ -266,25 +266,25 @@ TEST(Print_Fastener_Input, AnchorBolts) {
     const std::string plate =
         " Ankerschraube: Ausführung mit Ankerplatte/Kopfbolzen, Durchmesser d╬\\h╬r = 80.0 mm, Dicke t╬\\h╬r = 10.0 mm\n"_cp;
     EXPECT_EQ(Protocol(rebar, 0, 0), Head + plate +
-                                         " Bewehrungsstahl B500B, Schraubengröße M20, Einbindetiefe úe = 200.0 mm\n"
-                                         " normale Schlüsselweite\n"_cp +
+                                         " Bewehrungsstahl B500B, Schraubengröße M20, Einbindetiefe Δe = 200.0 mm\n"
+                                         " normale Schlüsselweite\n"_rf +
                                          End);
     EXPECT_EQ(Protocol(rebar, 0, 1),
               Head + plate + " Bewehrungsstahl B500B\n Rechenparameter:\n" + In +
                   " char. Streckgrenze f╬\\yb╬r = 500.0 N/mm²\n char. Zugfestigkeit f╬\\ub╬r = 525.0 N/mm²\n"_cp + Out +
-                  " Schraubengröße M20, Einbindetiefe úe = 200.0 mm\n"
+                  " Schraubengröße M20, Einbindetiefe Δe = 200.0 mm\n"
                   " normale Schlüsselweite\n"
                   " normales Lochspiel\n"
-                  " Rechenparameter:\n"_cp +
+                  " Rechenparameter:\n"_rf +
                   In +
-                  " Schaftdurchmesser d = 20.0 mm,  Nennlochspiel úd = 2.0 mm  ê  Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
+                  " Schaftdurchmesser d = 20.0 mm,  Nennlochspiel Δd = 2.0 mm  ⇒  Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
                   " Bruttoquerschnittsfläche (Schaft) A = 3.142 cm²\n"
                   " Spannungsquerschnittsfläche A╬\\s╬r = 2.448 cm²\n"
                   " Durchmesser der Schraubenmutter (Schlüsselweite) d╬\\s╬r = 30.00 mm\n"
                   " Durchmesser der Schraubenmutter (Eckenmaß) d╬\\e╬r = 32.95 mm\n"
                   " Höhe der Mutter t╬\\m╬r = 19.0 mm\n"
                   " Durchmesser der Unterlegscheibe d╬\\p╬r = 37.0 mm\n"
-                  " Blechdicke der Unterlegscheibe t╬\\p╬r = 3.0 mm\n"_cp +
+                  " Blechdicke der Unterlegscheibe t╬\\p╬r = 3.0 mm\n"_rf +
                   End);
 
     Fastener rod = rebar;
@@ -296,8 +296,8 @@ TEST(Print_Fastener_Input, AnchorBolts) {
     Derive_Fastener_Data(&rod, nullptr, 0);
     EXPECT_EQ(Protocol(rod, 0, 0),
               Head + " Ankerschraube: Ausführung als Rippenstahl/Gewindestange mit Eignungsprüfungen\n"
-                     " Festigkeitsklasse 5.6, Schraubengröße M20, Einbindetiefe úe = 40.0 mm\n"
-                     " normale Schlüsselweite\n"_cp +
+                     " Festigkeitsklasse 5.6, Schraubengröße M20, Einbindetiefe Δe = 40.0 mm\n"
+                     " normale Schlüsselweite\n"_rf +
                   End);
 }
 
@@ -343,9 +343,9 @@ TEST(Print_Fastener_Input, RivetsPinsAndInjectionBolts) {
                      " große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "_cp +
                   Regular_Preload_M20_10_9 +
                   ")\n"
-                  " übergroßes Loch (Lochspiel úd╬\\groß╬r = 4.0 mm)\n"
+                  " übergroßes Loch (Lochspiel Δd╬\\groß╬r = 4.0 mm)\n"
                   " Festigkeit des Injektionsharzes f╬\\b,resin╬r = 150.0 N/mm²\n"
-                  " Schaft in der Scherfuge\n"_cp +
+                  " Schaft in der Scherfuge\n"_rf +
                   End);
 
     // Nothing for a missing record or stream or an unknown kind; the shear plane comes back.
@@ -363,7 +363,7 @@ TEST(Compute_Preload_Force, FormulaLinesAndValues) {
     EXPECT_NEAR(Compute_Loosening_Preload(900.0, 244.8, nullptr, 0), 77112.0, 1e-6);
 
     EXPECT_EQ(Paragraph_Of([](FILE* s) { Compute_Preload_Force(1000.0, 244.8, 1.1, s, 1); }),
-              Head + " F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.8 kN\n"_cp + End);
+              Head + " F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r = 155.8 kN\n"_rf + End);
     EXPECT_EQ(Paragraph_Of([](FILE* s) { Compute_Preload_Force(1000.0, 244.8, 0.0, s, 2); }),
               Head + " " + Preload_M20_10_9 + ",  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 244.8 mm²\n"_cp + End);
     EXPECT_EQ(Paragraph_Of([](FILE* s) { Compute_Loosening_Preload(900.0, 244.8, s, 0); }),

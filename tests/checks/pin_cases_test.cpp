@@ -37,20 +37,20 @@ TEST_F(Pin_Cases, BendingOfAPinMarkedAsABolt) {
     EXPECT_EQ(Verify(0, 2), Expand_Pin_Lines(
         " ╬HBiegung\n"
         "{indent 0.3}\n"
-        " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, út = 2.0 mm\n"
+        " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"
         " ╬SBei Schrauben der Festigkeitsklasse 10.9 (HV) wird der Biegewiderstand mit dem elastischen Widerstandsmoment berechnet.\n"
-        " Widerstandsmoment der Schraube:  W╬\\el╬r = ╔╬/.╬rd·/32 = 2.65 cm·\n"
-        " Biegewiderstand:  M╬\\Rd╬r = (0.9╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / └╬\\M0╬r = 0.811 kNm,  f╬\\yp╬r = 340.0 N/mm²\n"
-        " M╬\\Ed╬r = 1.30 kNm  >  M╬\\Rd╬r = 0.811 kNm  ê  U = 1.603  >  1  {not ok}\n"_cp));
+        " Widerstandsmoment der Schraube:  W╬\\el╬r = π╬/.╬rd³/32 = 2.65 cm³\n"
+        " Biegewiderstand:  M╬\\Rd╬r = (0.9╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / γ╬\\M0╬r = 0.811 kNm,  f╬\\yp╬r = 340.0 N/mm²\n"
+        " M╬\\Ed╬r = 1.30 kNm  >  M╬\\Rd╬r = 0.811 kNm  ⇒  U = 1.603  >  1  {not ok}\n"_rf));
     EXPECT_NEAR(C.results.M_Rd, 0.9 * 340 * 2650.7188 * 0.001, 1e-6);   // N·m
     C.fastener.effective_class_index = Bolt_Class_8_8;
     EXPECT_EQ(Verify(0, 2), Expand_Pin_Lines(
         " ╬HBiegung\n"
         "{indent 0.3}\n"
-        " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, út = 2.0 mm\n"
-        " Widerstandsmoment der Schraube:  W╬\\el╬r = ╔╬/.╬rd·/32 = 2.65 cm·,  W╬\\pl╬r = W╬\\el╬r╬/.╬r16/(3╬/.╬r╔) = 4.50 cm·\n"
-        " Biegewiderstand:  M╬\\Rd╬r = (0.9╬/.╬rf╬\\yp╬r╬/.╬rW╬\\pl╬r) / └╬\\M0╬r = 1.377 kNm,  f╬\\yp╬r = 340.0 N/mm²\n"
-        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.377 kNm  ê  U = 0.944  <  1  {ok}\n"_cp));
+        " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"
+        " Widerstandsmoment der Schraube:  W╬\\el╬r = π╬/.╬rd³/32 = 2.65 cm³,  W╬\\pl╬r = W╬\\el╬r╬/.╬r16/(3╬/.╬rπ) = 4.50 cm³\n"
+        " Biegewiderstand:  M╬\\Rd╬r = (0.9╬/.╬rf╬\\yp╬r╬/.╬rW╬\\pl╬r) / γ╬\\M0╬r = 1.377 kNm,  f╬\\yp╬r = 340.0 N/mm²\n"
+        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.377 kNm  ⇒  U = 0.944  <  1  {ok}\n"_rf));
     EXPECT_NEAR(C.results.M_Rd, 0.9 * 340 * 4500.0 * 0.001, 1e-9);
 }
 
@@ -62,7 +62,7 @@ TEST_F(Pin_Cases, YieldStrengthZero) {
     C.pin_geometry = 2;
     EXPECT_EQ(Geometry(1), Expand_Pin_Lines(
         " Geometrische Anforderungen\n"
-        " Minimale Blechdicke t╬\\min╬r = 0.7╬/.╬r(F╬\\Ed╬r╬/.╬r└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = ∞ mm\n"
+        " Minimale Blechdicke t╬\\min╬r = 0.7╬/.╬r(F╬\\Ed╬r╬/.╬rγ╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = ∞ mm\n"
         " t = 20.0 mm  <  t╬\\min╬r = ∞ mm  {not ok}\n"
         " Maximaler Lochdurchmesser d╬\\0,max╬r = 2.5╬/.╬rt = 50.0 mm\n"
         " d╬\\0╬r = 31.0 mm  <  d╬\\0,max╬r = 50.0 mm  {ok}\n"
@@ -72,7 +72,7 @@ TEST_F(Pin_Cases, YieldStrengthZero) {
         " e╬\\1╬r = 50.2 mm  >  min e╬\\1╬r = 49.6 mm  {ok}\n"
         " c = e╬\\2╬r-d╬\\0╬r/2 = 24.5 mm  >  min c = 23.2 mm  {ok}\n"
         " e╬\\1╬r-e╬\\2╬r = 10.2 mm  >  min (e╬\\1╬r-e╬\\2╬r) = 9.3 mm  {ok}\n"
-        " e╬\\2╬r = 40.0 mm  >  min e╬\\2╬r = 38.8 mm  {ok}\n"_cp));
+        " e╬\\2╬r = 40.0 mm  >  min e╬\\2╬r = 38.8 mm  {ok}\n"_rf));
     EXPECT_EQ(C.Check_Error_Flags, Pin_Error_Geometry);
     C.pin_geometry = 1;
     EXPECT_EQ(Geometry(0), Expand_Pin_Lines(
@@ -89,7 +89,7 @@ TEST_F(Pin_Cases, OptionBOnEyeBar2Alone) {
     C.pin_geometry = 2;
     EXPECT_EQ(Geometry(1), Expand_Pin_Lines(
         " Geometrische Anforderungen\n"
-        " Minimale Blechdicke t╬\\min╬r = 0.7╬/.╬r(F╬\\Ed╬r╬/.╬r└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = 11.7 mm\n"
+        " Minimale Blechdicke t╬\\min╬r = 0.7╬/.╬r(F╬\\Ed╬r╬/.╬rγ╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = 11.7 mm\n"
         " t = 12.0 mm  >  t╬\\min╬r = 11.7 mm  {ok}\n"
         " Maximaler Lochdurchmesser d╬\\0,max╬r = 2.5╬/.╬rt = 30.0 mm\n"
         " d╬\\0╬r = 31.0 mm  >  d╬\\0,max╬r = 30.0 mm  {not ok}\n"
@@ -98,7 +98,7 @@ TEST_F(Pin_Cases, OptionBOnEyeBar2Alone) {
         " e╬\\1╬r = 50.2 mm  >  min e╬\\1╬r = 49.6 mm  {ok}\n"
         " c = e╬\\2╬r-d╬\\0╬r/2 = 24.5 mm  >  min c = 23.2 mm  {ok}\n"
         " e╬\\1╬r-e╬\\2╬r = 10.2 mm  >  min (e╬\\1╬r-e╬\\2╬r) = 9.3 mm  {ok}\n"
-        " e╬\\2╬r = 40.0 mm  >  min e╬\\2╬r = 38.8 mm  {ok}\n"_cp));
+        " e╬\\2╬r = 40.0 mm  >  min e╬\\2╬r = 38.8 mm  {ok}\n"_rf));
     EXPECT_EQ(C.Check_Error_Flags, Pin_Error_Geometry);
 }
 
@@ -120,14 +120,14 @@ TEST_F(Pin_Cases, BothEyeBarsUnverified) {
     EXPECT_EQ(Verify(0, 1), Expand_Pin_Lines(
         " Abscheren:\n"
         " Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r = 200.00 kN\n"
-        " Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / └╬\\M2╬r = 142.50 kN\n"
-        " F╬\\v,Ed╬r = 100.0 kN  <  F╬\\v,Rd╬r = 142.50 kN  ê  U = 0.702  <  1  {ok}\n"
+        " Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 142.50 kN\n"
+        " F╬\\v,Ed╬r = 100.0 kN  <  F╬\\v,Rd╬r = 142.50 kN  ⇒  U = 0.702  <  1  {ok}\n"
         " Biegung:\n"
-        " Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm\n"
-        " Biegewiderstand M╬\\Rd╬r = (1.5╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / └╬\\M0╬r = 1.352 kNm\n"
-        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.352 kNm  ê  U = 0.962  <  1  {ok}\n"
+        " Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm\n"
+        " Biegewiderstand M╬\\Rd╬r = (1.5╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / γ╬\\M0╬r = 1.352 kNm\n"
+        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
         " Kombination von Abscheren und Biegung:\n"
-        " (F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = 1.417  >  1  {not ok}\n"_cp));
+        " (F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = 1.417  >  1  {not ok}\n"_rf));
     EXPECT_EQ(governing, 0);
 }
 
@@ -139,16 +139,16 @@ TEST_F(Pin_Cases, TensionIsNotVerified) {
     EXPECT_EQ(Verify(1, 0), Expand_Pin_Lines(
         " 1: Symmetrische Situation - maximales Biegemoment\n"
         " Scherkraft F╬\\v,Ed╬r = 0\n"
-        " F╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt {warning}\n"
+        " F╬\\t,Rd╬r = 0  ⇒  Nachweis wird nicht geführt {warning}\n"
         " 2: Symmetrische Situation - maximale Scherkraft und zugehöriges Biegemoment\n"
-        " F╬\\v,Ed╬r = 100.0 kN  <  F╬\\v,Rd╬r = 142.50 kN  ê  U = 0.702  <  1  {ok}\n"
-        " F╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt {warning}\n"
+        " F╬\\v,Ed╬r = 100.0 kN  <  F╬\\v,Rd╬r = 142.50 kN  ⇒  U = 0.702  <  1  {ok}\n"
+        " F╬\\t,Rd╬r = 0  ⇒  Nachweis wird nicht geführt {warning}\n"
         " 3: Asymmetrische Situation - maximale Scherkraft und zugehöriges Biegemoment\n"
-        " F╬\\v,Ed╬r = 111.1 kN  <  F╬\\v,Rd╬r = 142.50 kN  ê  U = 0.780  <  1  {ok}\n"
-        " F╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt {warning}\n"
+        " F╬\\v,Ed╬r = 111.1 kN  <  F╬\\v,Rd╬r = 142.50 kN  ⇒  U = 0.780  <  1  {ok}\n"
+        " F╬\\t,Rd╬r = 0  ⇒  Nachweis wird nicht geführt {warning}\n"
         " 4: Asymmetrische Situation - hohe Scherkraft und zugehöriges hohes Biegemoment\n"
-        " F╬\\v,Ed╬r = 88.9 kN  <  F╬\\v,Rd╬r = 142.50 kN  ê  U = 0.624  <  1  {ok}\n"
-        " F╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt {warning}\n"_cp));
+        " F╬\\v,Ed╬r = 88.9 kN  <  F╬\\v,Rd╬r = 142.50 kN  ⇒  U = 0.624  <  1  {ok}\n"
+        " F╬\\t,Rd╬r = 0  ⇒  Nachweis wird nicht geführt {warning}\n"_rf));
     EXPECT_EQ(governing, 2);
     EXPECT_EQ(C.Check_Error_Flags, 0);
     Bolt_Connection D = Test_Pin_Joint(&factors);
@@ -178,23 +178,23 @@ TEST_F(Pin_Cases, HoleSmallerThanThePin) {
     EXPECT_EQ(Verify(0, 1), Expand_Pin_Lines(
         " Lochleibung:\n"
         " Scherkraft F╬\\b,Ed╬r = F╬\\Ed╬r = 200.00 kN\n"
-        " Lochleibungstragfähigkeit F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M0╬r = 306.00 kN\n"
-        " F╬\\b,Ed╬r = 200.0 kN  <  F╬\\b,Rd╬r = 306.00 kN  ê  U = 0.654  <  1  {ok}\n"
+        " Lochleibungstragfähigkeit F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M0╬r = 306.00 kN\n"
+        " F╬\\b,Ed╬r = 200.0 kN  <  F╬\\b,Rd╬r = 306.00 kN  ⇒  U = 0.654  <  1  {ok}\n"
         " Scherkraft F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r = 150.00 kN\n"
-        " Lochleibungstragfähigkeit im GZG F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M6,ser╬r = 122.40 kN\n"
-        " F╬\\b,Ed,ser╬r = 150.0 kN  >  F╬\\b,Rd,ser╬r = 122.40 kN  ê  U = 1.225  >  1  {not ok}\n"
-        " ╬HFehler╬r: ╠╬\\h,Ed╬r < 0 {error}\n"
-        " zul. Lochleibungsspannung f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / └╬\\M6,ser╬r = 850.00 N/mm²\n"
-        " Biegung:\n"_cp));
+        " Lochleibungstragfähigkeit im GZG F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M6,ser╬r = 122.40 kN\n"
+        " F╬\\b,Ed,ser╬r = 150.0 kN  >  F╬\\b,Rd,ser╬r = 122.40 kN  ⇒  U = 1.225  >  1  {not ok}\n"
+        " ╬HFehler╬r: σ╬\\h,Ed╬r < 0 {error}\n"
+        " zul. Lochleibungsspannung f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / γ╬\\M6,ser╬r = 850.00 N/mm²\n"
+        " Biegung:\n"_rf));
     EXPECT_EQ(C.Check_Error_Flags, Pin_Error_Bearing);
     EXPECT_NEAR(C.U_max, 150.0 / 122.4, 1e-9);
     // d0 = d: σ_h,Ed = 0, verified with U = 0.000.
     C.fastener.d_0 = 30.0;
     C.Check_Error_Flags = 0;
     EXPECT_EQ(Verify(0, 0), Expand_Pin_Lines(
-        " F╬\\b,Ed╬r = 200.0 kN  <  F╬\\b,Rd╬r = 306.00 kN  ê  U = 0.654  <  1  {ok}\n"
-        " F╬\\b,Ed,ser╬r = 150.0 kN  >  F╬\\b,Rd,ser╬r = 122.40 kN  ê  U = 1.225  >  1  {not ok}\n"
-        " ╠╬\\h,Ed╬r = 0.0 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ê  U = 0.000  <  1  {ok}\n"_cp));
+        " F╬\\b,Ed╬r = 200.0 kN  <  F╬\\b,Rd╬r = 306.00 kN  ⇒  U = 0.654  <  1  {ok}\n"
+        " F╬\\b,Ed,ser╬r = 150.0 kN  >  F╬\\b,Rd,ser╬r = 122.40 kN  ⇒  U = 1.225  >  1  {not ok}\n"
+        " σ╬\\h,Ed╬r = 0.0 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.000  <  1  {ok}\n"_rf));
     EXPECT_EQ(C.Check_Error_Flags, 0);
 }
 
@@ -206,15 +206,15 @@ TEST_F(Pin_Cases, ServiceForceZero) {
     C.options |= Bolt_Option_No_Pin_Shear;
     EXPECT_EQ(Verify(0, 0), Expand_Pin_Lines(
         " ╬_Augenstab 1 und Bolzen\n"
-        " F╬\\b,Ed╬r = 200.0 kN  <  F╬\\b,Rd╬r = 306.00 kN  ê  U = 0.654  <  1  {ok}\n"
+        " F╬\\b,Ed╬r = 200.0 kN  <  F╬\\b,Rd╬r = 306.00 kN  ⇒  U = 0.654  <  1  {ok}\n"
         " Scherkraft F╬\\b,Ed,ser╬r = 0\n"
-        " ╠╬\\h,Ed╬r = 0.0 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ê  U = 0.000  <  1  {ok}\n"
+        " σ╬\\h,Ed╬r = 0.0 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.000  <  1  {ok}\n"
         " ╬_Augenstab 2 und Bolzen╬r\n"
-        " F╬\\b,Ed╬r = 100.0 kN  <  F╬\\b,Rd╬r = 183.60 kN  ê  U = 0.545  <  1  {ok}\n"
+        " F╬\\b,Ed╬r = 100.0 kN  <  F╬\\b,Rd╬r = 183.60 kN  ⇒  U = 0.545  <  1  {ok}\n"
         " F╬\\b,Ed,ser╬r = 0\n"
-        " ╠╬\\h,Ed╬r = 0.0 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ê  U = 0.000  <  1  {ok}\n"
-        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.352 kNm  ê  U = 0.962  <  1  {ok}\n"
-        " M╬\\Ed,ser╬r = 0\n"_cp));
+        " σ╬\\h,Ed╬r = 0.0 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.000  <  1  {ok}\n"
+        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
+        " M╬\\Ed,ser╬r = 0\n"_rf));
     EXPECT_EQ(C.results.F_b_Rd_ser_1, 0.0);
     EXPECT_EQ(C.results.M_Rd_ser, 0.0);
 }
@@ -225,9 +225,9 @@ TEST_F(Pin_Cases, NoBendingContent) {
     EXPECT_EQ(Verify(0, 1), Expand_Pin_Lines(
         " Abscheren:\n"
         " Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r = 200.00 kN\n"
-        " Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / └╬\\M2╬r = 142.50 kN\n"
-        " F╬\\v,Ed╬r = 100.0 kN  <  F╬\\v,Rd╬r = 142.50 kN  ê  U = 0.702  <  1  {ok}\n"
-        " Biegung:\n"_cp));
+        " Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 142.50 kN\n"
+        " F╬\\v,Ed╬r = 100.0 kN  <  F╬\\v,Rd╬r = 142.50 kN  ⇒  U = 0.702  <  1  {ok}\n"
+        " Biegung:\n"_rf));
     EXPECT_EQ(C.results.M_Rd, 0.0);
     EXPECT_EQ(C.results.U_pin_combination, 0.0);
 }
@@ -241,16 +241,16 @@ TEST_F(Pin_Cases, ShearError) {
     EXPECT_EQ(Verify(1, 0), Expand_Pin_Lines(
         " 1: Symmetrische Situation - maximales Biegemoment\n"
         " Scherkraft F╬\\v,Ed╬r = 0\n"
-        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.352 kNm  ê  U = 0.962  <  1  {ok}\n"
+        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
         " 2: Symmetrische Situation - maximale Scherkraft und zugehöriges Biegemoment\n"
         " ╬HFehler╬r: F╬\\v,Rd╬r < 0 {error}\n"
-        " M╬\\Ed╬r = 0.80 kNm  <  M╬\\Rd╬r = 1.352 kNm  ê  U = 0.592  <  1  {ok}\n"
+        " M╬\\Ed╬r = 0.80 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.592  <  1  {ok}\n"
         " 3: Asymmetrische Situation - maximale Scherkraft und zugehöriges Biegemoment\n"
         " ╬HFehler╬r: F╬\\v,Rd╬r < 0 {error}\n"
-        " M╬\\Ed╬r = 0.67 kNm  <  M╬\\Rd╬r = 1.352 kNm  ê  U = 0.493  <  1  {ok}\n"
+        " M╬\\Ed╬r = 0.67 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.493  <  1  {ok}\n"
         " 4: Asymmetrische Situation - hohe Scherkraft und zugehöriges hohes Biegemoment\n"
         " ╬HFehler╬r: F╬\\v,Rd╬r < 0 {error}\n"
-        " M╬\\Ed╬r = 0.89 kNm  <  M╬\\Rd╬r = 1.352 kNm  ê  U = 0.658  <  1  {ok}\n"_cp));
+        " M╬\\Ed╬r = 0.89 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.658  <  1  {ok}\n"_rf));
     EXPECT_EQ(C.U_max, -1.0);
     EXPECT_EQ(C.Check_Error_Flags, Pin_Error_Shear);
     EXPECT_EQ(governing, 0);
@@ -326,8 +326,8 @@ TEST_F(Pin_Cases, WithoutVerificationSwitch) {
         " Scherkraft F╬\\b,Ed╬r = 0.500╬/.╬rF╬\\Ed╬r = 100.00 kN\n"
         " F╬\\b,Rd╬r nicht ermittelbar {error}\n"
         " Biegung:\n"
-        " Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm\n"
-        " M╬\\Rd╬r nicht ermittelbar {error}\n"_cp));
+        " Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm\n"
+        " M╬\\Rd╬r nicht ermittelbar {error}\n"_rf));
     EXPECT_EQ(C.Check_Error_Flags, Pin_Error_Bearing | Pin_Error_Bending);
     EXPECT_EQ(C.U_max, 0.0);
 }

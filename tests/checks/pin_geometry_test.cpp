@@ -35,19 +35,19 @@ TEST_F(Pin_Geometry, OptionA) {
     EXPECT_EQ(Report(1),
               Pin_Lines(" Geometrische Anforderungen\n"
                         " ╬_Augenstab 1\n"
-                        " Minimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r)"
+                        " Minimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r╬/.╬rγ╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r)"
                         " + 2/3╬/.╬rd╬\\0╬r = 34.8 mm\n"
-                        " a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r = 34.8 mm  ≤  a╬\\min╬r = 34.8 mm"_cp + Ok +
-                        " Minimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r)"
+                        " a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r = 34.8 mm  ≤  a╬\\min╬r = 34.8 mm"_rf + Ok +
+                        " Minimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r╬/.╬rγ╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r)"
                         " + d╬\\0╬r/3 = 24.4 mm\n"
-                        " c = e╬\\2╬r-0.5╬/.╬rd╬\\0╬r = 24.5 mm  >  c╬\\min╬r = 24.4 mm"_cp + Ok +
+                        " c = e╬\\2╬r-0.5╬/.╬rd╬\\0╬r = 24.5 mm  >  c╬\\min╬r = 24.4 mm"_rf + Ok +
                         " ╬_Augenstab 2╬r  ╬S(mit F╬\\Ed╬r╬S/2)\n"
-                        " Minimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r)"
+                        " Minimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r╬/.╬rγ╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r)"
                         " + 2/3╬/.╬rd╬\\0╬r = 32.4 mm\n"
-                        " a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r = 34.8 mm  >  a╬\\min╬r = 32.4 mm"_cp + Ok +
-                        " Minimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r)"
+                        " a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r = 34.8 mm  >  a╬\\min╬r = 32.4 mm"_rf + Ok +
+                        " Minimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r╬/.╬rγ╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r)"
                         " + d╬\\0╬r/3 = 22.1 mm\n"
-                        " c = e╬\\2╬r-0.5╬/.╬rd╬\\0╬r = 24.5 mm  >  c╬\\min╬r = 22.1 mm"_cp + Ok));
+                        " c = e╬\\2╬r-0.5╬/.╬rd╬\\0╬r = 24.5 mm  >  c╬\\min╬r = 22.1 mm"_rf + Ok));
     EXPECT_EQ(C.Check_Error_Flags, 0);
 
     // Level 0 with eye bar 2 alone: no eye bar heading, only the requirement lines.

@@ -62,26 +62,26 @@ TEST_F(Pin_Loads, FormulaLines) {
     Use_Recommended_Rules(0);
     EXPECT_EQ(Line(0, 0, true, true, 0), "");
     EXPECT_EQ(Line(0, 0, true, false, 1),
-              Pin_Lines(" Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm\n"_cp));
+              Pin_Lines(" Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm\n"_rf));
     EXPECT_EQ(Line(0, 1, true, false, 2),
-              Pin_Lines(" Biegemoment:  M╬\\Ed,ser╬r = F╬\\Ed,ser╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 0.97 kNm,"
-                        " t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, út = 2.0 mm\n"_cp));
+              Pin_Lines(" Biegemoment:  M╬\\Ed,ser╬r = F╬\\Ed,ser╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 0.97 kNm,"
+                        " t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"_rf));
     EXPECT_EQ(Line(0, 0, false, true, 1), Pin_Lines(" Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r = 200.00 kN\n"_cp));
 
     Use_Recommended_Rules(1);
     // Situation 1 puts its moment and its shear of 0 on two lines.
     EXPECT_EQ(Line(0, 0, true, true, 2),
-              Pin_Lines(" Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r╬/.╬r(t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm,"
-                        " t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, út = 2.0 mm\n"
-                        " Scherkraft:  F╬\\v,Ed╬r = 0\n"_cp));
+              Pin_Lines(" Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r╬/.╬r(t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm,"
+                        " t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"
+                        " Scherkraft:  F╬\\v,Ed╬r = 0\n"_rf));
     EXPECT_EQ(Line(1, 0, true, true, 2),
-              Pin_Lines(" Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (2╬/.╬rút+t╬\\2╬r)/4 = 0.80 kNm, Scherkraft:  F╬\\v,Ed╬r ="
-                        " F╬\\Ed╬r/2 = 100.00 kN, t╬\\2╬r = 12.0 mm, út = 2.0 mm\n"_cp));
+              Pin_Lines(" Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (2╬/.╬rΔt+t╬\\2╬r)/4 = 0.80 kNm, Scherkraft:  F╬\\v,Ed╬r ="
+                        " F╬\\Ed╬r/2 = 100.00 kN, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"_rf));
     EXPECT_EQ(Line(2, 0, false, true, 1),
-              Pin_Lines(" Scherkraft F╬\\v,Ed╬r = ║╬/.╬rF╬\\Ed╬r = 111.11 kN, ║ = 0.556\n"_cp));
+              Pin_Lines(" Scherkraft F╬\\v,Ed╬r = α╬/.╬rF╬\\Ed╬r = 111.11 kN, α = 0.556\n"_rf));
     EXPECT_EQ(Line(3, 1, true, false, 2),
-              Pin_Lines(" Biegemoment:  M╬\\Ed,ser╬r = (1-║)╬/.╬rF╬\\Ed,ser╬r ╬/.╬r (t╬\\2╬r+4╬/.╬rút)/2 = 0.67 kNm, ║ = 0.556,"
-                        " t╬\\2╬r = 12.0 mm\n"_cp));
+              Pin_Lines(" Biegemoment:  M╬\\Ed,ser╬r = (1-α)╬/.╬rF╬\\Ed,ser╬r ╬/.╬r (t╬\\2╬r+4╬/.╬rΔt)/2 = 0.67 kNm, α = 0.556,"
+                        " t╬\\2╬r = 12.0 mm\n"_rf));
     EXPECT_EQ(Line(5, 0, true, true, 2), "");
 }
 

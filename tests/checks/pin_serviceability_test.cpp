@@ -20,15 +20,15 @@ struct Pin_Serviceability : ::testing::Test {
 // 150 kN, d0 31 mm: σ_h,Ed = 0.591·(210000·150000·1/(900·20))^1/2 = 781.8 N/mm².
 TEST_F(Pin_Serviceability, EyeBar1) {
     EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Bearing_Resistance_SLS(&C, s, 2, 1); }, 0),
-              Pin_Lines(" Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M6,ser╬r"
-                        " = 122.40 kN,  f╬\\y,min╬r = 340.0 N/mm²,  t = 20.0 mm\n"_cp));
+              Pin_Lines(" Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M6,ser╬r"
+                        " = 122.40 kN,  f╬\\y,min╬r = 340.0 N/mm²,  t = 20.0 mm\n"_rf));
     EXPECT_NEAR(C.results.F_b_Rd_ser_1, 122400.0, 1e-6);
     EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Allowable_Contact_Stress(&C, s, 1, 1); }, 0),
-              Pin_Lines(" zul. Lochleibungsspannung f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / └╬\\M6,ser╬r = 850.00 N/mm²\n"_cp));
+              Pin_Lines(" zul. Lochleibungsspannung f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / γ╬\\M6,ser╬r = 850.00 N/mm²\n"_rf));
     EXPECT_NEAR(C.results.f_h_Rd_1, 850.0, 1e-9);
     EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 1, 1); }, 0),
-              Pin_Lines(" Lochleibungsspannung ╠╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
-                        " = 781.8 N/mm²\n"_cp));
+              Pin_Lines(" Lochleibungsspannung σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
+                        " = 781.8 N/mm²\n"_rf));
     EXPECT_NEAR(C.results.sigma_h_Ed_1, 0.591 * std::sqrt(210000.0 * 150000.0 / 18000.0), 1e-9);
     // Nothing at level 0.
     EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 0, 1); }, 0), "");
@@ -40,8 +40,8 @@ TEST_F(Pin_Serviceability, EyeBar2) {
     for (int edition : {0, 1}) {
         Use_Recommended_Rules(edition);
         EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 2, 2); }, 0),
-                  Pin_Lines(" Lochleibungsspannung:  ╠╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
-                            " = 713.7 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"_cp));
+                  Pin_Lines(" Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
+                            " = 713.7 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"_rf));
     }
     C.shear_planes = 1;
     Compute_Pin_Contact_Stress(&C, nullptr, 0, 2);

@@ -47,7 +47,7 @@ TEST(Compute_Stiffened_Row_Alpha, WithoutMOrENothingIsPrinted) {
 
 // Edition 2025: K = 4 + 1.25 e/m, M = 1.67 (e/m)(m/m2)^2/3, L = 4 + M.
 TEST(Compute_Stiffened_Row_Alpha, Edition2025Bounds) {
-    const std::string L_Text = " ║ = 4+1.67╬/.╬re/m╬/.╬r(m/m╬\\2╬r)╬/2/3╬r = "_cp;
+    const std::string L_Text = " α = 4+1.67╬/.╬re/m╬/.╬r(m/m╬\\2╬r)╬/2/3╬r = "_rf;
     struct Case {
         const char* what;
         double m, e, m_2, alpha;
@@ -58,14 +58,14 @@ TEST(Compute_Stiffened_Row_Alpha, Edition2025Bounds) {
         {"L governs", 30, 30, 30, 5.67, L_Text + "5.67, e = 30.0 mm, m = 30.0 mm, m╬\\2╬r = 30.0 mm\n"_cp},
         // m2 = 1: M = 1.67·30^2/3 = 16.124, L 20.12 above 8.1.
         {"upper bound", 30, 30, 1, 8.0,
-         L_Text + "20.12 > 8  ê  ║ = 8, e = 30.0 mm, m = 30.0 mm, m╬\\2╬r = 1.0 mm\n"_cp},
+         L_Text + "20.12 > 8  ⇒  α = 8, e = 30.0 mm, m = 30.0 mm, m╬\\2╬r = 1.0 mm\n"_rf},
         // m2 = 7.96: M = 1.67·3.7688^2/3 = 4.044, L 8.04: the bound changes α by less than 0.1 and
         // has no line.
         {"upper bound without its line", 30, 30, 7.96, 8.0,
          L_Text + "8.04, e = 30.0 mm, m = 30.0 mm, m╬\\2╬r = 8.0 mm\n"_cp},
         // e/m = 2, m2 = 300: K 6.5, M = 1.67·2·0.1^2/3 = 0.720, L 4.72.
         {"K governs", 30, 60, 300, 6.5,
-         L_Text + "4.72 < 4+1.25╬/.╬re/m = 6.50  ê  ║ = 6.50, e = 60.0 mm, m = 30.0 mm, m╬\\2╬r = 300.0 mm\n"_cp},
+         L_Text + "4.72 < 4+1.25╬/.╬re/m = 6.50  ⇒  α = 6.50, e = 60.0 mm, m = 30.0 mm, m╬\\2╬r = 300.0 mm\n"_rf},
         // m2 = 49.3: L = 4 + 1.67·0.6085^2/3 = 5.199 within 0.1 below K = 5.25.
         {"K governs without its line", 30, 30, 49.3, 5.25,
          L_Text + "5.20, e = 30.0 mm, m = 30.0 mm, m╬\\2╬r = 49.3 mm\n"_cp},
@@ -77,7 +77,7 @@ TEST(Compute_Stiffened_Row_Alpha, Edition2025Bounds) {
     }
     // Detail 1 closes the heading line with α, detail 0 prints nothing.
     Alpha_Run run = Alpha(1, 1, 30, 30, 30);
-    EXPECT_EQ(run.report, Para_Head + Heading + " ║ = 5.67\n"_cp + Para_End);
+    EXPECT_EQ(run.report, Para_Head + Heading + " α = 5.67\n"_rf + Para_End);
     EXPECT_EQ(Alpha(1, 0, 30, 30, 1).report, "");
 }
 
@@ -87,20 +87,20 @@ TEST(Compute_Stiffened_Row_Alpha, Edition2025WithoutM2IsZero) {
     EXPECT_EQ(run.report, Para_Head + Heading + ":\n" + Para_End);
     run = Alpha(1, 1, 30, 50, 0.001);
     EXPECT_EQ(run.alpha, 0.0);
-    EXPECT_EQ(run.report, Para_Head + Heading + " ║ = 0.00\n"_cp + Para_End);
+    EXPECT_EQ(run.report, Para_Head + Heading + " α = 0.00\n"_rf + Para_End);
 }
 
 // Edition 2010: λ1 = m/(m+e), λ2 = m2/(m+e) on Figure 6.11.
 TEST(Compute_Stiffened_Row_Alpha, Edition2010BoundingCurves) {
-    const std::string Input = " Eingabewerte ┼╬\\1╬r = m / (m+e) = "_cp;
+    const std::string Input = " Eingabewerte λ╬\\1╬r = m / (m+e) = "_rf;
     // λ1 0.8 right of the curve 4.45 (λ1,lim 0.735 from λ2 1.636 on).
     Alpha_Run run = Alpha(0, 2, 80, 20, 170);
     EXPECT_EQ(run.alpha, 4.45);
-    EXPECT_EQ(run.report, Nested(Input + "0.800,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = 1.700  ê  ║ = 4.45 (berechnet)\n"_cp));
+    EXPECT_EQ(run.report, Nested(Input + "0.800,  λ╬\\2╬r = m╬\\2╬r / (m+e) = 1.700  ⇒  α = 4.45 (berechnet)\n"_rf));
     // λ1 0.2 left of the curve 8 (λ1,lim 0.238).
     run = Alpha(0, 1, 20, 80, 170);
     EXPECT_EQ(run.alpha, 8.0);
-    EXPECT_EQ(run.report, Para_Head + Heading + " ║ = 8.00 (berechnet)\n"_cp + Para_End);
+    EXPECT_EQ(run.report, Para_Head + Heading + " α = 8.00 (berechnet)\n"_rf + Para_End);
     // λ2 = 0.205, λ1 = 0.385 below λ1,8 = 0.238 + 0.762·((0.952 − 0.205)·1.05)^5.657 = 0.431.
     run = Alpha(0, 0, 30, 48, 16);
     EXPECT_EQ(run.alpha, 8.0);
@@ -115,7 +115,7 @@ TEST(Compute_Stiffened_Row_Alpha, Edition2010Bisection) {
     const Alpha_Run run = Alpha(0, 2, 43.99000336, 56.00999664, 50.0);
     EXPECT_NEAR(run.alpha, 6.0, 0.003);
     EXPECT_EQ(run.report,
-              Nested(" Eingabewerte ┼╬\\1╬r = m / (m+e) = 0.440,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = 0.500  ê  ║ = 6.00 (berechnet)\n"_cp));
+              Nested(" Eingabewerte λ╬\\1╬r = m / (m+e) = 0.440,  λ╬\\2╬r = m╬\\2╬r / (m+e) = 0.500  ⇒  α = 6.00 (berechnet)\n"_rf));
     EXPECT_NEAR(Alpha_Curve_Lambda_1(6.0, 0.5), 0.4399, 0.0001);
     EXPECT_NEAR(Alpha_Curve_Lambda_1(6.0, 1.2), 1.25 / 3.25, 1e-12);   // beyond λ2,lim
 }

@@ -113,10 +113,10 @@ TEST(Print_T_Stub_Compression_Input, FlangeWithOwnConcreteAndAdditionalInformati
                   " char. Streckgrenze f╬\\yf╬r = 235.0 N/mm²\n"
                   " char. Zugfestigkeit f╬\\uf╬r = 360.0 N/mm²\n"_cp +
                   Para_Indent(0) + " ╬HNachweisparameter\n"_cp + Para_Indent(0.3) +
-                  " Anschlussbeiwert ╗╬\\j╬r = 0.6667\n"
+                  " Anschlussbeiwert β╬\\j╬r = 0.6667\n"
                   " Lastausbreitungsfaktor n. EC 2-1-1\n"
                   " Beton-/Mörtelgüte Betonparameter: char. Druckfestigkeit f╬\\ck╬r = 27.5 N/mm²\n"
-                  " Ausbreitungsmaße c╬\\1╬r = 30.0 mm,  c╬\\2╬r = 25.0 mm,  Stegdicke t╬\\s╬r = 10.0 mm\n"_cp +
+                  " Ausbreitungsmaße c╬\\1╬r = 30.0 mm,  c╬\\2╬r = 25.0 mm,  Stegdicke t╬\\s╬r = 10.0 mm\n"_rf +
                   Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_T_Stub_Compression_Input(nullptr, f, 1); }), "");
 }
@@ -140,7 +140,7 @@ TEST(Check_T_Stub_Compression_Input, JointCoefficientBelowTheFormsLimit) {
 
     Clear_Host_Message_History();
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_T_Stub_Compression_Input(&T, f, 1, 0), 1); }),
-              Para_Head + " Anschlussbeiwert ╗╬\\j╬r < 0.01\n"_cp +
+              Para_Head + " Anschlussbeiwert β╬\\j╬r < 0.01\n"_rf +
                   " ╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "_cp + Error_Mark + "\n" +
                   Para_End);
     EXPECT_EQ(Host_Message_History(), std::vector<std::string>{"Anschlussbeiwert βj < 0.01"_cp});

@@ -61,18 +61,18 @@ struct TStubCompressionVerify : ::testing::Test {
 // Lines shared by the chapters.
 const std::string Heading = " ╬HGrenzdruckkraft des T-Stummelflanschs\n"_cp;
 const std::string F_cd_Line =
-    " Bemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = ║╬\\c╬r╬/.╬rf╬\\ck╬r/└╬\\c╬r = 13.33 N/mm²,"
-    "  ║╬\\c╬r = 1.00,  └╬\\c╬r = 1.5\n"_cp;
+    " Bemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = α╬\\c╬r╬/.╬rf╬\\ck╬r/γ╬\\c╬r = 13.33 N/mm²,"
+    "  α╬\\c╬r = 1.00,  γ╬\\c╬r = 1.5\n"_rf;
 const std::string F_jd_Head =
-    " Bemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = ╗╬\\j╬r╬/.╬rf╬\\cd╬r╬/.╬r(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = "_cp;
+    " Bemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = β╬\\j╬r╬/.╬rf╬\\cd╬r╬/.╬r(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = "_rf;
 const std::string Root = "(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r"_cp;
 std::string C_Max_Line(const char* index, const char* value, bool with_f_y) {
     return std::string(" zul. Ausbreitungsmaß c╬\\max╬r = t╬\\"_cp) + index +
-           "╬r╬/.╬r(f╬\\y╬r/(3╬/.╬rf╬\\jd╬r╬/.╬r└╬\\M0╬r)╬/1/2╬r = "_cp + value + " mm" +
+           "╬r╬/.╬r(f╬\\y╬r/(3╬/.╬rf╬\\jd╬r╬/.╬rγ╬\\M0╬r)╬/1/2╬r = "_rf + value + " mm" +
            (with_f_y ? ",  f╬\\y╬r = 235.0 N/mm²"_cp : "") + "\n";
 }
 const std::string C1_Ok_40 = " c╬\\1╬r = 40.0 mm  <  c╬\\max╬r  "_cp + Note_Ok_Mark + "\n";
-const std::string C2_Base_42 = " c╬\\2╬r = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r = 345.0 mm  >  c╬\\max╬r  ê  c╬\\2╬r = 42.0 mm\n"_cp;
+const std::string C2_Base_42 = " c╬\\2╬r = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r = 345.0 mm  >  c╬\\max╬r  ⇒  c╬\\2╬r = 42.0 mm\n"_rf;
 const std::string C3_Prefix = " c╬\\3╬r = 0.5 ╬/.╬r (b╬\\p╬r - b╬\\s╬r) = "_cp;
 const std::string L_Eff = " wirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r"_cp;
 const std::string L_Eff_Formula = " = b╬\\s╬r+2╬/.╬rc╬\\3╬r"_cp;
@@ -94,7 +94,7 @@ std::string Summary(const char* label, const char* U) {
 std::string Protocol(const char* plate_line, const char* force, const char* ratio_line, const char* widths_line) {
     return Para_Head + plate_line + " ╬HBelastung\n"_cp + Para_Indent(0.3) +
            " Bemessungswert der Druckkraft F╬\\c,Ed╬r = "_cp + force + " kN\n" + Para_Indent(0) +
-           " ╬HNachweisparameter\n"_cp + Para_Indent(0.3) + " Anschlussbeiwert ╗╬\\j╬r = 0.6667\n"_cp + ratio_line +
+           " ╬HNachweisparameter\n"_cp + Para_Indent(0.3) + " Anschlussbeiwert β╬\\j╬r = 0.6667\n"_rf + ratio_line +
            " Beton-/Mörtelgüte C20/25 char. Druckfestigkeit f╬\\ck╬r = 20.0 N/mm²\n"_cp + widths_line;
 }
 
@@ -105,12 +105,12 @@ const std::string Base_Protocol = Protocol(
     " Ausbreitungsmaß c╬\\1╬r = 40.0 mm,  Dicke, Breite des Stützenblechs t╬\\s╬r = 15.0 mm,  "
     "b╬\\s╬r = 200.0 mm\n"_cp);
 const std::string Base_Verification =
-    Verification(" F╬\\c,Ed╬r = 300.0 kN  <  F╬\\c,Rd╬r = 489.59 kN  ê  Ausnutzung U = 0.613  <  1"_cp, Ok_Mark);
+    Verification(" F╬\\c,Ed╬r = 300.0 kN  <  F╬\\c,Rd╬r = 489.59 kN  ⇒  Ausnutzung U = 0.613  <  1"_rf, Ok_Mark);
 // The lines below the heading at detail level 1.
 const std::string Base_Resistance_1 =
     Para_Indent(0.3) + F_jd_Head + "17.78 N/mm²,  "_cp + Root + " = 2.000\n" +
     C_Max_Line("p", "42.0", false) + C1_Ok_40 + C2_Base_42 + C3_Prefix +
-    "50.0 mm  >  c╬\\max╬r  ê  c╬\\3╬r = 42.0 mm\n"_cp + L_Eff + " = 284.0 mm,  b╬\\eff╬r = 97.0 mm\n"_cp + F_c_Rd +
+    "50.0 mm  >  c╬\\max╬r  ⇒  c╬\\3╬r = 42.0 mm\n"_rf + L_Eff + " = 284.0 mm,  b╬\\eff╬r = 97.0 mm\n"_cp + F_c_Rd +
     " = 489.59 kN\n";
 
 const std::string Flange_Protocol = Protocol(
@@ -118,10 +118,10 @@ const std::string Flange_Protocol = Protocol(
     " Lastausbreitungsfaktor n. EC 2-1-1\n",
     " Ausbreitungsmaße c╬\\1╬r = 30.0 mm,  c╬\\2╬r = 25.0 mm,  Stegdicke t╬\\s╬r = 10.0 mm\n"_cp);
 const std::string Flange_Verification =
-    Verification(" F╬\\c,Ed╬r = 50.0 kN  <  F╬\\c,Rd╬r = 56.55 kN  ê  Ausnutzung U = 0.884  <  1"_cp, Ok_Mark);
+    Verification(" F╬\\c,Ed╬r = 50.0 kN  <  F╬\\c,Rd╬r = 56.55 kN  ⇒  Ausnutzung U = 0.884  <  1"_rf, Ok_Mark);
 std::string Flange_Widths() {
     return " c╬\\1╬r = 30.0 mm  <  c╬\\max╬r  "_cp + Note_Ok_Mark + "\n" + " c╬\\2╬r = 25.0 mm  <  c╬\\max╬r  "_cp +
-           Note_Ok_Mark + "\n" + C3_Prefix + "100.0 mm  >  c╬\\max╬r  ê  c╬\\3╬r = 40.5 mm\n"_cp;
+           Note_Ok_Mark + "\n" + C3_Prefix + "100.0 mm  >  c╬\\max╬r  ⇒  c╬\\3╬r = 40.5 mm\n"_rf;
 }
 std::string Flange_Ratio_Line(bool iterations) {
     return std::string(" Ausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = 1.459"_cp) + (iterations ? " (4 Iter.)" : "") +
@@ -139,7 +139,7 @@ TEST_F(TStubCompressionVerify, BasePlateChapterAtEveryDetailLevel) {
     EXPECT_EQ(Chapter(T, 2),
               Base_Protocol + Para_Indent(0) + Heading + Para_Indent(0.3) + F_cd_Line + F_jd_Head + "17.78 N/mm²,  "_cp +
                   Root + " = 2.000 < 3\n" + C_Max_Line("p", "42.0", true) + C1_Ok_40 + C2_Base_42 + C3_Prefix +
-                  "50.0 mm  >  c╬\\max╬r  ê  c╬\\3╬r = 42.0 mm\n"_cp + L_Eff + L_Eff_Formula + " = 284.0 mm,  " +
+                  "50.0 mm  >  c╬\\max╬r  ⇒  c╬\\3╬r = 42.0 mm\n"_rf + L_Eff + L_Eff_Formula + " = 284.0 mm,  " +
                   B_Eff_Formula + "97.0 mm\n" + F_Rd_u + "734.39 kN" + A_c0 + "275.4 cm²\n"_cp + F_c_Rd +
                   F_c_Rd_Formula + " = 489.59 kN\n" + Base_Verification +
                   Summary("╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp, "0.613") + Para_End);
@@ -188,10 +188,10 @@ TEST_F(TStubCompressionVerify, RatioNineTakesTheRootThree) {
     Prepare(T, 0);
     EXPECT_EQ(Verified_Text(T, 2),
               Para_Head + Heading + Para_Indent(0.3) + F_cd_Line + F_jd_Head + "26.67 N/mm²\n"_cp + "   mit " + Root +
-                  " = 3.000 ≤ 3  ê  "_cp + Root + " = 3\n" + C_Max_Line("p", "34.3", true) +
-                  " c╬\\1╬r = 40.0 mm  >  c╬\\max╬r  ê  c╬\\1╬r = 34.3 mm\n"_cp +
-                  " c╬\\2╬r = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r = 345.0 mm  >  c╬\\max╬r  ê  c╬\\2╬r = 34.3 mm\n"_cp +
-                  C3_Prefix + "50.0 mm  >  c╬\\max╬r  ê  c╬\\3╬r = 34.3 mm\n"_cp + L_Eff + L_Eff_Formula +
+                  " = 3.000 ≤ 3  ⇒  "_rf + Root + " = 3\n" + C_Max_Line("p", "34.3", true) +
+                  " c╬\\1╬r = 40.0 mm  >  c╬\\max╬r  ⇒  c╬\\1╬r = 34.3 mm\n"_rf +
+                  " c╬\\2╬r = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r = 345.0 mm  >  c╬\\max╬r  ⇒  c╬\\2╬r = 34.3 mm\n"_rf +
+                  C3_Prefix + "50.0 mm  >  c╬\\max╬r  ⇒  c╬\\3╬r = 34.3 mm\n"_rf + L_Eff + L_Eff_Formula +
                   " = 268.6 mm,  " + B_Eff_Formula + "83.6 mm\n" + F_Rd_u + "897.59 kN" + A_c0 + "224.4 cm²\n"_cp +
                   F_c_Rd + F_c_Rd_Formula + " = 598.39 kN\n" + Para_End);
 }
@@ -227,7 +227,7 @@ TEST_F(TStubCompressionVerify, UtilisationJustAboveOneCountsAsOne) {
     Prepare(T);
     EXPECT_EQ(Verified_Text(T, 0),
               Para_Head + " ╬HNachweis\n"_cp + Para_Indent(0.3) +
-                  " F╬\\c,Ed╬r = 489.8 kN  >  F╬\\c,Rd╬r = 489.59 kN  ê  Ausnutzung U = 1.000  ≤  1  "_cp + Ok_Mark +
+                  " F╬\\c,Ed╬r = 489.8 kN  >  F╬\\c,Rd╬r = 489.59 kN  ⇒  Ausnutzung U = 1.000  ≤  1  "_rf + Ok_Mark +
                   "\n" + Para_End);
     EXPECT_EQ(T.U_max, 1.0);
     EXPECT_EQ(T.Check_Error_Flags, 0);
@@ -235,7 +235,7 @@ TEST_F(TStubCompressionVerify, UtilisationJustAboveOneCountsAsOne) {
     T.F_c_Ed = 490129.0;
     EXPECT_EQ(Verified_Text(T, 0),
               Para_Head + " ╬HNachweis\n"_cp + Para_Indent(0.3) +
-                  " F╬\\c,Ed╬r = 490.1 kN  >  F╬\\c,Rd╬r = 489.59 kN  ê  Ausnutzung U = 1.001  >  1  "_cp +
+                  " F╬\\c,Ed╬r = 490.1 kN  >  F╬\\c,Rd╬r = 489.59 kN  ⇒  Ausnutzung U = 1.001  >  1  "_rf +
                   Not_Ok_Mark + "\n" + Para_Space + " " + Not_Verified + Para_End);
     EXPECT_NEAR(T.U_max, 1.0011, 1e-6);
     EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed);
@@ -315,7 +315,7 @@ TEST_F(TStubCompressionVerify, LoadOnNoResistanceIsNeverVerified) {
     T.c1 = 50.0;
     Prepare(T);
     EXPECT_EQ(Verified_Text(T, 0), Para_Head + " ╬HNachweis\n"_cp + Para_Indent(0.3) +
-                                       " F╬\\c,Rd╬r = 0  ê  Nachweis wird nicht geführt "_cp + Error_Mark + "\n" +
+                                       " F╬\\c,Rd╬r = 0  ⇒  Nachweis wird nicht geführt "_rf + Error_Mark + "\n" +
                                        Para_Space + " " + Not_Verified + Para_End);
     EXPECT_NEAR(T.F_c_Rd, 0.0, 1e-6);
     EXPECT_EQ(T.U_max, -1.0);

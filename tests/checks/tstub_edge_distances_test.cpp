@@ -232,11 +232,11 @@ TEST(Check_T_Stub_Edge_Distances, GivenLengths) {
     const Outcome out = Check(T);
     EXPECT_EQ(out.result, 1);
     EXPECT_EQ(out.report,
-              Para_Head + Line + "wirksame Längen ▓l╬\\eff,1╬r ≤ 0  oder  ▓l╬\\eff,2╬r ≤ 0\n"_cp + Line +
+              Para_Head + Line + "wirksame Längen Σl╬\\eff,1╬r ≤ 0  oder  Σl╬\\eff,2╬r ≤ 0\n"_rf + Line +
                   "Abstand der Schraubenachse zum freien Rand e = 10.0 mm < d╬\\p╬r/2 = 18.5 mm\n"_cp + Para_End);
     EXPECT_EQ(out.boxes,
               (std::vector<std::string>{
-                  Column_Box + "wirksame Längen ▓leff,1 ≤ 0  oder  ▓leff,2 ≤ 0"_cp,
+                  Column_Box + "wirksame Längen Σleff,1 ≤ 0  oder  Σleff,2 ≤ 0"_rf,
                   Column_Box + "Abstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\n"
                                "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = 18.5 mm"_cp,
               }));

@@ -109,42 +109,42 @@ TEST(Compute_Four_Bolt_Row_Lengths, InnerRowReports) {
     Set_Code_Edition(0);
     const std::string description = " innere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n"_cp;
     const std::string alpha_2 = " Beiwert für ausgesteifte Stützenflansche/Stirnbleche:\n"_cp + Para_Indent(0.6) +
-                                " Eingabewerte ┼╬\\1╬r = m / (m+e) = 0.231,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = 0.154  ê "
-                                " ║ = 8.00 (berechnet)\n"_cp +
+                                " Eingabewerte λ╬\\1╬r = m / (m+e) = 0.231,  λ╬\\2╬r = m╬\\2╬r / (m+e) = 0.154  ⇒ "
+                                " α = 8.00 (berechnet)\n"_rf +
                                 Para_Indent(0.3);
     // Research report at detail 2: one formula each, α from e + w.
     Row_Length_Record R = Row(1, 1, 1);
     EXPECT_EQ(Report(R, 0, 2), Para_Head + description + Para_Indent(0.3) +
-                                   " l╬\\eff,cp,si╬r = l╬\\eff,cp╬r = 4╬/.╬r╔╬/.╬rm = 377.0 mm\n"
-                                   " Abstand der inneren Schraubenachse vom Flanschrand e = 100.0 mm\n"_cp +
-                                   alpha_2 + " l╬\\eff,nc,si╬r = l╬\\eff,nc╬r = ║╬/.╬rm = 240.0 mm\n"_cp + Para_End);
+                                   " l╬\\eff,cp,si╬r = l╬\\eff,cp╬r = 4╬/.╬rπ╬/.╬rm = 377.0 mm\n"
+                                   " Abstand der inneren Schraubenachse vom Flanschrand e = 100.0 mm\n"_rf +
+                                   alpha_2 + " l╬\\eff,nc,si╬r = l╬\\eff,nc╬r = α╬/.╬rm = 240.0 mm\n"_rf + Para_End);
     // Handbook at detail 1: the candidates, then the governing lengths without their lists.
     R = Row(1, 1, 1);
     EXPECT_EQ(Report(R, 2, 1), Para_Head + description +
-                                   " l╬\\eff,cp,1╬r = 4╬/.╬r╔╬/.╬rm = 377.0 mm\n"
-                                   " l╬\\eff,cp,2╬r = 2╬/.╬r(╔╬/.╬rm + w╬\\2╬r) = 308.5 mm\n"
-                                   " l╬\\eff,cp,3╬r = ╔╬/.╬rm + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 294.2 mm\n"
+                                   " l╬\\eff,cp,1╬r = 4╬/.╬rπ╬/.╬rm = 377.0 mm\n"
+                                   " l╬\\eff,cp,2╬r = 2╬/.╬r(π╬/.╬rm + w╬\\2╬r) = 308.5 mm\n"
+                                   " l╬\\eff,cp,3╬r = π╬/.╬rm + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 294.2 mm\n"
                                    " l╬\\eff,cp,si╬r = 294.2 mm\n"
-                                   " Beiwert für ausgesteifte Stützenflansche/Stirnbleche ║ = 8.00 (berechnet)\n"
-                                   " l╬\\eff,nc,1╬r = ║╬/.╬rm = 240.0 mm\n"
+                                   " Beiwert für ausgesteifte Stützenflansche/Stirnbleche α = 8.00 (berechnet)\n"
+                                   " l╬\\eff,nc,1╬r = α╬/.╬rm = 240.0 mm\n"
                                    " l╬\\eff,nc,2╬r = 4╬/.╬rm + 1.25╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 245.0 mm\n"
-                                   " l╬\\eff,nc,si╬r = 240.0 mm\n"_cp +
+                                   " l╬\\eff,nc,si╬r = 240.0 mm\n"_rf +
                                    Para_End);
     // Dissertation at detail 2 with the angles.
     R = Row(1, 1, 1);
     EXPECT_EQ(Report(R, 1, 2), Para_Head + description + Para_Indent(0.3) +
-                                   " l╬\\eff,cp,1╬r = 2╬/.╬r(╔╬/.╬rm + w╬\\2╬r) = 308.5 mm\n"
-                                   " l╬\\eff,cp,2╬r = ╔╬/.╬rm + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 294.2 mm\n"
+                                   " l╬\\eff,cp,1╬r = 2╬/.╬r(π╬/.╬rm + w╬\\2╬r) = 308.5 mm\n"
+                                   " l╬\\eff,cp,2╬r = π╬/.╬rm + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 294.2 mm\n"
                                    " l╬\\eff,cp,si╬r = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r) = 294.2 mm\n"
-                                   " l╬\\eff,nc,si╬r = 313.8 mm, sin(╗) = 0.971,  cos(║) = 0.466,  sin(└) = 0.832\n"_cp +
+                                   " l╬\\eff,nc,si╬r = 313.8 mm, sin(β) = 0.971,  cos(α) = 0.466,  sin(γ) = 0.832\n"_rf +
                                    Para_End);
     // Without m2 the non-circular length stays 0 and only the circular lines are printed.
     R = Row(1, 1, 1);
     R.m_2 = 0.0;
     EXPECT_EQ(Report(R, 1, 1), Para_Head + description +
-                                   " l╬\\eff,cp,1╬r = 2╬/.╬r(╔╬/.╬rm + w╬\\2╬r) = 308.5 mm\n"
-                                   " l╬\\eff,cp,2╬r = ╔╬/.╬rm + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 294.2 mm\n"
-                                   " l╬\\eff,cp,si╬r = 294.2 mm\n"_cp +
+                                   " l╬\\eff,cp,1╬r = 2╬/.╬r(π╬/.╬rm + w╬\\2╬r) = 308.5 mm\n"
+                                   " l╬\\eff,cp,2╬r = π╬/.╬rm + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 294.2 mm\n"
+                                   " l╬\\eff,cp,si╬r = 294.2 mm\n"_rf +
                                    Para_End);
     EXPECT_EQ(R.si.nc, 0.0);
     EXPECT_NEAR(R.si.cp, 294.2477796076938, 1e-9);
@@ -159,14 +159,14 @@ TEST(Compute_Four_Bolt_Row_Lengths, ExtensionReports) {
     Row_Length_Record R = Extension(1);
     EXPECT_EQ(Report(R, 1, 2),
               Para_Head + geometry + ",  ausgesteift\n" + description + Para_Indent(0.3) +
-                  " l╬\\eff,cp,1╬r = 2╬/.╬r(╔╬/.╬rm╬\\x╬r + w╬\\2╬r) = 371.3 mm\n"
-                  " l╬\\eff,cp,3╬r = ╔╬/.╬rm╬\\x╬r + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 325.7 mm\n"
-                  " l╬\\eff,cp,4╬r = 0.5╬/.╬r╔╬/.╬rm╬\\x╬r + w╬\\2╬r + w╬\\3╬r + e╬\\x╬r = 206.8 mm\n"
-                  " l╬\\eff,cp,6╬r = ╔╬/.╬rm╬\\x╬r + w╬\\2╬r + 2╬/.╬re╬\\x╬r = 273.7 mm\n"
+                  " l╬\\eff,cp,1╬r = 2╬/.╬r(π╬/.╬rm╬\\x╬r + w╬\\2╬r) = 371.3 mm\n"
+                  " l╬\\eff,cp,3╬r = π╬/.╬rm╬\\x╬r + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 325.7 mm\n"
+                  " l╬\\eff,cp,4╬r = 0.5╬/.╬rπ╬/.╬rm╬\\x╬r + w╬\\2╬r + w╬\\3╬r + e╬\\x╬r = 206.8 mm\n"
+                  " l╬\\eff,cp,6╬r = π╬/.╬rm╬\\x╬r + w╬\\2╬r + 2╬/.╬re╬\\x╬r = 273.7 mm\n"
                   " l╬\\eff,cp,sa╬r = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,3╬r, l╬\\eff,cp,4╬r, l╬\\eff,cp,6╬r) = 206.8 mm\n"
                   " l╬\\eff,nc,1╬r = 4╬/.╬rm╬\\x╬r + 1.25╬/.╬re╬\\x╬r + w╬\\2╬r = 275.0 mm\n"
                   " l╬\\eff,nc,3╬r = 2╬/.╬rm╬\\x╬r + 0.625╬/.╬re╬\\x╬r + w╬\\2╬r + w╬\\3╬r = 207.5 mm\n"
-                  " l╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,3╬r) = 207.5 mm\n"_cp +
+                  " l╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,3╬r) = 207.5 mm\n"_rf +
                   Para_End);
 
     // Handbook, end plate narrower than 2(w + e): m_x 10, e_x 20, b_p 10, w1 = 10 − 200 = −190.
@@ -182,15 +182,15 @@ TEST(Compute_Four_Bolt_Row_Lengths, ExtensionReports) {
                   "w╬\\1╬r╬S = b╬\\p╬r╬S-2╬/.╬r╬S(w╬\\2╬r╬S+w╬\\3╬r╬S) = -190.0 mm  mit  b╬\\p╬r╬S = 10.0 mm,  "
                   "b╬\\st╬r╬S = 200.0 mm\n"_cp +
                   description + Para_Indent(0.3) +
-                  " l╬\\eff,cp,1╬r = 2╬/.╬r(╔╬/.╬rm╬\\x╬r + w╬\\2╬r) = 182.8 mm\n"
-                  " l╬\\eff,cp,3╬r = ╔╬/.╬rm╬\\x╬r + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 231.4 mm\n"
-                  " l╬\\eff,cp,4╬r = 4╬/.╬r╔╬/.╬rm╬\\x╬r = 125.7 mm\n"
+                  " l╬\\eff,cp,1╬r = 2╬/.╬r(π╬/.╬rm╬\\x╬r + w╬\\2╬r) = 182.8 mm\n"
+                  " l╬\\eff,cp,3╬r = π╬/.╬rm╬\\x╬r + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 231.4 mm\n"
+                  " l╬\\eff,cp,4╬r = 4╬/.╬rπ╬/.╬rm╬\\x╬r = 125.7 mm\n"
                   " l╬\\eff,cp,sa╬r = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,3╬r, l╬\\eff,cp,4╬r) = 125.7 mm\n"
                   " l╬\\eff,nc,1╬r = 4╬/.╬rm╬\\x╬r + 1.25╬/.╬re╬\\x╬r + w╬\\2╬r = 125.0 mm\n"
                   " l╬\\eff,nc,3╬r = 2╬/.╬rm╬\\x╬r + 0.625╬/.╬re╬\\x╬r + w╬\\2╬r + w╬\\3╬r = 132.5 mm\n"
                   " l╬\\eff,nc,4╬r = 8╬/.╬rm╬\\x╬r + 2.5╬/.╬re╬\\x╬r = 130.0 mm\n"
                   " l╬\\eff,nc,5╬r = w╬\\2╬r + w╬\\3╬r + 0.5╬/.╬rw╬\\1╬r = 5.0 mm\n"
-                  " l╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,3╬r, l╬\\eff,nc,4╬r, l╬\\eff,nc,5╬r) = 5.0 mm\n"_cp +
+                  " l╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,3╬r, l╬\\eff,nc,4╬r, l╬\\eff,nc,5╬r) = 5.0 mm\n"_rf +
                   Para_End);
     EXPECT_NEAR(R.sa.cp, 125.66370614359172, 1e-9);
     EXPECT_NEAR(R.sa.nc, 5.0, 1e-9);

@@ -66,27 +66,27 @@ std::string Heading(int detail, const char* where) {
 
 std::string Alpha_Block(int edition, int detail) {
     if (detail == 1)
-        return std::string(" Beiwert für ausgesteifte Stützenflansche/Stirnbleche ║ = 8.00"_cp) + (edition ? "" : " (berechnet)") + "\n";
+        return std::string(" Beiwert für ausgesteifte Stützenflansche/Stirnbleche α = 8.00"_rf) + (edition ? "" : " (berechnet)") + "\n";
     return " Beiwert für ausgesteifte Stützenflansche/Stirnbleche:\n"_cp + Para_Indent(0.9) +
-           (edition ? " ║ = 4+1.67╬/.╬re/m╬/.╬r(m/m╬\\2╬r)╬/2/3╬r = 8.06, e = 48.0 mm, m = 30.0 mm, m╬\\2╬r = 16.0 mm\n"_cp
-                    : " Eingabewerte ┼╬\\1╬r = m / (m+e) = 0.385,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = 0.205  ê  ║ = 8.00 (berechnet)\n"_cp) +
+           (edition ? " α = 4+1.67╬/.╬re/m╬/.╬r(m/m╬\\2╬r)╬/2/3╬r = 8.06, e = 48.0 mm, m = 30.0 mm, m╬\\2╬r = 16.0 mm\n"_rf
+                    : " Eingabewerte λ╬\\1╬r = m / (m+e) = 0.385,  λ╬\\2╬r = m╬\\2╬r / (m+e) = 0.205  ⇒  α = 8.00 (berechnet)\n"_rf) +
            Para_Indent(0.6);
 }
 
 std::string Group_Modes(int detail, const char* sum_1, const char* sum_cp) {
-    return std::string(" für Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = "_cp) + sum_1 + " mm" +
-           (detail == 1 ? ",  ▓l╬\\eff,cp╬r = "_cp + std::string(sum_cp) + " mm" : std::string()) + "\n" +
-           " für Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = "_cp + sum_1 + " mm\n";
+    return std::string(" für Modus 1:  Σl╬\\eff,1╬r = min(Σl╬\\eff,nc╬r, Σl╬\\eff,cp╬r) = "_rf) + sum_1 + " mm" +
+           (detail == 1 ? ",  Σl╬\\eff,cp╬r = "_rf + std::string(sum_cp) + " mm" : std::string()) + "\n" +
+           " für Modus 2:  Σl╬\\eff,2╬r = Σl╬\\eff,nc╬r = "_rf + sum_1 + " mm\n";
 }
 
 // Rows considered individually: the mode-1 length of each row summed.
 std::string Individual_Group_Modes(const char* sum_1, const char* sum_2) {
-    return std::string(" für Modus 1:  ▓l╬\\eff,1╬r = ▓min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = "_cp) + sum_1 + " mm\n" +
-           " für Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = "_cp + sum_2 + " mm\n";
+    return std::string(" für Modus 1:  Σl╬\\eff,1╬r = Σmin(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = "_rf) + sum_1 + " mm\n" +
+           " für Modus 2:  Σl╬\\eff,2╬r = Σl╬\\eff,nc╬r = "_rf + sum_2 + " mm\n";
 }
 
-const std::string Stiffened_Group_Cp = " l╬\\eff,cp,si╬r = ╔╬/.╬rm+p = 174.2 mm\n"_cp;
-const std::string Stiffened_Group_Nc = " l╬\\eff,nc,si╬r = 0.5╬/.╬rp+║╬/.╬rm-(2╬/.╬rm+0.625╬/.╬re) = 190.0 mm\n"_cp;
+const std::string Stiffened_Group_Cp = " l╬\\eff,cp,si╬r = π╬/.╬rm+p = 174.2 mm\n"_rf;
+const std::string Stiffened_Group_Nc = " l╬\\eff,nc,si╬r = 0.5╬/.╬rp+α╬/.╬rm-(2╬/.╬rm+0.625╬/.╬re) = 190.0 mm\n"_rf;
 
 }  // namespace
 
@@ -132,8 +132,8 @@ TEST(Compute_T_Stub_Effective_Lengths, SingleRowsAndTheCircularSwitch) {
     EXPECT_DOUBLE_EQ(T.sum_l_eff_2, 180.0);
     EXPECT_EQ(report, Para_Head +
                           " (andere) innere Schraubenreihe\n"
-                          " l╬\\eff,cp,i╬r = 2╬/.╬r╔╬/.╬rm = 188.5 mm\n"
-                          " l╬\\eff,nc,i╬r = 4╬/.╬rm+1.25╬/.╬re = 180.0 mm\n"_cp +
+                          " l╬\\eff,cp,i╬r = 2╬/.╬rπ╬/.╬rm = 188.5 mm\n"
+                          " l╬\\eff,nc,i╬r = 4╬/.╬rm+1.25╬/.╬re = 180.0 mm\n"_rf +
                           Para_End);
     Compute_T_Stub_Effective_Lengths(&T, T.location, D_P, nullptr, 2, 0);
     EXPECT_DOUBLE_EQ(T.sum_l_eff_1, 180.0);
@@ -188,8 +188,8 @@ TEST(Compute_T_Stub_Effective_Lengths, ColumnFlangeGroupWithStiffenerSection) {
         for (int detail : {1, 2}) {
             const std::string end_row =
                 Row_Block(detail, edition ? " Schraubenreihe am Ende der Stütze\n"_cp : " äußere Schraubenreihe\n"_cp,
-                          " l╬\\eff,cp,a╬r = min(╔╬/.╬rm+p, 2╬/.╬re╬\\1╬r+p) = 174.2 mm\n"
-                          " l╬\\eff,nc,a╬r = min(2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp, e╬\\1╬r+0.5╬/.╬rp) = 100.0 mm\n"_cp);
+                          " l╬\\eff,cp,a╬r = min(π╬/.╬rm+p, 2╬/.╬re╬\\1╬r+p) = 174.2 mm\n"
+                          " l╬\\eff,nc,a╬r = min(2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp, e╬\\1╬r+0.5╬/.╬rp) = 100.0 mm\n"_rf);
             const std::string stiffened_row =
                 Row_Block(detail,
                           edition ? " äußere Schraubenreihe neben einer Quersteife\n"_cp
@@ -202,8 +202,8 @@ TEST(Compute_T_Stub_Effective_Lengths, ColumnFlangeGroupWithStiffenerSection) {
             const std::string sums =
                 detail < 2 ? std::string()
                            : " ╬SAnnahme: Eine innere Schraubenreihe befindet sich neben einer Steife\n"
-                             "  ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + l╬\\eff,cp,si╬r + l╬\\eff,cp,i╬r = 508.5 mm\n"
-                             "  ê  ▓l╬\\eff,nc╬r = l╬\\eff,nc,a╬r + l╬\\eff,nc,si╬r + l╬\\eff,nc,i╬r = 370.0 mm\n"_cp;
+                             "  ⇒  Σl╬\\eff,cp╬r = l╬\\eff,cp,a╬r + l╬\\eff,cp,si╬r + l╬\\eff,cp,i╬r = 508.5 mm\n"
+                             "  ⇒  Σl╬\\eff,nc╬r = l╬\\eff,nc,a╬r + l╬\\eff,nc,si╬r + l╬\\eff,nc,i╬r = 370.0 mm\n"_rf;
             const std::string group = detail < 2 ? std::string() : std::string(" Gruppe von 3 Schraubenreihen:\n");
             EXPECT_EQ(Section(Rows(T_Stub_Column_Flange, 3, 1, 60.0), edition, detail),
                       Heading(detail, "Stützenflansch"_cp) + group + end_row + stiffened_row + inner_row + sums +
@@ -217,15 +217,15 @@ TEST(Compute_T_Stub_Effective_Lengths, ColumnFlangeGroupWithStiffenerSection) {
 TEST(Compute_T_Stub_Effective_Lengths, SumLinesWithSeveralInnerRows) {
     // Three rows without stiffener: Σcp = 174.248 + 2·160 = 494.248, Σnc = 100 + 2·80 = 260.
     const std::string end_row = Row_Block(2, " äußere Schraubenreihe\n"_cp,
-                                          " l╬\\eff,cp,a╬r = min(╔╬/.╬rm+p, 2╬/.╬re╬\\1╬r+p) = 174.2 mm\n"
-                                          " l╬\\eff,nc,a╬r = min(2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp, e╬\\1╬r+0.5╬/.╬rp) = 100.0 mm\n"_cp);
+                                          " l╬\\eff,cp,a╬r = min(π╬/.╬rm+p, 2╬/.╬re╬\\1╬r+p) = 174.2 mm\n"
+                                          " l╬\\eff,nc,a╬r = min(2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp, e╬\\1╬r+0.5╬/.╬rp) = 100.0 mm\n"_rf);
     const std::string inner_row = Row_Block(2, " (andere) innere Schraubenreihe\n",
                                             " l╬\\eff,cp,i╬r = 2╬/.╬rp = 160.0 mm\n"
                                             " l╬\\eff,nc,i╬r = p = 80.0 mm\n"_cp);
     EXPECT_EQ(Section(Rows(T_Stub_Column_Flange, 3, 0, 60.0), 0, 2),
               Heading(2, "Stützenflansch"_cp) + " Gruppe von 3 Schraubenreihen:\n" + end_row + inner_row +
-                  "  ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + 2╬/.╬rl╬\\eff,cp,i╬r = 494.2 mm\n"
-                  "  ê  ▓l╬\\eff,nc╬r = l╬\\eff,nc,a╬r + 2╬/.╬rl╬\\eff,nc,i╬r = 260.0 mm\n"_cp +
+                  "  ⇒  Σl╬\\eff,cp╬r = l╬\\eff,cp,a╬r + 2╬/.╬rl╬\\eff,cp,i╬r = 494.2 mm\n"
+                  "  ⇒  Σl╬\\eff,nc╬r = l╬\\eff,nc,a╬r + 2╬/.╬rl╬\\eff,nc,i╬r = 260.0 mm\n"_rf +
                   Group_Modes(2, "260.0", "494.2") + Para_End);
 
     // The same rows considered individually take the single-row patterns and each its own mode-1
@@ -235,18 +235,18 @@ TEST(Compute_T_Stub_Effective_Lengths, SumLinesWithSeveralInnerRows) {
     T_Stub_Tension T = Rows(T_Stub_Column_Flange, 3, 0, 60.0);
     T.single_row = 1;
     const std::string single_end = Row_Block(2, " (andere) äußere Schraubenreihe\n"_cp,
-                                             " l╬\\eff,cp,a╬r = min(2╬/.╬r╔╬/.╬rm, ╔╬/.╬rm+2╬/.╬re╬\\1╬r) = 188.5 mm\n"
-                                             " l╬\\eff,nc,a╬r = min(4╬/.╬rm+1.25╬/.╬re, 2╬/.╬rm+0.625╬/.╬re+e╬\\1╬r) = 150.0 mm\n"_cp);
+                                             " l╬\\eff,cp,a╬r = min(2╬/.╬rπ╬/.╬rm, π╬/.╬rm+2╬/.╬re╬\\1╬r) = 188.5 mm\n"
+                                             " l╬\\eff,nc,a╬r = min(4╬/.╬rm+1.25╬/.╬re, 2╬/.╬rm+0.625╬/.╬re+e╬\\1╬r) = 150.0 mm\n"_rf);
     const std::string single_inner = Row_Block(2, " (andere) innere Schraubenreihe\n",
-                                               " l╬\\eff,cp,i╬r = 2╬/.╬r╔╬/.╬rm = 188.5 mm\n"
-                                               " l╬\\eff,nc,i╬r = 4╬/.╬rm+1.25╬/.╬re = 180.0 mm\n"_cp);
+                                               " l╬\\eff,cp,i╬r = 2╬/.╬rπ╬/.╬rm = 188.5 mm\n"
+                                               " l╬\\eff,nc,i╬r = 4╬/.╬rm+1.25╬/.╬re = 180.0 mm\n"_rf);
     EXPECT_EQ(Section(T, 0, 2),
               Heading(2, "Stützenflansch"_cp) + " Gruppe von 3 Schraubenreihen:\n" +
                   " ╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die einzelnen "
                   "Schraubenreihen ermittelt.\n"_cp +
                   single_end + single_inner +
-                  "  ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + 2╬/.╬rl╬\\eff,cp,i╬r = 565.5 mm\n"
-                  "  ê  ▓l╬\\eff,nc╬r = l╬\\eff,nc,a╬r + 2╬/.╬rl╬\\eff,nc,i╬r = 510.0 mm\n"_cp +
+                  "  ⇒  Σl╬\\eff,cp╬r = l╬\\eff,cp,a╬r + 2╬/.╬rl╬\\eff,cp,i╬r = 565.5 mm\n"
+                  "  ⇒  Σl╬\\eff,nc╬r = l╬\\eff,nc,a╬r + 2╬/.╬rl╬\\eff,nc,i╬r = 510.0 mm\n"_rf +
                   Individual_Group_Modes("510.0", "510.0") + Para_End);
 }
 
@@ -261,8 +261,8 @@ TEST(Compute_T_Stub_Effective_Lengths, EndPlateGroupSection) {
                                     " l╬\\eff,cp,a╬r = 2╬/.╬rp = 160.0 mm\n"
                                     " l╬\\eff,nc,a╬r = p = 80.0 mm\n"_cp)
                         : Row_Block(detail, " (andere) äußere Schraubenreihe\n"_cp,
-                                    " l╬\\eff,cp,a╬r = ╔╬/.╬rm+p = 174.2 mm\n"
-                                    " l╬\\eff,nc,a╬r = 2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp = 130.0 mm\n"_cp);
+                                    " l╬\\eff,cp,a╬r = π╬/.╬rm+p = 174.2 mm\n"
+                                    " l╬\\eff,nc,a╬r = 2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp = 130.0 mm\n"_rf);
             const std::string stiffened_row =
                 Row_Block(detail,
                           edition ? " äußere Schraubenreihe zwischen den Trägerflanschen\n"_cp
@@ -271,10 +271,10 @@ TEST(Compute_T_Stub_Effective_Lengths, EndPlateGroupSection) {
             const std::string sums =
                 detail < 2 ? std::string()
                            : std::string(" ╬SAnnahme: Eine innere Schraubenreihe befindet sich neben dem Trägerzugflansch\n"
-                                         "  ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + l╬\\eff,cp,si╬r = "_cp) +
+                                         "  ⇒  Σl╬\\eff,cp╬r = l╬\\eff,cp,a╬r + l╬\\eff,cp,si╬r = "_rf) +
                                  (edition ? "334.2" : "348.5") +
                                  " mm\n"
-                                 "  ê  ▓l╬\\eff,nc╬r = l╬\\eff,nc,a╬r + l╬\\eff,nc,si╬r = "_cp +
+                                 "  ⇒  Σl╬\\eff,nc╬r = l╬\\eff,nc,a╬r + l╬\\eff,nc,si╬r = "_rf +
                                  (edition ? "270.0" : "320.0") + " mm\n";
             const std::string group = detail < 2 ? std::string() : std::string(" Gruppe von 2 Schraubenreihen:\n");
             EXPECT_EQ(Section(Rows(T_Stub_End_Plate, 2, 1, 0.0), edition, detail),
@@ -289,19 +289,19 @@ TEST(Compute_T_Stub_Effective_Lengths, EndPlateGroupSection) {
 TEST(Compute_T_Stub_Effective_Lengths, ExtensionSection) {
     // cp = min(2πm_x 251.3, πm_x + w 189.7, πm_x + 2e 221.7), nc = min(216.25, 156.125, 0.5b_p 80, 140.125).
     const std::string lines =
-        " l╬\\eff,cp,sa╬r = min(2╬/.╬r╔╬/.╬rm╬\\x╬r, ╔╬/.╬rm╬\\x╬r+w, ╔╬/.╬rm╬\\x╬r+2╬/.╬re) = 189.7 mm\n"
+        " l╬\\eff,cp,sa╬r = min(2╬/.╬rπ╬/.╬rm╬\\x╬r, π╬/.╬rm╬\\x╬r+w, π╬/.╬rm╬\\x╬r+2╬/.╬re) = 189.7 mm\n"
         " l╬\\eff,nc,sa╬r = min(4╬/.╬rm╬\\x╬r+1.25╬/.╬re╬\\x╬r, e+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r, 0.5╬/.╬rb╬\\p╬r, "
-        "0.5╬/.╬rw+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 80.0 mm\n"_cp;
+        "0.5╬/.╬rw+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 80.0 mm\n"_rf;
     const std::string description = " äußere Schraubenreihe neben dem Trägerzugflansch, ohne Stirnblechsteife\n"_cp;
     const std::string modes_2 =
-        " für Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 80.0 mm\n"
-        " für Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 80.0 mm\n"_cp;
+        " für Modus 1:  Σl╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 80.0 mm\n"
+        " für Modus 2:  Σl╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 80.0 mm\n"_rf;
     for (int edition : {0, 1}) {
         EXPECT_EQ(Section(Extension(), edition, 1),
                   Heading(1, "Stirnblech") + description + lines +
-                      " für Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 80.0 mm,  "
+                      " für Modus 1:  Σl╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 80.0 mm,  "
                       "l╬\\eff,cp╬r = 189.7 mm\n"
-                      " für Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 80.0 mm\n"_cp +
+                      " für Modus 2:  Σl╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 80.0 mm\n"_rf +
                       Para_End)
             << edition;
         EXPECT_EQ(Section(Extension(), edition, 2),
@@ -326,7 +326,7 @@ TEST(Compute_T_Stub_Min_Edge_Distance, EdgeAndExtension) {
     // The edge reaches the bolt: an error line at detail 2.
     report = Paragraph_Of([&](FILE* f) { e_min = Compute_T_Stub_Min_Edge_Distance(1, 200.0, 104.0, 48.0, 0.0, f, 2); });
     EXPECT_EQ(e_min, 0.0);
-    EXPECT_EQ(report, Para_Head + Line + "0.0 mm\n Abstand e╬\\min╬r = 0  ê  Fehler "_cp + Error_Mark + "\n" + Para_End);
+    EXPECT_EQ(report, Para_Head + Line + "0.0 mm\n Abstand e╬\\min╬r = 0  ⇒  Fehler "_rf + Error_Mark + "\n" + Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_T_Stub_Min_Edge_Distance(1, 200.0, 104.0, 48.0, 0.0, f, 0); }), "");
     // Extension: e_min = e1.
     report = Paragraph_Of([&](FILE* f) { e_min = Compute_T_Stub_Min_Edge_Distance(2, 0, 0, 48.0, 45.0, f, 2); });
@@ -335,7 +335,7 @@ TEST(Compute_T_Stub_Min_Edge_Distance, EdgeAndExtension) {
                           Para_End);
     report = Paragraph_Of([&](FILE* f) { e_min = Compute_T_Stub_Min_Edge_Distance(2, 0, 0, 48.0, 0.0, f, 2); });
     EXPECT_EQ(report, Para_Head + " Abstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = 0.0 mm\n"
-                                  " Abstand e╬\\min╬r ≤ 0  ê  Fehler "_cp +
+                                  " Abstand e╬\\min╬r ≤ 0  ⇒  Fehler "_rf +
                           Error_Mark + "\n" + Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_T_Stub_Min_Edge_Distance(2, 0, 0, 48.0, 45.0, f, 1); }), "");
 }
@@ -360,7 +360,7 @@ TEST(Compute_T_Stub_Web_Distance, GivenDerivedAndExtension) {
     EXPECT_EQ(report, Para_Head +
                           " Abstand der Schraubenachse vom Stummelsteg m = 0.5╬/.╬r(b╬\\f╬r-t╬\\w╬r)-w╬\\s╬r-e = 0.0 mm,  "
                           "e = 0.0 mm,  w╬\\s╬r = 0.0 mm\n"
-                          " Abstand m ≤ 0  ê  Fehler "_cp +
+                          " Abstand m ≤ 0  ⇒  Fehler "_rf +
                           Error_Mark + "\n" + Para_End);
     // Extension: m = m1.
     report = Paragraph_Of([&](FILE* f) { m = Compute_T_Stub_Web_Distance(2, 0, 0, 0, 0, 25.0, 30.0, f, 2); });

@@ -120,8 +120,8 @@ TEST(Row_Lengths, ColumnFlangeEndRowWithoutFreeEnd) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 1); }),
               Para_Head +
                   " (andere) äußere Schraubenreihe\n"
-                  " l╬\\eff,cp,a╬r = 2╬/.╬r╔╬/.╬rm = 188.5 mm  (e╬\\1╬r = ∞)\n"
-                  " l╬\\eff,nc,a╬r = 4╬/.╬rm+1.25╬/.╬re = 180.0 mm  (e╬\\1╬r = ∞)\n"_cp +
+                  " l╬\\eff,cp,a╬r = 2╬/.╬rπ╬/.╬rm = 188.5 mm  (e╬\\1╬r = ∞)\n"
+                  " l╬\\eff,nc,a╬r = 4╬/.╬rm+1.25╬/.╬re = 180.0 mm  (e╬\\1╬r = ∞)\n"_rf +
                   Para_End);
     // With the stiffener the row is the row adjacent to a stiffener of EN 1993-1-8 Table 6.4 under
     // both editions: l_eff,nc = α·m = 8·30 mm.
@@ -129,9 +129,9 @@ TEST(Row_Lengths, ColumnFlangeEndRowWithoutFreeEnd) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 1); }),
               Para_Head +
                   " äußere Schraubenreihe neben einer Steife\n"
-                  " Beiwert für ausgesteifte Stützenflansche/Stirnbleche ║ = 8.00 (berechnet)\n"
-                  " l╬\\eff,cp,sa╬r = 2╬/.╬r╔╬/.╬rm = 188.5 mm  (e╬\\1╬r = ∞)\n"
-                  " l╬\\eff,nc,sa╬r = ║╬/.╬rm = 240.0 mm  (e╬\\1╬r = ∞)\n"_cp +
+                  " Beiwert für ausgesteifte Stützenflansche/Stirnbleche α = 8.00 (berechnet)\n"
+                  " l╬\\eff,cp,sa╬r = 2╬/.╬rπ╬/.╬rm = 188.5 mm  (e╬\\1╬r = ∞)\n"
+                  " l╬\\eff,nc,sa╬r = α╬/.╬rm = 240.0 mm  (e╬\\1╬r = ∞)\n"_rf +
                   Para_End);
     EXPECT_EQ(R.alpha, 8.0);
     // Edition 2025: α·m with the note.
@@ -139,10 +139,10 @@ TEST(Row_Lengths, ColumnFlangeEndRowWithoutFreeEnd) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 2); }),
               Para_Head + " äußere Schraubenreihe neben einer Quersteife\n"_cp + Para_Indent(0.3) +
                   " Beiwert für ausgesteifte Stützenflansche/Stirnbleche:\n"_cp + Para_Indent(0.6) +
-                  " ║ = 4+1.67╬/.╬re/m╬/.╬r(m/m╬\\2╬r)╬/2/3╬r = 8.06, e = 48.0 mm, m = 30.0 mm, m╬\\2╬r = 16.0 mm\n"_cp +
+                  " α = 4+1.67╬/.╬re/m╬/.╬r(m/m╬\\2╬r)╬/2/3╬r = 8.06, e = 48.0 mm, m = 30.0 mm, m╬\\2╬r = 16.0 mm\n"_rf +
                   Para_Indent(0.3) +
-                  " l╬\\eff,cp,sa╬r = 2╬/.╬r╔╬/.╬rm = 188.5 mm  (e╬\\1╬r = ∞)\n"
-                  " l╬\\eff,nc,sa╬r = ║╬/.╬rm = 240.0 mm  (e╬\\1╬r = ∞)\n"_cp +
+                  " l╬\\eff,cp,sa╬r = 2╬/.╬rπ╬/.╬rm = 188.5 mm  (e╬\\1╬r = ∞)\n"
+                  " l╬\\eff,nc,sa╬r = α╬/.╬rm = 240.0 mm  (e╬\\1╬r = ∞)\n"_rf +
                   Para_End);
     Set_Code_Edition(0);
 }
@@ -162,16 +162,16 @@ TEST(Row_Lengths, GroupRowsOfBothLocations) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 1); }),
               Para_Head +
                   " (andere) äußere Schraubenreihe\n"
-                  " l╬\\eff,cp,a╬r = ╔╬/.╬rm+p = 174.2 mm  (e╬\\1╬r = ∞)\n"
-                  " l╬\\eff,nc,a╬r = 2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp = 130.0 mm  (e╬\\1╬r = ∞)\n"_cp +
+                  " l╬\\eff,cp,a╬r = π╬/.╬rm+p = 174.2 mm  (e╬\\1╬r = ∞)\n"
+                  " l╬\\eff,nc,a╬r = 2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp = 130.0 mm  (e╬\\1╬r = ∞)\n"_rf +
                   Para_End);
     // The end row next to a stiffener takes no part in a group; α is found first.
     R = Row(0, 0, 1, 60.0);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_End_Plate_Row_Lengths(&R, f, 1); }),
               Para_Head +
                   " äußere Schraubenreihe neben dem Trägerzugflansch\n"
-                  " Beiwert für ausgesteifte Stützenflansche/Stirnbleche ║ = 8.00 (berechnet)\n"
-                  " l╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n"_cp +
+                  " Beiwert für ausgesteifte Stützenflansche/Stirnbleche α = 8.00 (berechnet)\n"
+                  " l╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n"_rf +
                   Para_End);
 }
 
@@ -182,7 +182,7 @@ TEST(Row_Lengths, StiffenedRowWithoutAlphaKeepsZeros) {
     R.m_2 = 0.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 1); }),
               Para_Head + " äußere Schraubenreihe neben einer Quersteife\n"_cp +
-                  " Beiwert für ausgesteifte Stützenflansche/Stirnbleche ║ = 0.00\n"_cp + Para_End);
+                  " Beiwert für ausgesteifte Stützenflansche/Stirnbleche α = 0.00\n"_rf + Para_End);
     EXPECT_EQ(R.si.nc, 0.0);
     EXPECT_EQ(R.si.cp, 0.0);
     Set_Code_Edition(0);
@@ -230,9 +230,9 @@ TEST(Row_Lengths, ExtensionRowReport) {
     Set_Code_Edition(0);
     Row_Length_Record R = Extension(160, 0, 0);
     const std::string lines =
-        " l╬\\eff,cp,sa╬r = min(2╬/.╬r╔╬/.╬rm╬\\x╬r, ╔╬/.╬rm╬\\x╬r+w, ╔╬/.╬rm╬\\x╬r+2╬/.╬re) = 189.7 mm\n"
+        " l╬\\eff,cp,sa╬r = min(2╬/.╬rπ╬/.╬rm╬\\x╬r, π╬/.╬rm╬\\x╬r+w, π╬/.╬rm╬\\x╬r+2╬/.╬re) = 189.7 mm\n"
         " l╬\\eff,nc,sa╬r = min(4╬/.╬rm╬\\x╬r+1.25╬/.╬re╬\\x╬r, e+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r, 0.5╬/.╬rb╬\\p╬r, "
-        "0.5╬/.╬rw+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 80.0 mm\n"_cp;
+        "0.5╬/.╬rw+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 80.0 mm\n"_rf;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_End_Plate_Row_Lengths(&R, f, 2); }),
               Para_Head +
                   " ╬Se╬\\x╬r╬S = e╬\\1╬r╬S = 45.0 mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = 40.0 mm,  w = b╬\\p╬r╬S-2╬/.╬r╬Se = 64.0 mm"
@@ -241,9 +241,9 @@ TEST(Row_Lengths, ExtensionRowReport) {
                   Para_Indent(0.3) + lines + Para_End);
     R = Extension(400, 60, 0);
     const std::string cp_nc_w_given =
-        " l╬\\eff,cp,sa╬r = min(2╬/.╬r╔╬/.╬rm╬\\x╬r, ╔╬/.╬rm╬\\x╬r+w, ╔╬/.╬rm╬\\x╬r+2╬/.╬re) = 185.7 mm\n"
+        " l╬\\eff,cp,sa╬r = min(2╬/.╬rπ╬/.╬rm╬\\x╬r, π╬/.╬rm╬\\x╬r+w, π╬/.╬rm╬\\x╬r+2╬/.╬re) = 185.7 mm\n"
         " l╬\\eff,nc,sa╬r = min(4╬/.╬rm╬\\x╬r+1.25╬/.╬re╬\\x╬r, e+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r, 0.5╬/.╬rb╬\\p╬r, "
-        "0.5╬/.╬rw+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 138.1 mm\n"_cp;
+        "0.5╬/.╬rw+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 138.1 mm\n"_rf;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_End_Plate_Row_Lengths(&R, f, 2); }),
               Para_Head +
                   " ╬Se╬\\x╬r╬S = e╬\\1╬r╬S = 45.0 mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = 40.0 mm,  w = 60.0 mm,  "
@@ -256,8 +256,8 @@ TEST(Row_Lengths, ExtensionRowReport) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_End_Plate_Row_Lengths(&R, f, 1); }),
               Para_Head +
                   " äußere Schraubenreihe neben dem Trägerzugflansch, mit Stirnblechsteife (nicht genormt)\n"
-                  " l╬\\eff,cp,sa╬r = min(2╬/.╬r╔╬/.╬rm╬\\x╬r, ╔╬/.╬rm╬\\x╬r+2╬/.╬re) = 221.7 mm\n"
-                  " l╬\\eff,nc,sa╬r = min(4╬/.╬rm╬\\x╬r+1.25╬/.╬re╬\\x╬r, e+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 156.1 mm\n"_cp +
+                  " l╬\\eff,cp,sa╬r = min(2╬/.╬rπ╬/.╬rm╬\\x╬r, π╬/.╬rm╬\\x╬r+2╬/.╬re) = 221.7 mm\n"
+                  " l╬\\eff,nc,sa╬r = min(4╬/.╬rm╬\\x╬r+1.25╬/.╬re╬\\x╬r, e+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 156.1 mm\n"_rf +
                   Para_End);
     Set_Code_Edition(1);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_End_Plate_Row_Lengths(&R, f, 2); }),
@@ -266,10 +266,10 @@ TEST(Row_Lengths, ExtensionRowReport) {
                   "  m = 30.0 mm\n"
                   " äußere Schraubenreihe neben dem Trägerzugflansch, mit Stirnblechsteife\n"_cp +
                   Para_Indent(0.3) + " Beiwert für ausgesteifte Stützenflansche/Stirnbleche:\n"_cp + Para_Indent(0.6) +
-                  " ║ = 4+1.67╬/.╬re/m╬/.╬r(m/m╬\\2╬r)╬/2/3╬r = 6.21, e = 48.0 mm, m = 30.0 mm, m╬\\2╬r = 40.0 mm\n"_cp +
+                  " α = 4+1.67╬/.╬re/m╬/.╬r(m/m╬\\2╬r)╬/2/3╬r = 6.21, e = 48.0 mm, m = 30.0 mm, m╬\\2╬r = 40.0 mm\n"_rf +
                   Para_Indent(0.3) +
-                  " l╬\\eff,cp,sa╬r = min(2╬/.╬r╔╬/.╬rm, ╔╬/.╬rm+2╬/.╬re╬\\x╬r) = 184.2 mm\n"
-                  " l╬\\eff,nc,sa╬r = min(║╬/.╬rm-(2╬/.╬rm+0.625╬/.╬re)+e╬\\x╬r, ║╬/.╬rm) = 141.2 mm\n"_cp +
+                  " l╬\\eff,cp,sa╬r = min(2╬/.╬rπ╬/.╬rm, π╬/.╬rm+2╬/.╬re╬\\x╬r) = 184.2 mm\n"
+                  " l╬\\eff,nc,sa╬r = min(α╬/.╬rm-(2╬/.╬rm+0.625╬/.╬re)+e╬\\x╬r, α╬/.╬rm) = 141.2 mm\n"_rf +
                   Para_End);
     // Without the flange distance α is 0: the pattern keeps its zeros.
     R.m_1 = 0.0;

@@ -68,7 +68,7 @@ TEST_F(TStubLengthRules, EndRowNextToAStiffenerWithoutFreeEnd) {
         T_Stub_Tension S = T;
         Compute_T_Stub_Effective_Lengths(&S, S.location, S.fastener.d_p, f, 1, 0);
     });
-    EXPECT_NE(report.find(" l╬\\eff,nc,sa╬r = ║╬/.╬rm = 387.6 mm  (e╬\\1╬r = ∞)\n"_cp), std::string::npos) << report;
+    EXPECT_NE(report.find(" l╬\\eff,nc,sa╬r = α╬/.╬rm = 387.6 mm  (e╬\\1╬r = ∞)\n"_rf), std::string::npos) << report;
 }
 
 // A group of three rows on a column flange (m 30, e 50, e₁ 60, p 80) with one row next to a

@@ -60,7 +60,7 @@ TEST(Print_T_Stub_Tension_Input, Sections) {
     EXPECT_EQ(text.find("Belastung"), std::string::npos);
     // Given lengths: no location heading, the distances and the two lengths.
     EXPECT_EQ(text.find("Nachweis des"), std::string::npos);
-    EXPECT_NE(text.find(" Wirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = 200.0 mm\n"_cp), std::string::npos);
+    EXPECT_NE(text.find(" Wirksame Länge des T-Stummels für Modus 1 Σl╬\\eff,1╬r = 200.0 mm\n"_rf), std::string::npos);
 
     // A single row on a column flange, next to a stiffener, with a backing plate and t_2; several
     // rows with their forces.

@@ -112,7 +112,7 @@ TEST_F(TStubTensionVerify, PryingDecisionLines) {
     T.t_bp = 10.0;
     report = Tension_Report(T, 2);
     EXPECT_NE(report.find("= 68.8 mm,  t╬\\ges╬r = 50.0 mm\n"_cp), std::string::npos) << report;
-    EXPECT_NE(report.find(" L╬\\b╬r = 68.8 mm ≤ 86.2 mm = L╬\\b╬r╬/*╬r  ê  Abstützkräfte können auftreten !\n"_cp),
+    EXPECT_NE(report.find(" L╬\\b╬r = 68.8 mm ≤ 86.2 mm = L╬\\b╬r╬/*╬r  ⇒  Abstützkräfte können auftreten !\n"_rf),
               std::string::npos)
         << report;
 }
@@ -223,9 +223,9 @@ TEST_F(TStubTensionVerify, ComputeOnlyMatchesReport) {
 namespace {
 
 const std::string M_Pl_Line =
-    " für Modus 1+2:  M╬\\pl,Rd╬r = (0.25╬/.╬r▓l╬\\eff╬r╬/.╬rt╬\\f╬r╬/2╬r╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 4.70 kNm"_cp;
-const std::string F_t_Rd_Line = "F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 141.00 kN,  k╬\\2╬r = 0.90"_cp;
-const std::string Sum_F_t_Line = " für Modus 3:  ▓F╬\\t,Rd╬r = 2╬/.╬rn╬\\b╬r╬/.╬rF╬\\t,Rd╬r = 282.01 kN"_cp;
+    " für Modus 1+2:  M╬\\pl,Rd╬r = (0.25╬/.╬rΣl╬\\eff╬r╬/.╬rt╬\\f╬r╬/2╬r╬/.╬rf╬\\y╬r) / γ╬\\M0╬r = 4.70 kNm"_rf;
+const std::string F_t_Rd_Line = "F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 141.00 kN,  k╬\\2╬r = 0.90"_rf;
+const std::string Sum_F_t_Line = " für Modus 3:  ΣF╬\\t,Rd╬r = 2╬/.╬rn╬\\b╬r╬/.╬rF╬\\t,Rd╬r = 282.01 kN"_rf;
 const std::string Result_Line = " Zugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r"_cp;
 // The tab stops of the mode blocks (15 and 27 beyond one indent step) stay set for the lines after them.
 const std::string Mode_Tabs = "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 2\n2 16\n2 28\n-1\n";
@@ -234,7 +234,7 @@ const std::string Tabs_Space = "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x0 2\n2 1
 
 std::string Verification(const char* E, const char* R, const char* U) {
     return Para_Indent(0) + " ╬HNachweis\n"_cp + Para_Indent(0.3) + " F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = "_cp + E +
-           " kN  <  F╬\\T,Rd╬r = "_cp + R + " kN  ê  Ausnutzung U = "_cp + U + "  <  1  " + Ok_Mark + "\n";
+           " kN  <  F╬\\T,Rd╬r = "_cp + R + " kN  ⇒  Ausnutzung U = "_rf + U + "  <  1  " + Ok_Mark + "\n";
 }
 std::string Summary(const char* label, const char* U) {
     return Para_Space + " " + label + " = " + U + "  <  1  " + Ok_Mark + "\n" + Para_Space + " " + Verified;
@@ -253,13 +253,13 @@ TEST_F(TStubTensionVerify, ColumnFlangeChapters) {
         Para_Indent(0) + " ╬HNachweisparameter\n"_cp + Para_Indent(0.3) + " Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 2\n"_cp +
         " Anwendung von Verfahren 1\n Abstand der Schraubenachse zum Flanschrand e = 50.0 mm\n"
         " Abstand der Schraubenachse zum Steganschnitt m = 30.0 mm\n"
-        " Wirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = 200.0 mm\n"
-        " Wirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = 200.0 mm\n \n"_cp +
+        " Wirksame Länge des T-Stummels für Modus 1 Σl╬\\eff,1╬r = 200.0 mm\n"
+        " Wirksame Länge des T-Stummels für Modus 2 Σl╬\\eff,2╬r = 200.0 mm\n \n"_rf +
         Para_Indent(0);
     // Level 0: the resistance and the verification line, no verdict for a verified T-stub.
     EXPECT_EQ(Tension_Chapter(T, 0),
               protocol + Result_Line + " = 282.01 kN\n" +
-                  " F╬\\T,Ed╬r = 200.0 kN  <  F╬\\T,Rd╬r = 282.01 kN  ê  Ausnutzung U = 0.709  <  1  "_cp + Ok_Mark + "\n" +
+                  " F╬\\T,Ed╬r = 200.0 kN  <  F╬\\T,Rd╬r = 282.01 kN  ⇒  Ausnutzung U = 0.709  <  1  "_rf + Ok_Mark + "\n" +
                   Para_End);
 
     // Level 2 without prying: every intermediate value.
@@ -267,16 +267,16 @@ TEST_F(TStubTensionVerify, ColumnFlangeChapters) {
               Para_Head + " ╬HGrenzzugkraft des T-Stummelflanschs\n"_cp + Para_Indent(0.3) +
                   " n = min(e╬\\min╬r,1.25╬/.╬rm) = 37.5 mm,  e╬\\min╬r = 50.0 mm,  m = 30.0 mm\n"_cp +
                   " aufnehmbare plastische Momente:\n" + Para_Indent(0.6) + M_Pl_Line +
-                  ",  t╬\\f╬r = 20.0 mm,  f╬\\y╬r = 235.0 N/mm²,  └╬\\M0╬r = 1.00\n"_cp + Para_Indent(0.3) +
+                  ",  t╬\\f╬r = 20.0 mm,  f╬\\y╬r = 235.0 N/mm²,  γ╬\\M0╬r = 1.00\n"_rf + Para_Indent(0.3) +
                   " Bemessungswert der Zugtragfähigkeit:\n"_cp + Para_Indent(0.6) +
                   " Zugtragfähigkeit einer Schraube:  "_cp + F_t_Rd_Line + ",  f╬\\ub╬r = 800.0 N/mm²\n"_cp +
                   Sum_F_t_Line + ",  n╬\\b╬r = 1\n"_cp + Para_Indent(0.3) +
                   " Dehnlänge einer Schraube L╬\\b╬r = t╬\\ges╬r + t╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 58.8 mm,  t╬\\ges╬r = 40.0 mm\n"_cp +
-                  " Grenzdehnlänge L╬\\b╬r╬/*╬r = (8.8╬/.╬rm╬/3╬r╬/.╬rA╬\\s╬r╬/.╬rn╬\\b╬r) / (▓l╬\\eff,1╬r╬/.╬rt╬\\f╬r╬/3╬r) = 36.4 mm,  n╬\\b╬r = 1\n"_cp +
-                  " L╬\\b╬r = 58.8 mm > 36.4 mm = L╬\\b╬r╬/*╬r  ê  keine Abstützkräfte !\n"_cp +
+                  " Grenzdehnlänge L╬\\b╬r╬/*╬r = (8.8╬/.╬rm╬/3╬r╬/.╬rA╬\\s╬r╬/.╬rn╬\\b╬r) / (Σl╬\\eff,1╬r╬/.╬rt╬\\f╬r╬/3╬r) = 36.4 mm,  n╬\\b╬r = 1\n"_rf +
+                  " L╬\\b╬r = 58.8 mm > 36.4 mm = L╬\\b╬r╬/*╬r  ⇒  keine Abstützkräfte !\n"_rf +
                   " Modus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n"_cp +
                   Para_Indent(0.6) + " F╬\\T,1-2,Rd╬r = (2╬/.╬rM╬\\pl,1,Rd╬r) / m = 313.33 kN\n"_cp + Para_Indent(0.3) +
-                  " Modus 3: Schraubenversagen\n" + Para_Indent(0.6) + " F╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = 282.01 kN\n"_cp +
+                  " Modus 3: Schraubenversagen\n" + Para_Indent(0.6) + " F╬\\T,3,Rd╬r = ΣF╬\\t,Rd╬r = 282.01 kN\n"_rf +
                   Para_Indent(0.3) + Result_Line + " = min(F╬\\T,1-2,Rd╬r, F╬\\T,3,Rd╬r) = 282.01 kN\n"_cp +
                   Verification("200.0", "282.01", "0.709") +
                   Summary("╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp, "0.709") + Para_End);
@@ -286,15 +286,15 @@ TEST_F(TStubTensionVerify, ColumnFlangeChapters) {
     EXPECT_EQ(Tension_Report(T, 1),
               Para_Head + " Grenzzugkraft des T-Stummelflanschs:\n" + Para_Indent(0.3) + M_Pl_Line + "\n " +
                   F_t_Rd_Line + "\n" + Sum_F_t_Line + "\n" +
-                  " L╬\\b╬r = 58.8 mm ≤ 86.2 mm = L╬\\b╬r╬/*╬r  ê  Abstützkräfte können auftreten !\n"_cp +
+                  " L╬\\b╬r = 58.8 mm ≤ 86.2 mm = L╬\\b╬r╬/*╬r  ⇒  Abstützkräfte können auftreten !\n"_rf +
                   " Modus 1: Vollständiges Fließen des T-Stummelflanschs\n"_cp + Mode_Tabs +
                   " F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r) / m = 470.00 kN\n"_cp +
                   " Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n"_cp + Mode_Tabs +
-                  " F╬\\T,2,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r + n╬/.╬r▓F╬\\t,Rd╬r) / (m+n) = 261.12 kN\n"_cp +
-                  " Modus 3: Schraubenversagen\n" + Mode_Tabs + " F╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = 282.01 kN\n"_cp +
+                  " F╬\\T,2,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r + n╬/.╬rΣF╬\\t,Rd╬r) / (m+n) = 261.12 kN\n"_rf +
+                  " Modus 3: Schraubenversagen\n" + Mode_Tabs + " F╬\\T,3,Rd╬r = ΣF╬\\t,Rd╬r = 282.01 kN\n"_rf +
                   Result_Line + " = min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r) = 261.12 kN\n"_cp + Tabs_Indent_0 +
                   " ╬HNachweis\n"_cp + Mode_Tabs +
-                  " F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 200.0 kN  <  F╬\\T,Rd╬r = 261.12 kN  ê  Ausnutzung U = 0.766  <  1  "_cp +
+                  " F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 200.0 kN  <  F╬\\T,Rd╬r = 261.12 kN  ⇒  Ausnutzung U = 0.766  <  1  "_rf +
                   Ok_Mark + "\n" + Tabs_Space + " maximale Ausnutzung U╬\\max╬r = 0.766  <  1  "_cp + Ok_Mark + "\n" +
                   Tabs_Space + " " + Verified + Para_End);
 }
@@ -324,7 +324,7 @@ TEST_F(TStubTensionVerify, ExtensionWithOneBolt) {
     EXPECT_NEAR(T.F_T_Rd, 215160.8889, 0.001);   // stored whole
     EXPECT_NEAR(T.U_max, 0.9295370, 1e-6);
     EXPECT_NE(report.find(" ╬HNachweis für nur eine Schraube im Überstand\n"_cp), std::string::npos) << report;
-    EXPECT_NE(report.find(" F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 100.0 kN  <  F╬\\T,Rd╬r/2 = 107.58 kN  ê  Ausnutzung U = 0.930"_cp),
+    EXPECT_NE(report.find(" F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 100.0 kN  <  F╬\\T,Rd╬r/2 = 107.58 kN  ⇒  Ausnutzung U = 0.930"_rf),
               std::string::npos)
         << report;
     report = Tension_Report(T, 0);
@@ -377,11 +377,11 @@ TEST_F(TStubTensionVerify, FourBoltModels) {
     };
     const Case cases[] = {
         {Four_Bolt_Handbook, 344676.2667,
-         " F╬\\T,3,Rd╬r = 0.9╬/.╬r▓F╬\\t,Rd╬r = 507.62 kN,  F╬\\T,4,Rd╬r = (3.6╬/.╬rM╬\\pl,1,Rd╬r) / (1.8╬/.╬rm + 0.8╬/.╬rn╬\\1╬r) = 141.00 kN\n"_cp},
+         " F╬\\T,3,Rd╬r = 0.9╬/.╬rΣF╬\\t,Rd╬r = 507.62 kN,  F╬\\T,4,Rd╬r = (3.6╬/.╬rM╬\\pl,1,Rd╬r) / (1.8╬/.╬rm + 0.8╬/.╬rn╬\\1╬r) = 141.00 kN\n"_rf},
         {Four_Bolt_Research_Report, 263205.76,
-         " F╬\\T,2,np,Rd╬r = (2╬/.╬rM╬\\pl,1,Rd╬r + 0.5╬/.╬r▓F╬\\t,Rd╬r╬/.╬rn╬\\1╬r) / (m+n╬\\1╬r) = 263.21 kN\n"_cp},
+         " F╬\\T,2,np,Rd╬r = (2╬/.╬rM╬\\pl,1,Rd╬r + 0.5╬/.╬rΣF╬\\t,Rd╬r╬/.╬rn╬\\1╬r) / (m+n╬\\1╬r) = 263.21 kN\n"_rf},
         {Four_Bolt_Dissertation, 417788.4444,
-         "F╬\\T,2,S,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r╬/.╬r(╦╬\\Fi╬r╬/.╬r╜╬\\F╬r+╜╬\\S╬r) + 2╬/.╬rn╬/.╬rF╬\\t,Rd╬r) / (m+n) = 247.48 kN\n"_cp},
+         "F╬\\T,2,S,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r╬/.╬r(ρ╬\\Fi╬r╬/.╬r╜╬\\F╬r+╜╬\\S╬r) + 2╬/.╬rn╬/.╬rF╬\\t,Rd╬r) / (m+n) = 247.48 kN\n"_rf},
     };
     for (const Case& c : cases) {
         T_Stub_Tension T = Four_Bolt_Row(c.method, &factors);
@@ -468,8 +468,8 @@ TEST_F(TStubTensionVerify, WebWeld) {
 TEST_F(TStubTensionVerify, BeamFlangeOfTheDissertationModel) {
     T_Stub_Tension T = Four_Bolt_Row(Four_Bolt_Dissertation, &factors);
     std::string report = Tension_Report(T, 2);
-    EXPECT_NE(report.find(" Zugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)╬/.╬rf╬\\y,st╬r / └╬\\M0╬r"
-                          " = 868.21 kN > F╬\\T,Rd╬r  "_cp + Note_Ok_Mark + "\n"),
+    EXPECT_NE(report.find(" Zugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)╬/.╬rf╬\\y,st╬r / γ╬\\M0╬r"
+                          " = 868.21 kN > F╬\\T,Rd╬r  "_rf + Note_Ok_Mark + "\n"),
               std::string::npos)
         << report;
     EXPECT_NEAR(T.F_T_Rd, 417788.4444, 0.001);

@@ -28,10 +28,10 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          " je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN\n"
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
          " F╬\\N,Ed╬r = (N╬\\Ed╬r + M╬\\p,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 1500.00 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 1060.66 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) = 1060.66 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp},
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 1060.66 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 1060.66 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
         // All four halves: the last on a line of its own; 6 M⊥/l_eff² bending, shear both ways.
         {"two-sided with all loads",
          [](Weld_Connection& c) {
@@ -47,10 +47,10 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          " F╬\\N,Ed╬r = (N╬\\Ed╬r + M╬\\s,Ed╬r╬/.╬r6/l╬\\eff╬r) / l╬\\eff╬r = 1100.00 kN/m\n"
          " F╬\\Vp,Ed╬r = V╬\\p,Ed╬r / l╬\\eff╬r = 50.00 kN/m\n"
          " F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 100.00 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) + F╬\\Vs,Ed╬r╬/.╬rcos(║) = 848.53 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) - F╬\\Vs,Ed╬r╬/.╬rsin(║) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = F╬\\Vp,Ed╬r = 50.00 kN/m\n"_cp},
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) + F╬\\Vs,Ed╬r╬/.╬rcos(α) = 848.53 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) - F╬\\Vs,Ed╬r╬/.╬rsin(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = F╬\\Vp,Ed╬r = 50.00 kN/m\n"_rf},
         // One-sided: the eccentricity ΔM = N·t_2/2 = 500 kNmm pulls at the root; the throat section
         // a × l_eff in bending: F_N = |N| + 6ΔM/a = 100 + 600 = 700 kN, 7000 kN/m, ·sin 45°.
         {"one-sided eccentric",
@@ -61,12 +61,12 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          4949747.47, 4949747.47, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.50 kNm\n"
-         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 6╬/.╬rúM╬\\p,Ed╬r/a) / l╬\\eff╬r = 7000.00 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 4949.75 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) = 4949.75 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp},
+         " Moment aus Lastexzentrizität ΔM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.50 kNm\n"
+         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 6╬/.╬rΔM╬\\p,Ed╬r/a) / l╬\\eff╬r = 7000.00 kN/m\n"
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 4949.75 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 4949.75 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
         // A compression N = −100 kN with M∥ = −1 kNm: ΔM = −500 + 1000 = 500 kNmm still pulls at the
         // root. The terms never cancel: F_N = 100 + 6·500/5 = 700 kN (|N + ΔM/a| would give 0).
         {"one-sided compression with M par",
@@ -78,12 +78,12 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          4949747.47, 4949747.47, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.50 kNm\n"
-         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 6╬/.╬rúM╬\\p,Ed╬r/a) / l╬\\eff╬r = 7000.00 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 4949.75 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) = 4949.75 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp},
+         " Moment aus Lastexzentrizität ΔM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.50 kNm\n"
+         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 6╬/.╬rΔM╬\\p,Ed╬r/a) / l╬\\eff╬r = 7000.00 kN/m\n"
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 4949.75 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 4949.75 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
         // A pure M∥ = +1 kNm presses the root (ΔM = −1000 kNmm): carried by contact at the far face
         // of plate 2, |ΔM|/t_2 = 100 kN; F_N = max(|N|, N + 100 kN) = 100 kN, never 0.
         {"one-sided pure M par by contact",
@@ -94,12 +94,12 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          707106.78, 707106.78, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " Moment aus Lastexzentrizität über Kontakt:  úM╬\\p,Ed╬r/t╬\\2╬r = 100.00 kN\n"
-         " F╬\\N,Ed╬r = (úM╬\\p,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 1000.00 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp},
+         " Moment aus Lastexzentrizität über Kontakt:  ΔM╬\\p,Ed╬r/t╬\\2╬r = 100.00 kN\n"
+         " F╬\\N,Ed╬r = (ΔM╬\\p,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 1000.00 kN/m\n"
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
         // M∥ of 0.5 kNm balances the eccentricity: no tension at the root, nothing by contact.
         {"one-sided balanced",
          [](Weld_Connection& c) {
@@ -110,12 +110,12 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          707106.78, 707106.78, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " Moment aus Lastexzentrizität über Kontakt:  úM╬\\p,Ed╬r/t╬\\2╬r = 0.00 kN\n"
+         " Moment aus Lastexzentrizität über Kontakt:  ΔM╬\\p,Ed╬r/t╬\\2╬r = 0.00 kN\n"
          " F╬\\N,Ed╬r = (N╬\\Ed╬r) / l╬\\eff╬r = 1000.00 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp},
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
         // On the right the moment adds: ΔM = N t_2/2 + M∥.
         {"one-sided right",
          [](Weld_Connection& c) {
@@ -138,10 +138,10 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          " Bemessungswerte der maximalen Kräfte:\n"
          " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 1000.00 kN/m\n"
          " F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 200.00 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 90.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) + F╬\\Vs,Ed╬r╬/.╬rcos(║) = 1000.00 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) - F╬\\Vs,Ed╬r╬/.╬rsin(║) = -200.00 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp},
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) + F╬\\Vs,Ed╬r╬/.╬rcos(α) = 1000.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) - F╬\\Vs,Ed╬r╬/.╬rsin(α) = -200.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
         // Full penetration: the bending stress 6 M∥/t_2² over the plate, as a force per length,
         // adds to that of N at one face whatever the signs: 50 + 6·1000/10 = 650 kN.
         {"butt with M par",
@@ -154,10 +154,10 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          6500000, 0, 0,
          " Bemessungswerte der maximalen Kräfte:\n"
          " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + |M╬\\p,Ed╬r|╬/.╬r6/t╬\\2╬r) / l╬\\eff╬r = 6500.00 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 90.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 6500.00 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = 0\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp},
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 6500.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = 0\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
         // A joint in line bends over the thinner plate: 6·1000 kNmm/10 mm = 600 kN over 200 mm.
         {"butt in line with M par",
          [](Weld_Connection& c) {
@@ -171,10 +171,10 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          3000000, 0, 0,
          " Bemessungswerte der maximalen Kräfte:\n"
          " F╬\\N,Ed╬r = (|M╬\\p,Ed╬r|╬/.╬r6/min(t╬\\1╬r,t╬\\2╬r)) / l╬\\eff╬r = 3000.00 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 90.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 3000.00 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = 0\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp},
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 3000.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = 0\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
         // Two-sided partial penetration: the throats lie inside the plate, the couple of M∥ has the
         // lever t_2 − a = 14 mm: 5000/14 = 357.14 kN over 200 mm.
         {"partial penetration with M par",
@@ -188,10 +188,10 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          1785714.29, 0, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
          " F╬\\N,Ed╬r = (M╬\\p,Ed╬r/(t╬\\2╬r-a)) / l╬\\eff╬r = 1785.71 kN/m\n"
-         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 90.00°):\n"
-         " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 1785.71 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = 0\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp},
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
+         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 1785.71 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = 0\n"
+         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
         // A plug weld carries shear only; τ∥ is listed first.
         {"plug",
          [](Weld_Connection& c) {
@@ -206,8 +206,8 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          " F╬\\Vp,Ed╬r = V╬\\p,Ed╬r / l╬\\eff╬r = 300.00 kN/m\n"
          " F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 400.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n"
-         " F╬\\Ed╬r(╓╬\\p╬r) = F╬\\Vp,Ed╬r = 300.00 kN/m\n"
-         " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\Vs,Ed╬r = 400.00 kN/m\n"_cp},
+         " F╬\\Ed╬r(τ╬\\p╬r) = F╬\\Vp,Ed╬r = 300.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\Vs,Ed╬r = 400.00 kN/m\n"_rf},
     };
     for (const Case& k : cases) {
         Weld_Fixture F;
@@ -241,10 +241,10 @@ TEST(Compute_Weld_Line_Forces, GoverningSignOfTheTransverseShear) {
                   " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
                   " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 500.00 kN/m\n"
                   " F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 1000.00 kN/m\n"
-                  " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):\n"
-                  " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) - F╬\\Vs,Ed╬r╬/.╬rcos(║) = -353.55 kN/m\n"
-                  " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) + F╬\\Vs,Ed╬r╬/.╬rsin(║) = 1060.66 kN/m\n"
-                  " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"_cp +
+                  " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
+                  " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) - F╬\\Vs,Ed╬r╬/.╬rcos(α) = -353.55 kN/m\n"
+                  " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) + F╬\\Vs,Ed╬r╬/.╬rsin(α) = 1060.66 kN/m\n"
+                  " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf +
                   Para_End);
     EXPECT_NEAR(F.c.F_sigma_perp, -353553.39, 0.01);
     EXPECT_NEAR(F.c.F_tau_perp, 1060660.17, 0.01);
@@ -279,7 +279,7 @@ TEST(Compute_Weld_Line_Forces, SummaryLineAtDetailLevelOne) {
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) { Compute_Weld_Line_Forces(F.c, f, 1); }),
         Para_Head +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 1060.66 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 1060.66 kN/m\n"_cp +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 1060.66 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 1060.66 kN/m\n"_rf +
             Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Line_Forces(F.c, f, 0); }), "");
 
@@ -290,7 +290,7 @@ TEST(Compute_Weld_Line_Forces, SummaryLineAtDetailLevelOne) {
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) { Compute_Weld_Line_Forces(F.c, f, 1); }),
         Para_Head +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╓╬\\p╬r) = 60.00 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 80.00 kN/m\n"_cp +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 60.00 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 80.00 kN/m\n"_rf +
             Para_End);
 }
 
@@ -303,27 +303,27 @@ TEST(Compute_Weld_Line_Forces, UndeterminableLoads) {
     };
     const Case cases[] = {
         {"no weld length", [](Weld_Connection& c) { c.l_eff = 0.0; },
-         " wirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar "_cp},
+         " wirksame Nahtlänge = 0  ⇒  Kräfte nicht ermittelbar "_rf},
         // The eccentricity of a one-sided weld without throat cannot be resolved (no division by 0).
         {"one-sided without throat",
          [](Weld_Connection& c) {
              c.side = Weld_One_Sided_Left;
              c.weld.a = 0.0;
          },
-         " wirksame Nahtdicke = 0  ê  Kräfte nicht ermittelbar "_cp},
+         " wirksame Nahtdicke = 0  ⇒  Kräfte nicht ermittelbar "_rf},
         {"no lever arm for M par",
          [](Weld_Connection& c) {
              c.plate2.t = 0.0;
              c.M_par_Ed = 1000;
          },
-         " Blechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar "_cp},
+         " Blechdicke t╬\\2╬r = 0  ⇒  Kräfte nicht ermittelbar "_rf},
         {"partial penetration through the plate",
          [](Weld_Connection& c) {
              c.weld.type = Weld_Butt;
              c.weld.a = 10.0;
              c.M_par_Ed = 1000;
          },
-         " Hebelarm t╬\\2╬r-a = 0  ê  Kräfte nicht ermittelbar "_cp},
+         " Hebelarm t╬\\2╬r-a = 0  ⇒  Kräfte nicht ermittelbar "_rf},
         // A pressed root whose moment would bear on a plate without thickness.
         {"one-sided contact without plate",
          [](Weld_Connection& c) {
@@ -331,7 +331,7 @@ TEST(Compute_Weld_Line_Forces, UndeterminableLoads) {
              c.plate2.t = 0.0;
              c.M_par_Ed = 1000;
          },
-         " Blechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar "_cp},
+         " Blechdicke t╬\\2╬r = 0  ⇒  Kräfte nicht ermittelbar "_rf},
     };
     for (const Case& k : cases) {
         Weld_Fixture F;
@@ -371,23 +371,23 @@ TEST(Compute_Weld_Stresses, StressesOnTheThroat) {
     F.c.F_tau_par = 15000;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Stresses(F.c, f, 2); }),
               Para_Head +
-                  " bezogene Nahtkräfte: F╬\\Ed╬r(╠╬\\s╬r) = F╬\\Ed╬r(╠╬\\s╬r)/l╬\\eff╬r = 30.00 kN/m, "
-                  "F╬\\Ed╬r(╓╬\\s╬r) = F╬\\Ed╬r(╓╬\\s╬r)/l╬\\eff╬r = -20.00 kN/m,\n"
-                  " F╬\\Ed╬r(╓╬\\p╬r) = F╬\\Ed╬r(╓╬\\p╬r)/l╬\\eff╬r = 15.00 kN/m\n"
+                  " bezogene Nahtkräfte: F╬\\Ed╬r(σ╬\\s╬r) = F╬\\Ed╬r(σ╬\\s╬r)/l╬\\eff╬r = 30.00 kN/m, "
+                  "F╬\\Ed╬r(τ╬\\s╬r) = F╬\\Ed╬r(τ╬\\s╬r)/l╬\\eff╬r = -20.00 kN/m,\n"
+                  " F╬\\Ed╬r(τ╬\\p╬r) = F╬\\Ed╬r(τ╬\\p╬r)/l╬\\eff╬r = 15.00 kN/m\n"
                   " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"
-                  " ╠╬\\s╬r = F╬\\Ed╬r(╠╬\\s╬r)/a = 6.0 N/mm², ╓╬\\s╬r = F╬\\Ed╬r(╓╬\\s╬r)/a = 4.0 N/mm², "
-                  "╓╬\\p╬r = F╬\\Ed╬r(╓╬\\p╬r)/a = 3.0 N/mm²\n"_cp +
+                  " σ╬\\s╬r = F╬\\Ed╬r(σ╬\\s╬r)/a = 6.0 N/mm², τ╬\\s╬r = F╬\\Ed╬r(τ╬\\s╬r)/a = 4.0 N/mm², "
+                  "τ╬\\p╬r = F╬\\Ed╬r(τ╬\\p╬r)/a = 3.0 N/mm²\n"_rf +
                   Para_End);
     F.c.F_tau_perp = 0.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Stresses(F.c, f, 1); }),
-              Para_Head + " Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 6.0 N/mm², ╓╬\\p╬r = 3.0 N/mm²\n"_cp +
+              Para_Head + " Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 6.0 N/mm², τ╬\\p╬r = 3.0 N/mm²\n"_rf +
                   Para_End);
 
     // No throat: with a force the stresses cannot be determined, without one they are 0.
     F.c.weld.a = 0.0;
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Weld_Stresses(F.c, f, 1), 1); }),
-        Para_Head + " wirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar "_cp + Error_Mark + "\n" + Para_End);
+        Para_Head + " wirksame Nahtdicke = 0  ⇒  Spannungen nicht ermittelbar "_rf + Error_Mark + "\n" + Para_End);
     EXPECT_DOUBLE_EQ(F.c.sigma_perp, 0.0);
     F.c.F_sigma_perp = F.c.F_tau_par = 0.0;
     EXPECT_EQ(Compute_Weld_Stresses(F.c, nullptr, 0), 0);
@@ -406,8 +406,8 @@ TEST(Compute_Weld_Resultant_Force, ThreeWaysOfGivingTheLoad) {
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Weld_Resultant_Force(c, f, 1), 0); }),
         Para_Head +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╓╬\\p╬r) = 300.00 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 400.00 kN/m\n"
-            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(╓╬\\p╬r)² + F╬\\Ed╬r(╓╬\\s╬r)²)╬/1/2╬r = 500.00 kN/m\n"_cp +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 300.00 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 400.00 kN/m\n"
+            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\p╬r)² + F╬\\Ed╬r(τ╬\\s╬r)²)╬/1/2╬r = 500.00 kN/m\n"_rf +
             Para_End);
     EXPECT_DOUBLE_EQ(c.results.F_w_Ed, 500000.0);
     EXPECT_DOUBLE_EQ(c.F_w_Ed, 500000.0);
@@ -424,7 +424,7 @@ TEST(Compute_Weld_Resultant_Force, ThreeWaysOfGivingTheLoad) {
     EXPECT_DOUBLE_EQ(c.sigma_w_Ed, 5.0);
     c.weld.a = 0.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Weld_Resultant_Force(c, f, 1), 1); }),
-              Para_Head + " wirksame Nahtdicke = 0  ê  Kraft nicht wirksam "_cp + Error_Mark + "\n" + Para_End);
+              Para_Head + " wirksame Nahtdicke = 0  ⇒  Kraft nicht wirksam "_rf + Error_Mark + "\n" + Para_End);
     EXPECT_DOUBLE_EQ(c.results.F_w_Ed, 0.0);
 
     // Given as a stress.
@@ -432,7 +432,7 @@ TEST(Compute_Weld_Resultant_Force, ThreeWaysOfGivingTheLoad) {
     c.weld.a = 4.0;
     c.sigma_w_Ed = 50.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Weld_Resultant_Force(c, f, 1), 0); }),
-              Para_Head + " resultierende Nahtkraft F╬\\w,Ed╬r = ╠╬\\w,Ed╬r╬/.╬ra = 200.00 kN/m\n"_cp + Para_End);
+              Para_Head + " resultierende Nahtkraft F╬\\w,Ed╬r = σ╬\\w,Ed╬r╬/.╬ra = 200.00 kN/m\n"_rf + Para_End);
     EXPECT_DOUBLE_EQ(c.F_w_Ed, 200000.0);
     c.weld.a = 0.0;
     EXPECT_EQ(Compute_Weld_Resultant_Force(c, nullptr, 0), 1);

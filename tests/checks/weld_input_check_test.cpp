@@ -138,12 +138,12 @@ TEST(Check_Weld_Throat, PartialPenetrationLeavesTheRootFace) {
     const Case cases[] = {
         {Weld_Two_Sided, 4.5, 0, ""},
         {Weld_Two_Sided, 4.6, 1,
-         " nicht durchgeschweißt: Nahtdicke a = 4.6 mm > (t-út)/2 = 4.5 mm, t = 12.0 mm, út = 3.0 mm  "_cp +
+         " nicht durchgeschweißt: Nahtdicke a = 4.6 mm > (t-Δt)/2 = 4.5 mm, t = 12.0 mm, Δt = 3.0 mm  "_rf +
              Not_Ok_Mark},
         {Weld_One_Sided_Left, 9.6, 0, ""},
         {Weld_One_Sided_Left, 9.7, 1,
-         " nicht durchgeschweißt: Nahtdicke a = 9.7 mm > t-út = 9.6 mm, t = 12.0 mm, út = 2.4 mm  "_cp + Not_Ok_Mark},
-        {Weld_Two_Sided, 0.05, 0, " Nahtdicke a = 0  ê  kein Check"_cp},
+         " nicht durchgeschweißt: Nahtdicke a = 9.7 mm > t-Δt = 9.6 mm, t = 12.0 mm, Δt = 2.4 mm  "_rf + Not_Ok_Mark},
+        {Weld_Two_Sided, 0.05, 0, " Nahtdicke a = 0  ⇒  kein Check"_rf},
     };
     for (const Case& k : cases) {
         Weld_Fixture F(12, 12);
@@ -172,7 +172,7 @@ TEST(Check_Weld_Throat, PartialPenetrationLeavesTheRootFace) {
         int result = -1;
         EXPECT_EQ(Throat_Lines(w, 10, 10, side, 0, &result),
                   Para_Head +
-                      " nicht durchgeschweißt: Nahtdicke a = 12.0 mm > t-út = 8.0 mm, t = 10.0 mm, út = 2.0 mm  "_cp +
+                      " nicht durchgeschweißt: Nahtdicke a = 12.0 mm > t-Δt = 8.0 mm, t = 10.0 mm, Δt = 2.0 mm  "_rf +
                       Not_Ok_Mark + "\n" + Para_End)
             << side;
         EXPECT_EQ(result, 1) << side;
@@ -293,7 +293,7 @@ TEST(Check_Weld_Input, SlotAndPlugWeldsCarryShearOnly) {
         Input_Lines(c, 0, &result),
         Para_Head +
             " Eine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen,  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n"
-            " Lochlänge l = 12.0 mm < Lochdurchmesser d  ê  l = d\n"_cp +
+            " Lochlänge l = 12.0 mm < Lochdurchmesser d  ⇒  l = d\n"_rf +
             Para_End);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(c.side, Weld_One_Sided_Left);
@@ -318,9 +318,9 @@ TEST(Check_Weld_Input, ShortFilletWeldsCarryNoLoad) {
     c.weld.full_length = 0;
     int result = -1;
     EXPECT_EQ(Input_Lines(c, 0, &result),
-              Para_Head + " wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 30 mm  ê  statisch nicht wirksam "_cp +
+              Para_Head + " wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 30 mm  ⇒  statisch nicht wirksam "_rf +
                   Warning_Mark + "\n" +
-                  " wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 6╬/.╬ra = 36.0 mm  ê  statisch nicht wirksam "_cp +
+                  " wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 6╬/.╬ra = 36.0 mm  ⇒  statisch nicht wirksam "_rf +
                   Warning_Mark + "\n" + Para_End);
     EXPECT_EQ(result, 0);
     EXPECT_DOUBLE_EQ(c.l_eff, 28.0);
@@ -330,9 +330,9 @@ TEST(Check_Weld_Input, ShortFilletWeldsCarryNoLoad) {
     // input itself stands, the verification declares the weld not verified.
     c.N_Ed = 10000;
     EXPECT_EQ(Input_Lines(c, 0, &result),
-              Para_Head + " wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 30 mm  ê  statisch nicht wirksam "_cp +
+              Para_Head + " wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 30 mm  ⇒  statisch nicht wirksam "_rf +
                   Not_Ok_Mark + "\n" +
-                  " wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 6╬/.╬ra = 36.0 mm  ê  statisch nicht wirksam "_cp +
+                  " wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 6╬/.╬ra = 36.0 mm  ⇒  statisch nicht wirksam "_rf +
                   Not_Ok_Mark + "\n" + Para_End);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Is_Weld_Ineffective_Under_Load(c), 1);

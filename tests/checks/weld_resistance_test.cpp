@@ -21,10 +21,10 @@ TEST(Compute_Simplified_Weld_Resistance, S235FilletWeld) {
     Weld_Fixture F;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Simplified_Weld_Resistance(F.c, f, 2), 0); }),
               Para_Head +
-                  " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 207.8 N/mm²,  ╗╬\\w╬r "
+                  " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 207.8 N/mm²,  β╬\\w╬r "
                   "= 0.80,"
                   "  f╬\\u╬r = 360.0 N/mm² (Blech 1)\n"
-                  " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 831.38 kN/m\n"_cp +
+                  " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 831.38 kN/m\n"_rf +
                   Para_End);
     EXPECT_NEAR(F.c.results.f_vw_d, 207.846, 0.001);
     EXPECT_NEAR(F.c.results.F_w_Rd, 831384.4, 0.1);
@@ -68,9 +68,9 @@ TEST(Compute_Weld_Design_Shear_Strength, GoverningPlateAndGermanAnnexBand) {
     NAD_Get_EC3()->variant = 1;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Design_Shear_Strength(F.c, f); }),
               Para_Head +
-                  " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 251.5 N/mm²,  ╗╬\\w╬r "
+                  " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 251.5 N/mm²,  β╬\\w╬r "
                   "= 0.90,"
-                  "  f╬\\u╬r = 490.0 N/mm² (Blech 2)\n"_cp +
+                  "  f╬\\u╬r = 490.0 N/mm² (Blech 2)\n"_rf +
                   Para_End);
 }
 
@@ -84,8 +84,8 @@ TEST(Compute_Weld_Design_Shear_Strength, GradeWithoutCorrelationFactor) {
     ASSERT_DOUBLE_EQ(F.c.plate1.material.beta_w, 0.0);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Design_Shear_Strength(F.c, f); }),
               Para_Head +
-                  " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 198.6 N/mm²,  ╗╬\\w╬r "
-                  "= 1.00,  f╬\\u╬r = 430.0 N/mm² (Blech 1)\n"_cp +
+                  " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 198.6 N/mm²,  β╬\\w╬r "
+                  "= 1.00,  f╬\\u╬r = 430.0 N/mm² (Blech 1)\n"_rf +
                   Para_End);
     EXPECT_NEAR(Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, nullptr, 0), 344.0, 1e-9);
     EXPECT_NEAR(Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, nullptr, 0), 430 / std::sqrt(3.0) / 1.25,
@@ -130,12 +130,12 @@ TEST(Verify_Fillet_Weld, HighStrengthSteelWithHighStrengthFiller) {
         Paragraph_Of([&](FILE* f) { Verify_Fillet_Weld(F.c, f, 2, ""); }),
         Para_Head +
             " Bedingung 1:\n"
-            " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u,mod╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 554.1 N/mm²\n"
+            " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u,mod╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 554.1 N/mm²\n"
             "   f╬\\u,mod╬r = 0.25╬/.╬rf╬\\u╬r+0.75╬/.╬rf╬\\u,FM╬r = 755.0 N/mm²,  f╬\\u,FM╬r = 770.0 N/mm²,"
-            "  ╗╬\\w╬r = 1.09 (Blech 1)\n"
+            "  β╬\\w╬r = 1.09 (Blech 1)\n"
             " Bedingung 2:\n"
-            " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 543.6 N/mm²,"
-            "  f╬\\u╬r = 755.0 N/mm² (Blech 1)\n"_cp +
+            " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 543.6 N/mm²,"
+            "  f╬\\u╬r = 755.0 N/mm² (Blech 1)\n"_rf +
             Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Verify_Fillet_Weld(F.c, f, 0, ""); }),
               Para_Head +
@@ -155,11 +155,11 @@ TEST(Verify_Fillet_Weld, DirectionalMethodWithoutNormalStress) {
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) { EXPECT_EQ(Verify_Fillet_Weld(F.c, f, 1, ""), 0); }),
         Para_Head +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╓╬\\p╬r) = 500.00 kN/m\n"
-            " Spannungen auf der wirksamen Nahtfläche:  ╓╬\\p╬r = 125.0 N/mm²\n"
-            " ╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 216.5 N/mm²\n"
-            " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²\n"
-            " ╠╬\\1,w,Ed╬r = 216.5 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.601  <  1  "_cp +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 500.00 kN/m\n"
+            " Spannungen auf der wirksamen Nahtfläche:  τ╬\\p╬r = 125.0 N/mm²\n"
+            " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 216.5 N/mm²\n"
+            " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²\n"
+            " σ╬\\1,w,Ed╬r = 216.5 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.601  <  1  "_rf +
             Ok_Mark + "\n" + Para_End);
     EXPECT_NEAR(F.c.U_max, 216.50635 / 360.0, 1e-6);
     EXPECT_DOUBLE_EQ(F.c.results.sigma_2_w_Ed, 0.0);
@@ -167,7 +167,7 @@ TEST(Verify_Fillet_Weld, DirectionalMethodWithoutNormalStress) {
     // Flag bit 6: the same line without its mark; a given subscript stands at U.
     F.c.flags |= Weld_Flag_No_Marks;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Verify_Fillet_Weld(F.c, f, 0, "1"); }),
-              Para_Head + " ╠╬\\1,w,Ed╬r = 216.5 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\1╬r = 0.601  <  1\n"_cp +
+              Para_Head + " σ╬\\1,w,Ed╬r = 216.5 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\1╬r = 0.601  <  1\n"_rf +
                   Para_End);
 }
 
@@ -188,7 +188,7 @@ TEST(Verify_Fillet_Weld, ResistanceThatCannotCarry) {
     F.c.weld.a = 0.0;
     F.c.N_Ed = 0.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Verify_Fillet_Weld(F.c, f, 0, ""), 0); }),
-              Para_Head + " F╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt "_cp + Warning_Mark + "\n" + Para_End);
+              Para_Head + " F╬\\w,Rd╬r = 0  ⇒  Nachweis wird nicht geführt "_rf + Warning_Mark + "\n" + Para_End);
 }
 
 TEST(Verify_Butt_Weld, FullAndHalfPenetration) {
@@ -238,9 +238,9 @@ TEST(Verify_Butt_Weld, FullAndHalfPenetration) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Verify_Butt_Weld(c, f, 2, ""), 0); }),
               Para_Head +
                   " Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft F╬\\w,Ed╬r = 1555.20 kN/m\n"
-                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/(3╬/1/2╬r╬/.╬r└╬\\M0╬r)"
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/(3╬/1/2╬r╬/.╬rγ╬\\M0╬r)"
                   " = 1628.13 kN/m,  f╬\\y╬r = 235.0 N/mm²  (Blech 1)\n"
-                  " F╬\\w,Ed╬r = 1555.20 kN/m  <  F╬\\w,Rd╬r = 1628.13 kN/m  ê  U╬\\╬r = 0.955  <  1  "_cp +
+                  " F╬\\w,Ed╬r = 1555.20 kN/m  <  F╬\\w,Rd╬r = 1628.13 kN/m  ⇒  U╬\\╬r = 0.955  <  1  "_rf +
                   Ok_Mark + "\n" + Para_End);
 
     // Directional method with the stresses given: σ = (100² + 3·50²)^1/2 = 132.3 N/mm² over t = 12 mm.
@@ -250,12 +250,12 @@ TEST(Verify_Butt_Weld, FullAndHalfPenetration) {
     c.tau_par = 50;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Verify_Butt_Weld(c, f, 2, ""); }),
               Para_Head +
-                  " ╠ = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 132.3 N/mm²  mit ╠╬\\s╬r = 100.0 N/mm², "
-                  "╓╬\\p╬r = 50.0 N/mm²\n"
-                  " Belastung F╬\\w,Ed╬r = ╠╬/.╬ra = 1587.45 kN/m\n"
-                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/└╬\\M0╬r"
+                  " σ = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 132.3 N/mm²  mit σ╬\\s╬r = 100.0 N/mm², "
+                  "τ╬\\p╬r = 50.0 N/mm²\n"
+                  " Belastung F╬\\w,Ed╬r = σ╬/.╬ra = 1587.45 kN/m\n"
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/γ╬\\M0╬r"
                   " = 2820.00 kN/m,  f╬\\y╬r = 235.0 N/mm²  (Blech 1)\n"
-                  " F╬\\w,Ed╬r = 1587.45 kN/m  <  F╬\\w,Rd╬r = 2820.00 kN/m  ê  U╬\\╬r = 0.563  <  1  "_cp +
+                  " F╬\\w,Ed╬r = 1587.45 kN/m  <  F╬\\w,Rd╬r = 2820.00 kN/m  ⇒  U╬\\╬r = 0.563  <  1  "_rf +
                   Ok_Mark + "\n" + Para_End);
 }
 
@@ -272,9 +272,9 @@ TEST(Compute_Butt_Weld_Resistance, HighStrengthFiller) {
     F.c.weld.a = 20.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Butt_Weld_Resistance(F.c, f, 2), 0); }),
               Para_Head +
-                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\u,mod╬r╬/.╬ra/└╬\\M2╬r = "
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\u,mod╬r╬/.╬ra/γ╬\\M2╬r = "
                   "9840.00 kN/m\n"
-                  "   f╬\\u,mod╬r = 0.85╬/.╬r(0.9╬/.╬rf╬\\u╬r)+0.15╬/.╬rf╬\\u,FM╬r = 615.0 N/mm²\n"_cp +
+                  "   f╬\\u,mod╬r = 0.85╬/.╬r(0.9╬/.╬rf╬\\u╬r)+0.15╬/.╬rf╬\\u,FM╬r = 615.0 N/mm²\n"_rf +
                   Para_End);
     EXPECT_NEAR(F.c.results.F_w_Rd, 9840000.0, 0.01);
 
@@ -297,8 +297,8 @@ TEST(Compute_Butt_Weld_Resistance, NeverAboveTheWeakerPlate) {
     F.c.weld.a = 10.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Butt_Weld_Resistance(F.c, f, 1), 0); }),
               Para_Head +
-                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/└╬\\M0╬r = "
-                  "2350.00 kN/m\n"_cp +
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/γ╬\\M0╬r = "
+                  "2350.00 kN/m\n"_rf +
                   Para_End);
     F.c.flags = Weld_Flag_Eccentricity;   // simplified method
     Compute_Butt_Weld_Resistance(F.c, nullptr, 0);
@@ -310,7 +310,7 @@ TEST(Compute_Butt_Weld_Resistance, NeverAboveTheWeakerPlate) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Butt_Weld_Resistance(F.c, f, 2); }),
               Para_Head +
                   " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = "
-                  "0.9╬/.╬rf╬\\u╬r╬/.╬ra/(3╬/1/2╬r╬/.╬r└╬\\M2╬r) = 1496.49 kN/m,  f╬\\u╬r = 360.0 N/mm²  (Blech 1)\n"_cp +
+                  "0.9╬/.╬rf╬\\u╬r╬/.╬ra/(3╬/1/2╬r╬/.╬rγ╬\\M2╬r) = 1496.49 kN/m,  f╬\\u╬r = 360.0 N/mm²  (Blech 1)\n"_rf +
                   Para_End);
     // Without γM0 the strength is not determinable.
     F.factors.gamma_M[Gamma_M0] = 0.0;
@@ -351,12 +351,12 @@ TEST(T_Stub_Weld_Strengths, WeakerPlateGoverns) {
             EXPECT_NEAR(Compute_Butt_Weld_Strength(flange, web, 0.0, 1.0, 1.25, f, 2), 235.0, 1e-9);
         }),
         Para_Head +
-            " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²,"
-            "  f╬\\u╬r = 360.0 N/mm²,  ╗╬\\w╬r = 0.80\n"
-            " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 207.8 N/mm²,"
-            "  f╬\\u╬r = 360.0 N/mm²,  ╗╬\\w╬r = 0.80\n"
-            " Festigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = f╬\\y╬r/└╬\\M0╬r = 235.00 N/mm²,"
-            "  f╬\\y╬r = 235.0 N/mm²\n"_cp +
+            " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²,"
+            "  f╬\\u╬r = 360.0 N/mm²,  β╬\\w╬r = 0.80\n"
+            " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 207.8 N/mm²,"
+            "  f╬\\u╬r = 360.0 N/mm²,  β╬\\w╬r = 0.80\n"
+            " Festigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = f╬\\y╬r/γ╬\\M0╬r = 235.00 N/mm²,"
+            "  f╬\\y╬r = 235.0 N/mm²\n"_rf +
             Para_End);
 
     // Partial factors: the fillet strength gives 0 below 0.01; the other two are not determinable.
@@ -372,8 +372,8 @@ TEST(T_Stub_Weld_Strengths, WeakerPlateGoverns) {
                   EXPECT_NEAR(Compute_Butt_Weld_Strength(flange, web, 0.0, 0.8, 1.25, f, 2), 259.2, 1e-9);
               }),
               Para_Head +
-                  " Festigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = 0.9╬/.╬rf╬\\u╬r/└╬\\M2╬r = 259.20 N/mm²,"
-                  "  f╬\\u╬r = 360.0 N/mm²\n"_cp +
+                  " Festigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r = 259.20 N/mm²,"
+                  "  f╬\\u╬r = 360.0 N/mm²\n"_rf +
                   Para_End);
 
     // German annex: a 50 mm S 355 flange counts with 490 N/mm² against a web of own values with

@@ -83,23 +83,23 @@ TEST(Verify_Weld_Connection, TwoSidedFilletWeldDirectionalMethodFullDetail) {
             " je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN\n"
             " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
             " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 500.00 kN/m\n"
-            " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):\n"
-            " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 353.55 kN/m\n"
-            " F╬\\Ed╬r(╓╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) = 353.55 kN/m\n"
-            " F╬\\Ed╬r(╓╬\\p╬r) = 0\n"
+            " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
+            " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 353.55 kN/m\n"
+            " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 353.55 kN/m\n"
+            " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"
             " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"
-            " ╠╬\\s╬r = F╬\\Ed╬r(╠╬\\s╬r)/a = 88.4 N/mm², ╓╬\\s╬r = F╬\\Ed╬r(╓╬\\s╬r)/a = 88.4 N/mm², ╓╬\\p╬r = 0\n"
+            " σ╬\\s╬r = F╬\\Ed╬r(σ╬\\s╬r)/a = 88.4 N/mm², τ╬\\s╬r = F╬\\Ed╬r(τ╬\\s╬r)/a = 88.4 N/mm², τ╬\\p╬r = 0\n"
             " Bedingung 1:\n"
-            " ╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 176.8 N/mm²\n"
-            " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²,"
-            "  f╬\\u╬r = 360.0 N/mm²,  ╗╬\\w╬r = 0.80 (Blech 1)\n"
-            " ╠╬\\1,w,Ed╬r = 176.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.491  <  1  "_cp +
+            " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 176.8 N/mm²\n"
+            " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²,"
+            "  f╬\\u╬r = 360.0 N/mm²,  β╬\\w╬r = 0.80 (Blech 1)\n"
+            " σ╬\\1,w,Ed╬r = 176.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.491  <  1  "_rf +
             Ok_Mark + "\n" +
             " Bedingung 2:\n"
-            " ╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = 88.4 N/mm²\n"
-            " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 259.2 N/mm²,"
+            " σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 88.4 N/mm²\n"
+            " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.2 N/mm²,"
             "  f╬\\u╬r = 360.0 N/mm² (Blech 1)\n"
-            " ╠╬\\2,w,Ed╬r = 88.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.341  <  1  "_cp +
+            " σ╬\\2,w,Ed╬r = 88.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.341  <  1  "_rf +
             Ok_Mark + "\n" +
             Result(" ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.491  <  1  "_cp + Ok_Mark + "\n", Verified) + Para_End);
     EXPECT_EQ(result, 0);
@@ -112,9 +112,9 @@ TEST(Verify_Weld_Connection, TwoSidedFilletWeldDirectionalMethodFullDetail) {
 
     // At detail level 0 with every U ≤ 1 the verification lines stand alone, without verdict.
     EXPECT_EQ(Verification(F.c, 0),
-              Para_Head + " ╠╬\\1,w,Ed╬r = 176.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.491  <  1  "_cp +
+              Para_Head + " σ╬\\1,w,Ed╬r = 176.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.491  <  1  "_rf +
                   Ok_Mark + "\n" +
-                  " ╠╬\\2,w,Ed╬r = 88.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.341  <  1  "_cp + Ok_Mark +
+                  " σ╬\\2,w,Ed╬r = 88.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.341  <  1  "_rf + Ok_Mark +
                   "\n" + Para_End);
 }
 
@@ -128,26 +128,26 @@ TEST(Verify_Weld_Connection, InclinedTwoSidedFilletWeldSimplifiedMethodGermanAnn
     F.c.weld.theta = 70.0;
     F.c.flags = Weld_Flag_Eccentricity;
     const std::string pass_resistance =
-        " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\s╬r)² + F╬\\Ed╬r(╓╬\\s╬r)² + F╬\\Ed╬r(╓╬\\p╬r)²)╬/1/2╬r"
+        " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(σ╬\\s╬r)² + F╬\\Ed╬r(τ╬\\s╬r)² + F╬\\Ed╬r(τ╬\\p╬r)²)╬/1/2╬r"
         " = 500.00 kN/m\n"
         " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 831.38 kN/m,  f╬\\vw,d╬r = 207.8 N/mm²,"
         "  a = 4.0 mm\n"
-        " F╬\\w,Ed╬r = 500.00 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m  ê  U╬\\╬r = 0.601  <  1  "_cp +
+        " F╬\\w,Ed╬r = 500.00 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m  ⇒  U╬\\╬r = 0.601  <  1  "_rf +
         Ok_Mark + "\n";
     EXPECT_EQ(
         Chapter(F.c, 1),
         Para_Head +
             Weld_And_Plates(
                 " Kehlnaht, beidseitig, Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 100.0 mm (voll ausgeführt),\n"
-                " Öffnungswinkel ┌ = 70° / 110°\n"_cp,
+                " Öffnungswinkel θ = 70° / 110°\n"_rf,
                 10, 10) +
             " vereinfachtes Verfahren\n"
             " Bemessungsschnittgrößen im Anschlussblech 2\n"
             " Normalkraft  N╬\\Ed╬r = 100.00 kN\n"_cp +
-            Out + " Schweißnahtwinkel ┌ = 70.0°:\n"_cp +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 286.79 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 409.58 kN/m\n"_cp +
-            pass_resistance + " Schweißnahtwinkel ┌ = 110.0°:\n"_cp +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 409.58 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 286.79 kN/m\n"_cp +
+            Out + " Schweißnahtwinkel θ = 70.0°:\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 286.79 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 409.58 kN/m\n"_rf +
+            pass_resistance + " Schweißnahtwinkel θ = 110.0°:\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 409.58 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 286.79 kN/m\n"_rf +
             pass_resistance + Result(" maximale Ausnutzung U╬\\max╬r = 0.601  <  1  "_cp + Ok_Mark + "\n", Verified) +
             Para_End);
     EXPECT_DOUBLE_EQ(F.c.weld.theta, 70.0);
@@ -173,29 +173,29 @@ TEST(Verify_Weld_Connection, OneSidedFilletWeldWithAndWithoutMomentParallel) {
         // The eccentricity N·t_2/2 = 0.5 kNm bends the throat section a × l_eff: F_N = 100 + 6·500/5 =
         // 700 kN; σ⊥ = τ⊥ = 7000·0.7071/5 = 989.95 N/mm², σ_eq = 1979.90, U = 5.500.
         {"without M par", 0.0, one_sided,
-         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 4949.75 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 4949.75 kN/m\n"
-         " Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 989.9 N/mm², ╓╬\\s╬r = 989.9 N/mm²\n"
-         " ╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 1979.9 N/mm²\n"
-         " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²\n"
-         " ╠╬\\1,w,Ed╬r = 1979.9 N/mm²  >  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 5.500  >  1  "_cp +
+         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 4949.75 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 4949.75 kN/m\n"
+         " Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 989.9 N/mm², τ╬\\s╬r = 989.9 N/mm²\n"
+         " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 1979.9 N/mm²\n"
+         " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²\n"
+         " σ╬\\1,w,Ed╬r = 1979.9 N/mm²  >  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 5.500  >  1  "_rf +
              Not_Ok_Mark + "\n" +
-             " ╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = 989.9 N/mm²\n"
-             " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 259.2 N/mm²\n"
-             " ╠╬\\2,w,Ed╬r = 989.9 N/mm²  >  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 3.819  >  1  "_cp +
+             " σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 989.9 N/mm²\n"
+             " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.2 N/mm²\n"
+             " σ╬\\2,w,Ed╬r = 989.9 N/mm²  >  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 3.819  >  1  "_rf +
              Not_Ok_Mark + "\n",
          Result(" maximale Ausnutzung U╬\\max╬r = 5.500  >  1  "_cp + Not_Ok_Mark + "\n", Not_Verified),
          2.0 * 989.949494 / 360.0},
         // M∥ = 0.5 kNm balances it: no tension at the root, F_N = N.
         {"with M par", 500.0, " Biegemoment parallel zur Nahtachse  M╬\\p,Ed╬r = 0.50 kNm\n"_cp + one_sided,
-         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 707.11 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 707.11 kN/m\n"
-         " Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 141.4 N/mm², ╓╬\\s╬r = 141.4 N/mm²\n"
-         " ╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 282.8 N/mm²\n"
-         " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²\n"
-         " ╠╬\\1,w,Ed╬r = 282.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.786  <  1  "_cp +
+         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 707.11 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 707.11 kN/m\n"
+         " Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 141.4 N/mm², τ╬\\s╬r = 141.4 N/mm²\n"
+         " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 282.8 N/mm²\n"
+         " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²\n"
+         " σ╬\\1,w,Ed╬r = 282.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.786  <  1  "_rf +
              Ok_Mark + "\n" +
-             " ╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = 141.4 N/mm²\n"
-             " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 259.2 N/mm²\n"
-             " ╠╬\\2,w,Ed╬r = 141.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.546  <  1  "_cp +
+             " σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 141.4 N/mm²\n"
+             " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.2 N/mm²\n"
+             " σ╬\\2,w,Ed╬r = 141.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.546  <  1  "_rf +
              Ok_Mark + "\n",
          Result(" maximale Ausnutzung U╬\\max╬r = 0.786  <  1  "_cp + Ok_Mark + "\n", Verified), 282.842712 / 360.0},
     };
@@ -232,17 +232,17 @@ TEST(Verify_Weld_Connection, FullPenetrationButtWeld) {
             " Bemessungswerte der maximalen Kräfte:\n"
             " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 2000.00 kN/m\n"
             " F╬\\Vp,Ed╬r = V╬\\p,Ed╬r / l╬\\eff╬r = 500.00 kN/m\n"
-            " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 90.00°):\n"
-            " F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 2000.00 kN/m\n"
-            " F╬\\Ed╬r(╓╬\\s╬r) = 0\n"
-            " F╬\\Ed╬r(╓╬\\p╬r) = F╬\\Vp,Ed╬r = 500.00 kN/m\n"
+            " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
+            " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 2000.00 kN/m\n"
+            " F╬\\Ed╬r(τ╬\\s╬r) = 0\n"
+            " F╬\\Ed╬r(τ╬\\p╬r) = F╬\\Vp,Ed╬r = 500.00 kN/m\n"
             " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"
-            " ╠╬\\s╬r = F╬\\Ed╬r(╠╬\\s╬r)/a = 166.7 N/mm², ╓╬\\s╬r = 0, ╓╬\\p╬r = F╬\\Ed╬r(╓╬\\p╬r)/a = 41.7 N/mm²\n"
-            " ╠ = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 181.6 N/mm²\n"
-            " Belastung F╬\\w,Ed╬r = ╠╬/.╬ra = 2179.45 kN/m\n"
-            " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/└╬\\M0╬r"
+            " σ╬\\s╬r = F╬\\Ed╬r(σ╬\\s╬r)/a = 166.7 N/mm², τ╬\\s╬r = 0, τ╬\\p╬r = F╬\\Ed╬r(τ╬\\p╬r)/a = 41.7 N/mm²\n"
+            " σ = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 181.6 N/mm²\n"
+            " Belastung F╬\\w,Ed╬r = σ╬/.╬ra = 2179.45 kN/m\n"
+            " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/γ╬\\M0╬r"
             " = 2820.00 kN/m,  f╬\\y╬r = 235.0 N/mm²  (Blech 1)\n"
-            " F╬\\w,Ed╬r = 2179.45 kN/m  <  F╬\\w,Rd╬r = 2820.00 kN/m  ê  U╬\\╬r = 0.773  <  1  "_cp +
+            " F╬\\w,Ed╬r = 2179.45 kN/m  <  F╬\\w,Rd╬r = 2820.00 kN/m  ⇒  U╬\\╬r = 0.773  <  1  "_rf +
             Ok_Mark + "\n" +
             Result(" ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.773  <  1  "_cp + Ok_Mark + "\n", Verified) + Para_End);
     EXPECT_DOUBLE_EQ(F.c.weld.a, 4.0);   // the stored throat stays
@@ -255,30 +255,30 @@ TEST(Verify_Weld_Connection, PartialPenetrationButtWeldOnAnInclinedPlate) {
     F.c.weld.theta = 60.0;
     F.c.N_Ed = 100000;
     const std::string conditions =
-        " ╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(╓╬\\s╬r² + ╓╬\\p╬r²))╬/1/2╬r = 153.1 N/mm²\n"
-        " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 360.0 N/mm²\n"
-        " ╠╬\\1,w,Ed╬r = 153.1 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.425  <  1  "_cp +
+        " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 153.1 N/mm²\n"
+        " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²\n"
+        " σ╬\\1,w,Ed╬r = 153.1 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.425  <  1  "_rf +
         Ok_Mark + "\n" +
-        " ╠╬\\2,w,Ed╬r = |╠╬\\s╬r| = 108.3 N/mm²\n"
-        " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 259.2 N/mm²\n"
-        " ╠╬\\2,w,Ed╬r = 108.3 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.418  <  1  "_cp +
+        " σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 108.3 N/mm²\n"
+        " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.2 N/mm²\n"
+        " σ╬\\2,w,Ed╬r = 108.3 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.418  <  1  "_rf +
         Ok_Mark + "\n";
     const std::string stresses =
-        " Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 108.3 N/mm², ╓╬\\s╬r = 62.5 N/mm²\n"_cp;
+        " Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 108.3 N/mm², τ╬\\s╬r = 62.5 N/mm²\n"_rf;
     EXPECT_EQ(
         Chapter(F.c, 1),
         Para_Head +
             Weld_And_Plates(
                 " Stumpfnaht (nicht durchgeschweißt, beidseitig, Nahtdicke a = 4.0 mm), Nahtdicke a = 4.0 mm,"
-                " Nahtlänge l╬\\w╬r = 100.0 mm,\n Öffnungswinkel ┌ = 60° / 120°\n"_cp,
+                " Nahtlänge l╬\\w╬r = 100.0 mm,\n Öffnungswinkel θ = 60° / 120°\n"_rf,
                 10, 12) +
             " richtungsbezogenes Verfahren\n"
             " Bemessungsschnittgrößen im Anschlussblech 2\n"
             " Normalkraft  N╬\\Ed╬r = 100.00 kN\n"_cp +
-            Out + " Schweißnahtwinkel ┌ = 120.0°:\n"_cp +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 433.01 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = -250.00 kN/m\n"_cp +
-            stresses + conditions + " Schweißnahtwinkel ┌ = 60.0°:\n"_cp +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╠╬\\s╬r) = 433.01 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 250.00 kN/m\n"_cp +
+            Out + " Schweißnahtwinkel θ = 120.0°:\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 433.01 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = -250.00 kN/m\n"_rf +
+            stresses + conditions + " Schweißnahtwinkel θ = 60.0°:\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 433.01 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 250.00 kN/m\n"_rf +
             stresses + conditions +
             Result(" maximale Ausnutzung U╬\\max╬r = 0.425  <  1  "_cp + Ok_Mark + "\n", Verified) + Para_End);
     EXPECT_DOUBLE_EQ(F.c.weld.theta, 60.0);
@@ -304,12 +304,12 @@ TEST(Verify_Weld_Connection, SlotWeld) {
             " Querkraft parallel zur Nahtlängsachse  V╬\\p,Ed╬r = 40.00 kN\n"
             " Querkraft senkrecht zur Nahtlängsachse  V╬\\s,Ed╬r = 30.00 kN\n"_cp +
             Out +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╓╬\\p╬r) = 500.00 kN/m, F╬\\Ed╬r(╓╬\\s╬r) = 375.00 kN/m\n"
-            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(╓╬\\p╬r)² + F╬\\Ed╬r(╓╬\\s╬r)²)╬/1/2╬r = 625.00 kN/m\n"
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 500.00 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 375.00 kN/m\n"
+            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\p╬r)² + F╬\\Ed╬r(τ╬\\s╬r)²)╬/1/2╬r = 625.00 kN/m\n"
             " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 1039.23 kN/m,  f╬\\vw,d╬r = 207.8 "
             "N/mm²,"
             "  a = 5.0 mm\n"
-            " F╬\\w,Ed╬r = 625.00 kN/m  <  F╬\\w,Rd╬r = 1039.23 kN/m  ê  U╬\\╬r = 0.601  <  1  "_cp +
+            " F╬\\w,Ed╬r = 625.00 kN/m  <  F╬\\w,Rd╬r = 1039.23 kN/m  ⇒  U╬\\╬r = 0.601  <  1  "_rf +
             Ok_Mark + "\n" + Result(" maximale Ausnutzung U╬\\max╬r = 0.601  <  1  "_cp + Ok_Mark + "\n", Verified) +
             Para_End);
     EXPECT_DOUBLE_EQ(F.c.l_eff, 80.0);
@@ -332,12 +332,12 @@ TEST(Verify_Weld_Connection, PlugWeld) {
             " Bemessungsschnittgrößen im Anschlussblech 1\n"
             " Querkraft parallel zur Nahtlängsachse  V╬\\p,Ed╬r = 20.00 kN\n"_cp +
             Out +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(╓╬\\p╬r) = 909.09 kN/m\n"
-            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(╓╬\\p╬r)² + F╬\\Ed╬r(╓╬\\s╬r)²)╬/1/2╬r = 909.09 kN/m\n"
-            " wirksame Schweißnahtfläche:  A╬\\w╬r = ╔╬/.╬rd²/4 + (l-d)╬/.╬rd = 3.80 cm²\n"
-            " Tragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬rA╬\\w╬r/(╔╬/.╬rd+2╬/.╬r(l-d))"
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 909.09 kN/m\n"
+            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\p╬r)² + F╬\\Ed╬r(τ╬\\s╬r)²)╬/1/2╬r = 909.09 kN/m\n"
+            " wirksame Schweißnahtfläche:  A╬\\w╬r = π╬/.╬rd²/4 + (l-d)╬/.╬rd = 3.80 cm²\n"
+            " Tragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬rA╬\\w╬r/(π╬/.╬rd+2╬/.╬r(l-d))"
             " = 1143.15 kN/m,  f╬\\vw,d╬r = 207.8 N/mm²\n"
-            " F╬\\w,Ed╬r = 909.09 kN/m  <  F╬\\w,Rd╬r = 1143.15 kN/m  ê  U╬\\╬r = 0.795  <  1  "_cp +
+            " F╬\\w,Ed╬r = 909.09 kN/m  <  F╬\\w,Rd╬r = 1143.15 kN/m  ⇒  U╬\\╬r = 0.795  <  1  "_rf +
             Ok_Mark + "\n" + Result(" maximale Ausnutzung U╬\\max╬r = 0.795  <  1  "_cp + Ok_Mark + "\n", Verified) +
             Para_End);
     EXPECT_NEAR(F.c.results.A_w, 380.1327, 1e-4);
@@ -373,16 +373,16 @@ TEST(Verify_Weld_Connection, PackingPlates) {
     F.c.packing = 1;
     F.c.t_p = 2.0;
     const std::string weld =
-        " F╬\\w,Ed╬r = 415.69 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m  ê  U╬\\╬r = 0.500  <  1  "_cp + Ok_Mark + "\n";
+        " F╬\\w,Ed╬r = 415.69 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m  ⇒  U╬\\╬r = 0.500  <  1  "_rf + Ok_Mark + "\n";
     const std::string text = Verification(F.c, 2);
     const std::string packing =
         " ╬HSchweißen mit Futterblechen\n"_cp + In +
         " erforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r╬/.╬ra = 2.0 mm,  U╬\\max╬r = 0.500\n"
-        " Nahtdicke a╬\\erf╬r = 2.0 mm < 3.0 mm  ê  a╬\\erf╬r = 3.0 mm\n"
-        " erforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = 4.2 mm,  cos(┌/2) = 0.707\n"
-        " Futterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n"
-        "   erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(┌/2) = 4.4 mm,  a╬\\1╬r = 4.2 mm\n"
-        " Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 4.4 mm  "_cp +
+        " Nahtdicke a╬\\erf╬r = 2.0 mm < 3.0 mm  ⇒  a╬\\erf╬r = 3.0 mm\n"
+        " erforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(θ/2) = 4.2 mm,  cos(θ/2) = 0.707\n"
+        " Futterblechdicke < erforderliche Schenkellänge der Schweißnaht  ⇒  \n"
+        "   erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(θ/2) = 4.4 mm,  a╬\\1╬r = 4.2 mm\n"
+        " Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 4.4 mm  "_rf +
         Not_Ok_Mark + "\n";
     const std::size_t at = text.find(" ╬HSchweißen mit Futterblechen"_cp);
     ASSERT_NE(at, std::string::npos);
@@ -430,7 +430,7 @@ TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
     G.c.side = Weld_One_Sided_Left;
     G.c.weld.a = 0.0;
     G.c.N_Ed = 100000;
-    EXPECT_EQ(Verification(G.c, 1, &result), Para_Head + " wirksame Nahtdicke = 0  ê  Kräfte nicht ermittelbar "_cp +
+    EXPECT_EQ(Verification(G.c, 1, &result), Para_Head + " wirksame Nahtdicke = 0  ⇒  Kräfte nicht ermittelbar "_rf +
                                                  Error_Mark + "\n" + Para_Space + " " + Not_Verified + Para_End);
     EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
@@ -458,8 +458,8 @@ TEST(Verify_Weld_Connection, GermanAnnexFootnoteAtDetailLevelZero) {
         Para_Head +
             " NA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = 3.5 mm < a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 3.97 mm  "_cp +
             Condition_Mark + "\n" +
-            " ╠╬\\1,w,Ed╬r = 202.0 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.561  <  1  "_cp + Ok_Mark + "\n" +
-            " ╠╬\\2,w,Ed╬r = 101.0 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ê  U╬\\╬r = 0.390  <  1  "_cp + Ok_Mark + "\n" +
+            " σ╬\\1,w,Ed╬r = 202.0 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.561  <  1  "_rf + Ok_Mark + "\n" +
+            " σ╬\\2,w,Ed╬r = 101.0 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.390  <  1  "_rf + Ok_Mark + "\n" +
             Footnote_Line + Para_End);
     EXPECT_EQ(EC3_Condition_Footnote_Flag, 0);
 
@@ -641,7 +641,7 @@ TEST(Verify_Weld_Connection, WeldsThatAreNeverDeclaredVerified) {
     EXPECT_EQ(F.c.check_error_flags & 1, 1);
     EXPECT_GT(F.c.U_max, 0.0);
     const std::string text = Verification(F.c, 1);
-    EXPECT_NE(text.find(" wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 30 mm  ê  statisch nicht wirksam "_cp + Not_Ok_Mark),
+    EXPECT_NE(text.find(" wirksame Nahtlänge l╬\\eff╬r = 28.0 mm < 30 mm  ⇒  statisch nicht wirksam "_rf + Not_Ok_Mark),
               std::string::npos);
     EXPECT_NE(text.find(Not_Verified), std::string::npos);
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
@@ -692,7 +692,7 @@ TEST(Verify_Weld_Connection, WeldsThatAreNeverDeclaredVerified) {
     Z.c.N_Ed = 10000;
     const std::string zero = Verification(Z.c, 1, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_NE(zero.find(" F╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt "_cp + Warning_Mark), std::string::npos);
+    EXPECT_NE(zero.find(" F╬\\w,Rd╬r = 0  ⇒  Nachweis wird nicht geführt "_rf + Warning_Mark), std::string::npos);
     EXPECT_NE(zero.find(Not_Verified), std::string::npos);
     EXPECT_EQ(Z.c.check_error_flags, 1);
     // Unloaded, nothing needs verifying.

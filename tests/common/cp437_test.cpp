@@ -11,6 +11,37 @@ TEST(Cp437, LiteralsConvertAtCompileTime) {
     EXPECT_EQ(To_Cp437("§ 3"), "\x15 3");
 }
 
+// A formula text: every sign at the report font's byte, everything else as "…"_cp writes it.
+TEST(Cp437, FormulaLiteralsWriteTheReportFontsBytes) {
+    EXPECT_EQ(std::string("F╬\\v,Rd╬r = α╬\\v╬r / γ╬\\M2╬r  ⇒  U ≤ 1"_rf),
+              "F\xCE\\v,Rd\xCEr = \xBA\xCE\\v\xCEr / \xC0\xCE\\M2\xCEr  \x88  U \xF3 1");
+    EXPECT_EQ(std::string("∥⊥⇒‰⌀Δθ" "Σψαβχεγη" "λμνπρστ³"_rf),
+              "\x86\x87\x88\x89\x8C\xA3\xDA" "\xB2\xB8\xBA\xBB\xBC\xBE\xC0\xC1" "\xC5\xC6\xC7\xC9\xCB\xCC\xD6\xFA");
+    // German text, CP437's own letters outside the sign map and the micro sign keep their bytes.
+    EXPECT_EQ(std::string("Größe «ß» δ φ ∞ µm ²"_rf), "Gr\x94\xE1" "e \xAE\xE1\xAF \xEB \xED \xEC \xE6m \xFD");
+    // A character that the fonts draw as another sign has no byte: in a literal it stops the build.
+    for (const char32_t stand_in : {U'║', U'└', U'ê', U'ú', U'·', U'░', U'┌'})
+        EXPECT_EQ(cp437_detail::Report_Font_Byte_Of(stand_in), -1) << static_cast<unsigned>(stand_in);
+}
+
+// One table serves the literal and the viewer: a formula text comes back from the viewer's
+// characters as it stands in the source (λ with the bar the viewer draws over it).
+TEST(Cp437, TheViewerShowsAFormulaTextAsWritten) {
+    struct Case {
+        const char* bytes;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"σ╬\\⊥╬r = 132.6 N/mm²  ⇒  U = 0.368"_rf, "σ╬\\⊥╬r = 132.6 N/mm²  ⇒  U = 0.368"},
+        {"2╬/.╬rπ╬/.╬rm, ψ╬\\2╬r, Σl╬\\i╬r³, Δt, ⌀ 12, ε = 0.81 ‰"_rf, "2╬/.╬rπ╬/.╬rm, ψ╬\\2╬r, Σl╬\\i╬r³, Δt, ⌀ 12, ε = 0.81 ‰"},
+        {"τ╬\\∥╬r, β╬\\w╬r, χ╬\\LT╬r, η╬\\1╬r, μ, ν╬\\V╬r, ρ, cot θ"_rf, "τ╬\\∥╬r, β╬\\w╬r, χ╬\\LT╬r, η╬\\1╬r, μ, ν╬\\V╬r, ρ, cot θ"},
+        {"λ╬\\LT╬r"_rf, "λ\u0304╬\\LT╬r"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(From_Cp437_Signs(c.bytes), c.shown);
+    // The EN 1992 annex rows' own bytes of θ and α show the same letters.
+    EXPECT_EQ(From_Cp437_Signs(std::string(Annex_Theta) + Annex_Alpha), "θα");
+}
+
 TEST(Cp437, RunTimeConversionRoundTrips) {
     const std::string utf8 = "Schweißnaht «α» ≥ 1,0 · Öl";
     const std::string bytes = To_Cp437(utf8);

@@ -120,23 +120,27 @@ TEST_F(Batch_Run, ExamplesOfOneTypeWriteTheirChapterAndVerdict) {
         // M20 10.9, A = 314.16 mm², A_s = 244.8 mm²: F_v,Rd = 0.6·1000·314.16/1.25 = 150.80 kN,
         // F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN; 60/150.80 + 40/(1.4·176.26) = 0.398 + 0.162 = 0.560.
         {"B002", "╬@1. Schraubenverbindung\n",
-         {"= 150.80 kN,  ║╬\\v╬r = 0.60\n", "F╬\\v,Ed╬r = 60.0 kN  <  F╬\\v,Rd╬r = 150.80 kN  ê  U = 0.398  <  1  " + Ok,
+         {From_Cp437("= 150.80 kN,  α╬\\v╬r = 0.60\n"_rf),
+          From_Cp437("F╬\\v,Ed╬r = 60.0 kN  <  F╬\\v,Rd╬r = 150.80 kN  ⇒  U = 0.398  <  1  "_rf) + Ok,
           "= 176.26 kN,  k╬\\2╬r = 0.90\n", "F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.560  <  1  " + Ok},
          false},
         // N_Ed 150 kN: F(σ⊥) = 150000/(2·0.2 m)/√2 = 265.17 kN/m, σ⊥ = 66.3 N/mm², σ_1,w,Ed = 132.6,
         // U = 132.6/360 = 0.368.
         {"B003", "╬@1. Schweißverbindung\n",
-         {"F╬\\Ed╬r(╠╬\\s╬r) = 265.17 kN/m", "╠╬\\1,w,Ed╬r = 132.6 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ê  U╬\\╬r = 0.368"},
+         {From_Cp437("F╬\\Ed╬r(σ╬\\s╬r) = 265.17 kN/m"_rf),
+          From_Cp437("σ╬\\1,w,Ed╬r = 132.6 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.368"_rf)},
          false},
         // Column flange, end row: l_eff,nc = min(4·30 + 1.25·50, 2·30 + 0.625·50 + 60) = 151.2 mm;
         // mode 2 governs with 301.15 kN; F_T,Ed = 2·100 kN, U = 200/301.15 = 0.664.
         {"B004", "╬@1. T-Stummel mit Zugbeanspruchung\n",
-         {"= 151.2 mm\n", "F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 200.0 kN  <  F╬\\T,Rd╬r = 301.15 kN  ê  Ausnutzung U = 0.664"},
+         {"= 151.2 mm\n",
+          From_Cp437("F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 200.0 kN  <  F╬\\T,Rd╬r = 301.15 kN  ⇒  Ausnutzung U = 0.664"_rf)},
          false},
         // c = 20·(235/(3·8.53·1.0))^½ = 60.6 mm, b_eff = 40 + 10 + 60.6 = 110.6 mm, l_eff = 250 mm:
         // F_c,Rd = 8.53·250·110.6 = 235.92 kN; U = 200/235.92 = 0.848.
         {"B005", "╬@1. T-Stummel mit Druckbeanspruchung\n",
-         {"b╬\\eff╬r = 110.6 mm\n", "F╬\\c,Ed╬r = 200.0 kN  <  F╬\\c,Rd╬r = 235.92 kN  ê  Ausnutzung U = 0.848"},
+         {"b╬\\eff╬r = 110.6 mm\n",
+          From_Cp437("F╬\\c,Ed╬r = 200.0 kN  <  F╬\\c,Rd╬r = 235.92 kN  ⇒  Ausnutzung U = 0.848"_rf)},
          true},
     };
     for (const Case& c : cases) {
@@ -298,7 +302,7 @@ TEST_F(Batch_Run, UserAnnexWithAPartialFactorThatIsNoneIsNotTaken) {
                                "/NADS/1.NAD: " + reason + "), \"Deutschland\" verwendet\n");
         const std::string R = Report();
         EXPECT_HAS(R, Standard_Line_2025);
-        EXPECT_HAS(R, "Blechen auf Lochleibung └╬\\M2╬r = 1.25\n");
+        EXPECT_HAS(R, From_Cp437("Blechen auf Lochleibung γ╬\\M2╬r = 1.25\n"_rf));
     }
 }
 

@@ -40,7 +40,7 @@ TEST(Check_Plate, EveryMissingDimensionIsReported) {
           "Blech 1: Blechbreite b = 0.0 mm < 0.1 mm"}},
         {0x071, 10.0, 100.0, 0.04, 1, {"Blech 1: Blechlänge l = 0.0 mm < 0.1 mm"_cp}},
         {0x041, 10.0, 0.0, 0.0, 0, {}},   // no width or length asked for
-        {0x170, 10.0, 0.0, 50.0, 1, {"Blech 1: Blechdurchmesser î = 0.0 mm < 0.1 mm"_cp}},
+        {0x170, 10.0, 0.0, 50.0, 1, {"Blech 1: Blechdurchmesser ⌀ = 0.0 mm < 0.1 mm"_rf}},
         {0x071, 10.0, 100.0, 200.0, 0, {}},
     };
     for (const Case& c : cases) {
@@ -142,7 +142,7 @@ TEST(Print_Plate, DimensionLinesAndMaterialOfTableGrades) {
     };
     const Case cases[] = {
         {0, 0x070, 0, "1", " Dicke t╬\\1╬r = 10.0 mm,  Breite b╬\\1╬r = 100.0 mm,  Länge l╬\\1╬r = 200.0 mm\n"_cp},
-        {0, 0x130, 0, "2", " Durchmesser î╬\\2╬r = 100.0 mm\n"_cp},
+        {0, 0x130, 0, "2", " Durchmesser ⌀╬\\2╬r = 100.0 mm\n"_rf},
         {0, 0x140, 0, "2", " Dicke t╬\\2╬r = 10.0 mm\n"_cp},   // a round bar without b or l
         {2, 0x041, 0, "1", " Dicke t╬\\1╬r = 10.0 mm,  Stahlgüte S355\n"_cp},
         {44, 0x041, 0, "",
@@ -152,8 +152,8 @@ TEST(Print_Plate, DimensionLinesAndMaterialOfTableGrades) {
          " Dicke t╬\\1╬r = 10.0 mm\n Stahlgüte S355, Rechenparameter:\n"_cp + Indent +
              " char. Streckgrenze f╬\\y1╬r = 355.0 N/mm²\n"
              " char. Zugfestigkeit f╬\\u1╬r = 490.0 N/mm²\n"
-             " Korrelationsbeiwert für Kehlnähte ╗╬\\w1╬r = 0.90\n"
-             " Elastizitätsmodul E╬\\1╬r = 210000.0 N/mm²\n"_cp},
+             " Korrelationsbeiwert für Kehlnähte β╬\\w1╬r = 0.90\n"
+             " Elastizitätsmodul E╬\\1╬r = 210000.0 N/mm²\n"_rf},
     };
     for (const Case& c : cases) {
         Plate p = Steel_Plate(c.grade, 10.0, 100.0, 200.0);
@@ -210,7 +210,7 @@ TEST(Print_Plate_Material, StainlessBandsAndThermalExpansion) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Material_Parameters(&s, f, 0x080, 1, "2"); }),
               Head + " Stahlgüte S235, Rechenparameter:\n"_cp + Indent +
                   " char. Streckgrenze f╬\\y2╬r = 235.0 N/mm²\n char. Zugfestigkeit f╬\\u2╬r = 360.0 N/mm²\n"
-                  " Temperaturausdehnungskoeffizient ║╬\\T2╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n"_cp +
+                  " Temperaturausdehnungskoeffizient α╬\\T2╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n"_rf +
                   End);
 }
 

@@ -104,8 +104,8 @@ TEST(Report_Driver, WeldedChapterPrintsTheFactorsOfBothWeldStrengths) {
     Example_Positions[2].setup(R);
     Report_Capture report;
     Run_Connection_Checks(&R, report.stream);
-    EXPECT_TRUE(Has(report.text(), "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.00"_cp));
-    EXPECT_TRUE(Has(report.text(), "Blechen auf Lochleibung └╬\\M2╬r = 1.25"_cp));
+    EXPECT_TRUE(Has(report.text(), "Beanspruchbarkeit von Querschnitten γ╬\\M0╬r = 1.00"_rf));
+    EXPECT_TRUE(Has(report.text(), "Blechen auf Lochleibung γ╬\\M2╬r = 1.25"_rf));
 }
 
 TEST(Report_Driver, UniformSteelReachesEveryPlateButTheConcreteOfAnAnchor) {

@@ -108,18 +108,18 @@ const std::string End = "#END_OF_TEXT\n0x0\n-1\n";
 
 // The factor lines that each connection part asks for; mask 0 lists every factor but γM5.
 TEST(Print_Safety_Factors, MasksSelectTheLines) {
-    const std::string m0 = " Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.00\n"_cp;
-    const std::string m1 = " Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = 1.10\n"_cp;
-    const std::string m2 = " Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung └╬\\M2╬r = 1.25\n"_cp;
-    const std::string m3 = " Gleitfestigkeit (Kategorie C) └╬\\M3╬r = 1.30\n"_cp;
-    const std::string m4 = " Lochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = 1.35\n"_cp;
-    const std::string m5 = " Beanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = 1.00\n"_cp;
-    const std::string m6 = " Beanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = 1.20\n"_cp;
-    const std::string m7 = " Vorspannung hochfester Schrauben └╬\\M7╬r = 1.15\n"_cp;
-    const std::string m3s = " Gleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = 1.10\n"_cp;
-    const std::string ms = " Gebrauchstauglichkeit └╬\\M,ser╬r = 1.05\n"_cp;
-    const std::string mf = " Beanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = 1.00\n"_cp;
-    const std::string mu = " Beanspruchbarkeit der Verankerung └╬\\Mu╬r = 1.50\n"_cp;
+    const std::string m0 = " Beanspruchbarkeit von Querschnitten γ╬\\M0╬r = 1.00\n"_rf;
+    const std::string m1 = " Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen γ╬\\M1╬r = 1.10\n"_rf;
+    const std::string m2 = " Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung γ╬\\M2╬r = 1.25\n"_rf;
+    const std::string m3 = " Gleitfestigkeit (Kategorie C) γ╬\\M3╬r = 1.30\n"_rf;
+    const std::string m4 = " Lochleibungsbeanspruchbarkeit von Injektionsschrauben γ╬\\M4╬r = 1.35\n"_rf;
+    const std::string m5 = " Beanspruchbarkeit von Hohlprofilverbindungen γ╬\\M5╬r = 1.00\n"_rf;
+    const std::string m6 = " Beanspruchbarkeit von Bolzen im GZG γ╬\\M6,ser╬r = 1.20\n"_rf;
+    const std::string m7 = " Vorspannung hochfester Schrauben γ╬\\M7╬r = 1.15\n"_rf;
+    const std::string m3s = " Gleitfestigkeit im GZG (Kategorie B) γ╬\\M3,ser╬r = 1.10\n"_rf;
+    const std::string ms = " Gebrauchstauglichkeit γ╬\\M,ser╬r = 1.05\n"_rf;
+    const std::string mf = " Beanspruchbarkeit von Bauteilen im Brandfall γ╬\\M,fi╬r = 1.00\n"_rf;
+    const std::string mu = " Beanspruchbarkeit der Verankerung γ╬\\Mu╬r = 1.50\n"_rf;
     const std::string own = " ╬SSicherheitsbeiwerte unabhängig von den Vorgaben des Eurocodes\n"_cp;
     struct Case {
         int use_annex, mask;

@@ -126,7 +126,7 @@ TEST_F(MaterialRows, GradeRowsLabelTheirChoiceAndLeaveSeparators) {
 TEST_F(MaterialRows, ConcreteClassesAddDensityAndAlphaRows) {
     const List plain(Make_Concrete_Grade_List(1, 1 | 2 | 4));
     const List with_alpha(Make_Concrete_Grade_List(1, 2 | 8));
-    const std::string density_unit = "kg/m·"_cp;
+    const std::string density_unit = "kg/m³"_rf;
     struct Case {
         const char* name;
         const Grade_List* list;
@@ -174,7 +174,7 @@ TEST_F(MaterialRows, ConcreteClassesAddDensityAndAlphaRows) {
             EXPECT_EQ(alpha->x1, x + 7);
             EXPECT_EQ(alpha->y1, y + c.height);   // the last row added
             EXPECT_EQ(alpha->text, "%8.3f");
-            EXPECT_NE(Find_Text(area, "║"_cp), nullptr);
+            EXPECT_NE(Find_Text(area, "α"_rf), nullptr);
         }
     }
 }

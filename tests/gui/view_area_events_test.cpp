@@ -287,7 +287,7 @@ void Clamp_One_To_Twenty(int, double* v) { *v = std::clamp(*v, 1.0, 20.0); }
 TEST_F(Events, ALimitCorrectsOrRefusesTheValueAndSaysSoAtTheField) {
     const Float_Field_Limit force{"Ft,Ed", "kN", 1e6, Negative_Input::Absolute, "Kraft als Betrag übernommen"_cp, ""};
     const Float_Field_Limit thickness{"t1", "mm", 1000, Negative_Input::Zero, "", ""};
-    const Float_Field_Limit factor{"γM2"_cp, "", 10, Negative_Input::Refused, "", ""};
+    const Float_Field_Limit factor{"γM2"_rf, "", 10, Negative_Input::Refused, "", ""};
     const Float_Field_Limit moment{"MEd", "kNm", 1e6, Negative_Input::Accepted, "", ""};
     const Float_Field_Limit count{"nb", "", 1000, Negative_Input::Zero, "", "1 bis 20"};
     const struct {

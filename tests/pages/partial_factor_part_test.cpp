@@ -55,7 +55,7 @@ TEST_F(PartialFactorPart, ColumnsFollowMaskAndLabelMode) {
         New_Page();
         Draw(c.mask, c.mode);
         EXPECT_EQ(Subscripts(), c.rows);
-        const View_Area_Item* gamma = Text("γ"_cp);
+        const View_Area_Item* gamma = Text("γ"_rf);
         ASSERT_NE(gamma, nullptr);
         EXPECT_EQ(gamma->x1, 10 + c.S);
         const View_Area_Item* field = First(View_Item_Kind::Float_Field);
@@ -82,7 +82,7 @@ TEST_F(PartialFactorPart, LongLabelsHaveRightAlignedLeaders) {
     // Short labels: no leaders, and the γM5 row has no label at all.
     New_Page();
     Draw(0x1000, -1);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Materialsicherheit", "(", "γ"_cp, "M5", ""}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Materialsicherheit", "(", "γ"_rf, "M5", ""}));
 }
 
 TEST_F(PartialFactorPart, StandardisedFactorsAreReadOnly) {

@@ -122,8 +122,8 @@ TEST_F(PlateMaterialPart, OwnValuesTurnTheListReadOnlyAndAddTheStrengthRows) {
     EXPECT_FALSE(Enabled(List()));
     EXPECT_EQ(Texts(), (std::vector<std::string>{
                            "Stahlsorte", "Kennung", "char. Streckgrenze", "f", "y", "N/mm²"_cp, "char. Zugfestigkeit", "f",
-                           "u", "N/mm²"_cp, "E-Modul", "E", "", "N/mm²"_cp, "Korrelationsbeiwert", "╗"_cp, "w", "",
-                           "Temperaturkoeffizient", "║"_cp, "T", "10   1/K", "-5"}));
+                           "u", "N/mm²"_cp, "E-Modul", "E", "", "N/mm²"_cp, "Korrelationsbeiwert", "β"_rf, "w", "",
+                           "Temperaturkoeffizient", "α"_rf, "T", "10   1/K", "-5"}));
     EXPECT_EQ(Field(&steel.E)->x1, 10 + 164);
     EXPECT_EQ(Field(&steel.E)->text, "%8.1f");
     EXPECT_EQ(Text("-5")->y1, 100 + 2 * 22 + 4 * 22 - 6);   // raised over the unit of the fifth own row

@@ -88,8 +88,8 @@ TEST_F(PlatePart, SubscriptsFollowEachSymbolInTheSubscriptFont) {
 
 TEST_F(PlatePart, DiameterRowReplacesWidthAndLength) {
     EXPECT_EQ(Draw(0x100 | 0x20), 122);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Durchmesser", "\x8C", "1", "mm"}));
-    EXPECT_EQ(Text("\x8C")->x1, 10 + 80);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Durchmesser", "⌀"_rf, "1", "mm"}));
+    EXPECT_EQ(Text("⌀"_rf)->x1, 10 + 80);
     EXPECT_EQ(Text("1")->x1, 10 + 88);
     EXPECT_NE(Field(&plate.b), nullptr);
     EXPECT_EQ(Count(View_Item_Kind::Float_Field), 1);

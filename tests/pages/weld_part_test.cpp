@@ -76,7 +76,7 @@ TEST_F(WeldPart, FilletWeldRowsAndColumns) {
     const View_Area_Item* angle = Field(&w.theta);
     EXPECT_EQ(angle->y1, 264);
     EXPECT_EQ(angle->text, "%6.0f");
-    EXPECT_EQ(Text("┌"_cp)->x1, 10 + 125);   // 0xDA, the screen font's angle sign
+    EXPECT_EQ(Text("θ"_rf)->x1, 10 + 125);   // 0xDA, the screen font's angle sign
     EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen"_cp)->y1, 286);
     EXPECT_EQ(y, 308);
 
@@ -126,7 +126,7 @@ TEST_F(WeldPart, ButtWeldStatesTheThroatRule) {
             EXPECT_EQ(a->x1 + 6, 10 + 125);   // right-aligned at S
             for (std::size_t k = 1; k < c.rule.size(); ++k) EXPECT_NE(Text(c.rule[k]), nullptr) << c.rule[k];
         }
-        EXPECT_NE(Text("┌ = 0°: geschweißter Stoß"_cp), nullptr);
+        EXPECT_NE(Text("θ = 0°: geschweißter Stoß"_rf), nullptr);
         // A butt weld's angle keeps 0 for a welded butt joint.
         const View_Area_Item* angle = Field(&w.theta);
         double v = 180;

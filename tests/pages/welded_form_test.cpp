@@ -85,7 +85,7 @@ TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
     W.weld.l_w = 0.0005;
     Sketch_Height = 120;
     Draw();
-    const View_Area_Item* red = Find("Schweißnahtlänge l  = 0  ê  kein Nachweis !!"_cp);
+    const View_Area_Item* red = Find("Schweißnahtlänge l  = 0  ⇒  kein Nachweis !!"_rf);
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->colour, Screen_Palette.Red);
     EXPECT_EQ(red->x1, x + 20);
@@ -98,7 +98,7 @@ TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
     EXPECT_EQ(bitmap->x2, x + 937);
     W.weld.l_w = 200.0;
     Draw();
-    EXPECT_EQ(Find("Schweißnahtlänge l  = 0  ê  kein Nachweis !!"_cp), nullptr);
+    EXPECT_EQ(Find("Schweißnahtlänge l  = 0  ⇒  kein Nachweis !!"_rf), nullptr);
 }
 
 TEST_F(WeldedForm, CorrectionsTheFormMakesWhileDrawing) {

@@ -169,7 +169,7 @@ TEST(HostMenus, ContextMenuOfTheDemoSheetRunsItsCallback) {
             Open_Demo_Sheet();
             return Run_Demo_Sheet();
         });
-    EXPECT_EQ(demo.signs, "┌"_cp);   // θ of the sign map
+    EXPECT_EQ(demo.signs, "θ"_rf);   // θ of the sign map
     EXPECT_EQ(Trace_Lines(run.trace, {"menu", "special"}), "menu 1 \"Sonderzeichen\"\nspecial \"θ\"\nmenu none\n");
 }
 

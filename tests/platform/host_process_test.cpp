@@ -58,7 +58,7 @@ TEST(HostTrace, DrawnTextGivesFramePositionFontColourAndTheSigns) {
         Get_Mouse_Event();   // the move and the press: frame 2
         pxFgc(Nearest_RGB_Color(16, 32, 48));
         Pop_RFont(0x11000);   // bold bit removed
-        pxText(5, 20, "Äß≤å Ü"_cp, 5);   // 0x86 (å) shows ∥; five characters of six
+        pxText(5, 20, "Äß≤∥ Ü"_rf, 5);   // 0x86 shows ∥; five characters of six
         Push_RFont();
         pxText(5, 40, "", 5);   // nothing drawn, nothing traced
         pxBTxt(0, 0, 99, 99, "Mitte", 5, 210);   // 40 x 13 px centred: left 30, top 43, baseline 53

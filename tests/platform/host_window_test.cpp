@@ -101,7 +101,7 @@ TEST(HostWindow, DemoSheetInARealWindowUnderXvfb) {
     // through the window system's clipboard and came back byte for byte.
     EXPECT_EQ(window.text, "Stahl S235 Größe-ä  "_cp);
     EXPECT_EQ(window.clipboard, "Stahl S235 Größe-ä"_cp);
-    EXPECT_EQ(window.signs, "\xBA");
+    EXPECT_EQ(window.signs, "α"_rf);
 }
 
 // Without a display: SDL may only try X11, and no X display is named.

@@ -118,7 +118,7 @@ TEST(Print_List_Layout, ResetEndsBoldColourAndIndexTogether) {
 TEST(Print_List_Layout, LinesBreakOnlyAtBlanks) {
     const std::string text =
         " (zur Info: Regelvorspannkraft F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 154.2 kN)\n"
-        " Korrelationsbeiwert ╗╬\\w╬r = 0.80,  f╬\\ck╬r = 25.0 N/mm², A = 2╬/.╬r(l╬\\eff╬r+t╬\\p╬r) = 352.62 cm²\n"_cp;
+        " Korrelationsbeiwert β╬\\w╬r = 0.80,  f╬\\ck╬r = 25.0 N/mm², A = 2╬/.╬r(l╬\\eff╬r+t╬\\p╬r) = 352.62 cm²\n"_rf;
     for (double width = 4.0; width <= 17.5; width += 0.25) {
         const std::string margins = "#LAYOUT setMarginsCM 1 0 " + std::to_string(17.5 - width) + "\n";
         const Print_List_Render_Result r = Lay_Out(margins + Paragraph(text));
@@ -181,8 +181,8 @@ TEST(Print_List_Layout, ContinuationStartsAtItsColumn) {
 // The body face has Arial's widths (Liberation Sans): the digit 0 is 1139/2048 of the size. The
 // signs it lacks come from DejaVu Sans with their own widths there.
 TEST(Print_List_Layout, BodyFaceOfArialWidthsWithSignsFromDejaVu) {
-    // ê, å, ç and î are the bytes of ⇒, ∥, ⊥ and ⌀ in the report font.
-    const Print_List_Render_Result r = Lay_Out(Paragraph(" 0000000000\n ê\n å\n ç\n î\n"_cp));
+    // ⇒, ∥, ⊥ and ⌀ are signs that Liberation Sans lacks.
+    const Print_List_Render_Result r = Lay_Out(Paragraph(" 0000000000\n ⇒\n ∥\n ⊥\n ⌀\n"_rf));
     ASSERT_EQ(r.lines.size(), 5u);
     EXPECT_NEAR(r.lines[0].pieces[0].width, 10 * 10.0 * 1139.0 / 2048.0, 1e-6);
 
@@ -206,7 +206,7 @@ TEST(Print_List_Layout, TableCellsAndTheWidestRow) {
     const std::string widest = "6.2.3(3)     α╬\\cw╬r = 1.00                    Beiwert zur Berücksichtigung des "
                                "Spannungszustands im Druckgurt"_cp;
     const Print_List_Render_Result r = Lay_Out(std::string("#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert\n"
-                                                           "               └╬\\M0╬r     = 1.00\n"_cp) +
+                                                           "               γ╬\\M0╬r     = 1.00\n"_rf) +
                                                " " + widest + "\n#END_OF_TEXT\n");
     ASSERT_EQ(r.lines.size(), 3u);
     const std::vector<Placed_Piece>& row = r.lines[1].pieces;

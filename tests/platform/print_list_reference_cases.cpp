@@ -165,7 +165,7 @@ std::vector<Reference_Case> Print_List_Reference_Cases() {
 -1
  ╬HUmbruch nur an Leerzeichen
  große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft F╬\p,C╬r* = 0.7╬/.╬rf╬\yb╬r╬/.╬rA╬\s╬r = 154.2 kN)
- Fläche A = 2╬/.╬r(l╬\eff╬r+t╬\p╬r) = 352.62 cm², Korrelationsbeiwert ╗╬\w╬r = 0.80
+ Fläche A = 2╬/.╬r(l╬\eff╬r+t╬\p╬r) = 352.62 cm², Korrelationsbeiwert β╬\w╬r = 0.80
    eingerückte Zeile: die Folgezeilen beginnen unter ihrem ersten Wort und nicht am Rand
 #END_OF_TEXT
 0x4
@@ -178,9 +178,9 @@ std::vector<Reference_Case> Print_List_Reference_Cases() {
 #END_OF_TEXT
 0x0
 -1
-)"_cp},
+)"_rf},
         {"steuerfolgen", 1,
-         R"(#CONTENTS
+         std::string(R"(#CONTENTS
  Steuerfolgen
 
 #SHOWPARA
@@ -191,12 +191,13 @@ std::vector<Reference_Case> Print_List_Reference_Cases() {
  ╬Hbetont╬r ╬bfett╬r ╬Bfett╬r ╬_unterstrichen╬r ╬uunterstrichen╬r ╬Sschräg╬r ╬sohne Auszeichnung╬r
  ╬@1.2. Marke, ╬Qunbekannt, ╬b╬Sfett und schräg╬r normal
  N╬\Rk,c╬/0╬r = 125.87 kN,  k╬\1╬r = 8.9,  f╬\ck╬/1/2╬r╬/.╬rh╬\ef╬/3/2╬r, ╬{C 1 230 0 0}╬HF╬\v╬r normal
- ║ ╗ └ ╔ ╠ ╓ ┌ ░ ╕ ▓ ú ê ╝ ┼ ┴ ╟ ╦ ╛ ╞ î å ç ë ² · ≤ ≥ « » ÄÖÜäöüß
- F╬\v,Rd╬r = ║╬\v╬r╬/.╬rf╬\ub╬r╬/.╬rA╬\s╬r / └╬\M2╬r = 117.6 kN
+)"_cp) +
+             " α β γ π σ τ θ "_rf + Annex_Theta + R"( ψ Σ Δ ⇒ χ λ η ν ρ ε μ ⌀ ∥ ⊥ ‰ ² ³ ≤ ≥ « » ÄÖÜäöüß
+ F╬\v,Rd╬r = α╬\v╬r╬/.╬rf╬\ub╬r╬/.╬rA╬\s╬r / γ╬\M2╬r = 117.6 kN
 #END_OF_TEXT
 0x0
 -1
-)"_cp},
+)"_rf},
         {"farben", 1,
          R"(#CONTENTS
  Farben
@@ -241,9 +242,9 @@ std::vector<Reference_Case> Print_List_Reference_Cases() {
  12 42
  Kapitel      Wert                          Bedeutung
  6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl
-              └╬\M0╬r     = 1.00                Querschnittsversagen
-              └╬\M1╬r     = 1.10                Stabilitätsversagen
- 6.3.2.3(1)   ┼╬\LT,0╬r = 0.40                  Schlankheitsgrad Gl. (6.57)
+              γ╬\M0╬r     = 1.00                Querschnittsversagen
+              γ╬\M1╬r     = 1.10                Stabilitätsversagen
+ 6.3.2.3(1)   λ╬\LT,0╬r = 0.40                  Schlankheitsgrad Gl. (6.57)
  ╬{╬L 0 -1 -1 0.5 0.5 }
  Zelle╬tSpalte 12╬tSpalte 42
  ╬{╬R 3843 0 6 0 1 }gefüllter Rahmen
@@ -255,7 +256,7 @@ std::vector<Reference_Case> Print_List_Reference_Cases() {
  Literatur und Normen:
 0 0 -1 -1
 #END_OF_TEXT
-)"_cp},
+)"_rf},
         {"berichtskopf", 1,
          R"(#LAYOUT reserveSpaceCM 16
 #CONTENTS

@@ -306,7 +306,7 @@ TEST(Print_List_Command, BatchReportRendersToAReadablePdf) {
 TEST(Print_List_Command, PdfEmbedsTheInstalledFaces) {
     Scratch_Dir dir;
     Write_File(dir.file("f.OLI"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SEC301 BV 1.00 Basisverbindungen\n 1.00\n#END_OF_TEXT\n"_cp +
-                                      Paragraph(" ╬SEC 3-1-8 (04.25), NA: Deutschland\n a ê b\n"_cp));
+                                      Paragraph(" ╬SEC 3-1-8 (04.25), NA: Deutschland\n a ⇒ b\n"_rf));
     ASSERT_EQ(Shell(Quote(DRUCKLISTE_EXECUTABLE) + " " + Quote(dir.file("f.OLI")) + " >/dev/null 2>&1"), 0);
     ASSERT_EQ(Shell("pdffonts " + Quote(dir.file("f.pdf")) + " > " + Quote(dir.file("fonts.txt"))), 0);
     const std::string fonts = Read_File(dir.file("fonts.txt"));

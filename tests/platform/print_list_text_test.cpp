@@ -69,16 +69,17 @@ TEST(Print_List_Text, EscapesBecomePiecesWithTheirAttributes) {
         {"╬{╬L 0 -1 -1 0.5 0.5 }", "<rule -1 -1 0.5 0.5>"},
         {"a ╬{╬R 3843 1 4 0 1 } b", "[a ]<frame 3843 1 4 0 1>[ b]"},
         {"╬{╬L 0 nan 1 1 1}╬{X}", " !2"},
-        {"║ ╗ └ ╔ ╠ ╓ ┌ ╕ ▓ ú ê ╝ ┼ ┴ î ² · ≤ ≥ « » Ä ß",
-         "[α β γ π σ τ θ ψ Σ Δ ⇒ χ λ\u0304 η ⌀ ² ³ ≤ ≥ « » Ä ß]"},
         {"Tab\tund\x01Steuerzeichen", "[Tab undSteuerzeichen]"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Describe(Split_Print_List_Text(To_Cp437(c.line))), c.pieces) << c.line;
+    // The report font's signs as a formula text writes them, λ with its bar.
+    EXPECT_EQ(Describe(Split_Print_List_Text("α β γ π σ τ θ ψ Σ Δ ⇒ χ λ η ⌀ ² ³ ≤ ≥ « » Ä ß"_rf)),
+              "[α β γ π σ τ θ ψ Σ Δ ⇒ χ λ\u0304 η ⌀ ² ³ ≤ ≥ « » Ä ß]");
 }
 
 TEST(Print_List_Text, PlainTextLeavesOutEveryEscape) {
     EXPECT_EQ(Print_List_Plain_Text("╬@1. Schraubenverbindung"_cp), "1. Schraubenverbindung");
-    EXPECT_EQ(Print_List_Plain_Text("╬H╬@2.1. Eingabe für └╬\\M0╬r╬r"_cp), "2.1. Eingabe für γM0");
+    EXPECT_EQ(Print_List_Plain_Text("╬H╬@2.1. Eingabe für γ╬\\M0╬r╬r"_rf), "2.1. Eingabe für γM0");
     EXPECT_EQ(Print_List_Plain_Text("1.╬tTitel ╬{C 1 1 2 3}x╬{C 768}"_cp), "1. Titel x");
 }

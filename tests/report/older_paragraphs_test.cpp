@@ -41,12 +41,12 @@ TEST(OlderParagraphs, ParagraphTrimsDecimalsAndRaisesSquaresInTheLineFont) {
         const char* text;
         std::string line;
     } cases[] = {
-        {"l = 12.500 m\xFD", "l = 12.5 m╬/2╬r"_cp},
+        {"l = 12.500 m²"_cp, "l = 12.5 m╬/2╬r"_cp},
         {"n = 3.000", "n = 3"},
         {"1.20 + 2.0 = 3.20", "1.2 + 2 = 3.2"},
         {"e = 0.050 m", "e = 0.05 m"},
         {"Abschnitt 3. Punkt .50 und 100", "Abschnitt 3. Punkt .50 und 100"},
-        {"W = 4.10 cm\xFA", "W = 4.1 cm╬/3╬r"_cp},
+        {"W = 4.10 cm³"_rf, "W = 4.1 cm╬/3╬r"_cp},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Paragraph_Of([&](FILE* f) { OLI_Paragraph(f, "%s", c.text); }), Block(7, c.line)) << c.text;
@@ -121,14 +121,14 @@ TEST(OlderParagraphs, CheckTextShowsTheRelationAndTheLimitWhenNotMet) {
         std::string text;
     } cases[] = {
         {3, "<", 4, 2, 1, "3.00 < 4.00"},
-        {4, "<", 4, 2, 0, "4.00 = 4.00  ê  x = 4.00"_cp},
+        {4, "<", 4, 2, 0, "4.00 = 4.00  ⇒  x = 4.00"_rf},
         {4, "=<", 4, 2, 1, "4.00 = 4.00"},
         {3.996, ">=", 4, 2, 1, "4.00 = 4.00"},     // the difference rounds to 0 at two decimals
         {5, ">", 4, 0, 1, "5 > 4"},
         {5, "=>", 4, 1, 1, "5.0 > 4.0"},
-        {5, "<=", 4, 1, 0, "5.0 > 4.0  ê  x = 4.0"_cp},
-        {3, "==", 4, 1, 0, "3.0 < 4.0  ê  x = 4.0"_cp},   // an unknown relation is not met
-        {3, nullptr, 4, 1, 0, "3.0 < 4.0  ê  x = 4.0"_cp},
+        {5, "<=", 4, 1, 0, "5.0 > 4.0  ⇒  x = 4.0"_rf},
+        {3, "==", 4, 1, 0, "3.0 < 4.0  ⇒  x = 4.0"_rf},   // an unknown relation is not met
+        {3, nullptr, 4, 1, 0, "3.0 < 4.0  ⇒  x = 4.0"_rf},
         {1, "<", 2, -3, 1, "1 < 2"},                        // decimals below 0 count as 0
     };
     for (const auto& c : cases) {
@@ -151,7 +151,7 @@ TEST(OlderParagraphs, CheckLineFiveAgainstFourIsEmphasisedAndMarked) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(written, "#LAYOUT reserveSpaceCM 0.76\n" +
-                           Block(7, "N ╬b5.00 > 4.00  ê  N = 4.00╬r kN ╬bnicht erfüllt"_cp) +
+                           Block(7, "N ╬b5.00 > 4.00  ⇒  N = 4.00╬r kN ╬bnicht erfüllt"_rf) +
                            "#LAYOUT setYPositionCM 1 -0.38\n#LAYOUT setMarginsCM 1 17 0\n" + Block(7, "╬b!!"_cp) +
                            "#LAYOUT setMarginsCM 1 0 0\n");
 
@@ -160,7 +160,7 @@ TEST(OlderParagraphs, CheckLineFiveAgainstFourIsEmphasisedAndMarked) {
     EXPECT_EQ(result, 1);
     // Not met without a fail text: emphasised, no mark.
     EXPECT_EQ(Report_Of([&](FILE* f) { OLI_Check_Line(f, "N", 5, "<", 4, 0, "", nullptr, nullptr); }),
-              "#LAYOUT reserveSpaceCM 0.76\n" + Block(7, "N ╬b5 > 4  ê  N = 4╬r  ╬b"_cp));
+              "#LAYOUT reserveSpaceCM 0.76\n" + Block(7, "N ╬b5 > 4  ⇒  N = 4╬r  ╬b"_rf));
     EXPECT_EQ(OLI_Check_Line(nullptr, "N", 5, "<", 4, 0, "", nullptr, "x"), 0);
 }
 

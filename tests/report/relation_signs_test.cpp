@@ -53,10 +53,10 @@ TEST(Relation_Signs, RelationCharactersAtTheirLimits) {
 
 TEST(Relation_Signs, CheckLines) {
     const struct { double a, b; int decimals, kind; const char* name; const char* unit; std::string line; } cases[] = {
-        {3, 5, 2, 1, "x", nullptr, "3.00 < 5.00  ê x = 3.00 "_cp},
-        {3, 5, 2, 3, "x", "", "3.00 < 5.00  ê x = 5.00 "_cp},
-        {5, 3, 2, 4, "x", nullptr, "5.00 > 3.00  ê x = 3.00 "_cp},
-        {12.5, 10, 2, 2, "N", "kN", "12.50 kN > 10.00 kN  ê N = 12.50 kN"_cp},
+        {3, 5, 2, 1, "x", nullptr, "3.00 < 5.00  ⇒ x = 3.00 "_rf},
+        {3, 5, 2, 3, "x", "", "3.00 < 5.00  ⇒ x = 5.00 "_rf},
+        {5, 3, 2, 4, "x", nullptr, "5.00 > 3.00  ⇒ x = 3.00 "_rf},
+        {12.5, 10, 2, 2, "N", "kN", "12.50 kN > 10.00 kN  ⇒ N = 12.50 kN"_rf},
         {3, 5, 2, 2, "x", nullptr, "3.00 < 5.00"},       // kind 2 names a only when a is larger
         {5, 3, 1, 1, "x", nullptr, "5.0 > 3.0"},         // other kinds name a only when it is smaller
         {3, 5, 1, 1, nullptr, "kN", "3.0 kN < 5.0 kN"},

@@ -56,7 +56,7 @@ TEST(ResultTables, ThreeColumnsReversedWithoutZeroRowsAndASumRow) {
                        "  Wind    -4.50   4" + Full_Rule + "\n"
                        "  LF 2%    auto   2" + Full_Rule + "\n"
                        "  LF 1    12.35   1\n"
-                       " ▓        27.95     ╬{╬L 0 -1 -1 0.000000 0.000000 }\n"_cp
+                       " Σ        27.95     ╬{╬L 0 -1 -1 0.000000 0.000000 }\n"_rf
                        "#END_OF_TEXT\n"
                        "#LAYOUT setYPositionCM 1 -0.4\n");
     OLI_Allocate_Table_Columns(0, &cols);

@@ -70,9 +70,9 @@ TEST(TableCells, CellTextsByColumnKind) {
         int row, width, mark;
         std::string cell;
     } cases[] = {
-        {&gew, 0, 10, 0, "     ╬b╬u3 î 12╬r"_cp},         // shows 7 characters: 3 blanks before
-        {&gew, 1, 10, 0, "  ╬b╬u2 î 25 2er Bnd.╬r"_cp},   // wider than the width: not cut
-        {&gew, 2, 10, 0, "      ╬b╬u1 î ?╬r"_cp},         // a diameter outside the table
+        {&gew, 0, 10, 0, "     ╬b╬u3 ⌀ 12╬r"_rf},         // shows 7 characters: 3 blanks before
+        {&gew, 1, 10, 0, "  ╬b╬u2 ⌀ 25 2er Bnd.╬r"_rf},   // wider than the width: not cut
+        {&gew, 2, 10, 0, "      ╬b╬u1 ⌀ ?╬r"_rf},         // a diameter outside the table
         {&gew, 3, 4, 0, "     "},
         {&gew, 4, 6, 0, "  ---  "},
         {&character, 0, 3, 0, "  x "},

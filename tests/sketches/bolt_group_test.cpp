@@ -25,10 +25,10 @@ const double Z[4] = {0, 80, 0, 80};
 const std::string Group_Head =
     " Schwerpunktskoordinaten  y╬\\s╬r' = 50.0 mm,  z╬\\s╬r' = 40.0 mm\n"
     " Querschnittsfläche  A' = n╬\\x╬r╬/.╬rn╬\\z╬r = 4,  polares Trägheitsmoment "
-    "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = 164.00 cm²\n"
+    "I╬\\p╬r' = Σy╬\\i╬r'² + Σz╬\\i╬r'² = 164.00 cm²\n"
     " Schnittgrößen im Schwerpunkt  V╬\\y╬r' = 10.0 kN,  V╬\\z╬r' = 20.0 kN,  M╬\\x╬r' = 0.60 kNm\n"
     " T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'╬/.╬rz╬\\i╬r',  "
-    "T╬\\z,i╬r = V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'╬/.╬ry╬\\i╬r'\n"_cp;
+    "T╬\\z,i╬r = V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'╬/.╬ry╬\\i╬r'\n"_rf;
 
 // V_y 10 kN, V_z 20 kN and M_x 1 kNm at (30, 40): about the centroid (50, 40) M_x' = 1 - 20 * 0.02
 // = 0.6 kNm, I_p' = 4 (50² + 40²) = 16400 mm². Fastener 3 at (100, 0) takes the most:
@@ -159,17 +159,17 @@ TEST(Epsilon, ValueAndFormula) {
         const char* formula;
     };
     const Case cases[] = {
-        {355, 210000, 0.814, "╛ = (235/355)╬/0.5╬r = 0.814"},
-        {355, 0, 0.814, "╛ = (235/355)╬/0.5╬r = 0.814"},   // E = 0 counts as 210000
-        {235, 70000, 0.577, "╛ = (235/235╬/.╬r70000/210000)╬/0.5╬r = 0.577"},
-        {5000, 70000, 0.125, "╛ = (70000/210000)╬/0.5╬r = 0.125"},
-        {5000, 210000, 0.217, "╛ = 0.217"},
+        {355, 210000, 0.814, "ε = (235/355)╬/0.5╬r = 0.814"_rf},
+        {355, 0, 0.814, "ε = (235/355)╬/0.5╬r = 0.814"_rf},   // E = 0 counts as 210000
+        {235, 70000, 0.577, "ε = (235/235╬/.╬r70000/210000)╬/0.5╬r = 0.577"_rf},
+        {5000, 70000, 0.125, "ε = (70000/210000)╬/0.5╬r = 0.125"_rf},
+        {5000, 210000, 0.217, "ε = 0.217"_rf},
     };
     for (const Case& c : cases) {
         double eps = 0;
         const std::string text = Paragraph_Of([&](FILE* f) { eps = Compute_Epsilon(c.f_y, c.E, f); });
         EXPECT_NEAR(eps, c.eps, 0.0005) << c.f_y << " " << c.E;
-        EXPECT_EQ(text, Para(" " + To_Cp437(c.formula) + "\n")) << c.f_y << " " << c.E;
+        EXPECT_EQ(text, Para(" " + std::string(c.formula) + "\n")) << c.f_y << " " << c.E;
     }
     EXPECT_EQ(Compute_Epsilon(0, 210000, nullptr), 0);
     EXPECT_EQ(Compute_Epsilon(NAN, 210000, nullptr), 0);

@@ -121,12 +121,12 @@ TEST(Bar_Label, FormatsByCountAndDiameter) {
         const char* box;    // blanks of the box
     };
     const Case cases[] = {
-        {4, 2.0, 150, "4î20/150", "    "},
-        {4, 2.05, 150, "4î20.5/150.0", "     "},
-        {4, 2.0, 0, "4î20", "   "},
-        {4, 2.05, 0, "4î20.5", "    "},
-        {0, 2.0, 150, "î20/150", "   "},
-        {0, 2.05, 150, "î20.5/150.0", "    "},
+        {4, 2.0, 150, "4⌀20/150"_rf, "    "},
+        {4, 2.05, 150, "4⌀20.5/150.0"_rf, "     "},
+        {4, 2.0, 0, "4⌀20"_rf, "   "},
+        {4, 2.05, 0, "4⌀20.5"_rf, "    "},
+        {0, 2.0, 150, "⌀20/150"_rf, "   "},
+        {0, 2.05, 150, "⌀20.5/150.0"_rf, "    "},
         {0, 2.0, 0.005, "", ""},
         {-1, 2.0, 150, "", ""},
         {4, 0.0005, 150, "", ""},
@@ -143,7 +143,7 @@ TEST(Bar_Label, FormatsByCountAndDiameter) {
         const std::vector<std::string> texts = Quoted_Texts(text);
         ASSERT_EQ(texts.size(), 2u) << c.n << " " << c.d;
         EXPECT_EQ(texts[0], c.box);
-        EXPECT_EQ(texts[1], To_Cp437(c.text));
+        EXPECT_EQ(texts[1], c.text);
         // The box is framed in its own group, then black and the centred text.
         EXPECT_NE(text.find("50 0 0 0\n 9 10.000000 10.000000 10.000000 10.000000 210 "), std::string::npos);
     }

@@ -427,19 +427,19 @@ void Draw_Weld_Loads(const std::filesystem::path& folder) {
     Arrow(196, 73, 248, 73, Red);
     Text(252, 78, 0x1001, Red, "N");
     Arrow(190, 86, 190, 132, Red);
-    Text(196, 128, 0x1001, Red, "V\x87");
+    Text(196, 128, 0x1001, Red, "V⊥"_rf);
     Circle(214, 40, 7, Red);
     Circle(214, 40, 6, Red);
     Disc(214, 40, 2, Red);
-    Text(225, 45, 0x1001, Red, "V\x86");
+    Text(225, 45, 0x1001, Red, "V∥"_rf);
     // M∥ turning about the axis of the weld, M⊥ as a moment vector with a double head.
     pxFgc(Blue);
     for (int k = 0; k < 2; ++k) pxArc(150, 73, 22 + k, 30, 120, 0);
     Polygon({126, 62, 123, 73, 133, 69}, Blue);
-    Text(140, 44, 0x1001, Blue, "M\x86");
+    Text(140, 44, 0x1001, Blue, "M∥"_rf);
     Arrow(270, 130, 270, 95, Blue);
     Arrow(270, 112, 270, 88, Blue);
-    Text(250, 146, 0x1001, Blue, "M\x87");
+    Text(250, 146, 0x1001, Blue, "M⊥"_rf);
     Write_Bmp(folder / "schweisslast.bmp");
 }
 
@@ -738,18 +738,18 @@ void Draw_Formula_Pictures(const std::filesystem::path& folder) {
     };
     const Formula formulas[] = {
         {"NAD_Func1.bmp", "δ ≥ k1 + k2∙xu/d"_cp, "δ ≥ k3 + k4∙xu/d"_cp},
-        {"NAD_Func2a.bmp", "vmin = x/γc∙k^1.5∙fck^0.5"_cp, nullptr},
+        {"NAD_Func2a.bmp", "vmin = x/γc∙k^1.5∙fck^0.5"_rf, nullptr},
         {"NAD_Func2b.bmp", "Ç = x ∙ (1 - fck/250)"_cp, nullptr},
-        {"NAD_Func2c.bmp", "vl,min=x/γc∙k^1.5∙flck^0.5"_cp, nullptr},
-        {"NAD_Func2d.bmp", "Çl = x ∙ ┴1 ∙ (1 - flck/250)"_cp, nullptr},
+        {"NAD_Func2c.bmp", "vl,min=x/γc∙k^1.5∙flck^0.5"_rf, nullptr},
+        {"NAD_Func2d.bmp", "Çl = x ∙ η1 ∙ (1 - flck/250)"_rf, nullptr},
         {"NAD_Func3a.bmp", "As,min = x ∙ NEd / fyd"_cp, "As,min ≥ min A ∙ Ac"_cp},
         {"NAD_Func3b.bmp", "As,vmin = x ∙ Ac"_cp, nullptr},
-        {"NAD_Func4.bmp", "┼c = Grenzwert oder"_cp, "┼c = 2 - x∙(┌/100)"_cp},
+        {"NAD_Func4.bmp", "λc = Grenzwert oder"_rf, "λc = 2 - x∙(θ/100)"_rf},
         {"NAD_Func5.bmp", "As,min = x∙fctm/fyk∙bt∙d"_cp, "As,min ≥ 0.0013 ∙ bt ∙ d"_cp},
-        {"NAD_Func6.bmp", "╦w,min = x ∙ √fck / fyk"_cp, nullptr},
+        {"NAD_Func6.bmp", "ρw,min = x ∙ √fck / fyk"_rf, nullptr},
         {"NAD_Func7a.bmp", "Ç1 = x ∙ (1 - fck/250)"_cp, nullptr},
-        {"NAD_Func7b.bmp", "Ç1l = x∙┴1∙(1 - flck/250)"_cp, nullptr},
-        {"NAD_Func8.bmp", "┼lim = x / √n"_cp, "n = NEd / (Ac ∙ fcd)"_cp},
+        {"NAD_Func7b.bmp", "Ç1l = x∙η1∙(1 - flck/250)"_rf, nullptr},
+        {"NAD_Func8.bmp", "λlim = x / √n"_rf, "n = NEd / (Ac ∙ fcd)"_cp},
     };
     for (const Formula& f : formulas) Formula_Picture(folder, f.file, f.line1, f.line2);
 }
@@ -787,7 +787,7 @@ void Draw_Concrete_Law(const std::filesystem::path& folder) {
     Text(x + 1, 14, 0x1000, Black, "∙"_cp);
     x = Indexed(x + 9, 14, Black, "f", "ck");
     Text(x + 1, 14, 0x1000, Black, "/");
-    Indexed(x + 9, 14, Black, "γ"_cp, "c");
+    Indexed(x + 9, 14, Black, "γ"_rf, "c");
     // sigma_c = f_cd [1 - (1 - eps_c / eps_c2)^n]
     x = Indexed(6, 32, Grey_64, "σ"_cp, "c");
     Text(x + 2, 32, 0x1000, Grey_64, "=");
@@ -831,7 +831,7 @@ void Draw_Rebar_Law(const std::filesystem::path& folder) {
     Text(x + 2, 14, 0x1000, Black, "=");
     x = Indexed(x + 14, 14, Black, "f", "yk");
     Text(x + 1, 14, 0x1000, Black, "/");
-    Indexed(x + 9, 14, Black, "γ"_cp, "s");
+    Indexed(x + 9, 14, Black, "γ"_rf, "s");
 
     const int ox = 24, oy = 118, yield_x = 56, yield_y = 58, end_x = 180, end_y = 42;
     Arrow(ox, oy, ox, 26, Grey_64, 1);
@@ -867,7 +867,7 @@ void EC0_Picture(const std::filesystem::path& folder, const char* file) {
             const int x = NAD_EC0_Value_X + c * NAD_EC0_Column_Pitch;
             static const char* const gamma[2] = {"F,sup", "F,inf"};
             static const char* const psi[4] = {"0", "1", "2", "2E"};
-            Text(x, head + 12, 0x1000, Black, columns == 2 ? "γ"_cp : "╕"_cp);
+            Text(x, head + 12, 0x1000, Black, columns == 2 ? "γ"_rf : "ψ"_rf);
             Text(x + 7, head + 14, 0x1002, Black, columns == 2 ? gamma[c] : psi[c]);
         }
         for (int k = 0; k < NAD_EC0_Table_Rows(t); ++k) {
@@ -932,13 +932,13 @@ void Draw_EC5_Sprites(const std::filesystem::path& folder) {
     Line(210, 660, 350, 660, Grey_64, 2);
     pxFgc(Red);
     pxArc(280, 560, 120, 235, 70, 0);
-    EC5_Panel(700, 376, 129, "Kippschlankheit (Brettschichtholz)", {"bezogene Kippschlankheit", "┼ rel,m mit Faktor"_cp,
+    EC5_Panel(700, 376, 129, "Kippschlankheit (Brettschichtholz)", {"bezogene Kippschlankheit", "λ rel,m mit Faktor"_rf,
                                                                   "nach NCI Zu 6.3.3(2)"});
     Fill(260, 760, 340, 768, Plate_1);
     Arrow(300, 740, 300, 758, Red, 1);
-    EC5_Panel(832, 376, 112, "Materialsicherheitsbeiwerte", {"γM Vollholz, Brettschichtholz"_cp, "außergewöhnlich, Brandschutz"_cp});
+    EC5_Panel(832, 376, 112, "Materialsicherheitsbeiwerte", {"γM Vollholz, Brettschichtholz"_rf, "außergewöhnlich, Brandschutz"_cp});
     EC5_Panel(940, 376, 109, "Regeln des nationalen Anhangs", {"Tabellen NA.1, NA.4, NA.15", "NA.7, NA.11, NA.20, NA.21",
-                                                               "γM der Holzwerkstoffe"_cp});
+                                                               "γM der Holzwerkstoffe"_rf});
     Write_Bmp(folder / "EC5ZerazNads.bmp");
 }
 }  // namespace

@@ -171,7 +171,8 @@ int Digit_Count(std::uint64_t v) {
 }
 
 // The last count decimal digits of v, with leading zeros, at out; the end of them.
-char* Write_Digits(char* out, std::uint64_t v, int count) {
+template <class Unsigned>
+char* Write_Digits_Of(char* out, Unsigned v, int count) {
     static constexpr char Pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -185,6 +186,12 @@ char* Write_Digits(char* out, std::uint64_t v, int count) {
     }
     if (p != out) *--p = static_cast<char>('0' + v % 10);
     return out + count;
+}
+
+// The same; values that fit 32 bits take the shorter arithmetic.
+char* Write_Digits(char* out, std::uint64_t v, int count) {
+    if (v <= UINT32_MAX) return Write_Digits_Of(out, static_cast<std::uint32_t>(v), count);
+    return Write_Digits_Of(out, v, count);
 }
 
 // Fixed notation of a non-negative finite value below 2^53 with at most 17 decimals, written at
@@ -528,6 +535,20 @@ int Print_To_Stream(FILE* stream, const char* format, ...) {
     const int n = Print_To_Stream_V(stream, format, args);
     va_end(args);
     return n;
+}
+
+int Print_Coordinates(FILE* stream, const char* head, std::span<const double> values, const char* tail) {
+    if (!stream) return 0;
+    Format_Output out;
+    out.Append(head, std::strlen(head));
+    for (double v : values) {
+        out.Append(" ", 1);
+        Append_Plain_Fixed(out, v);
+    }
+    out.Append(tail, std::strlen(tail));
+    if (out.size > static_cast<std::size_t>(INT_MAX)) return -1;
+    if (std::fwrite(out.Data(), 1, out.size, stream) != out.size) return -1;
+    return static_cast<int>(out.size);
 }
 
 int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list args) {

@@ -7,12 +7,17 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 
 // Formats and writes to the stream; a null stream formats nothing, writes nothing and gives 0.
 // Result: characters written, negative on failure.
 int Print_To_Stream(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Print_To_Stream_V(FILE* stream, const char* format, va_list args);
+
+// Writes head, then each value as " %lf" writes it, then tail, in one write: the coordinates of a
+// graphic command. Result: characters written, negative on failure; 0 for a null stream.
+int Print_Coordinates(FILE* stream, const char* head, std::span<const double> values, const char* tail);
 
 // Formats into a buffer of size bytes as vsnprintf does: at most size - 1 characters and the
 // terminator (nothing for size 0). Result: the length of the whole text, negative on failure.

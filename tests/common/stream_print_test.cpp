@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -195,6 +196,28 @@ TEST(PrintToStream, LongTextsAreWrittenWhole) {
                        16.9, 17.0, 17.1, 17.2, 17.3, 17.4, 17.5, 17.6, 17.7, 17.8, 17.9, 18.0, 18.1, 18.2, 18.3,
                        18.4, 18.5, 18.6, 18.7, 18.8, 18.9, 19.0, 19.1, 19.2, 19.3, 19.4, 19.5, 19.6, 19.7, 19.8,
                        19.9, 20.0);
+}
+
+TEST(PrintToStream, CoordinatesAreWrittenAsPercentLfWrites) {
+    // The values of special forms too: negative zero, exact halves, the fallback beyond 2^53,
+    // not-a-number and infinity.
+    const double values[] = {1.25, -0.0, 0.0000005, 2.5e-7, -3.14159265358979, 9007199254740993.0, 1e300,
+                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    std::string format = " 18 ";
+    for (std::size_t k = 0; k < std::size(values); ++k) format += " %lf";
+    format += " \n";
+    const std::string expected = Printf_Text(format.c_str(), values[0], values[1], values[2], values[3], values[4],
+                                             values[5], values[6], values[7], values[8]);
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Print_Coordinates(f, " 18 ", values, " \n"), static_cast<int>(expected.size()));
+    EXPECT_EQ(Print_Coordinates(f, "", {}, ""), 0);
+    std::string written(expected.size() + 1, '\0');
+    std::rewind(f);
+    written.resize(std::fread(written.data(), 1, written.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(Print_Coordinates(nullptr, " 1 ", values, "\n"), 0);
 }
 
 TEST(PrintToStream, CountConversionStoresTheCharactersSoFar) {

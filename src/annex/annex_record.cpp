@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,40 @@ NAD_Record active;
 std::optional<std::string> active_name;
 int active_type = 0;
 bool ec1_definitions_pending = true;
+
+// The active record as a preparation read it from its files, while reuse is on.
+struct Read_Annex {
+    bool valid = false;
+    int number = 0;
+    std::string stem;
+    NAD_Record record;
+};
+bool reuse_read_annex = false;
+Read_Annex read_annex;
+
+void Forget_Read_Annex() {
+    read_annex.valid = false;
+    read_annex.record = NAD_Record{};
+}
+
+// A whole copy of a record: its EN 1991 tables are owned by the block and copied one by one.
+void Copy_Record(const NAD_Record& from, NAD_Record& to) {
+    to.country_type = from.country_type;
+    to.user_flag = from.user_flag;
+    to.variant = from.variant;
+    std::memcpy(to.name, from.name, sizeof to.name);
+    to.ec0 = from.ec0;
+    to.ec1.kind = from.ec1.kind;
+    std::memcpy(to.ec1.data, from.ec1.data, sizeof to.ec1.data);
+    std::memcpy(to.ec1.tab99, from.ec1.tab99, sizeof to.ec1.tab99);
+    for (int i = 0; i < NAD_EC1_Table_Count; ++i)
+        to.ec1.tables[i] = from.ec1.tables[i] ? std::make_unique<NAD_EC1_Table>(*from.ec1.tables[i]) : nullptr;
+    to.ec2 = from.ec2;
+    to.ec3 = from.ec3;
+    to.ec5 = from.ec5;
+    to.ec6 = from.ec6;
+    to.ec9 = from.ec9;
+}
 
 // Every query first reads the application table and makes sure that a name is active.
 void Start() {
@@ -104,9 +139,21 @@ int NAD_Prepare_Active_Annex() {
         if (number <= 0) stem = index == 0 ? "Standard" : "Deutschland";
     }
     for (;;) {
+        if (reuse_read_annex && read_annex.valid && read_annex.number == number && read_annex.stem == stem) {
+            Copy_Record(read_annex.record, active);
+            return 1;
+        }
         NAD_Reset_Record();
         const int loaded = NAD_Load_Annex_File(number, number > 0 ? nullptr : stem, &active);
-        if (NAD_Last_Refusal().path.empty()) return loaded;
+        if (NAD_Last_Refusal().path.empty()) {
+            if (reuse_read_annex && loaded) {
+                read_annex.valid = true;
+                read_annex.number = number;
+                read_annex.stem = stem;
+                Copy_Record(active, read_annex.record);
+            }
+            return loaded;
+        }
         // A refused file leaves the built-in values, and its annex gives way so that the name follows
         // the values: a user annex to "Deutschland", that one to "EC-Standardparameter", whose values
         // are the built-in defaults even when its own file is refused too.
@@ -120,6 +167,11 @@ int NAD_Prepare_Active_Annex() {
         number = 0;
         stem = germany ? "Deutschland" : "Standard";
     }
+}
+
+void NAD_Reuse_Read_Annex(bool on) {
+    reuse_read_annex = on;
+    if (!on) Forget_Read_Annex();
 }
 
 NAD_EC0_Block* NAD_Get_EC0() { return &Started_Record().ec0; }
@@ -156,5 +208,7 @@ void Reset_Annex_Record_State() {
     active_name.reset();
     active_type = 0;
     ec1_definitions_pending = true;
+    reuse_read_annex = false;
+    Forget_Read_Annex();
     NAD_Trace_Switch = 0;
 }

@@ -70,6 +70,13 @@ const char* NAD_Get_Report_Name();
 // file and the value. Result: 1 when an annex file was read.
 int NAD_Prepare_Active_Annex();
 
+// Reading one input file prepares the default annex first (its record's defaults) and then the
+// annex the file names, mostly the same. While reuse is on, preparing the annex that was last read
+// whole from its file takes the values read then instead of reading its files again; switching
+// reuse off forgets them, so that every later preparation (another annex picked, an annex edited)
+// reads the files anew.
+void NAD_Reuse_Read_Annex(bool on);
+
 // Resets the active record to the built-in defaults ("EC-Standard", country type 19).
 void NAD_Reset_Record();
 
@@ -87,5 +94,6 @@ NAD_Record* NAD_Active_Record();
 // Stores the name in the record's name field, cut to 27 characters.
 void NAD_Set_Record_Name(NAD_Record* record, const char* name);
 
-// No annex active, the trace off, the EN 1991 definitions still to be read, as at process start.
+// No annex active, the trace off, the EN 1991 definitions still to be read, nothing kept for reuse,
+// as at process start.
 void Reset_Annex_Record_State();

@@ -1,10 +1,531 @@
 #include "common/stream_print.h"
 
-#include <vector>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+// The report's sketches write tens of thousands of coordinates with "%lf"; the C library's printf
+// formats each one with multi-precision arithmetic. This engine formats the common conversions
+// itself: fixed notation of ordinary values exactly in integer arithmetic (below), every other
+// floating-point form with std::to_chars, which is specified to give exactly what printf gives in
+// the "C" locale (the program never changes the locale), and integers, texts and characters by
+// the rules of printf. Every conversion or flag it does not know is handed to the C library one
+// conversion at a time; a format it cannot take apart (positional arguments, "%m", the grouping
+// flag) goes to the C library whole. So the text is byte for byte that of printf in every case.
+
+namespace {
+
+// The formatted text: a local buffer for the usual short lines, a string once it grows beyond.
+struct Format_Output {
+    char local[512];
+    std::size_t size = 0;
+    std::string spill;
+    bool spilled = false;
+
+    // Room for n more characters at the end; they count as written.
+    char* Extend(std::size_t n) {
+        if (!spilled && size + n > sizeof local) {
+            spill.assign(local, size);
+            spilled = true;
+        }
+        const std::size_t at = size;
+        size += n;
+        if (spilled) {
+            spill.resize(size);
+            return spill.data() + at;
+        }
+        return local + at;
+    }
+    void Append(const char* text, std::size_t n) {
+        if (n == 0) return;
+        if (!spilled && size + n <= sizeof local) {
+            std::memcpy(local + size, text, n);
+            size += n;
+        } else {
+            std::memcpy(Extend(n), text, n);
+        }
+    }
+    void Repeat(char c, std::size_t n) {
+        if (n) std::memset(Extend(n), c, n);
+    }
+    const char* Data() const { return spilled ? spill.data() : local; }
+};
+
+// The arguments behind the format; a record, so that the list can be passed by reference.
+struct Arguments {
+    va_list list;
+};
+
+enum class Length { None, hh, h, l, ll, L, j, z, t };
+
+struct Conversion_Spec {
+    bool left = false, plus = false, space = false, alternate = false, zero = false;
+    int width = 0;
+    int precision = -1;   // none
+    Length length = Length::None;
+    char conversion = 0;
+};
+
+// Widths and precisions beyond this are left to the C library with the whole format.
+constexpr int Largest_Field = 1 << 20;
+// Precisions of floating-point conversions formatted here; beyond it the C library takes the one
+// conversion. The largest fixed text is then 309 digits, the point and this many decimals.
+constexpr int Largest_Float_Precision = 350;
+
+// The field: sign or prefix, then the body, padded to the width with blanks (left or right) or,
+// for numbers, with zeros between sign and body.
+void Append_Field(Format_Output& out, const Conversion_Spec& s, const char* sign, std::size_t sign_size,
+                  const char* body, std::size_t body_size, bool zero_pad) {
+    if (s.width == 0) {
+        out.Append(sign, sign_size);
+        out.Append(body, body_size);
+        return;
+    }
+    const std::size_t used = sign_size + body_size;
+    const std::size_t pad = static_cast<std::size_t>(s.width) > used ? s.width - used : 0;
+    if (s.left) {
+        out.Append(sign, sign_size);
+        out.Append(body, body_size);
+        out.Repeat(' ', pad);
+    } else if (zero_pad) {
+        out.Append(sign, sign_size);
+        out.Repeat('0', pad);
+        out.Append(body, body_size);
+    } else {
+        out.Repeat(' ', pad);
+        out.Append(sign, sign_size);
+        out.Append(body, body_size);
+    }
+}
+
+// The sign of a signed conversion: '-', or '+' or ' ' by the flags; none for 0 characters.
+std::size_t Sign_Of(const Conversion_Spec& s, bool negative, char* sign) {
+    if (negative) sign[0] = '-';
+    else if (s.plus) sign[0] = '+';
+    else if (s.space) sign[0] = ' ';
+    else return 0;
+    return 1;
+}
+
+// Decimal ("d", "i", "u") and hexadecimal ("x", "X") integers; only "d" and "i" carry a sign.
+void Append_Integer(Format_Output& out, const Conversion_Spec& s, bool negative, unsigned long long magnitude) {
+    const bool hex = s.conversion == 'x' || s.conversion == 'X';
+    char digits[24];
+    std::size_t n = 0;
+    // Precision 0 prints no digit for the value 0.
+    if (!(s.precision == 0 && magnitude == 0))
+        n = std::to_chars(digits, digits + sizeof digits, magnitude, hex ? 16 : 10).ptr - digits;
+    if (s.conversion == 'X')
+        for (std::size_t i = 0; i < n; ++i)
+            if (digits[i] >= 'a') digits[i] = static_cast<char>(digits[i] - 'a' + 'A');
+    char sign[1];
+    const std::size_t sign_size = s.conversion == 'd' || s.conversion == 'i' ? Sign_Of(s, negative, sign) : 0;
+    if (s.precision > static_cast<int>(n)) {
+        // Leading zeros up to the precision belong to the body; the zero flag no longer counts.
+        const std::size_t zeros = s.precision - n;
+        const std::size_t used = sign_size + zeros + n;
+        const std::size_t pad = static_cast<std::size_t>(s.width) > used ? s.width - used : 0;
+        if (!s.left) out.Repeat(' ', pad);
+        out.Append(sign, sign_size);
+        out.Repeat('0', zeros);
+        out.Append(digits, n);
+        if (s.left) out.Repeat(' ', pad);
+        return;
+    }
+    Append_Field(out, s, sign, sign_size, digits, n, s.zero && !s.left && s.precision < 0);
+}
+
+constexpr std::uint64_t Powers_Of_Ten[] = {1,
+                                         10,
+                                         100,
+                                         1000,
+                                         10000,
+                                         100000,
+                                         1000000,
+                                         10000000,
+                                         100000000,
+                                         1000000000,
+                                         10000000000,
+                                         100000000000,
+                                         1000000000000,
+                                         10000000000000,
+                                         100000000000000,
+                                         1000000000000000,
+                                         10000000000000000,
+                                         100000000000000000};
+constexpr int Largest_Exact_Precision = 17;
+
+// The count of decimal digits of v below 10^18 (1 for 0).
+int Digit_Count(std::uint64_t v) {
+    int n = 1;
+    while (n < static_cast<int>(std::size(Powers_Of_Ten)) && v >= Powers_Of_Ten[n]) ++n;
+    return n;
+}
+
+// The last count decimal digits of v, with leading zeros, at out; the end of them.
+template <class Unsigned>
+char* Write_Digits_Of(char* out, Unsigned v, int count) {
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* p = out + count;
+    while (p - out >= 2) {
+        const unsigned pair = static_cast<unsigned>(v % 100) * 2;
+        v /= 100;
+        *--p = Pairs[pair + 1];
+        *--p = Pairs[pair];
+    }
+    if (p != out) *--p = static_cast<char>('0' + v % 10);
+    return out + count;
+}
+
+// The same; values that fit 32 bits take the shorter arithmetic.
+char* Write_Digits(char* out, std::uint64_t v, int count) {
+    if (v <= UINT32_MAX) return Write_Digits_Of(out, static_cast<std::uint32_t>(v), count);
+    return Write_Digits_Of(out, v, count);
+}
+
+// Fixed notation of a non-negative finite value below 2^53 with at most 17 decimals, written at
+// out; null for other values. A double is a binary fraction m / 2^k exactly, so its decimals
+// m * 10^p / 2^k are an integer quotient and a remainder in 128-bit arithmetic (m < 2^53,
+// 10^17 < 2^57). The remainder against half a unit decides the rounding; an exact half rounds to
+// the even last digit, as printf does in the default rounding mode.
+char* Exact_Fixed_Notation(char* out, double a, int precision) {
+    static_assert(sizeof(double) == sizeof(std::uint64_t) && std::numeric_limits<double>::is_iec559);
+    if (!(a < 0x1p53) || precision > Largest_Exact_Precision) return nullptr;
+    std::uint64_t whole = static_cast<std::uint64_t>(a);
+    const double fraction = a - static_cast<double>(whole);   // exact: both lie in the same binade or below
+    const std::uint64_t scale = Powers_Of_Ten[precision];
+    std::uint64_t decimals = 0;
+    if (fraction != 0) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &fraction, sizeof bits);
+        const int exponent = static_cast<int>(bits >> 52);
+        const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (exponent ? 1ULL << 52 : 0);
+        const int k = exponent ? 1075 - exponent : 1074;   // fraction = m / 2^k, k >= 53
+        // From k = 128 on, m * 10^p < 2^110 stays below half a unit: the decimals are all zero.
+        if (k < 128) {
+            using U128 = unsigned __int128;
+            const U128 n = static_cast<U128>(m) * scale;
+            decimals = static_cast<std::uint64_t>(n >> k);
+            const U128 rest = n - (static_cast<U128>(decimals) << k);
+            const U128 half = static_cast<U128>(1) << (k - 1);
+            const std::uint64_t last = precision ? decimals : whole;
+            if (rest > half || (rest == half && (last & 1))) ++decimals;
+            if (decimals == scale) {
+                ++whole;
+                decimals = 0;
+            }
+        }
+    }
+    out = Write_Digits(out, whole, Digit_Count(whole));
+    if (precision == 0) return out;
+    *out++ = '.';
+    return Write_Digits(out, decimals, precision);
+}
+
+// Fixed, exponential and general notation of a double; false when the C library must take it.
+bool Append_Double(Format_Output& out, const Conversion_Spec& s, double v) {
+    const char c = s.conversion;
+    const bool upper = c == 'F' || c == 'E' || c == 'G';
+    char sign[1];
+    const std::size_t sign_size = Sign_Of(s, std::signbit(v), sign);
+    if (!std::isfinite(v)) {
+        // printf pads "inf" and "nan" with blanks even with the zero flag.
+        const char* body = std::isnan(v) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
+        Append_Field(out, s, sign, sign_size, body, 3, false);
+        return true;
+    }
+    const int precision = s.precision < 0 ? 6 : s.precision;
+    if (precision > Largest_Float_Precision || ((c == 'g' || c == 'G') && s.alternate)) return false;
+    char body[Largest_Float_Precision + 340];
+    char* const end = body + sizeof body - 1;   // one place kept for the point of the alternate form
+    const double a = std::fabs(v);
+    const bool fixed = c == 'f' || c == 'F';
+    char* stop = fixed ? Exact_Fixed_Notation(body, a, precision) : nullptr;
+    if (!stop) {
+        std::to_chars_result r{};
+        if (fixed) r = std::to_chars(body, end, a, std::chars_format::fixed, precision);
+        else if (c == 'e' || c == 'E') r = std::to_chars(body, end, a, std::chars_format::scientific, precision);
+        else r = std::to_chars(body, end, a, std::chars_format::general, precision);
+        if (r.ec != std::errc()) return false;
+        stop = r.ptr;
+    }
+    // The alternate form always shows the decimal point.
+    if (s.alternate && precision == 0) {
+        char* at = fixed ? stop : static_cast<char*>(std::memchr(body, 'e', stop - body));
+        if (!at) return false;
+        std::memmove(at + 1, at, stop - at);
+        *at = '.';
+        ++stop;
+    }
+    if (upper)
+        for (char* p = body; p != stop; ++p)
+            if (*p == 'e') *p = 'E';
+    Append_Field(out, s, sign, sign_size, body, stop - body, s.zero && !s.left);
+    return true;
+}
+
+// Fixed notation with six decimals and no flags, width or precision ("%lf", "%f"): the form of
+// every coordinate of the sketches.
+void Append_Plain_Fixed(Format_Output& out, double v) {
+    char text[32];
+    char* p = text;
+    if (std::signbit(v)) *p++ = '-';
+    char* const stop = Exact_Fixed_Notation(p, std::fabs(v), 6);
+    if (stop) {
+        out.Append(text, stop - text);
+        return;
+    }
+    Conversion_Spec s;
+    s.conversion = 'f';
+    Append_Double(out, s, v);
+}
+
+// One conversion formatted by the C library: its specification written out again with the width
+// and precision as numbers, and the one value. False when the library fails on it.
+template <class T>
+bool Append_By_Library(Format_Output& out, const Conversion_Spec& s, const char* length, T value) {
+    char format[48];
+    char* f = format;
+    *f++ = '%';
+    if (s.left) *f++ = '-';
+    if (s.plus) *f++ = '+';
+    if (s.space) *f++ = ' ';
+    if (s.alternate) *f++ = '#';
+    if (s.zero) *f++ = '0';
+    if (s.width > 0) f = std::to_chars(f, format + 20, s.width).ptr;
+    if (s.precision >= 0) {
+        *f++ = '.';
+        f = std::to_chars(f, format + 40, s.precision).ptr;
+    }
+    while (*length) *f++ = *length++;
+    *f++ = s.conversion;
+    *f = 0;
+    char text[256];
+    const int n = std::snprintf(text, sizeof text, format, value);
+    if (n < 0) return false;
+    if (static_cast<std::size_t>(n) < sizeof text) {
+        out.Append(text, static_cast<std::size_t>(n));
+        return true;
+    }
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    if (std::snprintf(big.data(), big.size(), format, value) != n) return false;
+    out.Append(big.data(), static_cast<std::size_t>(n));
+    return true;
+}
+
+// Reads flags, width, precision and length of a conversion after its '%'; false for what this
+// engine does not take apart.
+bool Parse_Spec(const char*& f, Arguments& args, Conversion_Spec& s) {
+    for (;; ++f) {
+        if (*f == '-') s.left = true;
+        else if (*f == '+') s.plus = true;
+        else if (*f == ' ') s.space = true;
+        else if (*f == '#') s.alternate = true;
+        else if (*f == '0') s.zero = true;
+        else break;
+    }
+    // Positional arguments ("%1$d", "%*2$d") are not taken apart here.
+    if (*f == '*') {
+        ++f;
+        if (*f >= '0' && *f <= '9') return false;
+        const int w = va_arg(args.list, int);
+        if (w < -Largest_Field || w > Largest_Field) return false;
+        if (w < 0) s.left = true;
+        s.width = w < 0 ? -w : w;
+    } else {
+        for (; *f >= '0' && *f <= '9'; ++f) {
+            s.width = s.width * 10 + (*f - '0');
+            if (s.width > Largest_Field) return false;
+        }
+        if (*f == '$') return false;
+    }
+    if (*f == '.') {
+        ++f;
+        s.precision = 0;
+        if (*f == '*') {
+            ++f;
+            if (*f >= '0' && *f <= '9') return false;
+            const int p = va_arg(args.list, int);
+            if (p > Largest_Field) return false;
+            s.precision = p < 0 ? -1 : p;
+        } else {
+            for (; *f >= '0' && *f <= '9'; ++f) {
+                s.precision = s.precision * 10 + (*f - '0');
+                if (s.precision > Largest_Field) return false;
+            }
+        }
+    }
+    switch (*f) {
+    case 'h':
+        ++f;
+        s.length = *f == 'h' ? (++f, Length::hh) : Length::h;
+        break;
+    case 'l':
+        ++f;
+        s.length = *f == 'l' ? (++f, Length::ll) : Length::l;
+        break;
+    case 'L': ++f, s.length = Length::L; break;
+    case 'j': ++f, s.length = Length::j; break;
+    case 'z': ++f, s.length = Length::z; break;
+    case 't': ++f, s.length = Length::t; break;
+    default: break;
+    }
+    s.conversion = *f;
+    if (s.conversion) ++f;
+    return true;
+}
+
+using Signed_Size = std::make_signed_t<std::size_t>;
+using Unsigned_Difference = std::make_unsigned_t<std::ptrdiff_t>;
+
+long long Signed_Argument(Arguments& args, Length length) {
+    switch (length) {
+    case Length::hh: return static_cast<signed char>(va_arg(args.list, int));
+    case Length::h: return static_cast<short>(va_arg(args.list, int));
+    case Length::l: return va_arg(args.list, long);
+    case Length::ll: return va_arg(args.list, long long);
+    case Length::j: return va_arg(args.list, std::intmax_t);
+    case Length::z: return va_arg(args.list, Signed_Size);
+    case Length::t: return va_arg(args.list, std::ptrdiff_t);
+    default: return va_arg(args.list, int);
+    }
+}
+
+unsigned long long Unsigned_Argument(Arguments& args, Length length) {
+    switch (length) {
+    case Length::hh: return static_cast<unsigned char>(va_arg(args.list, unsigned));
+    case Length::h: return static_cast<unsigned short>(va_arg(args.list, unsigned));
+    case Length::l: return va_arg(args.list, unsigned long);
+    case Length::ll: return va_arg(args.list, unsigned long long);
+    case Length::j: return va_arg(args.list, std::uintmax_t);
+    case Length::z: return va_arg(args.list, std::size_t);
+    case Length::t: return va_arg(args.list, Unsigned_Difference);
+    default: return va_arg(args.list, unsigned);
+    }
+}
+
+// Stores the count of characters written so far where "%n" points.
+void Store_Count(Arguments& args, Length length, std::size_t count) {
+    const long long n = static_cast<long long>(count);
+    switch (length) {
+    case Length::hh: *va_arg(args.list, signed char*) = static_cast<signed char>(n); break;
+    case Length::h: *va_arg(args.list, short*) = static_cast<short>(n); break;
+    case Length::l: *va_arg(args.list, long*) = n; break;
+    case Length::ll: *va_arg(args.list, long long*) = n; break;
+    case Length::j: *va_arg(args.list, std::intmax_t*) = n; break;
+    case Length::z: *va_arg(args.list, Signed_Size*) = n; break;
+    case Length::t: *va_arg(args.list, std::ptrdiff_t*) = n; break;
+    default: *va_arg(args.list, int*) = static_cast<int>(n); break;
+    }
+}
+
+// One conversion; false when the whole format must go to the C library.
+bool Format_Conversion(Format_Output& out, const Conversion_Spec& s, Arguments& args) {
+    switch (s.conversion) {
+    case 'd':
+    case 'i': {
+        if (s.length == Length::L) return false;
+        const long long v = Signed_Argument(args, s.length);
+        const unsigned long long magnitude = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : v;
+        Append_Integer(out, s, v < 0, magnitude);
+        return true;
+    }
+    case 'u':
+    case 'x':
+    case 'X':
+        if (s.length == Length::L) return false;
+        // The alternate form "0x" is left to the library.
+        if (s.alternate) return Append_By_Library(out, s, "ll", Unsigned_Argument(args, s.length));
+        Append_Integer(out, s, false, Unsigned_Argument(args, s.length));
+        return true;
+    case 'o':
+        if (s.length == Length::L) return false;
+        return Append_By_Library(out, s, "ll", Unsigned_Argument(args, s.length));
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A': {
+        if (s.length == Length::L) return Append_By_Library(out, s, "L", va_arg(args.list, long double));
+        if (s.length != Length::None && s.length != Length::l) return false;
+        const double v = va_arg(args.list, double);
+        if (s.conversion != 'a' && s.conversion != 'A' && Append_Double(out, s, v)) return true;
+        return Append_By_Library(out, s, "", v);
+    }
+    case 'c':
+        if (s.length == Length::l) return Append_By_Library(out, s, "l", va_arg(args.list, wint_t));
+        if (s.length != Length::None) return false;
+        {
+            const char c = static_cast<char>(va_arg(args.list, int));
+            Append_Field(out, s, nullptr, 0, &c, 1, false);
+        }
+        return true;
+    case 's': {
+        if (s.length == Length::l) return Append_By_Library(out, s, "l", va_arg(args.list, const wchar_t*));
+        if (s.length != Length::None) return false;
+        const char* text = va_arg(args.list, const char*);
+        if (!text) return Append_By_Library(out, s, "", text);
+        const std::size_t n = s.precision < 0 ? std::strlen(text) : strnlen(text, s.precision);
+        Append_Field(out, s, nullptr, 0, text, n, false);
+        return true;
+    }
+    case 'p': return Append_By_Library(out, s, "", va_arg(args.list, void*));
+    case 'n': Store_Count(args, s.length, out.size); return true;
+    default: return false;
+    }
+}
+
+// The whole format into out; false when it must go to the C library whole (out then holds part).
+bool Format_Pieces(Format_Output& out, const char* format, Arguments& args) {
+    for (const char* f = format; *f;) {
+        const char* percent = f;
+        while (*percent && *percent != '%') ++percent;
+        out.Append(f, percent - f);
+        if (!*percent) break;
+        f = percent + 1;
+        if (*f == '%') {
+            out.Append("%", 1);
+            ++f;
+            continue;
+        }
+        if (f[0] == 'f' || (f[0] == 'l' && f[1] == 'f')) {
+            f += f[0] == 'l' ? 2 : 1;
+            Append_Plain_Fixed(out, va_arg(args.list, double));
+            continue;
+        }
+        Conversion_Spec s;
+        if (!Parse_Spec(f, args, s) || !Format_Conversion(out, s, args)) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int Print_To_Stream_V(FILE* stream, const char* format, va_list args) {
     if (!stream || !format) return 0;
-    return std::vfprintf(stream, format, args);
+    Format_Output out;
+    Arguments copy;
+    va_copy(copy.list, args);
+    const bool done = Format_Pieces(out, format, copy);
+    va_end(copy.list);
+    if (!done) return std::vfprintf(stream, format, args);
+    if (out.size > static_cast<std::size_t>(INT_MAX)) return -1;
+    if (std::fwrite(out.Data(), 1, out.size, stream) != out.size) return -1;
+    return static_cast<int>(out.size);
 }
 
 int Print_To_Stream(FILE* stream, const char* format, ...) {
@@ -16,24 +537,54 @@ int Print_To_Stream(FILE* stream, const char* format, ...) {
     return n;
 }
 
+int Print_Coordinates(FILE* stream, const char* head, std::span<const double> values, const char* tail) {
+    if (!stream) return 0;
+    Format_Output out;
+    out.Append(head, std::strlen(head));
+    for (double v : values) {
+        out.Append(" ", 1);
+        Append_Plain_Fixed(out, v);
+    }
+    out.Append(tail, std::strlen(tail));
+    if (out.size > static_cast<std::size_t>(INT_MAX)) return -1;
+    if (std::fwrite(out.Data(), 1, out.size, stream) != out.size) return -1;
+    return static_cast<int>(out.size);
+}
+
+int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list args) {
+    if (!format) return -1;
+    Format_Output out;
+    Arguments copy;
+    va_copy(copy.list, args);
+    const bool done = Format_Pieces(out, format, copy);
+    va_end(copy.list);
+    if (!done) return std::vsnprintf(buffer, size, format, args);
+    if (out.size > static_cast<std::size_t>(INT_MAX)) return -1;
+    if (buffer && size > 0) {
+        const std::size_t n = out.size < size ? out.size : size - 1;
+        std::memcpy(buffer, out.Data(), n);
+        buffer[n] = '\0';
+    }
+    return static_cast<int>(out.size);
+}
+
 std::string Format_Text_V(const char* format, va_list args) {
     if (!format) return {};
-    char small[512];
+    Format_Output out;
+    Arguments copy;
+    va_copy(copy.list, args);
+    const bool done = Format_Pieces(out, format, copy);
+    va_end(copy.list);
+    if (done) return std::string(out.Data(), out.size);
     va_list again;
     va_copy(again, args);
-    const int n = std::vsnprintf(small, sizeof small, format, args);
-    if (n < 0) {
-        va_end(again);
-        return {};
-    }
-    if (static_cast<std::size_t>(n) < sizeof small) {
-        va_end(again);
-        return std::string(small, static_cast<std::size_t>(n));
-    }
-    std::vector<char> big(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(big.data(), big.size(), format, again);
+    const int n = std::vsnprintf(nullptr, 0, format, again);
     va_end(again);
-    return std::string(big.data(), static_cast<std::size_t>(n));
+    if (n < 0) return {};
+    std::string text(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<std::size_t>(n));
+    return text;
 }
 
 std::string Format_Text(const char* format, ...) {

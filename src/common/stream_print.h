@@ -1,16 +1,27 @@
 // Formatted output: the one helper through which the program formats texts and writes them to
-// streams. The formatting engine is the C library's printf family, so "%lf", "%.6g" and "0x%x"
-// print alike on every path.
+// streams. The text is byte for byte what the C library's printf family makes of the format in the
+// "C" locale, so "%lf", "%.6g" and "0x%x" print alike on every path; the common conversions are
+// formatted without the library's multi-precision arithmetic (stream_print.cpp).
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 
 // Formats and writes to the stream; a null stream formats nothing, writes nothing and gives 0.
 // Result: characters written, negative on failure.
 int Print_To_Stream(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Print_To_Stream_V(FILE* stream, const char* format, va_list args);
+
+// Writes head, then each value as " %lf" writes it, then tail, in one write: the coordinates of a
+// graphic command. Result: characters written, negative on failure; 0 for a null stream.
+int Print_Coordinates(FILE* stream, const char* head, std::span<const double> values, const char* tail);
+
+// Formats into a buffer of size bytes as vsnprintf does: at most size - 1 characters and the
+// terminator (nothing for size 0). Result: the length of the whole text, negative on failure.
+int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list args);
 
 // Formats into a new string of any length.
 std::string Format_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "annex/annex_choice.h"
+#include "annex/annex_record.h"
 #include "annex/legacy_annex_list.h"
 #include "common/base_path.h"
 #include "common/cp437.h"
@@ -184,6 +185,7 @@ void Input_File_Unreadable() {
 
 void Load_Input_File() {
     Input_File_Load_Failed = 0;
+    NAD_Reuse_Read_Annex(true);
     errno = 0;
     File_Handle file(Open_Base_File(Input_File_Suffix, "r"));
     if (!file) {
@@ -200,6 +202,7 @@ void Load_Input_File() {
         else
             NAD_Read_Input_Name(file.get());
     }
+    NAD_Reuse_Read_Annex(false);
     if (!Refresh_Mode) {
         if (Load_Hook) Load_Hook();
         Unpack_Connection_Record(&Connection);

@@ -69,7 +69,7 @@ void OLI_Draw_Offset_Line(double x1, double y1, double x2, double y2, double dx,
     const double X1 = (x1 + dx) * g.x_scale, Y1 = (y1 + dy) * g.y_scale;
     const double X2 = (x2 + dx) * g.x_scale, Y2 = (y2 + dy) * g.y_scale;
     if (!All_Finite({X1, Y1, X2, Y2})) return;
-    Print_To_Stream(g.stream, " 1  %lf %lf %lf %lf\n", X1, Y1, X2, Y2);
+    Print_Coordinates(g.stream, " 1 ", {{X1, Y1, X2, Y2}}, "\n");
 }
 
 void OLI_Draw_Offset_Arc(double cx, double cy, double diameter, double start, double sweep) {
@@ -124,8 +124,8 @@ void OLI_Fill_Rectangle_With_Hole(double x1, double y1, double x2, double y2, do
     const bool hole = g.x_direction == 1 && g.mirror_code == 0 && hx_min > r.X1 &&
                       hx_max < r.X2 && hy_min > r.Y2 && hy_max < r.Y1;
     if (hole)
-        Print_To_Stream(g.stream, " 24  %lf %lf %lf %lf\n", hx_min * g.x_scale, hy_max * g.y_scale,
-                        hx_max * g.x_scale, hy_min * g.y_scale);
+        Print_Coordinates(g.stream, " 24 ",
+                          {{hx_min * g.x_scale, hy_max * g.y_scale, hx_max * g.x_scale, hy_min * g.y_scale}}, "\n");
     if (!Plot_Begin_Area(hole ? 1 : 0, 4)) return;
     Plot_Write_Rectangle_Ring(r.X1, r.Y1, r.X2, r.Y2);
     if (!hole) return;

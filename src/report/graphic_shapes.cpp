@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "common/stream_print.h"
 #include "material/index_sort.h"
@@ -35,9 +37,13 @@ void Write_Polygon(int n, const double* x, const double* y) {
     const Graphic_Block_State& g = Graphic_State;
     for (int i = 0; i < n; ++i)
         if (!All_Finite({x[i] * g.x_scale, y[i] * g.y_scale})) return;
+    std::vector<double> points(2 * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        points[2 * i] = x[i] * g.x_scale;
+        points[2 * i + 1] = y[i] * g.y_scale;
+    }
     Print_To_Stream(g.stream, " 18 %d", n);
-    for (int i = 0; i < n; ++i) Print_To_Stream(g.stream, " %lf %lf", x[i] * g.x_scale, y[i] * g.y_scale);
-    Print_To_Stream(g.stream, " \n");
+    Print_Coordinates(g.stream, "", points, " \n");
     Plot_Write_Polygon_Area(n, x, y);
 }
 
@@ -62,7 +68,7 @@ void OLI_Draw_Line(double x1, double y1, double x2, double y2) {
     const double X1 = x1 * g.x_scale, Y1 = y1 * g.y_scale;
     const double X2 = x2 * g.x_scale, Y2 = y2 * g.y_scale;
     if (!All_Finite({X1, Y1, X2, Y2})) return;
-    Print_To_Stream(g.stream, " 1  %lf %lf %lf %lf\n", X1, Y1, X2, Y2);
+    Print_Coordinates(g.stream, " 1 ", {{X1, Y1, X2, Y2}}, "\n");
     Plot_Write_Line(x1, y1, x2, y2);
 }
 
@@ -89,8 +95,8 @@ bool Write_Filled_Rectangle(double x1, double y1, double x2, double y2, Ordered_
     r.X2 = g.x_direction == 1 ? std::max(x1, x2) : std::min(x1, x2);
     r.Y1 = g.mirror_code == 0 ? std::max(y1, y2) : std::min(y1, y2);
     r.Y2 = g.mirror_code == 0 ? std::min(y1, y2) : std::max(y1, y2);
-    Print_To_Stream(g.stream, " 24  %lf %lf %lf %lf\n", r.X1 * g.x_scale, r.Y1 * g.y_scale,
-                    r.X2 * g.x_scale, r.Y2 * g.y_scale);
+    Print_Coordinates(g.stream, " 24 ", {{r.X1 * g.x_scale, r.Y1 * g.y_scale, r.X2 * g.x_scale, r.Y2 * g.y_scale}},
+                      "\n");
     return true;
 }
 
@@ -180,9 +186,13 @@ void OLI_Fill_Sector(double cx, double cy, double diameter, double start, double
 
     const bool plot = Plot_Is_Open();
     if (plot) Plot_Open_Group();
+    std::array<double, 2 * (Sector_Grid_Steps + 3)> points{};
+    for (int i = 0; i < n; ++i) {
+        points[2 * i] = px[i];
+        points[2 * i + 1] = py[i];
+    }
     Print_To_Stream(g.stream, " 18 %d", n);
-    for (int i = 0; i < n; ++i) Print_To_Stream(g.stream, " %lf %lf", px[i], py[i]);
-    Print_To_Stream(g.stream, "\n");
+    Print_Coordinates(g.stream, "", std::span(points).first(2 * static_cast<std::size_t>(n)), "\n");
     if (plot) Plot_Close_Group();
 }
 
@@ -192,16 +202,15 @@ void OLI_Fill_Circle(double cx, double cy, double diameter) {
     Widen_Extents(cx - diameter, cy - diameter);
     Widen_Extents(cx + diameter, cy + diameter);
     Turn_Point(cx, cy);
-    std::array<double, Circle_Points> px{}, py{};
+    std::array<double, 2 * Circle_Points> points{};
     for (int k = 0; k < Circle_Points; ++k) {
         const double a = k * Geometry_Pi / 16;
-        px[k] = (cx + r * std::cos(a)) * g.x_scale;
-        py[k] = (cy + r * std::sin(a)) * g.y_scale;
-        if (!All_Finite({px[k], py[k]})) return;
+        points[2 * k] = (cx + r * std::cos(a)) * g.x_scale;
+        points[2 * k + 1] = (cy + r * std::sin(a)) * g.y_scale;
+        if (!All_Finite({points[2 * k], points[2 * k + 1]})) return;
     }
     Print_To_Stream(g.stream, " 18 %d", Circle_Points);
-    for (int k = 0; k < Circle_Points; ++k) Print_To_Stream(g.stream, " %lf %lf", px[k], py[k]);
-    Print_To_Stream(g.stream, "\n");
+    Print_Coordinates(g.stream, "", points, "\n");
     Plot_Write_Circle_Area(cx, cy, r);
 }
 

@@ -187,7 +187,7 @@ int OLI_Printf(FILE* stream, const char* format, ...) {
     char text[Text_Buffer_Size];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
+    const int n = Format_Into_V(text, sizeof text, format, args);
     va_end(args);
     // A text that does not fit the line buffer is refused whole: the caller sees -1.
     if (n < 0 || static_cast<std::size_t>(n) >= sizeof text) return -1;

@@ -234,3 +234,47 @@ TEST(AnnexRecord, LongUserAnnexNameStaysWhole) {
     EXPECT_EQ(std::string(NAD_Get_Active_Name()), name);
     EXPECT_EQ(std::string(NAD_Active_Record()->name), name.substr(0, 27));
 }
+
+TEST(AnnexRecord, WhileReuseIsOnTheAnnexIsReadOnceAndAfterwardsAnew) {
+    Annex_Folders f;
+    setenv("DATA", Shipped_Data.c_str(), 1);
+    auto r = Default_Record(40, "Eigen", 0);
+    r->ec3.ec3_1.gamma_M0 = 1.05;
+    Add_User_Annex(f, 1, *r);
+    NAD_Reuse_Read_Annex(true);
+    NAD_Set_Annex_By_Name("Eigen");
+    ASSERT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M0, 1.05);
+    // A value changed in memory goes as it would on reading; the file changed meanwhile is not read.
+    NAD_Get_EC3()->ec3_1.gamma_M0 = 2;
+    r->ec3.ec3_1.gamma_M0 = 1.02;
+    Add_User_Annex(f, 1, *r);
+    NAD_Set_Annex_By_Name("Eigen");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M0, 1.05);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Eigen");
+    EXPECT_EQ(NAD_Active_Record()->user_flag, 1);
+    // Another annex in between is read and kept instead.
+    NAD_Set_Annex_By_Name("Deutschland");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M0, 1.0);
+    NAD_Set_Annex_By_Name("Eigen");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M0, 1.02);
+    // Without reuse every preparation reads the file.
+    NAD_Reuse_Read_Annex(false);
+    r->ec3.ec3_1.gamma_M0 = 1.03;
+    Add_User_Annex(f, 1, *r);
+    NAD_Set_Annex_By_Name("Eigen");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M0, 1.03);
+    // A refused file is never kept: each preparation reads it and tells why it is refused.
+    r->ec3.ec3_1.gamma_M2 = 0;
+    Add_User_Annex(f, 1, *r);
+    NAD_Reuse_Read_Annex(true);
+    Refresh_Mode = 1;
+    testing::internal::CaptureStderr();
+    NAD_Set_Annex_By_Name("Eigen");
+    NAD_Set_Annex_By_Name("Eigen");
+    const std::string told = testing::internal::GetCapturedStderr();
+    Refresh_Mode = 0;
+    const std::string line =
+        "nationaler Anhang \"Eigen\" nicht verwendet (" + f.dram + "/NADS/1.NAD: EN 1993 γM2 = 0), \"Deutschland\" verwendet\n";
+    EXPECT_EQ(told, line + line);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+}

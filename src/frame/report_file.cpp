@@ -83,10 +83,6 @@ FILE* Open_Report_File(const char* number, const char* title, int continuation, 
     if (open_report.stream) Close_Replacing_File(open_report, false);
     if (!Open_Replacing_File(open_report, Get_Base_File_Name(Report_File_Suffix))) return nullptr;
     FILE* stream = open_report.stream;
-    // A whole report of a position in few writes. One report is open at a time (the one before is
-    // closed above), and the buffer outlives every stream that uses it.
-    static char report_buffer[1 << 17];
-    std::setvbuf(stream, report_buffer, _IOFBF, sizeof report_buffer);
     const int app = CurOb_Application_Number();
 
     OLI_Reset_Chapters(0, 0, suppress_numbering ? 3 : 1);

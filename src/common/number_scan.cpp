@@ -1,6 +1,7 @@
 #include "common/number_scan.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <stdio.h>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -173,7 +175,7 @@ int Scan_Pieces(Source& source, const char* format, va_list args) {
 // The conversions the program's files use are read here directly, character by character, by the
 // same rules as the library scanner: the same characters are consumed (one character of push-back,
 // so that a reader may go on with fgets or fgetc), a floating-point field is collected as the
-// library collects it and converted by strtod or strtof, so the value is rounded alike. A format with
+// library collects it and converted with correct rounding, so the value is the same. A format with
 // any other conversion, flag, length or positional argument goes to the library scanner instead.
 
 bool Is_Space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -315,6 +317,43 @@ struct Field_Text {
         return spilled.c_str();
     }
 };
+
+// Whether the field is a plain decimal number (digits, point, exponent) whose value lies in the
+// normal range of Real or is an exact zero.
+template <class Real>
+bool Is_Plain_Decimal(const char* text, const char* stop, Real value) {
+    if (*text == '-') ++text;
+    if (!(Is_Digit(*text) || *text == '.') || (text[0] == '0' && Lower(text[1]) == 'x')) return false;
+    if (std::isnormal(value)) return true;
+    if (value != 0) return false;
+    for (; text != stop && Lower(*text) != 'e'; ++text)
+        if (*text >= '1' && *text <= '9') return false;
+    return true;
+}
+
+// The value of a collected floating-point field; false when it holds no number. A plain decimal
+// number in the normal range is converted by from_chars, which rounds correctly as strtod does and
+// so gives the same value; strtod (or strtof) takes every other field: hexadecimal digits, "nan",
+// "inf", and values that overflow, underflow or fall below the normal range, for which it also
+// sets ERANGE.
+template <class Real>
+bool Convert_Field(Field_Text& field, Real& value) {
+    const char* text = field.Text();
+    const char* const stop = text + field.length;
+    const char* const first = text + (*text == '+');
+    Real v{};
+    const std::from_chars_result r = std::from_chars(first, stop, v);
+    if (r.ec == std::errc() && r.ptr != first && Is_Plain_Decimal(first, stop, v)) {
+        value = v;
+        return true;
+    }
+    char* end = nullptr;
+    if constexpr (std::is_same_v<Real, float>)
+        value = std::strtof(text, &end);
+    else
+        value = std::strtod(text, &end);
+    return end != text;
+}
 
 // A decimal int field of at most width characters (-1: unlimited) into value, as long; a value
 // beyond long reads as LONG_MIN or LONG_MAX with errno ERANGE, as strtol gives it.
@@ -489,15 +528,9 @@ int Scan_Direct(Reader<Input>& r, const char* f, va_list args) {
             Field_Text field;
             const Step step = Collect_Real_Field(r, field);
             if (step != Step::Matched) return stop(step);
-            const char* text_of_field = field.Text();
-            char* end = nullptr;
             Real_Slot real{};
             const char kind = spec.is_long ? 'l' : 'f';
-            if (spec.is_long)
-                real.d = std::strtod(text_of_field, &end);
-            else
-                real.f = std::strtof(text_of_field, &end);
-            if (end == text_of_field) return assigned;
+            if (!(spec.is_long ? Convert_Field(field, real.d) : Convert_Field(field, real.f))) return assigned;
             if (!target) continue;
             if (!Store_Finite(real, kind, target)) return assigned;
             break;

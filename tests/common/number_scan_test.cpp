@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -267,6 +272,50 @@ TEST(Scan_Direct, ReadsOnAfterAFieldLikeTheLibrary) {
         EXPECT_EQ(number, 3);
         EXPECT_EQ(std::fgetc(direct.stream), '\n');
         EXPECT_EQ(std::fgetc(direct.stream), EOF);
+    }
+}
+
+TEST(Scan_Direct, RoundsDecimalNumbersAsTheLibraryDoes) {
+    // Decimal texts of random doubles and floats, of the points halfway between neighbours (where
+    // the rounding decides), with few and with many digits, in the whole range down to the
+    // subnormal values, so that each way of converting a field is met.
+    std::mt19937_64 random(20261212);
+    std::vector<std::string> texts = {"0.1", "-0.0", "0e999", "1e-400", "2.2250738585072011e-308",
+                                      "2.2250738585072014e-308", "4.9406564584124654e-324",
+                                      "2.4703282292062327e-324", "2.4703282292062328e-324",
+                                      "1.7976931348623157e308", "1.7976931348623158e308",
+                                      "1.7976931348623159e308", "1.4e-45", "7e-46", "3.4028236e38"};
+    char text[128];
+    for (int k = 0; k < 4000; ++k) {
+        std::uint64_t bits = random();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (!std::isfinite(d)) continue;
+        if (k % 3 == 1) d = std::ldexp(d, -std::ilogb(d == 0 ? 1 : d));   // near 1, the usual size
+        const long double halfway = (static_cast<long double>(d) + std::nextafter(d, HUGE_VAL)) / 2;
+        std::snprintf(text, sizeof text, "%.17g", d);
+        texts.push_back(text);
+        std::snprintf(text, sizeof text, "%.40Le", halfway);
+        texts.push_back(text);
+        const float f = static_cast<float>(d);
+        if (std::isfinite(f)) {
+            std::snprintf(text, sizeof text, "%.30e", (static_cast<double>(f) + std::nextafter(f, HUGE_VALF)) / 2);
+            texts.push_back(text);
+        }
+        std::snprintf(text, sizeof text, "%.*f", static_cast<int>(random() % 12), d);
+        texts.push_back(text);
+    }
+    for (const std::string& t : texts) {
+        for (const char* format : {"%lf", "%f"}) {
+            errno = 0;
+            const Scan_Outcome direct = Scan_From_Text(Scan_Text, t, format);
+            const int direct_errno = errno;
+            errno = 0;
+            const Scan_Outcome library = Scan_From_Text(Scan_Text_By_Library, t, format);
+            Expect_Same(direct, library, t, format, "text");
+            EXPECT_EQ(direct_errno, errno) << t << ' ' << format;
+        }
+        if (::testing::Test::HasFailure()) break;
     }
 }
 

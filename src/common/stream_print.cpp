@@ -293,16 +293,18 @@ bool Append_Double(Format_Output& out, const Conversion_Spec& s, double v) {
 }
 
 // Fixed notation with six decimals and no flags, width or precision ("%lf", "%f"): the form of
-// every coordinate of the sketches.
-void Append_Plain_Fixed(Format_Output& out, double v) {
+// every coordinate of the sketches; blank_before puts the blank that parts coordinates in front.
+void Append_Plain_Fixed(Format_Output& out, double v, bool blank_before = false) {
     char text[32];
     char* p = text;
+    if (blank_before) *p++ = ' ';
     if (std::signbit(v)) *p++ = '-';
     char* const stop = Exact_Fixed_Notation(p, std::fabs(v), 6);
     if (stop) {
         out.Append(text, stop - text);
         return;
     }
+    if (blank_before) out.Append(" ", 1);
     Conversion_Spec s;
     s.conversion = 'f';
     Append_Double(out, s, v);
@@ -558,10 +560,7 @@ int Print_Coordinates(FILE* stream, const char* head, std::span<const double> va
     if (!stream) return 0;
     Format_Output out;
     out.Append(head, std::strlen(head));
-    for (double v : values) {
-        out.Append(" ", 1);
-        Append_Plain_Fixed(out, v);
-    }
+    for (double v : values) Append_Plain_Fixed(out, v, true);
     out.Append(tail, std::strlen(tail));
     if (out.size > static_cast<std::size_t>(INT_MAX)) return -1;
     if (std::fwrite(out.Data(), 1, out.size, stream) != out.size) return -1;

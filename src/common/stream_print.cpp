@@ -194,7 +194,7 @@ char* Write_Digits_Of(char* out, Unsigned v, int count) {
 
 // The same; a single digit and six digits (the decimals of "%f") are written straight, other
 // values that fit 32 bits take the shorter arithmetic.
-char* Write_Digits(char* out, std::uint64_t v, int count) {
+[[gnu::always_inline]] inline char* Write_Digits(char* out, std::uint64_t v, int count) {
     if (count == 1 && v < 10) {
         *out = static_cast<char>('0' + v);
         return out + 1;

@@ -55,6 +55,11 @@ Piece_End Read_Line_Piece(FILE* s, char* buffer, int max, int& length) {
     Piece_End end;
     for (;;) {
         const int c = getc_unlocked(s);
+        // Above the carriage return a character is neither a line end nor the end of the file.
+        if (c > '\r' && length < max) {
+            buffer[length++] = static_cast<char>(c);
+            continue;
+        }
         if (c == EOF) {
             end = Piece_End::End_Of_File;
             break;

@@ -1,11 +1,16 @@
 #include "common/number_scan.h"
 
 #include <cctype>
+#include <charconv>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
+#include <stdio.h>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -167,15 +172,456 @@ int Scan_Pieces(Source& source, const char* format, va_list args) {
     return assigned;
 }
 
+// The conversions the program's files use are read here directly, character by character, by the
+// same rules as the library scanner: the same characters are consumed (one character of push-back,
+// so that a reader may go on with fgets or fgetc), a floating-point field is collected as the
+// library collects it and converted with correct rounding, so the value is the same. A format with
+// any other conversion, flag, length or positional argument goes to the library scanner instead.
+
+bool Is_Space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
+
+bool Is_Hex_Digit(int c) { return Is_Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+int Lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// One conversion of a format as read directly: "%[*][width][l]" and d, f, s, c or n.
+struct Direct_Spec {
+    bool suppressed = false;
+    int width = -1;  // -1: no field width
+    bool is_long = false;
+    char conversion = 0;
+};
+
+// Reads the conversion at f (behind its '%'); false for one that goes to the library scanner.
+bool Read_Direct_Spec(const char*& f, Direct_Spec& spec) {
+    spec = Direct_Spec{};
+    if (*f == '*') {
+        spec.suppressed = true;
+        ++f;
+    }
+    if (Is_Digit(*f)) {
+        if (*f == '0') return false;
+        int width = 0;
+        for (int digits = 0; Is_Digit(*f); ++f, ++digits) {
+            if (digits == 4) return false;
+            width = width * 10 + (*f - '0');
+        }
+        spec.width = width;
+    }
+    if (*f == 'l') {
+        spec.is_long = true;
+        ++f;
+    }
+    spec.conversion = *f;
+    if (!*f) return false;
+    ++f;
+    switch (spec.conversion) {
+    case 'd':
+    case 's':
+        return !spec.is_long;
+    case 'f':
+        return spec.width < 0;
+    case 'c':
+        return !spec.is_long && spec.width < 0;
+    case 'n':
+        return !spec.is_long && spec.width < 0 && !spec.suppressed;
+    default:
+        return false;
+    }
+}
+
+// Whether every piece of the format is read directly: white space, plain ASCII text and the
+// conversions of Read_Direct_Spec.
+bool Is_Direct_Format(const char* f) {
+    Direct_Spec spec;
+    while (*f) {
+        const unsigned char c = static_cast<unsigned char>(*f);
+        if (c >= 0x80) return false;
+        if (c != '%') {
+            ++f;
+            continue;
+        }
+        ++f;
+        if (!Read_Direct_Spec(f, spec)) return false;
+    }
+    return true;
+}
+
+struct Stream_Input {
+    FILE* stream;
+    int Get() { return getc_unlocked(stream); }
+    void Unget(int c) { std::ungetc(c, stream); }
+};
+
+struct Text_Input {
+    const char* text;
+    int Get() { return *text ? static_cast<unsigned char>(*text++) : EOF; }
+    void Unget(int) { --text; }
+};
+
+// The outcome of one piece of a format: matched, a mismatch (conversion failure), or the input
+// ended first (input failure).
+enum class Step { Matched, Failed, Ended };
+
+// Reads characters with the library scanner's bookkeeping: the last character read, no read after
+// the input ended within a piece, and a count of the characters consumed.
+template <typename Input>
+struct Reader {
+    Input input;
+    int c = 0;
+    int consumed = 0;
+
+    int Next() {
+        if (c == EOF) return EOF;
+        c = input.Get();
+        if (c != EOF) ++consumed;
+        return c;
+    }
+    void Back() {
+        if (c == EOF) return;
+        --consumed;
+        input.Unget(c);
+    }
+    void Skip_Space() {
+        do Next();
+        while (Is_Space(c));
+        Back();
+    }
+};
+
+// The characters of a floating-point field: a fixed buffer that holds every ordinary number and
+// spills into a string for a longer one, so no digit string is cut.
+struct Field_Text {
+    static constexpr int Fixed = 64;
+    char fixed[Fixed];
+    int length = 0;
+    std::string spilled;
+
+    void Add(int c) {
+        if (length < Fixed - 1) {
+            fixed[length++] = static_cast<char>(c);
+            return;
+        }
+        if (length == Fixed - 1) spilled.assign(fixed, static_cast<std::size_t>(length));
+        spilled += static_cast<char>(c);
+        ++length;
+    }
+    char Last() const { return length < Fixed ? fixed[length - 1] : spilled.back(); }
+    const char* Text() {
+        if (length < Fixed) {
+            fixed[length] = '\0';
+            return fixed;
+        }
+        return spilled.c_str();
+    }
+};
+
+// Whether the field is a plain decimal number (digits, point, exponent) whose value lies in the
+// normal range of Real or is an exact zero.
+template <class Real>
+bool Is_Plain_Decimal(const char* text, const char* stop, Real value) {
+    if (*text == '-') ++text;
+    if (!(Is_Digit(*text) || *text == '.') || (text[0] == '0' && Lower(text[1]) == 'x')) return false;
+    if (std::isnormal(value)) return true;
+    if (value != 0) return false;
+    for (; text != stop && Lower(*text) != 'e'; ++text)
+        if (*text >= '1' && *text <= '9') return false;
+    return true;
+}
+
+// The value of a collected floating-point field; false when it holds no number. A plain decimal
+// number in the normal range is converted by from_chars, which rounds correctly as strtod does and
+// so gives the same value; strtod (or strtof) takes every other field: hexadecimal digits, "nan",
+// "inf", and values that overflow, underflow or fall below the normal range, for which it also
+// sets ERANGE.
+template <class Real>
+bool Convert_Field(Field_Text& field, Real& value) {
+    const char* text = field.Text();
+    const char* const stop = text + field.length;
+    const char* const first = text + (*text == '+');
+    Real v{};
+    const std::from_chars_result r = std::from_chars(first, stop, v);
+    if (r.ec == std::errc() && r.ptr != first && Is_Plain_Decimal(first, stop, v)) {
+        value = v;
+        return true;
+    }
+    char* end = nullptr;
+    if constexpr (std::is_same_v<Real, float>)
+        value = std::strtof(text, &end);
+    else
+        value = std::strtod(text, &end);
+    return end != text;
+}
+
+// A decimal int field of at most width characters (-1: unlimited) into value, as long; a value
+// beyond long reads as LONG_MIN or LONG_MAX with errno ERANGE, as strtol gives it.
+template <typename Input>
+Step Read_Int_Field(Reader<Input>& r, int width, long& value) {
+    if (r.Next() == EOF) return Step::Ended;
+    bool negative = false;
+    if (r.c == '-' || r.c == '+') {
+        negative = r.c == '-';
+        if (width > 0) --width;
+        r.Next();
+    }
+    unsigned long magnitude = 0;
+    bool too_wide = false;
+    int digits = 0;
+    while (r.c != EOF && width != 0 && Is_Digit(r.c)) {
+        const unsigned long digit = static_cast<unsigned long>(r.c - '0');
+        if (magnitude > (ULONG_MAX - digit) / 10)
+            too_wide = true;
+        else
+            magnitude = magnitude * 10 + digit;
+        ++digits;
+        if (width > 0) --width;
+        r.Next();
+    }
+    r.Back();
+    if (digits == 0) return Step::Failed;
+    const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1 : LONG_MAX;
+    if (too_wide || magnitude > limit) {
+        errno = ERANGE;
+        value = negative ? LONG_MIN : LONG_MAX;
+    } else {
+        value = negative ? static_cast<long>(0UL - magnitude) : static_cast<long>(magnitude);
+    }
+    return Step::Matched;
+}
+
+// Collects a floating-point field as the library scanner does (sign, "nan", "inf", "infinity",
+// hexadecimal digits behind "0x", one decimal point, an exponent with its sign); Failed when the
+// collected text cannot begin a number.
+template <typename Input>
+Step Collect_Real_Field(Reader<Input>& r, Field_Text& field) {
+    if (r.Next() == EOF) return Step::Ended;
+    bool got_sign = false;
+    if (r.c == '-' || r.c == '+') {
+        got_sign = true;
+        field.Add(r.c);
+        if (r.Next() == EOF) return Step::Failed;
+    }
+    // Each further letter of a word must follow; a wrong or missing one fails the field.
+    const auto expect = [&](const char* letters) {
+        for (; *letters; ++letters) {
+            if (r.Next() == EOF || Lower(r.c) != *letters) return false;
+            field.Add(r.c);
+        }
+        return true;
+    };
+    if (Lower(r.c) == 'n') {
+        field.Add(r.c);
+        return expect("an") ? Step::Matched : Step::Failed;
+    }
+    if (Lower(r.c) == 'i') {
+        field.Add(r.c);
+        if (!expect("nf")) return Step::Failed;
+        if (r.Next() != EOF) {
+            if (Lower(r.c) != 'i') {
+                r.Back();
+                return Step::Matched;
+            }
+            field.Add(r.c);
+            if (!expect("nity")) return Step::Failed;
+        }
+        return Step::Matched;
+    }
+    bool got_digit = false, got_dot = false, got_e = false, hexadecimal = false;
+    char exponent = 'e';
+    if (r.c == '0') {
+        field.Add(r.c);
+        r.Next();
+        if (Lower(r.c) == 'x') {
+            field.Add(r.c);
+            hexadecimal = true;
+            exponent = 'p';
+            r.Next();
+        } else {
+            got_digit = true;
+        }
+    }
+    for (;;) {
+        const int c = r.c;
+        if (Is_Digit(c) || (!got_e && hexadecimal && Is_Hex_Digit(c))) {
+            field.Add(c);
+            got_digit = true;
+        } else if (got_e && field.Last() == exponent && (c == '-' || c == '+')) {
+            field.Add(c);
+        } else if (got_digit && !got_e && Lower(c) == exponent) {
+            field.Add(exponent);
+            got_e = got_dot = true;
+        } else if (!got_dot && c == '.') {
+            field.Add(c);
+            got_dot = true;
+        } else {
+            r.Back();
+            break;
+        }
+        if (r.Next() == EOF) break;
+    }
+    const int signs = got_sign ? 1 : 0;
+    if (field.length == signs || (hexadecimal && field.length == 2 + signs)) return Step::Failed;
+    return Step::Matched;
+}
+
+// Matches the plain text and white space of the format up to its next conversion or its end.
+template <typename Input>
+Step Match_Text(Reader<Input>& r, const char*& f, bool& skip_space) {
+    for (; *f && *f != '%'; ++f) {
+        if (Is_Space(static_cast<unsigned char>(*f))) {
+            skip_space = true;
+            continue;
+        }
+        if (r.Next() == EOF) return Step::Ended;
+        if (skip_space) {
+            while (Is_Space(r.c))
+                if (r.Next() == EOF) return Step::Ended;
+            skip_space = false;
+        }
+        if (r.c != static_cast<unsigned char>(*f)) {
+            r.Back();
+            return Step::Failed;
+        }
+    }
+    return Step::Matched;
+}
+
+// Reads a format of Is_Direct_Format piece by piece with the result rules of Scan_Pieces: a piece
+// that fails ends the scan; EOF only when the input ended before the first value.
+template <typename Input>
+int Scan_Direct(Reader<Input>& r, const char* f, va_list args) {
+    int assigned = 0;
+    const auto stop = [&](Step step) { return step == Step::Ended && assigned == 0 ? EOF : assigned; };
+    for (;;) {
+        // Each piece starts afresh, as one call of the library scanner would.
+        r.c = 0;
+        bool skip_space = false;
+        const Step text = Match_Text(r, f, skip_space);
+        while (*f && *f != '%') ++f;  // behind a mismatch, to learn which conversion follows
+        if (!*f) {
+            if (text == Step::Matched && skip_space) r.Skip_Space();
+            return assigned;
+        }
+        Direct_Spec spec;
+        ++f;
+        Read_Direct_Spec(f, spec);
+        if (text != Step::Matched) return spec.conversion == 'n' ? assigned : stop(text);
+        if (skip_space || (spec.conversion != 'c' && spec.conversion != 'n')) r.Skip_Space();
+        switch (spec.conversion) {
+        case 'n':
+            *va_arg(args, int*) = r.consumed;
+            continue;
+        case 'd': {
+            int* target = spec.suppressed ? nullptr : va_arg(args, int*);
+            long value = 0;
+            const Step step = Read_Int_Field(r, spec.width, value);
+            if (step != Step::Matched) return stop(step);
+            if (!target) continue;
+            if (value < INT_MIN || value > INT_MAX) return assigned;
+            *target = static_cast<int>(value);
+            break;
+        }
+        case 'f': {
+            void* target = spec.suppressed ? nullptr : va_arg(args, void*);
+            Field_Text field;
+            const Step step = Collect_Real_Field(r, field);
+            if (step != Step::Matched) return stop(step);
+            Real_Slot real{};
+            const char kind = spec.is_long ? 'l' : 'f';
+            if (!(spec.is_long ? Convert_Field(field, real.d) : Convert_Field(field, real.f))) return assigned;
+            if (!target) continue;
+            if (!Store_Finite(real, kind, target)) return assigned;
+            break;
+        }
+        case 's': {
+            char* target = spec.suppressed ? nullptr : va_arg(args, char*);
+            if (r.Next() == EOF) return stop(Step::Ended);
+            int width = spec.width;
+            do {
+                if (Is_Space(r.c)) {
+                    r.Back();
+                    break;
+                }
+                if (target) *target++ = static_cast<char>(r.c);
+            } while ((width <= 0 || --width > 0) && r.Next() != EOF);
+            if (!target) continue;
+            *target = '\0';
+            break;
+        }
+        default: {  // 'c'
+            char* target = spec.suppressed ? nullptr : va_arg(args, char*);
+            if (r.Next() == EOF) return stop(Step::Ended);
+            if (!target) continue;
+            *target = static_cast<char>(r.c);
+            break;
+        }
+        }
+        ++assigned;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Reads from the stream directly when the format allows it, otherwise by the library scanner.
+int Scan_Stream_V(FILE* stream, const char* format, va_list args, bool direct) {
+    if (!stream || !format) return EOF;
+    if (!direct || !Is_Direct_Format(format)) {
+        Source source;
+        source.stream = stream;
+        return Scan_Pieces(source, format, args);
+    }
+    flockfile(stream);
+    Reader<Stream_Input> reader{Stream_Input{stream}};
+    const int n = Scan_Direct(reader, format, args);
+    funlockfile(stream);
+    return n;
+}
+
+int Scan_Text_V(const char* text, const char* format, va_list args, bool direct) {
+    if (!text || !format) return EOF;
+    if (!direct || !Is_Direct_Format(format)) {
+        Source source;
+        source.text = text;
+        return Scan_Pieces(source, format, args);
+    }
+    Reader<Text_Input> reader{Text_Input{text}};
+    return Scan_Direct(reader, format, args);
+}
+
 }  // namespace
 
 int Scan_Stream(FILE* stream, const char* format, ...) {
-    if (!stream || !format) return EOF;
-    Source source;
-    source.stream = stream;
     va_list args;
     va_start(args, format);
-    const int n = Scan_Pieces(source, format, args);
+    const int n = Scan_Stream_V(stream, format, args, true);
+    va_end(args);
+    return n;
+}
+
+int Scan_Text(const char* text, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = Scan_Text_V(text, format, args, true);
+    va_end(args);
+    return n;
+}
+
+int Scan_Stream_By_Library(FILE* stream, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = Scan_Stream_V(stream, format, args, false);
+    va_end(args);
+    return n;
+}
+
+int Scan_Text_By_Library(const char* text, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = Scan_Text_V(text, format, args, false);
     va_end(args);
     return n;
 }
@@ -183,14 +629,3 @@ int Scan_Stream(FILE* stream, const char* format, ...) {
 unsigned long Non_Finite_Refusals() { return non_finite_refusals; }
 
 const char* Last_Non_Finite_Value() { return last_non_finite; }
-
-int Scan_Text(const char* text, const char* format, ...) {
-    if (!text || !format) return EOF;
-    Source source;
-    source.text = text;
-    va_list args;
-    va_start(args, format);
-    const int n = Scan_Pieces(source, format, args);
-    va_end(args);
-    return n;
-}

@@ -17,6 +17,12 @@ int Scan_Stream(FILE* stream, const char* format, ...) __attribute__((format(sca
 // sscanf with ints that never wrap; "%n" counts the characters consumed from the start of the text.
 int Scan_Text(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
+// The same scans done wholly by the library scanner, one format piece per call, with the same
+// refusals. The two scanners above take this way for a conversion they do not read themselves;
+// the tests compare both ways on the same input.
+int Scan_Stream_By_Library(FILE* stream, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+int Scan_Text_By_Library(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+
 // How many floating-point conversions both scanners have refused because their value was not finite,
 // since the process started, and the last such value ("nan", "inf", "-inf"). A reader that lets a
 // failed conversion pass (a value that keeps its default) compares the count before and after to

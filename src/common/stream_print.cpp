@@ -165,31 +165,47 @@ constexpr int Largest_Exact_Precision = 17;
 
 // The count of decimal digits of v below 10^18 (1 for 0).
 int Digit_Count(std::uint64_t v) {
-    int n = 1;
+    if (v < 10) return 1;
+    if (v < 100) return 2;
+    int n = 3;
     while (n < static_cast<int>(std::size(Powers_Of_Ten)) && v >= Powers_Of_Ten[n]) ++n;
     return n;
 }
 
+// The decimal digits of 0 to 99, two by two.
+constexpr char Digit_Pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The last count decimal digits of v, with leading zeros, at out; the end of them.
 template <class Unsigned>
 char* Write_Digits_Of(char* out, Unsigned v, int count) {
-    static constexpr char Pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     char* p = out + count;
     while (p - out >= 2) {
         const unsigned pair = static_cast<unsigned>(v % 100) * 2;
         v /= 100;
-        *--p = Pairs[pair + 1];
-        *--p = Pairs[pair];
+        p -= 2;
+        std::memcpy(p, Digit_Pairs + pair, 2);
     }
     if (p != out) *--p = static_cast<char>('0' + v % 10);
     return out + count;
 }
 
-// The same; values that fit 32 bits take the shorter arithmetic.
-char* Write_Digits(char* out, std::uint64_t v, int count) {
+// The same; a single digit and six digits (the decimals of "%f") are written straight, other
+// values that fit 32 bits take the shorter arithmetic.
+[[gnu::always_inline]] inline char* Write_Digits(char* out, std::uint64_t v, int count) {
+    if (count == 1 && v < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    if (count == 6 && v < 1000000) {
+        const unsigned low = static_cast<unsigned>(v % 10000);
+        std::memcpy(out, Digit_Pairs + 2 * static_cast<unsigned>(v / 10000), 2);
+        std::memcpy(out + 2, Digit_Pairs + 2 * (low / 100), 2);
+        std::memcpy(out + 4, Digit_Pairs + 2 * (low % 100), 2);
+        return out + 6;
+    }
     if (v <= UINT32_MAX) return Write_Digits_Of(out, static_cast<std::uint32_t>(v), count);
     return Write_Digits_Of(out, v, count);
 }
@@ -216,11 +232,12 @@ char* Exact_Fixed_Notation(char* out, double a, int precision) {
         if (k < 128) {
             using U128 = unsigned __int128;
             const U128 n = static_cast<U128>(m) * scale;
-            decimals = static_cast<std::uint64_t>(n >> k);
-            const U128 rest = n - (static_cast<U128>(decimals) << k);
-            const U128 half = static_cast<U128>(1) << (k - 1);
+            // The decimals and one bit more (the half unit): below 2 * 10^17, within 64 bits.
+            const std::uint64_t halves = static_cast<std::uint64_t>(n >> (k - 1));
+            decimals = halves >> 1;
+            const bool beyond_half = (static_cast<U128>(halves) << (k - 1)) != n;
             const std::uint64_t last = precision ? decimals : whole;
-            if (rest > half || (rest == half && (last & 1))) ++decimals;
+            if ((halves & 1) && (beyond_half || (last & 1))) ++decimals;
             if (decimals == scale) {
                 ++whole;
                 decimals = 0;
@@ -276,16 +293,18 @@ bool Append_Double(Format_Output& out, const Conversion_Spec& s, double v) {
 }
 
 // Fixed notation with six decimals and no flags, width or precision ("%lf", "%f"): the form of
-// every coordinate of the sketches.
-void Append_Plain_Fixed(Format_Output& out, double v) {
+// every coordinate of the sketches; blank_before puts the blank that parts coordinates in front.
+void Append_Plain_Fixed(Format_Output& out, double v, bool blank_before = false) {
     char text[32];
     char* p = text;
+    if (blank_before) *p++ = ' ';
     if (std::signbit(v)) *p++ = '-';
     char* const stop = Exact_Fixed_Notation(p, std::fabs(v), 6);
     if (stop) {
         out.Append(text, stop - text);
         return;
     }
+    if (blank_before) out.Append(" ", 1);
     Conversion_Spec s;
     s.conversion = 'f';
     Append_Double(out, s, v);
@@ -541,10 +560,7 @@ int Print_Coordinates(FILE* stream, const char* head, std::span<const double> va
     if (!stream) return 0;
     Format_Output out;
     out.Append(head, std::strlen(head));
-    for (double v : values) {
-        out.Append(" ", 1);
-        Append_Plain_Fixed(out, v);
-    }
+    for (double v : values) Append_Plain_Fixed(out, v, true);
     out.Append(tail, std::strlen(tail));
     if (out.size > static_cast<std::size_t>(INT_MAX)) return -1;
     if (std::fwrite(out.Data(), 1, out.size, stream) != out.size) return -1;

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -127,6 +133,190 @@ TEST(Scan_Stream, NumbersThatAreNotFiniteAreRefused) {
     int n = -7;
     EXPECT_EQ(Scan_Text("nan 4", "%*f%d", &n), 1);
     EXPECT_EQ(n, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The direct reading against the library scanner: the same result, the same values (every byte of
+// every target), the same refusals and the same characters left in the input.
+constexpr int Slot_Bytes = 40;  // room for the widest string field ("%26s") and its terminator
+constexpr int Slots = 8;
+
+struct Scan_Outcome {
+    int result = 0;
+    alignas(16) unsigned char slots[Slots][Slot_Bytes];
+    unsigned long refusals = 0;
+    std::string last_refused;
+    std::string rest;
+    bool at_end = false;
+};
+
+using Stream_Scanner = int (*)(FILE*, const char*, ...);
+using Text_Scanner = int (*)(const char*, const char*, ...);
+
+void Clear_Slots(Scan_Outcome& o) {
+    for (auto& slot : o.slots) std::memset(slot, 0xA5, sizeof slot);
+}
+
+Scan_Outcome Scan_From_Stream(Stream_Scanner scan, const std::string& input, const char* format) {
+    Scan_Outcome o;
+    Clear_Slots(o);
+    std::string bytes = input;
+    FILE* f = bytes.empty() ? std::tmpfile() : fmemopen(bytes.data(), bytes.size(), "r");
+    EXPECT_NE(f, nullptr);
+    if (!f) return o;
+    const unsigned long before = Non_Finite_Refusals();
+    auto& s = o.slots;
+    o.result = scan(f, format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    o.refusals = Non_Finite_Refusals() - before;
+    o.last_refused = Last_Non_Finite_Value();
+    o.at_end = std::feof(f) != 0;
+    o.rest = Rest(f);
+    std::fclose(f);
+    return o;
+}
+
+Scan_Outcome Scan_From_Text(Text_Scanner scan, const std::string& input, const char* format) {
+    Scan_Outcome o;
+    Clear_Slots(o);
+    const unsigned long before = Non_Finite_Refusals();
+    auto& s = o.slots;
+    o.result = scan(input.c_str(), format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    o.refusals = Non_Finite_Refusals() - before;
+    o.last_refused = Last_Non_Finite_Value();
+    return o;
+}
+
+void Expect_Same(const Scan_Outcome& direct, const Scan_Outcome& library, const std::string& input,
+                 const char* format, const char* way) {
+    const std::string where = std::string(way) + " \"" + format + "\" on \"" + input + "\"";
+    EXPECT_EQ(direct.result, library.result) << where;
+    EXPECT_EQ(std::memcmp(direct.slots, library.slots, sizeof direct.slots), 0) << where;
+    EXPECT_EQ(direct.refusals, library.refusals) << where;
+    if (library.refusals) {
+        EXPECT_EQ(direct.last_refused, library.last_refused) << where;
+    }
+    EXPECT_EQ(direct.rest, library.rest) << where;
+    EXPECT_EQ(direct.at_end, library.at_end) << where;
+}
+
+// The formats of the program's readers, and the others read directly.
+const char* const Direct_Formats[] = {
+    "%d", " %d", "%lf", " %lf", "%f", " %f", "%d%d", "%lf%lf%lf", "%d%lf", " %d %lf %lf %lf",
+    "%lf %d %lf", " %d %f", "%4d", "%2d%3d", "%4s", "%26s", "%*s", "%*s%*s", "%s%d", "%d%c",
+    "%d%c%d%c%4s", "%c", " %c%c", "%*c%d", "NAD/Version %d", "XB%d", " V:%d", " %d Info",
+    " %d %d", "%d%n", "%lf%n", "%d %n", "%n%d%n", " %lf ", "%lf ", "%*d%d", "%*lf%lf", "%*f",
+    "x%n", "%d;%lf", " ; %d", "%d%d%lf%n",
+};
+
+void Compare_Both_Ways(const std::string& input) {
+    for (const char* format : Direct_Formats) {
+        Expect_Same(Scan_From_Stream(Scan_Stream, input, format),
+                    Scan_From_Stream(Scan_Stream_By_Library, input, format), input, format, "stream");
+        Expect_Same(Scan_From_Text(Scan_Text, input, format),
+                    Scan_From_Text(Scan_Text_By_Library, input, format), input, format, "text");
+    }
+}
+
+TEST(Scan_Direct, ReadsDamagedFieldsAsTheLibraryDoes) {
+    const char* const inputs[] = {
+        "", " ", "\n", " \t\r\n ", "7", "-7", "+7", "-", "+", "+-1", "--1", "- 1", "+.", "-.", ".",
+        ".5", "5.", "-.5e-3", "1e", "1e+", "1e-", "1E+5x", "1e5.5", "1e5e5", "1.2.3", "0x", "0x1p3",
+        "0X1P-3", "0xg", "0x.8p1", "0x1e+5", "0xp3", "00012", "0012.50", "-0", "nan", "NaN", "nan(12)",
+        "nan()", "-nan", "na", "nax", "n", "inf", "-INF", "infinity", "INFINITY!", "infin", "infinit",
+        "infx", "in", "i", "1e999", "-1e999", "1e-999", "4.9e-324", "1e39", "3.4028235e38",
+        "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967297", "9223372036854775807",
+        "9223372036854775808", "-9223372036854775809", "99999999999999999999999999999",
+        "1234567890123456789012345678901234567890123456789012345678901234567890.5e-40",
+        "0.000000000000000000000000000000000000000000000000000000000000000000000000000001",
+        "12 34\nx", "12\r\n34", " 12 ;  3.5\n", "abc", "abcdefghijklmnopqrstuvwxyz0123456789",
+        "ab cd", "NAD/Version 3", "NAD/Versio 3", "NAD/Version x", "XB12", "XB", "XC12", " V:4",
+        "V:4", " V4", " 3 Info", " 3 Inf", " 3 I", "12345", "-1234", "1 2 3 4 5 6 7 8",
+        "3 x 4.5 y", "1,5", "1;2.5", " ; 9", ";9", "x", "x7", "\v\f5",
+    };
+    for (const char* input : inputs) Compare_Both_Ways(input);
+}
+
+TEST(Scan_Direct, ReadsRandomTextsAsTheLibraryDoes) {
+    // Texts from the characters that make or break a number, with a fixed seed so that a failure
+    // can be repeated.
+    const char alphabet[] = "0123456789000111+-+-..eeEExXpPnNaAiIfFtTyY()_ \n\t\r;:VXBIno";
+    unsigned state = 20261212;
+    const auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) & 0x7fff;
+    };
+    for (int k = 0; k < 3000; ++k) {
+        std::string input;
+        const int length = static_cast<int>(next() % 24);
+        for (int i = 0; i < length; ++i) input += alphabet[next() % (sizeof alphabet - 1)];
+        Compare_Both_Ways(input);
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
+TEST(Scan_Direct, ReadsOnAfterAFieldLikeTheLibrary) {
+    // A reader that takes the rest of the line with fgets after a number finds the same text.
+    for (const char* format : {"%d", "%lf", " %d %lf", "%4s"}) {
+        Text_Stream direct("12 0.5e+ tail\n3\n"), library("12 0.5e+ tail\n3\n");
+        alignas(16) char a[Slot_Bytes] = {}, b[Slot_Bytes] = {}, c[Slot_Bytes] = {}, d[Slot_Bytes] = {};
+        EXPECT_EQ(Scan_Stream(direct.stream, format, a, c), Scan_Stream_By_Library(library.stream, format, b, d));
+        char line_direct[64] = {}, line_library[64] = {};
+        ASSERT_NE(std::fgets(line_direct, sizeof line_direct, direct.stream), nullptr);
+        ASSERT_NE(std::fgets(line_library, sizeof line_library, library.stream), nullptr);
+        EXPECT_STREQ(line_direct, line_library) << format;
+        int number = 0;
+        EXPECT_EQ(Scan_Stream(direct.stream, "%d", &number), 1);
+        EXPECT_EQ(number, 3);
+        EXPECT_EQ(std::fgetc(direct.stream), '\n');
+        EXPECT_EQ(std::fgetc(direct.stream), EOF);
+    }
+}
+
+TEST(Scan_Direct, RoundsDecimalNumbersAsTheLibraryDoes) {
+    // Decimal texts of random doubles and floats, of the points halfway between neighbours (where
+    // the rounding decides), with few and with many digits, in the whole range down to the
+    // subnormal values, so that each way of converting a field is met.
+    std::mt19937_64 random(20261212);
+    std::vector<std::string> texts = {"0.1", "-0.0", "0e999", "1e-400", "2.2250738585072011e-308",
+                                      "2.2250738585072014e-308", "4.9406564584124654e-324",
+                                      "2.4703282292062327e-324", "2.4703282292062328e-324",
+                                      "1.7976931348623157e308", "1.7976931348623158e308",
+                                      "1.7976931348623159e308", "1.4e-45", "7e-46", "3.4028236e38"};
+    char text[128];
+    for (int k = 0; k < 4000; ++k) {
+        std::uint64_t bits = random();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (!std::isfinite(d)) continue;
+        if (k % 3 == 1) d = std::ldexp(d, -std::ilogb(d == 0 ? 1 : d));   // near 1, the usual size
+        const long double halfway = (static_cast<long double>(d) + std::nextafter(d, HUGE_VAL)) / 2;
+        std::snprintf(text, sizeof text, "%.17g", d);
+        texts.push_back(text);
+        std::snprintf(text, sizeof text, "%.40Le", halfway);
+        texts.push_back(text);
+        const float f = static_cast<float>(d);
+        if (std::isfinite(f)) {
+            std::snprintf(text, sizeof text, "%.30e", (static_cast<double>(f) + std::nextafter(f, HUGE_VALF)) / 2);
+            texts.push_back(text);
+        }
+        std::snprintf(text, sizeof text, "%.*f", static_cast<int>(random() % 12), d);
+        texts.push_back(text);
+    }
+    for (const std::string& t : texts) {
+        for (const char* format : {"%lf", "%f"}) {
+            errno = 0;
+            const Scan_Outcome direct = Scan_From_Text(Scan_Text, t, format);
+            const int direct_errno = errno;
+            errno = 0;
+            const Scan_Outcome library = Scan_From_Text(Scan_Text_By_Library, t, format);
+            Expect_Same(direct, library, t, format, "text");
+            EXPECT_EQ(direct_errno, errno) << t << ' ' << format;
+        }
+        if (::testing::Test::HasFailure()) break;
+    }
 }
 
 }  // namespace

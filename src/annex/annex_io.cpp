@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/file_tools.h"
 #include "common/stream_print.h"
 #include "platform/host/host_library.h"
 
@@ -32,7 +33,7 @@ const std::string& NAD_Refused_Value() { return refused_value; }
 
 NAD_File NAD_Open(const std::string& path, const char* mode) {
     if (path.empty() || !mode) return NAD_File();
-    return NAD_File(std::fopen(path.c_str(), mode));
+    return NAD_File(Open_For_Reading(path.c_str(), mode));
 }
 
 std::string NAD_Host_Path(const char* variable, const std::string& relative) {

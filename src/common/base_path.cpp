@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_tools.h"
 #include "common/number_scan.h"
 #include "common/run_state.h"
 #include "platform/host/host_library.h"
@@ -86,7 +87,7 @@ const char* Get_Base_File_Name(const char* suffix) {
 FILE* Open_Base_File(const char* suffix, const char* mode) {
     std::string name;
     if (!Join(suffix, name) || !mode) return nullptr;
-    return std::fopen(name.c_str(), mode);
+    return Open_For_Reading(name.c_str(), mode);
 }
 
 int Base_File_Exists(const char* suffix) {

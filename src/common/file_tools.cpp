@@ -1,8 +1,10 @@
 #include "common/file_tools.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -44,7 +46,92 @@ int Replace_In_Line(std::string& line, const std::string& pattern, const char* r
     return count;
 }
 
+// The text of a file opened by Open_For_Reading and the reading position in it.
+struct Memory_File {
+    std::string bytes;
+    std::size_t at = 0;
+};
+
+ssize_t Read_Memory(void* cookie, char* buffer, std::size_t size) {
+    Memory_File& m = *static_cast<Memory_File*>(cookie);
+    const std::size_t n = m.at < m.bytes.size() ? std::min(size, m.bytes.size() - m.at) : 0;
+    std::memcpy(buffer, m.bytes.data() + m.at, n);
+    m.at += n;
+    return static_cast<ssize_t>(n);
+}
+
+int Seek_Memory(void* cookie, off64_t* offset, int whence) {
+    Memory_File& m = *static_cast<Memory_File*>(cookie);
+    off64_t base = 0;
+    if (whence == SEEK_CUR) base = static_cast<off64_t>(m.at);
+    else if (whence == SEEK_END) base = static_cast<off64_t>(m.bytes.size());
+    // As in a file, a position beyond the end is taken and reads nothing there.
+    if ((whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) || *offset < -base ||
+        *offset > Memory_Read_Limit) {
+        errno = EINVAL;
+        return -1;
+    }
+    *offset += base;
+    m.at = static_cast<std::size_t>(*offset);
+    return 0;
+}
+
+int Close_Memory(void* cookie) {
+    delete static_cast<Memory_File*>(cookie);
+    return 0;
+}
+
+// True for the fopen modes that only read: "r" followed by nothing but "b".
+bool Reading_Mode(const char* mode) {
+    if (!mode || mode[0] != 'r') return false;
+    for (const char* m = mode + 1; *m; ++m)
+        if (*m != 'b') return false;
+    return true;
+}
+
 }  // namespace
+
+FILE* Open_For_Reading(const char* path, const char* mode) {
+    if (!path || !mode) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (!Reading_Mode(mode)) return std::fopen(path, mode);
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > Memory_Read_Limit) {
+        close(fd);
+        return std::fopen(path, mode);
+    }
+    auto file = std::make_unique<Memory_File>();
+    // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same.
+    file->bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t length = 0;
+    for (;;) {
+        if (length == file->bytes.size()) {
+            if (length > static_cast<std::size_t>(Memory_Read_Limit)) break;
+            file->bytes.resize(2 * length);
+        }
+        const ssize_t n = read(fd, file->bytes.data() + length, file->bytes.size() - length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            close(fd);
+            errno = error;
+            return nullptr;
+        }
+        if (n == 0) break;
+        length += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    if (length > static_cast<std::size_t>(Memory_Read_Limit)) return std::fopen(path, mode);
+    file->bytes.resize(length);
+    const cookie_io_functions_t functions = {Read_Memory, nullptr, Seek_Memory, Close_Memory};
+    FILE* stream = fopencookie(file.get(), mode, functions);
+    if (stream) file.release();
+    return stream;
+}
 
 int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
     if (!path || !pattern || !replacement || !*pattern) return -1;

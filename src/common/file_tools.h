@@ -14,6 +14,14 @@ struct File_Closer {
 };
 using File_Handle = std::unique_ptr<FILE, File_Closer>;
 
+// Opens a regular file for reading with its whole text read at once into memory, so that the
+// readers' rewinds, seeks and position queries cost no further access to the file. mode is that of
+// fopen; a mode that writes, a file that is no regular file (a device, a pipe, a folder) or one
+// larger than Memory_Read_Limit is opened by fopen as it is. Null when the file cannot be opened or
+// read, with errno set. The stream has no file descriptor (fileno gives -1).
+FILE* Open_For_Reading(const char* path, const char* mode);
+constexpr long long Memory_Read_Limit = 16LL << 20;
+
 // Replaces every occurrence of the pattern in each line of the file by the replacement and
 // returns the number of replacements; -1 when an argument is missing, the pattern is empty, the
 // file cannot be read or its new version cannot be written. The new text is written beside the

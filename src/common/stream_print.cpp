@@ -218,9 +218,24 @@ char* Write_Digits_Of(char* out, Unsigned v, int count) {
 char* Exact_Fixed_Notation(char* out, double a, int precision) {
     static_assert(sizeof(double) == sizeof(std::uint64_t) && std::numeric_limits<double>::is_iec559);
     if (!(a < 0x1p53) || precision > Largest_Exact_Precision) return nullptr;
+    const std::uint64_t scale = Powers_Of_Ten[precision];
+    // The common case, a value whose decimals fit 52 bits: a * 10^p in double lies within half a
+    // unit in its last place of the exact product, so unless it falls within four such bounds of
+    // a half it rounds as the exact product does. Ties and near-ties take the exact arithmetic.
+    const double scaled = a * static_cast<double>(scale);
+    if (scaled < 0x1p52) {
+        const double below = std::floor(scaled);
+        const double above_half = scaled - below - 0.5;   // exact: all three are whole multiples of its last place
+        if (std::fabs(above_half) > scaled * 0x1p-51) {
+            const auto units = static_cast<std::uint64_t>(below) + (above_half > 0 ? 1 : 0);
+            out = Write_Digits(out, units / scale, Digit_Count(units / scale));
+            if (precision == 0) return out;
+            *out++ = '.';
+            return Write_Digits(out, units % scale, precision);
+        }
+    }
     std::uint64_t whole = static_cast<std::uint64_t>(a);
     const double fraction = a - static_cast<double>(whole);   // exact: both lie in the same binade or below
-    const std::uint64_t scale = Powers_Of_Ten[precision];
     std::uint64_t decimals = 0;
     if (fraction != 0) {
         std::uint64_t bits;

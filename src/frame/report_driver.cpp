@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 
 #include "annex/annex_record.h"
 #include "annex/ec2_report.h"
@@ -56,15 +57,24 @@ const char* Bolt_Chapter_Title(int fastener_type) {
 // A scratch stream of Write_Under_Heading could not be written: the report is incomplete.
 bool scratch_failed = false;
 
-using Scratch_Stream = std::unique_ptr<FILE, int (*)(FILE*)>;
+// Text held in memory until it is known whether it goes into the report. The stream grows its
+// buffer as it is written; bytes and size are valid after a flush.
+struct Scratch_Stream {
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    FILE* stream = open_memstream(&bytes, &size);
 
-// Appends what the scratch stream holds to the report.
-void Append_Scratch(FILE* F, FILE* scratch) {
-    std::rewind(scratch);
-    char buffer[8192];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, scratch)) > 0;) std::fwrite(buffer, 1, n, F);
-    if (std::ferror(scratch)) scratch_failed = true;
-}
+    Scratch_Stream() = default;
+    Scratch_Stream(const Scratch_Stream&) = delete;
+    Scratch_Stream& operator=(const Scratch_Stream&) = delete;
+    ~Scratch_Stream() {
+        if (stream) std::fclose(stream);
+        std::free(bytes);
+    }
+
+    // Flushes the stream; false when a write to it failed.
+    bool Flush() { return std::fflush(stream) == 0 && !std::ferror(stream); }
+};
 
 // Writes a heading and the text under it, or neither when the text turns out empty (a check that
 // prints nothing at this detail level): both go to scratch streams first, and only a text that is
@@ -76,22 +86,22 @@ void Write_Under_Heading(FILE* F, Heading&& heading, Text&& text) {
         text(nullptr);
         return;
     }
-    const Scratch_Stream head(std::tmpfile(), std::fclose), body(std::tmpfile(), std::fclose);
-    if (!head || !body) {   // no scratch space: straight into the report, heading and all
+    Scratch_Stream head, body;
+    if (!head.stream || !body.stream) {   // no memory for the scratch streams: straight into the report
         heading(F);
         text(F);
         return;
     }
     const Chapter_State_Record numbering = Chapter_State;
-    heading(head.get());
-    text(body.get());
-    if (std::ferror(head.get()) || std::ferror(body.get())) scratch_failed = true;
-    if (std::ftell(body.get()) <= 0) {
+    heading(head.stream);
+    text(body.stream);
+    if (!head.Flush() || !body.Flush()) scratch_failed = true;
+    if (body.size == 0) {
         Chapter_State = numbering;
         return;
     }
-    Append_Scratch(F, head.get());
-    Append_Scratch(F, body.get());
+    std::fwrite(head.bytes, 1, head.size, F);
+    std::fwrite(body.bytes, 1, body.size, F);
 }
 
 // The heading "Tragfähigkeit" under which a check prints its resistances.

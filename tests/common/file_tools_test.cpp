@@ -180,3 +180,65 @@ TEST(FileNameCheck, RefusesDotNamesAndForbiddenCharactersWithItsMessages) {
     }
     EXPECT_EQ(Check_File_Name(nullptr, 1), 0);
 }
+
+// A text read from memory behaves as the file read by stdio does: characters put back, seeks from
+// each origin, positions, the end of file, and a rewind after the end.
+TEST_F(FileTools, ReadingFromMemoryIsReadingTheFile) {
+    std::string text = "NAD/Version 1\r\n#EC3\n 1.00 1.25\n";
+    for (int k = 0; k < 1000; ++k) text += " " + std::to_string(k) + " 0.90\n";   // beyond stdio's buffer
+    Write(text);
+    const File_Handle memory(Open_For_Reading(path.c_str(), "rb")), file(std::fopen(path.c_str(), "rb"));
+    ASSERT_TRUE(memory && file);
+    EXPECT_EQ(fileno(memory.get()), -1);   // read whole at opening: no descriptor is held
+    const auto both = [&](auto step) { EXPECT_EQ(step(memory.get()), step(file.get())); };
+    const auto tail = [](FILE* s) {
+        std::string rest;
+        for (int c; (c = std::getc(s)) != EOF;) rest += static_cast<char>(c);
+        return rest;
+    };
+    both([](FILE* s) { return std::getc(s); });
+    both([](FILE* s) { return std::ungetc('X', s); });
+    both([](FILE* s) { return std::getc(s); });
+    both([](FILE* s) { return std::fseek(s, 14, SEEK_SET) == 0 ? std::ftell(s) : -1L; });
+    both([](FILE* s) { return std::fseek(s, -2, SEEK_CUR) == 0 ? std::getc(s) : EOF; });
+    both([](FILE* s) {
+        double a = 0, b = 0;
+        return std::fscanf(s, "%*s #EC3 %lf %lf", &a, &b) == 2 ? a * 100 + b : -1.0;
+    });
+    both([](FILE* s) { return std::fseek(s, -7, SEEK_END) == 0 ? std::ftell(s) : -1L; });
+    both(tail);
+    both([](FILE* s) { return std::feof(s) != 0; });
+    both([](FILE* s) { return std::fseek(s, -1, SEEK_SET); });
+    both([](FILE* s) { return std::fseek(s, 100000, SEEK_SET) == 0 ? std::getc(s) : 0; });
+    both([](FILE* s) {
+        std::rewind(s);
+        return std::ftell(s);
+    });
+    both(tail);
+}
+
+TEST_F(FileTools, ReadingFromMemoryOpensWhatItCannotHoldAsAFile) {
+    Write("alt\n");
+    // Writing modes, folders and missing files fare as with fopen.
+    const File_Handle appended(Open_For_Reading(path.c_str(), "a"));
+    ASSERT_TRUE(appended);
+    EXPECT_GE(fileno(appended.get()), 0);
+    std::fputs("neu\n", appended.get());
+    std::fflush(appended.get());
+    EXPECT_EQ(Read(), "alt\nneu\n");
+    const File_Handle folder_stream(Open_For_Reading(folder.c_str(), "r"));
+    ASSERT_TRUE(folder_stream);
+    EXPECT_EQ(std::getc(folder_stream.get()), EOF);
+    EXPECT_TRUE(std::ferror(folder_stream.get()));
+    errno = 0;
+    EXPECT_EQ(Open_For_Reading(dir.file("fehlt.txt").c_str(), "r"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(Open_For_Reading(nullptr, "r"), nullptr);
+    EXPECT_EQ(Open_For_Reading(path.c_str(), nullptr), nullptr);
+    // An empty file reads as the end at once.
+    Write("");
+    const File_Handle empty(Open_For_Reading(path.c_str(), "r"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(std::getc(empty.get()), EOF);
+    EXPECT_TRUE(std::feof(empty.get()));
+}

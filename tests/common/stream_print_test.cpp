@@ -114,6 +114,12 @@ TEST(PrintToStream, FixedNotationRoundsExactHalvesAndCarriesAsPrintf) {
                      std::ldexp(1.0, -60), std::ldexp(1.0, -74), std::ldexp(1.0, -75), std::ldexp(3.0, -76),
                      std::ldexp(1.0, -127), std::ldexp(1.0, -128), 5e-18, 1.5e-17, 5e-324})
         values.push_back(v);
+    // The neighbours of every such value lie a unit in the last place beside a half: they must
+    // round away from it on the side they lie.
+    for (std::size_t k = 0, n = values.size(); k < n; ++k) {
+        values.push_back(std::nextafter(values[k], 0.0));
+        values.push_back(std::nextafter(values[k], HUGE_VAL));
+    }
     for (double v : values)
         for (int precision = 0; precision <= 19; ++precision) {
             const std::string format = "%." + std::to_string(precision) + "f";

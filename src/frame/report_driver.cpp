@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
 #include "annex/annex_record.h"
 #include "annex/ec2_report.h"
@@ -57,23 +57,25 @@ const char* Bolt_Chapter_Title(int fastener_type) {
 // A scratch stream of Write_Under_Heading could not be written: the report is incomplete.
 bool scratch_failed = false;
 
-// Text held in memory until it is known whether it goes into the report. The stream grows its
-// buffer as it is written; bytes and size are valid after a flush.
+// Text held in memory until it is known whether it goes into the report. The stream is
+// unbuffered: each write of the report's formatting functions arrives whole and is appended.
 struct Scratch_Stream {
-    char* bytes = nullptr;
-    std::size_t size = 0;
-    FILE* stream = open_memstream(&bytes, &size);
+    std::string text;
+    FILE* stream = fopencookie(&text, "w", {nullptr, Append_To_Text, nullptr, nullptr});
 
-    Scratch_Stream() = default;
+    Scratch_Stream() {
+        if (stream) std::setvbuf(stream, nullptr, _IONBF, 0);
+    }
     Scratch_Stream(const Scratch_Stream&) = delete;
     Scratch_Stream& operator=(const Scratch_Stream&) = delete;
     ~Scratch_Stream() {
         if (stream) std::fclose(stream);
-        std::free(bytes);
     }
 
-    // Flushes the stream; false when a write to it failed.
-    bool Flush() { return std::fflush(stream) == 0 && !std::ferror(stream); }
+    static ssize_t Append_To_Text(void* cookie, const char* bytes, std::size_t size) {
+        static_cast<std::string*>(cookie)->append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
 };
 
 // Writes a heading and the text under it, or neither when the text turns out empty (a check that
@@ -95,13 +97,13 @@ void Write_Under_Heading(FILE* F, Heading&& heading, Text&& text) {
     const Chapter_State_Record numbering = Chapter_State;
     heading(head.stream);
     text(body.stream);
-    if (!head.Flush() || !body.Flush()) scratch_failed = true;
-    if (body.size == 0) {
+    if (std::ferror(head.stream) || std::ferror(body.stream)) scratch_failed = true;
+    if (body.text.empty()) {
         Chapter_State = numbering;
         return;
     }
-    std::fwrite(head.bytes, 1, head.size, F);
-    std::fwrite(body.bytes, 1, body.size, F);
+    std::fwrite(head.text.data(), 1, head.text.size(), F);
+    std::fwrite(body.text.data(), 1, body.text.size(), F);
 }
 
 // The heading "Tragfähigkeit" under which a check prints its resistances.

@@ -1,8 +1,10 @@
 #include "material/point_transforms.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -39,7 +41,14 @@ int Round_To_Pixel_Int(double v) {
 void Transform_Points(double* x, double* y, int n, double x0, double y0, double angle,
                       double scale) {
     if (n < 1 || !x || !y) return;
-    const double s = std::sin(angle), c = std::cos(angle);
+    // A sketch turns one point set after another by the same angle: its sine and cosine are kept
+    // for the next call. The angle is compared bit for bit, so that -0 keeps its own signs.
+    thread_local struct {
+        std::uint64_t angle_bits = 0;
+        double s = 0, c = 1;
+    } last;
+    if (std::bit_cast<std::uint64_t>(angle) != last.angle_bits) last = {std::bit_cast<std::uint64_t>(angle), std::sin(angle), std::cos(angle)};
+    const double s = last.s, c = last.c;
     for (int i = 0; i < n; ++i) {
         const double dx = x[i] - x0, dy = y[i] - y0;
         x[i] = scale * (dx * c + dy * s);

@@ -32,6 +32,36 @@ bool Normalise_Arc_Angles(double& s, double& e) {
     return true;
 }
 
+// An angle of a circle's grid with its cosine and sine, taken once for all circles and arcs.
+struct Grid_Angle {
+    double a, cos, sin;
+};
+
+// The corners of a filled circle: k * pi / 16.
+const std::array<Grid_Angle, Circle_Points>& Circle_Grid() {
+    static const auto grid = [] {
+        std::array<Grid_Angle, Circle_Points> g{};
+        for (int k = 0; k < Circle_Points; ++k) {
+            const double a = k * Geometry_Pi / 16;
+            g[k] = {a, std::cos(a), std::sin(a)};
+        }
+        return g;
+    }();
+    return grid;
+}
+
+// The chord ends of an arc lie on a grid from 0 in equal steps (fine up to a half turn, coarse
+// beyond), up to two turns; the angles are summed step by step, as the chords always took them.
+const std::vector<Grid_Angle>& Arc_Grid(bool fine) {
+    const auto make = [](double h) {
+        std::vector<Grid_Angle> g;
+        for (double a = 0; a < 2 * Geometry_Two_Pi; a += h) g.push_back({a, std::cos(a), std::sin(a)});
+        return g;
+    };
+    static const std::vector<Grid_Angle> fine_grid = make(Geometry_Pi / 32), coarse_grid = make(Geometry_Pi / 16);
+    return fine ? fine_grid : coarse_grid;
+}
+
 // Command 18 followed by the plot area: the arrays hold turned model points.
 void Write_Polygon(int n, const double* x, const double* y) {
     const Graphic_Block_State& g = Graphic_State;
@@ -135,22 +165,19 @@ void Draw_Arc_Chords(double cx, double cy, double diameter, double start, double
     const double r = diameter / 2;
     double s = start * Degree;
     double e = s + sweep * Degree;
-    const double h = sweep <= 180 ? Geometry_Pi / 32 : Geometry_Pi / 16;
     if (!Normalise_Arc_Angles(s, e)) return;
     const bool plot = Plot_Is_Open();
     if (plot) Plot_Open_Group();
     double px = cx + r * std::cos(s), py = cy + r * std::sin(s);
-    // Grid angles from 0 in equal steps; those inside the arc become chord ends.
-    for (double a = 0;;) {
-        if (s < a && a <= e) {
-            const double qx = cx + r * std::cos(a), qy = cy + r * std::sin(a);
+    // Grid angles inside the arc become chord ends.
+    for (const Grid_Angle& g : Arc_Grid(sweep <= 180)) {
+        if (s < g.a && g.a <= e) {
+            const double qx = cx + r * g.cos, qy = cy + r * g.sin;
             chord(px, py, qx, qy);
             px = qx;
             py = qy;
         }
-        if (Round_To_Decimals(a - e, 5) >= 0) break;
-        a += h;
-        if (a >= 2 * Geometry_Two_Pi) break;
+        if (Round_To_Decimals(g.a - e, 5) >= 0) break;
     }
     chord(px, py, cx + r * std::cos(e), cy + r * std::sin(e));
     if (plot) Plot_Close_Group();
@@ -204,9 +231,9 @@ void OLI_Fill_Circle(double cx, double cy, double diameter) {
     Turn_Point(cx, cy);
     std::array<double, 2 * Circle_Points> points{};
     for (int k = 0; k < Circle_Points; ++k) {
-        const double a = k * Geometry_Pi / 16;
-        points[2 * k] = (cx + r * std::cos(a)) * g.x_scale;
-        points[2 * k + 1] = (cy + r * std::sin(a)) * g.y_scale;
+        const Grid_Angle& corner = Circle_Grid()[k];
+        points[2 * k] = (cx + r * corner.cos) * g.x_scale;
+        points[2 * k + 1] = (cy + r * corner.sin) * g.y_scale;
         if (!All_Finite({points[2 * k], points[2 * k + 1]})) return;
     }
     Print_To_Stream(g.stream, " 18 %d", Circle_Points);

@@ -45,6 +45,21 @@ TEST(TransformPoints, ShiftAndScaleUndoneByUntransform) {
     EXPECT_NEAR(v[1], 9, 1e-12);
 }
 
+TEST(TransformPoints, EachCallTurnsByItsOwnAngle) {
+    // Angles one after another and back, as sketches call it: every call is the plain rotation,
+    // down to the sign of a zero (sin(-0) is -0, and -0 * -0 + -0 * 0 is +0, not -0).
+    for (double angle : {0.3, 0.3, -1.2, 0.3, 0.0, -0.0, 0.0, -0.0, Pi}) {
+        double x[] = {2, -0.0};
+        double y[] = {-1, 0.0};
+        Transform_Points(x, y, 2, 0, 0, angle, 1);
+        const double s = std::sin(angle), c = std::cos(angle);
+        EXPECT_EQ(x[0], 2 * c + -1 * s) << angle;
+        EXPECT_EQ(y[0], -1 * c - 2 * s) << angle;
+        EXPECT_EQ(std::signbit(x[1]), std::signbit(-0.0 * c + 0.0 * s)) << angle;
+        EXPECT_EQ(std::signbit(y[1]), std::signbit(0.0 * c - -0.0 * s)) << angle;
+    }
+}
+
 TEST(PointArrays, CountBelowOneTouchesNothing) {
     double x[] = {1.5};
     double y[] = {2.5};

@@ -224,6 +224,26 @@ TEST(Arc, WideSweepTakesTheCoarseStep) {
     EXPECT_EQ(Split_Lines(block.out.since()).size(), 32u);
 }
 
+TEST(Arc, ChordsPastAFullTurnFollowTheCircle) {
+    Shape_Block block;
+    // From 300 degrees over 100: the grid angles beyond 2 pi carry the chords on to 40 degrees.
+    OLI_Draw_Arc(0, 0, 2, 300, 100);
+    const std::vector<std::string> lines = Split_Lines(block.out.since());
+    ASSERT_EQ(lines.size(), 19u);   // the grid angles 54 pi/32 to 71 pi/32, and the end
+    double px = std::cos(300 * Geometry_Pi / 180), py = std::sin(300 * Geometry_Pi / 180);
+    for (const std::string& line : lines) {
+        double x1, y1, x2, y2;
+        ASSERT_EQ(std::sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4) << line;
+        EXPECT_NEAR(x1, px, 1e-6);
+        EXPECT_NEAR(y1, py, 1e-6);
+        EXPECT_NEAR(std::hypot(x2, y2), 1, 1e-6);
+        px = x2;
+        py = y2;
+    }
+    EXPECT_NEAR(px, std::cos(40 * Geometry_Pi / 180), 1e-6);
+    EXPECT_NEAR(py, std::sin(40 * Geometry_Pi / 180), 1e-6);
+}
+
 TEST(Arc, FarNegativeStartStillEnds) {
     Shape_Block block;
     OLI_Draw_Arc(0, 0, 2, -1e300, 30);

@@ -53,6 +53,11 @@ struct Format_Output {
             std::memcpy(Extend(n), text, n);
         }
     }
+    // Gives back the last n characters of an Extend that were not written.
+    void Shrink(std::size_t n) {
+        size -= n;
+        if (spilled) spill.resize(size);
+    }
     void Repeat(char c, std::size_t n) {
         if (n) std::memset(Extend(n), c, n);
     }
@@ -224,14 +229,16 @@ char* Exact_Fixed_Notation(char* out, double a, int precision) {
     // a half it rounds as the exact product does. Ties and near-ties take the exact arithmetic.
     const double scaled = a * static_cast<double>(scale);
     if (scaled < 0x1p52) {
-        const double below = std::floor(scaled);
-        const double above_half = scaled - below - 0.5;   // exact: all three are whole multiples of its last place
+        const auto below = static_cast<std::int64_t>(scaled);   // the floor: scaled is not negative
+        const double above_half = scaled - static_cast<double>(below) - 0.5;   // exact: all whole multiples of its last place
         if (std::fabs(above_half) > scaled * 0x1p-51) {
             const auto units = static_cast<std::uint64_t>(below) + (above_half > 0 ? 1 : 0);
-            out = Write_Digits(out, units / scale, Digit_Count(units / scale));
+            // Six decimals, the form of every coordinate, divide by a constant.
+            const std::uint64_t whole = precision == 6 ? units / 1000000 : units / scale;
+            out = Write_Digits(out, whole, Digit_Count(whole));
             if (precision == 0) return out;
             *out++ = '.';
-            return Write_Digits(out, units % scale, precision);
+            return Write_Digits(out, units - whole * scale, precision);
         }
     }
     std::uint64_t whole = static_cast<std::uint64_t>(a);
@@ -310,15 +317,17 @@ bool Append_Double(Format_Output& out, const Conversion_Spec& s, double v) {
 // Fixed notation with six decimals and no flags, width or precision ("%lf", "%f"): the form of
 // every coordinate of the sketches; blank_before puts the blank that parts coordinates in front.
 void Append_Plain_Fixed(Format_Output& out, double v, bool blank_before = false) {
-    char text[32];
+    // Blank, sign, at most 16 digits before the point (below 2^53), the point and 6 decimals.
+    constexpr std::size_t Room = 32;
+    char* const text = out.Extend(Room);
     char* p = text;
     if (blank_before) *p++ = ' ';
     if (std::signbit(v)) *p++ = '-';
-    char* const stop = Exact_Fixed_Notation(p, std::fabs(v), 6);
-    if (stop) {
-        out.Append(text, stop - text);
+    if (char* const stop = Exact_Fixed_Notation(p, std::fabs(v), 6)) {
+        out.Shrink(Room - static_cast<std::size_t>(stop - text));
         return;
     }
+    out.Shrink(Room);
     if (blank_before) out.Append(" ", 1);
     Conversion_Spec s;
     s.conversion = 'f';

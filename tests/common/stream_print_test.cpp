@@ -226,6 +226,27 @@ TEST(PrintToStream, CoordinatesAreWrittenAsPercentLfWrites) {
     EXPECT_EQ(Print_Coordinates(nullptr, " 1 ", values, "\n"), 0);
 }
 
+TEST(PrintToStream, LongCoordinateListsAreWrittenWhole) {
+    // A polygon of many points runs past the formatter's own buffer, with a value beyond 2^53 on
+    // either side of that point.
+    std::vector<double> values;
+    std::string expected = " 18";
+    for (int k = 0; k < 120; ++k) {
+        const double v = k == 3 || k == 100 ? 1e17 * (k + 1) : (k % 2 ? -1 : 1) * (k * 37.123456789 + 0.5e-6);
+        values.push_back(v);
+        expected += Printf_Text(" %lf", v);
+    }
+    expected += "\n";
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Print_Coordinates(f, " 18", values, "\n"), static_cast<int>(expected.size()));
+    std::string written(expected.size() + 1, '\0');
+    std::rewind(f);
+    written.resize(std::fread(written.data(), 1, written.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(written, expected);
+}
+
 TEST(PrintToStream, CountConversionStoresTheCharactersSoFar) {
     int at_int = -1;
     short at_short = -1;

@@ -230,7 +230,8 @@ char* Exact_Fixed_Notation(char* out, double a, int precision) {
     const double scaled = a * static_cast<double>(scale);
     if (scaled < 0x1p52) {
         const auto below = static_cast<std::int64_t>(scaled);   // the floor: scaled is not negative
-        const double above_half = scaled - static_cast<double>(below) - 0.5;   // exact: all whole multiples of its last place
+        // Exact: scaled, its floor and the half are whole multiples of scaled's last place.
+        const double above_half = scaled - static_cast<double>(below) - 0.5;
         if (std::fabs(above_half) > scaled * 0x1p-51) {
             const auto units = static_cast<std::uint64_t>(below) + (above_half > 0 ? 1 : 0);
             // Six decimals, the form of every coordinate, divide by a constant.

@@ -47,7 +47,8 @@ void Transform_Points(double* x, double* y, int n, double x0, double y0, double 
         std::uint64_t angle_bits = 0;
         double s = 0, c = 1;
     } last;
-    if (std::bit_cast<std::uint64_t>(angle) != last.angle_bits) last = {std::bit_cast<std::uint64_t>(angle), std::sin(angle), std::cos(angle)};
+    const auto bits = std::bit_cast<std::uint64_t>(angle);
+    if (bits != last.angle_bits) last = {bits, std::sin(angle), std::cos(angle)};
     const double s = last.s, c = last.c;
     for (int i = 0; i < n; ++i) {
         const double dx = x[i] - x0, dy = y[i] - y0;

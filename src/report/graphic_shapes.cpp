@@ -58,7 +58,8 @@ const std::vector<Grid_Angle>& Arc_Grid(bool fine) {
         for (double a = 0; a < 2 * Geometry_Two_Pi; a += h) g.push_back({a, std::cos(a), std::sin(a)});
         return g;
     };
-    static const std::vector<Grid_Angle> fine_grid = make(Geometry_Pi / 32), coarse_grid = make(Geometry_Pi / 16);
+    static const std::vector<Grid_Angle> fine_grid = make(Geometry_Pi / 32);
+    static const std::vector<Grid_Angle> coarse_grid = make(Geometry_Pi / 16);
     return fine ? fine_grid : coarse_grid;
 }
 

@@ -134,7 +134,7 @@ void Append_Integer(Format_Output& out, const Conversion_Spec& s, bool negative,
     char sign[1];
     const std::size_t sign_size = s.conversion == 'd' || s.conversion == 'i' ? Sign_Of(s, negative, sign) : 0;
     if (s.precision > static_cast<int>(n)) {
-        // Leading zeros up to the precision belong to the body; the zero flag no longer counts.
+        // Leading zeros up to the precision belong to the body; the zero flag is then ignored.
         const std::size_t zeros = s.precision - n;
         const std::size_t used = sign_size + zeros + n;
         const std::size_t pad = static_cast<std::size_t>(s.width) > used ? s.width - used : 0;

@@ -51,7 +51,8 @@ const std::array<Grid_Angle, Circle_Points>& Circle_Grid() {
 }
 
 // The chord ends of an arc lie on a grid from 0 in equal steps (fine up to a half turn, coarse
-// beyond), up to two turns; the angles are summed step by step, as the chords always took them.
+// beyond), up to two turns; the angles are summed step by step (not k times the step), which
+// fixes where the chord ends fall.
 const std::vector<Grid_Angle>& Arc_Grid(bool fine) {
     const auto make = [](double h) {
         std::vector<Grid_Angle> g;
@@ -66,12 +67,11 @@ const std::vector<Grid_Angle>& Arc_Grid(bool fine) {
 // Command 18 followed by the plot area: the arrays hold turned model points.
 void Write_Polygon(int n, const double* x, const double* y) {
     const Graphic_Block_State& g = Graphic_State;
-    for (int i = 0; i < n; ++i)
-        if (!All_Finite({x[i] * g.x_scale, y[i] * g.y_scale})) return;
     std::vector<double> points(2 * static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         points[2 * i] = x[i] * g.x_scale;
         points[2 * i + 1] = y[i] * g.y_scale;
+        if (!All_Finite({points[2 * i], points[2 * i + 1]})) return;
     }
     Print_To_Stream(g.stream, " 18 %d", n);
     Print_Coordinates(g.stream, "", points, " \n");
@@ -193,11 +193,11 @@ void OLI_Fill_Sector(double cx, double cy, double diameter, double start, double
     Widen_Extents(cx - diameter, cy - diameter);
     Widen_Extents(cx + diameter, cy + diameter);
 
-    std::array<double, Sector_Grid_Steps + 3> px{}, py{};
+    std::array<double, 2 * (Sector_Grid_Steps + 3)> points{};
     int n = 0;
     auto add = [&](double x, double y) {
-        px[n] = x * g.x_scale;
-        py[n] = y * g.y_scale;
+        points[2 * n] = x * g.x_scale;
+        points[2 * n + 1] = y * g.y_scale;
         ++n;
     };
     add(cx, cy);
@@ -209,18 +209,14 @@ void OLI_Fill_Sector(double cx, double cy, double diameter, double start, double
         if (a > s && Round_To_Decimals(a - e, 5) <= 0) add(cx + r * std::cos(a), cy + r * std::sin(a));
     }
     add(cx + r * std::cos(e), cy + r * std::sin(e));
-    for (int i = 0; i < n; ++i)
-        if (!All_Finite({px[i], py[i]})) return;
+    const std::span<const double> corners = std::span(points).first(2 * static_cast<std::size_t>(n));
+    for (double v : corners)
+        if (!std::isfinite(v)) return;
 
     const bool plot = Plot_Is_Open();
     if (plot) Plot_Open_Group();
-    std::array<double, 2 * (Sector_Grid_Steps + 3)> points{};
-    for (int i = 0; i < n; ++i) {
-        points[2 * i] = px[i];
-        points[2 * i + 1] = py[i];
-    }
     Print_To_Stream(g.stream, " 18 %d", n);
-    Print_Coordinates(g.stream, "", std::span(points).first(2 * static_cast<std::size_t>(n)), "\n");
+    Print_Coordinates(g.stream, "", corners, "\n");
     if (plot) Plot_Close_Group();
 }
 

@@ -274,3 +274,15 @@ TEST(Print_List_Layout, PageBreaksKeepWhatBelongsTogether) {
         EXPECT_EQ(r.outline[0].page, 2);
     }
 }
+
+TEST(Print_List_Layout, EveryLineStandsWithinTheBody) {
+    // A forward move larger than a page while a heading waits for what follows it.
+    const Print_List_Render_Result r =
+        Lay_Out(Paragraph(Lines(20, "Füllzeile")) + Paragraph(" ╬HDurchstanzen\n"_cp) +
+                "#LAYOUT setYPositionCM 1 40\n" + Paragraph(" ╬HNachweis\n"_cp + Lines(3, "Zeile danach")));
+    ASSERT_FALSE(r.lines.empty());
+    for (const Placed_Line& l : r.lines) {
+        EXPECT_GE(l.top + 1e-9, Body_Top) << Text_Of(l);
+        EXPECT_LE(l.top + l.height, Body_Bottom + 1e-9) << Text_Of(l) << " on page " << l.page;
+    }
+}

@@ -182,6 +182,12 @@ struct Renderer {
     // what follows it.
     void Place_Line(Output_Line&& l, bool keep) {
         Need(l.height);
+        // Waiting lines that went on to a new page and still leave no room for this one (a move
+        // between them longer than the page) stand where they are; the line begins the next page.
+        if (y + l.height > Body_Bottom && !held.empty()) {
+            Release_Held();
+            Need(l.height);
+        }
         if (stopped) return;
         Held h;
         h.top = y;

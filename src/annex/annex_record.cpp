@@ -37,18 +37,14 @@ void Forget_Read_Annex() {
     read_annex.record = NAD_Record{};
 }
 
-// A whole copy of a record: its EN 1991 tables are owned by the block and copied one by one.
+// A whole copy of a record, its EN 1991 tables included.
 void Copy_Record(const NAD_Record& from, NAD_Record& to) {
     to.country_type = from.country_type;
     to.user_flag = from.user_flag;
     to.variant = from.variant;
     std::memcpy(to.name, from.name, sizeof to.name);
     to.ec0 = from.ec0;
-    to.ec1.kind = from.ec1.kind;
-    std::memcpy(to.ec1.data, from.ec1.data, sizeof to.ec1.data);
-    std::memcpy(to.ec1.tab99, from.ec1.tab99, sizeof to.ec1.tab99);
-    for (int i = 0; i < NAD_EC1_Table_Count; ++i)
-        to.ec1.tables[i] = from.ec1.tables[i] ? std::make_unique<NAD_EC1_Table>(*from.ec1.tables[i]) : nullptr;
+    NAD_Duplicate_EC1(&to.ec1, &from.ec1);
     to.ec2 = from.ec2;
     to.ec3 = from.ec3;
     to.ec5 = from.ec5;

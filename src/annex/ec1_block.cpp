@@ -269,6 +269,15 @@ void NAD_Copy_EC1(NAD_EC1_Block* target, const NAD_EC1_Block* source) {
     target->data[1] = source->data[1];
 }
 
+void NAD_Duplicate_EC1(NAD_EC1_Block* target, const NAD_EC1_Block* source) {
+    if (!target || !source || target == source) return;
+    target->kind = source->kind;
+    std::copy(std::begin(source->data), std::end(source->data), std::begin(target->data));
+    std::copy(std::begin(source->tab99), std::end(source->tab99), std::begin(target->tab99));
+    for (int i = 0; i < NAD_EC1_Table_Count; ++i)
+        target->tables[i] = source->tables[i] ? std::make_unique<NAD_EC1_Table>(*source->tables[i]) : nullptr;
+}
+
 void NAD_Free_EC1_Tables(NAD_EC1_Block* block) {
     if (!block) return;
     for (auto& table : block->tables) table.reset();

@@ -98,5 +98,9 @@ int NAD_Compare_EC1(const NAD_EC1_Block* a, const NAD_EC1_Block* b);
 // defines it with the same size), the "~TAB99" list and the "~DATA" values.
 void NAD_Copy_EC1(NAD_EC1_Block* target, const NAD_EC1_Block* source);
 
+// Makes the target a whole copy of the source: its kind, "~DATA" values, "~TAB99" list and a copy
+// of every table the source defines (the target's own tables are freed).
+void NAD_Duplicate_EC1(NAD_EC1_Block* target, const NAD_EC1_Block* source);
+
 // Frees every table; the block then defines none.
 void NAD_Free_EC1_Tables(NAD_EC1_Block* block);

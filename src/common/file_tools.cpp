@@ -25,13 +25,43 @@ constexpr int Temporary_Attempts = 100;
 
 void (*Replacing_Hook)(const char* temporary) = nullptr;
 
+// A file descriptor that closes itself, keeping errno as it was.
+struct Descriptor {
+    int fd;
+    explicit Descriptor(int d) : fd(d) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd < 0) return;
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+};
+
+// Reads the open file into text, at most limit + 1 bytes: a text longer than limit tells that the
+// file is larger. The expected size is a hint only: a file that grows or shrinks meanwhile is read
+// to its end all the same. False on a read error (errno tells it).
+bool Read_To_End(const Descriptor& file, std::string& text, std::size_t expected, std::size_t limit) {
+    text.resize(std::min(expected > 0 ? expected : 4095, limit) + 1);
+    std::size_t length = 0;
+    while (length <= limit) {
+        if (length == text.size()) text.resize(std::min(2 * length, limit + 1));
+        const ssize_t n = read(file.fd, text.data() + length, text.size() - length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        length += static_cast<std::size_t>(n);
+    }
+    text.resize(length);
+    return true;
+}
+
 bool Read_Whole_File(const char* path, std::string& text) {
-    File_Handle f(std::fopen(path, "rb"));
-    if (!f) return false;
-    char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) text.append(chunk, n);
-    return !std::ferror(f.get());
+    const Descriptor file(open(path, O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0) return false;
+    const std::size_t limit = text.max_size() - 1;
+    return Read_To_End(file, text, 0, limit) && text.size() <= limit;
 }
 
 // Replaces within one line (without its line feed); the replaced text is not searched again.
@@ -97,36 +127,14 @@ FILE* Open_For_Reading(const char* path, const char* mode) {
         return nullptr;
     }
     if (!Reading_Mode(mode)) return std::fopen(path, mode);
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    const Descriptor d(open(path, O_RDONLY | O_CLOEXEC));
+    if (d.fd < 0) return nullptr;
     struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > Memory_Read_Limit) {
-        close(fd);
-        return std::fopen(path, mode);
-    }
+    if (fstat(d.fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::fopen(path, mode);
     auto file = std::make_unique<Memory_File>();
-    // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same.
-    file->bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t length = 0;
-    for (;;) {
-        if (length == file->bytes.size()) {
-            if (length > static_cast<std::size_t>(Memory_Read_Limit)) break;
-            file->bytes.resize(2 * length);
-        }
-        const ssize_t n = read(fd, file->bytes.data() + length, file->bytes.size() - length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            close(fd);
-            errno = error;
-            return nullptr;
-        }
-        if (n == 0) break;
-        length += static_cast<std::size_t>(n);
-    }
-    close(fd);
-    if (length > static_cast<std::size_t>(Memory_Read_Limit)) return std::fopen(path, mode);
-    file->bytes.resize(length);
+    constexpr auto limit = static_cast<std::size_t>(Memory_Read_Limit);
+    if (!Read_To_End(d, file->bytes, static_cast<std::size_t>(info.st_size), limit)) return nullptr;
+    if (file->bytes.size() > limit) return std::fopen(path, mode);
     const cookie_io_functions_t functions = {Read_Memory, nullptr, Seek_Memory, Close_Memory};
     FILE* stream = fopencookie(file.get(), mode, functions);
     if (stream) file.release();

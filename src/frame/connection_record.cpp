@@ -163,9 +163,11 @@ namespace {
 
 // An input file that exists but cannot be read: the batch road ends before any report is written,
 // so the old report stays; the window road tells the user and takes the example record, which a
-// save will not write over the file without asking.
-void Input_File_Unreadable() {
+// save will not write over the file without asking. The batch road closes the file before it ends
+// the process, so that nothing read of it outlives the run.
+void Input_File_Unreadable(File_Handle& file) {
     if (Refresh_Mode) {
+        file.reset();
         // A name beyond the length limit has no joined form: the component id and the suffix tell it.
         const char* name = Get_Base_File_Name(Input_File_Suffix);
         std::fprintf(stderr, "Lesefehler: %s%s\n", name ? name : Get_Base_Path(), name ? "" : Input_File_Suffix);
@@ -193,9 +195,9 @@ void Load_Input_File() {
         // but does not open (no read permission, a loop of links) is unreadable, and so is one whose
         // name is too long to be opened at all.
         if (errno == ENOENT) Init_Connection_Record(&Connection);
-        else Input_File_Unreadable();
+        else Input_File_Unreadable(file);
     } else {
-        if (Read_Input_File(file.get(), &Connection) > 0) Input_File_Unreadable();
+        if (Read_Input_File(file.get(), &Connection) > 0) Input_File_Unreadable(file);
         // The annex name stands after the blocks; old files carry a whole annex record instead.
         if (NAD_Read_Legacy_Input(file.get()))
             NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());

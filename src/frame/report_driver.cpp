@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "annex/annex_record.h"
@@ -13,6 +14,7 @@
 #include "checks/weld_verification.h"
 #include "common/base_path.h"
 #include "common/cp437.h"
+#include "common/file_tools.h"
 #include "frame/code_edition.h"
 #include "frame/report_file.h"
 #include "frame/report_marks.h"
@@ -58,22 +60,24 @@ const char* Bolt_Chapter_Title(int fastener_type) {
 bool scratch_failed = false;
 
 // Text held in memory until it is known whether it goes into the report. The stream is
-// unbuffered: each write of the report's formatting functions arrives whole and is appended.
+// unbuffered: each write of the report's formatting functions arrives whole and is appended; one
+// that finds no memory fails and marks the stream with its error.
 struct Scratch_Stream {
     std::string text;
-    FILE* stream = fopencookie(&text, "w", {nullptr, Append_To_Text, nullptr, nullptr});
+    File_Handle stream{fopencookie(&text, "w", {nullptr, Append_To_Text, nullptr, nullptr})};
 
     Scratch_Stream() {
-        if (stream) std::setvbuf(stream, nullptr, _IONBF, 0);
+        if (stream) std::setvbuf(stream.get(), nullptr, _IONBF, 0);
     }
-    Scratch_Stream(const Scratch_Stream&) = delete;
+    Scratch_Stream(const Scratch_Stream&) = delete;   // the stream writes to this record's text
     Scratch_Stream& operator=(const Scratch_Stream&) = delete;
-    ~Scratch_Stream() {
-        if (stream) std::fclose(stream);
-    }
 
     static ssize_t Append_To_Text(void* cookie, const char* bytes, std::size_t size) {
-        static_cast<std::string*>(cookie)->append(bytes, size);
+        try {
+            static_cast<std::string*>(cookie)->append(bytes, size);
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
         return static_cast<ssize_t>(size);
     }
 };
@@ -95,9 +99,9 @@ void Write_Under_Heading(FILE* F, Heading&& heading, Text&& text) {
         return;
     }
     const Chapter_State_Record numbering = Chapter_State;
-    heading(head.stream);
-    text(body.stream);
-    if (std::ferror(head.stream) || std::ferror(body.stream)) scratch_failed = true;
+    heading(head.stream.get());
+    text(body.stream.get());
+    if (std::ferror(head.stream.get()) || std::ferror(body.stream.get())) scratch_failed = true;
     if (body.text.empty()) {
         Chapter_State = numbering;
         return;

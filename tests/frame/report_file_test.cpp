@@ -103,6 +103,19 @@ TEST_F(Report_Head, CloseEndsTheOpenParagraph) {
     EXPECT_EQ(Close_Report_File(nullptr), 0);
 }
 
+TEST_F(Report_Head, AnIncompleteReportLeavesTheOldOne) {
+    // A part of the text that could not be written (no memory for it): the new report is thrown
+    // away and the old one stays.
+    const std::string old_report = "#CONTENTS\n POS. 1: alter Bericht\n";
+    Write_File(dir.file("B001_07.OLI"), old_report);
+    FILE* report = Open_Report_File("2", "neu", 1, 6.0, 0);
+    ASSERT_NE(report, nullptr);
+    OLI_Printf(report, "Text");
+    EXPECT_NE(Close_Report_File(report, false), 0);
+    EXPECT_EQ(Read_File(dir.file("B001_07.OLI")), old_report);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 2);
+}
+
 TEST_F(Report_Head, OldReportStaysWholeUntilTheNewOneIsClosed) {
     const std::string old_report = "#CONTENTS\n POS. 1: alter Bericht\n";
     Write_File(dir.file("B001_07.OLI"), old_report);

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
 
@@ -43,13 +45,9 @@ template <class... Args>
 void Expect_Written_Like_Printf(const char* format, Args... args) {
     const std::string expected = Printf_Text(format, args...);
     Expect_Like_Printf(format, args...);
-    FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Print_To_Stream(f, format, args...), static_cast<int>(expected.size())) << format;
-    std::string written(expected.size() + 1, '\0');
-    std::rewind(f);
-    written.resize(std::fread(written.data(), 1, written.size(), f));
-    std::fclose(f);
+    int n = -1;
+    const std::string written = Capture_Output([&](FILE* f) { n = Print_To_Stream(f, format, args...); });
+    EXPECT_EQ(n, static_cast<int>(expected.size())) << format;
     EXPECT_EQ(written, expected) << "format \"" << format << "\" on a stream";
 }
 
@@ -214,14 +212,13 @@ TEST(PrintToStream, CoordinatesAreWrittenAsPercentLfWrites) {
     format += " \n";
     const std::string expected = Printf_Text(format.c_str(), values[0], values[1], values[2], values[3], values[4],
                                              values[5], values[6], values[7], values[8]);
-    FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Print_Coordinates(f, " 18 ", values, " \n"), static_cast<int>(expected.size()));
-    EXPECT_EQ(Print_Coordinates(f, "", {}, ""), 0);
-    std::string written(expected.size() + 1, '\0');
-    std::rewind(f);
-    written.resize(std::fread(written.data(), 1, written.size(), f));
-    std::fclose(f);
+    int n = -1, none = -1;
+    const std::string written = Capture_Output([&](FILE* f) {
+        n = Print_Coordinates(f, " 18 ", values, " \n");
+        none = Print_Coordinates(f, "", {}, "");
+    });
+    EXPECT_EQ(n, static_cast<int>(expected.size()));
+    EXPECT_EQ(none, 0);
     EXPECT_EQ(written, expected);
     EXPECT_EQ(Print_Coordinates(nullptr, " 1 ", values, "\n"), 0);
 }
@@ -237,13 +234,9 @@ TEST(PrintToStream, LongCoordinateListsAreWrittenWhole) {
         expected += Printf_Text(" %lf", v);
     }
     expected += "\n";
-    FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Print_Coordinates(f, " 18", values, "\n"), static_cast<int>(expected.size()));
-    std::string written(expected.size() + 1, '\0');
-    std::rewind(f);
-    written.resize(std::fread(written.data(), 1, written.size(), f));
-    std::fclose(f);
+    int n = -1;
+    const std::string written = Capture_Output([&](FILE* f) { n = Print_Coordinates(f, " 18", values, "\n"); });
+    EXPECT_EQ(n, static_cast<int>(expected.size()));
     EXPECT_EQ(written, expected);
 }
 

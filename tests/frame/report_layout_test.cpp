@@ -6,7 +6,6 @@
 // and the report holds no byte that is neither a printable character nor a declared sign of the
 // report font.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -102,15 +101,10 @@ bool Allowed_Report_Byte(unsigned char b) {
     return From_Cp437_Signs(one) != From_Cp437(one);
 }
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The text of the PDF as poppler reads it: no line begins with the rest of a formula, an
 // equals sign or a closing bracket that a break has cut from what stands before it.
 void Expect_Text_Lines_Whole(const std::string& pdf, const std::string& text_file) {
-    ASSERT_EQ(Shell("pdftotext -layout '" + pdf + "' '" + text_file + "'"), 0);
+    ASSERT_EQ(Run_Program_File("pdftotext", ".", {"-layout", pdf, text_file}, {}).exit_code, 0);
     std::istringstream lines(Read_File(text_file));
     for (std::string l; std::getline(lines, l);) {
         const std::size_t start = l.find_first_not_of(" \f");
@@ -234,8 +228,8 @@ TEST_F(Report_Layout, ShippedExamplesReadAsTextWithoutBrokenFormulas) {
         SCOPED_TRACE(id);
         ASSERT_FALSE(Run(id).empty());
         const std::string pdf = dir.file(std::string(id) + ".pdf");
-        ASSERT_EQ(Shell(std::string("'") + DRUCKLISTE_EXECUTABLE + "' '" + dir.file(std::string(id) + "_01.OLI") +
-                        "' '" + pdf + "' >/dev/null 2>&1"),
+        ASSERT_EQ(Run_Program_File(DRUCKLISTE_EXECUTABLE, dir.path, {dir.file(std::string(id) + "_01.OLI"), pdf}, {})
+                      .exit_code,
                   0);
         Expect_Text_Lines_Whole(pdf, dir.file(std::string(id) + ".txt"));
     }

@@ -33,7 +33,7 @@ struct Environment_Value {
 
 // A stand-in for a tool on PATH that writes its argument into the file "<tool>.called".
 void Write_Tool(const Scratch_Dir& dir, const std::string& tool) {
-    Write_File(dir.file(tool), "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/" + tool + ".called\"\n");
+    Write_File(dir.file(tool), "#!/bin/sh\nprintf '%s' \"$1\" > '" + dir.file(tool + ".called") + "'\n");
     chmod(dir.file(tool).c_str(), 0755);
 }
 
@@ -59,7 +59,7 @@ TEST(Quick_OLI_View, WithoutAViewerSaysWhereThePdfIs) {
     for (const auto& c : cases) {
         Scratch_Dir dir;
         if (c.tool) Write_Tool(dir, "xdg-open");
-        const Environment_Value path("PATH", (dir.path + ":/bin").c_str());
+        const Environment_Value path("PATH", dir.path.c_str());   // no viewer of the system
         const Environment_Value display("DISPLAY", c.display);
         const Environment_Value wayland("WAYLAND_DISPLAY", nullptr);
         Write_File(dir.file("B001_01.OLI"), Report);

@@ -41,15 +41,17 @@ TEST(FastenerViews, ThreadStartsInThePartThatTheShearPlaneLeaves) {
 // of an anchor's nut and the shank end below it (1.5 k + 0.15 d under the nut's upper face), so
 // that no outline crosses it.
 TEST(FastenerViews, SizeLabelHangsUnderTheHeadOrNut) {
+    // The anchor M20 with washers on both sides (t_p 3), nut height m 19 and k 19: the nut's upper
+    // face at 15.5 - 3 = 12.5, its lower face at 12.5 - 19 = -6.5, the shank end at
+    // 12.5 - 1.5 * 19 - 0.15 * 20 = -19; the label 0.5 under the lower of the two.
     const Fastener a = Test_Anchor_Joint(7).fastener;
-    const double nut_face = 15.5 - (a.washer_sides == 2 ? a.t_p : 0.0);   // face under the plate 15.5
     struct Case {
         const char* name;
         Fastener f;
         double y;
     } cases[] = {
         {"bolt: head k 12.5", M20(), 15.5 - 12.5 - 0.5},
-        {"anchor: nut and shank end", a, std::min(nut_face - a.t_m, nut_face - 1.5 * a.t_k - 0.15 * a.d) - 0.5},
+        {"anchor: nut and shank end", a, -19.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

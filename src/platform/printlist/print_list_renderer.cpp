@@ -631,7 +631,7 @@ struct Renderer {
 
 }  // namespace
 
-Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_List_Render_Options& options) {
+Print_List_Render_Result Draw_Print_List(std::string_view bytes, const Print_List_Render_Options& options) {
     Print_List_Render_Result result;
     result.read = true;
     const std::vector<Print_List_Item> items = Read_Print_List(bytes, result.warnings);

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "common/cp437.h"
+
 namespace {
 
 constexpr double Small_Text = 0.8;         // size of lowered and raised text
@@ -84,17 +86,6 @@ void Select(cairo_t* cr, const Loaded_Face& face, double size, bool italic) {
     cairo_set_font_matrix(cr, &m);
 }
 
-// One code point of UTF-8 text from position i on (the text comes from the CP437 seam and is
-// well formed); i is moved behind it.
-char32_t Next_Code_Point(std::string_view s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int n = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
-    char32_t c = n == 0 ? b : b & (0x3F >> n);
-    for (int k = 1; k <= n && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += n + 1;
-    return c;
-}
-
 bool Is_Mark(char32_t c) { return c >= 0x300 && c <= 0x36F; }
 
 // A stretch of text drawn with one face: a run of ordinary characters, or one combining mark.
@@ -113,7 +104,7 @@ void For_Each_Run(std::string_view utf8, const Loaded_Face& main, const Loaded_F
     const Loaded_Face* face = nullptr;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t at = i;
-        const char32_t c = Next_Code_Point(utf8, i);
+        const char32_t c = cp437_detail::Decode_Utf8(utf8, i);
         if (Is_Mark(c)) {
             if (at > start) f(Face_Run{utf8.substr(start, at - start), face, false});
             f(Face_Run{utf8.substr(at, i - at), face ? face : &main, true});
@@ -159,7 +150,7 @@ double For_Each_Cell(cairo_t* cr, const Base_Font& font, const Text_Attributes& 
         }
         for (std::size_t i = 0; i < run.text.size();) {
             const std::size_t from = i;
-            Next_Code_Point(run.text, i);
+            cp437_detail::Decode_Utf8(run.text, i);
             f(run.text.substr(from, i - from), *run.face, at, false);
             at += cell;
         }

@@ -86,8 +86,6 @@ void Select(cairo_t* cr, const Loaded_Face& face, double size, bool italic) {
     cairo_set_font_matrix(cr, &m);
 }
 
-bool Is_Mark(char32_t c) { return c >= 0x300 && c <= 0x36F; }
-
 // A stretch of text drawn with one face: a run of ordinary characters, or one combining mark.
 struct Face_Run {
     std::string_view text;
@@ -159,6 +157,8 @@ double For_Each_Cell(cairo_t* cr, const Base_Font& font, const Text_Attributes& 
 }
 
 }  // namespace
+
+bool Is_Mark(char32_t c) { return c >= 0x300 && c <= 0x36F; }
 
 Base_Font Print_List_Font(int number) {
     if (number == 5) return {Font_Family::Sans, true, 12.0};

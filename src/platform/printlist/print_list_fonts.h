@@ -38,6 +38,10 @@ inline constexpr double Capital_Height = 0.688;
 // Glyph options for every context that draws or measures text.
 void Set_Print_List_Font_Options(cairo_t* cr);
 
+// A combining mark (U+0300 to U+036F, the macron of λ̄ among them): drawn over the character
+// before it.
+bool Is_Mark(char32_t c);
+
 double Text_Width(cairo_t* cr, const Base_Font& font, const Text_Attributes& attributes, std::string_view utf8);
 // The width of the digit 0 in the font: the character unit of paragraph lengths and table tabs.
 double Character_Width(cairo_t* cr, const Base_Font& font);

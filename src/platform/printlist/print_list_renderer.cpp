@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "common/cp437.h"
 #include "platform/printlist/print_list_fonts.h"
 #include "platform/printlist/print_list_graphics.h"
 #include "platform/printlist/print_list_page.h"
@@ -80,14 +81,14 @@ bool Is_Blank(char c) { return c == ' '; }
 
 // The code point at i with the combining marks after it: a character is never cut from its mark.
 std::size_t Character_Length(std::string_view s, std::size_t i) {
-    std::size_t n = 1;
-    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-    while (i + n + 1 < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i + n]), b1 = static_cast<unsigned char>(s[i + n + 1]);
-        if (!((b0 == 0xCC && b1 >= 0x80) || (b0 == 0xCD && b1 <= 0xAF))) break;
-        n += 2;
+    std::size_t end = i;
+    cp437_detail::Decode_Utf8(s, end);
+    while (end < s.size()) {
+        std::size_t next = end;
+        if (!Is_Mark(cp437_detail::Decode_Utf8(s, next))) break;
+        end = next;
     }
-    return n;
+    return end - i;
 }
 
 // A heading (bold or underlined throughout, or in a bold font, in the text colour) or a label

@@ -75,10 +75,6 @@ const Loaded_Face& Sign_Face(bool bold) { return Faces()[Sign_Faces + (bold ? 1 
 
 bool Holds(const Loaded_Face& face, char32_t c) { return !face.glyphs || FT_Get_Char_Index(face.glyphs, c) != 0; }
 
-double Shift_Of(const Base_Font& font, const Text_Attributes& a) {
-    return a.shift < 0 ? font.size * Lowered_By : a.shift > 0 ? -font.size * Raised_By : 0.0;
-}
-
 void Select(cairo_t* cr, const Loaded_Face& face, double size, bool italic) {
     cairo_set_font_face(cr, face.face);
     cairo_matrix_t m;
@@ -178,6 +174,10 @@ double Text_Size(const Base_Font& font, const Text_Attributes& a) {
     return a.shift != 0 ? font.size * Small_Text : font.size;
 }
 
+double Baseline_Shift(const Base_Font& font, const Text_Attributes& a) {
+    return a.shift < 0 ? font.size * Lowered_By : a.shift > 0 ? -font.size * Raised_By : 0.0;
+}
+
 // A combining mark adds no width: it is drawn back over the character before it by its own
 // advance (0 in a proportional face).
 double Text_Width(cairo_t* cr, const Base_Font& font, const Text_Attributes& attributes, std::string_view utf8) {
@@ -201,7 +201,7 @@ void Draw_Text(cairo_t* cr, const Base_Font& font, const Text_Attributes& attrib
                std::string_view utf8, Rgb8 colour) {
     if (utf8.empty()) return;
     const double size = Text_Size(font, attributes);
-    const double y = baseline + Shift_Of(font, attributes);
+    const double y = baseline + Baseline_Shift(font, attributes);
     cairo_set_source_rgb(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
     auto show = [&](std::string_view text, const Loaded_Face& face, double at) {
         Select(cr, face, size, attributes.italic);

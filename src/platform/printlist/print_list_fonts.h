@@ -47,6 +47,8 @@ double Text_Width(cairo_t* cr, const Base_Font& font, const Text_Attributes& att
 double Character_Width(cairo_t* cr, const Base_Font& font);
 // The size at which text with the attributes is drawn (smaller for lowered and raised text).
 double Text_Size(const Base_Font& font, const Text_Attributes& attributes);
+// How far text with the attributes is drawn below the line's baseline (negative: above it).
+double Baseline_Shift(const Base_Font& font, const Text_Attributes& attributes);
 
 // Draws UTF-8 text with its left end on the baseline point, in the colour.
 void Draw_Text(cairo_t* cr, const Base_Font& font, const Text_Attributes& attributes, double x, double baseline,

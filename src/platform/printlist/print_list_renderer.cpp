@@ -220,8 +220,7 @@ struct Renderer {
         Placed_Line placed{out.pages, lines_drawn, l.source, l.continuation, l.table, top, l.height, baseline, {}};
         for (const Line_Item& item : l.items) {
             const Text_Piece& p = item.piece;
-            const double shift = p.attributes.shift < 0 ? 0.2 : p.attributes.shift > 0 ? -0.35 : 0.0;
-            placed.pieces.push_back({p.text, item.x, baseline + shift * l.font.size,
+            placed.pieces.push_back({p.text, item.x, baseline + Baseline_Shift(l.font, p.attributes),
                                      Text_Width(out.cr, l.font, p.attributes, p.text), Text_Size(l.font, p.attributes),
                                      p.attributes, p.coloured, p.colour, item.tab, item.offset});
         }

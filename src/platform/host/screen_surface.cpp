@@ -139,12 +139,8 @@ void Apply(std::uint32_t& p, std::uint32_t colour) {
 void Paint_Span(long long y, long long x1, long long x2, std::uint32_t colour) {
     std::uint32_t* const p = Row(y) + x1;
     const std::size_t n = static_cast<std::size_t>(x2 - x1 + 1);
-    switch (screen.raster_op) {
-        case 1: for (std::size_t k = 0; k < n; ++k) p[k] &= colour; break;
-        case 2: for (std::size_t k = 0; k < n; ++k) p[k] |= colour; break;
-        case 3: for (std::size_t k = 0; k < n; ++k) p[k] ^= 0xFFFFFF; break;
-        default: std::fill_n(p, n, colour); break;
-    }
+    if (screen.raster_op == 0) std::fill_n(p, n, colour);   // the plain copy, by far the most common
+    else for (std::size_t k = 0; k < n; ++k) Apply(p[k], colour);
 }
 
 // The part of x1..x2 on row y inside the clip; false when none.

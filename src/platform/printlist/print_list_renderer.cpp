@@ -233,10 +233,9 @@ struct Renderer {
     // of that tab's column, one indented by leading blanks where its text began.
     struct Line_Layout {
         Renderer& r;
-        Base_Font font;
-        double next_x, right, height;
+        double next_x, right;
         const Tab_Set& tabs;
-        Output_Line line;
+        Output_Line line;                  // the output line being filled, in the text line's font
         double x;
         double column;                     // where a continuation line begins
         bool start = true;                 // no word on this output line yet
@@ -251,7 +250,7 @@ struct Renderer {
                 if (s > at + 0.01) return s;
             if (tabs.step > 0.0) return tabs.origin + tabs.step * (std::floor((at - tabs.origin) / tabs.step + 1e-6) + 1.0);
             stop = false;
-            return at + Text_Width(r.out.cr, font, p.attributes, " ");
+            return at + Text_Width(r.out.cr, line.font, p.attributes, " ");
         }
 
         void Emit(bool keep) {
@@ -286,7 +285,7 @@ struct Renderer {
                 double from_x = x;
                 for (std::size_t i = 0; i < s.size();) {
                     const std::size_t n = Character_Length(s, i);
-                    const double w = Text_Width(r.out.cr, font, part.piece.attributes, s.substr(i, n));
+                    const double w = Text_Width(r.out.cr, line.font, part.piece.attributes, s.substr(i, n));
                     if (x + w > right && !start) {
                         if (i > from) Add(from_x, part, from, i - from);
                         Emit(true);
@@ -312,7 +311,7 @@ struct Renderer {
             } else {
                 for (const Line_Item& part : word.parts) {
                     Add(x, part, 0, part.piece.text.size());
-                    x += Text_Width(r.out.cr, font, part.piece.attributes, part.piece.text);
+                    x += Text_Width(r.out.cr, line.font, part.piece.attributes, part.piece.text);
                 }
             }
             start = false;
@@ -436,9 +435,8 @@ struct Renderer {
         const std::vector<Token> tokens = Tokens(split.pieces, font, plain);
         ++sources;
         if (keep_layout) result.sources.push_back(plain);
-        Line_Layout layout{*this, font, next_x, std::max(Right(), first_x + Smallest_Text_Width), height, tabs,
-                           {}, first_x, next_x};
-        layout.line = {font, height, Left(), Right(), sources, false, table, {}, {}};
+        Line_Layout layout{*this, next_x, std::max(Right(), first_x + Smallest_Text_Width), tabs,
+                           {font, height, Left(), Right(), sources, false, table, {}, {}}, first_x, next_x};
         for (const Token& t : tokens) layout.Lay_Out(t);
         for (const Text_Piece& p : extra) layout.line.decorations.push_back(p);
         layout.Emit(keep);

@@ -124,7 +124,6 @@ struct Renderer {
     std::vector<Held> held;
     int line = 0;                          // file line of the item being drawn
     int sources = 0;                       // text lines laid out
-    int lines_drawn = 0;
 
     explicit Renderer(Print_List_Render_Result& r) : result(r) {}
 
@@ -215,9 +214,9 @@ struct Renderer {
             Draw_Text(out.cr, l.font, item.piece.attributes, item.x, baseline, item.piece.text,
                       item.piece.coloured ? item.piece.colour : Rgb8{});
         fresh = false;
-        ++lines_drawn;
         if (!keep_layout) return;
-        Placed_Line placed{out.pages, lines_drawn, l.source, l.continuation, l.table, top, l.height, baseline, {}};
+        const int number = static_cast<int>(result.lines.size()) + 1;
+        Placed_Line placed{out.pages, number, l.source, l.continuation, l.table, top, l.height, baseline, {}};
         for (const Line_Item& item : l.items) {
             const Text_Piece& p = item.piece;
             placed.pieces.push_back({p.text, item.x, baseline + Baseline_Shift(l.font, p.attributes),

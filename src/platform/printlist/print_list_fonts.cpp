@@ -203,12 +203,11 @@ void Draw_Text(cairo_t* cr, const Base_Font& font, const Text_Attributes& attrib
     const double size = Text_Size(font, attributes);
     const double y = baseline + Baseline_Shift(font, attributes);
     cairo_set_source_rgb(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
-    auto show = [&](std::string_view text, const Loaded_Face& face, double at) {
-        Select(cr, face, size, attributes.italic);
+    // Shows the text in the selected face with its left end at `at`.
+    auto put = [&](std::string_view text, double at) {
         const std::string s(text);
         cairo_move_to(cr, at, y);
         cairo_show_text(cr, s.c_str());
-        return Advance(cr, text);
     };
     double end = x;
     if (font.family == Font_Family::Mono) {
@@ -219,16 +218,18 @@ void Draw_Text(cairo_t* cr, const Base_Font& font, const Text_Attributes& attrib
                                 [&](std::string_view c, const Loaded_Face& face, double at, bool mark) {
                                     Select(cr, face, size, attributes.italic);
                                     const double w = Advance(cr, c);
-                                    show(c, face, x + at + (mark ? cell - w : (cell - w) / 2.0));
+                                    put(c, x + at + (mark ? cell - w : (cell - w) / 2.0));
                                 });
     } else {
         const bool bold = font.bold || attributes.bold;
         For_Each_Run(utf8, Main_Face(font.family, bold, attributes.italic), Sign_Face(bold), [&](const Face_Run& run) {
+            Select(cr, *run.face, size, attributes.italic);
+            const double w = Advance(cr, run.text);
             if (run.mark) {
-                Select(cr, *run.face, size, attributes.italic);
-                show(run.text, *run.face, end - Advance(cr, run.text));
+                put(run.text, end - w);
             } else {
-                end += show(run.text, *run.face, end);
+                put(run.text, end);
+                end += w;
             }
         });
     }

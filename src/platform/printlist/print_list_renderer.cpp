@@ -136,10 +136,15 @@ struct Renderer {
     // what waits on it stays there. Otherwise what waits goes along to the top of the new page.
     void New_Page() {
         if (stopped) return;
-        if (fresh) Release_Held();
         if (fresh) {
-            y = Body_Top;
-            return;
+            // Lines waiting on the empty page are drawn there, and the page is broken after them;
+            // waiting outline entries alone leave it empty.
+            const bool lines_wait = std::any_of(held.begin(), held.end(), [](const Held& h) { return h.is_line; });
+            Release_Held();
+            if (!lines_wait) {
+                y = Body_Top;
+                return;
+            }
         }
         if (out.pages >= Print_List_Page_Limit) {
             Warn("mehr als " + std::to_string(Print_List_Page_Limit) + " Seiten, der Rest fehlt");

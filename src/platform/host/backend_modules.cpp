@@ -46,7 +46,10 @@ const void* Open_Module(const char* file, const char* entry, const char* librari
     using Entry = const void* (*)();
     const auto get = reinterpret_cast<Entry>(dlsym(handle, entry));
     const void* table = get ? get() : nullptr;
-    if (!table) reason = "Modul " + path + " ist kein Modul dieses Programms (" + entry + " fehlt)";
+    if (!table) {
+        reason = "Modul " + path + " ist kein Modul dieses Programms (" + entry + " fehlt)";
+        dlclose(handle);
+    }
     return table;
 }
 

@@ -29,7 +29,7 @@ int Write_Png(const char* path, const std::uint32_t* pixels, int width, int heig
     return cairo_surface_write_to_png(image.get(), path) == CAIRO_STATUS_SUCCESS ? 1 : 0;
 }
 
-const Drawing_Module Table = {Backend_Module_Interface, Render_Print_List, Write_Png};
+const Drawing_Module Table = {Backend_Module_Interface, Draw_Print_List, Write_Png};
 
 }  // namespace
 

@@ -12,9 +12,18 @@
 #include "platform/host/screen_font_tables.h"
 #include "platform/host/screen_raster.h"
 
-int RFONT_WIDTH = 8;
-int RFONT_HEIGHT = 13;
-int RFONT_SPACE = 0;
+namespace {
+
+// The records' start values (those of the 8x13 face), set again by the reset.
+constexpr int Start_Width = 8;
+constexpr int Start_Height = 13;
+constexpr int Start_Space = 0;
+
+}  // namespace
+
+int RFONT_WIDTH = Start_Width;
+int RFONT_HEIGHT = Start_Height;
+int RFONT_SPACE = Start_Space;
 
 namespace {
 
@@ -108,9 +117,9 @@ void Init_RFont() {
 
 void Reset_Screen_Font_State() {
     fonts = Font_State{};
-    RFONT_WIDTH = 8;
-    RFONT_HEIGHT = 13;
-    RFONT_SPACE = 0;
+    RFONT_WIDTH = Start_Width;
+    RFONT_HEIGHT = Start_Height;
+    RFONT_SPACE = Start_Space;
 }
 
 void Pop_RFont(int font) {

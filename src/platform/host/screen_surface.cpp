@@ -19,17 +19,27 @@
 #include "platform/host/host_trace.h"
 #include "platform/host/screen_raster.h"
 
-int NPIXEL_X = 1024;
-int NPIXEL_Y = 768;
-int WHITE_CI = 0xFFFFFF;
-int BLACK_CI = 0x000000;
-int BUTTON_CI = 0xD4D0C8;
-int MENUE_CI = 0xD4D0C8;
+namespace {
+
+// The start values of the records below, set again when graphics mode ends or the state is reset.
+constexpr int Default_Width = 1024;
+constexpr int Default_Height = 768;
+constexpr int Start_White = 0xFFFFFF;
+constexpr int Start_Black = 0x000000;
+constexpr int Start_Button = 0xD4D0C8;
+constexpr int Start_Menu = 0xD4D0C8;
+
+}  // namespace
+
+int NPIXEL_X = Default_Width;
+int NPIXEL_Y = Default_Height;
+int WHITE_CI = Start_White;
+int BLACK_CI = Start_Black;
+int BUTTON_CI = Start_Button;
+int MENUE_CI = Start_Menu;
 
 namespace {
 
-constexpr int Default_Width = 1024;
-constexpr int Default_Height = 768;
 constexpr int Largest_Side = 4096;
 constexpr int Saved_Rectangle_Limit = 64;
 constexpr int Widest_Line = 100;
@@ -129,12 +139,8 @@ void Apply(std::uint32_t& p, std::uint32_t colour) {
 void Paint_Span(long long y, long long x1, long long x2, std::uint32_t colour) {
     std::uint32_t* const p = Row(y) + x1;
     const std::size_t n = static_cast<std::size_t>(x2 - x1 + 1);
-    switch (screen.raster_op) {
-        case 1: for (std::size_t k = 0; k < n; ++k) p[k] &= colour; break;
-        case 2: for (std::size_t k = 0; k < n; ++k) p[k] |= colour; break;
-        case 3: for (std::size_t k = 0; k < n; ++k) p[k] ^= 0xFFFFFF; break;
-        default: std::fill_n(p, n, colour); break;
-    }
+    if (screen.raster_op == 0) std::fill_n(p, n, colour);   // the plain copy, by far the most common
+    else for (std::size_t k = 0; k < n; ++k) Apply(p[k], colour);
 }
 
 // The part of x1..x2 on row y inside the clip; false when none.
@@ -343,10 +349,10 @@ void Exit_Grafik_Mode() {
 
 void Reset_Screen_Surface_State() {
     Exit_Grafik_Mode();
-    WHITE_CI = 0xFFFFFF;
-    BLACK_CI = 0x000000;
-    BUTTON_CI = 0xD4D0C8;
-    MENUE_CI = 0xD4D0C8;
+    WHITE_CI = Start_White;
+    BLACK_CI = Start_Black;
+    BUTTON_CI = Start_Button;
+    MENUE_CI = Start_Menu;
     concurrent_drawing.store(false, std::memory_order_release);
     presenting_thread = std::this_thread::get_id();
 }

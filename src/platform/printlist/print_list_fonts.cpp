@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "common/cp437.h"
+
 namespace {
 
 constexpr double Small_Text = 0.8;         // size of lowered and raised text
@@ -73,29 +75,12 @@ const Loaded_Face& Sign_Face(bool bold) { return Faces()[Sign_Faces + (bold ? 1 
 
 bool Holds(const Loaded_Face& face, char32_t c) { return !face.glyphs || FT_Get_Char_Index(face.glyphs, c) != 0; }
 
-double Shift_Of(const Base_Font& font, const Text_Attributes& a) {
-    return a.shift < 0 ? font.size * Lowered_By : a.shift > 0 ? -font.size * Raised_By : 0.0;
-}
-
 void Select(cairo_t* cr, const Loaded_Face& face, double size, bool italic) {
     cairo_set_font_face(cr, face.face);
     cairo_matrix_t m;
     cairo_matrix_init(&m, size, 0.0, italic && !face.italic ? -Slant * size : 0.0, size, 0.0, 0.0);
     cairo_set_font_matrix(cr, &m);
 }
-
-// One code point of UTF-8 text from position i on (the text comes from the CP437 seam and is
-// well formed); i is moved behind it.
-char32_t Next_Code_Point(std::string_view s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int n = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
-    char32_t c = n == 0 ? b : b & (0x3F >> n);
-    for (int k = 1; k <= n && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += n + 1;
-    return c;
-}
-
-bool Is_Mark(char32_t c) { return c >= 0x300 && c <= 0x36F; }
 
 // A stretch of text drawn with one face: a run of ordinary characters, or one combining mark.
 struct Face_Run {
@@ -113,7 +98,7 @@ void For_Each_Run(std::string_view utf8, const Loaded_Face& main, const Loaded_F
     const Loaded_Face* face = nullptr;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t at = i;
-        const char32_t c = Next_Code_Point(utf8, i);
+        const char32_t c = cp437_detail::Decode_Utf8(utf8, i);
         if (Is_Mark(c)) {
             if (at > start) f(Face_Run{utf8.substr(start, at - start), face, false});
             f(Face_Run{utf8.substr(at, i - at), face ? face : &main, true});
@@ -159,7 +144,7 @@ double For_Each_Cell(cairo_t* cr, const Base_Font& font, const Text_Attributes& 
         }
         for (std::size_t i = 0; i < run.text.size();) {
             const std::size_t from = i;
-            Next_Code_Point(run.text, i);
+            cp437_detail::Decode_Utf8(run.text, i);
             f(run.text.substr(from, i - from), *run.face, at, false);
             at += cell;
         }
@@ -168,6 +153,8 @@ double For_Each_Cell(cairo_t* cr, const Base_Font& font, const Text_Attributes& 
 }
 
 }  // namespace
+
+bool Is_Mark(char32_t c) { return c >= 0x300 && c <= 0x36F; }
 
 Base_Font Print_List_Font(int number) {
     if (number == 5) return {Font_Family::Sans, true, 12.0};
@@ -185,6 +172,10 @@ void Set_Print_List_Font_Options(cairo_t* cr) {
 
 double Text_Size(const Base_Font& font, const Text_Attributes& a) {
     return a.shift != 0 ? font.size * Small_Text : font.size;
+}
+
+double Baseline_Shift(const Base_Font& font, const Text_Attributes& a) {
+    return a.shift < 0 ? font.size * Lowered_By : a.shift > 0 ? -font.size * Raised_By : 0.0;
 }
 
 // A combining mark adds no width: it is drawn back over the character before it by its own
@@ -210,14 +201,13 @@ void Draw_Text(cairo_t* cr, const Base_Font& font, const Text_Attributes& attrib
                std::string_view utf8, Rgb8 colour) {
     if (utf8.empty()) return;
     const double size = Text_Size(font, attributes);
-    const double y = baseline + Shift_Of(font, attributes);
+    const double y = baseline + Baseline_Shift(font, attributes);
     cairo_set_source_rgb(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
-    auto show = [&](std::string_view text, const Loaded_Face& face, double at) {
-        Select(cr, face, size, attributes.italic);
+    // Shows the text in the selected face with its left end at `at`.
+    auto put = [&](std::string_view text, double at) {
         const std::string s(text);
         cairo_move_to(cr, at, y);
         cairo_show_text(cr, s.c_str());
-        return Advance(cr, text);
     };
     double end = x;
     if (font.family == Font_Family::Mono) {
@@ -228,16 +218,18 @@ void Draw_Text(cairo_t* cr, const Base_Font& font, const Text_Attributes& attrib
                                 [&](std::string_view c, const Loaded_Face& face, double at, bool mark) {
                                     Select(cr, face, size, attributes.italic);
                                     const double w = Advance(cr, c);
-                                    show(c, face, x + at + (mark ? cell - w : (cell - w) / 2.0));
+                                    put(c, x + at + (mark ? cell - w : (cell - w) / 2.0));
                                 });
     } else {
         const bool bold = font.bold || attributes.bold;
         For_Each_Run(utf8, Main_Face(font.family, bold, attributes.italic), Sign_Face(bold), [&](const Face_Run& run) {
+            Select(cr, *run.face, size, attributes.italic);
+            const double w = Advance(cr, run.text);
             if (run.mark) {
-                Select(cr, *run.face, size, attributes.italic);
-                show(run.text, *run.face, end - Advance(cr, run.text));
+                put(run.text, end - w);
             } else {
-                end += show(run.text, *run.face, end);
+                put(run.text, end);
+                end += w;
             }
         });
     }

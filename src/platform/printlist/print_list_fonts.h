@@ -38,11 +38,17 @@ inline constexpr double Capital_Height = 0.688;
 // Glyph options for every context that draws or measures text.
 void Set_Print_List_Font_Options(cairo_t* cr);
 
+// A combining mark (U+0300 to U+036F, the macron of λ̄ among them): drawn over the character
+// before it.
+bool Is_Mark(char32_t c);
+
 double Text_Width(cairo_t* cr, const Base_Font& font, const Text_Attributes& attributes, std::string_view utf8);
 // The width of the digit 0 in the font: the character unit of paragraph lengths and table tabs.
 double Character_Width(cairo_t* cr, const Base_Font& font);
 // The size at which text with the attributes is drawn (smaller for lowered and raised text).
 double Text_Size(const Base_Font& font, const Text_Attributes& attributes);
+// How far text with the attributes is drawn below the line's baseline (negative: above it).
+double Baseline_Shift(const Base_Font& font, const Text_Attributes& attributes);
 
 // Draws UTF-8 text with its left end on the baseline point, in the colour.
 void Draw_Text(cairo_t* cr, const Base_Font& font, const Text_Attributes& attributes, double x, double baseline,

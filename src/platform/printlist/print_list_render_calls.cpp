@@ -1,7 +1,7 @@
 // The print-list renderer as the program, the viewer program and the tests call it: reading the
 // file and naming the PDF need no drawing library; the rendering itself runs in the drawing module
-// (backend_modules.h), loaded at the first page drawn. In the module, Render_Print_List is the
-// renderer itself (print_list_renderer.cpp).
+// (backend_modules.h), loaded at the first page drawn, whose table leads to Draw_Print_List
+// (print_list_renderer.cpp).
 #include <cstdio>
 #include <memory>
 

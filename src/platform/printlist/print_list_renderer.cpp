@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "common/cp437.h"
 #include "platform/printlist/print_list_fonts.h"
 #include "platform/printlist/print_list_graphics.h"
 #include "platform/printlist/print_list_page.h"
@@ -80,14 +81,14 @@ bool Is_Blank(char c) { return c == ' '; }
 
 // The code point at i with the combining marks after it: a character is never cut from its mark.
 std::size_t Character_Length(std::string_view s, std::size_t i) {
-    std::size_t n = 1;
-    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-    while (i + n + 1 < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i + n]), b1 = static_cast<unsigned char>(s[i + n + 1]);
-        if (!((b0 == 0xCC && b1 >= 0x80) || (b0 == 0xCD && b1 <= 0xAF))) break;
-        n += 2;
+    std::size_t end = i;
+    cp437_detail::Decode_Utf8(s, end);
+    while (end < s.size()) {
+        std::size_t next = end;
+        if (!Is_Mark(cp437_detail::Decode_Utf8(s, next))) break;
+        end = next;
     }
-    return n;
+    return end - i;
 }
 
 // A heading (bold or underlined throughout, or in a bold font, in the text colour) or a label
@@ -123,7 +124,6 @@ struct Renderer {
     std::vector<Held> held;
     int line = 0;                          // file line of the item being drawn
     int sources = 0;                       // text lines laid out
-    int lines_drawn = 0;
 
     explicit Renderer(Print_List_Render_Result& r) : result(r) {}
 
@@ -136,10 +136,15 @@ struct Renderer {
     // what waits on it stays there. Otherwise what waits goes along to the top of the new page.
     void New_Page() {
         if (stopped) return;
-        if (fresh) Release_Held();
         if (fresh) {
-            y = Body_Top;
-            return;
+            // Lines waiting on the empty page are drawn there, and the page is broken after them;
+            // waiting outline entries alone leave it empty.
+            const bool lines_wait = std::any_of(held.begin(), held.end(), [](const Held& h) { return h.is_line; });
+            Release_Held();
+            if (!lines_wait) {
+                y = Body_Top;
+                return;
+            }
         }
         if (out.pages >= Print_List_Page_Limit) {
             Warn("mehr als " + std::to_string(Print_List_Page_Limit) + " Seiten, der Rest fehlt");
@@ -214,13 +219,12 @@ struct Renderer {
             Draw_Text(out.cr, l.font, item.piece.attributes, item.x, baseline, item.piece.text,
                       item.piece.coloured ? item.piece.colour : Rgb8{});
         fresh = false;
-        ++lines_drawn;
         if (!keep_layout) return;
-        Placed_Line placed{out.pages, lines_drawn, l.source, l.continuation, l.table, top, l.height, baseline, {}};
+        const int number = static_cast<int>(result.lines.size()) + 1;
+        Placed_Line placed{out.pages, number, l.source, l.continuation, l.table, top, l.height, baseline, {}};
         for (const Line_Item& item : l.items) {
             const Text_Piece& p = item.piece;
-            const double shift = p.attributes.shift < 0 ? 0.2 : p.attributes.shift > 0 ? -0.35 : 0.0;
-            placed.pieces.push_back({p.text, item.x, baseline + shift * l.font.size,
+            placed.pieces.push_back({p.text, item.x, baseline + Baseline_Shift(l.font, p.attributes),
                                      Text_Width(out.cr, l.font, p.attributes, p.text), Text_Size(l.font, p.attributes),
                                      p.attributes, p.coloured, p.colour, item.tab, item.offset});
         }
@@ -233,10 +237,9 @@ struct Renderer {
     // of that tab's column, one indented by leading blanks where its text began.
     struct Line_Layout {
         Renderer& r;
-        Base_Font font;
-        double next_x, right, height;
+        double next_x, right;
         const Tab_Set& tabs;
-        Output_Line line;
+        Output_Line line;                  // the output line being filled, in the text line's font
         double x;
         double column;                     // where a continuation line begins
         bool start = true;                 // no word on this output line yet
@@ -251,7 +254,7 @@ struct Renderer {
                 if (s > at + 0.01) return s;
             if (tabs.step > 0.0) return tabs.origin + tabs.step * (std::floor((at - tabs.origin) / tabs.step + 1e-6) + 1.0);
             stop = false;
-            return at + Text_Width(r.out.cr, font, p.attributes, " ");
+            return at + Text_Width(r.out.cr, line.font, p.attributes, " ");
         }
 
         void Emit(bool keep) {
@@ -286,7 +289,7 @@ struct Renderer {
                 double from_x = x;
                 for (std::size_t i = 0; i < s.size();) {
                     const std::size_t n = Character_Length(s, i);
-                    const double w = Text_Width(r.out.cr, font, part.piece.attributes, s.substr(i, n));
+                    const double w = Text_Width(r.out.cr, line.font, part.piece.attributes, s.substr(i, n));
                     if (x + w > right && !start) {
                         if (i > from) Add(from_x, part, from, i - from);
                         Emit(true);
@@ -312,7 +315,7 @@ struct Renderer {
             } else {
                 for (const Line_Item& part : word.parts) {
                     Add(x, part, 0, part.piece.text.size());
-                    x += Text_Width(r.out.cr, font, part.piece.attributes, part.piece.text);
+                    x += Text_Width(r.out.cr, line.font, part.piece.attributes, part.piece.text);
                 }
             }
             start = false;
@@ -436,9 +439,8 @@ struct Renderer {
         const std::vector<Token> tokens = Tokens(split.pieces, font, plain);
         ++sources;
         if (keep_layout) result.sources.push_back(plain);
-        Line_Layout layout{*this, font, next_x, std::max(Right(), first_x + Smallest_Text_Width), height, tabs,
-                           {}, first_x, next_x};
-        layout.line = {font, height, Left(), Right(), sources, false, table, {}, {}};
+        Line_Layout layout{*this, next_x, std::max(Right(), first_x + Smallest_Text_Width), tabs,
+                           {font, height, Left(), Right(), sources, false, table, {}, {}}, first_x, next_x};
         for (const Token& t : tokens) layout.Lay_Out(t);
         for (const Text_Piece& p : extra) layout.line.decorations.push_back(p);
         layout.Emit(keep);
@@ -631,7 +633,7 @@ struct Renderer {
 
 }  // namespace
 
-Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_List_Render_Options& options) {
+Print_List_Render_Result Draw_Print_List(std::string_view bytes, const Print_List_Render_Options& options) {
     Print_List_Render_Result result;
     result.read = true;
     const std::vector<Print_List_Item> items = Read_Print_List(bytes, result.warnings);

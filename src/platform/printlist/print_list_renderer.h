@@ -73,6 +73,8 @@ inline constexpr int Print_List_Page_Limit = 5000;
 
 Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_List_Render_Options& options);
 Print_List_Render_Result Render_Print_List_File(const std::string& path, const Print_List_Render_Options& options);
+// The renderer itself, in the drawing module: Render_Print_List calls it through the module's table.
+Print_List_Render_Result Draw_Print_List(std::string_view bytes, const Print_List_Render_Options& options);
 
 // The PDF beside a print list: the path with its extension replaced by ".pdf" (added when there is
 // none).

@@ -49,7 +49,7 @@ inline constexpr Field_Quantity Moment_Input{1e6, Negative_Input::Accepted};    
 inline constexpr Field_Quantity Length_Input{10000, Negative_Input::Zero};       // mm: distances, widths, lengths
 inline constexpr Field_Quantity Thickness_Input{1000, Negative_Input::Zero};     // mm: plates, welds
 inline constexpr Field_Quantity Strength_Input{5000, Negative_Input::Zero};      // N/mm²
-inline constexpr Field_Quantity Bolt_Strength_Input{5000, Negative_Input::Absolute, "Festigkeit als Betrag übernommen"};
+inline constexpr Field_Quantity Bolt_Strength_Input{5000, Negative_Input::Absolute, "Festigkeit als Betrag übernommen"_cp};
 inline constexpr Field_Quantity Modulus_Input{1e6, Negative_Input::Zero};        // N/mm²
 inline constexpr Field_Quantity Factor_Input{10, Negative_Input::Zero};
 inline constexpr Field_Quantity Partial_Factor_Input{10, Negative_Input::Refused};   // divides: above 0

@@ -161,7 +161,7 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
         const bool fillet = w.type == Weld_Fillet;
         // A fillet weld's throat is taken as its absolute value; the other welds keep what is typed.
         const Field_Quantity throat{Thickness_Input.upper, fillet ? Negative_Input::Absolute : Negative_Input::Accepted,
-                                    "Nahtdicke als Betrag übernommen"};
+                                    "Nahtdicke als Betrag übernommen"_cp};
         Add_Value_Row(area, x, *y, {throat_label, 0, "a", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, throat}, &w.a,
                       fillet ? Clamp_Throat_Absolute : nullptr, throat_slot, colours);
         *y += row_pitch;

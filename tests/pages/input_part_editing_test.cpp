@@ -47,4 +47,37 @@ TEST_F(InputPartEditing, ThroatClampBelongsToFilletWeldsOnly) {
     }
 }
 
+// A negative throat or bolt strength is taken as its absolute value, and the note said at the field
+// is drawn as readable text (the trace shows the screen's code page as UTF-8).
+TEST_F(InputPartEditing, NotesOfValuesTakenAsAbsoluteAreDrawnReadably) {
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    // Typed and taken with Enter; the script's end closes the editor Enter opened on the next field.
+    const auto take = [&](const double* value, const char* typed) {
+        const View_Area_Item* field = Field(value);
+        const std::string script = "click " + std::to_string(field->x1 + 10) + " " + std::to_string(field->y1 - 2) +
+                                   "\ntype \"" + typed + "\"\nkey Enter\n";
+        return Run_Headless(script, [&] {
+                   Show_View_Area(area);
+                   return Handle_View_Area_Event(area);
+               })
+            .trace;
+    };
+    Weld w{};
+    Init_Weld(&w);
+    w.type = Weld_Fillet;
+    Draw_Weld_Input(&w, area, 10, &y, 22, 18, 600, 1, 0, nullptr);
+    std::string trace = take(&w.a, "-4");
+    EXPECT_EQ(w.a, 4);
+    EXPECT_NE(trace.find(" 192,0,0 \"Nahtdicke als Betrag übernommen\"\n"), std::string::npos) << trace;
+
+    New_Page();
+    Fastener f{};
+    Default_Fastener(&f);
+    f.own_strengths = 1;
+    Draw_Fastener_Input(&f, area, 10, &y, 22, 18, 600, 1, 0, 1);
+    trace = take(&f.f_ub, "-900");
+    EXPECT_EQ(f.f_ub, 900);
+    EXPECT_NE(trace.find(" 192,0,0 \"Festigkeit als Betrag übernommen\"\n"), std::string::npos) << trace;
+}
+
 }  // namespace

@@ -96,8 +96,8 @@ void Clear_View_Area_Notice(int area);
 // The text a float field shows: its zero text for a value the format writes as 0, else the value in
 // the field's format. A text longer than the field's width (the format's text of 0.0) is shortened
 // only to a form that reads back as the same number (the zeros ending the fraction dropped, then the
-// exponent form such as 1.0e9), padded on the left to the width; when no such form fits, the whole
-// text shows and the field widens.
+// exponent form such as 1.0e9, or 1e9 where only that fits), padded on the left to the width; when
+// no such form fits, the whole text shows and the field widens.
 std::string Float_Field_Text(const View_Area_Item& it);
 // 1-bit masks of up to 16 by 13 pixels, rows of 16 bits from the top, the leftmost pixel in the
 // highest bit; a shorter mask leaves its last rows 0. Draw_Mask paints the set bits in the current

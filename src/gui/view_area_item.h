@@ -90,7 +90,8 @@ struct View_Area_Item {
     bool has_text = false;         // a label-less box has none
     char* buffer = nullptr;        // Text_Field, Multi_Line_Text: the caller's buffer, edited in place
     std::string second_text;       // owned: shown instead of a disabled field; a button's tooltip
-    std::string zero_text;         // Float_Field: shown instead of a value its format writes as 0
+    std::string low_text;          // Float_Field: shown instead of a value below low_bound
+    double low_bound = 0;
     std::optional<Float_Field_Limit> limit;   // Float_Field: what it accepts
     View_Area_Painter painter = nullptr;
     View_Item_Change_Callback on_change = nullptr;

@@ -301,11 +301,12 @@ int Last_Float_Field_Right(int area) {
     return it->x1 + w + (w & 1) + 7;   // the box's even width and the dotted frame outside it
 }
 
-void Set_Float_Field_Zero_Text(int area, const char* text) {
+void Set_Float_Field_Low_Text(int area, const char* text, double bound) {
     Scrollable_View_Area* a = View_Area_Of(area);
     View_Area_Item* it = Last(area, {View_Item_Kind::Float_Field});
     if (!a || !it) return;
-    it->zero_text = Copy(text);
+    it->low_text = Copy(text);
+    it->low_bound = bound;
     Grow(*a, static_cast<long long>(it->x1) + Width_In_Font(Float_Field_Text(*it).c_str(), it->font) + Margin,
          static_cast<long long>(it->y1) + Margin);
 }

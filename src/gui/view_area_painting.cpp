@@ -303,7 +303,7 @@ void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[
 std::string Float_Field_Text(const View_Area_Item& it) {
     const double value = it.number ? *it.number : 0.0;
     const std::string text = Format_Float_Text(it.text.c_str(), value);
-    if (!it.zero_text.empty() && std::strtod(text.c_str(), nullptr) == 0.0) return it.zero_text;
+    if (!it.low_text.empty() && !(value >= it.low_bound)) return it.low_text;
     const std::size_t width = static_cast<std::size_t>(std::max(0, it.state));
     if (text.size() <= width) return text;
     const std::string compact = Compact_Number(text, width);

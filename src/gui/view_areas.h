@@ -93,8 +93,8 @@ void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2,
 // an empty text, or Clear_View_Area_Notice, takes it away.
 void Set_View_Area_Notice(int area, const double* field, const std::string& text);
 void Clear_View_Area_Notice(int area);
-// The text a float field shows: its zero text for a value the format writes as 0, else the value in
-// the field's format. A text longer than the field's width (the format's text of 0.0) is shortened
+// The text a float field shows: its low text for a value below its low bound, else the value in the
+// field's format. A text longer than the field's width (the format's text of 0.0) is shortened
 // only to a form that reads back as the same number (the zeros ending the fraction dropped, then the
 // exponent form such as 1.0e9, or 1e9 where only that fits), padded on the left to the width; when
 // no such form fits, the whole text shows and the field widens.

@@ -155,7 +155,7 @@ void Paint_Field(const View_Area_Item& it, int X, int Y) {
     pxFgc(it.colour);
     Text_At(X, Y, text, it.x2 == 1);
     Push_RFont();
-    Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, enabled ? c.black : c.grey);
+    Dotted_Frame(X - 7, Y - 13, Field_Frame_Right(X, w), Y + 5, enabled ? c.black : c.grey);
 }
 
 // A drop-down field: the selected entry's text, cut at the field's edge, and the arrow box. An
@@ -309,6 +309,8 @@ std::string Float_Field_Text(const View_Area_Item& it) {
     const std::string compact = Compact_Number(text, width);
     return compact.empty() ? text : std::string(width - compact.size(), ' ') + compact;
 }
+
+int Field_Frame_Right(int x, int text_width) { return x + Even(text_width) + 7; }
 
 void Dotted_Frame(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);

@@ -99,6 +99,9 @@ void Clear_View_Area_Notice(int area);
 // exponent form such as 1.0e9, or 1e9 where only that fits), padded on the left to the width; when
 // no such form fits, the whole text shows and the field widens.
 std::string Float_Field_Text(const View_Area_Item& it);
+// The right edge of the dotted frame of a field whose text, text_width px wide, starts at x: the white
+// box under the text takes the width made even and 6 px on either side, the frame stands 1 px outside.
+int Field_Frame_Right(int x, int text_width);
 // 1-bit masks of up to 16 by 13 pixels, rows of 16 bits from the top, the leftmost pixel in the
 // highest bit; a shorter mask leaves its last rows 0. Draw_Mask paints the set bits in the current
 // colour over x1..x2, y1..y2.

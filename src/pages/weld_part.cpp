@@ -169,8 +169,7 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
     if (w.type == Weld_Fillet && !reduced) {
         Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Thickness_Input}, &w.e,
                       Clamp_Not_Negative, throat_slot, colours);
-        Add_Part_Text(area, x + c.U + 30, *y, "≤ e"_cp, colours.label);
-        Add_Part_Subscript(area, x + c.U + 49, *y, "max", colours.label);
+        Add_Formula(area, x + c.U + 30, *y, {"≤ e"_cp, "max"}, font, colours.label);
         *y += row_pitch;
     }
 

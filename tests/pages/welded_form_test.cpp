@@ -2,6 +2,8 @@
 // corrections the form makes while drawing, and its error lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/cp437.h"
 #include "frame/field_clamps.h"
 #include "pages/connection_forms.h"
@@ -85,10 +87,21 @@ TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
     W.weld.l_w = 0.0005;
     Sketch_Height = 120;
     Draw();
-    const View_Area_Item* red = Find("Schweißnahtlänge l  = 0  ⇒  kein Nachweis !!"_rf);
-    ASSERT_NE(red, nullptr);
-    EXPECT_EQ(red->colour, Screen_Palette.Red);
-    EXPECT_EQ(red->x1, x + 20);
+    // "l" with its index "w" in the subscript font, each piece where the one before ends.
+    const struct {
+        const char* text;
+        int x, font;
+    } pieces[] = {{"Schweißnahtlänge l"_cp, x + 20, Screen_Palette.Font_Normal},
+                  {"w", x + 128, Screen_Palette.Font_Subscript},
+                  {" = 0  ⇒  kein Nachweis !!"_rf, x + 133, Screen_Palette.Font_Normal}};
+    for (const auto& p : pieces) {
+        const auto red = std::find_if(Items().begin(), Items().end(), [&](const View_Area_Item& it) {
+            return it.text == p.text && it.colour == Screen_Palette.Red;
+        });
+        ASSERT_NE(red, Items().end()) << p.text;
+        EXPECT_EQ(red->x1, p.x) << p.text;
+        EXPECT_EQ(red->font, p.font) << p.text;
+    }
     for (const double* v : {&W.N_Ed, &W.M_perp_Ed, &W.V_par_Ed, &W.M_par_Ed, &W.V_perp_Ed})
         EXPECT_NE(Field_Of(v), nullptr);
     EXPECT_EQ(Unit_Of(&W.M_par_Ed), "kNm");
@@ -98,7 +111,7 @@ TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
     EXPECT_EQ(bitmap->x2, x + 937);
     W.weld.l_w = 200.0;
     Draw();
-    EXPECT_EQ(Find("Schweißnahtlänge l  = 0  ⇒  kein Nachweis !!"_rf), nullptr);
+    EXPECT_EQ(Find(" = 0  ⇒  kein Nachweis !!"_rf), nullptr);
 }
 
 TEST_F(WeldedForm, CorrectionsTheFormMakesWhileDrawing) {

@@ -94,9 +94,8 @@ struct T_Stub_Form {
     // Lower-block row: label 0, symbol 190, subscript, field 220, "mm" 285, notes 12 px lower at 0.
     // The caller advances past the row and its notes (Noted_Row_Pitch).
     void Length_Row(int& y, const char* label, const char* symbol, const char* subscript, int subscript_x,
-                    double* value, const char* note, const int* slot) {
+                    double* value, const char* note, const int* slot, const Field_Quantity& quantity = Length_Input) {
         const Part_Colours c = Colours_Of_Group(slot);
-        const Field_Quantity& quantity = *symbol == 't' || *symbol == 'a' ? Thickness_Input : Length_Input;
         const Value_Row row{label, 0, symbol, 190, subscript, subscript_x, 220, "%6.1f", "mm", 285, quantity};
         Add_Value_Row(area, x, y, row, value, Clamp_Not_Negative, slot, c);
         if (note) Add_Part_Note(area, x, y + 12, note, c.label);
@@ -117,23 +116,28 @@ struct T_Stub_Form {
                 note_lines = note ? 1 : 0;
                 break;
             }
-            case Distance::M2:
-                Length_Row(y, "Schraubenabstand", "m", "2", 200, &T.m_2,
-                           location == 0 ? "zur nächsten Stegsteife"_cp
-                           : location == 1 ? "zum Flansch des Trägers"_cp
-                                           : nullptr,
-                           slot);
-                note_lines = location == 0 || location == 1 ? 1 : 0;
+            case Distance::M2: {
+                const char* note = location == 0   ? "zur nächsten Stegsteife"_cp
+                                   : location == 1 ? "zum Flansch des Trägers"_cp
+                                                   : nullptr;
+                Length_Row(y, "Schraubenabstand", "m", "2", 200, &T.m_2, note, slot);
+                note_lines = note ? 1 : 0;
                 break;
-            case Distance::E1:
+            }
+            case Distance::E1: {
                 Length_Row(y, "Schraubenabstand (Endreihe)", "e", "1", 198, &T.e_1,
                            location == 0 ? "zum freien Ende des Stützenflanschs"_cp
                                          : "zum freien Ende des Anschlussblechs",
                            slot);
-                if (location == 0) Add_Part_Note(area, x, y + 24, "e1 = 0: kein freies Ende vorhanden", c.label);
-                if (location == 1) Add_Part_Note(area, x, y + 24, "e1 = 0: Druckflansch vorhanden", c.label);
-                if (location == 0 || location == 1) note_lines = 2;
+                const char* second = location == 0   ? "e1 = 0: kein freies Ende vorhanden"
+                                     : location == 1 ? "e1 = 0: Druckflansch vorhanden"
+                                                     : nullptr;
+                if (second) {
+                    Add_Part_Note(area, x, y + 24, second, c.label);
+                    note_lines = 2;
+                }
                 break;
+            }
             case Distance::E1_Short:
                 Length_Row(y, "Schraubenabstand", "e", "1", 198, &T.e_1, "zum freien Ende des Anschlussblechs", slot);
                 break;
@@ -144,10 +148,10 @@ struct T_Stub_Form {
                 Length_Row(y, "Schraubenabstand", "p", "", 198, &T.p, "zwischen den Reihen", slot);
                 break;
             case Distance::AST:
-                Length_Row(y, "Schweißnahtdicke"_cp, "a", "st", 198, &T.a_st, "am Trägerzugflansch"_cp, slot);
+                Length_Row(y, "Schweißnahtdicke"_cp, "a", "st", 198, &T.a_st, "am Trägerzugflansch"_cp, slot, Thickness_Input);
                 break;
             case Distance::TW:
-                Length_Row(y, "Dicke", "t", "w", 196, &T.t_w, "des T-Stummelstegs", slot);
+                Length_Row(y, "Dicke", "t", "w", 196, &T.t_w, "des T-Stummelstegs", slot, Thickness_Input);
                 break;
         }
         y += Noted_Row_Pitch(rp, note_lines);

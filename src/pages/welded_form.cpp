@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <span>
-#include <string_view>
 
 #include "checks/weld_input_check.h"
 #include "common/cp437.h"
@@ -97,9 +96,9 @@ struct Weld_Form {
         Add_Radio_Button_to_View_Area(area, x + dx, y, label, S.Font_Normal, colour, own, bound, slot);
     }
 
-    void Add_Noted_Row(int y, const Noted_Row& k, int subscript_x, const char* unit, const int* slot) {
+    void Add_Noted_Row(int y, const Noted_Row& k, int subscript_x, const char* unit, const Field_Quantity& quantity,
+                       const int* slot) {
         const Part_Colours c = Colours_Of_Group(slot);
-        const Field_Quantity& quantity = std::string_view(unit) == "N/mm²"_cp ? Stress_Input : Load_Input;
         Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity), k.value, nullptr,
                       slot, c);
         Add_Part_Note(area, x + 20, y + 12, k.note, c.label);
@@ -191,7 +190,7 @@ struct Weld_Form {
         };
         y += rp;
         for (const Noted_Row& k : components) {
-            Add_Noted_Row(y, k, 299, unit, rows);
+            Add_Noted_Row(y, k, 299, unit, Load_Input, rows);
             y += Noted_Row_Pitch(rp, 1);
         }
     }
@@ -226,7 +225,7 @@ struct Weld_Form {
         };
         y += below;
         for (const Noted_Row& k : stresses) {
-            Add_Noted_Row(y, k, 288, "N/mm²"_cp, rows);
+            Add_Noted_Row(y, k, 288, "N/mm²"_cp, Stress_Input, rows);
             y += Noted_Row_Pitch(rp, 1);
         }
     }

@@ -172,13 +172,14 @@ std::string Bound_Text(double bound) {
 // refused, a value beyond the bound refused (the value before is put back). The note that says what
 // was done and why; empty when the value was taken as typed.
 std::string Take_By_Limit(const Float_Field_Limit& l, double before, double* value) {
+    const Field_Quantity& q = l.quantity;
     std::string note;
-    if (*value < 0 || (l.negative == Negative_Input::Refused && *value <= 0)) {
-        switch (l.negative) {
+    if (*value < 0 || (q.negative == Negative_Input::Refused && *value <= 0)) {
+        switch (q.negative) {
             case Negative_Input::Accepted: break;
             case Negative_Input::Absolute:
                 *value = -*value;
-                note = l.negative_note.empty() ? l.name + " als Betrag übernommen"_cp : l.negative_note;
+                note = q.negative_note.empty() ? l.name + " als Betrag übernommen"_cp : q.negative_note;
                 break;
             case Negative_Input::Zero:
                 *value = 0;
@@ -189,10 +190,10 @@ std::string Take_By_Limit(const Float_Field_Limit& l, double before, double* val
                 return l.name + " muss größer als 0 sein"_cp;
         }
     }
-    if (l.upper > 0 && std::fabs(*value) > l.upper) {
+    if (q.upper > 0 && std::fabs(*value) > q.upper) {
         *value = before;
-        const std::string bound = Bound_Text(l.upper), unit = l.unit.empty() ? "" : " " + l.unit;
-        if (l.negative == Negative_Input::Accepted)
+        const std::string bound = Bound_Text(q.upper), unit = l.unit.empty() ? "" : " " + l.unit;
+        if (q.negative == Negative_Input::Accepted)
             return l.name + " zwischen -" + bound + " und " + bound + unit + ", Eingabe verworfen";
         return l.name + " höchstens "_cp + bound + unit + ", Eingabe verworfen";
     }
@@ -219,7 +220,8 @@ int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
     if (limit && *number != taken) {
         std::string shown = Format_Float_Text(format.c_str(), *number);
         shown.erase(0, shown.find_first_not_of(' '));
-        note = limit->name + " = " + shown + " übernommen"_cp + (limit->range.empty() ? "" : " (" + limit->range + ")");
+        const std::string& range = limit->quantity.range;
+        note = limit->name + " = " + shown + " übernommen"_cp + (range.empty() ? "" : " (" + range + ")");
     }
     Set_View_Area_Notice(area, number, note);
     return result;

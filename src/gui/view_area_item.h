@@ -55,13 +55,17 @@ enum class Negative_Input {
     Zero,       // 0 is taken (a length or thickness)
     Refused,    // 0 and below are refused (a partial factor divides)
 };
-struct Float_Field_Limit {
-    std::string name;            // the field as its notes name it: "Ft,Ed", "γM2"
-    std::string unit;            // of the bound: "kN", "mm"; empty for factors
-    double upper = 0;            // the largest value accepted
+// The quantity a field holds, as far as its limit goes.
+struct Field_Quantity {
+    double upper = 0;              // the largest value accepted
     Negative_Input negative = Negative_Input::Accepted;
-    std::string negative_note;   // said when a negative value was taken as its absolute value
-    std::string range;           // the change callback's range, said with its correction: "1 bis 20"
+    std::string negative_note{};   // said when a negative value was taken as its absolute value
+    std::string range{};           // the change callback's range, said with its correction: "1 bis 20"
+};
+struct Float_Field_Limit {
+    std::string name;   // the field as its notes name it: "Ft,Ed", "γM2"
+    std::string unit;   // of the bound: "kN", "mm"; empty for factors
+    Field_Quantity quantity;
 };
 
 struct View_Area_Item {

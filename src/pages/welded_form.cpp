@@ -82,7 +82,7 @@ Value_Row Load_Row(const char* label, const char* symbol, const char* subscript,
     return {label, 20, symbol, 280, subscript, subscript_x, 320, "%8.2f", unit, 401, quantity};
 }
 
-constexpr Field_Quantity Stress_Input{10000, Negative_Input::Accepted};   // N/mm², signed
+const Field_Quantity Stress_Input{10000, Negative_Input::Accepted};   // N/mm², signed
 
 struct Weld_Form {
     Weld_Connection& W;

@@ -285,9 +285,9 @@ TEST_F(FastenerPart, OwnDimensionsListTheirRows) {
         EXPECT_EQ(field->x1, 10 + 240);
         EXPECT_EQ(field->y1, row_y);
         ASSERT_TRUE(field->limit);
-        EXPECT_EQ(field->limit->upper, c.upper) << field->limit->name;
+        EXPECT_EQ(field->limit->quantity.upper, c.upper) << field->limit->name;
         EXPECT_EQ(field->limit->unit, c.unit) << field->limit->name;
-        EXPECT_EQ(field->limit->negative, Negative_Input::Zero) << field->limit->name;
+        EXPECT_EQ(field->limit->quantity.negative, Negative_Input::Zero) << field->limit->name;
     }
     EXPECT_FALSE(Enabled(Field(&f.delta_d)));   // the clearance of an oversize hole is the table's
     EXPECT_EQ(Field(&f.A)->text, "%6.3f");

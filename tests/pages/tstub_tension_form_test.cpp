@@ -166,9 +166,9 @@ TEST_F(TensionForm, FourBoltMethodDecidesTheProcedureRowAndTheFlangeLength) {
         EXPECT_EQ(Find("Verfahren") != nullptr, c.procedure) << c.method;
         EXPECT_EQ(Field_Of(&T.flange.l) != nullptr, c.procedure) << c.method;
         ASSERT_NE(Field_Of(&T.t_w), nullptr);
-        EXPECT_EQ(Field_Of(&T.t_w)->limit->upper, 1000);   // a thickness
+        EXPECT_EQ(Field_Of(&T.t_w)->limit->quantity.upper, 1000);   // a thickness
         ASSERT_NE(Field_Of(&T.w), nullptr);
-        EXPECT_EQ(Field_Of(&T.w)->limit->upper, 10000);    // a length
+        EXPECT_EQ(Field_Of(&T.w)->limit->quantity.upper, 10000);    // a length
         EXPECT_NE(Find("IH2-Anschluss", View_Item_Kind::Radio_Button), nullptr);
     }
     EXPECT_EQ(T.b_p, 220.0);   // the beam flange's length

@@ -78,8 +78,8 @@ TEST_F(WeldedForm, ForcesOnTheWeldReadAsTotalsOrPerMetre) {
     EXPECT_EQ(Field_Of(&W.F_w_Ed), nullptr);
     for (const double* v : {&W.F_sigma_perp, &W.F_tau_perp, &W.F_tau_par}) {
         EXPECT_EQ(Unit_Of(v), "kN/m");
-        EXPECT_EQ(Field_Of(v)->limit->upper, 1e6);   // bounded as a force, whatever its unit
-        EXPECT_EQ(Field_Of(v)->limit->negative, Negative_Input::Accepted);
+        EXPECT_EQ(Field_Of(v)->limit->quantity.upper, 1e6);   // bounded as a force, whatever its unit
+        EXPECT_EQ(Field_Of(v)->limit->quantity.negative, Negative_Input::Accepted);
     }
     W.weld.l_w = 200.0;
     Draw();
@@ -131,8 +131,8 @@ TEST_F(WeldedForm, CorrectionsTheFormMakesWhileDrawing) {
     const View_Area_Item* sigma = Field_Of(&W.sigma_perp);
     ASSERT_NE(sigma, nullptr);
     EXPECT_EQ(Unit_Of(&W.sigma_perp), "N/mm²"_cp);
-    EXPECT_EQ(sigma->limit->upper, 10000);   // a stress, signed
-    EXPECT_EQ(sigma->limit->negative, Negative_Input::Accepted);
+    EXPECT_EQ(sigma->limit->quantity.upper, 10000);   // a stress, signed
+    EXPECT_EQ(sigma->limit->quantity.negative, Negative_Input::Accepted);
     // Each stress row has its note below it: the next row stands clear of it (Noted_Row_Pitch).
     EXPECT_EQ(Field_Of(&W.tau_perp)->y1, sigma->y1 + Noted_Row_Pitch(22, 1));
     // A slot weld carries plate forces only, given as V∥ and V⊥.

@@ -7,7 +7,6 @@
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/tab_page_protocol.h"
-#include "sketches/screen_sketch_frame.h"
 
 namespace {
 
@@ -28,7 +27,6 @@ class BoltedForm : public Form_Area {
         R.verification = 1;
         B.context.verification = 1;
         Unpack_Bolt_Connection(&B);
-        Sketch_Height = 0;
     }
     void TearDown() override {
         Current_Code_Edition = saved_edition;

@@ -20,7 +20,6 @@ class CompressionForm : public Form_Area {
         Form_Area::SetUp();
         Init_T_Stub_Compression(&C);
         C.context.verification = 1;
-        Sketch_Height = 0;
     }
     void Draw(int editable = 1) { Draw_T_Stub_Compression_Form(&C, area, x, &y, 22, 18, 960, editable); }
 };

@@ -7,7 +7,6 @@
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/tab_page_protocol.h"
-#include "sketches/screen_sketch_frame.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ class TensionForm : public Form_Area {
         R.tension_active = 1;
         R.verification = 1;
         T.check_context.verification = 1;
-        Sketch_Height = 0;
     }
     void TearDown() override {
         Current_Code_Edition = saved_edition;

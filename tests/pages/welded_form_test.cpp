@@ -9,7 +9,6 @@
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/tab_page_protocol.h"
-#include "sketches/screen_sketch_frame.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ class WeldedForm : public Form_Area {
         W.weld.a = 10.0;
         W.weld.l_w = 200.0;
         W.context.verification = 1;
-        Sketch_Height = 0;
     }
     void Draw(int editable = 1) {
         Clear_View_Area(area);
@@ -89,7 +87,6 @@ TEST_F(WeldedForm, ForcesOnTheWeldReadAsTotalsOrPerMetre) {
 TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
     W.force_mode = Weld_Section_Forces;
     W.weld.l_w = 0.0005;
-    Sketch_Height = 120;
     Draw();
     // "l" with its index "w" in the subscript font, each piece where the one before ends.
     const struct {

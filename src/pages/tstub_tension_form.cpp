@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "common/text_width.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
@@ -22,6 +23,9 @@ namespace {
 
 // The rows whose forces the record holds in use: its row count, within the 20 rows of the record.
 int Rows_In_Use(const T_Stub_Tension& T) { return std::clamp(T.row_count, 0, T_Stub_Max_Rows); }
+
+// The fewest rows a T-stub of several rows is entered with.
+constexpr int Row_Count_Min = 1;
 
 }  // namespace
 
@@ -47,7 +51,7 @@ void Pack_T_Stub_Tension(T_Stub_Tension* tstub) {
 
 void Clamp_Bolt_Row_Count(int, double* edited) {
     if (!edited) return;
-    if (*edited < 1.0) *edited = 1.0;
+    if (*edited < Row_Count_Min) *edited = Row_Count_Min;
     if (*edited > T_Stub_Max_Rows) *edited = T_Stub_Max_Rows;
 }
 
@@ -306,7 +310,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         } else {
             yb += rp;
             const Value_Row count{"Anzahl der Schraubenreihen", 0, "n", 190, "b", 198, 220, "%6.0f", nullptr, 0,
-                                  {T_Stub_Max_Rows, Negative_Input::Zero, "", "1 bis 20"}};
+                                  {T_Stub_Max_Rows, Negative_Input::Zero, "",
+                                   Format_Text("%d bis %d", Row_Count_Min, T_Stub_Max_Rows)}};
             Add_Value_Row(area, x, yb, count, &P.row_count, Clamp_Bolt_Row_Count, g, c);
             Add_Part_Text(area, x + 285, yb, n < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", c.label);
             k = static_cast<int>(n + 0.1);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/cp437.h"
 #include "frame/plate.h"
 #include "gui/view_area_events.h"
 #include "pages/input_part_fixture.h"
@@ -78,6 +79,33 @@ TEST_F(InputPartEditing, NotesOfValuesTakenAsAbsoluteAreDrawnReadably) {
     trace = take(&f.f_ub, "-900");
     EXPECT_EQ(f.f_ub, 900);
     EXPECT_NE(trace.find(" 192,0,0 \"Festigkeit als Betrag übernommen\"\n"), std::string::npos) << trace;
+}
+
+// An opening angle beyond its range is held in it, and the note at the field names the range.
+TEST_F(InputPartEditing, OpeningAngleNoteNamesTheRangeItIsHeldIn) {
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    const struct {
+        int type;
+        const char* typed;
+        double taken;
+        const char* note;
+    } cases[] = {
+        {Weld_Fillet, "150", 120, " = 120 übernommen (0, 60 bis 120°)"},
+        {Weld_Fillet, "30", 60, " = 60 übernommen (0, 60 bis 120°)"},
+        {Weld_Butt, "179.5", 0, " = 0 übernommen (0 bis 179°)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        New_Page();
+        Weld w{};
+        Init_Weld(&w);
+        w.type = c.type;
+        w.theta = 90;
+        Draw_Weld_Input(&w, area, 10, &y, 22, 18, 600, 1, 0, nullptr);
+        EXPECT_EQ(Handle(Type_Into(Field(&w.theta), c.typed)), 1);
+        EXPECT_EQ(w.theta, c.taken);
+        EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice, "θ"_rf + To_Cp437(c.note));
+    }
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST_F(TensionForm, ThreeRowsGiveThreeForcesTheSpacingAndTheSingleRowBox) {
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text, "%6.0f");
     EXPECT_EQ(count->on_change, &Clamp_Bolt_Row_Count);
+    EXPECT_EQ(count->limit->quantity.range, "1 bis 20");   // said with the clamp's correction
 
     // One row: the inner/outer choice and no row numbers.
     Page_Edit_Flags.row_count = 1.0;

@@ -127,7 +127,8 @@ std::string Compact_Number(const std::string& text, std::size_t width) {
         break;   // more digits only make it longer
     }
     char e[64];
-    const std::string m = Short_Exponent(std::string(e, std::to_chars(e, e + sizeof e, v, std::chars_format::scientific).ptr));
+    char* const end = std::to_chars(e, e + sizeof e, v, std::chars_format::scientific).ptr;
+    const std::string m = Short_Exponent(std::string(e, end));
     return m.size() <= width ? m : std::string();
 }
 

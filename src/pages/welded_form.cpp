@@ -122,7 +122,8 @@ struct Weld_Form {
         }
         if (W.weld.l_w < Weld_Length_Min) {
             y += rp;
-            Add_Formula(area, x + 20, y, {"Schweißnahtlänge l"_cp, "w", " = 0  ⇒  kein Nachweis !!"_rf}, S.Font_Normal, S.Red);
+            Add_Formula(area, x + 20, y, {"Schweißnahtlänge l"_cp, "w", " = 0  ⇒  kein Nachweis !!"_rf}, S.Font_Normal,
+                        S.Red);
         }
         const int* rows = Take_Group_Slot(editable, W.context.verification != 0);
         const Part_Colours rc = Colours_Of_Group(rows);

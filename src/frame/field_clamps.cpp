@@ -10,8 +10,8 @@ void Clamp_At_Least_One(int, double* value) {
 
 void Clamp_To_Unit_Range(int, double* value) {
     if (!value) return;
-    if (*value < 0) *value = 0;
-    if (*value > 1) *value = 1;
+    if (*value < Unit_Range_Min) *value = Unit_Range_Min;
+    if (*value > Unit_Range_Max) *value = Unit_Range_Max;
 }
 
 void Clamp_To_Absolute(int, double* value) {

@@ -7,7 +7,8 @@
 void Clamp_Not_Negative(int unused, double* value);
 // Below 1 becomes 1.
 void Clamp_At_Least_One(int unused, double* value);
-// Clipped to [0, 1] (correlation factor β_w).
+// Clipped to [Unit_Range_Min, Unit_Range_Max] = [0, 1] (correlation factor β_w).
+inline constexpr double Unit_Range_Min = 0.0, Unit_Range_Max = 1.0;
 void Clamp_To_Unit_Range(int unused, double* value);
 // A negative value becomes its absolute value (design forces, own bolt strengths).
 void Clamp_To_Absolute(int unused, double* value);

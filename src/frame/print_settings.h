@@ -7,6 +7,9 @@
 // Detail of the results ("Ergebnisse").
 enum Detail_Level : int { Detail_Minimal = 0, Detail_Standard = 1, Detail_Full = 2 };
 
+// A sketch scale 1:x below this (0, or one too small to draw with) asks for the automatic scale.
+inline constexpr double Sketch_Scale_Min = 0.001;
+
 struct Print_Settings {
     int graphics;                  // "Grafik": report sketches
     int extra_information;         // "zusätzliche Informationen"
@@ -21,7 +24,7 @@ struct Print_Settings {
     int load_combination_detail;   // kept for other applications
     int suppress_numbering;        // "Abschnittsnummerierung unterdrücken"
     int further_switch;            // kept for other applications
-    double sketch_scale;           // 1:x of the sketches; 0 automatic
+    double sketch_scale;           // 1:x of the sketches; below Sketch_Scale_Min automatic
     double tolerance_percent;      // tolerance of the final result, 0..10 %
     char* remarks;                 // "Vorbemerkungen", owned by the record; null for none
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "common/text_width.h"
 #include "gui/choice_popups.h"
 #include "gui/text_editor.h"
@@ -83,18 +83,11 @@ bool Wait_Ends(Scrollable_View_Area& a) {
     return key >= 0 && (a.key_return || Short_Key_Action(a, key));
 }
 
-int Width_In_Font(const char* text, int font) {
-    Pop_RFont(font);
-    const int w = Get_Text_Width(text);
-    Push_RFont();
-    return w;
-}
-
 // The width that a field's hit rectangle and its scrolling into view reckon with.
 int Field_Width(const View_Area_Item& it) {
     switch (it.kind) {
-        case View_Item_Kind::Float_Field: return Width_In_Font(Float_Field_Text(it).c_str(), it.font);
-        case View_Item_Kind::Text_Field: return it.y2 * (Width_In_Font("X", it.font) + 1);
+        case View_Item_Kind::Float_Field: return Get_Text_Width_In_Font(Float_Field_Text(it).c_str(), it.font);
+        case View_Item_Kind::Text_Field: return it.y2 * (Get_Text_Width_In_Font("X", it.font) + 1);
         case View_Item_Kind::Choice_List: return it.state + 18;
         case View_Item_Kind::Image_Choice_List: return it.x2 + 20;
         default: return 0;
@@ -172,22 +165,21 @@ bool Hover(Scrollable_View_Area& a, const Area_View& v, int mask, VEK_Message_Re
 }
 
 std::string Bound_Text(double bound) {
-    char text[40];
-    std::snprintf(text, sizeof text, bound == std::floor(bound) && bound < 1e15 ? "%.0f" : "%g", bound);
-    return text;
+    return Format_Text(bound == std::floor(bound) && bound < 1e15 ? "%.0f" : "%g", bound);
 }
 
 // The value typed into a field with a limit, taken as the limit says: a negative value corrected or
 // refused, a value beyond the bound refused (the value before is put back). The note that says what
 // was done and why; empty when the value was taken as typed.
 std::string Take_By_Limit(const Float_Field_Limit& l, double before, double* value) {
+    const Field_Quantity& q = l.quantity;
     std::string note;
-    if (*value < 0 || (l.negative == Negative_Input::Refused && *value <= 0)) {
-        switch (l.negative) {
+    if (*value < 0 || (q.negative == Negative_Input::Refused && *value <= 0)) {
+        switch (q.negative) {
             case Negative_Input::Accepted: break;
             case Negative_Input::Absolute:
                 *value = -*value;
-                note = l.negative_note.empty() ? l.name + " als Betrag übernommen"_cp : l.negative_note;
+                note = q.negative_note.empty() ? l.name + " als Betrag übernommen"_cp : q.negative_note;
                 break;
             case Negative_Input::Zero:
                 *value = 0;
@@ -198,10 +190,10 @@ std::string Take_By_Limit(const Float_Field_Limit& l, double before, double* val
                 return l.name + " muss größer als 0 sein"_cp;
         }
     }
-    if (l.upper > 0 && std::fabs(*value) > l.upper) {
+    if (q.upper > 0 && std::fabs(*value) > q.upper) {
         *value = before;
-        const std::string bound = Bound_Text(l.upper), unit = l.unit.empty() ? "" : " " + l.unit;
-        if (l.negative == Negative_Input::Accepted)
+        const std::string bound = Bound_Text(q.upper), unit = l.unit.empty() ? "" : " " + l.unit;
+        if (q.negative == Negative_Input::Accepted)
             return l.name + " zwischen -" + bound + " und " + bound + unit + ", Eingabe verworfen";
         return l.name + " höchstens "_cp + bound + unit + ", Eingabe verworfen";
     }
@@ -228,7 +220,8 @@ int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
     if (limit && *number != taken) {
         std::string shown = Format_Float_Text(format.c_str(), *number);
         shown.erase(0, shown.find_first_not_of(' '));
-        note = limit->name + " = " + shown + " übernommen"_cp + (limit->range.empty() ? "" : " (" + limit->range + ")");
+        const std::string& range = limit->quantity.range;
+        note = limit->name + " = " + shown + " übernommen"_cp + (range.empty() ? "" : " (" + range + ")");
     }
     Set_View_Area_Notice(area, number, note);
     return result;
@@ -328,7 +321,7 @@ Hit_Action Try_Hit(View_Area_Item& it, const Area_View& v, int mx, int my) {
         case View_Item_Kind::Check_Box:
         case View_Item_Kind::Radio_Button: {
             if (!Enabled(it)) return Hit_Action::None;
-            const int w = it.has_text ? Width_In_Font(it.text.c_str(), it.font) : -9;
+            const int w = it.has_text ? Get_Text_Width_In_Font(it.text.c_str(), it.font) : -9;
             if (mx < X - 20 || mx > X + w || my < Y - 10 || my > Y + 2) return Hit_Action::None;
             int value = it.kind == View_Item_Kind::Radio_Button ? it.state : it.value && *it.value == 0 ? 1 : 0;
             if (it.value) *it.value = value;
@@ -336,7 +329,7 @@ Hit_Action Try_Hit(View_Area_Item& it, const Area_View& v, int mx, int my) {
             return Hit_Action::Changed;
         }
         case View_Item_Kind::Choice_Text: {
-            const int w = Width_In_Font(it.text.c_str(), it.font);
+            const int w = Get_Text_Width_In_Font(it.text.c_str(), it.font);
             if (mx < X - 2 || mx > X + w + 2 || my < Y - 9 || my > Y + 2) return Hit_Action::None;
             if (it.target) *it.target = it.own_value;
             return Hit_Action::Changed;

@@ -55,13 +55,17 @@ enum class Negative_Input {
     Zero,       // 0 is taken (a length or thickness)
     Refused,    // 0 and below are refused (a partial factor divides)
 };
-struct Float_Field_Limit {
-    std::string name;            // the field as its notes name it: "Ft,Ed", "γM2"
-    std::string unit;            // of the bound: "kN", "mm"; empty for factors
-    double upper = 0;            // the largest value accepted
+// The quantity a field holds, as far as its limit goes.
+struct Field_Quantity {
+    double upper = 0;              // the largest value accepted
     Negative_Input negative = Negative_Input::Accepted;
-    std::string negative_note;   // said when a negative value was taken as its absolute value
-    std::string range;           // the change callback's range, said with its correction: "1 bis 20"
+    std::string negative_note{};   // said when a negative value was taken as its absolute value
+    std::string range{};           // the change callback's range, said with its correction: "1 bis 20"
+};
+struct Float_Field_Limit {
+    std::string name;   // the field as its notes name it: "Ft,Ed", "γM2"
+    std::string unit;   // of the bound: "kN", "mm"; empty for factors
+    Field_Quantity quantity;
 };
 
 struct View_Area_Item {
@@ -90,7 +94,8 @@ struct View_Area_Item {
     bool has_text = false;         // a label-less box has none
     char* buffer = nullptr;        // Text_Field, Multi_Line_Text: the caller's buffer, edited in place
     std::string second_text;       // owned: shown instead of a disabled field; a button's tooltip
-    std::string zero_text;         // Float_Field: shown instead of a value its format writes as 0
+    std::string low_text;          // Float_Field: shown instead of a value below low_bound
+    double low_bound = 0;
     std::optional<Float_Field_Limit> limit;   // Float_Field: what it accepts
     View_Area_Painter painter = nullptr;
     View_Item_Change_Callback on_change = nullptr;

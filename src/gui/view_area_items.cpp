@@ -25,13 +25,6 @@ int Style_Of(int font, bool shadows) {
     return font & Bold_Bit ? 1 : 0;
 }
 
-int Width_In_Font(const char* text, int font) {
-    Pop_RFont(font);
-    const int w = Get_Text_Width(text);
-    Push_RFont();
-    return w;
-}
-
 int Clamped(long long v) { return static_cast<int>(std::clamp<long long>(v, -1000000, 1000000)); }
 
 void Grow(Scrollable_View_Area& a, long long x, long long y) {
@@ -77,7 +70,7 @@ View_Area_Item Text_Item(View_Item_Kind kind, int x, int y, const char* text, in
     it.font = font & ~Style_Bits;
     it.text = Copy(text);
     it.has_text = text != nullptr;
-    width = Width_In_Font(text, it.font);
+    width = Get_Text_Width_In_Font(text, it.font);
     if (alignment == 1) it.x1 = x - width;
     return it;
 }
@@ -186,7 +179,7 @@ void Add_Float_Field_to_View_Area(int area, int x, int y, double* value, const c
     it.text = Copy(format);
     it.has_text = format != nullptr;
     it.state = static_cast<int>(Format_Float_Text(format, 0.0).size());
-    Grow(*a, static_cast<long long>(x) + Width_In_Font(Float_Field_Text(it).c_str(), it.font) + Margin,
+    Grow(*a, static_cast<long long>(x) + Get_Text_Width_In_Font(Float_Field_Text(it).c_str(), it.font) + Margin,
          static_cast<long long>(y) + Margin);
     Append(*a, std::move(it));
 }
@@ -198,7 +191,7 @@ void Add_Text_Field_to_View_Area(int area, int x, int y, char* buffer, int font,
     it.buffer = buffer;
     it.state = buffer ? static_cast<int>(std::min<std::size_t>(std::strlen(buffer), 1000000)) : 0;
     it.y2 = it.state;
-    Grow(*a, static_cast<long long>(x) + Width_In_Font(buffer, it.font) + Margin, static_cast<long long>(y) + Margin);
+    Grow(*a, static_cast<long long>(x) + Get_Text_Width_In_Font(buffer, it.font) + Margin, static_cast<long long>(y) + Margin);
     Append(*a, std::move(it));
 }
 
@@ -297,16 +290,16 @@ void Set_Float_Field_Limit(int area, const Float_Field_Limit& limit) {
 int Last_Float_Field_Right(int area) {
     const View_Area_Item* it = Last(area, {View_Item_Kind::Float_Field});
     if (!it) return 0;
-    const int w = Width_In_Font(Float_Field_Text(*it).c_str(), it->font);
-    return it->x1 + w + (w & 1) + 7;   // the box's even width and the dotted frame outside it
+    return Field_Frame_Right(it->x1, Get_Text_Width_In_Font(Float_Field_Text(*it).c_str(), it->font));
 }
 
-void Set_Float_Field_Zero_Text(int area, const char* text) {
+void Set_Float_Field_Low_Text(int area, const char* text, double bound) {
     Scrollable_View_Area* a = View_Area_Of(area);
     View_Area_Item* it = Last(area, {View_Item_Kind::Float_Field});
     if (!a || !it) return;
-    it->zero_text = Copy(text);
-    Grow(*a, static_cast<long long>(it->x1) + Width_In_Font(Float_Field_Text(*it).c_str(), it->font) + Margin,
+    it->low_text = Copy(text);
+    it->low_bound = bound;
+    Grow(*a, static_cast<long long>(it->x1) + Get_Text_Width_In_Font(Float_Field_Text(*it).c_str(), it->font) + Margin,
          static_cast<long long>(it->y1) + Margin);
 }
 

@@ -3,6 +3,7 @@
 // at once.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -94,9 +95,19 @@ void Paint_Box(const View_Area_Item& it, int X, int Y) {
         Draw_Mask(X - 20, Y - 10, X - 9, Y + 1, set ? Circle_Set : Circle_Clear);
 }
 
+// An exponent form without the exponent's sign and leading zeros: "1.0e+09" becomes "1.0e9".
+std::string Short_Exponent(std::string m) {
+    const std::size_t at = m.find('e');
+    if (at == std::string::npos) return m;
+    std::string exponent = m.substr(at + 1);
+    const bool negative = exponent[0] == '-';
+    exponent.erase(0, exponent.find_first_not_of("+-0"));
+    return m.substr(0, at + 1) + (negative ? "-" : "") + (exponent.empty() ? "0" : exponent);
+}
+
 // A number as short as it reads back: the zeros ending its fraction and a bare point dropped, else
-// the exponent form with the fewest digits that gives the same double ("1.0e9"; "1e9" last). Empty
-// when no such form is shorter than the width.
+// the exponent form with the fewest fraction digits that gives the same double ("1.0e9"), else the
+// shortest exponent form that does ("1e9"). Empty when no such form is shorter than the width.
 std::string Compact_Number(const std::string& text, std::size_t width) {
     const std::size_t a = text.find_first_not_of(' ');
     if (a == std::string::npos) return {};
@@ -107,20 +118,18 @@ std::string Compact_Number(const std::string& text, std::size_t width) {
         if (t.back() == '.') t.pop_back();
         if (t.size() <= width) return t;
     }
-    for (const int digits : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0}) {
+    for (int digits = 1; digits <= 16; ++digits) {
         char e[64];
         std::snprintf(e, sizeof e, "%.*e", digits, v);
-        std::string m = e;
-        const std::size_t at = m.find('e');
-        std::string exponent = m.substr(at + 1);
-        const bool negative = exponent[0] == '-';
-        exponent.erase(0, exponent.find_first_not_of("+-0"));
-        m = m.substr(0, at + 1) + (negative ? "-" : "") + (exponent.empty() ? "0" : exponent);
+        const std::string m = Short_Exponent(e);
         if (std::strtod(m.c_str(), nullptr) != v) continue;
         if (m.size() <= width) return m;
-        if (digits > 0) break;   // more digits only make it longer
+        break;   // more digits only make it longer
     }
-    return {};
+    char e[64];
+    char* const end = std::to_chars(e, e + sizeof e, v, std::chars_format::scientific).ptr;
+    const std::string m = Short_Exponent(std::string(e, end));
+    return m.size() <= width ? m : std::string();
 }
 
 // Float and text fields: the value as Float_Field_Text shows it (a text field cut to its width in
@@ -147,7 +156,7 @@ void Paint_Field(const View_Area_Item& it, int X, int Y) {
     pxFgc(it.colour);
     Text_At(X, Y, text, it.x2 == 1);
     Push_RFont();
-    Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, enabled ? c.black : c.grey);
+    Dotted_Frame(X - 7, Y - 13, Field_Frame_Right(X, w), Y + 5, enabled ? c.black : c.grey);
 }
 
 // A drop-down field: the selected entry's text, cut at the field's edge, and the arrow box. An
@@ -295,12 +304,14 @@ void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[
 std::string Float_Field_Text(const View_Area_Item& it) {
     const double value = it.number ? *it.number : 0.0;
     const std::string text = Format_Float_Text(it.text.c_str(), value);
-    if (!it.zero_text.empty() && std::strtod(text.c_str(), nullptr) == 0.0) return it.zero_text;
+    if (!it.low_text.empty() && !(value >= it.low_bound)) return it.low_text;
     const std::size_t width = static_cast<std::size_t>(std::max(0, it.state));
     if (text.size() <= width) return text;
     const std::string compact = Compact_Number(text, width);
     return compact.empty() ? text : std::string(width - compact.size(), ' ') + compact;
 }
+
+int Field_Frame_Right(int x, int text_width) { return x + Even(text_width) + 7; }
 
 void Dotted_Frame(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);

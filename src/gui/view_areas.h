@@ -93,12 +93,15 @@ void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2,
 // an empty text, or Clear_View_Area_Notice, takes it away.
 void Set_View_Area_Notice(int area, const double* field, const std::string& text);
 void Clear_View_Area_Notice(int area);
-// The text a float field shows: its zero text for a value the format writes as 0, else the value in
-// the field's format. A text longer than the field's width (the format's text of 0.0) is shortened
+// The text a float field shows: its low text for a value below its low bound, else the value in the
+// field's format. A text longer than the field's width (the format's text of 0.0) is shortened
 // only to a form that reads back as the same number (the zeros ending the fraction dropped, then the
-// exponent form such as 1.0e9), padded on the left to the width; when no such form fits, the whole
-// text shows and the field widens.
+// exponent form such as 1.0e9, or 1e9 where only that fits), padded on the left to the width; when
+// no such form fits, the whole text shows and the field widens.
 std::string Float_Field_Text(const View_Area_Item& it);
+// The right edge of the dotted frame of a field whose text, text_width px wide, starts at x: the white
+// box under the text takes the width made even and 6 px on either side, the frame stands 1 px outside.
+int Field_Frame_Right(int x, int text_width);
 // 1-bit masks of up to 16 by 13 pixels, rows of 16 bits from the top, the leftmost pixel in the
 // highest bit; a shorter mask leaves its last rows 0. Draw_Mask paints the set bits in the current
 // colour over x1..x2, y1..y2.

@@ -9,6 +9,7 @@
 
 #include "checks/bolt_resistances.h"
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
@@ -29,6 +30,9 @@ void Scale_Bolt_Forces(Bolt_Connection& B, double factor) {
 
 // The tension category in the list of the form: 0 "--", 1 " D", 2 " E" for the stored 0, 4, 5.
 constexpr int Tension_Category_List_Offset = Tension_Category_D - 1;
+
+// The range of the bolt's degree of fixity α_M.
+constexpr double Bolt_Fixity_Min = 1.0, Bolt_Fixity_Max = 2.0;
 
 }  // namespace
 
@@ -81,8 +85,7 @@ void Pack_Bolt_Connection(Bolt_Connection* connection) {
 
 void Clamp_Bolt_Fixity(int, double* edited) {
     if (!edited) return;
-    if (*edited < 1.0) *edited = 1.0;
-    if (*edited > 2.0) *edited = 2.0;
+    *edited = std::clamp(*edited, Bolt_Fixity_Min, Bolt_Fixity_Max);
 }
 
 namespace {
@@ -196,7 +199,8 @@ struct Bolt_Form {
                     yr += rp;
                     const Value_Row alpha{"Einspanngrad der Schraube", Right_Column, "α"_rf, Right_Column + V + 50, "M",
                                           Right_Column + V + 59, Right_Column + V + 80, "%6.2f", nullptr, 0,
-                                          {10, Negative_Input::Zero, "", "1 bis 2"}};
+                                          {10, Negative_Input::Zero, "",
+                                           Format_Text("%g bis %g", Bolt_Fixity_Min, Bolt_Fixity_Max)}};
                     Add_Value_Row(area, x, yr, alpha, &B.alpha_M, Clamp_Bolt_Fixity, g, c);
                     Add_Part_Note(area, R + V + 145, yr, Fixity_Text(B.alpha_M), S.Brown);
                 }

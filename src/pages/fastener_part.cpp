@@ -217,27 +217,28 @@ void Draw_Size(const Fastener_Draw& D) {
             double* value;
             const char* format;
             const char* unit;
+            const Field_Quantity& quantity;
         };
         const Dimension_Row rows[] = {
-            {"Schaftdurchmesser", "d", nullptr, &f.d, "%6.1f", "mm"},
-            {"Nennlochspiel", "Δd"_rf, nullptr, &f.delta_d, "%6.1f", "mm"},   // 0xA3: the screen font's Δ
-            {"Bruttofläche (Schaft)"_cp, "A", nullptr, &f.A, "%6.3f", "cm²"_cp},
-            {"Spannungsfläche"_cp, "A", "s", &f.A_s, "%6.3f", "cm²"_cp},
+            {"Schaftdurchmesser", "d", nullptr, &f.d, "%6.1f", "mm", Length_Input},
+            {"Nennlochspiel", "Δd"_rf, nullptr, &f.delta_d, "%6.1f", "mm", Length_Input},   // 0xA3: the screen font's Δ
+            {"Bruttofläche (Schaft)"_cp, "A", nullptr, &f.A, "%6.3f", "cm²"_cp, Area_Input},
+            {"Spannungsfläche"_cp, "A", "s", &f.A_s, "%6.3f", "cm²"_cp, Area_Input},
             {anchor ? "Schraubenmutter-Schlüsselweite"_cp : "Schraubenkopf-Schlüsselweite"_cp, "d", "s", &f.d_s, "%6.2f",
-             "mm"},
-            {anchor ? "Schraubenmutter-Eckenmaß"_cp : "Schraubenkopf-Eckenmaß"_cp, "d", "e", &f.d_e, "%6.2f", "mm"},
-            {anchor ? nullptr : "Schraubenkopfhöhe"_cp, "t", "k", &f.t_k, "%6.1f", "mm"},
-            {"Höhe der Mutter"_cp, "t", "m", &f.t_m, "%6.1f", "mm"},
-            {"Unterlegscheibe-Durchmesser", "d", "p", &f.d_p, "%6.1f", "mm"},
-            {"Unterlegscheibe-Blechdicke", "t", "p", &f.t_p, "%6.1f", "mm"},
+             "mm", Length_Input},
+            {anchor ? "Schraubenmutter-Eckenmaß"_cp : "Schraubenkopf-Eckenmaß"_cp, "d", "e", &f.d_e, "%6.2f", "mm",
+             Length_Input},
+            {anchor ? nullptr : "Schraubenkopfhöhe"_cp, "t", "k", &f.t_k, "%6.1f", "mm", Thickness_Input},
+            {"Höhe der Mutter"_cp, "t", "m", &f.t_m, "%6.1f", "mm", Thickness_Input},
+            {"Unterlegscheibe-Durchmesser", "d", "p", &f.d_p, "%6.1f", "mm", Length_Input},
+            {"Unterlegscheibe-Blechdicke", "t", "p", &f.t_p, "%6.1f", "mm", Thickness_Input},
         };
         for (const Dimension_Row& r : rows) {
             if (!r.label) continue;
             *D.y += D.row_pitch;
             const int sub_x = std::strcmp(r.symbol, "t") == 0 ? 211 : 213;
             const int* enabled = r.value == &f.delta_d && f.hole_type == Hole_Oversize ? &Screen_Palette.Inactive : dims;
-            const Field_Quantity& quantity = std::strcmp(r.symbol, "t") == 0 ? Thickness_Input : Length_Input;
-            D.Row({r.label, 20, r.symbol, 205, r.subscript, sub_x, 240, r.format, r.unit, 305, quantity}, r.value,
+            D.Row({r.label, 20, r.symbol, 205, r.subscript, sub_x, 240, r.format, r.unit, 305, r.quantity}, r.value,
                   Clamp_Not_Negative, enabled);
         }
         if (!anchor) {

@@ -77,8 +77,7 @@ void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, 
         Add_Float_Field_to_View_Area(area, x + row.field_x, y, value, row.format, S.Font_Normal,
                                      field_colour >= 0 ? field_colour : colours.label, enabled);
         if (clamp) Set_View_Item_Change_Callback(area, clamp);
-        const Field_Quantity& q = row.quantity;
-        Set_Float_Field_Limit(area, {Field_Name(row), row.unit ? row.unit : "", q.upper, q.negative, q.negative_note, q.range});
+        Set_Float_Field_Limit(area, {Field_Name(row), row.unit ? row.unit : "", row.quantity});
         field_end = Last_Float_Field_Right(area) - x + 4;
     }
     if (row.unit && row.unit_x >= 0) Add_Part_Text(area, x + std::max(row.unit_x, field_end), y, row.unit, colours.unit);

@@ -33,28 +33,22 @@ int Add_Formula(int area, int x, int y, std::initializer_list<const char*> piece
 // under its baseline) takes: the row pitch, or more where the notes reach the next row.
 int Noted_Row_Pitch(int row_pitch, int notes);
 
-// What an input field takes: the largest value an engineer enters for a basic connection, what a
-// negative value becomes and, for a field whose change callback holds it in a range, that range as
-// its correction says it. The view area refuses a value above the bound and says every correction
-// at the field (Float_Field_Limit).
-struct Field_Quantity {
-    double upper;
-    Negative_Input negative;
-    const char* negative_note = "";
-    const char* range = "";
-};
-inline constexpr Field_Quantity Force_Input{1e6, Negative_Input::Absolute, "Kraft als Betrag übernommen"_cp};   // kN
-inline constexpr Field_Quantity Load_Input{1e6, Negative_Input::Accepted};       // kN, signed: its direction
-inline constexpr Field_Quantity Moment_Input{1e6, Negative_Input::Accepted};     // kNm, signed
-inline constexpr Field_Quantity Length_Input{10000, Negative_Input::Zero};       // mm: distances, widths, lengths
-inline constexpr Field_Quantity Thickness_Input{1000, Negative_Input::Zero};     // mm: plates, welds
-inline constexpr Field_Quantity Strength_Input{5000, Negative_Input::Zero};      // N/mm²
-inline constexpr Field_Quantity Bolt_Strength_Input{5000, Negative_Input::Absolute, "Festigkeit als Betrag übernommen"};
-inline constexpr Field_Quantity Modulus_Input{1e6, Negative_Input::Zero};        // N/mm²
-inline constexpr Field_Quantity Factor_Input{10, Negative_Input::Zero};
-inline constexpr Field_Quantity Partial_Factor_Input{10, Negative_Input::Refused};   // divides: above 0
-inline constexpr Field_Quantity Area_Input{10000, Negative_Input::Zero};         // cm²
-inline constexpr Field_Quantity Percent_Input{100, Negative_Input::Zero};
+// What an input field takes (Field_Quantity): the largest value an engineer enters for a basic
+// connection, what a negative value becomes and, for a field whose change callback holds it in a
+// range, that range as its correction says it. The view area refuses a value above the bound and says
+// every correction at the field (Float_Field_Limit).
+inline const Field_Quantity Force_Input{1e6, Negative_Input::Absolute, "Kraft als Betrag übernommen"_cp};   // kN
+inline const Field_Quantity Load_Input{1e6, Negative_Input::Accepted};       // kN, signed: its direction
+inline const Field_Quantity Moment_Input{1e6, Negative_Input::Accepted};     // kNm, signed
+inline const Field_Quantity Length_Input{10000, Negative_Input::Zero};       // mm: distances, widths, lengths
+inline const Field_Quantity Thickness_Input{1000, Negative_Input::Zero};     // mm: plates, welds
+inline const Field_Quantity Strength_Input{5000, Negative_Input::Zero};      // N/mm²
+inline const Field_Quantity Bolt_Strength_Input{5000, Negative_Input::Absolute, "Festigkeit als Betrag übernommen"_cp};
+inline const Field_Quantity Modulus_Input{1e6, Negative_Input::Zero};        // N/mm²
+inline const Field_Quantity Factor_Input{10, Negative_Input::Zero};
+inline const Field_Quantity Partial_Factor_Input{10, Negative_Input::Refused};   // divides: above 0
+inline const Field_Quantity Area_Input{10000, Negative_Input::Zero};         // cm²
+inline const Field_Quantity Percent_Input{100, Negative_Input::Zero};
 
 // One value row at baseline y, every position an offset from x; a null text or a negative position
 // leaves its piece out. The field takes the label colour unless a field colour (not negative) is given.

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
@@ -264,7 +265,9 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
         if (options & Plate_Input_Beta_W) {
             // 0xBB: the screen font's β.
             Add_Value_Row(area, x, *y, {"Korrelationsbeiwert", 20, "β"_rf, 145, "w", 153, 180, "%6.2f", "", 245,
-                                         {10, Negative_Input::Zero, "", "0 bis 1"}}, &P.beta_w,
+                                         {10, Negative_Input::Zero, "",
+                                          Format_Text("%g bis %g", Unit_Range_Min, Unit_Range_Max)}},
+                          &P.beta_w,
                           Clamp_To_Unit_Range, values_slot, rows);
             *y += row_pitch;
         }

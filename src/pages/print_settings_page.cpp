@@ -140,12 +140,13 @@ void Draw_Print_Settings_Page(Print_Settings* settings, int area) {
 
     Add_Check_Row(area, 69, "Grafik", &S.graphics);
     if (S.graphics) {
-        // A scale below 0.001 asks for the automatic one: no "1 :" then, and the field says so.
-        Add_Text_to_View_Area(area, 95, 69, S.sketch_scale >= 0.001 ? "im Maßstab  1 :"_cp : "im Maßstab"_cp, font, black, 0);
+        // A scale below the least one asks for the automatic scale: no "1 :" then, and the field says so.
+        const bool automatic = !(S.sketch_scale >= Sketch_Scale_Min);
+        Add_Text_to_View_Area(area, 95, 69, automatic ? "im Maßstab"_cp : "im Maßstab  1 :"_cp, font, black, 0);
         Add_Float_Field_to_View_Area(area, 195, 69, &S.sketch_scale, "%5.1f", font, black, nullptr);
         Set_View_Item_Change_Callback(area, Clamp_Not_Negative);
         Set_Float_Field_Limit(area, {"Maßstab"_cp, "", 10000, Negative_Input::Zero, "", ""});
-        Set_Float_Field_Zero_Text(area, "automatisch");
+        Set_Float_Field_Low_Text(area, "automatisch", Sketch_Scale_Min);
     }
     Add_Check_Row(area, 91, "Eingabeparameter", &S.input_parameters);
     Add_Check_Row(area, 113, "Materialsicherheitsbeiwerte", &S.safety_factors);

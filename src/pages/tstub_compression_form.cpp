@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "gui/view_area_items.h"
 #include "pages/form_rows.h"
 #include "frame/field_clamps.h"
@@ -21,10 +22,16 @@ void Pack_T_Stub_Compression(T_Stub_Compression* tstub) {
     if (tstub) tstub->F_c_Ed *= 1000.0;
 }
 
-// β_j = 2/3 of EN 1993-1-8, 6.2.5(7) for a grout layer of usual thickness; a value below 0.01 is
-// taken as not given.
+namespace {
+
+// A joint coefficient below this is taken as not given.
+constexpr double Joint_Coefficient_Given_Min = 0.01;
+
+}  // namespace
+
+// β_j = 2/3 of EN 1993-1-8, 6.2.5(7) for a grout layer of usual thickness, where none is given.
 void Clamp_Joint_Coefficient(int, double* edited) {
-    if (edited && *edited < 0.01) *edited = 2.0 / 3.0;
+    if (edited && *edited < Joint_Coefficient_Given_Min) *edited = 2.0 / 3.0;
 }
 
 void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, int* y, int row_pitch, int sub_pitch,
@@ -64,7 +71,7 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
 
     // Lower block: label 0, symbol 210, subscript 218, field 240, unit 305.
     const Value_Row beta_j{"Anschlussbeiwert", 0, "β"_rf, 210, "j", 218, 240, "%6.4f", "", 305,
-                           {10, Negative_Input::Zero, "", "unter 0.01: 2/3"}};
+                           {10, Negative_Input::Zero, "", Format_Text("unter %g: 2/3", Joint_Coefficient_Given_Min)}};
     Add_Value_Row(area, x, yl, beta_j, &C.beta_j, Clamp_Joint_Coefficient, slot, c);
     yl += rp;
     const Value_Row ratio{"Lastausbreitungsfaktor", 0, nullptr, 0, nullptr, 0, 240, "%6.3f", "", 305, Factor_Input,

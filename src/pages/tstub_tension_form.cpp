@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "common/text_width.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
@@ -22,6 +23,9 @@ namespace {
 
 // The rows whose forces the record holds in use: its row count, within the 20 rows of the record.
 int Rows_In_Use(const T_Stub_Tension& T) { return std::clamp(T.row_count, 0, T_Stub_Max_Rows); }
+
+// The fewest rows a T-stub of several rows is entered with.
+constexpr int Row_Count_Min = 1;
 
 }  // namespace
 
@@ -47,7 +51,7 @@ void Pack_T_Stub_Tension(T_Stub_Tension* tstub) {
 
 void Clamp_Bolt_Row_Count(int, double* edited) {
     if (!edited) return;
-    if (*edited < 1.0) *edited = 1.0;
+    if (*edited < Row_Count_Min) *edited = Row_Count_Min;
     if (*edited > T_Stub_Max_Rows) *edited = T_Stub_Max_Rows;
 }
 
@@ -94,9 +98,8 @@ struct T_Stub_Form {
     // Lower-block row: label 0, symbol 190, subscript, field 220, "mm" 285, notes 12 px lower at 0.
     // The caller advances past the row and its notes (Noted_Row_Pitch).
     void Length_Row(int& y, const char* label, const char* symbol, const char* subscript, int subscript_x,
-                    double* value, const char* note, const int* slot) {
+                    double* value, const char* note, const int* slot, const Field_Quantity& quantity = Length_Input) {
         const Part_Colours c = Colours_Of_Group(slot);
-        const Field_Quantity& quantity = *symbol == 't' || *symbol == 'a' ? Thickness_Input : Length_Input;
         const Value_Row row{label, 0, symbol, 190, subscript, subscript_x, 220, "%6.1f", "mm", 285, quantity};
         Add_Value_Row(area, x, y, row, value, Clamp_Not_Negative, slot, c);
         if (note) Add_Part_Note(area, x, y + 12, note, c.label);
@@ -117,23 +120,28 @@ struct T_Stub_Form {
                 note_lines = note ? 1 : 0;
                 break;
             }
-            case Distance::M2:
-                Length_Row(y, "Schraubenabstand", "m", "2", 200, &T.m_2,
-                           location == 0 ? "zur nächsten Stegsteife"_cp
-                           : location == 1 ? "zum Flansch des Trägers"_cp
-                                           : nullptr,
-                           slot);
-                note_lines = location == 0 || location == 1 ? 1 : 0;
+            case Distance::M2: {
+                const char* note = location == 0   ? "zur nächsten Stegsteife"_cp
+                                   : location == 1 ? "zum Flansch des Trägers"_cp
+                                                   : nullptr;
+                Length_Row(y, "Schraubenabstand", "m", "2", 200, &T.m_2, note, slot);
+                note_lines = note ? 1 : 0;
                 break;
-            case Distance::E1:
+            }
+            case Distance::E1: {
                 Length_Row(y, "Schraubenabstand (Endreihe)", "e", "1", 198, &T.e_1,
                            location == 0 ? "zum freien Ende des Stützenflanschs"_cp
                                          : "zum freien Ende des Anschlussblechs",
                            slot);
-                if (location == 0) Add_Part_Note(area, x, y + 24, "e1 = 0: kein freies Ende vorhanden", c.label);
-                if (location == 1) Add_Part_Note(area, x, y + 24, "e1 = 0: Druckflansch vorhanden", c.label);
-                if (location == 0 || location == 1) note_lines = 2;
+                const char* second = location == 0   ? "e1 = 0: kein freies Ende vorhanden"
+                                     : location == 1 ? "e1 = 0: Druckflansch vorhanden"
+                                                     : nullptr;
+                if (second) {
+                    Add_Part_Note(area, x, y + 24, second, c.label);
+                    note_lines = 2;
+                }
                 break;
+            }
             case Distance::E1_Short:
                 Length_Row(y, "Schraubenabstand", "e", "1", 198, &T.e_1, "zum freien Ende des Anschlussblechs", slot);
                 break;
@@ -144,10 +152,11 @@ struct T_Stub_Form {
                 Length_Row(y, "Schraubenabstand", "p", "", 198, &T.p, "zwischen den Reihen", slot);
                 break;
             case Distance::AST:
-                Length_Row(y, "Schweißnahtdicke"_cp, "a", "st", 198, &T.a_st, "am Trägerzugflansch"_cp, slot);
+                Length_Row(y, "Schweißnahtdicke"_cp, "a", "st", 198, &T.a_st, "am Trägerzugflansch"_cp, slot,
+                           Thickness_Input);
                 break;
             case Distance::TW:
-                Length_Row(y, "Dicke", "t", "w", 196, &T.t_w, "des T-Stummelstegs", slot);
+                Length_Row(y, "Dicke", "t", "w", 196, &T.t_w, "des T-Stummelstegs", slot, Thickness_Input);
                 break;
         }
         y += Noted_Row_Pitch(rp, note_lines);
@@ -302,7 +311,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         } else {
             yb += rp;
             const Value_Row count{"Anzahl der Schraubenreihen", 0, "n", 190, "b", 198, 220, "%6.0f", nullptr, 0,
-                                  {T_Stub_Max_Rows, Negative_Input::Zero, "", "1 bis 20"}};
+                                  {T_Stub_Max_Rows, Negative_Input::Zero, "",
+                                   Format_Text("%d bis %d", Row_Count_Min, T_Stub_Max_Rows)}};
             Add_Value_Row(area, x, yb, count, &P.row_count, Clamp_Bolt_Row_Count, g, c);
             Add_Part_Text(area, x + 285, yb, n < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", c.label);
             k = static_cast<int>(n + 0.1);

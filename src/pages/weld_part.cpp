@@ -9,6 +9,7 @@
 
 #include "checks/weld_input_check.h"
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/input_part_rows.h"
@@ -34,6 +35,12 @@ struct Weld_Columns {
     int S, V, U;
 };
 
+// Opening angles in degrees: below Angle_Zero_Below an angle is 0 (a butt joint in line); a fillet
+// weld's other angles are held within its range, a butt weld's beyond its largest become 0.
+constexpr double Angle_Zero_Below = 0.1;
+constexpr double Fillet_Angle_Min = 60, Fillet_Angle_Max = 120;
+constexpr double Butt_Angle_Max = 179;
+
 }  // namespace
 
 void Clamp_Throat_Absolute(int, double* value) {
@@ -42,13 +49,13 @@ void Clamp_Throat_Absolute(int, double* value) {
 
 void Clamp_Fillet_Weld_Angle(int, double* value) {
     if (!value) return;
-    if (*value < 0.1) *value = 0;
-    else if (*value < 60) *value = 60;
-    else if (*value > 120) *value = 120;
+    if (*value < Angle_Zero_Below) *value = 0;
+    else if (*value < Fillet_Angle_Min) *value = Fillet_Angle_Min;
+    else if (*value > Fillet_Angle_Max) *value = Fillet_Angle_Max;
 }
 
 void Clamp_Butt_Weld_Angle(int, double* value) {
-    if (value && (*value < 0.1 || *value > 179)) *value = 0;
+    if (value && (*value < Angle_Zero_Below || *value > Butt_Angle_Max)) *value = 0;
 }
 
 void Clamp_Right_Angle(int, double* value) {
@@ -161,7 +168,7 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
         const bool fillet = w.type == Weld_Fillet;
         // A fillet weld's throat is taken as its absolute value; the other welds keep what is typed.
         const Field_Quantity throat{Thickness_Input.upper, fillet ? Negative_Input::Absolute : Negative_Input::Accepted,
-                                    "Nahtdicke als Betrag übernommen"};
+                                    "Nahtdicke als Betrag übernommen"_cp};
         Add_Value_Row(area, x, *y, {throat_label, 0, "a", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, throat}, &w.a,
                       fillet ? Clamp_Throat_Absolute : nullptr, throat_slot, colours);
         *y += row_pitch;
@@ -169,8 +176,7 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
     if (w.type == Weld_Fillet && !reduced) {
         Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Thickness_Input}, &w.e,
                       Clamp_Not_Negative, throat_slot, colours);
-        Add_Part_Text(area, x + c.U + 30, *y, "≤ e"_cp, colours.label);
-        Add_Part_Subscript(area, x + c.U + 49, *y, "max", colours.label);
+        Add_Formula(area, x + c.U + 30, *y, {"≤ e"_cp, "max"}, font, colours.label);
         *y += row_pitch;
     }
 
@@ -191,7 +197,9 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
             }
             Add_Value_Row(area, x, *y,
                           {"Öffnungswinkel"_cp, 0, "θ"_rf, c.S, subscript, c.S + 8, c.V, "%6.0f", "°"_cp, c.U,
-                           {180, Negative_Input::Zero, "", w.type == Weld_Fillet ? "0, 60 bis 120°"_cp : "0 bis 179°"_cp}},
+                           {180, Negative_Input::Zero, "",
+                            w.type == Weld_Fillet ? Format_Text("0, %g bis %g°"_cp, Fillet_Angle_Min, Fillet_Angle_Max)
+                                                  : Format_Text("0 bis %g°"_cp, Butt_Angle_Max)}},
                           &w.theta, clamp, enabled, colours);
             if (w.type == Weld_Butt)
                 Add_Part_Note(area, x + c.U + 30, *y, "θ = 0°: geschweißter Stoß"_rf, Screen_Palette.Brown);

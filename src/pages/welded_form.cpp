@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <span>
-#include <string_view>
 
 #include "checks/weld_input_check.h"
 #include "common/cp437.h"
@@ -83,7 +82,7 @@ Value_Row Load_Row(const char* label, const char* symbol, const char* subscript,
     return {label, 20, symbol, 280, subscript, subscript_x, 320, "%8.2f", unit, 401, quantity};
 }
 
-constexpr Field_Quantity Stress_Input{10000, Negative_Input::Accepted};   // N/mm², signed
+const Field_Quantity Stress_Input{10000, Negative_Input::Accepted};   // N/mm², signed
 
 struct Weld_Form {
     Weld_Connection& W;
@@ -97,9 +96,9 @@ struct Weld_Form {
         Add_Radio_Button_to_View_Area(area, x + dx, y, label, S.Font_Normal, colour, own, bound, slot);
     }
 
-    void Add_Noted_Row(int y, const Noted_Row& k, int subscript_x, const char* unit, const int* slot) {
+    void Add_Noted_Row(int y, const Noted_Row& k, int subscript_x, const char* unit, const Field_Quantity& quantity,
+                       const int* slot) {
         const Part_Colours c = Colours_Of_Group(slot);
-        const Field_Quantity& quantity = std::string_view(unit) == "N/mm²"_cp ? Stress_Input : Load_Input;
         Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity), k.value, nullptr,
                       slot, c);
         Add_Part_Note(area, x + 20, y + 12, k.note, c.label);
@@ -123,8 +122,8 @@ struct Weld_Form {
         }
         if (W.weld.l_w < Weld_Length_Min) {
             y += rp;
-            Add_Part_Text(area, x + 20, y, "Schweißnahtlänge l  = 0  ⇒  kein Nachweis !!"_rf, S.Red);
-            Add_Part_Subscript(area, x + 132, y, "w", S.Red);
+            Add_Formula(area, x + 20, y, {"Schweißnahtlänge l"_cp, "w", " = 0  ⇒  kein Nachweis !!"_rf}, S.Font_Normal,
+                        S.Red);
         }
         const int* rows = Take_Group_Slot(editable, W.context.verification != 0);
         const Part_Colours rc = Colours_Of_Group(rows);
@@ -192,7 +191,7 @@ struct Weld_Form {
         };
         y += rp;
         for (const Noted_Row& k : components) {
-            Add_Noted_Row(y, k, 299, unit, rows);
+            Add_Noted_Row(y, k, 299, unit, Load_Input, rows);
             y += Noted_Row_Pitch(rp, 1);
         }
     }
@@ -227,7 +226,7 @@ struct Weld_Form {
         };
         y += below;
         for (const Noted_Row& k : stresses) {
-            Add_Noted_Row(y, k, 288, "N/mm²"_cp, rows);
+            Add_Noted_Row(y, k, 288, "N/mm²"_cp, Stress_Input, rows);
             y += Noted_Row_Pitch(rp, 1);
         }
     }

@@ -6,6 +6,7 @@
 
 #include "common/cp437.h"
 #include "common/stream_print.h"
+#include "frame/print_settings.h"
 #include "material/interpolation.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/dimension_lines.h"
@@ -19,13 +20,11 @@ namespace {
 
 // Available paper width of every sketch: the 16 cm of the text column less 2 cm of margins.
 constexpr double Sketch_Paper_Width = 16.0 - 2.0;
-// A user scale above this asks for 1:x; below it for the automatic scale.
-constexpr double User_Scale_Min = 0.001;
 
 }  // namespace
 
 double Sketch_Scale(double x, double fit_x, double fit_y, double avail_y) {
-    if (std::isnan(x) || x < User_Scale_Min)
+    if (std::isnan(x) || x < Sketch_Scale_Min)
         return Choose_Drawing_Scale(fit_x, fit_y, Sketch_Paper_Width, avail_y, 1);
     return 0.1 / x;   // x = 0.001 exactly gives 100, without a label
 }
@@ -37,7 +36,7 @@ double Open_Report_Sketch(FILE* stream, double x, const Sketch_Frame_Layout& lay
     if (!(k > 0) || !std::isfinite(k))
         k = Choose_Drawing_Scale(layout.fit_x, layout.fit_y, Sketch_Paper_Width, layout.avail_y, 1);
     const double u = 1.0 / k;
-    const bool label = layout.label && x > User_Scale_Min && std::isfinite(x);
+    const bool label = layout.label && x > Sketch_Scale_Min && std::isfinite(x);
 
     OLI_Open_Graphic(stream, -u, layout.ext_y + layout.top * u, layout.ext_x + u,
                      -layout.bottom * u, k, k, 0, nullptr);

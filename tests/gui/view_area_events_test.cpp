@@ -314,7 +314,7 @@ TEST_F(Events, ALimitCorrectsOrRefusesTheValueAndSaysSoAtTheField) {
         Clear_View_Area(area);
         double value = 5;
         Add_Float_Field_to_View_Area(area, 40, 40, &value, "%6.1f", 0, 0, &on);
-        Set_View_Item_Change_Callback(area, c.limit.range.empty() ? nullptr : Clamp_One_To_Twenty);
+        Set_View_Item_Change_Callback(area, c.limit.quantity.range.empty() ? nullptr : Clamp_One_To_Twenty);
         Set_Float_Field_Limit(area, c.limit);
         const Handled h = Handle(Click(150, 138) + "type \"" + c.typed + "\"\nkey Enter\n");
         EXPECT_DOUBLE_EQ(value, c.value) << c.typed;

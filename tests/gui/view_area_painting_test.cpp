@@ -2,6 +2,7 @@
 // texts drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -126,6 +127,8 @@ TEST_F(Painting, NumberFieldsShowTheWholeValueTextFieldsCutTheirTexts) {
         {"%6.1f", 50, "  50.0"},           {"%6.1f", 10500, " 10500"},        {"%6.1f", 200000, "200000"},
         {"%6.1f", 1e9, " 1.0e9"},           {"%6.1f", -2500000, "-2.5e6"},     {"%6.1f", 123456.7, "123456.7"},
         {"%5.1f", 12345.678, "12345.7"},    {"%6.2f", 1.234, "  1.23"},        {"%8.3f", 1.25e12, " 1.25e12"},
+        {"%4.1f", 1e9, " 1e9"},             {"%4.1f", 1e5, " 1e5"},            {"%4.1f", -1e5, "-1e5"},
+        {"%4.1f", 1.5e9, "1500000000.0"},   {"%5.1f", 1e9, "1.0e9"},
     };
     for (const auto& c : cases) {
         Clear_View_Area(area);
@@ -150,14 +153,20 @@ TEST_F(Painting, NumberFieldsShowTheWholeValueTextFieldsCutTheirTexts) {
                        "text 0 140 190 4096 0,0,0 \"gesperrt\"\n");
 }
 
-// A zero text stands for every value that the format writes as 0.
-TEST_F(Painting, ZeroTextStandsForAValueShownAsZero) {
-    for (const double v : {0.0, 0.04, -0.01, 2.5}) {
+// A low text stands for every value below its bound and for one that is not a number; a value at
+// the bound shows, even where its format writes it as 0.
+TEST_F(Painting, LowTextStandsForAValueBelowItsBound) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{0.0, "automatisch"}, {0.0009, "automatisch"}, {-0.01, "automatisch"}, {std::nan(""), "automatisch"},
+                 {0.001, "  0.0"},     {0.04, "  0.0"},         {2.5, "  2.5"}};
+    for (const auto& c : cases) {
         Clear_View_Area(area);
-        double value = v;
+        double value = c.value;
         Add_Float_Field_to_View_Area(area, 40, 30, &value, "%5.1f", 0, Black, &on);
-        Set_Float_Field_Zero_Text(area, "automatisch");
-        EXPECT_EQ(Paint(), v == 2.5 ? "text 0 140 130 0 0,0,0 \"  2.5\"\n" : "text 0 140 130 0 0,0,0 \"automatisch\"\n") << v;
+        Set_Float_Field_Low_Text(area, "automatisch", 0.001);
+        EXPECT_EQ(Paint(), "text 0 140 130 0 0,0,0 \"" + std::string(c.shown) + "\"\n") << c.value;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/tab_page_protocol.h"
-#include "sketches/screen_sketch_frame.h"
 
 namespace {
 
@@ -28,7 +27,6 @@ class BoltedForm : public Form_Area {
         R.verification = 1;
         B.context.verification = 1;
         Unpack_Bolt_Connection(&B);
-        Sketch_Height = 0;
     }
     void TearDown() override {
         Current_Code_Edition = saved_edition;
@@ -175,6 +173,7 @@ TEST_F(BoltedForm, AnchorFixityIsClampedAndNamed) {
         const View_Area_Item* field = Field_Of(&B.alpha_M);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->on_change, &Clamp_Bolt_Fixity);
+        EXPECT_EQ(field->limit->quantity.range, "1 bis 2");   // as the clamp holds it, said with its correction
         EXPECT_EQ(field->text, "%6.2f");
     }
     EXPECT_NE(Find("Mörtelschicht"_cp, View_Item_Kind::Check_Box), nullptr);

@@ -268,14 +268,26 @@ TEST_F(FastenerPart, OwnDimensionsListTheirRows) {
     f.hole_type = Hole_Oversize;
     Draw();
     EXPECT_FALSE(Enabled(Size_List()));
-    const double* fields[] = {&f.d, &f.delta_d, &f.A, &f.A_s, &f.d_s, &f.d_e, &f.t_k, &f.t_m, &f.d_p, &f.t_p};
+    // Each field bounded as its quantity: diameters and widths as lengths, heights and the washer as
+    // thicknesses, the areas in cm².
+    const struct {
+        const double* value;
+        double upper;
+        const char* unit;
+    } fields[] = {{&f.d, 10000, "mm"},    {&f.delta_d, 10000, "mm"}, {&f.A, 10000, "cm²"_cp}, {&f.A_s, 10000, "cm²"_cp},
+                  {&f.d_s, 10000, "mm"},  {&f.d_e, 10000, "mm"},     {&f.t_k, 1000, "mm"},    {&f.t_m, 1000, "mm"},
+                  {&f.d_p, 10000, "mm"},  {&f.t_p, 1000, "mm"}};
     int row_y = 100 + 22;   // the size row
-    for (const double* value : fields) {
+    for (const auto& c : fields) {
         row_y += 22;
-        const View_Area_Item* field = Field(value);
+        const View_Area_Item* field = Field(c.value);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->x1, 10 + 240);
         EXPECT_EQ(field->y1, row_y);
+        ASSERT_TRUE(field->limit);
+        EXPECT_EQ(field->limit->quantity.upper, c.upper) << field->limit->name;
+        EXPECT_EQ(field->limit->unit, c.unit) << field->limit->name;
+        EXPECT_EQ(field->limit->quantity.negative, Negative_Input::Zero) << field->limit->name;
     }
     EXPECT_FALSE(Enabled(Field(&f.delta_d)));   // the clearance of an oversize hole is the table's
     EXPECT_EQ(Field(&f.A)->text, "%6.3f");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/cp437.h"
 #include "frame/plate.h"
 #include "gui/view_area_events.h"
 #include "pages/input_part_fixture.h"
@@ -44,6 +45,66 @@ TEST_F(InputPartEditing, ThroatClampBelongsToFilletWeldsOnly) {
         Draw_Weld_Input(&w, area, 10, &y, 22, 18, 600, 1, 0, nullptr);
         EXPECT_EQ(Handle(Type_Into(Field(&w.a), "-4")), 1);
         EXPECT_EQ(w.a, c.expected);
+    }
+}
+
+// A negative throat or bolt strength is taken as its absolute value, and the note said at the field
+// is drawn as readable text (the trace shows the screen's code page as UTF-8).
+TEST_F(InputPartEditing, NotesOfValuesTakenAsAbsoluteAreDrawnReadably) {
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    // Typed and taken with Enter; the script's end closes the editor Enter opened on the next field.
+    const auto take = [&](const double* value, const char* typed) {
+        const View_Area_Item* field = Field(value);
+        const std::string script = "click " + std::to_string(field->x1 + 10) + " " + std::to_string(field->y1 - 2) +
+                                   "\ntype \"" + typed + "\"\nkey Enter\n";
+        return Run_Headless(script, [&] {
+                   Show_View_Area(area);
+                   return Handle_View_Area_Event(area);
+               })
+            .trace;
+    };
+    Weld w{};
+    Init_Weld(&w);
+    w.type = Weld_Fillet;
+    Draw_Weld_Input(&w, area, 10, &y, 22, 18, 600, 1, 0, nullptr);
+    std::string trace = take(&w.a, "-4");
+    EXPECT_EQ(w.a, 4);
+    EXPECT_NE(trace.find(" 192,0,0 \"Nahtdicke als Betrag übernommen\"\n"), std::string::npos) << trace;
+
+    New_Page();
+    Fastener f{};
+    Default_Fastener(&f);
+    f.own_strengths = 1;
+    Draw_Fastener_Input(&f, area, 10, &y, 22, 18, 600, 1, 0, 1);
+    trace = take(&f.f_ub, "-900");
+    EXPECT_EQ(f.f_ub, 900);
+    EXPECT_NE(trace.find(" 192,0,0 \"Festigkeit als Betrag übernommen\"\n"), std::string::npos) << trace;
+}
+
+// An opening angle beyond its range is held in it, and the note at the field names the range.
+TEST_F(InputPartEditing, OpeningAngleNoteNamesTheRangeItIsHeldIn) {
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    const struct {
+        int type;
+        const char* typed;
+        double taken;
+        const char* note;
+    } cases[] = {
+        {Weld_Fillet, "150", 120, " = 120 übernommen (0, 60 bis 120°)"},
+        {Weld_Fillet, "30", 60, " = 60 übernommen (0, 60 bis 120°)"},
+        {Weld_Butt, "179.5", 0, " = 0 übernommen (0 bis 179°)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        New_Page();
+        Weld w{};
+        Init_Weld(&w);
+        w.type = c.type;
+        w.theta = 90;
+        Draw_Weld_Input(&w, area, 10, &y, 22, 18, 600, 1, 0, nullptr);
+        EXPECT_EQ(Handle(Type_Into(Field(&w.theta), c.typed)), 1);
+        EXPECT_EQ(w.theta, c.taken);
+        EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice, "θ"_rf + To_Cp437(c.note));
     }
 }
 

@@ -138,6 +138,7 @@ TEST_F(PlateMaterialPart, CorrelationFactorIsClippedToTheUnitRange) {
     Draw(steel, 0x02);
     const View_Area_Item* beta = Field(&steel.beta_w);
     ASSERT_NE(beta, nullptr);
+    EXPECT_EQ(beta->limit->quantity.range, "0 bis 1");   // said with the clamp's correction
     for (const auto& [in, out] : {std::pair{1.3, 1.0}, {-0.2, 0.0}, {0.85, 0.85}}) {
         steel.beta_w = in;
         beta->on_change(0, &steel.beta_w);

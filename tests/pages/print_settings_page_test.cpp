@@ -19,6 +19,7 @@
 #include "platform/host_demo_sheet.h"
 #include "gui/sheet_trace.h"
 #include "sketches/screen_palette.h"
+#include "sketches/sketch_frame.h"
 
 namespace {
 
@@ -101,17 +102,22 @@ TEST_F(Print_Settings_Page, ItemsAndPositions) {
     EXPECT_EQ(Items()[0].colour, Nearest_RGB_Color(203, 248, 235));
     EXPECT_EQ(Items()[2].colour, Screen_Palette.Cream);
 
-    // "1 :" and the number stand only for a scale; below 0.001 the scale is the automatic one.
+    // "1 :" and the number stand only for a scale the sketches are drawn at; below 0.001 they take the
+    // automatic one, and the field says so.
     const struct {
         double scale;
         const char* text;
         const char* field;
-    } scales[] = {{0.0, "im Maßstab", "automatisch"}, {0.0004, "im Maßstab", "automatisch"}, {50.0, "im Maßstab  1 :", " 50.0"}};
+    } scales[] = {{0.0, "im Maßstab", "automatisch"},      {0.0004, "im Maßstab", "automatisch"},
+                  {0.001, "im Maßstab  1 :", "  0.0"}, {0.01, "im Maßstab  1 :", "  0.0"},
+                  {50.0, "im Maßstab  1 :", " 50.0"}};
+    const double automatic = Sketch_Scale(0, 700, 100, 20);
     for (const auto& c : scales) {
         S.sketch_scale = c.scale;
         Draw_Print_Settings_Page(&S, area);
         EXPECT_NE(Find(To_Cp437(c.text)), nullptr) << c.scale;
         EXPECT_EQ(Float_Field_Text(*Field_Of(&S.sketch_scale)), c.field) << c.scale;
+        EXPECT_EQ(Sketch_Scale(c.scale, 700, 100, 20) == automatic, std::string(c.field) == "automatisch") << c.scale;
     }
 
     // Without "Grafik" the scale is not offered.

@@ -20,7 +20,6 @@ class CompressionForm : public Form_Area {
         Form_Area::SetUp();
         Init_T_Stub_Compression(&C);
         C.context.verification = 1;
-        Sketch_Height = 0;
     }
     void Draw(int editable = 1) { Draw_T_Stub_Compression_Form(&C, area, x, &y, 22, 18, 960, editable); }
 };
@@ -74,6 +73,7 @@ TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
     EXPECT_EQ(beta->x1, x + 240);
     EXPECT_EQ(beta->y1, parameters->y1 + 22);
     EXPECT_EQ(beta->on_change, &Clamp_Joint_Coefficient);
+    EXPECT_EQ(beta->limit->quantity.range, "unter 0.01: 2/3");   // said with the clamp's correction
     EXPECT_EQ(Field_Of(&C.spread_ratio)->text, "%6.3f");
     EXPECT_EQ(Count("= 0: wird berechnet"), 2);
     EXPECT_EQ(Find("= 0: wird berechnet")->colour, Screen_Palette.Brown);

@@ -7,7 +7,6 @@
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/tab_page_protocol.h"
-#include "sketches/screen_sketch_frame.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ class TensionForm : public Form_Area {
         R.tension_active = 1;
         R.verification = 1;
         T.check_context.verification = 1;
-        Sketch_Height = 0;
     }
     void TearDown() override {
         Current_Code_Edition = saved_edition;
@@ -97,6 +95,7 @@ TEST_F(TensionForm, ThreeRowsGiveThreeForcesTheSpacingAndTheSingleRowBox) {
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text, "%6.0f");
     EXPECT_EQ(count->on_change, &Clamp_Bolt_Row_Count);
+    EXPECT_EQ(count->limit->quantity.range, "1 bis 20");   // said with the clamp's correction
 
     // One row: the inner/outer choice and no row numbers.
     Page_Edit_Flags.row_count = 1.0;
@@ -165,7 +164,10 @@ TEST_F(TensionForm, FourBoltMethodDecidesTheProcedureRowAndTheFlangeLength) {
         Draw();
         EXPECT_EQ(Find("Verfahren") != nullptr, c.procedure) << c.method;
         EXPECT_EQ(Field_Of(&T.flange.l) != nullptr, c.procedure) << c.method;
-        EXPECT_NE(Field_Of(&T.t_w), nullptr);
+        ASSERT_NE(Field_Of(&T.t_w), nullptr);
+        EXPECT_EQ(Field_Of(&T.t_w)->limit->quantity.upper, 1000);   // a thickness
+        ASSERT_NE(Field_Of(&T.w), nullptr);
+        EXPECT_EQ(Field_Of(&T.w)->limit->quantity.upper, 10000);    // a length
         EXPECT_NE(Find("IH2-Anschluss", View_Item_Kind::Radio_Button), nullptr);
     }
     EXPECT_EQ(T.b_p, 220.0);   // the beam flange's length

@@ -72,7 +72,7 @@ TEST_F(WeldPart, FilletWeldRowsAndColumns) {
     EXPECT_EQ(Text("mm")->x1, 10 + 215);
     EXPECT_EQ(Field(&w.e)->y1, 242);
     EXPECT_EQ(Text("≤ e"_cp)->x1, 10 + 245);
-    EXPECT_EQ(Text("max")->x1, 10 + 264);
+    EXPECT_EQ(Text("max")->x1, 10 + 245 + 18);   // where "≤ e" ends
     const View_Area_Item* angle = Field(&w.theta);
     EXPECT_EQ(angle->y1, 264);
     EXPECT_EQ(angle->text, "%6.0f");

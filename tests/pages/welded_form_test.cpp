@@ -2,12 +2,13 @@
 // corrections the form makes while drawing, and its error lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/cp437.h"
 #include "frame/field_clamps.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/tab_page_protocol.h"
-#include "sketches/screen_sketch_frame.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ class WeldedForm : public Form_Area {
         W.weld.a = 10.0;
         W.weld.l_w = 200.0;
         W.context.verification = 1;
-        Sketch_Height = 0;
     }
     void Draw(int editable = 1) {
         Clear_View_Area(area);
@@ -74,7 +74,11 @@ TEST_F(WeldedForm, ForcesOnTheWeldReadAsTotalsOrPerMetre) {
     Page_Edit_Flags.weld_directional_method = 1;
     Draw();
     EXPECT_EQ(Field_Of(&W.F_w_Ed), nullptr);
-    for (const double* v : {&W.F_sigma_perp, &W.F_tau_perp, &W.F_tau_par}) EXPECT_EQ(Unit_Of(v), "kN/m");
+    for (const double* v : {&W.F_sigma_perp, &W.F_tau_perp, &W.F_tau_par}) {
+        EXPECT_EQ(Unit_Of(v), "kN/m");
+        EXPECT_EQ(Field_Of(v)->limit->quantity.upper, 1e6);   // bounded as a force, whatever its unit
+        EXPECT_EQ(Field_Of(v)->limit->quantity.negative, Negative_Input::Accepted);
+    }
     W.weld.l_w = 200.0;
     Draw();
     for (const double* v : {&W.F_sigma_perp, &W.F_tau_perp, &W.F_tau_par}) EXPECT_EQ(Unit_Of(v), "kN");
@@ -83,12 +87,22 @@ TEST_F(WeldedForm, ForcesOnTheWeldReadAsTotalsOrPerMetre) {
 TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
     W.force_mode = Weld_Section_Forces;
     W.weld.l_w = 0.0005;
-    Sketch_Height = 120;
     Draw();
-    const View_Area_Item* red = Find("Schweißnahtlänge l  = 0  ⇒  kein Nachweis !!"_rf);
-    ASSERT_NE(red, nullptr);
-    EXPECT_EQ(red->colour, Screen_Palette.Red);
-    EXPECT_EQ(red->x1, x + 20);
+    // "l" with its index "w" in the subscript font, each piece where the one before ends.
+    const struct {
+        const char* text;
+        int x, font;
+    } pieces[] = {{"Schweißnahtlänge l"_cp, x + 20, Screen_Palette.Font_Normal},
+                  {"w", x + 128, Screen_Palette.Font_Subscript},
+                  {" = 0  ⇒  kein Nachweis !!"_rf, x + 133, Screen_Palette.Font_Normal}};
+    for (const auto& p : pieces) {
+        const auto red = std::find_if(Items().begin(), Items().end(), [&](const View_Area_Item& it) {
+            return it.text == p.text && it.colour == Screen_Palette.Red;
+        });
+        ASSERT_NE(red, Items().end()) << p.text;
+        EXPECT_EQ(red->x1, p.x) << p.text;
+        EXPECT_EQ(red->font, p.font) << p.text;
+    }
     for (const double* v : {&W.N_Ed, &W.M_perp_Ed, &W.V_par_Ed, &W.M_par_Ed, &W.V_perp_Ed})
         EXPECT_NE(Field_Of(v), nullptr);
     EXPECT_EQ(Unit_Of(&W.M_par_Ed), "kNm");
@@ -98,7 +112,7 @@ TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
     EXPECT_EQ(bitmap->x2, x + 937);
     W.weld.l_w = 200.0;
     Draw();
-    EXPECT_EQ(Find("Schweißnahtlänge l  = 0  ⇒  kein Nachweis !!"_rf), nullptr);
+    EXPECT_EQ(Find(" = 0  ⇒  kein Nachweis !!"_rf), nullptr);
 }
 
 TEST_F(WeldedForm, CorrectionsTheFormMakesWhileDrawing) {
@@ -114,6 +128,8 @@ TEST_F(WeldedForm, CorrectionsTheFormMakesWhileDrawing) {
     const View_Area_Item* sigma = Field_Of(&W.sigma_perp);
     ASSERT_NE(sigma, nullptr);
     EXPECT_EQ(Unit_Of(&W.sigma_perp), "N/mm²"_cp);
+    EXPECT_EQ(sigma->limit->quantity.upper, 10000);   // a stress, signed
+    EXPECT_EQ(sigma->limit->quantity.negative, Negative_Input::Accepted);
     // Each stress row has its note below it: the next row stands clear of it (Noted_Row_Pitch).
     EXPECT_EQ(Field_Of(&W.tau_perp)->y1, sigma->y1 + Noted_Row_Pitch(22, 1));
     // A slot weld carries plate forces only, given as V∥ and V⊥.

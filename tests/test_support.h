@@ -31,6 +31,9 @@ struct Text_Stream {
 // What the function writes to a fresh stream (a temporary file), byte for byte.
 std::string Capture_Output(const std::function<void(std::FILE*)>& write);
 
+// True when the text holds the part.
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 struct Program_Run {
     int exit_code = -1;
     std::string out;   // standard output

@@ -7,6 +7,7 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_test_support.h"
 #include "frame/code_edition.h"
+#include "test_support.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ const Safety_Factors& Factors() {
     static const Safety_Factors factors = Test_Safety_Factors();
     return factors;
 }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string Protocol(const Bolt_Connection& C) {
     return Paragraph_Or_Empty([&](FILE* s) { Print_Bolt_Input(&C, s, 0); });

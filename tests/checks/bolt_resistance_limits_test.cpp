@@ -10,6 +10,7 @@
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
 #include "frame/code_edition.h"
+#include "test_support.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ const Safety_Factors& Factors() {
     static const Safety_Factors factors = Test_Safety_Factors();
     return factors;
 }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string Verify(Bolt_Connection& C, int detail, int expected_result) {
     Prepare_Bolt_Check(&C, 0, 1, &Factors());

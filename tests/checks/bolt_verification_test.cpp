@@ -11,6 +11,7 @@
 #include "checks/pin_connection.h"
 #include "checks/pin_test_support.h"
 #include "frame/code_edition.h"
+#include "test_support.h"
 
 // Hand values (γM0 1.0, γM2 1.25, γM3 1.25, γM4 1.25; plates S235 of 10 mm, f_u 360 N/mm²):
 // M20 8.8, thread in the shear plane, e_1 40, e_2 30, p_1 = p_2 = 60, d_0 = 22:
@@ -54,8 +55,6 @@ void Slip_Resistant_10_9(Fastener& f) {
 std::string Verify(Bolt_Connection& C, int detail, int expected_result = 0) {
     return Report_With_Result([&](FILE* s) { return Verify_Bolt_Connection(&C, s, detail); }, expected_result);
 }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class Bolt_Verification : public ::testing::Test {
 protected:

@@ -53,8 +53,6 @@ struct Batch_Run : ::testing::Test {
     }
 };
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 #define EXPECT_HAS(text, part) EXPECT_TRUE(Has(text, part)) << "missing: " << (part)
 #define EXPECT_LACKS(text, part) EXPECT_FALSE(Has(text, part)) << "unexpected: " << (part)
 

@@ -10,10 +10,9 @@
 #include "platform/printlist/print_list_renderer.h"
 #include "report/headings.h"
 #include "report/report_capture.h"
+#include "test_support.h"
 
 namespace {
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "example_positions.h"
 #include "frame/connection_record.h"
 #include "platform/printlist/print_list_renderer.h"
+#include "platform/print_list_layout_checks.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -68,8 +69,6 @@ struct Position {
     std::string id;
     void (*setup)(Connection_Record&);
 };
-
-bool Is_Blank_Text(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 // A heading (bold or underlined throughout and not coloured, or in the chapter font of 12 pt) or
 // the last line of a label (a text line that ends with a colon).
@@ -173,14 +172,13 @@ TEST_F(Report_Layout, EveryLineOfTheReportsStandsWhereItBelongs) {
         EXPECT_EQ(r.warnings.count, 0) << (r.warnings.texts.empty() ? "" : r.warnings.texts[0]);
         EXPECT_GT(r.pages, 1);
 
+        // A wrap falls on a blank or a tab, and never before an index or exponent.
+        Expect_Breaks_At_Blanks(r, position.id);
         for (std::size_t k = 0; k < r.lines.size(); ++k) {
             const Placed_Line& l = r.lines[k];
             const std::string& text = r.sources[l.source - 1];
-            // A wrap falls on a blank or a tab, and never before an index or exponent.
             if (l.continuation && !l.pieces.empty()) {
                 const Placed_Piece& first = l.pieces[0];
-                EXPECT_TRUE(first.offset > 0 && text[first.offset - 1] == ' ')
-                    << "a break inside \"" << text << "\" before \"" << first.text << "\"";
                 EXPECT_EQ(first.attributes.shift, 0) << text;
                 // After a tab the line goes on where the text after that tab began.
                 if (first.tab > 0) {

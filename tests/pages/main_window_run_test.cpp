@@ -103,8 +103,6 @@ class Main_Window_Run : public ::testing::Test {
     double Stored_Tension_Force() { return Stored().bolted.F_t_Ed; }
 };
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The trace line of the text last drawn with its baseline starting at the point, from its font on
 // ("FONT R,G,B "TEXT""); empty when none was.
 std::string Last_Text_Line_At(const std::string& trace, Point p) {
@@ -124,6 +122,11 @@ std::string Last_Text_Line_At(const std::string& trace, Point p) {
 std::string Last_Text_At(const std::string& trace, Point p) {
     const std::string line = Last_Text_Line_At(trace, p);
     return line.empty() ? line : line.substr(line.find('"'));
+}
+
+// The trace before the mark.
+std::string Before(const std::string& trace, const std::string& mark) {
+    return trace.substr(0, trace.find("mark " + mark + "\n"));
 }
 
 // The trace from the mark on to the next mark.
@@ -244,7 +247,7 @@ std::string Picture_Difference(const Screen_Dump& shown, const Screen_Dump& refe
 TEST_F(Main_Window_Run, EditingAForceOnTheBoltedTabRecomputesTheUtilisation) {
     const Window_Run w = Run(Click(Tab[2]) + "mark vorher\n" + Enter_Value(Tension_Force_Field, "50") + "mark nachher\n");
     EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
-    EXPECT_EQ(Last_Text_At(w.trace.substr(0, w.trace.find("mark vorher")), Utilisation_Text), "\"XXXXXX\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Text), "\"XXXXXX\"");
     EXPECT_EQ(Last_Text_At(w.trace, Utilisation_Text), "\"0.284  ≤ 1  ok\"");
     // The window was left through the host's close: nothing was saved.
     EXPECT_EQ(Input(), Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP"));
@@ -488,7 +491,7 @@ TEST_F(Main_Window_Run, EachPageShowsItsTextsClearOfOneAnotherAsOnItsReferencePi
     ASSERT_EQ(w.run.exit_code, 0) << w.run.err;
     for (int tab = 1; tab <= 5; ++tab) {
         SCOPED_TRACE("tab " + std::to_string(tab));
-        const std::string drawn = tab == 1 ? w.trace.substr(0, w.trace.find("mark 2\n")) : Section(w.trace, std::to_string(tab));
+        const std::string drawn = tab == 1 ? Before(w.trace, "2") : Section(w.trace, std::to_string(tab));
         ASSERT_FALSE(drawn.empty());
         EXPECT_GT(Drawn_Words(drawn).size(), 40u);
         EXPECT_EQ(Overlapping_Words(drawn), "");
@@ -519,9 +522,9 @@ TEST_F(Main_Window_Run, TheTStubNotesStandBelowItsSketchOnTheFirstVisit) {
 TEST_F(Main_Window_Run, AUtilisationBeyondTheDisplayShowsItsVerdict) {
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "200000") + "mark gross\n" +
                              Enter_Value(Tension_Force_Field, "0.001") + "mark klein\n");
-    EXPECT_EQ(Last_Text_Line_At(w.trace.substr(0, w.trace.find("mark gross")), Utilisation_Text),
+    EXPECT_EQ(Last_Text_Line_At(Before(w.trace, "gross"), Utilisation_Text),
               "4096 255,0,0 \"> 999.9  > 1  nicht ok !!\"");
-    EXPECT_EQ(Last_Text_Line_At(w.trace.substr(0, w.trace.find("mark klein")), Utilisation_Text),
+    EXPECT_EQ(Last_Text_Line_At(Before(w.trace, "klein"), Utilisation_Text),
               "4096 0,128,0 \"< 0.01  ≤ 1  ok\"");
 }
 
@@ -532,15 +535,14 @@ TEST_F(Main_Window_Run, NumberFieldsShowTheirWholeValueAndRefuseOneBeyondTheirBo
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "10500") + "mark kompakt\n" +
                              Click(Tension_Force_Field) + "mark editor\nkey Esc\n" + Enter_Value(Tension_Force_Field, "123456.7") +
                              "mark breit\n" + Enter_Value(Tension_Force_Field, "1000000000") + "mark zu gross\n" + Click(Save_Icon));
-    const auto before = [&](const char* mark) { return w.trace.substr(0, w.trace.find(std::string("mark ") + mark + "\n")); };
-    EXPECT_EQ(Last_Text_At(before("kompakt"), Tension_Force_Text), "\" 10500\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "kompakt"), Tension_Force_Text), "\" 10500\"");
     EXPECT_TRUE(Has(Section(w.trace, "kompakt"), " 821 407 0 0,0,0 \"10500.0\"")) << "the editor's text";
     // 8 characters of 8 px: the frame ends at 812 + 64 + 7 in the page, the unit 4 px after it.
-    const std::string widened = before("breit");
+    const std::string widened = Before(w.trace, "breit");
     const std::string last_paint = widened.substr(widened.rfind(" 821 407 0 0,0,0 \"123456.7\""));
     EXPECT_TRUE(Has(last_paint, " 896 407 4096 160,160,160 \"kN\"")) << last_paint;
     EXPECT_FALSE(Has(last_paint, " 886 407 ")) << last_paint;
-    EXPECT_EQ(Last_Text_At(before("zu gross"), Tension_Force_Text), "\"123456.7\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "zu gross"), Tension_Force_Text), "\"123456.7\"");
     EXPECT_TRUE(Has(Section(w.trace, "breit"), " 192,0,0 \"Ft,Ed höchstens 1000000 kN, Eingabe verworfen\"")) << w.trace;
     EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 123456700.0);
 }
@@ -565,7 +567,7 @@ TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const Window_Run w = Run((c.tab == 1 ? "" : Click(Tab[c.tab])) + c.before + Enter_Value(c.field, c.typed) + "mark danach\n");
-        const std::string drawn = w.trace.substr(0, w.trace.find("mark danach"));
+        const std::string drawn = Before(w.trace, "danach");
         EXPECT_EQ(Last_Text_At(drawn, c.text), "\"" + std::string(c.shown) + "\"");
         EXPECT_TRUE(Has(drawn, " " + std::to_string(c.text.y + 19) + " 0 192,0,0 \"" + c.note + "\"")) << Trace_Lines(drawn, {"text"});
     }
@@ -596,7 +598,7 @@ TEST_F(Main_Window_Run, EnterAfterANumberRecomputesAndOpensNoList) {
     const std::string after = Section(w.trace, "vorher");
     EXPECT_EQ(Last_Text_At(after, Plate_1_Thickness_Text), "\"   2.0\"");
     EXPECT_FALSE(Has(after, "\"S355\"")) << "the steel grade list opened";
-    EXPECT_EQ(Last_Text_At(w.trace.substr(0, w.trace.find("mark vorher")), Utilisation_Text), "\"0.284  ≤ 1  ok\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Text), "\"0.284  ≤ 1  ok\"");
     const std::string computed = Last_Text_At(after, Utilisation_Text);
     EXPECT_TRUE(Has(computed, "> 1  nicht ok !!")) << computed;
 }

@@ -130,8 +130,9 @@ TEST_F(WeldedForm, CorrectionsTheFormMakesWhileDrawing) {
     EXPECT_EQ(Unit_Of(&W.sigma_perp), "N/mm²"_cp);
     EXPECT_EQ(sigma->limit->quantity.upper, 10000);   // a stress, signed
     EXPECT_EQ(sigma->limit->quantity.negative, Negative_Input::Accepted);
-    // Each stress row has its note below it: the next row stands clear of it (Noted_Row_Pitch).
-    EXPECT_EQ(Field_Of(&W.tau_perp)->y1, sigma->y1 + Noted_Row_Pitch(22, 1));
+    // Each stress row has its note below it: the next row stands clear of it, 25 px on instead of
+    // 22 (the note's cell 12 px and 1 below its baseline, the next label 10 px above its own, 2 apart).
+    EXPECT_EQ(Field_Of(&W.tau_perp)->y1, sigma->y1 + 25);
     // A slot weld carries plate forces only, given as V∥ and V⊥.
     W.weld.type = Weld_Slot;
     W.force_mode = Weld_Line_Forces;

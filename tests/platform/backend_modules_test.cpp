@@ -86,8 +86,6 @@ std::string Joined(const std::vector<std::string>& names) {
     return all;
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST(BackendModules, TheExecutablesNeedOnlyTheRuntimesAtStart) {
     for (const char* program : {BASIS_EXECUTABLE, DRUCKLISTE_EXECUTABLE}) {
         const Elf_Needs needs = Needed_Libraries(program);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "platform/print_list_layout_checks.h"
 #include "platform/printlist/print_list_page.h"
 #include "platform/printlist/print_list_renderer.h"
 #include "test_support.h"
@@ -41,8 +42,6 @@ std::string Lines(int n, const char* text) {
     return s;
 }
 
-bool Is_Blank_Text(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
 // The text of an output line, its pieces one after the other.
 std::string Text_Of(const Placed_Line& line) {
     std::string s;
@@ -56,17 +55,6 @@ std::vector<const Placed_Line*> Lines_With(const Print_List_Render_Result& r, co
     for (const Placed_Line& l : r.lines)
         if (Text_Of(l).find(text) != std::string::npos) found.push_back(&l);
     return found;
-}
-
-// The first piece of every continuation line begins after a blank or a tab of its text line.
-void Expect_Breaks_At_Blanks(const Print_List_Render_Result& r, const std::string& context) {
-    for (const Placed_Line& l : r.lines) {
-        if (!l.continuation || l.pieces.empty()) continue;
-        const std::string& plain = r.sources[l.source - 1];
-        const std::size_t at = l.pieces[0].offset;
-        EXPECT_TRUE(at > 0 && plain[at - 1] == ' ') << context << ": line " << l.number << " begins inside \""
-                                                    << plain << "\" at " << at;
-    }
 }
 
 }  // namespace

@@ -357,6 +357,15 @@ constexpr double Exact_Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 static_assert(std::numeric_limits<double>::is_iec559 && FLT_EVAL_METHOD == 0,
               "one division of exact operands must round once, to the type's own precision");
 
+// Appends the decimal digits at the start of the text to value; the position behind them.
+const char* Take_Digits(const char* text, const char* stop, unsigned long long& value) {
+    unsigned long long v = value;
+    for (unsigned d; text != stop && (d = static_cast<unsigned char>(*text) - static_cast<unsigned>('0')) <= 9; ++text)
+        v = v * 10 + d;
+    value = v;
+    return text;
+}
+
 // Reads the plain decimal number at the start of the text (a sign, digits with at most one point)
 // and returns the position behind it. When its digits form an integer that Real holds exactly, with
 // at most 22 digits behind the point (10 for float), that integer divided by an exact power of ten is
@@ -372,16 +381,13 @@ const char* Read_Exact_Decimal(const char* text, const char* stop, Real& value, 
     // The digits before and behind the point; more than 19 of them may overflow the integer, and
     // are left to the full conversion.
     unsigned long long digits = 0;
-    const auto take_digits = [&] {
-        const char* const first = text;
-        for (unsigned d; text != stop && (d = static_cast<unsigned char>(*text) - '0') <= 9; ++text)
-            digits = digits * 10 + d;
-        return text - first;
-    };
-    long count = take_digits(), scale = 0;
+    const char* const whole = text;
+    text = Take_Digits(text, stop, digits);
+    long count = text - whole, scale = 0;
     if (text != stop && *text == '.') {
-        ++text;
-        scale = take_digits();
+        const char* const fraction = ++text;
+        text = Take_Digits(text, stop, digits);
+        scale = text - fraction;
         count += scale;
     }
     if (count == 0 || count > 19 || digits > max_digits || scale > max_scale) return text;

@@ -72,24 +72,29 @@ profile "$top/build" RelWithDebInfo
 profile "$top/build/bench" Release
 
 python3 - "$scratch" "$top/tools/link_order/batch_symbols.txt" <<'PY'
-import glob, re, sys
+import collections, glob, re, sys
 scratch, target = sys.argv[1], sys.argv[2]
-ran = set()
+# Functions: those that every profiled run calls first (start, reading, report writing), then those
+# of fewer runs, so that each kind of connection finds most of its code in a few common pages.
+runs = collections.Counter()
 for path in glob.glob(scratch + "/*.out"):
-    names = {}
+    names, called = {}, set()
     for line in open(path, errors="replace"):
         m = re.match(r"^c?fn=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
         if m and m.group(2):
             names[m.group(1)] = m.group(2)
         if m and line.startswith("fn="):
-            ran.add(names.get(m.group(1), ""))
-ran = {n for n in ran if n and not n.startswith("0x") and not n.startswith("(")}
+            called.add(names.get(m.group(1), ""))
+    runs.update(n for n in called if n and not n.startswith("0x") and not n.startswith("("))
 # The C library picks its string functions by processor when the program starts; the profiler's
 # processor is not the machine's, so every variant of a function that ran is listed.
 symbols = set(open(scratch + "/symbols").read().split())
 variant = re.compile(r"^(__\w+?)_(sse|ssse|avx|evex|erms)")
-bases = {m.group(1) for n in ran if (m := variant.match(n))}
-ran |= {s for s in symbols if (m := variant.match(s)) and m.group(1) in bases}
+bases = {m.group(1): runs[n] for n in list(runs) if (m := variant.match(n))}
+for s in symbols:
+    if (m := variant.match(s)) and m.group(1) in bases:
+        runs[s] = max(runs[s], bases[m.group(1)])
+ran = sorted(runs, key=lambda n: (-runs[n], n))
 # Variables: those written first, the small before the large, so that the written ones share as few
 # pages as they can and a large table written only at its start (a list of 300 names, say) ends the
 # group; then those only read.
@@ -101,6 +106,6 @@ for path in glob.glob(scratch + "/*.data"):
 read = {n: s for n, s in read.items() if n not in written}
 data = sorted(written, key=lambda n: (written[n], n)) + sorted(read, key=lambda n: (read[n], n))
 with open(target, "w") as out:
-    out.write("\n".join(sorted(ran) + data) + "\n")
+    out.write("\n".join(ran + data) + "\n")
 print(f"{len(ran)} functions and {len(data)} variables written to {target}")
 PY

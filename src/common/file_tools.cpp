@@ -83,6 +83,9 @@ struct Memory_File {
     bool read_ahead = false;  // the stream's buffer may hold bytes read from before at
     FILE* stream = nullptr;
     Memory_File* next = nullptr;
+    // The stream's buffer: a small window onto the text, which lies in memory already, in place of
+    // the library's own buffer of a few pages.
+    char window[512];
 };
 
 // The memory files open at present, so that a stream leads to its text.
@@ -159,6 +162,7 @@ FILE* Open_For_Reading(const char* path, const char* mode) {
     const cookie_io_functions_t functions = {Read_Memory, nullptr, Seek_Memory, Close_Memory};
     FILE* stream = fopencookie(file.get(), mode, functions);
     if (!stream) return nullptr;
+    std::setvbuf(stream, file->window, _IOFBF, sizeof file->window);
     file->stream = stream;
     file->next = open_memory_files;
     open_memory_files = file.release();

@@ -240,6 +240,45 @@ TEST(PrintToStream, LongCoordinateListsAreWrittenWhole) {
     EXPECT_EQ(written, expected);
 }
 
+TEST(PrintToStream, BatchedPointsAndTextsAreWrittenAsPrintfWrites) {
+    // Points formatted once and written twice, as a chain of lines writes them: the short form,
+    // negative zero, and the long form from 2^53 on; texts longer than the batch's buffer between
+    // them, so that the batch is written out in several pieces.
+    const double points[][2] = {{1.25, -0.0}, {-3.14159265358979, 0.0000005}, {9007199254740992.0, 2.5},
+                                {-1e300, 12.5}, {99.9999995, -1234567.125}};
+    const std::string long_text(1500, 'x');
+    std::string expected;
+    int n = -1;
+    const std::string written = Capture_Output([&](FILE* f) {
+        Stream_Batch batch;
+        batch.stream = f;
+        Point_Text previous;
+        for (std::size_t k = 0; k < std::size(points); ++k) {
+            Point_Text p;
+            Format_Point(p, points[k][0], points[k][1]);
+            if (k > 0) {
+                Batch_Text(batch, " 1 ");
+                Batch_Point(batch, previous);
+                Batch_Point(batch, p);
+                Batch_Text(batch, k == 2 ? long_text : "\n");
+                expected += Printf_Text(" 1  %lf %lf %lf %lf", points[k - 1][0], points[k - 1][1], points[k][0],
+                                        points[k][1]) +
+                            (k == 2 ? long_text : "\n");
+            }
+            previous = p;
+        }
+        n = Flush_Batch(batch);
+    });
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(n, static_cast<int>(expected.size()));
+
+    // A null stream takes the text and writes nothing.
+    Stream_Batch none;
+    Batch_Text(none, long_text);
+    Batch_Coordinate(none, 1.5);
+    EXPECT_EQ(Flush_Batch(none), 0);
+}
+
 TEST(PrintToStream, CountConversionStoresTheCharactersSoFar) {
     int at_int = -1;
     short at_short = -1;
@@ -317,6 +356,8 @@ TEST(PrintToStream, AStreamThatRefusesWritingGivesANegativeResult) {
     // A form that the C library formats whole fails alike.
     const char* whole = "%5%";
     EXPECT_LT(Print_To_Stream(f, whole), 0);
+    const double values[] = {1.0, 2.0};
+    EXPECT_LT(Print_Coordinates(f, " 1 ", values, "\n"), 0);
     std::fclose(f);
 }
 

@@ -358,6 +358,17 @@ void Append_Plain_Fixed(Format_Output& out, double v, bool blank_before = false)
     Append_Double(out, s, v);
 }
 
+// "%d" with no flags, width or precision: the numbers of the graphic commands and the layout lines.
+void Append_Plain_Decimal(Format_Output& out, int v) {
+    constexpr std::size_t Room = 12;   // sign and 10 digits
+    char* const text = out.Extend(Room);
+    char* p = text;
+    if (v < 0) *p++ = '-';
+    const unsigned magnitude = v < 0 ? 0U - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+    char* const stop = std::to_chars(p, text + Room, magnitude).ptr;
+    out.Shrink(Room - static_cast<std::size_t>(stop - text));
+}
+
 // One conversion formatted by the C library: its specification written out again with the width
 // and precision as numbers, and the one value. False when the library fails on it.
 template <class T>
@@ -572,6 +583,11 @@ bool Format_Pieces(Format_Output& out, const char* format, Arguments& args) {
         if (f[0] == 'f' || (f[0] == 'l' && f[1] == 'f')) {
             f += f[0] == 'l' ? 2 : 1;
             Append_Plain_Fixed(out, va_arg(args.list, double));
+            continue;
+        }
+        if (f[0] == 'd') {
+            ++f;
+            Append_Plain_Decimal(out, va_arg(args.list, int));
             continue;
         }
         Conversion_Spec s;

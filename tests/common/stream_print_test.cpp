@@ -183,7 +183,7 @@ TEST(PrintToStream, WholeLinesAndConversionsLeftToTheLibrary) {
 
 TEST(PrintToStream, LongTextsAreWrittenWhole) {
     const std::string line(3000, 'x');
-    Expect_Written_Like_Printf("%s %s|%lf", line.c_str(), line.c_str(), 1.5);
+    Expect_Written_Like_Printf("%s %s|%lf|%d", line.c_str(), line.c_str(), 1.5, INT_MIN);
     Expect_Written_Like_Printf("%2000d|%-700.1f|%0900.3f", 7, 2.25, -1.0625);
     std::string many;
     for (int k = 0; k < 100; ++k) many += " %lf %lf";

@@ -673,7 +673,7 @@ void Format_Point(Point_Text& point, double x, double y) {
     point.size = end ? static_cast<std::size_t>(end - point.text) : 0;
 }
 
-void Batch_Point(Stream_Batch& batch, const Point_Text& point) {
+void Batch_Long_Point(Stream_Batch& batch, const Point_Text& point) {
     if (point.size) return Batch_Text(batch, {point.text, point.size});
     Batch_Coordinate(batch, point.x);
     Batch_Coordinate(batch, point.y);

@@ -55,7 +55,13 @@ struct Point_Text {
 };
 void Format_Point(Point_Text& point, double x, double y);
 // The point as " %lf %lf" writes it.
-void Batch_Point(Stream_Batch& batch, const Point_Text& point);
+void Batch_Long_Point(Stream_Batch& batch, const Point_Text& point);
+inline void Batch_Point(Stream_Batch& batch, const Point_Text& point) {
+    if (!point.size || batch.size + sizeof point.text > sizeof batch.text) return Batch_Long_Point(batch, point);
+    // The whole text array in one fixed copy; what lies beyond the point's text is written over next.
+    std::memcpy(batch.text + batch.size, point.text, sizeof point.text);
+    batch.size += point.size;
+}
 
 // Formats into a buffer of size bytes as vsnprintf does: at most size - 1 characters and the
 // terminator (nothing for size 0). Result: the length of the whole text, negative on failure.

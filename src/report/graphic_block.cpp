@@ -171,12 +171,6 @@ void OLI_Set_Format_Level(int level) { Print_List_Format_Level = level; }
 
 int OLI_Get_Format_Level() { return Print_List_Format_Level; }
 
-bool All_Finite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
 Window_Extent Turned_Window_Extent(double x1, double y1, double x2, double y2, double rotation) {
     double x[4] = {x1, x2, x2, x1};
     double y[4] = {y1, y1, y2, y2};

@@ -222,7 +222,8 @@ void Draw_Arc_Points(double cx, double cy, double diameter, double start, double
     // Grid angles inside the arc become chord ends.
     for (const Grid_Angle& g : Arc_Grid(sweep <= 180)) {
         if (s < g.a && g.a <= e) point(context, cx + r * g.cos, cy + r * g.sin);
-        if (Round_To_Decimals(g.a - e, 5) >= 0) break;
+        // The grid ends at the end angle up to 5 decimals; far before it the rounding is negative.
+        if (g.a - e > -1e-4 && Round_To_Decimals(g.a - e, 5) >= 0) break;
     }
     point(context, cx + r * std::cos(e), cy + r * std::sin(e));
     if (plot) Plot_Close_Group();
@@ -277,8 +278,8 @@ void OLI_Fill_Circle(double cx, double cy, double diameter) {
         points[2 * k + 1] = (cy + r * corner.sin) * g.y_scale;
         if (!All_Finite({points[2 * k], points[2 * k + 1]})) return;
     }
-    Print_To_Stream(g.stream, " 18 %d", Circle_Points);
-    Print_Coordinates(g.stream, "", points, "\n");
+    static_assert(Circle_Points == 32);
+    Print_Coordinates(g.stream, " 18 32", points, "\n");
     Plot_Write_Circle_Area(cx, cy, r);
 }
 

@@ -287,6 +287,43 @@ char* Write_Digits_Of(char* out, Unsigned v, int count) {
     return Exact_Fixed_By_Bits(out, a, precision);
 }
 
+// Powers of ten 10^-4 to 10^14 as doubles: from 10^0 on exact, below it the next double above the
+// power, so that a double is at least the power exactly when it is at least this value.
+constexpr double Decimal_Powers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1,    1e1,  1e2,  1e3,  1e4,  1e5,
+                                     1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+constexpr int Largest_General_Precision = 14;
+
+// General notation ("%g") with P significant digits of a non-negative finite value in its fixed
+// form, written at out: the decimal exponent X of the value rounded to P digits lies from -4 to
+// below P, and the value is written in fixed notation with P - 1 - X decimals, trailing zeros and
+// a trailing point dropped, as printf does. Null for the exponential form and for P beyond 14 (the
+// C library's way then). X is first that of the value itself, from the powers of ten; when the
+// rounding carries up to the next power (a digit more), X grows by one.
+char* Exact_General_Notation(char* out, double a, int precision) {
+    const int P = precision == 0 ? 1 : precision;
+    if (P > Largest_General_Precision) return nullptr;
+    if (a == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    if (!(a >= Decimal_Powers[0]) || !(a < Decimal_Powers[P + 4])) return nullptr;
+    int X = -4;
+    while (X + 1 < P && a >= Decimal_Powers[X + 5]) ++X;
+    char* end = Exact_Fixed_Notation(out, a, P - 1 - X);
+    int digits = 0;
+    for (const char* p = out; p != end; ++p)
+        if (*p != '.' && (digits || *p != '0')) ++digits;
+    if (digits > P) {
+        if (++X >= P) return nullptr;
+        end = Exact_Fixed_Notation(out, a, P - 1 - X);
+    }
+    if (std::memchr(out, '.', end - out)) {
+        while (end[-1] == '0') --end;
+        if (end[-1] == '.') --end;
+    }
+    return end;
+}
+
 // " %lf" of v at out, at most Short_Coordinate_Size characters, and the end of them; null for a
 // magnitude of 2^53 or more and for a value that is not finite (the text at out is then no use).
 constexpr std::size_t Short_Coordinate_Size = 25;   // blank, sign, 16 digits, point, 6 decimals
@@ -315,6 +352,7 @@ bool Append_Double(Format_Output& out, const Conversion_Spec& s, double v) {
     const double a = std::fabs(v);
     const bool fixed = c == 'f' || c == 'F';
     char* stop = fixed ? Exact_Fixed_Notation(body, a, precision) : nullptr;
+    if (c == 'g' || c == 'G') stop = Exact_General_Notation(body, a, precision);
     if (!stop) {
         std::to_chars_result r{};
         if (fixed) r = std::to_chars(body, end, a, std::chars_format::fixed, precision);

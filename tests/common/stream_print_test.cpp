@@ -126,6 +126,30 @@ TEST(PrintToStream, FixedNotationRoundsExactHalvesAndCarriesAsPrintf) {
         }
 }
 
+TEST(PrintToStream, GeneralNotationChoosesItsFormAsPrintf) {
+    // Around every power of ten from 10^-6 to 10^16, and where rounding to the significant digits
+    // carries up to the next power (9.9999996 to six digits is 10.0000): the form (fixed or
+    // exponential), the decimals and the dropped zeros must be printf's at every precision, with
+    // the neighbouring doubles of each value.
+    std::vector<double> values = {0.0, 0.5, 1.25, 100.0, 123456.5, 0.000123456789, 2.5e-5};
+    for (int k = -6; k <= 16; ++k) {
+        const double power = std::pow(10.0, k);
+        for (const double m : {1.0, 9.9999996, 9.99999999999999, 9.5, 0.95, 1.00000049, 4.44449})
+            values.push_back(m * power);
+    }
+    for (std::size_t k = 0, n = values.size(); k < n; ++k) {
+        values.push_back(std::nextafter(values[k], 0.0));
+        values.push_back(std::nextafter(values[k], HUGE_VAL));
+    }
+    for (double v : values)
+        for (int precision = 0; precision <= 16; ++precision) {
+            const std::string format = "%." + std::to_string(precision) + "g";
+            Expect_Like_Printf(format.c_str(), v);
+            Expect_Like_Printf(format.c_str(), -v);
+        }
+    Expect_Like_Printf("%g|%G|%-12.3g|%012.4g|%+g", 0.0001, 123456.0, 99.96, -0.00099996, 1e-4);
+}
+
 TEST(PrintToStream, IntegerTextAndCharacterConversionsAreThoseOfPrintf) {
     for (const char* flags : {"", "-", "+", " ", "0", "-0", "+ ", "#"})
         for (const char* width : {"", "1", "6"})

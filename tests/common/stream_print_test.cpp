@@ -101,6 +101,21 @@ TEST(PrintToStream, FloatingPointOfAnyBitPatternIsThatOfPrintf) {
     }
 }
 
+// The values and their neighbouring doubles, each with either sign, in the conversion at every
+// precision from 0 to the last.
+void Expect_Neighbours_Like_Printf(std::vector<double> values, char conversion, int last_precision) {
+    for (std::size_t k = 0, n = values.size(); k < n; ++k) {
+        values.push_back(std::nextafter(values[k], 0.0));
+        values.push_back(std::nextafter(values[k], HUGE_VAL));
+    }
+    for (double v : values)
+        for (int precision = 0; precision <= last_precision; ++precision) {
+            const std::string format = "%." + std::to_string(precision) + conversion;
+            Expect_Like_Printf(format.c_str(), v);
+            Expect_Like_Printf(format.c_str(), -v);
+        }
+}
+
 TEST(PrintToStream, FixedNotationRoundsExactHalvesAndCarriesAsPrintf) {
     // Binary fractions j / 2^n are exact halves at some precision: the last digit rounds to even.
     std::vector<double> values;
@@ -114,39 +129,21 @@ TEST(PrintToStream, FixedNotationRoundsExactHalvesAndCarriesAsPrintf) {
         values.push_back(v);
     // The neighbours of every such value lie a unit in the last place beside a half: they must
     // round away from it on the side they lie.
-    for (std::size_t k = 0, n = values.size(); k < n; ++k) {
-        values.push_back(std::nextafter(values[k], 0.0));
-        values.push_back(std::nextafter(values[k], HUGE_VAL));
-    }
-    for (double v : values)
-        for (int precision = 0; precision <= 19; ++precision) {
-            const std::string format = "%." + std::to_string(precision) + "f";
-            Expect_Like_Printf(format.c_str(), v);
-            Expect_Like_Printf(format.c_str(), -v);
-        }
+    Expect_Neighbours_Like_Printf(values, 'f', 19);
 }
 
 TEST(PrintToStream, GeneralNotationChoosesItsFormAsPrintf) {
     // Around every power of ten from 10^-6 to 10^16, and where rounding to the significant digits
     // carries up to the next power (9.9999996 to six digits is 10.0000): the form (fixed or
-    // exponential), the decimals and the dropped zeros must be printf's at every precision, with
-    // the neighbouring doubles of each value.
+    // exponential), the decimals and the dropped zeros must be printf's at every precision, and
+    // so for the neighbouring doubles of each value.
     std::vector<double> values = {0.0, 0.5, 1.25, 100.0, 123456.5, 0.000123456789, 2.5e-5};
     for (int k = -6; k <= 16; ++k) {
         const double power = std::pow(10.0, k);
         for (const double m : {1.0, 9.9999996, 9.99999999999999, 9.5, 0.95, 1.00000049, 4.44449})
             values.push_back(m * power);
     }
-    for (std::size_t k = 0, n = values.size(); k < n; ++k) {
-        values.push_back(std::nextafter(values[k], 0.0));
-        values.push_back(std::nextafter(values[k], HUGE_VAL));
-    }
-    for (double v : values)
-        for (int precision = 0; precision <= 16; ++precision) {
-            const std::string format = "%." + std::to_string(precision) + "g";
-            Expect_Like_Printf(format.c_str(), v);
-            Expect_Like_Printf(format.c_str(), -v);
-        }
+    Expect_Neighbours_Like_Printf(values, 'g', 16);
     Expect_Like_Printf("%g|%G|%-12.3g|%012.4g|%+g", 0.0001, 123456.0, 99.96, -0.00099996, 1e-4);
 }
 

@@ -628,6 +628,18 @@ bool Format_Pieces(Format_Output& out, const char* format, Arguments& args) {
             Append_Plain_Decimal(out, va_arg(args.list, int));
             continue;
         }
+        if (f[0] == 's') {
+            ++f;
+            const char* text = va_arg(args.list, const char*);
+            if (text) {
+                out.Append(text, std::strlen(text));
+                continue;
+            }
+            Conversion_Spec s;
+            s.conversion = 's';
+            if (!Append_By_Library(out, s, "", text)) return false;
+            continue;
+        }
         Conversion_Spec s;
         if (!Parse_Spec(f, args, s) || !Format_Conversion(out, s, args)) return false;
     }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Writes tools/link_order/batch_functions.txt: the functions that the batch road and the usage text
-# run, named as the linker names them. The static program is linked with them side by side at the
-# start of its code, so that a batch run maps a few dozen pages of code instead of most of the
-# program. Both release configurations are profiled (make build and make benchmark), since the
+# Writes tools/link_order/batch_symbols.txt: the functions that the batch road and the usage text
+# run, then the variables they write and the variables they only read, named as the linker names
+# them. The static program is linked with them side by side at the start of its code and of its
+# data, so that a batch run maps a few dozen pages of code instead of most of the program and
+# writes (and so copies or clears) a few pages of data instead of every page that holds one of its
+# variables. Both release configurations are profiled (make build and make benchmark), since the
 # compiler names its partial copies of functions by optimisation level. A function missing from the
 # list (code changed since) only lies elsewhere; run this again after larger changes.
 set -e
@@ -26,36 +28,84 @@ profile() {   # profile BUILD_DIR BUILD_TYPE
         for position in B001 B002 B003 B004 B005; do
             valgrind --tool=callgrind --demangle=no --callgrind-out-file="$scratch/$2.$position.out" \
                 "$1/bin/basisverbindungen" "$position" 0 1 1 -refresh >/dev/null 2>&1 || true
+            touched "$1" "$2.$position" "$position" 0 1 1 -refresh
         done
         valgrind --tool=callgrind --demangle=no --callgrind-out-file="$scratch/$2.usage.out" \
             "$1/bin/basisverbindungen" B001 >/dev/null 2>&1 || true
+        touched "$1" "$2.usage" B001
     )
     nm "$1/bin/basisverbindungen" | awk '$2 ~ /^[tTiW]$/ {print $3}' >>"$scratch/symbols"
+}
+
+# touched BUILD_DIR NAME ARGS...: the variables of the program that a run writes or reads, from the
+# memory trace of valgrind's lackey, into $scratch/NAME.data (lines "size w|r name").
+touched() {
+    local build=$1 name=$2
+    shift 2
+    nm -S "$build/bin/basisverbindungen" | awk '$3 ~ /^[bBdDvV]$/ && $2 !~ /^0+$/' >"$scratch/data.nm"
+    valgrind --tool=lackey --trace-mem=yes --log-file="$scratch/trace" \
+        "$build/bin/basisverbindungen" "$@" >/dev/null 2>&1 || true
+    python3 - "$scratch/data.nm" "$scratch/trace" >"$scratch/$name.data" <<'PY'
+import bisect, sys
+symbols = sorted((int(a, 16), int(s, 16), n) for a, s, _, n in (l.split() for l in open(sys.argv[1])))
+starts = [a for a, _, _ in symbols]
+low, high = symbols[0][0], symbols[-1][0] + symbols[-1][1]
+kind = {}
+for line in open(sys.argv[2], errors="replace"):
+    if len(line) < 4 or line[0] != " " or line[1] not in "LSM":
+        continue
+    address = int(line[3:line.index(",")], 16)
+    if not low <= address < high:
+        continue
+    i = bisect.bisect_right(starts, address) - 1
+    if i >= 0 and address < starts[i] + symbols[i][1]:
+        if line[1] != "L" or symbols[i][2] not in kind:
+            kind[symbols[i][2]] = "r" if line[1] == "L" else "w"
+sizes = {n: s for _, s, n in symbols}
+for n, k in kind.items():
+    print(sizes[n], k, n)
+PY
+    rm -f "$scratch/trace"
 }
 
 profile "$top/build" RelWithDebInfo
 profile "$top/build/bench" Release
 
-python3 - "$scratch" "$top/tools/link_order/batch_functions.txt" <<'PY'
-import glob, re, sys
+python3 - "$scratch" "$top/tools/link_order/batch_symbols.txt" <<'PY'
+import collections, glob, re, sys
 scratch, target = sys.argv[1], sys.argv[2]
-ran = set()
+# Functions: those that every profiled run calls first (start, reading, report writing), then those
+# of fewer runs, so that each kind of connection finds most of its code in a few common pages.
+runs = collections.Counter()
 for path in glob.glob(scratch + "/*.out"):
-    names = {}
+    names, called = {}, set()
     for line in open(path, errors="replace"):
         m = re.match(r"^c?fn=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
         if m and m.group(2):
             names[m.group(1)] = m.group(2)
         if m and line.startswith("fn="):
-            ran.add(names.get(m.group(1), ""))
-ran = {n for n in ran if n and not n.startswith("0x") and not n.startswith("(")}
+            called.add(names.get(m.group(1), ""))
+    runs.update(n for n in called if n and not n.startswith("0x") and not n.startswith("("))
 # The C library picks its string functions by processor when the program starts; the profiler's
 # processor is not the machine's, so every variant of a function that ran is listed.
 symbols = set(open(scratch + "/symbols").read().split())
 variant = re.compile(r"^(__\w+?)_(sse|ssse|avx|evex|erms)")
-bases = {m.group(1) for n in ran if (m := variant.match(n))}
-ran |= {s for s in symbols if (m := variant.match(s)) and m.group(1) in bases}
+bases = {m.group(1): runs[n] for n in list(runs) if (m := variant.match(n))}
+for s in symbols:
+    if (m := variant.match(s)) and m.group(1) in bases:
+        runs[s] = max(runs[s], bases[m.group(1)])
+ran = sorted(runs, key=lambda n: (-runs[n], n))
+# Variables: those written first, the small before the large, so that the written ones share as few
+# pages as they can and a large table written only at its start (a list of 300 names, say) ends the
+# group; then those only read.
+written, read = {}, {}
+for path in glob.glob(scratch + "/*.data"):
+    for line in open(path):
+        size, kind, name = line.split()
+        (written if kind == "w" else read)[name] = int(size)
+read = {n: s for n, s in read.items() if n not in written}
+data = sorted(written, key=lambda n: (written[n], n)) + sorted(read, key=lambda n: (read[n], n))
 with open(target, "w") as out:
-    out.write("\n".join(sorted(ran)) + "\n")
-print(f"{len(ran)} functions written to {target}")
+    out.write("\n".join(ran + data) + "\n")
+print(f"{len(ran)} functions and {len(data)} variables written to {target}")
 PY

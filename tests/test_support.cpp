@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/file_tools.h"
+
 Scratch_Dir::Scratch_Dir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "basis_test_XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
@@ -36,9 +38,10 @@ void Write_File(const std::string& path, const std::string& bytes) {
 
 bool File_Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-Text_Stream::Text_Stream(const std::string& bytes, const char* mode) {
+Text_Stream::Text_Stream(const std::string& bytes, const char* mode, bool held) {
     Write_File(dir.file("stream.txt"), bytes);
-    stream = std::fopen(dir.file("stream.txt").c_str(), mode);
+    const std::string path = dir.file("stream.txt");
+    stream = held ? Open_For_Reading(path.c_str(), mode) : std::fopen(path.c_str(), mode);
 }
 
 Text_Stream::~Text_Stream() {

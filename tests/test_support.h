@@ -20,11 +20,12 @@ std::string Read_File(const std::string& path);
 void Write_File(const std::string& path, const std::string& bytes);   // creates the folders above it
 bool File_Exists(const std::string& path);
 
-// A file whose contents the test writes first, opened for reading; closed at scope end.
+// A file whose contents the test writes first, opened for reading; closed at scope end. With held
+// set it is opened by Open_For_Reading, which holds the text in memory; else by fopen.
 struct Text_Stream {
     Scratch_Dir dir;
     std::FILE* stream = nullptr;
-    explicit Text_Stream(const std::string& bytes, const char* mode = "rb");
+    explicit Text_Stream(const std::string& bytes, const char* mode = "rb", bool held = false);
     ~Text_Stream();
 };
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::array<NAD_List_Entry, NAD_List_Limit> entries;
+constinit std::array<NAD_List_Entry, NAD_List_Limit> entries;
 int count = 0;
 bool built_ins_created = false;
 

@@ -30,13 +30,11 @@ int NAD_Find_Section(FILE* stream, const char* header, const char* stop_key, int
     const long start = std::ftell(stream);
     char line[Section_Line_Size];
     for (;;) {
-        const int c = std::getc(stream);
-        if (c == EOF) {
+        if (Peek_Character(stream) == EOF) {
             std::clearerr(stream);
             if (start >= 0) std::fseek(stream, start, SEEK_SET);
             return 0;
         }
-        std::ungetc(c, stream);
         Read_Line_Bounded(stream, line, Section_Line_Size);
         if (Starts_With(line, header)) {
             if (number) Store_Number(line + std::strlen(header), number);

@@ -25,9 +25,7 @@ bool Starts_With(const std::string& line, const char* key) { return line.compare
 // Reads one line of at most NAD_EC1_Line_Limit characters without its line end (the rest of a longer
 // line is skipped). Result: false at the end of the file.
 bool Read_Line(FILE* s, std::string& text) {
-    const int c = std::getc(s);
-    if (c == EOF) return false;
-    std::ungetc(c, s);
+    if (Peek_Character(s) == EOF) return false;
     char line[NAD_EC1_Line_Limit + 1];
     Read_Line_Bounded(s, line, sizeof line);
     text = line;

@@ -80,13 +80,29 @@ int Replace_In_Line(std::string& line, const std::string& pattern, const char* r
 struct Memory_File {
     std::string bytes;
     std::size_t at = 0;
+    bool read_ahead = false;  // the stream's buffer may hold bytes read from before at
+    FILE* stream = nullptr;
+    Memory_File* next = nullptr;
+    // The stream's buffer: a small window onto the text, which lies in memory already, in place of
+    // the library's own buffer of a few pages.
+    char window[512];
 };
+
+// The memory files open at present, so that a stream leads to its text.
+Memory_File* open_memory_files = nullptr;
+
+Memory_File* Memory_File_Of(FILE* stream) {
+    for (Memory_File* m = open_memory_files; m; m = m->next)
+        if (m->stream == stream) return m;
+    return nullptr;
+}
 
 ssize_t Read_Memory(void* cookie, char* buffer, std::size_t size) {
     Memory_File& m = *static_cast<Memory_File*>(cookie);
     const std::size_t n = m.at < m.bytes.size() ? std::min(size, m.bytes.size() - m.at) : 0;
     std::memcpy(buffer, m.bytes.data() + m.at, n);
     m.at += n;
+    if (n > 0) m.read_ahead = true;
     return static_cast<ssize_t>(n);
 }
 
@@ -103,11 +119,19 @@ int Seek_Memory(void* cookie, off64_t* offset, int whence) {
     }
     *offset += base;
     m.at = static_cast<std::size_t>(*offset);
+    // A stream that moves to a set position drops its buffer (a rewind, a seek).
+    if (whence == SEEK_SET) m.read_ahead = false;
     return 0;
 }
 
 int Close_Memory(void* cookie) {
-    delete static_cast<Memory_File*>(cookie);
+    auto* file = static_cast<Memory_File*>(cookie);
+    for (Memory_File** link = &open_memory_files; *link; link = &(*link)->next)
+        if (*link == file) {
+            *link = file->next;
+            break;
+        }
+    delete file;
     return 0;
 }
 
@@ -137,8 +161,33 @@ FILE* Open_For_Reading(const char* path, const char* mode) {
     if (file->bytes.size() > limit) return std::fopen(path, mode);
     const cookie_io_functions_t functions = {Read_Memory, nullptr, Seek_Memory, Close_Memory};
     FILE* stream = fopencookie(file.get(), mode, functions);
-    if (stream) file.release();
+    if (!stream) return nullptr;
+    std::setvbuf(stream, file->window, _IOFBF, sizeof file->window);
+    file->stream = stream;
+    file->next = open_memory_files;
+    open_memory_files = file.release();
     return stream;
+}
+
+bool Take_Held_Text(FILE* stream, Held_Text& text) {
+    Memory_File* m = stream ? Memory_File_Of(stream) : nullptr;
+    if (!m) return false;
+    // A seek by nothing drops the bytes read ahead: the file's position becomes the stream's.
+    if (m->read_ahead && std::fseek(stream, 0, SEEK_CUR) != 0) return false;
+    m->read_ahead = false;
+    text.begin = m->bytes.data();
+    text.end = text.begin + m->bytes.size();
+    text.at = text.begin + std::min(m->at, m->bytes.size());
+    return true;
+}
+
+void Return_Held_Text(FILE* stream, const Held_Text& text, bool ended) {
+    Memory_File* m = stream ? Memory_File_Of(stream) : nullptr;
+    if (!m) return;
+    // A position beyond the end stays where it was: nothing was read there.
+    if (m->at < m->bytes.size()) m->at = static_cast<std::size_t>(text.at - text.begin);
+    // The stream itself meets the end, so that it reports it as after its own read.
+    if (ended) (void)std::getc(stream);
 }
 
 int Replace_In_File(const char* path, const char* pattern, const char* replacement) {

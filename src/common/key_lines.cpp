@@ -9,6 +9,7 @@
 #include <stdio.h>
 
 #include "common/cp437.h"
+#include "common/file_tools.h"
 #include "common/stream_print.h"
 
 namespace {
@@ -36,21 +37,11 @@ void Put_Back(FILE* s, int c, bool lone_cr, int next) {
     }
 }
 
-// Holds a stream's lock while a line is read character by character, so that each character is
-// taken without locking again (the key search reads whole annex files this way, once per key).
-struct Stream_Lock {
-    FILE* s;
-    explicit Stream_Lock(FILE* stream) : s(stream) { flockfile(s); }
-    ~Stream_Lock() { funlockfile(s); }
-    Stream_Lock(const Stream_Lock&) = delete;
-    Stream_Lock& operator=(const Stream_Lock&) = delete;
-};
-
 // Reads the text of one line into buffer, at most max characters, and terminates it (buffer holds
 // max + 1 bytes). A line end directly after the last stored character is consumed as well, so a
-// line that just fits is read whole. Length receives the number of characters stored.
+// line that just fits is read whole. Length receives the number of characters stored. The caller
+// holds the stream's lock.
 Piece_End Read_Line_Piece(FILE* s, char* buffer, int max, int& length) {
-    const Stream_Lock lock(s);
     length = 0;
     Piece_End end;
     for (;;) {
@@ -89,6 +80,83 @@ Piece_End Read_Line_Piece(FILE* s, char* buffer, int max, int& length) {
     return end;
 }
 
+// The piece of a line that Read_Line_Piece reads, cut from a held text: the line's characters up to
+// LF or CR LF, at most max of them (a line end right behind them is taken along), left in the text
+// at start. The line end is looked for among the next max + 2 characters only, so that long lines
+// cost no more than short ones.
+Piece_End Cut_Line_Piece(Held_Text& text, int max, const char*& start, int& length, bool& ended) {
+    start = text.at;
+    const std::size_t window = std::min(static_cast<std::size_t>(text.end - start), static_cast<std::size_t>(max) + 2);
+    const char* const line_end = static_cast<const char*>(std::memchr(start, '\n', window));
+    const char* stop = line_end ? line_end : start + window;
+    if (line_end && line_end > start && line_end[-1] == '\r') --stop;
+    Piece_End end;
+    if (stop - start > max) {
+        stop = start + max;
+        text.at = stop;
+        end = Piece_End::More;
+    } else if (line_end) {
+        text.at = line_end + 1;
+        end = Piece_End::Line_End;
+    } else {
+        text.at = text.end;
+        ended = true;
+        end = Piece_End::End_Of_File;
+    }
+    length = static_cast<int>(stop - start);
+    return end;
+}
+
+// Reads the pieces of a stream's lines: from the text that the stream holds when it holds one, else
+// character by character under the stream's lock, which is held until the reader is done.
+struct Line_Reader {
+    FILE* stream;
+    Held_Text held;
+    bool in_memory;
+    bool ended = false;  // the end of the held text was read
+
+    explicit Line_Reader(FILE* s) : stream(s), in_memory(Take_Held_Text(s, held)) {
+        if (!in_memory) flockfile(stream);
+    }
+    ~Line_Reader() {
+        if (in_memory)
+            Return_Held_Text(stream, held, ended);
+        else
+            funlockfile(stream);
+    }
+    Line_Reader(const Line_Reader&) = delete;
+    Line_Reader& operator=(const Line_Reader&) = delete;
+
+    // The next piece: its characters at text, which is buffer or, for a held text, the piece in the
+    // text itself (not terminated there).
+    Piece_End Next(char* buffer, int max, const char*& text, int& length) {
+        text = buffer;
+        if (in_memory) return Cut_Line_Piece(held, max, text, length, ended);
+        return Read_Line_Piece(stream, buffer, max, length);
+    }
+    // The next piece in buffer (max + 1 bytes), terminated.
+    Piece_End Piece(char* buffer, int max, int& length) {
+        const char* text = buffer;
+        const Piece_End end = Next(buffer, max, text, length);
+        if (text != buffer) {
+            std::memcpy(buffer, text, static_cast<std::size_t>(length));
+            buffer[length] = '\0';
+        }
+        return end;
+    }
+    // Skips the rest of the line and its line end.
+    void Skip_Rest() {
+        if (!in_memory) {
+            Skip_Rest_Of_Line(stream);
+            return;
+        }
+        const std::size_t left = static_cast<std::size_t>(held.end - held.at);
+        const auto* line_end = static_cast<const char*>(std::memchr(held.at, '\n', left));
+        held.at = line_end ? line_end + 1 : held.end;
+        if (!line_end) ended = true;
+    }
+};
+
 // Stores the int that the text begins with (after white space), when it holds one in range.
 void Store_Number(const char* text, int* number) {
     char* stop = nullptr;
@@ -121,13 +189,19 @@ int Find_Key_Line(const char* key, FILE* stream, int* number) {
     std::rewind(stream);
     const std::size_t key_length = std::strlen(key);
     char piece[Key_Line_Piece + 1];
+    Line_Reader lines(stream);
     for (;;) {
         int n = 0;
-        const Piece_End end = Read_Line_Piece(stream, piece, Key_Line_Piece, n);
+        const char* text = piece;
+        const Piece_End end = lines.Next(piece, Key_Line_Piece, text, n);
         if (end == Piece_End::End_Of_File && n == 0) return 0;
-        // A key longer than the piece meets the piece's terminator and does not match.
-        if (std::strncmp(piece, key, key_length) == 0) {
-            if (number) Store_Number(piece + key_length, number);
+        // A key longer than the piece does not match.
+        if (static_cast<std::size_t>(n) >= key_length && std::memcmp(text, key, key_length) == 0) {
+            if (number) {
+                std::memmove(piece, text, static_cast<std::size_t>(n));
+                piece[n] = '\0';
+                Store_Number(piece + key_length, number);
+            }
             return 1;
         }
     }
@@ -138,15 +212,17 @@ int Seek_Key_Line(FILE* stream, const char* key, int rewind) {
     if (rewind) std::rewind(stream);
     const int length = static_cast<int>(std::min<std::size_t>(std::strlen(key), Seek_Key_Limit));
     char head[Seek_Key_Limit + 1];
+    Line_Reader lines(stream);
     for (;;) {
         int n = 0;
-        const Piece_End end = Read_Line_Piece(stream, head, length, n);
+        const char* text = head;
+        const Piece_End end = lines.Next(head, length, text, n);
         if (n < length) {  // a shorter line cannot hold the key
             if (end == Piece_End::End_Of_File) return 0;
             continue;
         }
-        if (end == Piece_End::More) Skip_Rest_Of_Line(stream);
-        if (std::memcmp(head, key, static_cast<std::size_t>(length)) == 0) return 1;
+        if (end == Piece_End::More) lines.Skip_Rest();
+        if (std::memcmp(text, key, static_cast<std::size_t>(length)) == 0) return 1;
     }
 }
 
@@ -163,6 +239,19 @@ int Skip_Blanks(FILE* stream) {
     int c;
     while ((c = std::getc(stream)) == ' ' || c == '\t' || c == '\n' || c == '\r') {
     }
+    return c;
+}
+
+int Peek_Character(FILE* stream) {
+    if (!stream) return EOF;
+    Held_Text held;
+    if (!Take_Held_Text(stream, held)) {
+        const int c = std::getc(stream);
+        if (c != EOF) std::ungetc(c, stream);
+        return c;
+    }
+    const int c = held.at < held.end ? static_cast<unsigned char>(*held.at) : EOF;
+    Return_Held_Text(stream, held, c == EOF);
     return c;
 }
 
@@ -229,14 +318,16 @@ int Read_Line_Bounded(FILE* stream, char* buffer, int size) {
     buffer[0] = '\0';
     if (!stream) return 1;
     int n = 0;
-    if (Read_Line_Piece(stream, buffer, size - 1, n) == Piece_End::More) Skip_Rest_Of_Line(stream);
+    Line_Reader lines(stream);
+    if (lines.Piece(buffer, size - 1, n) == Piece_End::More) lines.Skip_Rest();
     return n + 1;
 }
 
 char* Read_Line_Stripped(char* buffer, int size, FILE* stream) {
     if (!buffer || size < 1 || !stream) return nullptr;
     int n = 0;
-    const Piece_End end = Read_Line_Piece(stream, buffer, size - 1, n);
+    Line_Reader lines(stream);
+    const Piece_End end = lines.Piece(buffer, size - 1, n);
     if (end == Piece_End::End_Of_File && n == 0) return nullptr;
     return buffer;
 }

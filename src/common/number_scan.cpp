@@ -3,14 +3,18 @@
 #include <cctype>
 #include <charconv>
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdio.h>
 #include <string>
 #include <type_traits>
+
+#include "common/file_tools.h"
 
 namespace {
 
@@ -194,8 +198,9 @@ struct Direct_Spec {
     char conversion = 0;
 };
 
-// Reads the conversion at f (behind its '%'); false for one that goes to the library scanner.
-bool Read_Direct_Spec(const char*& f, Direct_Spec& spec) {
+// Reads the conversion at f (behind its '%'); false for one that goes to the library scanner. Built
+// into both of its callers, as it runs twice for every conversion of every scan.
+[[gnu::always_inline]] inline bool Read_Direct_Spec(const char*& f, Direct_Spec& spec) {
     spec = Direct_Spec{};
     if (*f == '*') {
         spec.suppressed = true;
@@ -255,10 +260,23 @@ struct Stream_Input {
     void Unget(int c) { std::ungetc(c, stream); }
 };
 
+// The characters of a text in memory up to its end: the text of Scan_Text, or the text that a stream
+// holds. Ended tells that a read met the end, as the stream's end-of-file mark does.
 struct Text_Input {
-    const char* text;
-    int Get() { return *text ? static_cast<unsigned char>(*text++) : EOF; }
-    void Unget(int) { --text; }
+    const char* at;
+    const char* end;
+    bool ended = false;
+    int Get() {
+        if (at == end) {
+            ended = true;
+            return EOF;
+        }
+        return static_cast<unsigned char>(*at++);
+    }
+    void Unget(int) {
+        --at;
+        ended = false;
+    }
 };
 
 // The outcome of one piece of a format: matched, a mismatch (conversion failure), or the input
@@ -300,10 +318,12 @@ struct Field_Text {
     std::string spilled;
 
     void Add(int c) {
-        if (length < Fixed - 1) {
+        if (length < Fixed - 1)
             fixed[length++] = static_cast<char>(c);
-            return;
-        }
+        else
+            Spill(c);
+    }
+    [[gnu::noinline]] void Spill(int c) {
         if (length == Fixed - 1) spilled.assign(fixed, static_cast<std::size_t>(length));
         spilled += static_cast<char>(c);
         ++length;
@@ -331,8 +351,55 @@ bool Is_Plain_Decimal(const char* text, const char* stop, Real value) {
     return true;
 }
 
-// The value of a collected floating-point field; false when it holds no number. A plain decimal
-// number in the normal range is converted by from_chars, which rounds correctly as strtod does and
+// Exact powers of ten: every one up to 10^22 is a double (5^22 < 2^53), up to 10^10 a float.
+constexpr double Exact_Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+static_assert(std::numeric_limits<double>::is_iec559 && FLT_EVAL_METHOD == 0,
+              "one division of exact operands must round once, to the type's own precision");
+
+// Appends the decimal digits at the start of the text to value; the position behind them.
+const char* Take_Digits(const char* text, const char* stop, unsigned long long& value) {
+    unsigned long long v = value;
+    for (unsigned d; text != stop && (d = static_cast<unsigned char>(*text) - static_cast<unsigned>('0')) <= 9; ++text)
+        v = v * 10 + d;
+    value = v;
+    return text;
+}
+
+// Reads the plain decimal number at the start of the text (a sign, digits with at most one point)
+// and returns the position behind it. When its digits form an integer that Real holds exactly, with
+// at most 22 digits behind the point (10 for float), that integer divided by an exact power of ten is
+// one correctly rounded operation, so value receives the number that from_chars and strtod give, and
+// exact is set. Otherwise exact is cleared (and the position is where the reading gave up).
+template <class Real>
+const char* Read_Exact_Decimal(const char* text, const char* stop, Real& value, bool& exact) {
+    constexpr int max_scale = std::is_same_v<Real, float> ? 10 : 22;
+    constexpr unsigned long long max_digits = 1ULL << std::numeric_limits<Real>::digits;
+    exact = false;
+    const bool negative = text != stop && *text == '-';
+    if (text != stop && (*text == '-' || *text == '+')) ++text;
+    // The digits before and behind the point; more than 19 of them may overflow the integer, and
+    // are left to the full conversion.
+    unsigned long long digits = 0;
+    const char* const whole = text;
+    text = Take_Digits(text, stop, digits);
+    long count = text - whole, scale = 0;
+    if (text != stop && *text == '.') {
+        const char* const fraction = ++text;
+        text = Take_Digits(text, stop, digits);
+        scale = text - fraction;
+        count += scale;
+    }
+    if (count == 0 || count > 19 || digits > max_digits || scale > max_scale) return text;
+    value = static_cast<Real>(digits) / static_cast<Real>(Exact_Powers_Of_Ten[scale]);
+    if (negative) value = -value;
+    exact = true;
+    return text;
+}
+
+// The value of a collected floating-point field; false when it holds no number. A short decimal
+// number is divided out exactly (Read_Exact_Decimal); another plain decimal number in the normal
+// range is converted by from_chars, which rounds correctly as strtod does and
 // so gives the same value; strtod (or strtof) takes every other field: hexadecimal digits, "nan",
 // "inf", and values that overflow, underflow or fall below the normal range, for which it also
 // sets ERANGE.
@@ -340,6 +407,8 @@ template <class Real>
 bool Convert_Field(Field_Text& field, Real& value) {
     const char* text = field.Text();
     const char* const stop = text + field.length;
+    bool exact = false;
+    if (Read_Exact_Decimal(text, stop, value, exact) == stop && exact) return true;
     const char* const first = text + (*text == '+');
     Real v{};
     const std::from_chars_result r = std::from_chars(first, stop, v);
@@ -353,6 +422,28 @@ bool Convert_Field(Field_Text& field, Real& value) {
     else
         value = std::strtod(text, &end);
     return end != text;
+}
+
+// A plain decimal field (a sign, digits with at most one point) read straight from a text in memory:
+// the characters that Collect_Real_Field would take, with the value that Convert_Field would give,
+// as far as Read_Exact_Decimal gives it. False, with nothing read, for every other field
+// (hexadecimal digits, an exponent, a word, a number that needs the full conversion) and for a stream
+// read through the system, which is collected character by character.
+bool Read_Plain_Decimal(Reader<Stream_Input>&, char, Real_Slot&) { return false; }
+
+bool Read_Plain_Decimal(Reader<Text_Input>& r, char real, Real_Slot& slot) {
+    const char* const start = r.input.at;
+    const char* const end = r.input.end;
+    const char* const digits = start + (start != end && (*start == '-' || *start == '+'));
+    if (end - digits >= 2 && digits[0] == '0' && Lower(digits[1]) == 'x') return false;
+    bool exact = false;
+    const char* const stop = real == 'l' ? Read_Exact_Decimal(start, end, slot.d, exact)
+                                         : Read_Exact_Decimal(start, end, slot.f, exact);
+    if (!exact || (stop != end && Lower(*stop) == 'e')) return false;
+    r.consumed += static_cast<int>(stop - start);
+    r.input.at = stop;
+    if (stop == end) r.input.ended = true;  // the collector would have read the end
+    return true;
 }
 
 // A decimal int field of at most width characters (-1: unlimited) into value, as long; a value
@@ -525,12 +616,14 @@ int Scan_Direct(Reader<Input>& r, const char* f, va_list args) {
         }
         case 'f': {
             void* target = spec.suppressed ? nullptr : va_arg(args, void*);
-            Field_Text field;
-            const Step step = Collect_Real_Field(r, field);
-            if (step != Step::Matched) return stop(step);
             Real_Slot real{};
             const char kind = spec.is_long ? 'l' : 'f';
-            if (!(spec.is_long ? Convert_Field(field, real.d) : Convert_Field(field, real.f))) return assigned;
+            if (!Read_Plain_Decimal(r, kind, real)) {
+                Field_Text field;
+                const Step step = Collect_Real_Field(r, field);
+                if (step != Step::Matched) return stop(step);
+                if (!(spec.is_long ? Convert_Field(field, real.d) : Convert_Field(field, real.f))) return assigned;
+            }
             if (!target) continue;
             if (!Store_Finite(real, kind, target)) return assigned;
             break;
@@ -574,6 +667,14 @@ int Scan_Stream_V(FILE* stream, const char* format, va_list args, bool direct) {
         source.stream = stream;
         return Scan_Pieces(source, format, args);
     }
+    Held_Text held;
+    if (Take_Held_Text(stream, held)) {
+        Reader<Text_Input> reader{Text_Input{held.at, held.end}};
+        const int n = Scan_Direct(reader, format, args);
+        held.at = reader.input.at;
+        Return_Held_Text(stream, held, reader.input.ended);
+        return n;
+    }
     flockfile(stream);
     Reader<Stream_Input> reader{Stream_Input{stream}};
     const int n = Scan_Direct(reader, format, args);
@@ -588,7 +689,7 @@ int Scan_Text_V(const char* text, const char* format, va_list args, bool direct)
         source.text = text;
         return Scan_Pieces(source, format, args);
     }
-    Reader<Text_Input> reader{Text_Input{text}};
+    Reader<Text_Input> reader{Text_Input{text, text + std::strlen(text)}};
     return Scan_Direct(reader, format, args);
 }
 

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 // The report's sketches write tens of thousands of coordinates with "%lf"; the C library's printf
@@ -197,12 +198,16 @@ char* Write_Digits_Of(char* out, Unsigned v, int count) {
     return out + count;
 }
 
-// The same; a single digit and six digits (the decimals of "%f") are written straight, other
-// values that fit 32 bits take the shorter arithmetic.
+// The same; one or two digits (the whole centimetres of a coordinate) and six digits (the decimals
+// of "%f") are written straight, other values that fit 32 bits take the shorter arithmetic.
 [[gnu::always_inline]] inline char* Write_Digits(char* out, std::uint64_t v, int count) {
     if (count == 1 && v < 10) {
         *out = static_cast<char>('0' + v);
         return out + 1;
+    }
+    if (count == 2 && v < 100) {
+        std::memcpy(out, Digit_Pairs + 2 * v, 2);
+        return out + 2;
     }
     if (count == 6 && v < 1000000) {
         const unsigned low = static_cast<unsigned>(v % 10000);
@@ -215,33 +220,20 @@ char* Write_Digits_Of(char* out, Unsigned v, int count) {
     return Write_Digits_Of(out, v, count);
 }
 
-// Fixed notation of a non-negative finite value below 2^53 with at most 17 decimals, written at
-// out; null for other values. A double is a binary fraction m / 2^k exactly, so its decimals
-// m * 10^p / 2^k are an integer quotient and a remainder in 128-bit arithmetic (m < 2^53,
-// 10^17 < 2^57). The remainder against half a unit decides the rounding; an exact half rounds to
-// the even last digit, as printf does in the default rounding mode.
-char* Exact_Fixed_Notation(char* out, double a, int precision) {
-    static_assert(sizeof(double) == sizeof(std::uint64_t) && std::numeric_limits<double>::is_iec559);
-    if (!(a < 0x1p53) || precision > Largest_Exact_Precision) return nullptr;
+// Fixed notation of the units (value times 10^precision, rounded) at out; the end of it.
+[[gnu::always_inline]] inline char* Write_Fixed_Units(char* out, std::uint64_t units, int precision) {
+    // Six decimals, the form of every coordinate, divide by a constant.
     const std::uint64_t scale = Powers_Of_Ten[precision];
-    // The common case, a value whose decimals fit 52 bits: a * 10^p in double lies within half a
-    // unit in its last place of the exact product, so unless it falls within four such bounds of
-    // a half it rounds as the exact product does. Ties and near-ties take the exact arithmetic.
-    const double scaled = a * static_cast<double>(scale);
-    if (scaled < 0x1p52) {
-        const auto below = static_cast<std::int64_t>(scaled);   // the floor: scaled is not negative
-        // Exact: scaled, its floor and the half are whole multiples of scaled's last place.
-        const double above_half = scaled - static_cast<double>(below) - 0.5;
-        if (std::fabs(above_half) > scaled * 0x1p-51) {
-            const auto units = static_cast<std::uint64_t>(below) + (above_half > 0 ? 1 : 0);
-            // Six decimals, the form of every coordinate, divide by a constant.
-            const std::uint64_t whole = precision == 6 ? units / 1000000 : units / scale;
-            out = Write_Digits(out, whole, Digit_Count(whole));
-            if (precision == 0) return out;
-            *out++ = '.';
-            return Write_Digits(out, units - whole * scale, precision);
-        }
-    }
+    const std::uint64_t whole = precision == 6 ? units / 1000000 : units / scale;
+    out = Write_Digits(out, whole, Digit_Count(whole));
+    if (precision == 0) return out;
+    *out++ = '.';
+    return Write_Digits(out, units - whole * scale, precision);
+}
+
+// Exact_Fixed_Notation in 128-bit arithmetic: ties, near-ties and decimals beyond 52 bits.
+[[gnu::noinline]] char* Exact_Fixed_By_Bits(char* out, double a, int precision) {
+    const std::uint64_t scale = Powers_Of_Ten[precision];
     std::uint64_t whole = static_cast<std::uint64_t>(a);
     const double fraction = a - static_cast<double>(whole);   // exact: both lie in the same binade or below
     std::uint64_t decimals = 0;
@@ -273,6 +265,74 @@ char* Exact_Fixed_Notation(char* out, double a, int precision) {
     return Write_Digits(out, decimals, precision);
 }
 
+// Fixed notation of a non-negative finite value below 2^53 with at most 17 decimals, written at
+// out; null for other values. A double is a binary fraction m / 2^k exactly, so its decimals
+// m * 10^p / 2^k are an integer quotient and a remainder in 128-bit arithmetic (m < 2^53,
+// 10^17 < 2^57). The remainder against half a unit decides the rounding; an exact half rounds to
+// the even last digit, as printf does in the default rounding mode.
+[[gnu::always_inline]] inline char* Exact_Fixed_Notation(char* out, double a, int precision) {
+    static_assert(sizeof(double) == sizeof(std::uint64_t) && std::numeric_limits<double>::is_iec559);
+    if (!(a < 0x1p53) || precision > Largest_Exact_Precision) return nullptr;
+    // The common case, a value whose decimals fit 52 bits: a * 10^p in double lies within half a
+    // unit in its last place of the exact product, so unless it falls within four such bounds of
+    // a half it rounds as the exact product does. Ties and near-ties take the exact arithmetic.
+    const double scaled = a * static_cast<double>(Powers_Of_Ten[precision]);
+    if (scaled < 0x1p52) {
+        const auto below = static_cast<std::int64_t>(scaled);   // the floor: scaled is not negative
+        // Exact: scaled, its floor and the half are whole multiples of scaled's last place.
+        const double above_half = scaled - static_cast<double>(below) - 0.5;
+        if (std::fabs(above_half) > scaled * 0x1p-51)
+            return Write_Fixed_Units(out, static_cast<std::uint64_t>(below) + (above_half > 0 ? 1 : 0), precision);
+    }
+    return Exact_Fixed_By_Bits(out, a, precision);
+}
+
+// Powers of ten 10^-4 to 10^14 as doubles: from 10^0 on exact, below it the next double above the
+// power, so that a double is at least the power exactly when it is at least this value.
+constexpr double Decimal_Powers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1,    1e1,  1e2,  1e3,  1e4,  1e5,
+                                     1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+constexpr int Largest_General_Precision = 14;
+
+// General notation ("%g") with P significant digits of a non-negative finite value in its fixed
+// form, written at out: the decimal exponent X of the value rounded to P digits lies from -4 to
+// below P, and the value is written in fixed notation with P - 1 - X decimals, trailing zeros and
+// a trailing point dropped, as printf does. Null for the exponential form and for P beyond 14 (the
+// C library's way then). X is first that of the value itself, from the powers of ten; when the
+// rounding carries up to the next power (a digit more), X grows by one.
+char* Exact_General_Notation(char* out, double a, int precision) {
+    const int P = precision == 0 ? 1 : precision;
+    if (P > Largest_General_Precision) return nullptr;
+    if (a == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    if (!(a >= Decimal_Powers[0]) || !(a < Decimal_Powers[P + 4])) return nullptr;
+    int X = -4;
+    while (X + 1 < P && a >= Decimal_Powers[X + 5]) ++X;
+    char* end = Exact_Fixed_Notation(out, a, P - 1 - X);
+    int digits = 0;
+    for (const char* p = out; p != end; ++p)
+        if (*p != '.' && (digits || *p != '0')) ++digits;
+    if (digits > P) {
+        if (++X >= P) return nullptr;
+        end = Exact_Fixed_Notation(out, a, P - 1 - X);
+    }
+    if (std::memchr(out, '.', end - out)) {
+        while (end[-1] == '0') --end;
+        if (end[-1] == '.') --end;
+    }
+    return end;
+}
+
+// " %lf" of v at out, at most Short_Coordinate_Size characters, and the end of them; null for a
+// magnitude of 2^53 or more and for a value that is not finite (the text at out is then no use).
+constexpr std::size_t Short_Coordinate_Size = 25;   // blank, sign, 16 digits, point, 6 decimals
+char* Write_Short_Coordinate(char* out, double v) {
+    *out++ = ' ';
+    if (std::signbit(v)) *out++ = '-';
+    return Exact_Fixed_Notation(out, std::fabs(v), 6);
+}
+
 // Fixed, exponential and general notation of a double; false when the C library must take it.
 bool Append_Double(Format_Output& out, const Conversion_Spec& s, double v) {
     const char c = s.conversion;
@@ -292,6 +352,7 @@ bool Append_Double(Format_Output& out, const Conversion_Spec& s, double v) {
     const double a = std::fabs(v);
     const bool fixed = c == 'f' || c == 'F';
     char* stop = fixed ? Exact_Fixed_Notation(body, a, precision) : nullptr;
+    if (c == 'g' || c == 'G') stop = Exact_General_Notation(body, a, precision);
     if (!stop) {
         std::to_chars_result r{};
         if (fixed) r = std::to_chars(body, end, a, std::chars_format::fixed, precision);
@@ -333,6 +394,17 @@ void Append_Plain_Fixed(Format_Output& out, double v, bool blank_before = false)
     Conversion_Spec s;
     s.conversion = 'f';
     Append_Double(out, s, v);
+}
+
+// "%d" with no flags, width or precision: the numbers of the graphic commands and the layout lines.
+void Append_Plain_Decimal(Format_Output& out, int v) {
+    constexpr std::size_t Room = 12;   // sign and 10 digits
+    char* const text = out.Extend(Room);
+    char* p = text;
+    if (v < 0) *p++ = '-';
+    const unsigned magnitude = v < 0 ? 0U - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+    char* const stop = std::to_chars(p, text + Room, magnitude).ptr;
+    out.Shrink(Room - static_cast<std::size_t>(stop - text));
 }
 
 // One conversion formatted by the C library: its specification written out again with the width
@@ -551,6 +623,23 @@ bool Format_Pieces(Format_Output& out, const char* format, Arguments& args) {
             Append_Plain_Fixed(out, va_arg(args.list, double));
             continue;
         }
+        if (f[0] == 'd') {
+            ++f;
+            Append_Plain_Decimal(out, va_arg(args.list, int));
+            continue;
+        }
+        if (f[0] == 's') {
+            ++f;
+            const char* text = va_arg(args.list, const char*);
+            if (text) {
+                out.Append(text, std::strlen(text));
+                continue;
+            }
+            Conversion_Spec s;
+            s.conversion = 's';
+            if (!Append_By_Library(out, s, "", text)) return false;
+            continue;
+        }
         Conversion_Spec s;
         if (!Parse_Spec(f, args, s) || !Format_Conversion(out, s, args)) return false;
     }
@@ -581,15 +670,63 @@ int Print_To_Stream(FILE* stream, const char* format, ...) {
     return n;
 }
 
-int Print_Coordinates(FILE* stream, const char* head, std::span<const double> values, const char* tail) {
-    if (!stream) return 0;
+void Batch_Long_Text(Stream_Batch& batch, std::string_view piece) {
+    if (batch.size + piece.size() > sizeof batch.text) {
+        Flush_Batch(batch);
+        if (piece.size() > sizeof batch.text) {
+            if (batch.stream && std::fwrite(piece.data(), 1, piece.size(), batch.stream) != piece.size())
+                batch.failed = true;
+            batch.written += piece.size();
+            return;
+        }
+    }
+    Batch_Text(batch, piece);
+}
+
+void Batch_Coordinate(Stream_Batch& batch, double v) {
+    if (batch.size + Short_Coordinate_Size > sizeof batch.text) Flush_Batch(batch);
+    if (char* const end = Write_Short_Coordinate(batch.text + batch.size, v)) {
+        batch.size = static_cast<std::size_t>(end - batch.text);
+        return;
+    }
     Format_Output out;
-    out.Append(head, std::strlen(head));
-    for (double v : values) Append_Plain_Fixed(out, v, true);
-    out.Append(tail, std::strlen(tail));
-    if (out.size > static_cast<std::size_t>(INT_MAX)) return -1;
-    if (std::fwrite(out.Data(), 1, out.size, stream) != out.size) return -1;
-    return static_cast<int>(out.size);
+    Append_Plain_Fixed(out, v, true);
+    Batch_Text(batch, {out.Data(), out.size});
+}
+
+int Flush_Batch(Stream_Batch& batch) {
+    if (batch.stream && batch.size && std::fwrite(batch.text, 1, batch.size, batch.stream) != batch.size)
+        batch.failed = true;
+    batch.written += batch.size;
+    batch.size = 0;
+    if (!batch.stream) return 0;
+    if (batch.failed || batch.written > static_cast<std::size_t>(INT_MAX)) return -1;
+    return static_cast<int>(batch.written);
+}
+
+int Print_Coordinates(FILE* stream, std::string_view head, std::span<const double> values, std::string_view tail) {
+    if (!stream) return 0;
+    Stream_Batch batch;
+    batch.stream = stream;
+    Batch_Text(batch, head);
+    for (double v : values) Batch_Coordinate(batch, v);
+    Batch_Text(batch, tail);
+    return Flush_Batch(batch);
+}
+
+void Format_Point(Point_Text& point, double x, double y) {
+    static_assert(sizeof point.text == 2 * Short_Coordinate_Size);
+    point.x = x;
+    point.y = y;
+    char* end = Write_Short_Coordinate(point.text, x);
+    if (end) end = Write_Short_Coordinate(end, y);
+    point.size = end ? static_cast<std::size_t>(end - point.text) : 0;
+}
+
+void Batch_Long_Point(Stream_Batch& batch, const Point_Text& point) {
+    if (point.size) return Batch_Text(batch, {point.text, point.size});
+    Batch_Coordinate(batch, point.x);
+    Batch_Coordinate(batch, point.y);
 }
 
 int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list args) {

@@ -74,9 +74,17 @@ void OLI_Draw_Offset_Line(double x1, double y1, double x2, double y2, double dx,
 
 void OLI_Draw_Offset_Arc(double cx, double cy, double diameter, double start, double sweep) {
     // The chord points about the origin, each chord moved to the centre as an offset.
-    Draw_Arc_Chords(0, 0, diameter, start, sweep, [cx, cy](double x1, double y1, double x2, double y2) {
-        OLI_Draw_Offset_Line(x1, y1, x2, y2, cx, cy);
-    });
+    struct Offset_Chords {
+        double cx, cy, x = 0, y = 0;
+        bool started = false;
+    } chords{cx, cy};
+    Draw_Arc_Points(0, 0, diameter, start, sweep, [](void* context, double x, double y) {
+        Offset_Chords& c = *static_cast<Offset_Chords*>(context);
+        if (c.started) OLI_Draw_Offset_Line(c.x, c.y, x, y, c.cx, c.cy);
+        c.x = x;
+        c.y = y;
+        c.started = true;
+    }, &chords);
 }
 
 void OLI_Draw_Arrow(double tx, double ty, double ux, double uy, double L, double W) {

@@ -1,7 +1,9 @@
 #include "report/graphic_block.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "common/stream_print.h"
@@ -169,12 +171,6 @@ void OLI_Set_Format_Level(int level) { Print_List_Format_Level = level; }
 
 int OLI_Get_Format_Level() { return Print_List_Format_Level; }
 
-bool All_Finite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
 Window_Extent Turned_Window_Extent(double x1, double y1, double x2, double y2, double rotation) {
     double x[4] = {x1, x2, x2, x1};
     double y[4] = {y1, y1, y2, y2};
@@ -184,11 +180,20 @@ Window_Extent Turned_Window_Extent(double x1, double y1, double x2, double y2, d
 }
 
 void Turn_Point(double& x, double& y) {
-    Transform_Points(&x, &y, 1, 0, 0, Graphic_State.rotation, 1);
+    const double r = Graphic_State.rotation;
+    // An unturned block (rotation +0, the usual case) turns by cos 0 = 1 and sin 0 = 0 as the
+    // general transform does, in the same products, so that -0, infinities and NaN come out alike.
+    if (std::bit_cast<std::uint64_t>(r) == 0) {
+        const double dx = x, dy = y;
+        x = dx * 1.0 + dy * 0.0;
+        y = dy * 1.0 - dx * 0.0;
+        return;
+    }
+    Transform_Points(&x, &y, 1, 0, 0, r, 1);
 }
 
 void Widen_Extents(double x, double y) {
-    if (!All_Finite({x, y})) return;
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
     Graphic_Block_State& g = Graphic_State;
     g.extent_min_x = std::min(g.extent_min_x, x);
     g.extent_min_y = std::min(g.extent_min_y, y);

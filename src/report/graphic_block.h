@@ -13,6 +13,7 @@
 // is not written at all: the report never carries "nan" or "inf".
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -121,7 +122,11 @@ int OLI_Get_Format_Level();
 // Helpers shared by the graphic writers.
 
 // True when every value is a finite number.
-bool All_Finite(std::initializer_list<double> values);
+inline bool All_Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
 
 // Bounding box of the window's four corners turned about (0, 0) by the rotation.
 struct Window_Extent {

@@ -56,12 +56,58 @@ const std::array<Grid_Angle, Circle_Points>& Circle_Grid() {
 const std::vector<Grid_Angle>& Arc_Grid(bool fine) {
     const auto make = [](double h) {
         std::vector<Grid_Angle> g;
+        g.reserve(static_cast<std::size_t>(2 * Geometry_Two_Pi / h) + 2);
         for (double a = 0; a < 2 * Geometry_Two_Pi; a += h) g.push_back({a, std::cos(a), std::sin(a)});
         return g;
     };
     static const std::vector<Grid_Angle> fine_grid = make(Geometry_Pi / 32);
     static const std::vector<Grid_Angle> coarse_grid = make(Geometry_Pi / 16);
     return fine ? fine_grid : coarse_grid;
+}
+
+// One end of a line of command 1: the model point widens the extents and is turned by the block's
+// rotation; its point on paper is formatted once for every line that ends there.
+struct Line_End {
+    double x = 0, y = 0;   // turned
+    bool finite = false;   // both coordinates on paper finite: else no line ends here
+    Point_Text paper;
+};
+
+void Set_Line_End(Line_End& e, double x, double y) {
+    const Graphic_Block_State& g = Graphic_State;
+    Widen_Extents(x, y);
+    Turn_Point(x, y);
+    e.x = x;
+    e.y = y;
+    const double X = x * g.x_scale, Y = y * g.y_scale;
+    e.finite = std::isfinite(X) && std::isfinite(Y);
+    if (e.finite) Format_Point(e.paper, X, Y);
+}
+
+// Command 1 from a to b into the batch, and the plot-file line.
+void Write_Line(Stream_Batch& batch, const Line_End& a, const Line_End& b) {
+    if (!a.finite || !b.finite) return;
+    Batch_Text(batch, " 1 ");
+    Batch_Point(batch, a.paper);
+    Batch_Point(batch, b.paper);
+    Batch_Text(batch, "\n");
+    Plot_Write_Line(a.x, a.y, b.x, b.y);
+}
+
+// Lines each from the end of the one before (the chords of an arc, a polyline), written in few
+// writes.
+struct Line_Chain {
+    Line_End ends[2];
+    int count = 0;
+    Stream_Batch batch;
+};
+
+void Chain_Line_To(void* context, double x, double y) {
+    Line_Chain& chain = *static_cast<Line_Chain*>(context);
+    Line_End& e = chain.ends[chain.count % 2];
+    Set_Line_End(e, x, y);
+    if (chain.count > 0) Write_Line(chain.batch, chain.ends[(chain.count - 1) % 2], e);
+    ++chain.count;
 }
 
 // Command 18 followed by the plot area: the arrays hold turned model points.
@@ -91,16 +137,13 @@ void Fill_Polygon_Core(int n, double* x, double* y) {
 }
 
 void OLI_Draw_Line(double x1, double y1, double x2, double y2) {
-    const Graphic_Block_State& g = Graphic_State;
-    Widen_Extents(x1, y1);
-    Widen_Extents(x2, y2);
-    Turn_Point(x1, y1);
-    Turn_Point(x2, y2);
-    const double X1 = x1 * g.x_scale, Y1 = y1 * g.y_scale;
-    const double X2 = x2 * g.x_scale, Y2 = y2 * g.y_scale;
-    if (!All_Finite({X1, Y1, X2, Y2})) return;
-    Print_Coordinates(g.stream, " 1 ", {{X1, Y1, X2, Y2}}, "\n");
-    Plot_Write_Line(x1, y1, x2, y2);
+    Line_End a, b;
+    Set_Line_End(a, x1, y1);
+    Set_Line_End(b, x2, y2);
+    Stream_Batch batch;
+    batch.stream = Graphic_State.stream;
+    Write_Line(batch, a, b);
+    Flush_Batch(batch);
 }
 
 void OLI_Draw_Rectangle(double x1, double y1, double x2, double y2) {
@@ -153,34 +196,36 @@ void OLI_Draw_Polyline(int n, const double* x, const double* y) {
     const bool closed = n >= 0;
     const int count = closed ? n : -n;
     if (count < 2 || !x || !y) return;
-    for (int i = 0; i + 1 < count; ++i) OLI_Draw_Line(x[i], y[i], x[i + 1], y[i + 1]);
+    Line_Chain chain;
+    chain.batch.stream = Graphic_State.stream;
+    for (int i = 0; i < count; ++i) Chain_Line_To(&chain, x[i], y[i]);
+    Flush_Batch(chain.batch);
     if (closed) OLI_Draw_Line(x[0], y[0], x[count - 1], y[count - 1]);
 }
 
 void OLI_Draw_Arc(double cx, double cy, double diameter, double start, double sweep) {
-    Draw_Arc_Chords(cx, cy, diameter, start, sweep, OLI_Draw_Line);
+    Line_Chain chain;
+    chain.batch.stream = Graphic_State.stream;
+    Draw_Arc_Points(cx, cy, diameter, start, sweep, Chain_Line_To, &chain);
+    Flush_Batch(chain.batch);
 }
 
-void Draw_Arc_Chords(double cx, double cy, double diameter, double start, double sweep,
-                     const std::function<void(double, double, double, double)>& chord) {
+void Draw_Arc_Points(double cx, double cy, double diameter, double start, double sweep,
+                     Arc_Point_Writer point, void* context) {
     const double r = diameter / 2;
     double s = start * Degree;
     double e = s + sweep * Degree;
     if (!Normalise_Arc_Angles(s, e)) return;
     const bool plot = Plot_Is_Open();
     if (plot) Plot_Open_Group();
-    double px = cx + r * std::cos(s), py = cy + r * std::sin(s);
+    point(context, cx + r * std::cos(s), cy + r * std::sin(s));
     // Grid angles inside the arc become chord ends.
     for (const Grid_Angle& g : Arc_Grid(sweep <= 180)) {
-        if (s < g.a && g.a <= e) {
-            const double qx = cx + r * g.cos, qy = cy + r * g.sin;
-            chord(px, py, qx, qy);
-            px = qx;
-            py = qy;
-        }
-        if (Round_To_Decimals(g.a - e, 5) >= 0) break;
+        if (s < g.a && g.a <= e) point(context, cx + r * g.cos, cy + r * g.sin);
+        // The grid ends at the end angle up to 5 decimals; far before it the rounding is negative.
+        if (g.a - e > -1e-4 && Round_To_Decimals(g.a - e, 5) >= 0) break;
     }
-    chord(px, py, cx + r * std::cos(e), cy + r * std::sin(e));
+    point(context, cx + r * std::cos(e), cy + r * std::sin(e));
     if (plot) Plot_Close_Group();
 }
 
@@ -233,8 +278,8 @@ void OLI_Fill_Circle(double cx, double cy, double diameter) {
         points[2 * k + 1] = (cy + r * corner.sin) * g.y_scale;
         if (!All_Finite({points[2 * k], points[2 * k + 1]})) return;
     }
-    Print_To_Stream(g.stream, " 18 %d", Circle_Points);
-    Print_Coordinates(g.stream, "", points, "\n");
+    static_assert(Circle_Points == 32);
+    Print_Coordinates(g.stream, " 18 32", points, "\n");
     Plot_Write_Circle_Area(cx, cy, r);
 }
 

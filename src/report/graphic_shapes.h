@@ -8,8 +8,6 @@
 // the plot-file entities. A shape with a coordinate that is not finite writes nothing.
 #pragma once
 
-#include <functional>
-
 // Command 1: " 1  x1 y1 x2 y2".
 void OLI_Draw_Line(double x1, double y1, double x2, double y2);
 
@@ -61,7 +59,10 @@ struct Ordered_Rectangle {
 // (nothing written) when a corner is not finite.
 bool Write_Filled_Rectangle(double x1, double y1, double x2, double y2, Ordered_Rectangle& r);
 
-// The chords of OLI_Draw_Arc, each handed to the writer (model points, not yet turned), within a
-// plot group when a plot file is open.
-void Draw_Arc_Chords(double cx, double cy, double diameter, double start, double sweep,
-                     const std::function<void(double, double, double, double)>& chord);
+// The chord ends of OLI_Draw_Arc in order, from the start point over the grid angles inside the
+// arc to the end point, each handed to the writer with its context (model points, not yet
+// turned); a chord joins each point to the one before. Within a plot group when a plot file is
+// open.
+using Arc_Point_Writer = void (*)(void* context, double x, double y);
+void Draw_Arc_Points(double cx, double cy, double diameter, double start, double sweep,
+                     Arc_Point_Writer point, void* context);

@@ -242,3 +242,59 @@ TEST_F(FileTools, ReadingFromMemoryOpensWhatItCannotHoldAsAFile) {
     EXPECT_EQ(std::getc(empty.get()), EOF);
     EXPECT_TRUE(std::feof(empty.get()));
 }
+
+// A reader that takes a stream's held text starts at the stream's position, behind what the
+// stream's buffer has read ahead, and gives the stream back where it stopped, for stdio to read on.
+TEST_F(FileTools, HeldTextIsTakenAtTheStreamsPositionAndGivenBack) {
+    std::string text;
+    for (int k = 0; k < 3000; ++k) text += std::to_string(k % 10) + "\n";   // beyond stdio's buffer
+    Write(text);
+    const File_Handle held(Open_For_Reading(path.c_str(), "rb")), other(Open_For_Reading(path.c_str(), "rb"));
+    ASSERT_TRUE(held && other);
+    Held_Text t;
+    ASSERT_TRUE(Take_Held_Text(held.get(), t));
+    EXPECT_EQ(std::string(t.begin, t.end), text);
+    EXPECT_EQ(t.at, t.begin);
+    Return_Held_Text(held.get(), t, false);
+
+    EXPECT_EQ(std::getc(held.get()), '0');
+    EXPECT_EQ(std::getc(held.get()), '\n');
+    EXPECT_EQ(std::ungetc('\n', held.get()), '\n');
+    ASSERT_TRUE(Take_Held_Text(held.get(), t));
+    EXPECT_EQ(t.at - t.begin, 1);
+    t.at += 4;
+    Return_Held_Text(held.get(), t, false);
+    EXPECT_EQ(std::ftell(held.get()), 5);
+    EXPECT_EQ(std::getc(held.get()), '\n');
+    EXPECT_EQ(std::getc(held.get()), '3');
+
+    // Given back at the end, the stream reports the end as after its own read; a rewind clears it.
+    ASSERT_TRUE(Take_Held_Text(held.get(), t));
+    t.at = t.end;
+    Return_Held_Text(held.get(), t, true);
+    EXPECT_TRUE(std::feof(held.get()));
+    EXPECT_EQ(std::getc(held.get()), EOF);
+    EXPECT_EQ(std::ftell(held.get()), static_cast<long>(text.size()));
+    std::rewind(held.get());
+    ASSERT_TRUE(Take_Held_Text(held.get(), t));
+    EXPECT_EQ(t.at, t.begin);
+    Return_Held_Text(held.get(), t, false);
+    EXPECT_FALSE(std::feof(held.get()));
+
+    // A position beyond the end stays where it is.
+    ASSERT_EQ(std::fseek(held.get(), static_cast<long>(text.size()) + 5, SEEK_SET), 0);
+    ASSERT_TRUE(Take_Held_Text(held.get(), t));
+    EXPECT_EQ(t.at, t.end);
+    Return_Held_Text(held.get(), t, true);
+    EXPECT_EQ(std::ftell(held.get()), static_cast<long>(text.size()) + 5);
+
+    // Each stream has its own text and position.
+    ASSERT_TRUE(Take_Held_Text(other.get(), t));
+    EXPECT_EQ(t.at, t.begin);
+
+    // Streams that do not hold their text: a file read through the system, none at all.
+    const File_Handle file(std::fopen(path.c_str(), "rb"));
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(Take_Held_Text(file.get(), t));
+    EXPECT_FALSE(Take_Held_Text(nullptr, t));
+}

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/cp437.h"
+#include "test_support.h"
 
 namespace {
 
@@ -363,4 +365,72 @@ TEST(BoundedLines, ReadLineStrippedLeavesTheRestOfALongLine) {
     EXPECT_EQ(Read_Line_Stripped(nullptr, 4, f.get()), nullptr);
     EXPECT_EQ(Read_Line_Stripped(buffer, 0, f.get()), nullptr);
     EXPECT_EQ(Read_Line_Stripped(buffer, 4, nullptr), nullptr);
+}
+
+namespace {
+
+// A record of what a reader did to a stream: its results and values, then where it left the
+// stream (position, end-of-file mark and what is left to read).
+std::string Trace_Of(FILE* f, const std::function<std::string(FILE*)>& read) {
+    std::string trace = read(f);
+    trace += " at " + std::to_string(std::ftell(f)) + (std::feof(f) ? " eof" : " -") + " rest ";
+    return trace + Rest_Of(f);
+}
+
+}  // namespace
+
+// A stream that holds its text in memory is read from the text itself, and every line reader finds
+// and leaves there what it finds and leaves in a file read through the system: at LF, CR LF and
+// lone CR, at the piece boundaries of long lines, at an end of file without a line end, in an empty
+// file, and after the stream has read ahead.
+TEST(KeyLines, HeldTextReadsAsTheFile) {
+    const std::string y509(509, 'y'), y510(510, 'y');
+    const std::string texts[] = {
+        "", "#EC3", "#EC3 7", "a\n#EC3 5", "a\r\n#EC3 5\r\nnext\r\n", "a\r#EC3\n#EC3 2", "\r", "x\r", "\n\n",
+        "#EC3 1\r", std::string("#E\0C3 1\n#EC3 8\n", 15), y509 + "\r\n#EC3 2", y510 + "\r\n#EC3 3\n",
+        y510 + "#EC3 4\n", y510 + "\r#EC3 4\n", y510 + "\r", y510 + "y\r", y510 + y510 + "#EC3 6",
+        std::string(2000, 'z') + "\n#EC3 9\n", y510 + "\n", y510,
+    };
+    const auto find = [](const std::string& key) {
+        return [key](FILE* f) {
+            int number = -7;
+            const int found = Find_Key_Line(key.c_str(), f, &number);
+            return std::to_string(found) + " " + std::to_string(number);
+        };
+    };
+    const auto seek = [](const std::string& key, bool ahead) {
+        return [key, ahead](FILE* f) {
+            if (ahead) std::getc(f);  // the stream's buffer has read ahead
+            std::string trace = std::to_string(Seek_Key_Line(f, key.c_str(), !ahead));
+            return trace + std::to_string(Seek_Key_Line(f, key.c_str(), 0));
+        };
+    };
+    const auto lines = [](int size, bool stripped) {
+        return [size, stripped](FILE* f) {
+            std::string trace;
+            std::vector<char> buffer(static_cast<std::size_t>(size), 'Z');
+            for (int k = 0; k < 4; ++k) {
+                trace += std::to_string(Peek_Character(f));
+                if (stripped)
+                    trace += Read_Line_Stripped(buffer.data(), size, f) ? "+" : "-";
+                else
+                    trace += std::to_string(Read_Line_Bounded(f, buffer.data(), size));
+                trace += "[" + std::string(buffer.data()) + "]";
+            }
+            return trace;
+        };
+    };
+    const std::function<std::string(FILE*)> readers[] = {
+        find("#EC3"), find(""), find("y"), find("yy\r"), find(y510), find(y510 + "y"),
+        seek("#EC3", false), seek("#EC3", true), seek("y", true), seek(std::string(100, 'y'), false),
+        lines(1, false), lines(4, false), lines(511, false), lines(1, true), lines(3, true), lines(512, true),
+    };
+    for (const std::string& text : texts) {
+        for (std::size_t k = 0; k < std::size(readers); ++k) {
+            Text_Stream file(text), held(text, "rb", true);
+            ASSERT_TRUE(file.stream && held.stream);
+            EXPECT_EQ(Trace_Of(held.stream, readers[k]), Trace_Of(file.stream, readers[k]))
+                << "reader " << k << " on \"" << text.substr(0, 40) << "\" (" << text.size() << " bytes)";
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_tools.h"
 #include "test_support.h"
 
 namespace {
@@ -178,6 +179,29 @@ Scan_Outcome Scan_From_Stream(Stream_Scanner scan, const std::string& input, con
     return o;
 }
 
+// The direct reading from a stream that holds its text in memory, which reads the text itself.
+Scan_Outcome Scan_From_Held(const std::string& input, const char* format) {
+    static const Scratch_Dir dir;  // one file for every case: the cases are many
+    const std::string path = dir.file("held.txt");
+    {
+        const File_Handle out(std::fopen(path.c_str(), "wb"));
+        EXPECT_TRUE(out && std::fwrite(input.data(), 1, input.size(), out.get()) == input.size());
+    }
+    Scan_Outcome o;
+    Clear_Slots(o);
+    const File_Handle held(Open_For_Reading(path.c_str(), "rb"));
+    EXPECT_NE(held, nullptr);
+    if (!held) return o;
+    const unsigned long before = Non_Finite_Refusals();
+    auto& s = o.slots;
+    o.result = Scan_Stream(held.get(), format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    o.refusals = Non_Finite_Refusals() - before;
+    o.last_refused = Last_Non_Finite_Value();
+    o.at_end = std::feof(held.get()) != 0;
+    o.rest = Rest(held.get());
+    return o;
+}
+
 Scan_Outcome Scan_From_Text(Text_Scanner scan, const std::string& input, const char* format) {
     Scan_Outcome o;
     Clear_Slots(o);
@@ -211,10 +235,13 @@ const char* const Direct_Formats[] = {
     "x%n", "%d;%lf", " ; %d", "%d%d%lf%n",
 };
 
-void Compare_Both_Ways(const std::string& input) {
+// With held set, the direct reading from a stream that holds its text is compared as well (each
+// such case writes and opens a file, so the random texts take it for a sample only).
+void Compare_Both_Ways(const std::string& input, bool held = true) {
     for (const char* format : Direct_Formats) {
-        Expect_Same(Scan_From_Stream(Scan_Stream, input, format),
-                    Scan_From_Stream(Scan_Stream_By_Library, input, format), input, format, "stream");
+        const Scan_Outcome library = Scan_From_Stream(Scan_Stream_By_Library, input, format);
+        Expect_Same(Scan_From_Stream(Scan_Stream, input, format), library, input, format, "stream");
+        if (held) Expect_Same(Scan_From_Held(input, format), library, input, format, "held");
         Expect_Same(Scan_From_Text(Scan_Text, input, format),
                     Scan_From_Text(Scan_Text_By_Library, input, format), input, format, "text");
     }
@@ -252,15 +279,15 @@ TEST(Scan_Direct, ReadsRandomTextsAsTheLibraryDoes) {
         std::string input;
         const int length = static_cast<int>(next() % 24);
         for (int i = 0; i < length; ++i) input += alphabet[next() % (sizeof alphabet - 1)];
-        Compare_Both_Ways(input);
+        Compare_Both_Ways(input, k % 10 == 0);
         if (::testing::Test::HasFailure()) break;
     }
 }
 
 TEST(Scan_Direct, ReadsOnAfterAFieldLikeTheLibrary) {
     // A reader that takes the rest of the line with fgets after a number finds the same text.
-    for (const char* format : {"%d", "%lf", " %d %lf", "%4s"}) {
-        Text_Stream direct("12 0.5e+ tail\n3\n"), library("12 0.5e+ tail\n3\n");
+    for (const char* format : {"%d", "%lf", " %d %lf", "%4s"}) for (const bool held : {false, true}) {
+        Text_Stream direct("12 0.5e+ tail\n3\n", "rb", held), library("12 0.5e+ tail\n3\n");
         alignas(16) char a[Slot_Bytes] = {}, b[Slot_Bytes] = {}, c[Slot_Bytes] = {}, d[Slot_Bytes] = {};
         EXPECT_EQ(Scan_Stream(direct.stream, format, a, c), Scan_Stream_By_Library(library.stream, format, b, d));
         char line_direct[64] = {}, line_library[64] = {};

@@ -101,6 +101,21 @@ TEST(PrintToStream, FloatingPointOfAnyBitPatternIsThatOfPrintf) {
     }
 }
 
+// The values and their neighbouring doubles, each with either sign, in the conversion at every
+// precision from 0 to the last.
+void Expect_Neighbours_Like_Printf(std::vector<double> values, char conversion, int last_precision) {
+    for (std::size_t k = 0, n = values.size(); k < n; ++k) {
+        values.push_back(std::nextafter(values[k], 0.0));
+        values.push_back(std::nextafter(values[k], HUGE_VAL));
+    }
+    for (double v : values)
+        for (int precision = 0; precision <= last_precision; ++precision) {
+            const std::string format = "%." + std::to_string(precision) + conversion;
+            Expect_Like_Printf(format.c_str(), v);
+            Expect_Like_Printf(format.c_str(), -v);
+        }
+}
+
 TEST(PrintToStream, FixedNotationRoundsExactHalvesAndCarriesAsPrintf) {
     // Binary fractions j / 2^n are exact halves at some precision: the last digit rounds to even.
     std::vector<double> values;
@@ -114,16 +129,22 @@ TEST(PrintToStream, FixedNotationRoundsExactHalvesAndCarriesAsPrintf) {
         values.push_back(v);
     // The neighbours of every such value lie a unit in the last place beside a half: they must
     // round away from it on the side they lie.
-    for (std::size_t k = 0, n = values.size(); k < n; ++k) {
-        values.push_back(std::nextafter(values[k], 0.0));
-        values.push_back(std::nextafter(values[k], HUGE_VAL));
+    Expect_Neighbours_Like_Printf(values, 'f', 19);
+}
+
+TEST(PrintToStream, GeneralNotationChoosesItsFormAsPrintf) {
+    // Around every power of ten from 10^-6 to 10^16, and where rounding to the significant digits
+    // carries up to the next power (9.9999996 to six digits is 10.0000): the form (fixed or
+    // exponential), the decimals and the dropped zeros must be printf's at every precision, and
+    // so for the neighbouring doubles of each value.
+    std::vector<double> values = {0.0, 0.5, 1.25, 100.0, 123456.5, 0.000123456789, 2.5e-5};
+    for (int k = -6; k <= 16; ++k) {
+        const double power = std::pow(10.0, k);
+        for (const double m : {1.0, 9.9999996, 9.99999999999999, 9.5, 0.95, 1.00000049, 4.44449})
+            values.push_back(m * power);
     }
-    for (double v : values)
-        for (int precision = 0; precision <= 19; ++precision) {
-            const std::string format = "%." + std::to_string(precision) + "f";
-            Expect_Like_Printf(format.c_str(), v);
-            Expect_Like_Printf(format.c_str(), -v);
-        }
+    Expect_Neighbours_Like_Printf(values, 'g', 16);
+    Expect_Like_Printf("%g|%G|%-12.3g|%012.4g|%+g", 0.0001, 123456.0, 99.96, -0.00099996, 1e-4);
 }
 
 TEST(PrintToStream, IntegerTextAndCharacterConversionsAreThoseOfPrintf) {
@@ -183,7 +204,7 @@ TEST(PrintToStream, WholeLinesAndConversionsLeftToTheLibrary) {
 
 TEST(PrintToStream, LongTextsAreWrittenWhole) {
     const std::string line(3000, 'x');
-    Expect_Written_Like_Printf("%s %s|%lf", line.c_str(), line.c_str(), 1.5);
+    Expect_Written_Like_Printf("%s %s|%lf|%d", line.c_str(), line.c_str(), 1.5, INT_MIN);
     Expect_Written_Like_Printf("%2000d|%-700.1f|%0900.3f", 7, 2.25, -1.0625);
     std::string many;
     for (int k = 0; k < 100; ++k) many += " %lf %lf";
@@ -238,6 +259,45 @@ TEST(PrintToStream, LongCoordinateListsAreWrittenWhole) {
     const std::string written = Capture_Output([&](FILE* f) { n = Print_Coordinates(f, " 18", values, "\n"); });
     EXPECT_EQ(n, static_cast<int>(expected.size()));
     EXPECT_EQ(written, expected);
+}
+
+TEST(PrintToStream, BatchedPointsAndTextsAreWrittenAsPrintfWrites) {
+    // Points formatted once and written twice, as a chain of lines writes them: the short form,
+    // negative zero, and the long form from 2^53 on; texts longer than the batch's buffer between
+    // them, so that the batch is written out in several pieces.
+    const double points[][2] = {{1.25, -0.0}, {-3.14159265358979, 0.0000005}, {9007199254740992.0, 2.5},
+                                {-1e300, 12.5}, {99.9999995, -1234567.125}};
+    const std::string long_text(1500, 'x');
+    std::string expected;
+    int n = -1;
+    const std::string written = Capture_Output([&](FILE* f) {
+        Stream_Batch batch;
+        batch.stream = f;
+        Point_Text previous;
+        for (std::size_t k = 0; k < std::size(points); ++k) {
+            Point_Text p;
+            Format_Point(p, points[k][0], points[k][1]);
+            if (k > 0) {
+                Batch_Text(batch, " 1 ");
+                Batch_Point(batch, previous);
+                Batch_Point(batch, p);
+                Batch_Text(batch, k == 2 ? long_text : "\n");
+                expected += Printf_Text(" 1  %lf %lf %lf %lf", points[k - 1][0], points[k - 1][1], points[k][0],
+                                        points[k][1]) +
+                            (k == 2 ? long_text : "\n");
+            }
+            previous = p;
+        }
+        n = Flush_Batch(batch);
+    });
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(n, static_cast<int>(expected.size()));
+
+    // A null stream takes the text and writes nothing.
+    Stream_Batch none;
+    Batch_Text(none, long_text);
+    Batch_Coordinate(none, 1.5);
+    EXPECT_EQ(Flush_Batch(none), 0);
 }
 
 TEST(PrintToStream, CountConversionStoresTheCharactersSoFar) {
@@ -317,6 +377,8 @@ TEST(PrintToStream, AStreamThatRefusesWritingGivesANegativeResult) {
     // A form that the C library formats whole fails alike.
     const char* whole = "%5%";
     EXPECT_LT(Print_To_Stream(f, whole), 0);
+    const double values[] = {1.0, 2.0};
+    EXPECT_LT(Print_Coordinates(f, " 1 ", values, "\n"), 0);
     std::fclose(f);
 }
 

@@ -38,6 +38,17 @@ TEST(HostDirectorySearch, StarDotStarFindsNamesWithAndWithoutExtension) {
     EXPECT_TRUE(Found(dir.file("missing/*.*"), true).empty());
 }
 
+TEST(HostDirectorySearch, LinksCountAsWhatTheyLeadTo) {
+    Scratch_Dir dir;
+    std::filesystem::create_directories(dir.file("NAD"));
+    Write_File(dir.file("APP0150.DEF"), "");
+    std::filesystem::create_directory_symlink(dir.file("NAD"), dir.file("NAD-Link"));
+    std::filesystem::create_symlink(dir.file("APP0150.DEF"), dir.file("APP0151.DEF"));
+    std::filesystem::create_symlink(dir.file("fehlt"), dir.file("APP0152.DEF"));   // leads nowhere: left out
+    EXPECT_EQ(Found(dir.file("*.*"), true), (std::vector<std::string>{"NAD", "NAD-Link"}));
+    EXPECT_EQ(Found(dir.file("APP*.DEF"), false), (std::vector<std::string>{"APP0150.DEF", "APP0151.DEF"}));
+}
+
 TEST(HostSpawn, WaitsForTheProgramAndReturnsItsExitCode) {
     Scratch_Dir dir;
     const std::string editor = dir.file("NAD-Editor");

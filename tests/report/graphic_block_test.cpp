@@ -258,6 +258,25 @@ TEST(Graphic_State_Access, PaperAndModelConversions) {
     EXPECT_NEAR(px, 0.1, 1e-12);
 }
 
+TEST(Graphic_State_Access, UnturnedBlockTurnsPointsAsTheGeneralTransform) {
+    // The unturned block takes a short way; bit for bit it must give what the general transform
+    // gives with angle +0: signed zeros (which print as "-0.000000" or "0.000000"), infinities
+    // and NaN included. The angle -0 takes the general way.
+    const double inf = INFINITY;
+    const double values[] = {0.0, -0.0, 1.5, -2.25, 1e300, -1e-300, inf, -inf, NAN};
+    for (const double rotation : {0.0, -0.0}) {
+        Graphic_State.rotation = rotation;
+        for (const double x : values)
+            for (const double y : values) {
+                double tx = x, ty = y, ex = x, ey = y;
+                Turn_Point(tx, ty);
+                Transform_Points(&ex, &ey, 1, 0, 0, rotation, 1);
+                EXPECT_EQ(std::memcmp(&tx, &ex, sizeof tx), 0) << x << " " << y << " " << rotation;
+                EXPECT_EQ(std::memcmp(&ty, &ey, sizeof ty), 0) << x << " " << y << " " << rotation;
+            }
+    }
+}
+
 TEST(Graphic_State_Access, StreamSwitchAndFormatLevel) {
     Graphic_Capture first, second;
     OLI_Open_Graphic(first.stream, 0, 0, 10, 10, 1, 1, 0, nullptr);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "material/point_transforms.h"
 #include "report/graphic_block.h"
@@ -63,6 +65,15 @@ const Shape_Case Shape_Cases[] = {
      " 1  0.000000 0.000000 1.000000 0.000000\n"
      " 1  1.000000 0.000000 1.000000 1.000000\n"
      " 1  0.000000 0.000000 1.000000 1.000000\n"},
+    // The lines at a point that is not finite are left out, the others stay in order.
+    {"closed_polyline_past_a_point_not_finite", 1,
+     [] {
+         const double x[5] = {0, 1, NAN, 2, 3}, y[5] = {0, 0, 1, 1, 2};
+         OLI_Draw_Polyline(5, x, y);
+     },
+     " 1  0.000000 0.000000 1.000000 0.000000\n"
+     " 1  2.000000 1.000000 3.000000 2.000000\n"
+     " 1  0.000000 0.000000 3.000000 2.000000\n"},
     {"polyline_of_one_point_draws_nothing", 1,
      [] {
          const double x[1] = {0}, y[1] = {0};
@@ -250,6 +261,33 @@ TEST(Arc, FarNegativeStartStillEnds) {
     const std::string lines = block.out.since();
     EXPECT_FALSE(lines.empty());
     EXPECT_EQ(lines.find("nan"), std::string::npos);
+}
+
+TEST(Arc, ChainWritesTheLinesOfItsChordsDrawnOneByOne) {
+    // The arc formats each chord end once and gathers its lines; drawn one by one its chords must
+    // give the same text: in a turned block, past the gathering buffer (long coordinates), beyond
+    // 2^53 (the long number form) and where the scaled points overflow (no line ends there).
+    struct Arc_Case {
+        double scale, rotation, cx, cy, diameter, start, sweep;
+    };
+    const Arc_Case cases[] = {
+        {1, 0, 12.5, -3.25, 2, 0, 360},      {0.1, 0.7, 1e6, -2e6, 5e5, 10, 350},
+        {1, 0, 1e17, 0, 2, 0, 90},           {2.4, 0, 0, 0, 1.78e308, 20, 300},
+        {1, -Geometry_Half_Pi, 0, 0, 2, 300, 100},
+    };
+    for (const Arc_Case& c : cases) {
+        Shape_Block block(c.scale, c.rotation);
+        OLI_Draw_Arc(c.cx, c.cy, c.diameter, c.start, c.sweep);
+        const std::string chain = block.out.since();
+        std::vector<std::array<double, 2>> points;
+        Draw_Arc_Points(c.cx, c.cy, c.diameter, c.start, c.sweep, [](void* context, double x, double y) {
+            static_cast<std::vector<std::array<double, 2>>*>(context)->push_back({x, y});
+        }, &points);
+        for (std::size_t k = 1; k < points.size(); ++k)
+            OLI_Draw_Line(points[k - 1][0], points[k - 1][1], points[k][0], points[k][1]);
+        EXPECT_FALSE(chain.empty()) << c.diameter;
+        EXPECT_EQ(chain, block.out.since()) << c.diameter;
+    }
 }
 
 TEST(Sector, HalfTurnFromNinetyDegreesRepeatsTheEndPoint) {

@@ -1,7 +1,9 @@
 #include "platform/host/host_library.h"
 
+#include <dirent.h>
 #include <fnmatch.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -106,14 +109,22 @@ int Find_First(const char* pattern, DOS_Find_Record* record, bool directories) {
     std::string mask = cut == std::string::npos ? p : p.substr(cut + 1);
     if (mask == "*.*") mask = "*";  // every name, with or without an extension
     auto* state = new Find_State;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code type_ec;
-        const bool is_dir = it->is_directory(type_ec);
-        if (type_ec || is_dir != directories) continue;
-        const std::string name = it->path().filename().string();
-        // Names match without regard to case, as on the host's file system.
-        if (fnmatch(mask.c_str(), name.c_str(), FNM_PERIOD | FNM_CASEFOLD) == 0) state->names.push_back(name);
+    if (DIR* folder = opendir(dir.c_str())) {
+        while (const dirent* entry = readdir(folder)) {
+            const char* name = entry->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+            // Names match without regard to case, as on the host's file system.
+            if (fnmatch(mask.c_str(), name, FNM_PERIOD | FNM_CASEFOLD) != 0) continue;
+            // A link counts as what it leads to; an entry whose kind cannot be learnt is left out.
+            bool is_dir = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+                struct stat info;
+                if (stat((dir + "/" + name).c_str(), &info) != 0) continue;
+                is_dir = S_ISDIR(info.st_mode);
+            }
+            if (is_dir == directories) state->names.emplace_back(name);
+        }
+        closedir(folder);
     }
     std::sort(state->names.begin(), state->names.end());
     record->search = state;

@@ -1,9 +1,9 @@
 #include "annex/annex_list.h"
 
-#include <array>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "annex/annex_file.h"
 #include "annex/annex_io.h"
@@ -14,9 +14,10 @@
 
 namespace {
 
-constinit std::array<NAD_List_Entry, NAD_List_Limit> entries;
-int count = 0;
-bool built_ins_created = false;
+// The two built-in annexes, then the user annexes of the last listing. Room for the whole list is
+// taken at the first listing, so that an entry stays where it is while the list is read anew, and
+// only the entries in use are ever written.
+std::vector<NAD_List_Entry> entries;
 
 bool Is_Directory(const std::string& path) {
     std::error_code ec;
@@ -74,48 +75,43 @@ void Safeguard_Proper_Version() {
 
 const char* NAD_List_Annexes() {
     Safeguard_Proper_Version();
-    if (!built_ins_created) {
-        entries[0] = {0, NAD_Country_Standard, NAD_Name_Standard};
-        entries[1] = {0, NAD_Country_Germany, NAD_Name_Germany};
-        built_ins_created = true;
+    if (entries.empty()) {
+        entries.reserve(NAD_List_Limit);
+        entries.push_back({0, NAD_Country_Standard, NAD_Name_Standard});
+        entries.push_back({0, NAD_Country_Germany, NAD_Name_Germany});
     }
-    for (int i = 2; i < count; ++i) entries[i] = NAD_List_Entry{};
-    count = 2;
+    entries.resize(2);
     if (NAD_Host_Path("DRAM", "NADS").empty()) return nullptr;
 
     char line[200];
     char name[Guillemet_Name_Size];
-    for (int n = 1; count < NAD_List_Limit; ++n) {
+    while (entries.size() < static_cast<std::size_t>(NAD_List_Limit)) {
+        const int n = static_cast<int>(entries.size()) - 1;   // user annex files 1.NAD, 2.NAD, ...
         const NAD_File file = NAD_Open(NAD_Annex_File_Path(n, nullptr), "r");
         if (!file) break;
-        NAD_List_Entry& entry = entries[count];
+        NAD_List_Entry& entry = entries.emplace_back();
         Read_Line_Bounded(file.get(), line, sizeof line);
         entry.country_type = 0;
         (void)Scan_Stream(file.get(), " %d", &entry.country_type);
         Read_Guillemet_String(file.get(), name);
         entry.name = name;
         entry.file_number = n;
-        ++count;
     }
     if (!NAD_Current_Active_Name()) NAD_Set_Active_Name(NAD_Name_Germany);
     return NAD_Current_Active_Name();
 }
 
-int NAD_Get_List_Count() { return count; }
+int NAD_Get_List_Count() { return static_cast<int>(entries.size()); }
 
 const NAD_List_Entry* NAD_Get_List_Entry(int index) {
-    return index >= 0 && index < count ? &entries[index] : nullptr;
+    return index >= 0 && index < NAD_Get_List_Count() ? &entries[static_cast<std::size_t>(index)] : nullptr;
 }
 
 int NAD_Find_List_Entry(const char* name) {
     if (!name) return -1;
-    for (int i = 0; i < count; ++i)
-        if (entries[i].name == name) return i;
+    for (int i = 0; i < NAD_Get_List_Count(); ++i)
+        if (entries[static_cast<std::size_t>(i)].name == name) return i;
     return -1;
 }
 
-void Reset_Annex_List_State() {
-    entries = {};
-    count = 0;
-    built_ins_created = false;
-}
+void Reset_Annex_List_State() { std::vector<NAD_List_Entry>().swap(entries); }

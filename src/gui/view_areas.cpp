@@ -5,7 +5,7 @@
 
 #include "platform/host/host_library.h"
 
-constinit std::array<Scrollable_View_Area, View_Area_Slots> Scrollable_View_Areas;
+std::array<Scrollable_View_Area, View_Area_Slots> Scrollable_View_Areas;
 Sheet_Short_Key_Settings_Record Sheet_Short_Key_Settings;
 
 namespace {

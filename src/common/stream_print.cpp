@@ -746,6 +746,14 @@ int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list ar
     return static_cast<int>(out.size);
 }
 
+int Format_Into(char* buffer, std::size_t size, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = Format_Into_V(buffer, size, format, args);
+    va_end(args);
+    return n;
+}
+
 std::string Format_Text_V(const char* format, va_list args) {
     if (!format) return {};
     Format_Output out;

@@ -106,6 +106,10 @@ for path in glob.glob(scratch + "/*.data"):
         size, kind, name = line.split()
         (written if kind == "w" else read)[name] = int(size)
 read = {n: s for n, s in read.items() if n not in written}
+# A name that several objects give a local table of their own (a library's "cij", say) stands for all
+# of them in the order file: large ones stay where they are rather than all moving to the front.
+named = collections.Counter(l.split()[3] for l in open(scratch + "/data.nm") if len(l.split()) == 4)
+read = {n: s for n, s in read.items() if named[n] <= 1 or s <= 4096}
 data = sorted(written, key=lambda n: (written[n], n)) + sorted(read, key=lambda n: (read[n], n))
 with open(target, "w") as out:
     out.write("\n".join(ran + data) + "\n")

@@ -390,6 +390,10 @@ TEST(KeyLines, HeldTextReadsAsTheFile) {
         "#EC3 1\r", std::string("#E\0C3 1\n#EC3 8\n", 15), y509 + "\r\n#EC3 2", y510 + "\r\n#EC3 3\n",
         y510 + "#EC3 4\n", y510 + "\r#EC3 4\n", y510 + "\r", y510 + "y\r", y510 + y510 + "#EC3 6",
         std::string(2000, 'z') + "\n#EC3 9\n", y510 + "\n", y510,
+        // The key inside a line, more than once in a line, overlapping itself, and near the piece
+        // boundaries of long lines, before a line that begins with it.
+        "x#EC3\n#EC3 4", "#E#EC3 1\n#EC3 2", "#EC3#EC3 2", "a\r\n#EC3", y509 + "\r#EC3 5",
+        "q\n" + y509 + "#EC3 7\n#EC3 8", "q\n" + y510 + "y#EC3 6\n#EC3 1\r\n", y510 + y509 + "#EC3 8\n#EC3 9",
     };
     const auto find = [](const std::string& key) {
         return [key](FILE* f) {

@@ -348,6 +348,26 @@ int Read_Line_Bounded(FILE* stream, char* buffer, int size) {
     return n + 1;
 }
 
+int Read_Next_Line_Bounded(FILE* stream, char* buffer, int size) {
+    if (!buffer || size < 1) return -1;
+    buffer[0] = '\0';
+    if (!stream) return 0;
+    Line_Reader lines(stream);
+    if (lines.in_memory) {
+        if (lines.held.at == lines.held.end) {
+            lines.ended = true;
+            return 0;
+        }
+    } else {
+        const int c = getc_unlocked(stream);
+        if (c == EOF) return 0;
+        std::ungetc(c, stream);
+    }
+    int n = 0;
+    if (lines.Piece(buffer, size - 1, n) == Piece_End::More) lines.Skip_Rest();
+    return n + 1;
+}
+
 char* Read_Line_Stripped(char* buffer, int size, FILE* stream) {
     if (!buffer || size < 1 || !stream) return nullptr;
     int n = 0;

@@ -453,7 +453,7 @@ template <class Real>
 [[gnu::always_inline]] inline const char* Plain_Decimal_End(const char* start, Real& value) {
     const char* const stop = Read_Exact_Decimal(start, value);
     if (!stop) return nullptr;
-    const int next = Lower(*stop);
+    const int next = *stop | 0x20;  // a letter in lower case
     if (next == 'e') return nullptr;
     if (next == 'x' && stop[-1] == '0' && stop - start - (*start == '-' || *start == '+') == 1) return nullptr;
     return stop;
@@ -623,8 +623,8 @@ Step Match_Text(Reader<Input>& r, const char*& f, bool& skip_space) {
 
 // Reads the pieces of white space and "%lf" or "%d" at the start of the format in one pass over the
 // text, as long as their fields are plain numbers, and returns how many it assigned; f then stands at
-// the first piece left to Scan_Direct: every other piece, and one whose field needs its steps (the
-// end of the text, a word, an exponent, an int of 10 digits or more), which it reads from the same
+// the first piece left to the other steps: every other piece, and one whose field needs them (the
+// end of the text, a word, an exponent, an int of 10 digits or more), which they read from the same
 // place. A function of its own, so that its few values stay in registers.
 [[gnu::noinline]] int Read_Plain_Pieces(Reader<Text_Input>& r, const char*& f, va_list args) {
     int assigned = 0;
@@ -748,18 +748,38 @@ namespace {
 // Reads from the stream directly when the format allows it, otherwise by the library scanner.
 int Scan_Stream_V(FILE* stream, const char* format, va_list args, bool direct) {
     if (!stream || !format) return EOF;
+    Held_Text held;
+    if (direct && Take_Held_Text(stream, held)) {
+        // The plain pieces at the start of the format are read before the rest of it is looked at,
+        // so that a format of plain pieces only, the most common, is gone through once. When the
+        // rest is no format of the direct reading, the stream is given back at the place where it
+        // stood and the library scanner reads the whole format from the start; the plain pieces
+        // have stored the values there that it stores.
+        va_list from_start;
+        va_copy(from_start, args);
+        Reader<Text_Input> reader{Text_Input{held.at, held.end}};
+        const char* f = format;
+        int n = Read_Plain_Pieces(reader, f, args);
+        const bool library = *f && !Is_Direct_Format(f);
+        if (library) {
+            Return_Held_Text(stream, held, false);
+            Source source;
+            source.stream = stream;
+            n = Scan_Pieces(source, format, from_start);
+        } else if (*f) {
+            const int rest = Scan_Direct(reader, f, args);
+            n = rest == EOF ? (n > 0 ? n : EOF) : n + rest;
+        }
+        va_end(from_start);
+        if (library) return n;
+        held.at = reader.input.at;
+        Return_Held_Text(stream, held, reader.input.ended);
+        return n;
+    }
     if (!direct || !Is_Direct_Format(format)) {
         Source source;
         source.stream = stream;
         return Scan_Pieces(source, format, args);
-    }
-    Held_Text held;
-    if (Take_Held_Text(stream, held)) {
-        Reader<Text_Input> reader{Text_Input{held.at, held.end}};
-        const int n = Scan_Direct(reader, format, args);
-        held.at = reader.input.at;
-        Return_Held_Text(stream, held, reader.input.ended);
-        return n;
     }
     flockfile(stream);
     Reader<Stream_Input> reader{Stream_Input{stream}};

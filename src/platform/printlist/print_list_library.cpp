@@ -9,16 +9,26 @@
 
 namespace {
 
+// A layout line is formatted on the stack; one longer than this (a long bookmark text) in a string.
+constexpr std::size_t Layout_Line_Size = 160;
+
 // The library writes on streams of the program's runtime through the registered table; before
 // any registration it uses the runtime directly.
 int Write_Layout_Line(FILE* stream, const char* format, ...) {
     if (!stream) return 0;
+    char short_line[Layout_Line_Size];
     va_list args;
     va_start(args, format);
-    const std::string line = Format_Text_V(format, args);
+    const int size = Format_Into_V(short_line, sizeof short_line, format, args);
     va_end(args);
-    const int n = VEK_STDIO_FCT ? VEK_STDIO_FCT->fprintf_fn(stream, "%s", line.c_str())
-                                : std::fputs(line.c_str(), stream);
+    std::string long_line;
+    if (size >= static_cast<int>(sizeof short_line)) {
+        va_start(args, format);
+        long_line = Format_Text_V(format, args);
+        va_end(args);
+    }
+    const char* line = size < 0 ? "" : long_line.empty() ? short_line : long_line.c_str();
+    const int n = VEK_STDIO_FCT ? VEK_STDIO_FCT->fprintf_fn(stream, "%s", line) : std::fputs(line, stream);
     return n < 0 ? -1 : 0;
 }
 

@@ -157,13 +157,12 @@ bool Bring_Format_Up_To_Date(FILE* stream) {
 // Text lines: one blank before the first piece of a line; every line feed ends a line. A piece
 // goes out in one write with its blank and its line feed.
 bool Write_Text(FILE* stream, const char* text, std::size_t n) {
-    // By blank before (no, yes) and line feed after (no, yes).
-    static constexpr const char* Piece_Forms[2][2] = {{"%.*s", "%.*s\n"}, {" %.*s", " %.*s\n"}};
     std::size_t begin = 0;
     while (begin < n) {
         const void* lf = std::memchr(text + begin, '\n', n - begin);
         const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : n;
-        const char* form = Piece_Forms[writer.state != Mid_Line][lf != nullptr];
+        const bool blank = writer.state != Mid_Line;
+        const char* form = lf ? (blank ? " %.*s\n" : "%.*s\n") : (blank ? " %.*s" : "%.*s");
         writer.state = Mid_Line;
         if (!Put(stream, form, static_cast<int>(end - begin), text + begin)) return false;
         if (!lf) break;
@@ -327,11 +326,10 @@ int OLI_Write_Trailer(FILE* stream, const Paragraph_Trailer* trailer, int final)
     std::uint32_t flags = t.flags & ~(Trailer_Flag_Space | Trailer_Flag_Format_Follows);
     if (t.space != 0.0) flags |= Trailer_Flag_Space;
     if (!final) flags |= Trailer_Flag_Format_Follows;
-    // The whole trailer in one write, by space (no, yes) and last trailer (no, yes): the flags, the
-    // space, the end mark.
-    static constexpr const char* Forms[2][2] = {{"0x%x\n", "0x%x\n-1\n"},
-                                                {"0x%x\n%d %.6g\n", "0x%x\n%d %.6g\n-1\n"}};
-    const char* form = Forms[(flags & Trailer_Flag_Space) != 0][final != 0];
+    // The whole trailer in one write: the flags, the space when there is one, the end mark of the
+    // last trailer.
+    const char* form = (flags & Trailer_Flag_Space) ? (final ? "0x%x\n%d %.6g\n-1\n" : "0x%x\n%d %.6g\n")
+                                                    : (final ? "0x%x\n-1\n" : "0x%x\n");
     return Put(stream, form, flags, Unit_Code(t.unit_flags), t.space) ? 0 : -1;
 }
 

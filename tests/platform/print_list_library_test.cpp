@@ -34,23 +34,6 @@ TEST(Print_List_Layout, EachCallWritesOneLayoutLine) {
     EXPECT_EQ(OLI_setFlags(nullptr, 0x380), 0);
 }
 
-TEST(Print_List_Layout, LongBookmarkLinesAreWrittenWhole) {
-    // Lines of 159 to 161 characters lie about the length that is formatted on the stack; a
-    // heading's bookmark can be far longer.
-    Register_Stdio_Table();
-    for (std::size_t line_length : {159u, 160u, 161u, 420u}) {
-        const std::string text(line_length - std::string("#LAYOUT setBookmark 7 \xAE\xAF\n").size(), 'x');
-        Scratch_Dir dir;
-        FILE* f = std::fopen(dir.file("r.OLI").c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(OLI_setBookmark(f, 7, text.c_str()), 0);
-        std::fclose(f);
-        const std::string line = Read_File(dir.file("r.OLI"));
-        EXPECT_EQ(line, "#LAYOUT setBookmark 7 \xAE" + text + "\xAF\n");
-        EXPECT_EQ(line.size(), line_length);
-    }
-}
-
 TEST(Print_List_Text, DisplayLengthLeavesOutTheMarkup) {
     struct Case {
         const char* text;

@@ -1,34 +1,17 @@
 #include "platform/printlist/print_list_library.h"
 
-#include <cstdarg>
-
 #include "common/cp437.h"
 #include "common/host_bridge.h"
-#include "common/stream_print.h"
 #include "platform/host/host_library.h"
 
 namespace {
 
-// A layout line is formatted on the stack; one longer than this (a long bookmark text) in a string.
-constexpr std::size_t Layout_Line_Size = 160;
-
 // The library writes on streams of the program's runtime through the registered table; before
-// any registration it uses the runtime directly.
-int Write_Layout_Line(FILE* stream, const char* format, ...) {
+// any registration through the program's own fprintf entry.
+template <typename... Args>
+int Write_Layout_Line(FILE* stream, const char* format, Args... args) {
     if (!stream) return 0;
-    char short_line[Layout_Line_Size];
-    va_list args;
-    va_start(args, format);
-    const int size = Format_Into_V(short_line, sizeof short_line, format, args);
-    va_end(args);
-    std::string long_line;
-    if (size >= static_cast<int>(sizeof short_line)) {
-        va_start(args, format);
-        long_line = Format_Text_V(format, args);
-        va_end(args);
-    }
-    const char* line = size < 0 ? "" : long_line.empty() ? short_line : long_line.c_str();
-    const int n = VEK_STDIO_FCT ? VEK_STDIO_FCT->fprintf_fn(stream, "%s", line) : std::fputs(line, stream);
+    const int n = (VEK_STDIO_FCT ? VEK_STDIO_FCT->fprintf_fn : Stdio_Fprintf)(stream, format, args...);
     return n < 0 ? -1 : 0;
 }
 

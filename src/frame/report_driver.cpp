@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <span>
 #include <string>
 
 #include "annex/annex_record.h"
@@ -59,15 +60,19 @@ const char* Bolt_Chapter_Title(int fastener_type) {
 // A scratch stream of Write_Under_Heading could not be written: the report is incomplete.
 bool scratch_failed = false;
 
-// Text held in memory until it is known whether it goes into the report. The stream is
-// unbuffered: each write of the report's formatting functions arrives whole and is appended; one
-// that finds no memory fails and marks the stream with its error.
+// Text held in memory until it is known whether it goes into the report. Without a window the
+// stream is unbuffered: each write of the report's formatting functions arrives whole and is
+// appended. With one, the writes gather in the caller's window and are appended a window at a
+// time, at the latest by fflush. An append that finds no memory fails and marks the stream with
+// its error.
 struct Scratch_Stream {
     std::string text;
     File_Handle stream{fopencookie(&text, "w", {nullptr, Append_To_Text, nullptr, nullptr})};
 
-    Scratch_Stream() {
-        if (stream) std::setvbuf(stream.get(), nullptr, _IONBF, 0);
+    explicit Scratch_Stream(std::span<char> window = {}) {
+        if (!stream) return;
+        if (window.empty()) std::setvbuf(stream.get(), nullptr, _IONBF, 0);
+        else std::setvbuf(stream.get(), window.data(), _IOFBF, window.size());
     }
     Scratch_Stream(const Scratch_Stream&) = delete;   // the stream writes to this record's text
     Scratch_Stream& operator=(const Scratch_Stream&) = delete;
@@ -92,7 +97,10 @@ void Write_Under_Heading(FILE* F, Heading&& heading, Text&& text) {
         text(nullptr);
         return;
     }
-    Scratch_Stream head, body;
+    // The text's many short writes gather in a window on the stack (declared first: the body's
+    // stream is closed while it is still there); the heading's few go straight through.
+    char window[512];
+    Scratch_Stream head, body(window);
     if (!head.stream || !body.stream) {   // no memory for the scratch streams: straight into the report
         heading(F);
         text(F);
@@ -101,7 +109,8 @@ void Write_Under_Heading(FILE* F, Heading&& heading, Text&& text) {
     const Chapter_State_Record numbering = Chapter_State;
     heading(head.stream.get());
     text(body.stream.get());
-    if (std::ferror(head.stream.get()) || std::ferror(body.stream.get())) scratch_failed = true;
+    if (std::fflush(body.stream.get()) != 0 || std::ferror(head.stream.get()) || std::ferror(body.stream.get()))
+        scratch_failed = true;
     if (body.text.empty()) {
         Chapter_State = numbering;
         return;

@@ -98,7 +98,7 @@ void Write_Line(Stream_Batch& batch, const Line_End& a, const Line_End& b) {
 // writes.
 struct Line_Chain {
     Line_End ends[2];
-    int count = 0;
+    unsigned count = 0;
     Stream_Batch batch;
 };
 

@@ -260,7 +260,9 @@ void Compare_Both_Ways(const std::string& input, bool held = true) {
         // where it can, sets it as the stream read character by character does.
         const Scan_Outcome text = Scan_From_Text(Scan_Text, input, format);
         Expect_Same(text, Scan_From_Text(Scan_Text_By_Library, input, format), input, format, "text");
-        if (input.find('\0') == std::string::npos) EXPECT_EQ(text.error, stream.error) << format << " on " << input;
+        if (input.find('\0') == std::string::npos) {
+            EXPECT_EQ(text.error, stream.error) << format << " on " << input;
+        }
         if (!held) continue;
         const Scan_Outcome in_memory = Scan_From_Held(input, format);
         Expect_Same(in_memory, library, input, format, "held");

@@ -26,6 +26,11 @@ profile() {   # profile BUILD_DIR BUILD_TYPE
     (
         cd "$run"
         export EXEC=$run/host/EXEC DATA=$run/host/DATA DRAM=$run/host/DRAM VEK_HEADLESS=1
+        # A batch usually computes positions whose reports exist: each report is written once first,
+        # so that the profiled runs replace it.
+        for position in B001 B002 B003 B004 B005; do
+            "$1/bin/basisverbindungen" "$position" 0 1 1 -refresh >/dev/null 2>&1 || true
+        done
         for position in B001 B002 B003 B004 B005; do
             valgrind --tool=callgrind --demangle=no --callgrind-out-file="$scratch/$2.$position.out" \
                 "$1/bin/basisverbindungen" "$position" 0 1 1 -refresh >/dev/null 2>&1 || true

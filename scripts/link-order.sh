@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Writes tools/link_order/batch_symbols.txt: the functions that the batch road and the usage text
-# run, then the variables they write and the variables they only read, named as the linker names
-# them. The static program is linked with them side by side at the start of its code and of its
-# data, so that a batch run maps a few dozen pages of code instead of most of the program and
-# writes (and so copies or clears) a few pages of data instead of every page that holds one of its
-# variables. Both release configurations are profiled (make build and make benchmark), since the
-# compiler names its partial copies of functions by optimisation level. A function missing from the
-# list (code changed since) only lies elsewhere; run this again after larger changes.
+# run, then the variables they write and the variables and constant tables they only read, named as
+# the linker names them. The static program is linked with them side by side at the start of its
+# code, its data and its constants, so that a batch run maps a few dozen pages of code and constants
+# instead of most of the program and writes (and so copies or clears) a few pages of data instead of
+# every page that holds one of its variables. Both release configurations are profiled (make build
+# and make benchmark), since the compiler names its partial copies of functions by optimisation
+# level. A function missing from the list (code changed since) only lies elsewhere; run this again
+# after larger changes.
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -25,6 +26,11 @@ profile() {   # profile BUILD_DIR BUILD_TYPE
     (
         cd "$run"
         export EXEC=$run/host/EXEC DATA=$run/host/DATA DRAM=$run/host/DRAM VEK_HEADLESS=1
+        # A batch usually computes positions whose reports exist: each report is written once first,
+        # so that the profiled runs replace it.
+        for position in B001 B002 B003 B004 B005; do
+            "$1/bin/basisverbindungen" "$position" 0 1 1 -refresh >/dev/null 2>&1 || true
+        done
         for position in B001 B002 B003 B004 B005; do
             valgrind --tool=callgrind --demangle=no --callgrind-out-file="$scratch/$2.$position.out" \
                 "$1/bin/basisverbindungen" "$position" 0 1 1 -refresh >/dev/null 2>&1 || true
@@ -37,12 +43,12 @@ profile() {   # profile BUILD_DIR BUILD_TYPE
     nm "$1/bin/basisverbindungen" | awk '$2 ~ /^[tTiW]$/ {print $3}' >>"$scratch/symbols"
 }
 
-# touched BUILD_DIR NAME ARGS...: the variables of the program that a run writes or reads, from the
-# memory trace of valgrind's lackey, into $scratch/NAME.data (lines "size w|r name").
+# touched BUILD_DIR NAME ARGS...: the variables and constants of the program that a run writes or
+# reads, from the memory trace of valgrind's lackey, into $scratch/NAME.data (lines "size w|r name").
 touched() {
     local build=$1 name=$2
     shift 2
-    nm -S "$build/bin/basisverbindungen" | awk '$3 ~ /^[bBdDvV]$/ && $2 !~ /^0+$/' >"$scratch/data.nm"
+    nm -S "$build/bin/basisverbindungen" | awk '$3 ~ /^[bBdDvVrR]$/ && $2 !~ /^0+$/' >"$scratch/data.nm"
     valgrind --tool=lackey --trace-mem=yes --log-file="$scratch/trace" \
         "$build/bin/basisverbindungen" "$@" >/dev/null 2>&1 || true
     python3 - "$scratch/data.nm" "$scratch/trace" >"$scratch/$name.data" <<'PY'
@@ -97,13 +103,18 @@ for s in symbols:
 ran = sorted(runs, key=lambda n: (-runs[n], n))
 # Variables: those written first, the small before the large, so that the written ones share as few
 # pages as they can and a large table written only at its start (a list of 300 names, say) ends the
-# group; then those only read.
+# group; then the variables and constants only read, the small before the large (the linker places
+# each in its own kind of section).
 written, read = {}, {}
 for path in glob.glob(scratch + "/*.data"):
     for line in open(path):
         size, kind, name = line.split()
         (written if kind == "w" else read)[name] = int(size)
 read = {n: s for n, s in read.items() if n not in written}
+# A name that several objects give a local table of their own (a library's "cij", say) stands for all
+# of them in the order file: large ones stay where they are rather than all moving to the front.
+named = collections.Counter(l.split()[3] for l in open(scratch + "/data.nm") if len(l.split()) == 4)
+read = {n: s for n, s in read.items() if named[n] <= 1 or s <= 4096}
 data = sorted(written, key=lambda n: (written[n], n)) + sorted(read, key=lambda n: (read[n], n))
 with open(target, "w") as out:
     out.write("\n".join(ran + data) + "\n")

@@ -19,6 +19,12 @@ namespace {
 // only the entries in use are ever written.
 std::vector<NAD_List_Entry> entries;
 
+// While kept is set (the reading of one input file), a listing that found the folder of the user
+// annexes stands for the later ones: the files it read do not change meanwhile. A listing that
+// found no folder is made anew each time, with its message.
+bool keep_listing = false;
+bool listing_kept = false;
+
 bool Is_Directory(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
@@ -46,24 +52,24 @@ void Migrate_Section(FILE* old_file, int k) {
 
 }  // namespace
 
-void Safeguard_Proper_Version() {
+bool Safeguard_Proper_Version() {
     const std::string folder = NAD_Host_Path("DRAM", "NADS");
     if (folder.empty()) {
         Report_Migration_Error(1);
-        return;
+        return false;
     }
-    if (Is_Directory(folder)) return;
+    if (Is_Directory(folder)) return true;
     std::error_code ec;
     if (!std::filesystem::create_directory(folder, ec) || ec) {
         Report_Migration_Error(2);
-        return;
+        return false;
     }
     if (!Is_Directory(folder)) {
         Report_Migration_Error(3);
-        return;
+        return false;
     }
     const NAD_File old_file = NAD_Open(NAD_Host_Path("DRAM", "NADs-EC2.DEF"), "r");
-    if (!old_file) return;
+    if (!old_file) return true;
     char line[300];
     int k = 1;
     while (Read_Line_Stripped(line, sizeof line, old_file.get())) {
@@ -71,10 +77,15 @@ void Safeguard_Proper_Version() {
         Migrate_Section(old_file.get(), k);
         ++k;
     }
+    return true;
 }
 
 const char* NAD_List_Annexes() {
-    Safeguard_Proper_Version();
+    if (keep_listing && listing_kept) {
+        if (!NAD_Current_Active_Name()) NAD_Set_Active_Name(NAD_Name_Germany);
+        return NAD_Current_Active_Name();
+    }
+    const bool folder = Safeguard_Proper_Version();
     if (entries.empty()) {
         entries.reserve(NAD_List_Limit);
         entries.push_back({0, NAD_Country_Standard, NAD_Name_Standard});
@@ -97,8 +108,14 @@ const char* NAD_List_Annexes() {
         entry.name = name;
         entry.file_number = n;
     }
+    listing_kept = keep_listing && folder;
     if (!NAD_Current_Active_Name()) NAD_Set_Active_Name(NAD_Name_Germany);
     return NAD_Current_Active_Name();
+}
+
+void NAD_Keep_Annex_List(bool on) {
+    keep_listing = on;
+    listing_kept = false;
 }
 
 int NAD_Get_List_Count() { return static_cast<int>(entries.size()); }
@@ -114,4 +131,8 @@ int NAD_Find_List_Entry(const char* name) {
     return -1;
 }
 
-void Reset_Annex_List_State() { std::vector<NAD_List_Entry>().swap(entries); }
+void Reset_Annex_List_State() {
+    std::vector<NAD_List_Entry>().swap(entries);
+    keep_listing = false;
+    listing_kept = false;
+}

@@ -21,8 +21,12 @@ const char* NAD_List_Annexes();
 
 // One-time migration: when DRAM/NADS does not exist yet, creates it and writes every section of the
 // old single annex file as a numbered annex file. Errors go to standard output as
-// "Safeguard_Proper_Version: ERROR n".
-void Safeguard_Proper_Version();
+// "Safeguard_Proper_Version: ERROR n". Result: true when the folder is there.
+bool Safeguard_Proper_Version();
+
+// While on (the reading of one input file), the first listing that finds the folder DRAM/NADS stands
+// for the later ones, which only make sure of the active name; off lists anew each time.
+void NAD_Keep_Annex_List(bool on);
 
 int NAD_Get_List_Count();
 // The entry at the index, null outside the list.

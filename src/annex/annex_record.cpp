@@ -167,6 +167,7 @@ int NAD_Prepare_Active_Annex() {
 
 void NAD_Reuse_Read_Annex(bool on) {
     reuse_read_annex = on;
+    NAD_Keep_Annex_List(on);
     if (!on) Forget_Read_Annex();
 }
 

@@ -74,7 +74,7 @@ int NAD_Prepare_Active_Annex();
 // annex the file names, mostly the same. While reuse is on, preparing the annex that was last read
 // whole from its file takes the values read then instead of reading its files again; switching
 // reuse off forgets them, so that every later preparation (another annex picked, an annex edited)
-// reads the files anew.
+// reads the files anew. The list of annexes is likewise made once while reuse is on.
 void NAD_Reuse_Read_Annex(bool on);
 
 // Resets the active record to the built-in defaults ("EC-Standard", country type 19).

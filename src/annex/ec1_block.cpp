@@ -25,9 +25,8 @@ bool Starts_With(const std::string& line, const char* key) { return line.compare
 // Reads one line of at most NAD_EC1_Line_Limit characters without its line end (the rest of a longer
 // line is skipped). Result: false at the end of the file.
 bool Read_Line(FILE* s, std::string& text) {
-    if (Peek_Character(s) == EOF) return false;
     char line[NAD_EC1_Line_Limit + 1];
-    Read_Line_Bounded(s, line, sizeof line);
+    if (Read_Next_Line_Bounded(s, line, sizeof line) <= 0) return false;
     text = line;
     return true;
 }
@@ -156,8 +155,7 @@ int NAD_Find_EC1_Section(const char* file_name, const char* annex_name, NAD_EC1_
     if (!f) return 0;
     int sections = 0;
     std::string line;
-    while (Read_Line(f.get(), line)) {
-        if (!Starts_With(line, "#NAD")) continue;
+    while (Seek_Key_Line(f.get(), "#NAD", 0)) {
         if (!Read_Line(f.get(), line)) break;
         if (!Starts_With(line, annex_name)) continue;
         int kind = 0;

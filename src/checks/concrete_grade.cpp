@@ -1,7 +1,6 @@
 #include "checks/concrete_grade.h"
 
-#include <cstdio>
-
+#include "common/stream_print.h"
 #include "material/concrete_classes.h"
 
 namespace {
@@ -16,12 +15,12 @@ void Apply_Concrete_Grade(Plate_Material* material) {
     if (!material) return;
     Plate_Material& M = *material;
     if (M.own_values) {
-        std::snprintf(M.designation, sizeof M.designation, " ");
+        Format_Into(M.designation, sizeof M.designation, " ");
         return;
     }
     M.f_y = Get_Concrete_Fck(EN_1992_Rule, M.grade);
     M.E = Compute_Concrete_Ecm(EN_1992_Rule, M.grade, M.f_y, Normal_Weight_Density, nullptr);
-    std::snprintf(M.designation, sizeof M.designation, "%s", Get_Concrete_Class_Name(M.grade));
+    Format_Into(M.designation, sizeof M.designation, "%s", Get_Concrete_Class_Name(M.grade));
 }
 
 void Set_Default_Concrete_Grade(Plate_Material* material) {

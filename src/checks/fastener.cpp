@@ -71,14 +71,14 @@ const char* Get_Bolt_Class_Name(int class_index) {
     static char name[16];
     name[0] = '\0';
     if (const Bolt_Class_Row* row = Class_Row(class_index))
-        std::snprintf(name, sizeof name, Is_Stainless_Bolt_Class(class_index) ? "%.0lf" : "%.1lf", row->number);
+        Format_Into(name, sizeof name, Is_Stainless_Bolt_Class(class_index) ? "%.0lf" : "%.1lf", row->number);
     return name;
 }
 
 const char* Get_Bolt_Size_Name(int size_index) {
     static char name[16];
     name[0] = '\0';
-    if (const Bolt_Size_Row* row = Size_Row(size_index)) std::snprintf(name, sizeof name, "M%.0lf", row->d);
+    if (const Bolt_Size_Row* row = Size_Row(size_index)) Format_Into(name, sizeof name, "M%.0lf", row->d);
     return name;
 }
 

@@ -9,6 +9,7 @@
 #include "checks/pin_resistances.h"
 #include "checks/report_indent.h"
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
@@ -38,9 +39,9 @@ struct Limit_Text {
     char text[32];
     explicit Limit_Text(double value) {
         if (std::isinf(value))
-            std::snprintf(text, sizeof text, "%s", "∞"_cp);
+            Format_Into(text, sizeof text, "%s", "∞"_cp);
         else
-            std::snprintf(text, sizeof text, "%.1lf", value);
+            Format_Into(text, sizeof text, "%.1lf", value);
     }
 };
 

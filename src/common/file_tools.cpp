@@ -41,17 +41,21 @@ struct Descriptor {
 
 // Reads the open file into text, at most limit + 1 bytes: a text longer than limit tells that the
 // file is larger. The expected size is a hint only: a file that grows or shrinks meanwhile is read
-// to its end all the same. False on a read error (errno tells it).
+// to its end all the same. A read that gives less than it was asked for and ends at the expected
+// size has met the end of the file (the one byte asked for beyond it was not there), so no further
+// read asks again. False on a read error (errno tells it).
 bool Read_To_End(const Descriptor& file, std::string& text, std::size_t expected, std::size_t limit) {
     text.resize(std::min(expected > 0 ? expected : 4095, limit) + 1);
     std::size_t length = 0;
     while (length <= limit) {
         if (length == text.size()) text.resize(std::min(2 * length, limit + 1));
-        const ssize_t n = read(file.fd, text.data() + length, text.size() - length);
+        const std::size_t asked = text.size() - length;
+        const ssize_t n = read(file.fd, text.data() + length, asked);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
         length += static_cast<std::size_t>(n);
+        if (expected > 0 && length == expected && static_cast<std::size_t>(n) < asked) break;
     }
     text.resize(length);
     return true;

@@ -23,7 +23,9 @@ FILE* Open_For_Reading(const char* path, const char* mode);
 constexpr long long Memory_Read_Limit = 16LL << 20;
 
 // The text of a stream that Open_For_Reading holds in memory, for readers that walk the text itself
-// instead of taking it character by character through the stream.
+// instead of taking it character by character through the stream. A zero byte stands at end (behind
+// the text, not part of it), so that a reader may stop a run of characters there without testing
+// the position.
 struct Held_Text {
     const char* begin = nullptr;
     const char* end = nullptr;

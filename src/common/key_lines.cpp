@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdio.h>
+#include <string_view>
 
 #include "common/cp437.h"
 #include "common/file_tools.h"
@@ -157,6 +158,20 @@ struct Line_Reader {
     }
 };
 
+// The first place in the held text, from its reading position on, where a piece of a line as
+// Cut_Line_Piece cuts them begins with the key; null when there is none. The key is not empty, at
+// most max characters long and holds no line end, so that a line holding it at a multiple of max
+// characters from its start is cut there (the line goes on behind each earlier piece).
+const char* Find_Key_Piece(const Held_Text& text, std::string_view key, int max) {
+    const std::string_view rest(text.at, static_cast<std::size_t>(text.end - text.at));
+    for (std::size_t hit = rest.find(key); hit != std::string_view::npos; hit = rest.find(key, hit + 1)) {
+        const std::size_t line_end = hit == 0 ? std::string_view::npos : rest.rfind('\n', hit - 1);
+        const std::size_t line = line_end == std::string_view::npos ? 0 : line_end + 1;
+        if ((hit - line) % static_cast<std::size_t>(max) == 0) return text.at + hit;
+    }
+    return nullptr;
+}
+
 // Stores the int that the text begins with (after white space), when it holds one in range.
 void Store_Number(const char* text, int* number) {
     char* stop = nullptr;
@@ -190,6 +205,16 @@ int Find_Key_Line(const char* key, FILE* stream, int* number) {
     const std::size_t key_length = std::strlen(key);
     char piece[Key_Line_Piece + 1];
     Line_Reader lines(stream);
+    // In a held text the key is looked for at once; the line reading then starts at the piece that
+    // holds it, or has met the end of the text.
+    if (lines.in_memory && key_length > 0 && key_length <= Key_Line_Piece && !std::strpbrk(key, "\r\n")) {
+        const char* const start = Find_Key_Piece(lines.held, std::string_view(key, key_length), Key_Line_Piece);
+        lines.held.at = start ? start : lines.held.end;
+        if (!start) {
+            lines.ended = true;
+            return 0;
+        }
+    }
     for (;;) {
         int n = 0;
         const char* text = piece;
@@ -319,6 +344,26 @@ int Read_Line_Bounded(FILE* stream, char* buffer, int size) {
     if (!stream) return 1;
     int n = 0;
     Line_Reader lines(stream);
+    if (lines.Piece(buffer, size - 1, n) == Piece_End::More) lines.Skip_Rest();
+    return n + 1;
+}
+
+int Read_Next_Line_Bounded(FILE* stream, char* buffer, int size) {
+    if (!buffer || size < 1) return -1;
+    buffer[0] = '\0';
+    if (!stream) return 0;
+    Line_Reader lines(stream);
+    if (lines.in_memory) {
+        if (lines.held.at == lines.held.end) {
+            lines.ended = true;
+            return 0;
+        }
+    } else {
+        const int c = getc_unlocked(stream);
+        if (c == EOF) return 0;
+        std::ungetc(c, stream);
+    }
+    int n = 0;
     if (lines.Piece(buffer, size - 1, n) == Piece_End::More) lines.Skip_Rest();
     return n + 1;
 }

@@ -92,6 +92,10 @@ long long Stream_Bytes_Left(FILE* stream);
 // stored plus one; -1 for a null buffer or a size below 1.
 int Read_Line_Bounded(FILE* stream, char* buffer, int size);
 
+// Read_Line_Bounded at a line's start, and at the end of the file nothing: the buffer is emptied and
+// the result is 0 (the stream then reports the end as after getc). A null stream gives 0 as well.
+int Read_Next_Line_Bounded(FILE* stream, char* buffer, int size);
+
 // Reads one line of at most size - 1 characters without its line end; the rest of a longer line is
 // left for the next read. Result: the buffer, or null at end of file, for a null buffer or stream or
 // a size below 1.

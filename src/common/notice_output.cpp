@@ -9,6 +9,7 @@
 
 #include "common/counted_alloc.h"
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "platform/host/host_messages.h"
 #include "report/remark_lists.h"
 
@@ -110,7 +111,7 @@ void Draw_On_Sheet(char* text) {
 void Deliver_Notice(const char* format, va_list args) {
     if (!Notices_On || !format || !*format) return;
     char text[Notice_Length + 1];
-    std::vsnprintf(text, sizeof text, format, args);
+    Format_Into_V(text, sizeof text, format, args);
     if (Console_Fallback && (Notice_Output_Mode == 0 || Notice_Output_Mode == 4)) Notice_Output_Mode = 1;
 
     switch (Notice_Output_Mode) {
@@ -147,9 +148,9 @@ void Print_Text_In_Mode(int mode, const char* text) {
 void Print_Framed_Notice(int mode, const char* frame, const char* format, va_list args) {
     if (!format) return;
     char message[Notice_Length + 1];
-    std::vsnprintf(message, sizeof message, format, args);
+    Format_Into_V(message, sizeof message, format, args);
     char text[Notice_Length + 1];
-    std::snprintf(text, sizeof text, frame, message);
+    Format_Into(text, sizeof text, frame, message);
     if (mode < 0) Print_Notice("%s", text);
     else Print_Text_In_Mode(mode, text);
 }
@@ -225,7 +226,7 @@ int Print_Notice_In_Mode(int mode, const char* format, ...) {
     char text[Notice_Length + 1];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    Format_Into_V(text, sizeof text, format, args);
     va_end(args);
     Print_Text_In_Mode(mode, text);
     return 0;
@@ -236,7 +237,7 @@ int Queue_Notice(const char* format, ...) {
     char text[Notice_Length + 1];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    Format_Into_V(text, sizeof text, format, args);
     va_end(args);
     Print_Text_In_Mode(2, text);
     return 0;

@@ -238,20 +238,26 @@ struct Direct_Spec {
 }
 
 // Whether every piece of the format is read directly: white space, plain ASCII text and the
-// conversions of Read_Direct_Spec.
+// conversions of Read_Direct_Spec. "%lf" and "%d", the conversions of nearly every scan, are
+// passed without taking the whole conversion apart.
 bool Is_Direct_Format(const char* f) {
     Direct_Spec spec;
-    while (*f) {
-        const unsigned char c = static_cast<unsigned char>(*f);
-        if (c >= 0x80) return false;
-        if (c != '%') {
-            ++f;
-            continue;
+    for (;;) {
+        const unsigned char c = static_cast<unsigned char>(*f++);
+        if (c == '%') {
+            if (f[0] == 'd') {
+                ++f;
+            } else if (f[0] == 'l' && f[1] == 'f') {
+                f += 2;
+            } else if (!Read_Direct_Spec(f, spec)) {
+                return false;
+            }
+        } else if (c == 0) {
+            return true;
+        } else if (c >= 0x80) {
+            return false;
         }
-        ++f;
-        if (!Read_Direct_Spec(f, spec)) return false;
     }
-    return true;
 }
 
 struct Stream_Input {
@@ -261,7 +267,8 @@ struct Stream_Input {
 };
 
 // The characters of a text in memory up to its end: the text of Scan_Text, or the text that a stream
-// holds. Ended tells that a read met the end, as the stream's end-of-file mark does.
+// holds. Ended tells that a read met the end, as the stream's end-of-file mark does. A zero byte
+// stands at end, so that a run of digits or white space ends there without a test of the position.
 struct Text_Input {
     const char* at;
     const char* end;
@@ -303,9 +310,25 @@ struct Reader {
         input.Unget(c);
     }
     void Skip_Space() {
-        do Next();
-        while (Is_Space(c));
-        Back();
+        if constexpr (std::is_same_v<Input, Text_Input>) {
+            // The same steps over the text itself: the first character that is no white space
+            // is read and given back, or the end is met.
+            if (c == EOF) return;
+            const char* at = input.at;
+            while (Is_Space(static_cast<unsigned char>(*at))) ++at;
+            consumed += static_cast<int>(at - input.at);
+            input.at = at;
+            if (at == input.end) {
+                input.ended = true;
+                c = EOF;
+            } else {
+                c = static_cast<unsigned char>(*at);
+            }
+        } else {
+            do Next();
+            while (Is_Space(c));
+            Back();
+        }
     }
 };
 
@@ -357,43 +380,43 @@ constexpr double Exact_Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 static_assert(std::numeric_limits<double>::is_iec559 && FLT_EVAL_METHOD == 0,
               "one division of exact operands must round once, to the type's own precision");
 
-// Appends the decimal digits at the start of the text to value; the position behind them.
-const char* Take_Digits(const char* text, const char* stop, unsigned long long& value) {
+// Appends the decimal digits at the start of the text to value; the position behind them. The
+// text ends with a byte that is no digit (its terminating zero).
+[[gnu::always_inline]] inline const char* Take_Digits(const char* text, unsigned long long& value) {
     unsigned long long v = value;
-    for (unsigned d; text != stop && (d = static_cast<unsigned char>(*text) - static_cast<unsigned>('0')) <= 9; ++text)
+    for (unsigned d; (d = static_cast<unsigned char>(*text) - static_cast<unsigned>('0')) <= 9; ++text)
         v = v * 10 + d;
     value = v;
     return text;
 }
 
-// Reads the plain decimal number at the start of the text (a sign, digits with at most one point)
-// and returns the position behind it. When its digits form an integer that Real holds exactly, with
-// at most 22 digits behind the point (10 for float), that integer divided by an exact power of ten is
-// one correctly rounded operation, so value receives the number that from_chars and strtod give, and
-// exact is set. Otherwise exact is cleared (and the position is where the reading gave up).
+// Reads the plain decimal number at the start of a terminated text (a sign, digits with at most one
+// point) and returns the position behind it. When its digits form an integer that Real holds
+// exactly, with at most 22 digits behind the point (10 for float), that integer divided by an exact
+// power of ten is one correctly rounded operation, so value receives the number that from_chars and
+// strtod give. Otherwise the result is null and value is left alone. Built into its callers, as it
+// runs for nearly every floating-point value that the program reads.
 template <class Real>
-const char* Read_Exact_Decimal(const char* text, const char* stop, Real& value, bool& exact) {
+[[gnu::always_inline]] inline const char* Read_Exact_Decimal(const char* text, Real& value) {
     constexpr int max_scale = std::is_same_v<Real, float> ? 10 : 22;
     constexpr unsigned long long max_digits = 1ULL << std::numeric_limits<Real>::digits;
-    exact = false;
-    const bool negative = text != stop && *text == '-';
-    if (text != stop && (*text == '-' || *text == '+')) ++text;
+    const bool negative = *text == '-';
+    if (negative || *text == '+') ++text;
     // The digits before and behind the point; more than 19 of them may overflow the integer, and
     // are left to the full conversion.
     unsigned long long digits = 0;
     const char* const whole = text;
-    text = Take_Digits(text, stop, digits);
+    text = Take_Digits(text, digits);
     long count = text - whole, scale = 0;
-    if (text != stop && *text == '.') {
+    if (*text == '.') {
         const char* const fraction = ++text;
-        text = Take_Digits(text, stop, digits);
+        text = Take_Digits(text, digits);
         scale = text - fraction;
         count += scale;
     }
-    if (count == 0 || count > 19 || digits > max_digits || scale > max_scale) return text;
-    value = static_cast<Real>(digits) / static_cast<Real>(Exact_Powers_Of_Ten[scale]);
-    if (negative) value = -value;
-    exact = true;
+    if (count == 0 || count > 19 || digits > max_digits || scale > max_scale) return nullptr;
+    const Real v = static_cast<Real>(digits) / static_cast<Real>(Exact_Powers_Of_Ten[scale]);
+    value = negative ? -v : v;
     return text;
 }
 
@@ -407,8 +430,7 @@ template <class Real>
 bool Convert_Field(Field_Text& field, Real& value) {
     const char* text = field.Text();
     const char* const stop = text + field.length;
-    bool exact = false;
-    if (Read_Exact_Decimal(text, stop, value, exact) == stop && exact) return true;
+    if (Read_Exact_Decimal(text, value) == stop) return true;
     const char* const first = text + (*text == '+');
     Real v{};
     const std::from_chars_result r = std::from_chars(first, stop, v);
@@ -424,6 +446,19 @@ bool Convert_Field(Field_Text& field, Real& value) {
     return end != text;
 }
 
+// The end of the plain decimal field at the start of a terminated text (a sign, digits with at most
+// one point), with its value; null for a field that Read_Exact_Decimal does not give whole: one
+// with hexadecimal digits ("0x" stops the decimal digits at its "x") or an exponent.
+template <class Real>
+[[gnu::always_inline]] inline const char* Plain_Decimal_End(const char* start, Real& value) {
+    const char* const stop = Read_Exact_Decimal(start, value);
+    if (!stop) return nullptr;
+    const int next = *stop | 0x20;  // a letter in lower case
+    if (next == 'e') return nullptr;
+    if (next == 'x' && stop[-1] == '0' && stop - start - (*start == '-' || *start == '+') == 1) return nullptr;
+    return stop;
+}
+
 // A plain decimal field (a sign, digits with at most one point) read straight from a text in memory:
 // the characters that Collect_Real_Field would take, with the value that Convert_Field would give,
 // as far as Read_Exact_Decimal gives it. False, with nothing read, for every other field
@@ -433,17 +468,24 @@ bool Read_Plain_Decimal(Reader<Stream_Input>&, char, Real_Slot&) { return false;
 
 bool Read_Plain_Decimal(Reader<Text_Input>& r, char real, Real_Slot& slot) {
     const char* const start = r.input.at;
-    const char* const end = r.input.end;
-    const char* const digits = start + (start != end && (*start == '-' || *start == '+'));
-    if (end - digits >= 2 && digits[0] == '0' && Lower(digits[1]) == 'x') return false;
-    bool exact = false;
-    const char* const stop = real == 'l' ? Read_Exact_Decimal(start, end, slot.d, exact)
-                                         : Read_Exact_Decimal(start, end, slot.f, exact);
-    if (!exact || (stop != end && Lower(*stop) == 'e')) return false;
+    const char* const stop = real == 'l' ? Plain_Decimal_End(start, slot.d) : Plain_Decimal_End(start, slot.f);
+    if (!stop) return false;
     r.consumed += static_cast<int>(stop - start);
     r.input.at = stop;
-    if (stop == end) r.input.ended = true;  // the collector would have read the end
+    if (stop == r.input.end) r.input.ended = true;  // the collector would have read the end
     return true;
+}
+
+// The end of the decimal int field at the start of a terminated text (a sign and at most 9 digits,
+// so that the value lies within int), with its value; null for every other field.
+[[gnu::always_inline]] inline const char* Short_Int_End(const char* start, int& value) {
+    const bool negative = *start == '-';
+    const char* const digits = start + (negative || *start == '+');
+    unsigned long long magnitude = 0;
+    const char* const stop = Take_Digits(digits, magnitude);
+    if (stop == digits || stop - digits > 9) return nullptr;
+    value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+    return stop;
 }
 
 // A decimal int field of at most width characters (-1: unlimited) into value, as long; a value
@@ -579,6 +621,46 @@ Step Match_Text(Reader<Input>& r, const char*& f, bool& skip_space) {
     return Step::Matched;
 }
 
+// Reads the pieces of white space and "%lf" or "%d" at the start of the format in one pass over the
+// text, as long as their fields are plain numbers, and returns how many it assigned; f then stands at
+// the first piece left to the other steps: every other piece, and one whose field needs them (the
+// end of the text, a word, an exponent, an int of 10 digits or more), which they read from the same
+// place. A function of its own, so that its few values stay in registers.
+[[gnu::noinline]] int Read_Plain_Pieces(Reader<Text_Input>& r, const char*& f, va_list args) {
+    int assigned = 0;
+    const char* at = r.input.at;
+    for (;;) {
+        const char* g = f;
+        while (Is_Space(static_cast<unsigned char>(*g))) ++g;
+        if (g[0] != '%') break;
+        const char* field = at;
+        while (Is_Space(static_cast<unsigned char>(*field))) ++field;
+        const char* stop;
+        if (g[1] == 'd') {
+            int value;
+            stop = Short_Int_End(field, value);
+            if (!stop) break;
+            *va_arg(args, int*) = value;
+            f = g + 2;
+        } else if (g[1] == 'l' && g[2] == 'f') {
+            double value;
+            stop = Plain_Decimal_End(field, value);
+            if (!stop) break;
+            *va_arg(args, double*) = value;
+            f = g + 3;
+        } else {
+            break;
+        }
+        at = stop;
+        ++assigned;
+    }
+    if (assigned == 0) return 0;
+    r.consumed += static_cast<int>(at - r.input.at);
+    r.input.at = at;
+    if (at == r.input.end) r.input.ended = true;  // the last field's reading met the end
+    return assigned;
+}
+
 // Reads a format of Is_Direct_Format piece by piece with the result rules of Scan_Pieces: a piece
 // that fails ends the scan; EOF only when the input ended before the first value.
 template <typename Input>
@@ -586,6 +668,10 @@ int Scan_Direct(Reader<Input>& r, const char* f, va_list args) {
     int assigned = 0;
     const auto stop = [&](Step step) { return step == Step::Ended && assigned == 0 ? EOF : assigned; };
     for (;;) {
+        if constexpr (std::is_same_v<Input, Text_Input>) {
+            assigned += Read_Plain_Pieces(r, f, args);
+            if (!*f) return assigned;
+        }
         // Each piece starts afresh, as one call of the library scanner would.
         r.c = 0;
         bool skip_space = false;
@@ -662,18 +748,38 @@ namespace {
 // Reads from the stream directly when the format allows it, otherwise by the library scanner.
 int Scan_Stream_V(FILE* stream, const char* format, va_list args, bool direct) {
     if (!stream || !format) return EOF;
+    Held_Text held;
+    if (direct && Take_Held_Text(stream, held)) {
+        // The plain pieces at the start of the format are read before the rest of it is looked at,
+        // so that a format of plain pieces only, the most common, is gone through once. When the
+        // rest is no format of the direct reading, the stream is given back at the place where it
+        // stood and the library scanner reads the whole format from the start; the plain pieces
+        // have stored the values there that it stores.
+        va_list from_start;
+        va_copy(from_start, args);
+        Reader<Text_Input> reader{Text_Input{held.at, held.end}};
+        const char* f = format;
+        int n = Read_Plain_Pieces(reader, f, args);
+        const bool library = *f && !Is_Direct_Format(f);
+        if (library) {
+            Return_Held_Text(stream, held, false);
+            Source source;
+            source.stream = stream;
+            n = Scan_Pieces(source, format, from_start);
+        } else if (*f) {
+            const int rest = Scan_Direct(reader, f, args);
+            n = rest == EOF ? (n > 0 ? n : EOF) : n + rest;
+        }
+        va_end(from_start);
+        if (library) return n;
+        held.at = reader.input.at;
+        Return_Held_Text(stream, held, reader.input.ended);
+        return n;
+    }
     if (!direct || !Is_Direct_Format(format)) {
         Source source;
         source.stream = stream;
         return Scan_Pieces(source, format, args);
-    }
-    Held_Text held;
-    if (Take_Held_Text(stream, held)) {
-        Reader<Text_Input> reader{Text_Input{held.at, held.end}};
-        const int n = Scan_Direct(reader, format, args);
-        held.at = reader.input.at;
-        Return_Held_Text(stream, held, reader.input.ended);
-        return n;
     }
     flockfile(stream);
     Reader<Stream_Input> reader{Stream_Input{stream}};

@@ -65,6 +65,24 @@ struct Format_Output {
     const char* Data() const { return spilled ? spill.data() : local; }
 };
 
+// Writes n characters to the stream; false when it takes fewer. A piece that fits the room left
+// in the stream's buffer is copied there the way the C library's putc_unlocked puts a character
+// (the put pointers of its public FILE record): no lock and no generic write path for each of the
+// report's thousands of short pieces, and the buffer fills and is written exactly as fwrite would
+// fill it. The library keeps no such room in line-buffered, unbuffered and reading streams, so
+// they take fwrite, as does every piece that does not fit.
+bool Write_Piece(FILE* stream, const char* text, std::size_t n) {
+#ifdef __GLIBC__
+    const std::ptrdiff_t room = stream->_IO_write_end - stream->_IO_write_ptr;
+    if (room > 0 && n <= static_cast<std::size_t>(room)) {
+        std::memcpy(stream->_IO_write_ptr, text, n);
+        stream->_IO_write_ptr += n;
+        return true;
+    }
+#endif
+    return std::fwrite(text, 1, n, stream) == n;
+}
+
 // The arguments behind the format; a record, so that the list can be passed by reference.
 struct Arguments {
     va_list list;
@@ -310,9 +328,11 @@ char* Exact_General_Notation(char* out, double a, int precision) {
     int X = -4;
     while (X + 1 < P && a >= Decimal_Powers[X + 5]) ++X;
     char* end = Exact_Fixed_Notation(out, a, P - 1 - X);
-    int digits = 0;
-    for (const char* p = out; p != end; ++p)
-        if (*p != '.' && (digits || *p != '0')) ++digits;
+    // The significant digits run from the first that is not a leading zero to the end, less the
+    // point when it stands among them: when there are decimals and a whole part that is not 0.
+    const char* first = out;
+    while (first != end && (*first == '0' || *first == '.')) ++first;
+    const long digits = end - first - (out[0] != '0' && P - 1 - X > 0 ? 1 : 0);
     if (digits > P) {
         if (++X >= P) return nullptr;
         end = Exact_Fixed_Notation(out, a, P - 1 - X);
@@ -605,11 +625,20 @@ bool Format_Conversion(Format_Output& out, const Conversion_Spec& s, Arguments& 
     }
 }
 
+// The first '%' or the terminator from f. Most runs of text between conversions are a few
+// characters ("\n", " ", "0x"): they are looked through here, longer ones by the library's
+// vectorised search.
+[[gnu::always_inline]] inline const char* Next_Conversion(const char* f) {
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k, ++f)
+        if (*f == '%' || *f == '\0') return f;
+    return strchrnul(f, '%');
+}
+
 // The whole format into out; false when it must go to the C library whole (out then holds part).
 bool Format_Pieces(Format_Output& out, const char* format, Arguments& args) {
     for (const char* f = format; *f;) {
-        const char* percent = f;
-        while (*percent && *percent != '%') ++percent;
+        const char* const percent = Next_Conversion(f);
         out.Append(f, percent - f);
         if (!*percent) break;
         f = percent + 1;
@@ -628,16 +657,30 @@ bool Format_Pieces(Format_Output& out, const char* format, Arguments& args) {
             Append_Plain_Decimal(out, va_arg(args.list, int));
             continue;
         }
-        if (f[0] == 's') {
-            ++f;
-            const char* text = va_arg(args.list, const char*);
-            if (text) {
-                out.Append(text, std::strlen(text));
-                continue;
-            }
+        // "%s" and "%.*s" (a piece of a text), without flags or width.
+        const bool piece = f[0] == '.' && f[1] == '*' && f[2] == 's';
+        if (f[0] == 's' || piece) {
+            f += piece ? 3 : 1;
             Conversion_Spec s;
             s.conversion = 's';
+            if (piece) {
+                const int p = va_arg(args.list, int);
+                if (p > Largest_Field) return false;
+                s.precision = p < 0 ? -1 : p;
+            }
+            const char* text = va_arg(args.list, const char*);
+            if (text) {
+                out.Append(text, s.precision < 0 ? std::strlen(text) : strnlen(text, s.precision));
+                continue;
+            }
             if (!Append_By_Library(out, s, "", text)) return false;
+            continue;
+        }
+        if (f[0] == 'x') {
+            ++f;
+            Conversion_Spec s;
+            s.conversion = 'x';
+            Append_Integer(out, s, false, va_arg(args.list, unsigned));
             continue;
         }
         Conversion_Spec s;
@@ -657,7 +700,7 @@ int Print_To_Stream_V(FILE* stream, const char* format, va_list args) {
     va_end(copy.list);
     if (!done) return std::vfprintf(stream, format, args);
     if (out.size > static_cast<std::size_t>(INT_MAX)) return -1;
-    if (std::fwrite(out.Data(), 1, out.size, stream) != out.size) return -1;
+    if (!Write_Piece(stream, out.Data(), out.size)) return -1;
     return static_cast<int>(out.size);
 }
 
@@ -674,7 +717,7 @@ void Batch_Long_Text(Stream_Batch& batch, std::string_view piece) {
     if (batch.size + piece.size() > sizeof batch.text) {
         Flush_Batch(batch);
         if (piece.size() > sizeof batch.text) {
-            if (batch.stream && std::fwrite(piece.data(), 1, piece.size(), batch.stream) != piece.size())
+            if (batch.stream && !Write_Piece(batch.stream, piece.data(), piece.size()))
                 batch.failed = true;
             batch.written += piece.size();
             return;
@@ -695,7 +738,7 @@ void Batch_Coordinate(Stream_Batch& batch, double v) {
 }
 
 int Flush_Batch(Stream_Batch& batch) {
-    if (batch.stream && batch.size && std::fwrite(batch.text, 1, batch.size, batch.stream) != batch.size)
+    if (batch.stream && batch.size && !Write_Piece(batch.stream, batch.text, batch.size))
         batch.failed = true;
     batch.written += batch.size;
     batch.size = 0;
@@ -744,6 +787,14 @@ int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list ar
         buffer[n] = '\0';
     }
     return static_cast<int>(out.size);
+}
+
+int Format_Into(char* buffer, std::size_t size, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = Format_Into_V(buffer, size, format, args);
+    va_end(args);
+    return n;
 }
 
 std::string Format_Text_V(const char* format, va_list args) {

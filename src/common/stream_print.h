@@ -65,6 +65,7 @@ inline void Batch_Point(Stream_Batch& batch, const Point_Text& point) {
 
 // Formats into a buffer of size bytes as vsnprintf does: at most size - 1 characters and the
 // terminator (nothing for size 0). Result: the length of the whole text, negative on failure.
+int Format_Into(char* buffer, std::size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list args);
 
 // Formats into a new string of any length.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <span>
 #include <string>
 
 #include "annex/annex_record.h"
@@ -60,8 +61,8 @@ const char* Bolt_Chapter_Title(int fastener_type) {
 bool scratch_failed = false;
 
 // Text held in memory until it is known whether it goes into the report. The stream is
-// unbuffered: each write of the report's formatting functions arrives whole and is appended; one
-// that finds no memory fails and marks the stream with its error.
+// unbuffered: each write of the report's formatting functions arrives whole and is appended. An
+// append that finds no memory fails and marks the stream with its error.
 struct Scratch_Stream {
     std::string text;
     File_Handle stream{fopencookie(&text, "w", {nullptr, Append_To_Text, nullptr, nullptr})};
@@ -82,9 +83,37 @@ struct Scratch_Stream {
     }
 };
 
+// The text under a heading: its writes gather in the caller's window and go on to the report a
+// window at a time, the held-back heading written before the first of them; a text that brings
+// nothing leaves the report as it was.
+struct Text_Under_Heading {
+    FILE* report;
+    const std::string& heading;
+    bool started = false;   // the heading is written
+    File_Handle stream{fopencookie(this, "w", {nullptr, Pass_On, nullptr, nullptr})};
+
+    Text_Under_Heading(FILE* report, const std::string& heading, std::span<char> window)
+        : report(report), heading(heading) {
+        if (stream) std::setvbuf(stream.get(), window.data(), _IOFBF, window.size());
+    }
+    Text_Under_Heading(const Text_Under_Heading&) = delete;   // the stream writes through this record
+    Text_Under_Heading& operator=(const Text_Under_Heading&) = delete;
+
+    static ssize_t Pass_On(void* cookie, const char* bytes, std::size_t size) {
+        Text_Under_Heading& t = *static_cast<Text_Under_Heading*>(cookie);
+        if (size == 0) return 0;
+        if (!t.started) {
+            t.started = true;
+            std::fwrite(t.heading.data(), 1, t.heading.size(), t.report);
+        }
+        std::fwrite(bytes, 1, size, t.report);
+        return static_cast<ssize_t>(size);
+    }
+};
+
 // Writes a heading and the text under it, or neither when the text turns out empty (a check that
-// prints nothing at this detail level): both go to scratch streams first, and only a text that is
-// there takes its heading into the report. A heading left out leaves the numbering as it was.
+// prints nothing at this detail level): the heading goes to a scratch stream first, and only a
+// text that is there takes it into the report. A heading left out leaves the numbering as it was.
 // Without a report the text runs with a null stream. The paragraph before must be ended.
 template <class Heading, class Text>
 void Write_Under_Heading(FILE* F, Heading&& heading, Text&& text) {
@@ -92,8 +121,12 @@ void Write_Under_Heading(FILE* F, Heading&& heading, Text&& text) {
         text(nullptr);
         return;
     }
-    Scratch_Stream head, body;
-    if (!head.stream || !body.stream) {   // no memory for the scratch streams: straight into the report
+    // The text's many short writes gather in a window on the stack (declared first: the text's
+    // stream is closed while it is still there); the heading's few go straight to its scratch.
+    char window[512];
+    Scratch_Stream head;
+    Text_Under_Heading body(F, head.text, window);
+    if (!head.stream || !body.stream) {   // no memory for the streams: straight into the report
         heading(F);
         text(F);
         return;
@@ -101,13 +134,9 @@ void Write_Under_Heading(FILE* F, Heading&& heading, Text&& text) {
     const Chapter_State_Record numbering = Chapter_State;
     heading(head.stream.get());
     text(body.stream.get());
-    if (std::ferror(head.stream.get()) || std::ferror(body.stream.get())) scratch_failed = true;
-    if (body.text.empty()) {
-        Chapter_State = numbering;
-        return;
-    }
-    std::fwrite(head.text.data(), 1, head.text.size(), F);
-    std::fwrite(body.text.data(), 1, body.text.size(), F);
+    if (std::fflush(body.stream.get()) != 0 || std::ferror(head.stream.get()) || std::ferror(body.stream.get()))
+        scratch_failed = true;
+    if (!body.started) Chapter_State = numbering;
 }
 
 // The heading "Tragfähigkeit" under which a check prints its resistances.

@@ -9,6 +9,8 @@
 #include "common/base_path.h"
 #include "common/cp437.h"
 #include "common/host_bridge.h"
+#include "common/number_scan.h"
+#include "common/stream_print.h"
 #include "frame/connection_record.h"
 #include "frame/report_driver.h"
 #include "platform/host/backend_modules.h"
@@ -29,7 +31,7 @@ bool Parse_File_Id(const char* text, int& id) {
 // The fifth argument switches to the batch road when its first word is exactly "-refresh".
 bool Is_Refresh_Argument(const char* text) {
     char word[22];
-    return std::sscanf(text, "%21s", word) == 1 && std::strcmp(word, "-refresh") == 0;
+    return Scan_Text(text, "%21s", word) == 1 && std::strcmp(word, "-refresh") == 0;
 }
 
 int Usage(const char* program) {
@@ -89,9 +91,9 @@ int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window) {
     if (!Refresh_Mode) Host_Take_Window_Road(argv);
 
     Set_Base_Path(argv[1]);
-    std::snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", file_id);
-    std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_%02d.OLI", file_id);
-    std::snprintf(Position_File_Suffix, sizeof Position_File_Suffix, "_%02d.TXT", file_id);
+    Format_Into(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", file_id);
+    Format_Into(Report_File_Suffix, sizeof Report_File_Suffix, "_%02d.OLI", file_id);
+    Format_Into(Position_File_Suffix, sizeof Position_File_Suffix, "_%02d.TXT", file_id);
     Read_Position_File(argv[1]);
 
     if (!std::getenv("EXEC")) return 0;

@@ -478,7 +478,7 @@ void Load_External_Grade_Names() {
     external_names_loaded = true;
     for (int k = 0; k < 9; ++k) {
         const char* name = External_Name_Hook(k);
-        std::snprintf(External_Grade_Names[k], sizeof External_Grade_Names[k], "%.15s", name ? name : "");
+        Format_Into(External_Grade_Names[k], sizeof External_Grade_Names[k], "%.15s", name ? name : "");
     }
 }
 

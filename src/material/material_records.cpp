@@ -174,7 +174,7 @@ void Init_EN_Concrete_Material(Concrete_Material* rec, int row, int lightweight,
 void Init_Concrete_Material_From_Old_Class(Concrete_Material* rec, int old_class) {
     if (!rec) return;
     const Old_Concrete_Material& old = Old_Concrete_Table[Clamp_Index(old_class, 4)];
-    std::snprintf(rec->name, sizeof rec->name, Not_Standard_Any_More, old.name);
+    Format_Into(rec->name, sizeof rec->name, Not_Standard_Any_More, old.name);
     rec->f_ck = 0.78125 * old.beta_WN;
     rec->alpha_cc = 0.85;
     Interpolate_Nonlinear_Strains(&rec->eps_c1, &rec->eps_cu1, rec->f_ck);
@@ -205,7 +205,7 @@ void Init_EN_Rebar_Material(Rebar_Material* rec, int grade) {
 void Init_Rebar_Material_From_Old_Grade(Rebar_Material* rec, int old_grade) {
     if (!rec) return;
     const Old_Rebar_Row& old = Old_Rebar_Table[Clamp_Index(old_grade, 2)];
-    std::snprintf(rec->name, sizeof rec->name, Not_Standard_Any_More, old.name);
+    Format_Into(rec->name, sizeof rec->name, Not_Standard_Any_More, old.name);
     rec->f_yk = old.beta_S;
     rec->f_tk = old.tensile_strength;
     rec->eps_uk = 0.005;

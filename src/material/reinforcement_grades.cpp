@@ -1,10 +1,10 @@
 #include "material/reinforcement_grades.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "annex/ec2_block.h"
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "material/section_material_set.h"
 
 constexpr Rebar_Grade_Row Rebar_Grade_Table[10] = {
@@ -62,7 +62,7 @@ const char* Get_Rebar_Grade_Name(Rebar_Grade grade, int flag) {
         text = Current_Row(grade).name;
     else if (grade == Rebar_Grade_Own_Values)
         text = flag ? "Biegebemessung" : "frei";
-    std::snprintf(name, sizeof name, "%s", text);
+    Format_Into(name, sizeof name, "%s", text);
     return name;
 }
 

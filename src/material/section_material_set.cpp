@@ -25,7 +25,7 @@ namespace {
 constexpr double Missing = 0.001;      // a value below this counts as not given
 constexpr int Own_Concrete = 30;
 
-void Copy_Name(char (&field)[24], const char* text) { std::snprintf(field, sizeof field, "%s", text ? text : ""); }
+void Copy_Name(char (&field)[24], const char* text) { Format_Into(field, sizeof field, "%s", text ? text : ""); }
 
 bool Newer(const Section_Material_Set* set) { return set->code_switch != 0; }
 

@@ -40,7 +40,7 @@ constexpr std::array<const char*, Tab_Count> Help_Topics = {"ec301_allgemein", "
 
 // The toolbar: seven icons of 42 x 37 px cut from "Buttons.bmp" (normal, hover, disabled and pressed
 // pictures in the rows 51, 89, 127 and 165 of one column), 6 px below the bar's top.
-Icon_Bar_Entry Toolbar_Icon(int sprite_x, int offset_x, int command, const char* tooltip) {
+constexpr Icon_Bar_Entry Toolbar_Icon(int sprite_x, int offset_x, int command, const char* tooltip) {
     return Icon_Bar_Entry{42, 37, sprite_x, 51, sprite_x, 89, sprite_x, 127, sprite_x, 165,
                           offset_x, 6, 1, command, tooltip, nullptr};
 }

@@ -89,9 +89,9 @@ Text_Column Column_Of(const std::vector<std::string>& texts, std::size_t length)
 }
 
 void Set_Text_Column(Table_Column& c, const char* title, const Text_Column& t) {
-    std::snprintf(c.title, sizeof c.title, "%s", title);
-    std::snprintf(c.unit, sizeof c.unit, "%s", "");
-    std::snprintf(c.type, sizeof c.type, "%s", "TXT");
+    Format_Into(c.title, sizeof c.title, "%s", title);
+    Format_Into(c.unit, sizeof c.unit, "%s", "");
+    Format_Into(c.type, sizeof c.type, "%s", "TXT");
     c.width = t.width;
     c.decimals = t.stride;
     c.values = t.block.data();
@@ -137,7 +137,7 @@ void OLI_Combination_Table(FILE* stream, Combination_Set* set) {
     cols = static_cast<Table_Column*>(Realloc_Or_Exit(nullptr, Columns * sizeof(Table_Column), 0));
     std::fill_n(cols, Columns, Default_Table_Column);
     int n = 0;
-    std::snprintf(cols[n].title, sizeof cols[n].title, "%s", "LK");
+    Format_Into(cols[n].title, sizeof cols[n].title, "%s", "LK");
     cols[n++].width = 3;   // "ZZ"
     const Text_Column name_texts = Column_Of(names, Name_Length);
     const Text_Column situation_texts = Column_Of(situations, Factor_Text_Length);

@@ -62,8 +62,7 @@ void Draw_End_Mark(double x, double y, double a, double s, bool dots) {
     const Graphic_Block_State& g = Graphic_State;
     if (dots) {
         const double d = Dot_Diameter / g.x_scale;
-        OLI_Fill_Circle(x, y, d);
-        OLI_Draw_Arc(x, y, d, 0, 360);
+        OLI_Draw_Dot(x, y, d);
         return;
     }
     // A stroke at 45 degrees to the line, half length 1.5 * 0.4 * sqrt(2) * s.

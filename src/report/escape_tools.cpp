@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstdarg>
-#include <cstdio>
+
+#include "common/stream_print.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ const char* OLI_Format_Short(const char* format, ...) {
     if (!format) return buffer;
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    const int n = Format_Into_V(buffer, sizeof buffer, format, args);
     va_end(args);
     if (n < 0 || n >= Short_Buffer_Size) buffer[0] = '\0';
     return buffer;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
-#include <vector>
 
 #include "common/stream_print.h"
 #include "material/index_sort.h"
@@ -32,7 +34,7 @@ bool Normalise_Arc_Angles(double& s, double& e) {
     return true;
 }
 
-// An angle of a circle's grid with its cosine and sine, taken once for all circles and arcs.
+// An angle of a filled circle's grid with its cosine and sine, taken once for all circles.
 struct Grid_Angle {
     double a, cos, sin;
 };
@@ -52,76 +54,186 @@ const std::array<Grid_Angle, Circle_Points>& Circle_Grid() {
 
 // The chord ends of an arc lie on a grid from 0 in equal steps (fine up to a half turn, coarse
 // beyond), up to two turns; the angles are summed step by step (not k times the step), which
-// fixes where the chord ends fall.
-const std::vector<Grid_Angle>& Arc_Grid(bool fine) {
-    const auto make = [](double h) {
-        std::vector<Grid_Angle> g;
-        g.reserve(static_cast<std::size_t>(2 * Geometry_Two_Pi / h) + 2);
-        for (double a = 0; a < 2 * Geometry_Two_Pi; a += h) g.push_back({a, std::cos(a), std::sin(a)});
-        return g;
-    };
-    static const std::vector<Grid_Angle> fine_grid = make(Geometry_Pi / 32);
-    static const std::vector<Grid_Angle> coarse_grid = make(Geometry_Pi / 16);
-    return fine ? fine_grid : coarse_grid;
+// fixes where the chord ends fall. The cosines and sines of the coarse grid, which every full
+// circle runs through, are kept once taken, in a zero-initialised table that needs neither the
+// heap nor a destructor; those of the fine grid are taken where a chord ends.
+struct Coarse_Grid_Table {
+    int count;   // points with their cosine and sine taken
+    struct {
+        double cos, sin;
+    } points[66];   // two turns, one more for the summed rounding
+};
+Coarse_Grid_Table Coarse_Grid;
+
+// The chord ends of an arc (model points, not yet turned) in order, each handed to point; within
+// a plot group when a plot file is open.
+template <class Point>
+[[gnu::always_inline]] inline void For_Arc_Points(double cx, double cy, double diameter, double start, double sweep,
+                                                  Point&& point) {
+    const double r = diameter / 2;
+    double s = start * Degree;
+    double e = s + sweep * Degree;
+    if (!Normalise_Arc_Angles(s, e)) return;
+    const bool plot = Plot_Is_Open();
+    if (plot) Plot_Open_Group();
+    point(cx + r * std::cos(s), cy + r * std::sin(s));
+    // Grid angles inside the arc become chord ends.
+    const bool fine = sweep <= 180;
+    const double step = fine ? Geometry_Pi / 32 : Geometry_Pi / 16;
+    double a = 0;
+    for (int k = 0; a < 2 * Geometry_Two_Pi; ++k, a += step) {
+        if (fine) {
+            if (s < a && a <= e) point(cx + r * std::cos(a), cy + r * std::sin(a));
+        } else {
+            Coarse_Grid_Table& t = Coarse_Grid;
+            if (k == static_cast<int>(std::size(t.points))) break;
+            if (k == t.count) {
+                t.points[k] = {std::cos(a), std::sin(a)};
+                t.count = k + 1;
+            }
+            if (s < a && a <= e) point(cx + r * t.points[k].cos, cy + r * t.points[k].sin);
+        }
+        // The grid ends at the end angle up to 5 decimals; far before it the rounding is negative.
+        if (a - e > -1e-4 && Round_To_Decimals(a - e, 5) >= 0) break;
+    }
+    point(cx + r * std::cos(e), cy + r * std::sin(e));
+    if (plot) Plot_Close_Group();
 }
 
-// One end of a line of command 1: the model point widens the extents and is turned by the block's
-// rotation; its point on paper is formatted once for every line that ends there.
+// One end of a line of command 1: the model point turned by the block's rotation; its point on
+// paper is formatted once for every line that ends there.
 struct Line_End {
     double x = 0, y = 0;   // turned
     bool finite = false;   // both coordinates on paper finite: else no line ends here
     Point_Text paper;
 };
 
-void Set_Line_End(Line_End& e, double x, double y) {
+// Lines each from the end of the one before (the chords of an arc, a polyline), written in few
+// writes. The drawing extents are widened in the chain's copy and stored back when it ends, in the
+// same order as point by point; an unturned block turns by the products of Turn_Point inline.
+struct Line_Chain {
+    Line_End ends[2];
+    unsigned count = 0;
+    bool turned = std::bit_cast<std::uint64_t>(Graphic_State.rotation) != 0;
+    bool plot = Plot_Is_Open();
+    double min_x = Graphic_State.extent_min_x, min_y = Graphic_State.extent_min_y;
+    double max_x = Graphic_State.extent_max_x, max_y = Graphic_State.extent_max_y;
+    // Points on paper formatted before (the corners of a filled circle under its outline): point
+    // k of the chain takes the text of known point k when it is the very same point.
+    const Point_Text* known = nullptr;
+    unsigned known_count = 0;
+    Stream_Batch batch;
+
+    Line_Chain() { batch.stream = Graphic_State.stream; }
+};
+
+// Command 1 from a to b into the batch, and the plot-file line.
+void Write_Line(Stream_Batch& batch, bool plot, const Line_End& a, const Line_End& b) {
+    if (!a.finite || !b.finite) return;
+    constexpr std::size_t Longest = 3 + 2 * sizeof a.paper.text + 1;
+    if (a.paper.size && b.paper.size && batch.size + Longest <= sizeof batch.text) {
+        char* out = batch.text + batch.size;
+        std::memcpy(out, " 1 ", 3);
+        std::memcpy(out + 3, a.paper.text, sizeof a.paper.text);
+        std::memcpy(out + 3 + a.paper.size, b.paper.text, sizeof b.paper.text);
+        out[3 + a.paper.size + b.paper.size] = '\n';
+        batch.size += 3 + a.paper.size + b.paper.size + 1;
+    } else {
+        Batch_Text(batch, " 1 ");
+        Batch_Point(batch, a.paper);
+        Batch_Point(batch, b.paper);
+        Batch_Text(batch, "\n");
+    }
+    if (plot) Plot_Write_Line(a.x, a.y, b.x, b.y);
+}
+
+[[gnu::always_inline]] inline void Chain_Line_To(Line_Chain& chain, double x, double y) {
     const Graphic_Block_State& g = Graphic_State;
-    Widen_Extents(x, y);
-    Turn_Point(x, y);
+    if (std::isfinite(x) && std::isfinite(y)) {
+        chain.min_x = std::min(chain.min_x, x);
+        chain.min_y = std::min(chain.min_y, y);
+        chain.max_x = std::max(chain.max_x, x);
+        chain.max_y = std::max(chain.max_y, y);
+    }
+    if (chain.turned) {
+        Turn_Point(x, y);
+    } else {
+        const double dx = x, dy = y;
+        x = dx * 1.0 + dy * 0.0;
+        y = dy * 1.0 - dx * 0.0;
+    }
+    Line_End& e = chain.ends[chain.count % 2];
     e.x = x;
     e.y = y;
     const double X = x * g.x_scale, Y = y * g.y_scale;
     e.finite = std::isfinite(X) && std::isfinite(Y);
-    if (e.finite) Format_Point(e.paper, X, Y);
-}
-
-// Command 1 from a to b into the batch, and the plot-file line.
-void Write_Line(Stream_Batch& batch, const Line_End& a, const Line_End& b) {
-    if (!a.finite || !b.finite) return;
-    Batch_Text(batch, " 1 ");
-    Batch_Point(batch, a.paper);
-    Batch_Point(batch, b.paper);
-    Batch_Text(batch, "\n");
-    Plot_Write_Line(a.x, a.y, b.x, b.y);
-}
-
-// Lines each from the end of the one before (the chords of an arc, a polyline), written in few
-// writes.
-struct Line_Chain {
-    Line_End ends[2];
-    int count = 0;
-    Stream_Batch batch;
-};
-
-void Chain_Line_To(void* context, double x, double y) {
-    Line_Chain& chain = *static_cast<Line_Chain*>(context);
-    Line_End& e = chain.ends[chain.count % 2];
-    Set_Line_End(e, x, y);
-    if (chain.count > 0) Write_Line(chain.batch, chain.ends[(chain.count - 1) % 2], e);
+    if (e.finite) {
+        const Point_Text* k = chain.count < chain.known_count ? &chain.known[chain.count] : nullptr;
+        if (k && std::bit_cast<std::uint64_t>(k->x) == std::bit_cast<std::uint64_t>(X) &&
+            std::bit_cast<std::uint64_t>(k->y) == std::bit_cast<std::uint64_t>(Y))
+            e.paper = *k;
+        else
+            Format_Point(e.paper, X, Y);
+    }
+    if (chain.count > 0) Write_Line(chain.batch, chain.plot, chain.ends[(chain.count - 1) % 2], e);
     ++chain.count;
+}
+
+void End_Chain(Line_Chain& chain) {
+    Graphic_Block_State& g = Graphic_State;
+    g.extent_min_x = chain.min_x;
+    g.extent_min_y = chain.min_y;
+    g.extent_max_x = chain.max_x;
+    g.extent_max_y = chain.max_y;
+    Flush_Batch(chain.batch);
 }
 
 // Command 18 followed by the plot area: the arrays hold turned model points.
 void Write_Polygon(int n, const double* x, const double* y) {
     const Graphic_Block_State& g = Graphic_State;
-    std::vector<double> points(2 * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        if (!All_Finite({x[i] * g.x_scale, y[i] * g.y_scale})) return;
+    Stream_Batch batch;
+    batch.stream = g.stream;
+    char head[16];   // " 18 " and an int
+    Batch_Text(batch, {head, static_cast<std::size_t>(Format_Into(head, sizeof head, " 18 %d", n))});
     for (int i = 0; i < n; ++i) {
-        points[2 * i] = x[i] * g.x_scale;
-        points[2 * i + 1] = y[i] * g.y_scale;
-        if (!All_Finite({points[2 * i], points[2 * i + 1]})) return;
+        Batch_Coordinate(batch, x[i] * g.x_scale);
+        Batch_Coordinate(batch, y[i] * g.y_scale);
     }
-    Print_To_Stream(g.stream, " 18 %d", n);
-    Print_Coordinates(g.stream, "", points, " \n");
+    Batch_Text(batch, " \n");
+    Flush_Batch(batch);
     Plot_Write_Polygon_Area(n, x, y);
+}
+
+// Command 18 of a filled circle and its plot area; the corners on paper with their texts are kept
+// in corners. False (nothing written) when a corner is not finite.
+bool Fill_Circle(double cx, double cy, double diameter, std::span<Point_Text, Circle_Points> corners) {
+    const Graphic_Block_State& g = Graphic_State;
+    const double r = diameter / 2;
+    Widen_Extents(cx - diameter, cy - diameter);
+    Widen_Extents(cx + diameter, cy + diameter);
+    Turn_Point(cx, cy);
+    const std::array<Grid_Angle, Circle_Points>& grid = Circle_Grid();
+    for (int k = 0; k < Circle_Points; ++k) {
+        const Grid_Angle& corner = grid[k];
+        const double X = (cx + r * corner.cos) * g.x_scale, Y = (cy + r * corner.sin) * g.y_scale;
+        if (!All_Finite({X, Y})) return false;
+        corners[k].x = X;
+        corners[k].y = Y;
+    }
+    Stream_Batch batch;
+    batch.stream = g.stream;
+    static_assert(Circle_Points == 32);
+    Batch_Text(batch, " 18 32");
+    for (Point_Text& corner : corners) {
+        Format_Point(corner, corner.x, corner.y);
+        Batch_Point(batch, corner);
+    }
+    Batch_Text(batch, "\n");
+    Flush_Batch(batch);
+    Plot_Write_Circle_Area(cx, cy, r);
+    return true;
 }
 
 }  // namespace
@@ -137,13 +249,10 @@ void Fill_Polygon_Core(int n, double* x, double* y) {
 }
 
 void OLI_Draw_Line(double x1, double y1, double x2, double y2) {
-    Line_End a, b;
-    Set_Line_End(a, x1, y1);
-    Set_Line_End(b, x2, y2);
-    Stream_Batch batch;
-    batch.stream = Graphic_State.stream;
-    Write_Line(batch, a, b);
-    Flush_Batch(batch);
+    Line_Chain chain;
+    Chain_Line_To(chain, x1, y1);
+    Chain_Line_To(chain, x2, y2);
+    End_Chain(chain);
 }
 
 void OLI_Draw_Rectangle(double x1, double y1, double x2, double y2) {
@@ -197,36 +306,20 @@ void OLI_Draw_Polyline(int n, const double* x, const double* y) {
     const int count = closed ? n : -n;
     if (count < 2 || !x || !y) return;
     Line_Chain chain;
-    chain.batch.stream = Graphic_State.stream;
-    for (int i = 0; i < count; ++i) Chain_Line_To(&chain, x[i], y[i]);
-    Flush_Batch(chain.batch);
+    for (int i = 0; i < count; ++i) Chain_Line_To(chain, x[i], y[i]);
+    End_Chain(chain);
     if (closed) OLI_Draw_Line(x[0], y[0], x[count - 1], y[count - 1]);
 }
 
 void OLI_Draw_Arc(double cx, double cy, double diameter, double start, double sweep) {
     Line_Chain chain;
-    chain.batch.stream = Graphic_State.stream;
-    Draw_Arc_Points(cx, cy, diameter, start, sweep, Chain_Line_To, &chain);
-    Flush_Batch(chain.batch);
+    For_Arc_Points(cx, cy, diameter, start, sweep, [&chain](double x, double y) { Chain_Line_To(chain, x, y); });
+    End_Chain(chain);
 }
 
 void Draw_Arc_Points(double cx, double cy, double diameter, double start, double sweep,
                      Arc_Point_Writer point, void* context) {
-    const double r = diameter / 2;
-    double s = start * Degree;
-    double e = s + sweep * Degree;
-    if (!Normalise_Arc_Angles(s, e)) return;
-    const bool plot = Plot_Is_Open();
-    if (plot) Plot_Open_Group();
-    point(context, cx + r * std::cos(s), cy + r * std::sin(s));
-    // Grid angles inside the arc become chord ends.
-    for (const Grid_Angle& g : Arc_Grid(sweep <= 180)) {
-        if (s < g.a && g.a <= e) point(context, cx + r * g.cos, cy + r * g.sin);
-        // The grid ends at the end angle up to 5 decimals; far before it the rounding is negative.
-        if (g.a - e > -1e-4 && Round_To_Decimals(g.a - e, 5) >= 0) break;
-    }
-    point(context, cx + r * std::cos(e), cy + r * std::sin(e));
-    if (plot) Plot_Close_Group();
+    For_Arc_Points(cx, cy, diameter, start, sweep, [=](double x, double y) { point(context, x, y); });
 }
 
 void OLI_Fill_Sector(double cx, double cy, double diameter, double start, double sweep) {
@@ -266,21 +359,20 @@ void OLI_Fill_Sector(double cx, double cy, double diameter, double start, double
 }
 
 void OLI_Fill_Circle(double cx, double cy, double diameter) {
-    const Graphic_Block_State& g = Graphic_State;
-    const double r = diameter / 2;
-    Widen_Extents(cx - diameter, cy - diameter);
-    Widen_Extents(cx + diameter, cy + diameter);
-    Turn_Point(cx, cy);
-    std::array<double, 2 * Circle_Points> points{};
-    for (int k = 0; k < Circle_Points; ++k) {
-        const Grid_Angle& corner = Circle_Grid()[k];
-        points[2 * k] = (cx + r * corner.cos) * g.x_scale;
-        points[2 * k + 1] = (cy + r * corner.sin) * g.y_scale;
-        if (!All_Finite({points[2 * k], points[2 * k + 1]})) return;
+    std::array<Point_Text, Circle_Points> corners;
+    Fill_Circle(cx, cy, diameter, corners);
+}
+
+void OLI_Draw_Dot(double cx, double cy, double diameter) {
+    std::array<Point_Text, Circle_Points> corners;
+    const bool filled = Fill_Circle(cx, cy, diameter, corners);
+    Line_Chain chain;
+    if (filled) {
+        chain.known = corners.data();
+        chain.known_count = Circle_Points;
     }
-    static_assert(Circle_Points == 32);
-    Print_Coordinates(g.stream, " 18 32", points, "\n");
-    Plot_Write_Circle_Area(cx, cy, r);
+    For_Arc_Points(cx, cy, diameter, 0, 360, [&chain](double x, double y) { Chain_Line_To(chain, x, y); });
+    End_Chain(chain);
 }
 
 void OLI_Set_Dimension_Flags(int flags) { Graphic_State.Dimension_Flags = flags; }

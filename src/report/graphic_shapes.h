@@ -39,6 +39,8 @@ void OLI_Draw_Arc(double cx, double cy, double diameter, double start, double sw
 void OLI_Fill_Sector(double cx, double cy, double diameter, double start, double sweep);
 // Command 18 with 32 points counter-clockwise from the positive x direction.
 void OLI_Fill_Circle(double cx, double cy, double diameter);
+// A dot: OLI_Fill_Circle and then its outline, OLI_Draw_Arc(cx, cy, diameter, 0, 360).
+void OLI_Draw_Dot(double cx, double cy, double diameter);
 
 // Dimension settings (see dimension_lines.h for the bits).
 void OLI_Set_Dimension_Flags(int flags);

@@ -91,8 +91,7 @@ void Draw_Circled_Core(double x, double y, double h, double s, const char* text)
     const auto n = static_cast<double>(std::strlen(text));
     double D = n * (h / s) * 1.52;
     if (n <= 1) D *= 1.5;
-    OLI_Fill_Circle(x, y, D);
-    OLI_Draw_Arc(x, y, D, 0, 360);
+    OLI_Draw_Dot(x, y, D);
     OLI_Draw_Text_Rotated(x, y, text);
     OLI_End_Graphic_Group();
 }

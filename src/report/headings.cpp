@@ -88,7 +88,7 @@ Heading_Text Compose(int L, const char* title) {
         return h;
     }
     for (int k = 0; k < L; ++k) h.number += Format_Text("%d.", Chapter_State.counters[k]);
-    std::snprintf(Chapter_State.last_number, sizeof Chapter_State.last_number, "%s", h.number.c_str());
+    Format_Into(Chapter_State.last_number, sizeof Chapter_State.last_number, "%s", h.number.c_str());
     h.outline = "╬@"_cp + h.number + " " + title;
     h.line = Chapter_State.numbers_inline ? h.outline : "╬@"_cp + h.number + "╬t"_cp + title;
     Cut_To_Heading_Length(h.line);
@@ -197,7 +197,7 @@ enum class Outline_Kind { Groups, Caller_Code, None };
 void Heading(FILE* stream, int level, Outline_Kind kind, int code, const char* format, va_list args) {
     if (!stream || level < 0) return;
     char title[Title_Buffer_Size] = "";
-    if (format) std::vsnprintf(title, sizeof title, format, args);
+    if (format) Format_Into_V(title, sizeof title, format, args);
     if (level == 0) {
         Unnumbered_Heading(stream, title);
         return;

@@ -151,7 +151,7 @@ void OLI_Paragraph(FILE* stream, const char* format, ...) {
     char text[Paragraph_Text_Size];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    Format_Into_V(text, sizeof text, format, args);
     va_end(args);
     Paragraph_Text(stream, text);
 }
@@ -240,11 +240,11 @@ int OLI_Relation_Met(double a, const char* relation, double b, int decimals) {
 char* OLI_Check_Text(const char* name, double a, const char* relation, double b, int decimals, char* buffer) {
     if (!buffer) return nullptr;
     const int n = std::clamp(decimals, 0, Max_Decimals);
-    const int shown = std::snprintf(buffer, Check_Text_Size, "%.*f %c %.*f", n, a, Get_Relation_Char(a, b, n), n, b);
+    const int shown = Format_Into(buffer, Check_Text_Size, "%.*f %c %.*f", n, a, Get_Relation_Char(a, b, n), n, b);
     if (shown < 0 || static_cast<std::size_t>(shown) >= Check_Text_Size || OLI_Relation_Met(a, relation, b, n))
         return buffer;
     const std::size_t used = static_cast<std::size_t>(shown);
-    std::snprintf(buffer + used, Check_Text_Size - used, "  ⇒  %s = %.*f"_rf, name ? name : "", n, b);
+    Format_Into(buffer + used, Check_Text_Size - used, "  ⇒  %s = %.*f"_rf, name ? name : "", n, b);
     return buffer;
 }
 

@@ -154,19 +154,18 @@ bool Bring_Format_Up_To_Date(FILE* stream) {
     return true;
 }
 
-// Text lines: one blank before the first piece of a line; every line feed ends a line.
+// Text lines: one blank before the first piece of a line; every line feed ends a line. A piece
+// goes out in one write with its blank and its line feed.
 bool Write_Text(FILE* stream, const char* text, std::size_t n) {
     std::size_t begin = 0;
     while (begin < n) {
         const void* lf = std::memchr(text + begin, '\n', n - begin);
         const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : n;
-        if (writer.state != Mid_Line) {
-            if (!Put(stream, " ")) return false;
-            writer.state = Mid_Line;
-        }
-        if (end > begin && !Put(stream, "%.*s", static_cast<int>(end - begin), text + begin)) return false;
+        const bool blank = writer.state != Mid_Line;
+        const char* form = lf ? (blank ? " %.*s\n" : "%.*s\n") : (blank ? " %.*s" : "%.*s");
+        writer.state = Mid_Line;
+        if (!Put(stream, form, static_cast<int>(end - begin), text + begin)) return false;
         if (!lf) break;
-        if (!Put(stream, "\n")) return false;
         writer.state = Line_Start;
         begin = end + 1;
     }
@@ -291,15 +290,20 @@ int OLI_Clear_Tab_Stops() {
 
 int OLI_Write_Format_Block(FILE* stream, const Paragraph_Format* format, int with_head) {
     if (!stream) return -1;
-    if (with_head && !Put(stream, "\n#SHOWPARA\n")) return -1;
-    if (!format) return Put(stream, "0x%x\n", 0u) && Put(stream, "%d\n", Default_Paragraph_Format.font) ? 0 : -1;
+    // The head, the flags and the font in one write when no callback writes between them.
+    const char* head = with_head ? "\n#SHOWPARA\n" : "";
+    if (!format) return Put(stream, "%s0x%x\n%d\n", head, 0u, Default_Paragraph_Format.font) ? 0 : -1;
 
     const Paragraph_Format& f = *format;
     const std::uint32_t flags = Written_Flags(f);
-    if (!Put(stream, "0x%x\n", flags)) return -1;
-    if (f.first_callback && !f.first_callback(stream, f.user_datum)) return -1;
-    if (f.second_callback && !f.second_callback(stream, f.user_datum)) return -1;
-    if (!Put(stream, "%d\n", f.font)) return -1;
+    if (!f.first_callback && !f.second_callback) {
+        if (!Put(stream, "%s0x%x\n%d\n", head, flags, f.font)) return -1;
+    } else {
+        if (!Put(stream, "%s0x%x\n", head, flags)) return -1;
+        if (f.first_callback && !f.first_callback(stream, f.user_datum)) return -1;
+        if (f.second_callback && !f.second_callback(stream, f.user_datum)) return -1;
+        if (!Put(stream, "%d\n", f.font)) return -1;
+    }
     if ((flags & Format_Flag_Space) &&
         !Put(stream, "%d %.6g\n", Unit_Code(f.space_unit_flags), f.pending_space))
         return -1;
@@ -322,10 +326,11 @@ int OLI_Write_Trailer(FILE* stream, const Paragraph_Trailer* trailer, int final)
     std::uint32_t flags = t.flags & ~(Trailer_Flag_Space | Trailer_Flag_Format_Follows);
     if (t.space != 0.0) flags |= Trailer_Flag_Space;
     if (!final) flags |= Trailer_Flag_Format_Follows;
-    if (!Put(stream, "0x%x\n", flags)) return -1;
-    if ((flags & Trailer_Flag_Space) && !Put(stream, "%d %.6g\n", Unit_Code(t.unit_flags), t.space)) return -1;
-    if (final && !Put(stream, "%d\n", -1)) return -1;
-    return 0;
+    // The whole trailer in one write: the flags, the space when there is one, the end mark of the
+    // last trailer.
+    const char* form = (flags & Trailer_Flag_Space) ? (final ? "0x%x\n%d %.6g\n-1\n" : "0x%x\n%d %.6g\n")
+                                                    : (final ? "0x%x\n-1\n" : "0x%x\n");
+    return Put(stream, form, flags, Unit_Code(t.unit_flags), t.space) ? 0 : -1;
 }
 
 int OLI_Begin_Paragraph_Block(FILE* stream, const Paragraph_Format* format) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "common/cp437.h"
+#include "common/stream_print.h"
 #include "material/rounding.h"
 
 namespace {
@@ -47,9 +47,9 @@ const char* Format_Check_Line(double a, double b, int decimals, double tolerance
     // Name and unit are texts, never formats: they are handed over as arguments.
     const bool with_unit = unit && *unit;
     if (with_unit)
-        std::snprintf(line, sizeof line, "%.*f %s %c %.*f %s", n, a, unit, rel, n, b, unit);
+        Format_Into(line, sizeof line, "%.*f %s %c %.*f %s", n, a, unit, rel, n, b, unit);
     else
-        std::snprintf(line, sizeof line, "%.*f %c %.*f", n, a, rel, n, b);
+        Format_Into(line, sizeof line, "%.*f %c %.*f", n, a, rel, n, b);
     if (!name || !*name) return line;
 
     const double d = Round_To_Decimals(a - b, decimals);
@@ -62,7 +62,7 @@ const char* Format_Check_Line(double a, double b, int decimals, double tolerance
     }
     if (governing) {
         const std::size_t used = std::strlen(line);
-        std::snprintf(line + used, sizeof line - used, "  ⇒ %s = %.*f %s"_rf, name, n, *governing,
+        Format_Into(line + used, sizeof line - used, "  ⇒ %s = %.*f %s"_rf, name, n, *governing,
                       with_unit ? unit : "");
     }
     return line;

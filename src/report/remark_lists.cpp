@@ -156,7 +156,7 @@ int OLI_Add_Remark(int list, const char* format, ...) {
     char text[Line_Size];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    Format_Into_V(text, sizeof text, format, args);
     va_end(args);
     L.lines.emplace_back(text);
     if (Is_Blank(L.lines.back())) return ++L.blank_lines;

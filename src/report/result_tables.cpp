@@ -394,7 +394,7 @@ void OLI_Value_Table(FILE* stream, int names, int cases, const Value_Table_Entry
     Print_To_Stream(stream, "\n");
 
     Table_Column number = Default_Table_Column;
-    std::snprintf(number.type, sizeof number.type, "%s", "");
+    Format_Into(number.type, sizeof number.type, "%s", "");
     number.decimals = Value_Cell_Decimals;
     for (int e = 0; e < names; ++e) {
         Print_To_Stream(stream, " %s ", Pad_To_Width(labels[static_cast<std::size_t>(e)], name_width, Cell_Align::Left).c_str());

@@ -62,6 +62,37 @@ TEST(AnnexList, BuiltInAnnexesThenUserAnnexesUpToTheFirstGap) {
     EXPECT_EQ(NAD_Get_List_Count(), 3);
 }
 
+TEST(AnnexList, KeptWhileOneInputFileIsRead) {
+    Annex_Folders f;
+    Add_User_Annex(f, 1, 40, "Büro Nord");
+    NAD_Keep_Annex_List(true);
+    EXPECT_STREQ(NAD_List_Annexes(), "Deutschland");
+    ASSERT_EQ(NAD_Get_List_Count(), 3);
+    // A later listing while kept takes the first one, and still makes sure of an active name.
+    Add_User_Annex(f, 2, 41, "Büro Süd");
+    NAD_Set_Active_Name(nullptr);
+    EXPECT_STREQ(NAD_List_Annexes(), "Deutschland");
+    EXPECT_EQ(NAD_Get_List_Count(), 3);
+    // Keeping anew, or no longer, lists the files again.
+    NAD_Keep_Annex_List(true);
+    NAD_List_Annexes();
+    EXPECT_EQ(NAD_Get_List_Count(), 4);
+    std::filesystem::remove(f.dram + "/NADS/2.NAD");
+    NAD_Keep_Annex_List(false);
+    NAD_List_Annexes();
+    EXPECT_EQ(NAD_Get_List_Count(), 3);
+}
+
+TEST(AnnexList, WithoutTheFolderEveryListingTriesAgainWhileKept) {
+    Annex_Folders f(true, false, true);
+    NAD_Keep_Annex_List(true);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(NAD_List_Annexes(), nullptr);
+    EXPECT_EQ(NAD_List_Annexes(), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Safeguard_Proper_Version: ERROR 1\nSafeguard_Proper_Version: ERROR 1\n");
+}
+
 TEST(AnnexList, WithoutDramOnlyTheBuiltInAnnexes) {
     Annex_Folders f(true, false, true);
     testing::internal::CaptureStdout();

@@ -139,6 +139,29 @@ TEST(EC1Tables, EverySectionWhoseNameBeginsWithTheAnnexNameIsReadInFileOrder) {
     EXPECT_EQ(NAD_Find_EC1_Section(d.folders.data_file("fehlt.val").c_str(), "Deutschland", &other), 0);
 }
 
+TEST(EC1Tables, SectionKeyLinesBeginWithTheKey) {
+    const std::string long_line(250, 'y');
+    struct Case {
+        std::string values;
+        int sections;
+        int data;  // the first value of the last section's ~DATA, 0 when none was read
+    };
+    const Case cases[] = {
+        {"#NAD\r\nDeutschland\r\n2\r\n~DATA\r\n1 3 4\r\n", 1, 3},
+        {long_line + "\n#NADx\nDeutschland\n1\n~DATA\n1 5 6\n", 1, 5},
+        {"x #NAD\nDeutschland\n1\n~DATA\n1 5 6\n", 0, 0},
+        {"#NA\nDeutschland\n1\n~DATA\n1 5 6\n", 0, 0},
+        {long_line + "#NAD\nDeutschland\n1\n~DATA\n1 5 6\n", 0, 0},
+        {"#NAD\nDeutschland\n1\n~DATA\n1 7 8\n#NAD", 1, 7},
+        {"#NAD\nDeutschland\n1\n~DATA\n1 7 8\n#NAD\r\nDeutschland\n1\n~DATA\n1 9 9", 2, 9},
+    };
+    for (const Case& c : cases) {
+        Defined_Block d(Four_Tables);
+        EXPECT_EQ(d.Load(c.values, "Deutschland"), c.sections) << c.values;
+        EXPECT_EQ(d.block.data[0], c.data) << c.values;
+    }
+}
+
 TEST(EC1Tables, ItemOfAnUndefinedTableIsSkippedWithoutItsValues) {
     Defined_Block d(Four_Tables);
     // Table 2 is not defined and "~TAB12" names no table: neither takes the next line as its text.

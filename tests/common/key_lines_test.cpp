@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/cp437.h"
@@ -333,6 +334,35 @@ TEST(BoundedLines, ReadLineBounded) {
     EXPECT_STREQ(buffer, "");
 }
 
+// Read_Next_Line_Bounded reads a line as Read_Line_Bounded does, and at the end of the file nothing.
+TEST(BoundedLines, ReadNextLineBoundedStopsAtTheEnd) {
+    struct Case {
+        const char* text;
+        int size;
+        std::vector<std::pair<int, std::string>> reads;  // result and buffer of each read
+    };
+    const Case cases[] = {
+        {"", 8, {{0, ""}}},
+        {"\n", 8, {{1, ""}, {0, ""}}},
+        {"ab\r\ncd", 8, {{3, "ab"}, {3, "cd"}, {0, ""}}},
+        {"abcdef\nx\n", 4, {{4, "abc"}, {2, "x"}, {0, ""}}},
+    };
+    for (const Case& c : cases) for (const bool held : {false, true}) {
+        Text_Stream in(c.text, "rb", held);
+        ASSERT_NE(in.stream, nullptr);
+        std::vector<char> buffer(static_cast<std::size_t>(c.size), 'Z');
+        for (const auto& [result, text] : c.reads) {
+            EXPECT_EQ(Read_Next_Line_Bounded(in.stream, buffer.data(), c.size), result) << c.text << (held ? " held" : "");
+            EXPECT_EQ(std::string(buffer.data()), text) << c.text;
+        }
+        EXPECT_NE(std::feof(in.stream), 0) << c.text;
+    }
+    char buffer[4] = "abc";
+    EXPECT_EQ(Read_Next_Line_Bounded(nullptr, buffer, sizeof buffer), 0);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(Read_Next_Line_Bounded(nullptr, buffer, 0), -1);
+}
+
 TEST(BoundedLines, ReadLineStrippedLeavesTheRestOfALongLine) {
     struct Case {
         const char* text;
@@ -390,6 +420,10 @@ TEST(KeyLines, HeldTextReadsAsTheFile) {
         "#EC3 1\r", std::string("#E\0C3 1\n#EC3 8\n", 15), y509 + "\r\n#EC3 2", y510 + "\r\n#EC3 3\n",
         y510 + "#EC3 4\n", y510 + "\r#EC3 4\n", y510 + "\r", y510 + "y\r", y510 + y510 + "#EC3 6",
         std::string(2000, 'z') + "\n#EC3 9\n", y510 + "\n", y510,
+        // The key inside a line, more than once in a line, overlapping itself, and near the piece
+        // boundaries of long lines, before a line that begins with it.
+        "x#EC3\n#EC3 4", "#E#EC3 1\n#EC3 2", "#EC3#EC3 2", "a\r\n#EC3", y509 + "\r#EC3 5",
+        "q\n" + y509 + "#EC3 7\n#EC3 8", "q\n" + y510 + "y#EC3 6\n#EC3 1\r\n", y510 + y509 + "#EC3 8\n#EC3 9",
     };
     const auto find = [](const std::string& key) {
         return [key](FILE* f) {
@@ -420,10 +454,20 @@ TEST(KeyLines, HeldTextReadsAsTheFile) {
             return trace;
         };
     };
+    const auto next_lines = [](int size) {
+        return [size](FILE* f) {
+            std::string trace;
+            std::vector<char> buffer(static_cast<std::size_t>(size), 'Z');
+            for (int k = 0; k < 4; ++k)
+                trace += std::to_string(Read_Next_Line_Bounded(f, buffer.data(), size)) + "[" + buffer.data() + "]";
+            return trace;
+        };
+    };
     const std::function<std::string(FILE*)> readers[] = {
         find("#EC3"), find(""), find("y"), find("yy\r"), find(y510), find(y510 + "y"),
         seek("#EC3", false), seek("#EC3", true), seek("y", true), seek(std::string(100, 'y'), false),
         lines(1, false), lines(4, false), lines(511, false), lines(1, true), lines(3, true), lines(512, true),
+        next_lines(1), next_lines(4), next_lines(511),
     };
     for (const std::string& text : texts) {
         for (std::size_t k = 0; k < std::size(readers); ++k) {

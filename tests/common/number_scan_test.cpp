@@ -152,6 +152,7 @@ struct Scan_Outcome {
     std::string last_refused;
     std::string rest;
     bool at_end = false;
+    int error = 0;  // errno after the scan (cleared before it): ERANGE from a number beyond its type
 };
 
 using Stream_Scanner = int (*)(FILE*, const char*, ...);
@@ -170,7 +171,9 @@ Scan_Outcome Scan_From_Stream(Stream_Scanner scan, const std::string& input, con
     if (!f) return o;
     const unsigned long before = Non_Finite_Refusals();
     auto& s = o.slots;
+    errno = 0;
     o.result = scan(f, format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    o.error = errno;
     o.refusals = Non_Finite_Refusals() - before;
     o.last_refused = Last_Non_Finite_Value();
     o.at_end = std::feof(f) != 0;
@@ -194,7 +197,9 @@ Scan_Outcome Scan_From_Held(const std::string& input, const char* format) {
     if (!held) return o;
     const unsigned long before = Non_Finite_Refusals();
     auto& s = o.slots;
+    errno = 0;
     o.result = Scan_Stream(held.get(), format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    o.error = errno;
     o.refusals = Non_Finite_Refusals() - before;
     o.last_refused = Last_Non_Finite_Value();
     o.at_end = std::feof(held.get()) != 0;
@@ -207,7 +212,9 @@ Scan_Outcome Scan_From_Text(Text_Scanner scan, const std::string& input, const c
     Clear_Slots(o);
     const unsigned long before = Non_Finite_Refusals();
     auto& s = o.slots;
+    errno = 0;
     o.result = scan(input.c_str(), format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    o.error = errno;
     o.refusals = Non_Finite_Refusals() - before;
     o.last_refused = Last_Non_Finite_Value();
     return o;
@@ -235,15 +242,31 @@ const char* const Direct_Formats[] = {
     "x%n", "%d;%lf", " ; %d", "%d%d%lf%n",
 };
 
+// Formats that begin like those read directly but hold a conversion that the library scanner
+// reads: the whole format goes to it.
+const char* const Library_Formats[] = {"%lf%x", "%d%ld", "%lf%5lf", "%d%5[0-9]", "%lf%lf%lu", "%l", "%d%"};
+
 // With held set, the direct reading from a stream that holds its text is compared as well (each
 // such case writes and opens a file, so the random texts take it for a sample only).
 void Compare_Both_Ways(const std::string& input, bool held = true) {
-    for (const char* format : Direct_Formats) {
+    std::vector<const char*> formats(std::begin(Direct_Formats), std::end(Direct_Formats));
+    formats.insert(formats.end(), std::begin(Library_Formats), std::end(Library_Formats));
+    for (const char* format : formats) {
         const Scan_Outcome library = Scan_From_Stream(Scan_Stream_By_Library, input, format);
-        Expect_Same(Scan_From_Stream(Scan_Stream, input, format), library, input, format, "stream");
-        if (held) Expect_Same(Scan_From_Held(input, format), library, input, format, "held");
-        Expect_Same(Scan_From_Text(Scan_Text, input, format),
-                    Scan_From_Text(Scan_Text_By_Library, input, format), input, format, "text");
+        const Scan_Outcome stream = Scan_From_Stream(Scan_Stream, input, format);
+        Expect_Same(stream, library, input, format, "stream");
+        // The library scanner leaves errno alone where the direct reading's conversion sets ERANGE
+        // (a suppressed field, a failed piece after it); the text in memory, read in one pass
+        // where it can, sets it as the stream read character by character does.
+        const Scan_Outcome text = Scan_From_Text(Scan_Text, input, format);
+        Expect_Same(text, Scan_From_Text(Scan_Text_By_Library, input, format), input, format, "text");
+        if (input.find('\0') == std::string::npos) {
+            EXPECT_EQ(text.error, stream.error) << format << " on " << input;
+        }
+        if (!held) continue;
+        const Scan_Outcome in_memory = Scan_From_Held(input, format);
+        Expect_Same(in_memory, library, input, format, "held");
+        EXPECT_EQ(in_memory.error, stream.error) << format << " on " << input;
     }
 }
 
@@ -262,8 +285,18 @@ TEST(Scan_Direct, ReadsDamagedFieldsAsTheLibraryDoes) {
         "ab cd", "NAD/Version 3", "NAD/Versio 3", "NAD/Version x", "XB12", "XB", "XC12", " V:4",
         "V:4", " V4", " 3 Info", " 3 Inf", " 3 I", "12345", "-1234", "1 2 3 4 5 6 7 8",
         "3 x 4.5 y", "1,5", "1;2.5", " ; 9", ";9", "x", "x7", "\v\f5",
+        // Around the limits of the plain numbers read in one pass: 9 and 10 digits of an int, 19
+        // and 20 digits and 2^53 + 1 of a decimal number, 22 and 23 digits behind the point.
+        "123456789", "-999999999", "1234567890", "+0123456789 7", "0.1234567890123456789",
+        "12345678901234567890.5", "9007199254740993", "9007199254740992.0", "0.0000000000000000000001",
+        "0.00000000000000000000001", "210000.000000 80769.230769\n", " 1.35 1.00\r\n 0.70\r\n", "10x5",
+        "-0x5", "0.x", "5e", "2.5E-1 3", "1.5\r", "7\r\n",
     };
     for (const char* input : inputs) Compare_Both_Ways(input);
+    // A zero byte within the text is a character like any other that no number holds (the text
+    // scanners end there).
+    Compare_Both_Ways(std::string("12\0 3", 5));
+    Compare_Both_Ways(std::string("1.5\0", 4));
 }
 
 TEST(Scan_Direct, ReadsRandomTextsAsTheLibraryDoes) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdarg>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -178,6 +177,7 @@ TEST(PrintToStream, IntegerTextAndCharacterConversionsAreThoseOfPrintf) {
     Expect_Like_Printf("%*d|%-*d|%*d", 5, 3, 4, -2, -6, 17);
     Expect_Like_Printf("%.*f|%.*f|%*.*lf", 3, 2.0 / 3, -2, 2.0 / 3, 9, 2, -1.005);
     Expect_Like_Printf("%.*s|%-*s|%*s", 3, "abcdef", 8, "ab", -4, "cd");
+    Expect_Like_Printf("%.*s|%.*s|%.*s|%.*s|", -1, "abcdef", 0, "abc", 9, "ab", 2, "a\0b");
 }
 
 TEST(PrintToStream, WholeLinesAndConversionsLeftToTheLibrary) {
@@ -193,6 +193,9 @@ TEST(PrintToStream, WholeLinesAndConversionsLeftToTheLibrary) {
     Expect_Written_Like_Printf("%ls %lc %5ls", L"Stahl", static_cast<wint_t>(L'S'), L"ab");
     Expect_Written_Like_Printf("%s|%10s|%.3s|%.8s", static_cast<const char*>(nullptr), static_cast<const char*>(nullptr),
                        static_cast<const char*>(nullptr), static_cast<const char*>(nullptr));
+    Expect_Written_Like_Printf("%.*s|%.*s|%.*s", 3, static_cast<const char*>(nullptr), 8,
+                               static_cast<const char*>(nullptr), -1, static_cast<const char*>(nullptr));
+    Expect_Written_Like_Printf("%.*s|", 1 << 21, "ohne Grenze");
     Expect_Written_Like_Printf("%2$s %1$d", 7, "zweites");
     Expect_Written_Like_Printf("%1$*2$d|%1$-*2$d|%3$.*2$f", 7, 5, 0.125);
     Expect_Written_Like_Printf("%5%|%-3%|%'d|%'.2f", 1234567, 1234567.891);
@@ -300,6 +303,39 @@ TEST(PrintToStream, BatchedPointsAndTextsAreWrittenAsPrintfWrites) {
     EXPECT_EQ(Flush_Batch(none), 0);
 }
 
+TEST(PrintToStream, PiecesReachTheFileWhateverItsBuffering) {
+    // A piece that fits the room left in the stream's buffer is put there straight. Pieces that
+    // fill a small buffer exactly, straddle its end or exceed it, on a full buffer, a line buffer
+    // and no buffer: the file and the position after every piece must be those of fwrite.
+    const struct {
+        int mode;
+        std::size_t size;
+    } buffers[] = {{_IOFBF, 7}, {_IOFBF, 16}, {_IOFBF, 64}, {_IOLBF, 16}, {_IONBF, 0}, {_IOFBF, 0}};
+    const double corners[] = {1.25, -0.5, 12.0, 99.9999995};
+    for (const auto& b : buffers) {
+        char window[64];
+        FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::setvbuf(f, b.size ? window : nullptr, b.mode, b.size), 0);
+        std::string expected;
+        for (int k = 0; k < 60; ++k) {
+            const std::string piece = std::string(k % 19, static_cast<char>('a' + k % 26)) + (k % 5 ? "" : "\n");
+            EXPECT_EQ(Print_To_Stream(f, "%s", piece.c_str()), static_cast<int>(piece.size()));
+            expected += piece;
+            if (k % 7 == 3) {
+                Print_Coordinates(f, " 18", corners, "\n");
+                expected += Printf_Text(" 18 %lf %lf %lf %lf\n", corners[0], corners[1], corners[2], corners[3]);
+            }
+            EXPECT_EQ(std::ftell(f), static_cast<long>(expected.size())) << b.mode << " " << b.size << " " << k;
+        }
+        std::rewind(f);
+        std::string written;
+        for (int c; (c = std::fgetc(f)) != EOF;) written += static_cast<char>(c);
+        std::fclose(f);
+        EXPECT_EQ(written, expected) << b.mode << " " << b.size;
+    }
+}
+
 TEST(PrintToStream, CountConversionStoresTheCharactersSoFar) {
     int at_int = -1;
     short at_short = -1;
@@ -314,15 +350,6 @@ TEST(PrintToStream, CountConversionStoresTheCharactersSoFar) {
     EXPECT_EQ(at_long_long, 14);
 }
 
-// Format_Into_V through an argument list, as a caller with its own "..." hands it on.
-int Format_Into_Buffer(char* buffer, std::size_t size, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const int n = Format_Into_V(buffer, size, format, args);
-    va_end(args);
-    return n;
-}
-
 TEST(PrintToStream, FormatIntoABufferCutsAsVsnprintf) {
     // The whole length as the result; the text cut to the buffer and always terminated.
     const struct {
@@ -333,14 +360,14 @@ TEST(PrintToStream, FormatIntoABufferCutsAsVsnprintf) {
     for (const auto& c : cases) {
         char buffer[32];
         std::memset(buffer, '#', sizeof buffer);
-        EXPECT_EQ(Format_Into_Buffer(buffer, c.size, " 1  %lf %.1f", 0.25, -3.5), 17) << c.size;
+        EXPECT_EQ(Format_Into(buffer, c.size, " 1  %lf %.1f", 0.25, -3.5), 17) << c.size;
         EXPECT_STREQ(buffer, c.expected) << c.size;
     }
     // Size 0 only measures; a form that printf refuses fails alike.
-    EXPECT_EQ(Format_Into_Buffer(nullptr, 0, "%d %s", 12, "ab"), 5);
+    EXPECT_EQ(Format_Into(nullptr, 0, "%d %s", 12, "ab"), 5);
     char buffer[8] = "xxxxxxx";
     const char* trailing = "ab %";
-    EXPECT_LT(Format_Into_Buffer(buffer, sizeof buffer, trailing), 0);
+    EXPECT_LT(Format_Into(buffer, sizeof buffer, trailing), 0);
 }
 
 TEST(PrintToStream, NullStreamFormatsNothing) {

@@ -219,6 +219,15 @@ TEST(Report_Driver, HeadingOnlyWhereTextFollows) {
         Run_Connection_Checks(&R, report.stream);
         const std::string text = report.text();
         EXPECT_TRUE(Has(text, "╬@3.2. Tragfähigkeit"_cp));
+        // The bolted chapter's heading stands before its text (the report's first resistance
+        // line), which runs on past the window of 512 bytes in which it gathers on the stack.
+        const std::size_t heading = text.find("╬@1.2. Tragfähigkeit"_cp);
+        const std::size_t first = text.find("Randabstand:");
+        ASSERT_NE(heading, std::string::npos);
+        EXPECT_LT(heading, first);
+        const std::size_t next = text.find("setBookmark", first);
+        ASSERT_NE(next, std::string::npos);
+        EXPECT_GT(next - first, 1024u);
         EXPECT_EQ(Has(text, "╬@4.2. Tragfähigkeit"_cp), c.resistance);
         EXPECT_EQ(Has(text, "Ergebnis"), c.result);
         EXPECT_TRUE(Has(text, To_Cp437(c.standards))) << text;

@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "common/stream_print.h"
 #include "material/point_transforms.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
@@ -180,6 +182,28 @@ TEST(Fill_Polygon, FillSwitchClearWritesNothingAndLeavesExtents) {
     EXPECT_EQ(block.out.since(), " 18 3 0.000000 0.000000 4.000000 0.000000 0.000000 2.000000 \n");
 }
 
+TEST(Fill_Polygon, EveryCornerAsLfWritesItInOneCommand) {
+    // The command gathers its corners in a buffer of 1 KB: many long corners run past it, and a
+    // corner of 2^53 or more takes the long number form.
+    struct Polygon_Case {
+        int n;
+        double x0, step;
+    };
+    const Polygon_Case cases[] = {{3, 1, 0.5}, {60, -123456789.125, 1e3}, {4, 0x1p60, 3}};
+    for (const Polygon_Case& c : cases) {
+        Shape_Block block;
+        std::vector<double> x(c.n), y(c.n);
+        std::string expected = " 18 " + std::to_string(c.n);
+        for (int i = 0; i < c.n; ++i) {
+            x[i] = c.x0 + i * c.step;
+            y[i] = -x[i] / 3;
+            expected += Format_Text(" %lf %lf", x[i], y[i]);
+        }
+        Fill_Polygon_Core(c.n, x.data(), y.data());
+        EXPECT_EQ(block.out.since(), expected + " \n") << c.n;
+    }
+}
+
 TEST(Fill_Polygon, TurnedForDrawingAndTurnedBack) {
     Shape_Block block(1, Geometry_Half_Pi);
     double x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
@@ -287,6 +311,91 @@ TEST(Arc, ChainWritesTheLinesOfItsChordsDrawnOneByOne) {
             OLI_Draw_Line(points[k - 1][0], points[k - 1][1], points[k][0], points[k][1]);
         EXPECT_FALSE(chain.empty()) << c.diameter;
         EXPECT_EQ(chain, block.out.since()) << c.diameter;
+    }
+}
+
+// What a drawing call leaves behind: the commands, the plot file and the drawing extents.
+struct Drawn {
+    std::string commands, plot;
+    std::array<double, 4> extents{};
+};
+
+Drawn Draw_In_Block(double scale, double rotation, bool plot_open, const std::function<void()>& draw) {
+    Shape_Block block(scale, rotation);
+    Plot_Capture plot;
+    if (plot_open) Plot_Open(plot.stream, 0, 0, 100, 100, 1, 0, "Plot");
+    plot.set_mark();
+    // Extents from earlier shapes that the drawing widens.
+    Graphic_State.extent_min_x = Graphic_State.extent_min_y = -5;
+    Graphic_State.extent_max_x = Graphic_State.extent_max_y = 5;
+    draw();
+    Drawn d;
+    d.commands = block.out.since();
+    d.plot = plot.since();
+    OLI_Get_Extents(&d.extents[0], &d.extents[1], &d.extents[2], &d.extents[3]);
+    return d;
+}
+
+TEST(Dot, SameAsTheFilledCircleAndItsOutlineDrawnApart) {
+    // The dot takes the corner texts of its filled circle for the outline points that are the very
+    // same points; drawn apart, each point is formatted on its own. Both must leave the same
+    // commands, plot file and extents: in a turned block (the outline's points turned one by one,
+    // the circle's centre only), at huge and not finite coordinates, at -0 and with the plot file
+    // open.
+    struct Dot_Case {
+        double scale, rotation, cx, cy, diameter;
+        bool plot;
+    };
+    const Dot_Case cases[] = {
+        {0.01, 0, 412.5, -33.25, 30, false}, {1, 0, 12.5, -3.25, 2, true},
+        {0.1, 0.7, 1e6, -2e6, 5e5, true},    {1, -Geometry_Half_Pi, 3, 4, 2, false},
+        {1, 0, 1e17, 0, 2, false},           {2.4, 0, 0, 0, 1.78e308, true},
+        {1, 0, -0.0, -0.0, 0, false},        {1, 0, NAN, 1, 2, true},
+        {1, 0, 1, 1, INFINITY, false},
+    };
+    for (const Dot_Case& c : cases) {
+        const Drawn dot = Draw_In_Block(c.scale, c.rotation, c.plot, [&] { OLI_Draw_Dot(c.cx, c.cy, c.diameter); });
+        const Drawn apart = Draw_In_Block(c.scale, c.rotation, c.plot, [&] {
+            OLI_Fill_Circle(c.cx, c.cy, c.diameter);
+            OLI_Draw_Arc(c.cx, c.cy, c.diameter, 0, 360);
+        });
+        EXPECT_EQ(dot.commands, apart.commands) << c.cx << " " << c.diameter;
+        EXPECT_EQ(dot.plot, apart.plot) << c.cx << " " << c.diameter;
+        EXPECT_EQ(dot.extents, apart.extents) << c.cx << " " << c.diameter;
+        if (std::isfinite(c.cx) && std::isfinite(c.diameter) && c.diameter < 1e300) {
+            EXPECT_EQ(Split_Lines(dot.commands).size(), 33u) << c.cx;
+        }
+    }
+}
+
+TEST(Arc, ChainLeavesTheExtentsAndPlotLinesOfItsChordsDrawnOneByOne) {
+    // The chain widens the extents in its own copy and writes the plot lines as it goes; drawn
+    // one by one its chords must leave the same plot lines, and the extents must be those that
+    // its points widen one by one, also where points are not finite.
+    struct Arc_Case {
+        double rotation, cx, cy, diameter, start, sweep;
+    };
+    const Arc_Case cases[] = {
+        {0, 12.5, -3.25, 2, 0, 360}, {0.7, 1e6, -2e6, 5e5, 10, 350}, {0, 0, 0, 1.78e308, 20, 300},
+        {0, INFINITY, 0, 2, 0, 90},  {-Geometry_Half_Pi, 0, 0, 2, 300, 100},
+    };
+    for (const Arc_Case& c : cases) {
+        std::vector<std::array<double, 2>> points;
+        Draw_Arc_Points(c.cx, c.cy, c.diameter, c.start, c.sweep, [](void* context, double x, double y) {
+            static_cast<std::vector<std::array<double, 2>>*>(context)->push_back({x, y});
+        }, &points);
+        const Drawn chain = Draw_In_Block(1, c.rotation, true, [&] { OLI_Draw_Arc(c.cx, c.cy, c.diameter, c.start, c.sweep); });
+        const Drawn apart = Draw_In_Block(1, c.rotation, true, [&] {
+            for (std::size_t k = 1; k < points.size(); ++k)
+                OLI_Draw_Line(points[k - 1][0], points[k - 1][1], points[k][0], points[k][1]);
+        });
+        const Drawn widened = Draw_In_Block(1, c.rotation, false, [&] {
+            for (const auto& p : points) Widen_Extents(p[0], p[1]);
+        });
+        EXPECT_EQ(chain.commands, apart.commands) << c.diameter;
+        EXPECT_EQ(chain.extents, widened.extents) << c.diameter;
+        // The chain's plot lines stand in one group.
+        EXPECT_EQ(chain.plot, "-opengroup\n" + apart.plot + "-closegroup\n") << c.diameter;
     }
 }
 

@@ -1,24 +1,17 @@
 #include "platform/printlist/print_list_library.h"
 
-#include <cstdarg>
-
 #include "common/cp437.h"
 #include "common/host_bridge.h"
-#include "common/stream_print.h"
 #include "platform/host/host_library.h"
 
 namespace {
 
 // The library writes on streams of the program's runtime through the registered table; before
-// any registration it uses the runtime directly.
-int Write_Layout_Line(FILE* stream, const char* format, ...) {
+// any registration through the program's own fprintf entry.
+template <typename... Args>
+int Write_Layout_Line(FILE* stream, const char* format, Args... args) {
     if (!stream) return 0;
-    va_list args;
-    va_start(args, format);
-    const std::string line = Format_Text_V(format, args);
-    va_end(args);
-    const int n = VEK_STDIO_FCT ? VEK_STDIO_FCT->fprintf_fn(stream, "%s", line.c_str())
-                                : std::fputs(line.c_str(), stream);
+    const int n = (VEK_STDIO_FCT ? VEK_STDIO_FCT->fprintf_fn : Stdio_Fprintf)(stream, format, args...);
     return n < 0 ? -1 : 0;
 }
 

@@ -30,12 +30,11 @@ int NAD_Find_Section(FILE* stream, const char* header, const char* stop_key, int
     const long start = std::ftell(stream);
     char line[Section_Line_Size];
     for (;;) {
-        if (Peek_Character(stream) == EOF) {
+        if (Read_Next_Line_Bounded(stream, line, Section_Line_Size) == 0) {
             std::clearerr(stream);
             if (start >= 0) std::fseek(stream, start, SEEK_SET);
             return 0;
         }
-        Read_Line_Bounded(stream, line, Section_Line_Size);
         if (Starts_With(line, header)) {
             if (number) Store_Number(line + std::strlen(header), number);
             return 1;

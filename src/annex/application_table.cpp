@@ -41,8 +41,7 @@ bool Find_Key_Text(FILE* f, const char* key, std::string& rest) {
     char line[Key_Line_Piece + 1];
     const std::size_t n = std::strlen(key);
     while (std::feof(f) == 0) {
-        if (Peek_Character(f) == EOF) break;
-        Read_Line_Bounded(f, line, sizeof line);
+        if (Read_Next_Line_Bounded(f, line, sizeof line) == 0) break;
         if (std::strncmp(line, key, n) == 0) {
             rest = line + n;
             return true;

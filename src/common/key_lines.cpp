@@ -267,19 +267,6 @@ int Skip_Blanks(FILE* stream) {
     return c;
 }
 
-int Peek_Character(FILE* stream) {
-    if (!stream) return EOF;
-    Held_Text held;
-    if (!Take_Held_Text(stream, held)) {
-        const int c = std::getc(stream);
-        if (c != EOF) std::ungetc(c, stream);
-        return c;
-    }
-    const int c = held.at < held.end ? static_cast<unsigned char>(*held.at) : EOF;
-    Return_Held_Text(stream, held, c == EOF);
-    return c;
-}
-
 int Read_Guillemet_String(FILE* stream, char* name) {
     if (!name) return 0;
     name[0] = '\0';
@@ -338,14 +325,24 @@ int Write_Delimited_String(FILE* stream, const char* text, char open, char close
     return Print_To_Stream(stream, "%c%s%c", open, text ? text : "", close) > 0 ? 0 : 1;
 }
 
+namespace {
+
+// The line from the reader's place into buffer (size bytes), the rest of a longer line skipped;
+// the characters stored plus one.
+int Read_Bounded_Piece(Line_Reader& lines, char* buffer, int size) {
+    int n = 0;
+    if (lines.Piece(buffer, size - 1, n) == Piece_End::More) lines.Skip_Rest();
+    return n + 1;
+}
+
+}  // namespace
+
 int Read_Line_Bounded(FILE* stream, char* buffer, int size) {
     if (!buffer || size < 1) return -1;
     buffer[0] = '\0';
     if (!stream) return 1;
-    int n = 0;
     Line_Reader lines(stream);
-    if (lines.Piece(buffer, size - 1, n) == Piece_End::More) lines.Skip_Rest();
-    return n + 1;
+    return Read_Bounded_Piece(lines, buffer, size);
 }
 
 int Read_Next_Line_Bounded(FILE* stream, char* buffer, int size) {
@@ -363,9 +360,7 @@ int Read_Next_Line_Bounded(FILE* stream, char* buffer, int size) {
         if (c == EOF) return 0;
         std::ungetc(c, stream);
     }
-    int n = 0;
-    if (lines.Piece(buffer, size - 1, n) == Piece_End::More) lines.Skip_Rest();
-    return n + 1;
+    return Read_Bounded_Piece(lines, buffer, size);
 }
 
 char* Read_Line_Stripped(char* buffer, int size, FILE* stream) {

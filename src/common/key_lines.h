@@ -39,10 +39,6 @@ int Skip_Rest_Of_Line(FILE* stream);
 // Reads and returns the first character that is not a blank, tab or line end (EOF at the end).
 int Skip_Blanks(FILE* stream);
 
-// The next character, left in the stream; EOF at the end of the file (or for a null stream), which
-// the stream then reports as after getc.
-int Peek_Character(FILE* stream);
-
 // «» strings -------------------------------------------------------------------------------------
 
 // Reads «name» into a buffer of Guillemet_Name_Size bytes, after blanks, tabs and line ends. When the

@@ -1,9 +1,7 @@
 #include "report/graphic_block.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 #include "common/stream_print.h"
@@ -181,24 +179,13 @@ Window_Extent Turned_Window_Extent(double x1, double y1, double x2, double y2, d
 
 void Turn_Point(double& x, double& y) {
     const double r = Graphic_State.rotation;
-    // An unturned block (rotation +0, the usual case) turns by cos 0 = 1 and sin 0 = 0 as the
-    // general transform does, in the same products, so that -0, infinities and NaN come out alike.
-    if (std::bit_cast<std::uint64_t>(r) == 0) {
-        const double dx = x, dy = y;
-        x = dx * 1.0 + dy * 0.0;
-        y = dy * 1.0 - dx * 0.0;
-        return;
-    }
+    if (!Is_Turning(r)) return Turn_Point_Unturned(x, y);
     Transform_Points(&x, &y, 1, 0, 0, r, 1);
 }
 
 void Widen_Extents(double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
     Graphic_Block_State& g = Graphic_State;
-    g.extent_min_x = std::min(g.extent_min_x, x);
-    g.extent_min_y = std::min(g.extent_min_y, y);
-    g.extent_max_x = std::max(g.extent_max_x, x);
-    g.extent_max_y = std::max(g.extent_max_y, y);
+    Widen_Bounds(g.extent_min_x, g.extent_min_y, g.extent_max_x, g.extent_max_y, x, y);
 }
 
 double Reduce_Angle_Below_Two_Pi(double angle) {

@@ -110,11 +110,11 @@ struct Line_End {
 
 // Lines each from the end of the one before (the chords of an arc, a polyline), written in few
 // writes. The drawing extents are widened in the chain's copy and stored back when it ends, in the
-// same order as point by point; an unturned block turns by the products of Turn_Point inline.
+// same order as point by point; an unturned block turns without the call.
 struct Line_Chain {
     Line_End ends[2];
     unsigned count = 0;
-    bool turned = std::bit_cast<std::uint64_t>(Graphic_State.rotation) != 0;
+    bool turned = Is_Turning(Graphic_State.rotation);
     bool plot = Plot_Is_Open();
     double min_x = Graphic_State.extent_min_x, min_y = Graphic_State.extent_min_y;
     double max_x = Graphic_State.extent_max_x, max_y = Graphic_State.extent_max_y;
@@ -149,19 +149,11 @@ void Write_Line(Stream_Batch& batch, bool plot, const Line_End& a, const Line_En
 
 [[gnu::always_inline]] inline void Chain_Line_To(Line_Chain& chain, double x, double y) {
     const Graphic_Block_State& g = Graphic_State;
-    if (std::isfinite(x) && std::isfinite(y)) {
-        chain.min_x = std::min(chain.min_x, x);
-        chain.min_y = std::min(chain.min_y, y);
-        chain.max_x = std::max(chain.max_x, x);
-        chain.max_y = std::max(chain.max_y, y);
-    }
-    if (chain.turned) {
+    Widen_Bounds(chain.min_x, chain.min_y, chain.max_x, chain.max_y, x, y);
+    if (chain.turned)
         Turn_Point(x, y);
-    } else {
-        const double dx = x, dy = y;
-        x = dx * 1.0 + dy * 0.0;
-        y = dy * 1.0 - dx * 0.0;
-    }
+    else
+        Turn_Point_Unturned(x, y);
     Line_End& e = chain.ends[chain.count % 2];
     e.x = x;
     e.y = y;

@@ -296,14 +296,11 @@ int OLI_Write_Format_Block(FILE* stream, const Paragraph_Format* format, int wit
 
     const Paragraph_Format& f = *format;
     const std::uint32_t flags = Written_Flags(f);
-    if (!f.first_callback && !f.second_callback) {
-        if (!Put(stream, "%s0x%x\n%d\n", head, flags, f.font)) return -1;
-    } else {
-        if (!Put(stream, "%s0x%x\n", head, flags)) return -1;
-        if (f.first_callback && !f.first_callback(stream, f.user_datum)) return -1;
-        if (f.second_callback && !f.second_callback(stream, f.user_datum)) return -1;
-        if (!Put(stream, "%d\n", f.font)) return -1;
-    }
+    const bool callbacks = f.first_callback || f.second_callback;
+    if (!Put(stream, callbacks ? "%s0x%x\n" : "%s0x%x\n%d\n", head, flags, f.font)) return -1;
+    if (f.first_callback && !f.first_callback(stream, f.user_datum)) return -1;
+    if (f.second_callback && !f.second_callback(stream, f.user_datum)) return -1;
+    if (callbacks && !Put(stream, "%d\n", f.font)) return -1;
     if ((flags & Format_Flag_Space) &&
         !Put(stream, "%d %.6g\n", Unit_Code(f.space_unit_flags), f.pending_space))
         return -1;

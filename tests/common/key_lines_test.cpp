@@ -444,7 +444,9 @@ TEST(KeyLines, HeldTextReadsAsTheFile) {
             std::string trace;
             std::vector<char> buffer(static_cast<std::size_t>(size), 'Z');
             for (int k = 0; k < 4; ++k) {
-                trace += std::to_string(Peek_Character(f));
+                const int next = std::getc(f);  // the character ahead, given back
+                if (next != EOF) std::ungetc(next, f);
+                trace += std::to_string(next);
                 if (stripped)
                     trace += Read_Line_Stripped(buffer.data(), size, f) ? "+" : "-";
                 else

@@ -162,6 +162,19 @@ void Clear_Slots(Scan_Outcome& o) {
     for (auto& slot : o.slots) std::memset(slot, 0xA5, sizeof slot);
 }
 
+// Runs a scan over the eight slots of o with errno cleared before it: its result, errno and the
+// non-finite values it refused.
+template <class Scan>
+void Record_Scan(Scan_Outcome& o, Scan&& scan) {
+    const unsigned long before = Non_Finite_Refusals();
+    auto& s = o.slots;
+    errno = 0;
+    o.result = scan(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    o.error = errno;
+    o.refusals = Non_Finite_Refusals() - before;
+    o.last_refused = Last_Non_Finite_Value();
+}
+
 Scan_Outcome Scan_From_Stream(Stream_Scanner scan, const std::string& input, const char* format) {
     Scan_Outcome o;
     Clear_Slots(o);
@@ -169,13 +182,7 @@ Scan_Outcome Scan_From_Stream(Stream_Scanner scan, const std::string& input, con
     FILE* f = bytes.empty() ? std::tmpfile() : fmemopen(bytes.data(), bytes.size(), "r");
     EXPECT_NE(f, nullptr);
     if (!f) return o;
-    const unsigned long before = Non_Finite_Refusals();
-    auto& s = o.slots;
-    errno = 0;
-    o.result = scan(f, format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
-    o.error = errno;
-    o.refusals = Non_Finite_Refusals() - before;
-    o.last_refused = Last_Non_Finite_Value();
+    Record_Scan(o, [&](auto... slots) { return scan(f, format, slots...); });
     o.at_end = std::feof(f) != 0;
     o.rest = Rest(f);
     std::fclose(f);
@@ -195,13 +202,7 @@ Scan_Outcome Scan_From_Held(const std::string& input, const char* format) {
     const File_Handle held(Open_For_Reading(path.c_str(), "rb"));
     EXPECT_NE(held, nullptr);
     if (!held) return o;
-    const unsigned long before = Non_Finite_Refusals();
-    auto& s = o.slots;
-    errno = 0;
-    o.result = Scan_Stream(held.get(), format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
-    o.error = errno;
-    o.refusals = Non_Finite_Refusals() - before;
-    o.last_refused = Last_Non_Finite_Value();
+    Record_Scan(o, [&](auto... slots) { return Scan_Stream(held.get(), format, slots...); });
     o.at_end = std::feof(held.get()) != 0;
     o.rest = Rest(held.get());
     return o;
@@ -210,13 +211,7 @@ Scan_Outcome Scan_From_Held(const std::string& input, const char* format) {
 Scan_Outcome Scan_From_Text(Text_Scanner scan, const std::string& input, const char* format) {
     Scan_Outcome o;
     Clear_Slots(o);
-    const unsigned long before = Non_Finite_Refusals();
-    auto& s = o.slots;
-    errno = 0;
-    o.result = scan(input.c_str(), format, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
-    o.error = errno;
-    o.refusals = Non_Finite_Refusals() - before;
-    o.last_refused = Last_Non_Finite_Value();
+    Record_Scan(o, [&](auto... slots) { return scan(input.c_str(), format, slots...); });
     return o;
 }
 

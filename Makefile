@@ -12,8 +12,8 @@
 #              under tests/pages/main_window_references (check the changed images by eye)
 # make link-order  profile the batch road of the five examples and the usage text with valgrind and
 #              write the functions they run and the variables they touch to
-#              tools/link_order/batch_symbols.txt, the order in which the static program is linked
-#              (run again after larger changes)
+#              tools/link_order/batch_symbols.BUILD_TYPE.txt, the order in which the static program
+#              is linked (run again after larger changes)
 # make fuzz      build one libFuzzer executable per file reader with clang (docs/fuzzing.md)
 # make fuzz-run  run every fuzz target for FUZZ_SECONDS (default 60) each; stops at the first finding
 

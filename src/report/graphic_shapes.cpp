@@ -34,9 +34,9 @@ bool Normalise_Arc_Angles(double& s, double& e) {
     return true;
 }
 
-// An angle of a filled circle's grid with its cosine and sine, taken once for all circles.
+// The cosine and sine of an angle of a circle's grid, taken once for all circles.
 struct Grid_Angle {
-    double a, cos, sin;
+    double cos, sin;
 };
 
 // The corners of a filled circle: k * pi / 16.
@@ -45,7 +45,7 @@ const std::array<Grid_Angle, Circle_Points>& Circle_Grid() {
         std::array<Grid_Angle, Circle_Points> g{};
         for (int k = 0; k < Circle_Points; ++k) {
             const double a = k * Geometry_Pi / 16;
-            g[k] = {a, std::cos(a), std::sin(a)};
+            g[k] = {std::cos(a), std::sin(a)};
         }
         return g;
     }();
@@ -58,10 +58,8 @@ const std::array<Grid_Angle, Circle_Points>& Circle_Grid() {
 // circle runs through, are kept once taken, in a zero-initialised table that needs neither the
 // heap nor a destructor; those of the fine grid are taken where a chord ends.
 struct Coarse_Grid_Table {
-    int count;   // points with their cosine and sine taken
-    struct {
-        double cos, sin;
-    } points[66];   // two turns, one more for the summed rounding
+    int count;                // points with their cosine and sine taken
+    Grid_Angle points[66];    // two turns, one more for the summed rounding
 };
 Coarse_Grid_Table Coarse_Grid;
 

@@ -63,7 +63,7 @@ const char* Format_Check_Line(double a, double b, int decimals, double tolerance
     if (governing) {
         const std::size_t used = std::strlen(line);
         Format_Into(line + used, sizeof line - used, "  ⇒ %s = %.*f %s"_rf, name, n, *governing,
-                      with_unit ? unit : "");
+                    with_unit ? unit : "");
     }
     return line;
 }

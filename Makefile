@@ -6,7 +6,8 @@
 # make generate          regenerate the screen glyph tables and the program's bitmaps
 # make check-generated   check that the generators reproduce the committed tables and bitmaps
 # make benchmark  build a release build; time the batch run of B001 against /bin/true (with its peak
-#              memory), a recomputation and the repaint of each tab
+#              memory) and against its file work alone, a recomputation and the repaint of each tab;
+#              the processes run in a scratch folder under TMPDIR (default /tmp)
 # make references  render the print-list viewer's test cases anew as the reference images under
 #              tests/platform/print_list_references, and dump the main window's five pages of B001 anew
 #              under tests/pages/main_window_references (check the changed images by eye)

@@ -3,8 +3,12 @@
 //   /bin/true        a process that does nothing, the floor of any process start;
 //   usage text       this program with too few arguments;
 //   batch run        input file to closed report ("B001 0 1 1 -refresh");
-// each with the median wall time of its runs, the batch run's ratio to /bin/true and its peak
-// resident set (VmHWM of the program's own memory image, read just before it ends). Then, with
+//   file work alone  report_file_floor: the files the batch run reads, read, and a report of the
+//                    batch run's size written and renamed over an old one, without any computing;
+// each with the median wall time of its runs, the batch run's ratio to /bin/true and to the file
+// work alone, and its peak resident set (VmHWM of the program's own memory image, read just before
+// it ends). The scratch folder lies under the temporary folder (TMPDIR); its file system is named,
+// since replacing a report costs more on some file systems than the whole computation. Then, with
 // Google Benchmark:
 //   Compute_Only     one recomputation without a report, as after every edit in the window;
 //   Repaint/<tab>    a full headless repaint of the 1024 x 768 main window with the page of tab 1
@@ -18,6 +22,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ptrace.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +57,12 @@ const std::string Source = BASIS_SOURCE_DIR;
 const std::vector<std::string> Bare = {"/bin/true"};
 const std::vector<std::string> Usage = {BASIS_EXECUTABLE, "B001"};
 const std::vector<std::string> Batch = {BASIS_EXECUTABLE, "B001", "0", "1", "1", "-refresh"};
+// The files a batch run of B001 reads, in its order: the position's files, the application's
+// definition, the annex list and values (the values twice), the program's version.
+const std::vector<std::string> Batch_Inputs = {
+    "B001_01.TXT",        "B001_01.INP", "host/EXEC/Talvo-EC301/APP0150.DEF", "host/DATA/NAD/WUSL-Tabs.def",
+    "host/DATA/NAD/WUSL-Tabs.val", "host/DATA/NAD/Deutschland.NAD", "host/DATA/NAD/WUSL-Tabs.val",
+    "host/EXEC/Talvo-EC301/VERSION"};
 
 // A scratch copy of the host folders and the examples, made once per process and entered, with
 // the host's folder variables set to it.
@@ -79,8 +90,8 @@ std::vector<char*> Argv_Of(const std::vector<std::string>& args) {
 }
 
 // Runs the program with its arguments in the scratch folder, its texts to /dev/null; the wall time
-// from its start to its end in ms, negative when it could not be started.
-double Timed_Run(const std::vector<std::string>& args) {
+// from its start to its end in ms, negative when it could not be started; its exit code to code.
+double Timed_Run(const std::vector<std::string>& args, int* code = nullptr) {
     std::vector<char*> argv = Argv_Of(args);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -92,6 +103,7 @@ double Timed_Run(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&quiet);
     int status = 0;
     if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1.0;
+    if (code) *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -130,31 +142,74 @@ long Peak_Resident_kB(const std::vector<std::string>& args) {
     return peak;
 }
 
+// The name of the file system that holds path, for the figures' heading.
+std::string File_System_Of(const fs::path& path) {
+    struct statfs s {};
+    if (statfs(path.c_str(), &s) != 0) return "unknown file system";
+    switch (static_cast<unsigned long>(s.f_type)) {
+        case 0xEF53: return "ext2/3/4";
+        case 0x01021994: return "tmpfs";
+        case 0x58465342: return "xfs";
+        case 0x9123683E: return "btrfs";
+        case 0x794C7630: return "overlayfs";
+        default: {
+            char hex[32];
+            std::snprintf(hex, sizeof hex, "file system 0x%lx", static_cast<unsigned long>(s.f_type));
+            return hex;
+        }
+    }
+}
+
+// The floor's command line: the batch run's inputs and a report of the size of the one the batch
+// run wrote, under a name of its own, so that each replaces a report it wrote itself. Empty when
+// the batch run wrote no report or the floor does not end with code 0 on its first run.
+std::vector<std::string> File_Floor_Command() {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size("B001_01.OLI", error);
+    if (error) return {};
+    std::vector<std::string> command = {FLOOR_EXECUTABLE, "B001_01.floor", std::to_string(size)};
+    command.insert(command.end(), Batch_Inputs.begin(), Batch_Inputs.end());
+    int code = -1;
+    if (Timed_Run(command, &code) < 0 || code != 0) return {};
+    return command;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
-// The three processes in turn, after one run of each that is not counted.
+// The four processes in turn, after one run of each that is not counted; a batch run before them
+// writes the report whose size the floor takes.
 void Print_Process_Figures() {
     Enter_Scratch();
     const char* wanted = std::getenv("BENCH_PROCESS_RUNS");
     if (wanted && std::atoi(wanted) == 0) return;
     const int runs = std::clamp(wanted ? std::atoi(wanted) : 25, 20, 1000);
-    const std::vector<std::string>* commands[] = {&Bare, &Usage, &Batch};
-    std::vector<double> walls[3];
+    Timed_Run(Batch);
+    const std::vector<std::string> floor = File_Floor_Command();
+    const std::vector<std::string>* commands[] = {&Bare, &Usage, &Batch, &floor};
+    std::vector<double> walls[4];
     for (int k = -1; k < runs; ++k)
-        for (int c = 0; c < 3; ++c) {
-            const double ms = Timed_Run(*commands[c]);
+        for (int c = 0; c < 4; ++c) {
+            const double ms = commands[c]->empty() ? -1.0 : Timed_Run(*commands[c]);
             if (k >= 0 && ms >= 0) walls[c].push_back(ms);
         }
     const double bare = Median(walls[0]), usage = Median(walls[1]), batch = Median(walls[2]);
     const long peak = Peak_Resident_kB(Batch);
-    std::printf("Whole processes, %d runs each in turn, median wall time:\n", runs);
+    std::printf("Whole processes, %d runs each in turn, median wall time (scratch folder on %s):\n", runs,
+                File_System_Of(fs::current_path()).c_str());
     std::printf("  /bin/true            %8.3f ms\n", bare);
     std::printf("  usage text           %8.3f ms   ratio to /bin/true %.2f\n", usage, usage / bare);
     std::printf("  batch run of B001    %8.3f ms   ratio to /bin/true %.2f (target <= 1.5)\n", batch, batch / bare);
+    if (walls[3].size() == static_cast<std::size_t>(runs)) {
+        const double files = Median(walls[3]);
+        std::printf("  file work alone      %8.3f ms   ratio to /bin/true %.2f; batch run to it %.2f\n", files,
+                    files / bare, batch / files);
+    } else {
+        std::printf("  file work alone      not measured (report_file_floor failed or B001_01.OLI missing)\n");
+    }
     if (peak >= 0)
         std::printf("  batch run's peak resident set %.2f MB (target <= 6 MB)\n\n", peak / 1024.0);
     else

@@ -38,10 +38,9 @@ void Write_File(const std::string& path, const std::string& bytes) {
 
 bool File_Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-Text_Stream::Text_Stream(const std::string& bytes, const char* mode, bool held) {
+Text_Stream::Text_Stream(const std::string& bytes, const char* mode) {
     Write_File(dir.file("stream.txt"), bytes);
-    const std::string path = dir.file("stream.txt");
-    stream = held ? Open_For_Reading(path.c_str(), mode) : std::fopen(path.c_str(), mode);
+    stream = std::fopen(dir.file("stream.txt").c_str(), mode);
 }
 
 Text_Stream::~Text_Stream() {

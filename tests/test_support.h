@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text_cursor.h"
+
 // A fresh folder under the system's temporary folder, removed with everything in it at scope end.
 struct Scratch_Dir {
     std::string path;
@@ -20,13 +22,25 @@ std::string Read_File(const std::string& path);
 void Write_File(const std::string& path, const std::string& bytes);   // creates the folders above it
 bool File_Exists(const std::string& path);
 
-// A file whose contents the test writes first, opened for reading; closed at scope end. With held
-// set it is opened by Open_For_Reading, which holds the text in memory; else by fopen.
+// A file whose contents the test writes first, opened for reading; closed at scope end.
 struct Text_Stream {
     Scratch_Dir dir;
     std::FILE* stream = nullptr;
-    explicit Text_Stream(const std::string& bytes, const char* mode = "rb", bool held = false);
+    explicit Text_Stream(const std::string& bytes, const char* mode = "rb");
     ~Text_Stream();
+};
+
+// A text as a reader takes a file read whole: the bytes, kept for as long as the cursor that walks
+// them from their start.
+struct Text_Source {
+    std::string bytes;
+    Text_Cursor cursor;
+    explicit Text_Source(std::string text) : bytes(std::move(text)), cursor(bytes) {}
+    Text_Source(const Text_Source&) = delete;
+    Text_Source& operator=(const Text_Source&) = delete;
+    // What the cursor has left to read.
+    std::string Rest() const { return bytes.substr(cursor.at); }
+    operator Text_Cursor&() { return cursor; }
 };
 
 // What the function writes to a fresh stream (a temporary file), byte for byte.

@@ -75,9 +75,9 @@ int NAD_Set_Annex_By_Name(const char* name) {
     return 0;
 }
 
-int NAD_Read_Input_Name(FILE* stream) {
+int NAD_Read_Input_Name(Text_Cursor& c) {
     char name[Guillemet_Name_Size];
-    if (Find_Key_Line("ACTIV_NADNAME", stream, nullptr) && Read_Guillemet_String(stream, name) > 0)
+    if (Find_Key_Line(NAD_Input_Name_Key, c, nullptr) && Read_Guillemet_String(c, name) > 0)
         return NAD_Set_Annex_By_Name(name);
     return Activate_Germany();
 }

@@ -4,6 +4,11 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
+// The key line of the annex name in the input file.
+inline constexpr const char* NAD_Input_Name_Key = "ACTIV_NADNAME";
+
 // Activates the named annex. A null name, and "lokale Definitionen" silently, activate "Deutschland";
 // a name that is not in the annex list, or whose file is refused (NAD_Prepare_Active_Annex), activates
 // the annex that stands in for it and tells the user so with the sheet or message box "Warnung"; on
@@ -20,7 +25,7 @@ void NAD_Set_Missing_Annex_Notice(NAD_Missing_Annex_Notice notice);
 
 // Activates the annex named behind the key "ACTIV_NADNAME"; without the key or the name "Deutschland".
 // Result: that of the activation, or of loading "Deutschland".
-int NAD_Read_Input_Name(FILE* stream);
+int NAD_Read_Input_Name(Text_Cursor& c);
 
 // Appends "\n\nACTIV_NADNAME\n" and «name»"\n" with the active name (activating "Deutschland" first
 // when no annex is active); nothing for a null stream.

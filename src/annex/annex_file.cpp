@@ -1,11 +1,14 @@
 #include "annex/annex_file.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "annex/annex_io.h"
+#include "common/cp437.h"
 #include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 
 std::string NAD_Annex_File_Path(int number, const char* stem) {
@@ -46,22 +49,47 @@ int NAD_Write_File(FILE* s, const NAD_Record* r) {
     return bad ? 1 : 0;
 }
 
-int NAD_Read_File(FILE* s, NAD_Record* r) {
-    if (!s || !r) return 0;
-    std::rewind(s);
+namespace {
+
+constexpr std::string_view File_Mark = "NAD/Version";
+
+// One block behind its key line; false when the file holds the key and the block is damaged (a field
+// that is not wholly a number, a block cut short), noted in the cursor.
+bool Read_Block(Text_Cursor& c, const char* key, const std::function<int(Text_Cursor&)>& read) {
+    if (!Find_Key_Line(key, c, nullptr)) return true;
+    const std::size_t start = c.at;
+    if (read(c) != 0 && c.refused == std::string_view::npos) Refuse_Field(c, start);
+    return c.refused == std::string_view::npos;
+}
+
+}  // namespace
+
+int NAD_Read_File(Text_Cursor& c, NAD_Record* r) {
+    if (!r || !c.text.starts_with(File_Mark)) return 0;
+    c.at = File_Mark.size();
     int file_version = 0;
-    if (Scan_Stream(s, "NAD/Version %d", &file_version) != 1) return 0;
-    (void)Scan_Stream(s, "%d", &r->country_type);
+    if (!Read_Int(c, file_version)) {
+        c.refused = std::string_view::npos;
+        return 0;
+    }
+    // The header: country type, «name», variant.
+    if (!Read_Int(c, r->country_type)) return 1;
+    const std::size_t name_at = c.at;
+    if (Peek_Token(c).substr(0, 1) != "«"_cp) {
+        Refuse_Field(c, name_at);
+        return 1;
+    }
     char name[Guillemet_Name_Size];
-    Read_Guillemet_String(s, name);
+    Read_Guillemet_String(c, name);
     NAD_Set_Record_Name(r, name);
-    (void)Scan_Stream(s, "%d", &r->variant);
-    if (Find_Key_Line("#EC0", s, nullptr)) NAD_Read_EC0(s, &r->ec0, 1);
-    if (Find_Key_Line("#EC2", s, nullptr)) NAD_Read_EC2(s, &r->ec2);
-    if (Find_Key_Line("#EC3", s, nullptr)) NAD_Read_EC3(s, &r->ec3, 1);
-    if (Find_Key_Line("#EC5", s, nullptr)) NAD_Read_EC5(s, &r->ec5, 1);
-    if (Find_Key_Line("#EC6", s, nullptr)) NAD_Read_EC6(s, &r->ec6);
-    if (Find_Key_Line("#EC9", s, nullptr)) NAD_Read_EC9(s, &r->ec9);
+    if (!Read_Int(c, r->variant)) return 1;
+    // The EN 1992 reader counts what it read instead of failing; a field it refused is noted.
+    (void)(Read_Block(c, "#EC0", [r](Text_Cursor& s) { return NAD_Read_EC0(s, &r->ec0, 1); }) &&
+           Read_Block(c, "#EC2", [r](Text_Cursor& s) { return (void)NAD_Read_EC2(s, &r->ec2), 0; }) &&
+           Read_Block(c, "#EC3", [r](Text_Cursor& s) { return NAD_Read_EC3(s, &r->ec3, 1); }) &&
+           Read_Block(c, "#EC5", [r](Text_Cursor& s) { return NAD_Read_EC5(s, &r->ec5, 1); }) &&
+           Read_Block(c, "#EC6", [r](Text_Cursor& s) { return NAD_Read_EC6(s, &r->ec6); }) &&
+           Read_Block(c, "#EC9", [r](Text_Cursor& s) { return NAD_Read_EC9(s, &r->ec9); }));
     return 1;
 }
 
@@ -97,12 +125,25 @@ struct File_Part {
     }
 };
 
+// The block key line ("#EC3") that the position lies behind; empty in the header.
+std::string_view Block_Of(std::string_view text, std::size_t at) {
+    for (std::size_t line = text.rfind('\n', at == 0 ? 0 : at - 1); line != std::string_view::npos && line > 0;
+         line = text.rfind('\n', line - 1)) {
+        const std::string_view rest = text.substr(line + 1);
+        if (rest.starts_with("#EC")) return rest.substr(0, std::min(rest.find_first_of(" \t\r\n"), rest.size()));
+    }
+    return {};
+}
+
 // Reads the file over the record. Result: empty when the file was taken, else why it is refused.
-std::string Read_Or_Refuse(FILE* file, NAD_Record& r) {
-    const unsigned long refusals_before = Non_Finite_Refusals();
+std::string Read_Or_Refuse(const std::string& text, NAD_Record& r) {
     NAD_Clear_Refused_Value();
-    if (!NAD_Read_File(file, &r)) return "keine Datei eines nationalen Anhangs";
-    if (Non_Finite_Refusals() != refusals_before) return Format_Text("Wert %s", Last_Non_Finite_Value());
+    Text_Cursor c(text);
+    if (!NAD_Read_File(c, &r)) return "keine Datei eines nationalen Anhangs";
+    if (c.refused != std::string_view::npos) {
+        const std::string_view block = Block_Of(text, c.refused);
+        return block.empty() ? Refusal_Text(c) : std::string(block) + ", " + Refusal_Text(c);
+    }
     return NAD_Refused_Value();
 }
 
@@ -114,10 +155,10 @@ int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* r) {
     last_refusal = NAD_Refusal{};
     if (!r) return 0;
     const std::string path = NAD_Annex_File_Path(number, stem);
-    const NAD_File file = NAD_Open(path, "r");
-    if (!file) return 0;
+    std::string text;
+    if (!NAD_Read_Text(path, text)) return 0;
     const File_Part before(*r);
-    const std::string reason = Read_Or_Refuse(file.get(), *r);
+    const std::string reason = Read_Or_Refuse(text, *r);
     if (!reason.empty()) {
         before.Restore(*r);
         last_refusal = {path, reason};

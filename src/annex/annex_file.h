@@ -15,6 +15,7 @@
 #include <string>
 
 #include "annex/annex_record.h"
+#include "common/text_cursor.h"
 
 // The file of a user annex (number above 0, DRAM/NADS/<number>.NAD) or of a built-in annex (number
 // 0, DATA/NAD/<stem>.NAD); empty when the variable is not set.
@@ -26,20 +27,24 @@ void NAD_Set_File_Block_Defaults(NAD_Record* record);
 // Writes the whole record. Result: 0 written, 1 when a write failed or for a null stream or record.
 int NAD_Write_File(FILE* stream, const NAD_Record* record);
 
-// Reads a whole annex file over a record whose blocks hold their defaults; a missing block keeps
-// them. Result: 0, and the record unchanged, when the file does not begin with "NAD/Version"; else 1.
-int NAD_Read_File(FILE* stream, NAD_Record* record);
+// Reads a whole annex file from the start of its text over a record whose blocks hold their defaults;
+// a missing block keeps them. Result: 0, and the record unchanged, when the text does not begin with
+// "NAD/Version" and a number; else 1. A damaged header or block (a field that is not wholly a number,
+// a block cut short by the end of the file) ends the reading and is noted in the cursor's refusal.
+int NAD_Read_File(Text_Cursor& c, NAD_Record* record);
 
 // Reads the annex file of a list entry into the record and completes it: the user flag, the wind and
 // snow values and the header's variant in every block that takes one. Result: 1 read; 0 when the
 // variable is missing or the file does not open, and 0 when the file is refused (the record is left as
-// it was in both cases). A file is refused as a whole when it is no annex file, when a number in it
-// reads as NaN or infinity, or when a partial or reduction factor lies outside its physical range
+// it was in both cases). A file is refused as a whole when it is no annex file, when its header or a
+// block is damaged (NAD_Read_File: a value such as "1,5", "abc" or "nan", a block that the end of the
+// file cuts short), or when a partial or reduction factor lies outside its range
 // (NAD_Keep_Valid_Factor): an annex is taken whole or not at all.
 int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* record);
 
 // Why the last NAD_Load_Annex_File refused its file: the file, and the value or defect that stood in
-// the way ("EN 1993 γM2 = 0", "Wert nan"); both empty when it refused nothing.
+// the way ("EN 1993 γM2 = 0", "#EC3, Zeile 41: Wert \"1,5\"", "#EC3, Zeile 44: Datei endet
+// vorzeitig"); both empty when it refused nothing.
 struct NAD_Refusal {
     std::string path;
     std::string reason;

@@ -20,7 +20,8 @@ void Keep_In_Range(double& factor, double fallback, const char* name, bool in_ra
 }  // namespace
 
 void NAD_Keep_Valid_Factor(double& factor, double fallback, const char* name) {
-    Keep_In_Range(factor, fallback, name, std::isfinite(factor) && factor >= NAD_Min_Partial_Factor);
+    Keep_In_Range(factor, fallback, name,
+                  std::isfinite(factor) && factor >= NAD_Min_Partial_Factor && factor <= NAD_Max_Partial_Factor);
 }
 
 void NAD_Keep_Valid_Reduction(double& factor, double fallback, const char* name) {
@@ -33,7 +34,12 @@ const std::string& NAD_Refused_Value() { return refused_value; }
 
 NAD_File NAD_Open(const std::string& path, const char* mode) {
     if (path.empty() || !mode) return NAD_File();
-    return NAD_File(Open_For_Reading(path.c_str(), mode));
+    return NAD_File(std::fopen(path.c_str(), mode));
+}
+
+bool NAD_Read_Text(const std::string& path, std::string& text) {
+    text.clear();
+    return !path.empty() && Read_Text_File(path.c_str(), text) == 0;
 }
 
 std::string NAD_Host_Path(const char* variable, const std::string& relative) {
@@ -42,16 +48,7 @@ std::string NAD_Host_Path(const char* variable, const std::string& relative) {
     return std::string(folder) + "/" + relative;
 }
 
-int NAD_Read_Word(FILE* stream, std::string& word, std::size_t limit) {
-    word.clear();
-    if (!stream) return 0;
-    int c;
-    while ((c = std::getc(stream)) != EOF && std::isspace(c)) {
-    }
-    if (c == EOF) return 0;
-    do {
-        if (word.size() < limit) word += static_cast<char>(c);
-    } while ((c = std::getc(stream)) != EOF && !std::isspace(c));
-    if (c != EOF) std::ungetc(c, stream);
-    return 1;
+int NAD_Read_Word(Text_Cursor& c, std::string& word, std::size_t limit) {
+    word.assign(Next_Token(c).substr(0, limit));
+    return word.empty() ? 0 : 1;
 }

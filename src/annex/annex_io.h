@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "common/text_cursor.h"
+
 struct NAD_File_Closer {
     void operator()(FILE* f) const {
         if (f) std::fclose(f);
@@ -16,7 +18,12 @@ struct NAD_File_Closer {
 // An open file that is closed when the handle goes out of scope.
 using NAD_File = std::unique_ptr<FILE, NAD_File_Closer>;
 
+// Opens a file for writing (mode "w" or "a"); null for an empty path.
 NAD_File NAD_Open(const std::string& path, const char* mode);
+
+// Reads a file whole (Read_Text_File). Result: true when read; false for an empty path or a file
+// that cannot be read.
+bool NAD_Read_Text(const std::string& path, std::string& text);
 
 // The folder that the host variable names (DATA, DRAM, EXEC) joined with the relative path by '/';
 // empty when the variable is not set or empty.
@@ -24,15 +31,18 @@ std::string NAD_Host_Path(const char* variable, const std::string& relative);
 
 // Reads the next word (a run of characters that are not white space) after white space. A word
 // longer than limit characters keeps its first limit characters; the rest of it is read and dropped.
-// Result: 1 when a word was read, 0 at the end of the file.
-int NAD_Read_Word(FILE* stream, std::string& word, std::size_t limit = 1000);
+// Result: 1 when a word was read, 0 at the end of the text.
+int NAD_Read_Word(Text_Cursor& c, std::string& word, std::size_t limit = 1000);
 
 // Smallest partial factor that an annex file may set. A smaller value, a negative one or one that is
 // not a number would make the resistances divided by it meaningless (0 divides by zero).
 inline constexpr double NAD_Min_Partial_Factor = 0.001;
+// Largest partial factor: the bound of the window's fields. A larger one (1e9) makes every
+// resistance vanish, so that no verification is made at all.
+inline constexpr double NAD_Max_Partial_Factor = 10.0;
 
-// The physical range of the factors that a block reader takes from a file: a partial factor γ at
-// least NAD_Min_Partial_Factor, a reduction factor α above 0 and at most 1, both finite. A value
+// The physical range of the factors that a block reader takes from a file: a partial factor γ from
+// NAD_Min_Partial_Factor to NAD_Max_Partial_Factor, a reduction factor α above 0 and at most 1. A value
 // outside keeps the field's fallback, its built-in value, and the first such value since
 // NAD_Clear_Refused_Value is noted with its name ("EN 1993 γM2 = 0"), so that the loader of an annex
 // file can refuse the whole file.

@@ -9,7 +9,7 @@
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
 #include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 
 namespace {
@@ -33,11 +33,11 @@ bool Is_Directory(const std::string& path) {
 void Report_Migration_Error(int code) { Print_To_Stream(stdout, "Safeguard_Proper_Version: ERROR %d\n", code); }
 
 // Reads one section of the old file into a scratch record and writes it as annex file k.
-void Migrate_Section(FILE* old_file, int k) {
+void Migrate_Section(Text_Cursor& old_file, int k) {
     NAD_Record scratch;
     NAD_Set_File_Block_Defaults(&scratch);
     scratch.country_type = 0;
-    (void)Scan_Stream(old_file, " %d", &scratch.country_type);
+    (void)Read_Int(old_file, scratch.country_type);
     char name[Guillemet_Name_Size];
     Read_Guillemet_String(old_file, name);
     NAD_Set_Record_Name(&scratch, name);
@@ -68,13 +68,14 @@ bool Safeguard_Proper_Version() {
         Report_Migration_Error(3);
         return false;
     }
-    const NAD_File old_file = NAD_Open(NAD_Host_Path("DRAM", "NADs-EC2.DEF"), "r");
-    if (!old_file) return true;
+    std::string text;
+    if (!NAD_Read_Text(NAD_Host_Path("DRAM", "NADs-EC2.DEF"), text)) return true;
+    Text_Cursor old_file(text);
     char line[300];
     int k = 1;
-    while (Read_Line_Stripped(line, sizeof line, old_file.get())) {
+    while (Read_Line_Stripped(line, sizeof line, old_file)) {
         if (std::strncmp(line, "#NAD", 4) != 0) continue;
-        Migrate_Section(old_file.get(), k);
+        Migrate_Section(old_file, k);
         ++k;
     }
     return true;
@@ -96,15 +97,16 @@ const char* NAD_List_Annexes() {
 
     char line[200];
     char name[Guillemet_Name_Size];
+    std::string text;
     while (entries.size() < static_cast<std::size_t>(NAD_List_Limit)) {
         const int n = static_cast<int>(entries.size()) - 1;   // user annex files 1.NAD, 2.NAD, ...
-        const NAD_File file = NAD_Open(NAD_Annex_File_Path(n, nullptr), "r");
-        if (!file) break;
+        if (!NAD_Read_Text(NAD_Annex_File_Path(n, nullptr), text)) break;
+        Text_Cursor file(text);
         NAD_List_Entry& entry = entries.emplace_back();
-        Read_Line_Bounded(file.get(), line, sizeof line);
+        Read_Line_Bounded(file, line, sizeof line);
         entry.country_type = 0;
-        (void)Scan_Stream(file.get(), " %d", &entry.country_type);
-        Read_Guillemet_String(file.get(), name);
+        (void)Read_Int(file, entry.country_type);
+        Read_Guillemet_String(file, name);
         entry.name = name;
         entry.file_number = n;
     }

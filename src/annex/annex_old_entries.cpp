@@ -12,6 +12,6 @@ void NAD_Write_EC0_Report_If_Used_Old_1(FILE* stream) { NAD_Write_EC0_Report_If_
 
 void NAD_Write_EC0_Report_If_Used_Old_2(FILE* stream) { NAD_Write_EC0_Report_If_Used(stream); }
 
-int NAD_Read_Legacy_Input_Old_1(FILE* stream) { return NAD_Read_Legacy_Input(stream); }
+int NAD_Read_Legacy_Input_Old_1(Text_Cursor& c) { return NAD_Read_Legacy_Input(c); }
 
 int NAD_Old_Entry() { return 0; }

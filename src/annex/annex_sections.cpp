@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "annex/annex_record.h"
 #include "common/key_lines.h"
@@ -25,14 +26,13 @@ void Store_Number(const char* text, int* number) {
 
 }  // namespace
 
-int NAD_Find_Section(FILE* stream, const char* header, const char* stop_key, int* number) {
-    if (!stream || !header) return 0;
-    const long start = std::ftell(stream);
+int NAD_Find_Section(Text_Cursor& c, const char* header, const char* stop_key, int* number) {
+    if (!header) return 0;
+    const std::size_t start = c.at;
     char line[Section_Line_Size];
     for (;;) {
-        if (Read_Next_Line_Bounded(stream, line, Section_Line_Size) == 0) {
-            std::clearerr(stream);
-            if (start >= 0) std::fseek(stream, start, SEEK_SET);
+        if (Read_Next_Line_Bounded(c, line, Section_Line_Size) == 0) {
+            c.at = start;
             return 0;
         }
         if (Starts_With(line, header)) {
@@ -40,7 +40,7 @@ int NAD_Find_Section(FILE* stream, const char* header, const char* stop_key, int
             return 1;
         }
         if (stop_key && *stop_key && Starts_With(line, stop_key)) {
-            if (start >= 0) std::fseek(stream, start, SEEK_SET);
+            c.at = start;
             return 2;
         }
         // The trace shows every line that holds text besides its line end; empty lines are left out.

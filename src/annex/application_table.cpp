@@ -1,6 +1,8 @@
 #include "annex/application_table.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -11,7 +13,7 @@
 #include "annex/annex_io.h"
 #include "common/cp437.h"
 #include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 
 namespace {
@@ -36,11 +38,11 @@ std::string Upper_Case(std::string text) {
 
 // The text behind the key on the first line that starts with it; the stream then stands at the start
 // of the next line. False when no line starts with the key.
-bool Find_Key_Text(FILE* f, const char* key, std::string& rest) {
-    std::rewind(f);
+bool Find_Key_Text(Text_Cursor& f, const char* key, std::string& rest) {
+    f.at = 0;
     char line[Key_Line_Piece + 1];
     const std::size_t n = std::strlen(key);
-    while (std::feof(f) == 0) {
+    for (;;) {
         if (Read_Next_Line_Bounded(f, line, sizeof line) == 0) break;
         if (std::strncmp(line, key, n) == 0) {
             rest = line + n;
@@ -52,7 +54,7 @@ bool Find_Key_Text(FILE* f, const char* key, std::string& rest) {
 
 // A «» name that stands on the key line behind the key or else on the next line; the fallback when
 // the key or the name is missing.
-std::string Keyed_Name(FILE* f, const char* key, const std::string& fallback) {
+std::string Keyed_Name(Text_Cursor& f, const char* key, const std::string& fallback) {
     std::string rest;
     if (!Find_Key_Text(f, key, rest)) return fallback;
     const std::size_t open = rest.find(Open_Mark);
@@ -67,7 +69,7 @@ std::string Keyed_Name(FILE* f, const char* key, const std::string& fallback) {
 
 // The words of a "#NADS" line: those behind the number on the key line, then those of the following
 // lines, at most ten in all.
-std::vector<std::string> Flag_Words(FILE* f, const char* rest_of_key_line) {
+std::vector<std::string> Flag_Words(Text_Cursor& f, const char* rest_of_key_line) {
     std::vector<std::string> words;
     std::string word;
     for (const char* p = rest_of_key_line; *p && words.size() < 10;) {
@@ -83,19 +85,28 @@ std::vector<std::string> Flag_Words(FILE* f, const char* rest_of_key_line) {
 // The number of a description file APP<nnnn>.DEF: an int of at most four characters (sign included)
 // from the fourth character on, after white space; 0 when none converts.
 int File_Number(const char* file_name) {
+    const std::size_t length = std::strlen(file_name);
+    if (length < 3) return 0;
+    const char* p = file_name + 3;
+    const char* const end = file_name + length;
+    while (p < end && Is_Text_Space(*p)) ++p;
+    // At most four characters, a sign among them.
+    const char* const last = std::min(p + 4, end);
+    const char* const digits = p < last && *p == '+' ? p + 1 : p;
     int n = 0;
-    if (std::strlen(file_name) < 3 || Scan_Text(file_name + 3, "%4d", &n) != 1) return 0;
-    return n;
+    const auto [stop, ec] = std::from_chars(digits, last, n);
+    return ec == std::errc{} ? n : 0;
 }
 
 // Reads one description file into a new row; files without annex use are left out.
 void Read_Description(const std::string& folder, const char* folder_name, const char* file_name) {
     const int number = File_Number(file_name);
     if (number <= 0 || static_cast<int>(rows.size()) >= NAD_Application_Limit) return;
-    const NAD_File f = NAD_Open(folder + "/" + file_name, "r");
-    if (!f) return;
+    std::string text;
+    if (!NAD_Read_Text(folder + "/" + file_name, text)) return;
+    Text_Cursor f(text);
     std::string rest;
-    if (!Find_Key_Text(f.get(), "#NADS", rest)) return;
+    if (!Find_Key_Text(f, "#NADS", rest)) return;
     char* after_number = nullptr;
     errno = 0;
     const long value = std::strtol(rest.c_str(), &after_number, 10);
@@ -105,7 +116,7 @@ void Read_Description(const std::string& folder, const char* folder_name, const 
     NAD_Application_Entry row;
     if (nads < 0) {
         row.has_flags = 1;
-        const std::vector<std::string> words = Flag_Words(f.get(), after_number);
+        const std::vector<std::string> words = Flag_Words(f, after_number);
         for (std::size_t slot = 0; slot < words.size(); ++slot) {
             const std::string& word = words[slot];
             if (word.size() > 1 || word == "1") {
@@ -116,9 +127,9 @@ void Read_Description(const std::string& folder, const char* folder_name, const 
     } else {
         row.mask = nads;
     }
-    row.name = Upper_Case(Keyed_Name(f.get(), "#NAME", folder_name));
-    row.service = Keyed_Name(f.get(), "#SERVICE", "Bauteil");
-    row.service = Keyed_Name(f.get(), "#GROUP", row.service);
+    row.name = Upper_Case(Keyed_Name(f, "#NAME", folder_name));
+    row.service = Keyed_Name(f, "#SERVICE", "Bauteil");
+    row.service = Keyed_Name(f, "#GROUP", row.service);
     row.number = number;
     rows.push_back(std::move(row));
 }

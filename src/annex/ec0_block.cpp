@@ -5,7 +5,7 @@
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
 #include "annex/annex_sections.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 
 namespace {
@@ -64,9 +64,9 @@ constexpr double Rail_A[3] = {0.8, 0.7, 0.6};
 // The row of the pedestrian traffic, missing from bridge tables of version 3 and older (0-based).
 constexpr int Pedestrian_Row = 7;
 
-void Read_Pair(FILE* s, double* pair) { (void)Scan_Stream(s, "%lf%lf", &pair[0], &pair[1]); }
+bool Read_Pair(Text_Cursor& s, double* pair) { return Read_Real(s, pair[0]) && Read_Real(s, pair[1]); }
 
-void Read_Triple(FILE* s, double* t) { (void)Scan_Stream(s, "%lf%lf%lf", &t[0], &t[1], &t[2]); }
+bool Read_Triple(Text_Cursor& s, double* t) { return Read_Real(s, t[0]) && Read_Real(s, t[1]) && Read_Real(s, t[2]); }
 
 bool Differ(double a, double b) { return NAD_Differ(a, b); }
 
@@ -124,8 +124,8 @@ int NAD_Write_EC0(FILE* s, const NAD_EC0_Block* b) {
     return bad;
 }
 
-int NAD_Read_EC0(FILE* s, NAD_EC0_Block* b, int mode) {
-    if (!s || !b) return 1;
+int NAD_Read_EC0(Text_Cursor& s, NAD_EC0_Block* b, int mode) {
+    if (!b) return 1;
     int section_version = 1;
     if (mode == 0 && NAD_Find_Section(s, " Lastfaktoren", "#NAD", &section_version) != 1) {
         if (NAD_Trace_Switch) Print_To_Stream(stdout, " EC0:            (failed)\n");
@@ -133,32 +133,40 @@ int NAD_Read_EC0(FILE* s, NAD_EC0_Block* b, int mode) {
     }
     if (NAD_Trace_Switch) Print_To_Stream(stdout, " EC0: version=%2d  (ok)\n", section_version);
 
-    // Older sections carry only the persistent building table.
+    // Older sections carry only the persistent building table. A value that is not a number ends
+    // the read; the values behind it keep their defaults.
     const int tables = section_version > 0 ? NAD_EC0_Situations : 1;
     for (int t = 0; t < tables; ++t)
-        for (auto& pair : b->building_gamma[t]) Read_Pair(s, pair);
-    for (auto& row : b->building_psi) Read_Triple(s, row);
+        for (auto& pair : b->building_gamma[t])
+            if (!Read_Pair(s, pair)) return 1;
+    for (auto& row : b->building_psi)
+        if (!Read_Triple(s, row)) return 1;
 
     b->version = 2;
-    if (Scan_Stream(s, "%d", &b->version) != 1) return 1;
+    if (!Read_Int(s, b->version)) return 1;
 
     for (auto& table : b->bridge_gamma) {
         if (b->version >= 4) {
-            for (auto& pair : table) Read_Pair(s, pair);
+            for (auto& pair : table)
+                if (!Read_Pair(s, pair)) return 1;
         } else {
             // Stored without the pedestrian row, which then takes the values of road traffic.
             for (int r = 0; r < NAD_EC0_Bridge_Actions; ++r)
-                if (r != Pedestrian_Row) Read_Pair(s, table[r]);
+                if (r != Pedestrian_Row && !Read_Pair(s, table[r])) return 1;
             table[Pedestrian_Row][0] = table[Pedestrian_Row - 1][0];
             table[Pedestrian_Row][1] = table[Pedestrian_Row - 1][1];
         }
     }
-    for (auto& row : b->road_psi) Read_Triple(s, row);
-    for (auto& row : b->foot_psi) Read_Triple(s, row);
-    for (auto& row : b->rail_psi) Read_Triple(s, row);
-    Read_Triple(s, b->rail_a);
+    for (auto& row : b->road_psi)
+        if (!Read_Triple(s, row)) return 1;
+    for (auto& row : b->foot_psi)
+        if (!Read_Triple(s, row)) return 1;
+    for (auto& row : b->rail_psi)
+        if (!Read_Triple(s, row)) return 1;
+    if (!Read_Triple(s, b->rail_a)) return 1;
     if (b->version >= 5)
-        for (auto& row : b->building_psi) (void)Scan_Stream(s, "%lf", &row[3]);
+        for (auto& row : b->building_psi)
+            if (!Read_Real(s, row[3])) return 1;
     return 0;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 // Design situations of the partial-factor tables, in file order.
 inline constexpr int NAD_EC0_Situations = 4;  // persistent/transient, accidental, earthquake, serviceability
 inline constexpr int NAD_EC0_Building_Actions = 7;
@@ -37,7 +39,7 @@ int NAD_Write_EC0(FILE* stream, const NAD_EC0_Block* block);
 // Reads over the values the block holds. Mode 1: the block of an annex file from behind its key
 // line; mode 0: the " Lastfaktoren" part of an old annex section. Result: 0 read, 1 when the part
 // was missing or its version did not convert.
-int NAD_Read_EC0(FILE* stream, NAD_EC0_Block* block, int mode);
+int NAD_Read_EC0(Text_Cursor& s, NAD_EC0_Block* block, int mode);
 
 // 1 when any value differs by more than 0.0001 (the block version takes no part) or a block is null;
 // 0 otherwise.

@@ -9,7 +9,7 @@
 
 #include "annex/annex_io.h"
 #include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool Starts_With(const std::string& line, const char* key) { return line.compare
 
 // Reads one line of at most NAD_EC1_Line_Limit characters without its line end (the rest of a longer
 // line is skipped). Result: false at the end of the file.
-bool Read_Line(FILE* s, std::string& text) {
+bool Read_Line(Text_Cursor& s, std::string& text) {
     char line[NAD_EC1_Line_Limit + 1];
     if (Read_Next_Line_Bounded(s, line, sizeof line) <= 0) return false;
     text = line;
@@ -50,14 +50,14 @@ NAD_EC1_Table* Table(const NAD_EC1_Block& b, int n) {
 
 // One table of the definition file, from the line after its key. Null when a line is missing, a
 // number does not convert, the size lies outside 1 to NAD_EC1_Max_Cells or memory is short.
-std::unique_ptr<NAD_EC1_Table> Read_Table_Definition(FILE* s) {
+std::unique_ptr<NAD_EC1_Table> Read_Table_Definition(Text_Cursor& s) {
     std::unique_ptr<NAD_EC1_Table> t(new (std::nothrow) NAD_EC1_Table);
     if (!t) return nullptr;
     if (!Read_Line(s, t->title) || !Read_Line(s, t->second_line)) return nullptr;
     int* L = t->layout;
-    if (Scan_Stream(s, "%d%d%d%d", &L[0], &L[1], &L[2], &L[3]) != 4) return nullptr;
-    if (Scan_Stream(s, "%d%d%d%d", &L[4], &L[5], &L[6], &L[7]) != 4) return nullptr;
-    if (Scan_Stream(s, "%d%d", &t->rows, &t->columns) != 2) return nullptr;
+    if (!(Read_Int(s, L[0]) && Read_Int(s, L[1]) && Read_Int(s, L[2]) && Read_Int(s, L[3]))) return nullptr;
+    if (!(Read_Int(s, L[4]) && Read_Int(s, L[5]) && Read_Int(s, L[6]) && Read_Int(s, L[7]))) return nullptr;
+    if (!(Read_Int(s, t->rows) && Read_Int(s, t->columns))) return nullptr;
     if (!NAD_Read_Word(s, t->unit_word, Unit_Word_Limit)) return nullptr;
     // Right and bottom become width and height.
     if (__builtin_sub_overflow(L[4], L[0], &L[4]) || __builtin_sub_overflow(L[5], L[1], &L[5])) return nullptr;
@@ -68,22 +68,22 @@ std::unique_ptr<NAD_EC1_Table> Read_Table_Definition(FILE* s) {
 }
 
 // "~DATA": a form number and the two values.
-bool Read_Data(FILE* s, NAD_EC1_Block& b) {
+bool Read_Data(Text_Cursor& s, NAD_EC1_Block& b) {
     int form = 0;
     int d[2] = {};
-    if (Scan_Stream(s, "%d%d%d", &form, &d[0], &d[1]) != 3) return false;
+    if (!(Read_Int(s, form) && Read_Int(s, d[0]) && Read_Int(s, d[1]))) return false;
     b.data[0] = d[0];
     b.data[1] = d[1];
     return true;
 }
 
 // "~TAB<n>": the current text and the values of a table the block defines.
-bool Read_Table_Values(FILE* s, NAD_EC1_Table& t) {
+bool Read_Table_Values(Text_Cursor& s, NAD_EC1_Table& t) {
     std::string text;
     if (!Read_Line(s, text)) return false;
     std::vector<double> values(t.values.size());
     for (double& v : values)
-        if (Scan_Stream(s, "%lf", &v) != 1) return false;
+        if (!Read_Real(s, v)) return false;
     t.current_text = std::move(text);
     t.values = std::move(values);
     t.has_values = 1;
@@ -91,14 +91,14 @@ bool Read_Table_Values(FILE* s, NAD_EC1_Table& t) {
 }
 
 // "~TAB99": a count (at most the ten places of the list), a spare number and the list.
-bool Read_List(FILE* s, NAD_EC1_Block& b) {
+bool Read_List(Text_Cursor& s, NAD_EC1_Block& b) {
     int count = 0;
     int spare = 0;
-    if (Scan_Stream(s, "%d%d", &count, &spare) != 2) return false;
+    if (!(Read_Int(s, count) && Read_Int(s, spare))) return false;
     count = std::clamp(count, 0, NAD_EC1_Table_Count);
     int list[NAD_EC1_Table_Count];
     for (int k = 0; k < count; ++k)
-        if (Scan_Stream(s, "%d", &list[k]) != 1) return false;
+        if (!Read_Int(s, list[k])) return false;
     std::copy(list, list + count, b.tab99);
     return true;
 }
@@ -119,16 +119,17 @@ bool Same_Size(const NAD_EC1_Table& a, const NAD_EC1_Table& b) {
 
 int NAD_Load_EC1_Definitions(NAD_EC1_Block* b) {
     if (!b) return 0;
-    const NAD_File f = NAD_Open(NAD_Host_Path("DATA", Definition_File), "r");
-    if (!f) return 0;
+    std::string text;
+    if (!NAD_Read_Text(NAD_Host_Path("DATA", Definition_File), text)) return 0;
+    Text_Cursor f(text);
     NAD_Free_EC1_Tables(b);
     std::fill(std::begin(b->tab99), std::end(b->tab99), 0);
     int count = 0;
     std::string line;
-    while (Read_Line(f.get(), line)) {
+    while (Read_Line(f, line)) {
         int n = 0;
         if (!Starts_With(line, "#TAB") || !Table_Number(line, n) || n < 1 || n > NAD_EC1_Table_Count) continue;
-        std::unique_ptr<NAD_EC1_Table> table = Read_Table_Definition(f.get());
+        std::unique_ptr<NAD_EC1_Table> table = Read_Table_Definition(f);
         if (!table) break;
         b->tables[n - 1] = std::move(table);
         ++count;
@@ -151,31 +152,32 @@ void NAD_Load_EC1_Values(int annex_number, const char* annex_name, NAD_EC1_Block
 
 int NAD_Find_EC1_Section(const char* file_name, const char* annex_name, NAD_EC1_Block* b) {
     if (!file_name || !annex_name || !b) return 0;
-    const NAD_File f = NAD_Open(file_name, "r");
-    if (!f) return 0;
+    std::string text;
+    if (!NAD_Read_Text(file_name, text)) return 0;
+    Text_Cursor f(text);
     int sections = 0;
     std::string line;
-    while (Seek_Key_Line(f.get(), "#NAD", 0)) {
-        if (!Read_Line(f.get(), line)) break;
+    while (Seek_Key_Line(f, "#NAD", 0)) {
+        if (!Read_Line(f, line)) break;
         if (!Starts_With(line, annex_name)) continue;
         int kind = 0;
-        if (Scan_Stream(f.get(), "%d", &kind) == 1) b->kind = kind;
-        NAD_Read_EC1_Values(f.get(), b);
+        if (Read_Int(f, kind)) b->kind = kind;
+        NAD_Read_EC1_Values(f, b);
         ++sections;
     }
     return sections;
 }
 
-int NAD_Read_EC1_Values(FILE* s, NAD_EC1_Block* b) {
-    if (!s || !b) return 1;
+int NAD_Read_EC1_Values(Text_Cursor& s, NAD_EC1_Block* b) {
+    if (!b) return 1;
     int result = 0;
     std::string line;
     for (;;) {
-        const long at = std::ftell(s);
+        const std::size_t at = s.at;
         if (!Read_Line(s, line)) break;
         if (Starts_With(line, "#NAD")) {
             // The next section begins: leave its key line to the caller.
-            if (at >= 0) std::fseek(s, at, SEEK_SET);
+            s.at = at;
             break;
         }
         bool complete = true;

@@ -23,6 +23,8 @@
 
 #include <array>
 #include <cstdio>
+
+#include "common/text_cursor.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +77,7 @@ int NAD_Find_EC1_Section(const char* file_name, const char* annex_name, NAD_EC1_
 // Reads the items of one section up to the next "#NAD" line (left unread) or the end of the file. An
 // item takes effect only when it is complete; a "~TAB" item of a table the block does not define is
 // skipped. Result: 0 when every item was complete, 1 otherwise or for a null argument.
-int NAD_Read_EC1_Values(FILE* stream, NAD_EC1_Block* block);
+int NAD_Read_EC1_Values(Text_Cursor& s, NAD_EC1_Block* block);
 
 // Kind 2 and the values of table 9 dropped for a nonzero variant (German annex), kind 1 and the values
 // of table 8 dropped otherwise.

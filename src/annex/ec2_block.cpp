@@ -7,7 +7,7 @@
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
 #include "common/cp437.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 
 namespace {
@@ -164,29 +164,31 @@ void Keep_Valid_Factors(NAD_EC2_Block& b) {
 }
 
 // One scan of a value group; a group that converts only in part ends the read.
+// One group of values read in the order given; a group that reads only in part ends the read.
 struct Group_Reader {
-    FILE* s;
+    Text_Cursor& s;
     bool failed = false;
-    int failed_count = 0;  // values the failed scan converted, less 1 for a single value
+    int failed_count = 0;  // values the failed group read, less 1 for a single value
 
     bool Fail(int expected, int converted) {
         failed = true;
         failed_count = expected == 1 ? converted - 1 : converted;
         return false;
     }
-    bool Scan(int expected, const char* format, auto... targets) {
+    template <typename... Values>
+    bool Scan(Values&... values) {
         if (failed) return false;
-        const int n = Scan_Stream(s, format, targets...);
-        return n == expected ? true : Fail(expected, n < 0 ? 0 : n);
+        int converted = 0;
+        const bool read = (... && (Read_Field(s, values) && ++converted));
+        return read ? true : Fail(static_cast<int>(sizeof...(Values)), converted);
     }
     bool Pairs(double (&a)[4], double (&b)[4]) {
         for (int k = 0; k < 4; ++k)
-            if (!Scan(2, "%lf%lf", &a[k], &b[k])) return false;
+            if (!Scan(a[k], b[k])) return false;
         return true;
     }
     bool Twelve(double (&v)[12]) {
-        return Scan(12, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
-                    &v[7], &v[8], &v[9], &v[10], &v[11]);
+        return Scan(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
     }
 };
 
@@ -250,92 +252,91 @@ void Complete_Older_Version(NAD_EC2_Block& b, int V) {
 
 // Lines 1 to 30 of the stored block; false when a group did not convert.
 bool Read_Lines(Group_Reader& r, NAD_EC2_Block& b, int& V) {
-    FILE* s = r.s;
+    Text_Cursor& s = r.s;
     double* k = b.k_redistribution;
     // Lines 1 to 7, present in every version.
-    if (!r.Scan(2, "%d%d", &b.k2_form, &b.k4_form) || !r.Scan(2, "%d%d", &b.As_min_beam_form, &b.v_min_form) ||
-        !r.Scan(2, "%d%d", &b.nu_form, &b.v_l_min_form) || !r.Scan(2, "%d%d", &b.nu_l_form, &b.nu_1_form) ||
-        !r.Scan(2, "%d%lf", &b.rho_w_min_form, &b.delta_c_dev) ||
-        !r.Scan(2, "%lf%lf", &b.delta_c_dur_st, &b.delta_c_dur_add) ||
-        !r.Scan(2, "%lf%lf", &b.gamma_F_fat, &b.alpha_ct))
+    if (!r.Scan(b.k2_form, b.k4_form) || !r.Scan(b.As_min_beam_form, b.v_min_form) ||
+        !r.Scan(b.nu_form, b.v_l_min_form) || !r.Scan(b.nu_l_form, b.nu_1_form) ||
+        !r.Scan(b.rho_w_min_form, b.delta_c_dev) ||
+        !r.Scan(b.delta_c_dur_st, b.delta_c_dur_add) ||
+        !r.Scan(b.gamma_F_fat, b.alpha_ct))
         return false;
-    if (!r.Scan(2, "%lf%lf", &b.As_min_beam, &b.rho_w_min) ||
-        !r.Scan(2, "%lf%lf", &b.cot_theta_f_tension, &b.cot_theta_f_compression) ||
-        !r.Scan(2, "%lf%lf", &k[0], &k[1]) || !r.Scan(2, "%lf%lf", &k[2], &k[3]))
+    if (!r.Scan(b.As_min_beam, b.rho_w_min) ||
+        !r.Scan(b.cot_theta_f_tension, b.cot_theta_f_compression) ||
+        !r.Scan(k[0], k[1]) || !r.Scan(k[2], k[3]))
         return false;
-    if (!r.Scan(2, "%lf%lf", &k[4], &k[5]) || !r.Scan(2, "%lf%lf", &b.nu_T, &b.C_Rd_c) ||
-        !r.Scan(2, "%lf%lf", &b.v_min, &b.k1_shear) || !r.Scan(2, "%lf%lf", &b.nu, &b.C_lRd_c) ||
-        !r.Scan(2, "%lf%lf", &b.v_l_min, &b.k_l1))
+    if (!r.Scan(k[4], k[5]) || !r.Scan(b.nu_T, b.C_Rd_c) ||
+        !r.Scan(b.v_min, b.k1_shear) || !r.Scan(b.nu, b.C_lRd_c) ||
+        !r.Scan(b.v_l_min, b.k_l1))
         return false;
     // The fourth value of line 4 is read as a word: version 12 stored something else there.
-    if (!r.Scan(2, "%lf%lf", &b.nu_l, &b.cot_theta_min) || !r.Scan(1, "%lf", &b.cot_theta_max)) return false;
-    std::string word;
-    if (!NAD_Read_Word(s, word, 100)) return r.Fail(1, 0);
-    if (!r.Scan(2, "%lf%lf", &b.nu_1, &b.alpha_cw) || !r.Scan(2, "%lf%lf", &b.k_flange, &b.k1_fatigue) ||
-        !r.Scan(2, "%lf%lf", &b.k3_cracks, &b.k4_cracks))
+    if (!r.Scan(b.nu_l, b.cot_theta_min) || !r.Scan(b.cot_theta_max)) return false;
+    const std::size_t word_at = s.at;
+    const std::string_view word = Next_Token(s);
+    if (word.empty()) return r.Fail(1, Refuse_Field(s, word_at));
+    if (!r.Scan(b.nu_1, b.alpha_cw) || !r.Scan(b.k_flange, b.k1_fatigue) ||
+        !r.Scan(b.k3_cracks, b.k4_cracks))
         return false;
     for (int j = 0; j < 4; ++j)
-        if (!r.Scan(2, "%lf%lf", &b.c_joint[j], &b.mu_joint[j])) return false;
+        if (!r.Scan(b.c_joint[j], b.mu_joint[j])) return false;
     if (!r.Twelve(b.c_min_dur) || !r.Twelve(b.delta_c_dur_gamma)) return false;
 
-    if (!r.Scan(1, "%d", &V)) return false;
-    if (V != 12 && Scan_Text(word.c_str(), "%lf", &b.reserved_value_2) != 1) return r.Fail(1, 0);
+    if (!r.Scan(V)) return false;
+    if (V != 12 && !Real_Of(word, b.reserved_value_2)) return r.Fail(1, Refuse_Field(s, word_at));
     if (V <= 0) return true;
 
-    if (!r.Scan(2, "%d%lf", &b.nu_1l_form, &b.nu_1l)) return false;
+    if (!r.Scan(b.nu_1l_form, b.nu_1l)) return false;
     if (V == 12) {
-        (void)Scan_Stream(s, "%*s");
-    } else if (!r.Scan(1, "%lf", &b.reserved_value_1)) {
+        Next_Token(s);
+    } else if (!r.Scan(b.reserved_value_1)) {
         return false;
     }
-    if (V >= 2 && !r.Scan(4, "%d%lf%d%lf", &b.As_min_column_form, &b.As_min_column, &b.As_vmin_wall_form,
-                          &b.As_vmin_wall))
+    if (V >= 2 && !r.Scan(b.As_min_column_form, b.As_min_column, b.As_vmin_wall_form, b.As_vmin_wall))
         return false;
     if (V >= 3) {
-        if (!r.Scan(3, "%d%lf%d", &b.thermal_form, &b.thermal_x, &b.steel_class_fire)) return false;
-        if (V == 19 && !r.Scan(1, "%lf", &b.gamma_M_fi)) return false;
+        if (!r.Scan(b.thermal_form, b.thermal_x, b.steel_class_fire)) return false;
+        if (V == 19 && !r.Scan(b.gamma_M_fi)) return false;
     }
-    if (V >= 4 && !r.Scan(5, "%lf%lf%lf%lf%lf", &b.K[0], &b.K[1], &b.K[2], &b.K[3], &b.K[4])) return false;
-    if (V >= 5 && !r.Scan(3, "%lf%lf%lf", &b.alpha_cc, &b.alpha_cc_pl, &b.alpha_ct_pl)) return false;
-    if (V >= 6 && !r.Scan(1, "%lf", &b.k_p)) return false;
+    if (V >= 4 && !r.Scan(b.K[0], b.K[1], b.K[2], b.K[3], b.K[4])) return false;
+    if (V >= 5 && !r.Scan(b.alpha_cc, b.alpha_cc_pl, b.alpha_ct_pl)) return false;
+    if (V >= 6 && !r.Scan(b.k_p)) return false;
     if (V >= 7) {
-        if (!r.Scan(4, "%lf%lf%lf%lf", &b.beta_1, &b.nu_l_T, &b.k1_spacing, &b.beta_2)) return false;
+        if (!r.Scan(b.beta_1, b.nu_l_T, b.k1_spacing, b.beta_2)) return false;
         if (V == 12) {
-            (void)Scan_Stream(s, "%*s%*s");
-        } else if (!r.Scan(2, "%lf%lf", &b.gamma_c_sls, &b.gamma_s_sls)) {
+            Next_Token(s);
+            Next_Token(s);
+        } else if (!r.Scan(b.gamma_c_sls, b.gamma_s_sls)) {
             return false;
         }
-        if (!r.Scan(2, "%lf%lf", &b.column_lower_bound, &b.beam_lower_bound)) return false;
+        if (!r.Scan(b.column_lower_bound, b.beam_lower_bound)) return false;
         if (!r.Pairs(b.gamma_c, b.gamma_s)) return false;
-        if (!r.Scan(2, "%d%d", &b.reserved_choice, &b.variant)) return false;
-        if (!r.Scan(4, "%lf%lf%lf%lf", &b.nu_joint[0], &b.nu_joint[1], &b.nu_joint[2], &b.nu_joint[3])) return false;
-        if (!r.Scan(2, "%lf%lf", &b.alpha_lcc, &b.alpha_lct)) return false;
+        if (!r.Scan(b.reserved_choice, b.variant)) return false;
+        if (!r.Scan(b.nu_joint[0], b.nu_joint[1], b.nu_joint[2], b.nu_joint[3])) return false;
+        if (!r.Scan(b.alpha_lcc, b.alpha_lct)) return false;
     }
-    if (V >= 8 && !r.Scan(2, "%d%lf", &b.hsc_class_fire, &b.k_fire_columns)) return false;
-    if (V >= 9 && !r.Scan(1, "%lf", &b.gamma_cE)) return false;
-    if (V >= 10 && !r.Scan(1, "%lf", &b.k_m_fire_beams)) return false;
-    if (V >= 11 && !r.Scan(2, "%d%lf", &b.lambda_lim_form, &b.lambda_lim)) return false;
-    if (V >= 12 && !r.Scan(1, "%lf", &b.reserved_factor)) return false;
+    if (V >= 8 && !r.Scan(b.hsc_class_fire, b.k_fire_columns)) return false;
+    if (V >= 9 && !r.Scan(b.gamma_cE)) return false;
+    if (V >= 10 && !r.Scan(b.k_m_fire_beams)) return false;
+    if (V >= 11 && !r.Scan(b.lambda_lim_form, b.lambda_lim)) return false;
+    if (V >= 12 && !r.Scan(b.reserved_factor)) return false;
     if (V >= 15) {
-        if (!r.Scan(12, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &b.bridge_alpha_cc, &b.bridge_alpha_ct,
-                    &b.bridge_C_Rd_c, &b.bridge_v_min, &b.bridge_k1, &b.bridge_cot_theta_min,
-                    &b.bridge_cot_theta_max, &b.bridge_alpha_cw, &b.bridge_nu_1, &b.bridge_k1_fatigue,
-                    &b.bridge_As_min_column, &b.bridge_column_lower_bound))
+        if (!r.Scan(b.bridge_alpha_cc, b.bridge_alpha_ct, b.bridge_C_Rd_c, b.bridge_v_min, b.bridge_k1,
+                    b.bridge_cot_theta_min, b.bridge_cot_theta_max, b.bridge_alpha_cw, b.bridge_nu_1,
+                    b.bridge_k1_fatigue, b.bridge_As_min_column, b.bridge_column_lower_bound))
             return false;
-        if (!r.Scan(3, "%d%d%d", &b.bridge_As_min_column_form, &b.bridge_v_min_form, &b.bridge_nu_1_form))
+        if (!r.Scan(b.bridge_As_min_column_form, b.bridge_v_min_form, b.bridge_nu_1_form))
             return false;
     }
-    if (V >= 16 && !r.Scan(5, "%lf%lf%lf%lf%lf", &b.k_stress[0], &b.k_stress[1], &b.k_stress[2], &b.k_stress[3],
-                           &b.k_stress[4]))
+    if (V >= 16 && !r.Scan(b.k_stress[0], b.k_stress[1], b.k_stress[2], b.k_stress[3], b.k_stress[4]))
         return false;
     if (V >= 17) {
         if (!r.Pairs(b.bridge_gamma_c, b.bridge_gamma_s)) return false;
-        if (!r.Scan(2, "%lf%lf", &b.r_sup_pretensioned, &b.r_inf_pretensioned) ||
-            !r.Scan(2, "%lf%lf", &b.r_sup_post_tensioned, &b.r_inf_post_tensioned))
+        if (!r.Scan(b.r_sup_pretensioned, b.r_inf_pretensioned) ||
+            !r.Scan(b.r_sup_post_tensioned, b.r_inf_post_tensioned))
             return false;
     }
-    if (V >= 18 && !r.Scan(1, "%lf", &b.theta_0_denominator)) return false;
-    if (V >= 20 && !r.Scan(1, "%lf", &b.gamma_M_fi)) return false;
+    if (V >= 18 && !r.Scan(b.theta_0_denominator)) return false;
+    if (V >= 20 && !r.Scan(b.gamma_M_fi)) return false;
     return true;
 }
 
@@ -486,8 +487,8 @@ int NAD_Write_EC2(FILE* s, const NAD_EC2_Block* b) {
     return ok ? 0 : 1;
 }
 
-int NAD_Read_EC2(FILE* s, NAD_EC2_Block* b) {
-    if (!s || !b) return 0;
+int NAD_Read_EC2(Text_Cursor& s, NAD_EC2_Block* b) {
+    if (!b) return 0;
     NAD_Set_EC2_Defaults(b);
     Group_Reader reader{s};
     int V = 0;

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 struct NAD_EC2_Block {
     int variant;  // 0 recommended rules; nonzero the rules of the German annex
     int version;  // block version as last read
@@ -135,7 +137,7 @@ int NAD_Write_EC2(FILE* stream, const NAD_EC2_Block* block);
 // completes what older versions lack. Result: the number of invalid codes found (0 for a null
 // stream or block); after a value group that did not convert, the count that conversion returned
 // (less 1 for a single value).
-int NAD_Read_EC2(FILE* stream, NAD_EC2_Block* block);
+int NAD_Read_EC2(Text_Cursor& s, NAD_EC2_Block* block);
 
 // Sets the fixed values and counts the codes outside their ranges; with fix nonzero each invalid
 // code takes its fallback. Result: the count; 0 for a null block.

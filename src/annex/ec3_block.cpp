@@ -4,7 +4,7 @@
 
 #include "annex/annex_io.h"
 #include "annex/annex_sections.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 
 namespace {
@@ -64,37 +64,36 @@ void Keep_Valid_Factors(NAD_EC3_8_Record& r) {
 }
 
 // The values of an EC3_1 record after its version; 0 read, 1 a required value did not convert.
-int Read_EC3_1_Values(FILE* s, NAD_EC3_1_Record& r, int version) {
-    if (Scan_Stream(s, "%lf", &r.gamma_M0) != 1) return 1;
-    if (Scan_Stream(s, "%lf", &r.gamma_M1) != 1) return 1;
-    if (Scan_Stream(s, "%lf", &r.gamma_M2) != 1) return 1;
+int Read_EC3_1_Values(Text_Cursor& s, NAD_EC3_1_Record& r, int version) {
+    if (!Read_Real(s, r.gamma_M0)) return 1;
+    if (!Read_Real(s, r.gamma_M1)) return 1;
+    if (!Read_Real(s, r.gamma_M2)) return 1;
     if (version >= 1) {
-        if (Scan_Stream(s, "%lf", &r.gamma_M0_acc) != 1) return 1;
-        if (Scan_Stream(s, "%lf", &r.gamma_M1_acc) != 1) return 1;
-        if (Scan_Stream(s, "%lf", &r.gamma_M2_acc) != 1) return 1;
+        if (!Read_Real(s, r.gamma_M0_acc)) return 1;
+        if (!Read_Real(s, r.gamma_M1_acc)) return 1;
+        if (!Read_Real(s, r.gamma_M2_acc)) return 1;
     }
-    if (version >= 2 && Scan_Stream(s, "%d", &r.apply_f_to_chi_LT) != 1) return 1;
-    if (version >= 3 && Scan_Stream(s, "%lf", &r.gamma_M_fi) != 1) return 1;
-    if (version >= 4 && Scan_Stream(s, "%lf%lf%d%lf%d%lf", &r.lambda_LT0, &r.beta, &r.f_given, &r.f,
-                                    &r.kc_from_table, &r.kc) != 6)
+    if (version >= 2 && !Read_Int(s, r.apply_f_to_chi_LT)) return 1;
+    if (version >= 3 && !Read_Real(s, r.gamma_M_fi)) return 1;
+    if (version >= 4 && !(Read_Real(s, r.lambda_LT0) && Read_Real(s, r.beta) && Read_Int(s, r.f_given) &&
+                          Read_Real(s, r.f) && Read_Int(s, r.kc_from_table) && Read_Real(s, r.kc)))
         return 1;
-    if (version >= 5) {
-        // A failed conversion here leaves the remaining denominators at their defaults.
-        for (double& e : r.e0_elastic) (void)Scan_Stream(s, " %lf", &e);
-        for (double& e : r.e0_plastic) (void)Scan_Stream(s, " %lf", &e);
-    }
+    if (version >= 5)
+        for (double* e : {r.e0_elastic, r.e0_plastic})
+            for (int k = 0; k < 5; ++k)
+                if (!Read_Real(s, e[k])) return 1;
     return 0;
 }
 
-int Read_EC3_8_Values(FILE* s, NAD_EC3_8_Record& r, int version) {
+int Read_EC3_8_Values(Text_Cursor& s, NAD_EC3_8_Record& r, int version) {
     for (double* g : {&r.gamma_M3, &r.gamma_M4, &r.gamma_M5, &r.gamma_M6_ser, &r.gamma_M7, &r.gamma_M3_ser})
-        if (Scan_Stream(s, "%lf", g) != 1) return 1;
-    if (version >= 2 && Scan_Stream(s, "%d%lf", &r.shear_lag_note, &r.eta) != 2) return 1;
+        if (!Read_Real(s, *g)) return 1;
+    if (version >= 2 && !(Read_Int(s, r.shear_lag_note) && Read_Real(s, r.eta))) return 1;
     if (version >= 3)
         for (double& g : r.gamma_Mf)
-            if (Scan_Stream(s, "%lf", &g) != 1) return 1;
-    if (version >= 4 && Scan_Stream(s, "%lf", &r.gamma_M_ser) != 1) return 1;
-    if (version >= 5 && Scan_Stream(s, "%lf", &r.gamma_Mu) != 1) return 1;
+            if (!Read_Real(s, g)) return 1;
+    if (version >= 4 && !Read_Real(s, r.gamma_M_ser)) return 1;
+    if (version >= 5 && !Read_Real(s, r.gamma_Mu)) return 1;
     return 0;
 }
 
@@ -102,12 +101,12 @@ int Read_EC3_8_Values(FILE* s, NAD_EC3_8_Record& r, int version) {
 // partial factors below the minimum keep their defaults. The record takes the stored version once
 // the read succeeded. Result: 0 read, 1 when a required value did not convert.
 template <typename Record>
-int Read_Record(FILE* s, Record* r, const Record& defaults, int (*read_values)(FILE*, Record&, int)) {
+int Read_Record(Text_Cursor& s, Record* r, const Record& defaults, int (*read_values)(Text_Cursor&, Record&, int)) {
     if (!r) return 1;
     *r = defaults;
     r->version = 0;
     int version = 0;
-    if (!s || Scan_Stream(s, "%d", &version) != 1) return 1;
+    if (!Read_Int(s, version)) return 1;
     const int result = read_values(s, *r, version);
     Keep_Valid_Factors(*r);
     if (result == 0) r->version = version;
@@ -115,7 +114,7 @@ int Read_Record(FILE* s, Record* r, const Record& defaults, int (*read_values)(F
 }
 
 // Current form: " EC3-1 Parameter" with its record, then " EC3-8 Parameter" with its record.
-int Read_Current_Form(FILE* s, NAD_EC3_Block& b) {
+int Read_Current_Form(Text_Cursor& s, NAD_EC3_Block& b) {
     if (NAD_Find_Section(s, " EC3-1 Parameter", "#NAD", nullptr) != 1) return 1;
     if (NAD_Read_EC3_1(s, &b.ec3_1) != 0) return 1;
     if (NAD_Find_Section(s, " EC3-8 Parameter", "#NAD", nullptr) != 1) return 1;
@@ -199,31 +198,30 @@ int NAD_Write_EC3(FILE* s, const NAD_EC3_Block* b) {
     return bad;
 }
 
-int NAD_Read_EC3_1(FILE* s, NAD_EC3_1_Record* r) { return Read_Record(s, r, EC3_1_Defaults, Read_EC3_1_Values); }
+int NAD_Read_EC3_1(Text_Cursor& s, NAD_EC3_1_Record* r) { return Read_Record(s, r, EC3_1_Defaults, Read_EC3_1_Values); }
 
-int NAD_Read_EC3_8(FILE* s, NAD_EC3_8_Record* r) { return Read_Record(s, r, EC3_8_Defaults, Read_EC3_8_Values); }
+int NAD_Read_EC3_8(Text_Cursor& s, NAD_EC3_8_Record* r) { return Read_Record(s, r, EC3_8_Defaults, Read_EC3_8_Values); }
 
-int NAD_Read_EC3(FILE* s, NAD_EC3_Block* b, int current_form) {
+int NAD_Read_EC3(Text_Cursor& s, NAD_EC3_Block* b, int current_form) {
     if (!b) return 1;
     NAD_Set_EC3_Defaults(b);
     b->ec3_1.version = 0;
     b->ec3_8.version = 0;
-    if (!s) return 1;
     if (current_form) return Read_Current_Form(s, *b);
 
     // Old form with its own variant line, then the two records as in the current form.
     if (NAD_Find_Section(s, " EC3 Parameter", "#NAD", nullptr) == 1) {
-        if (Scan_Stream(s, "%d", &b->variant) != 1) return 1;
+        if (!Read_Int(s, b->variant)) return 1;
         return Read_Current_Form(s, *b);
     }
     // Oldest form: the variant, an EC3_1 record and the six connection factors of EN 1993-1-8.
     if (NAD_Find_Section(s, " EC3-8 Parameter", "#NAD", nullptr) == 1) {
-        if (Scan_Stream(s, "%d", &b->variant) != 1) return 1;
+        if (!Read_Int(s, b->variant)) return 1;
         if (NAD_Read_EC3_1(s, &b->ec3_1) != 0) return 1;
         NAD_EC3_8_Record& r = b->ec3_8;
         int result = 0;
         for (double* g : {&r.gamma_M3, &r.gamma_M4, &r.gamma_M5, &r.gamma_M6_ser, &r.gamma_M7, &r.gamma_M3_ser})
-            if (Scan_Stream(s, "%lf", g) != 1) {
+            if (!Read_Real(s, *g)) {
                 result = 1;
                 break;
             }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 // EN 1993-1-1 and EN 1993-1-2.
 struct NAD_EC3_1_Record {
     int version;                // form version of the values read; 0 while a read is under way
@@ -70,10 +72,10 @@ int NAD_Write_EC3_8(FILE* stream, const NAD_EC3_8_Record* record);
 // Reads the block from the current position: current_form 1 the form of the annex files, 0 the old
 // forms (old annex file, local records of old input files), which carry the variant. Fields not read
 // keep their defaults. Result: 0 when both records were read, 1 otherwise.
-int NAD_Read_EC3(FILE* stream, NAD_EC3_Block* block, int current_form);
+int NAD_Read_EC3(Text_Cursor& s, NAD_EC3_Block* block, int current_form);
 // Read one record of any stored version; result 0 read, 1 when a required value did not convert.
-int NAD_Read_EC3_1(FILE* stream, NAD_EC3_1_Record* record);
-int NAD_Read_EC3_8(FILE* stream, NAD_EC3_8_Record* record);
+int NAD_Read_EC3_1(Text_Cursor& s, NAD_EC3_1_Record* record);
+int NAD_Read_EC3_8(Text_Cursor& s, NAD_EC3_8_Record* record);
 
 // 1 when the blocks (records) differ, 0 when equal; doubles agree within 0.0001.
 int NAD_Compare_EC3(const NAD_EC3_Block* a, const NAD_EC3_Block* b);

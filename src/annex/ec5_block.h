@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 struct NAD_EC5_Block {
     int variant;                  // 0 recommended rules, nonzero German annex
     int version;                  // block version as last read
@@ -61,7 +63,7 @@ int NAD_Write_EC5(FILE* stream, const NAD_EC5_Block* block);
 
 // Mode 1: the block of an annex file from behind its key line; mode 0: the part " EC5 Parameter"
 // of an old annex section. Fields not read keep their defaults. Result: 0 read, 1 otherwise.
-int NAD_Read_EC5(FILE* stream, NAD_EC5_Block* block, int mode);
+int NAD_Read_EC5(Text_Cursor& s, NAD_EC5_Block* block, int mode);
 
 // 1 when the blocks differ, 0 when equal; blocks count as equal unless both versions are above 9.
 int NAD_Compare_EC5(const NAD_EC5_Block* a, const NAD_EC5_Block* b);

@@ -1,7 +1,7 @@
 #include "annex/ec6_block.h"
 
 #include "annex/annex_io.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 
 namespace {
@@ -39,11 +39,11 @@ int NAD_Write_EC6(FILE* s, const NAD_EC6_Block* b) {
     return Print_To_Stream(s, " %lf\n", b->gamma_M_serviceability);
 }
 
-int NAD_Read_EC6(FILE* s, NAD_EC6_Block* b) {
+int NAD_Read_EC6(Text_Cursor& s, NAD_EC6_Block* b) {
     if (!b) return 1;
     *b = NAD_EC6_Block{};
     int version = 0;
-    if (!s || Scan_Stream(s, "%d%d", &version, &b->variant) != 2 || version <= 0) return 1;
+    if (!(Read_Int(s, version) && Read_Int(s, b->variant)) || version <= 0) return 1;
     double* const factors[] = {&b->gamma_M_persistent, &b->gamma_M_accidental, &b->gamma_M_earthquake,
                                &b->gamma_M_serviceability};
     const double* const defaults[] = {&EC6_Defaults.gamma_M_persistent, &EC6_Defaults.gamma_M_accidental,
@@ -51,7 +51,7 @@ int NAD_Read_EC6(FILE* s, NAD_EC6_Block* b) {
     const char* const names[] = {"EN 1996 γM", "EN 1996 γM (außergewöhnlich)", "EN 1996 γM (Erdbeben)",
                                  "EN 1996 γM (Gebrauchstauglichkeit)"};
     for (int k = 0; k < 4; ++k) {
-        if (Scan_Stream(s, "%lf", factors[k]) != 1) return 1;
+        if (!Read_Real(s, *factors[k])) return 1;
         NAD_Keep_Valid_Factor(*factors[k], *defaults[k], names[k]);
     }
     return 0;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 struct NAD_EC6_Block {
     int variant;                  // German annex rules when nonzero (copied from the annex file header)
     double gamma_M_persistent;    // 2.4.3 ultimate limit state, persistent and transient situation
@@ -23,7 +25,7 @@ int NAD_Write_EC6(FILE* stream, const NAD_EC6_Block* block);
 
 // Reads the block from behind its key line. The variant and the factors start from 0; a stored
 // version of 0 or below leaves them so. Result: 0 read completely, 1 otherwise.
-int NAD_Read_EC6(FILE* stream, NAD_EC6_Block* block);
+int NAD_Read_EC6(Text_Cursor& s, NAD_EC6_Block* block);
 
 // 1 when both blocks exist, have the same variant and the four factors agree within 0.0001; 0
 // otherwise.

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 struct NAD_EC9_Block {
     int variant;          // German annex rules when nonzero (copied from the annex file header)
     int version;          // form version of the values read
@@ -31,7 +33,7 @@ int NAD_Write_EC9(FILE* stream, const NAD_EC9_Block* block);
 
 // Reads a block of any stored version from behind its key line; fields not read keep their
 // defaults. Result: 0 read completely, 1 otherwise.
-int NAD_Read_EC9(FILE* stream, NAD_EC9_Block* block);
+int NAD_Read_EC9(Text_Cursor& s, NAD_EC9_Block* block);
 
 // 1 when both blocks exist, have the same variant and every factor (the constant C included) agrees
 // within 0.0001; 0 otherwise. The version takes no part.

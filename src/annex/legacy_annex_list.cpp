@@ -10,7 +10,7 @@
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
 #include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ NAD_Legacy_Record* NAD_Append_Legacy_Record(int country_type, int flag, const ch
 }
 
 // The three blocks in their old forms, then the load factors.
-void Read_Old_Parts(FILE* f, NAD_Legacy_Record& r) {
+void Read_Old_Parts(Text_Cursor& f, NAD_Legacy_Record& r) {
     NAD_Read_EC2(f, &r.ec2);
     NAD_Read_EC3(f, &r.ec3, 0);
     NAD_Read_EC5(f, &r.ec5, 0);
@@ -84,7 +84,7 @@ bool Matches(const NAD_Legacy_Record& listed, const NAD_Legacy_Record& local) {
            (listed.ec5.variant != 0 && local.ec5.variant != 0);
 }
 
-void NAD_Read_Legacy_Local_Record(FILE* f) {
+void NAD_Read_Legacy_Local_Record(Text_Cursor& f) {
     NAD_Legacy_Record* local = NAD_Append_Legacy_Record(NAD_Country_Local, 2, NAD_Name_Local);
     if (!local) return;
     const auto local_it = std::prev(records.end());
@@ -104,35 +104,37 @@ void NAD_Set_Legacy_Load_Factor_Defaults(Legacy_Load_Factors* factors) {
     if (factors) *factors = Load_Factor_Defaults;
 }
 
-int NAD_Read_Legacy_Load_Factors(FILE* f, Legacy_Load_Factors* lf) {
-    if (!f || !lf) return 1;
+int NAD_Read_Legacy_Load_Factors(Text_Cursor& f, Legacy_Load_Factors* lf) {
+    if (!lf) return 1;
     std::string word;
     if (!NAD_Read_Word(f, word, 100) || word != "Lastfaktoren") return 1;
     int flag = 0;
-    if (Scan_Stream(f, "%d", &flag) != 1) return 1;
+    if (!Read_Int(f, flag)) return 1;
     const int groups = flag > 0 ? 4 : 1;
     for (int g = 0; g < groups; ++g)
         for (auto& pair : lf->gamma[g])
-            if (Scan_Stream(f, "%lf%lf", &pair[0], &pair[1]) != 2) return 1;
+            if (!(Read_Real(f, pair[0]) && Read_Real(f, pair[1]))) return 1;
     for (auto& triple : lf->psi)
-        if (Scan_Stream(f, "%lf%lf%lf", &triple[0], &triple[1], &triple[2]) != 3) return 1;
+        if (!(Read_Real(f, triple[0]) && Read_Real(f, triple[1]) && Read_Real(f, triple[2]))) return 1;
     return 0;
 }
 
 void NAD_Load_Legacy_List() {
     if (loaded) return;
     NAD_Append_Legacy_Record(NAD_Country_Standard, 0, NAD_Name_Standard);
-    if (const NAD_File f = NAD_Open(NAD_Host_Path("DRAM", "NADs-EC2.DEF"), "r")) {
+    std::string text;
+    if (NAD_Read_Text(NAD_Host_Path("DRAM", "NADs-EC2.DEF"), text)) {
+        Text_Cursor f(text);
         char line[200];
         char name[Guillemet_Name_Size];
-        while (Read_Line_Stripped(line, sizeof line, f.get())) {
+        while (Read_Line_Stripped(line, sizeof line, f)) {
             if (std::strncmp(line, "#NAD", 4) != 0) continue;
             NAD_Legacy_Record* r = NAD_Append_Legacy_Record(0, 1, "");
             if (!r) break;
-            (void)Scan_Stream(f.get(), " %d", &r->country_type);
-            Read_Guillemet_String(f.get(), name);
+            (void)Read_Int(f, r->country_type);
+            Read_Guillemet_String(f, name);
             Set_Name(*r, name, NAD_Legacy_Name_Taken);
-            Read_Old_Parts(f.get(), *r);
+            Read_Old_Parts(f, *r);
         }
     }
     current = records.begin();
@@ -150,9 +152,9 @@ void NAD_Forget_Legacy_List() {
     loaded = false;
 }
 
-int NAD_Read_Legacy_Input(FILE* stream) {
+int NAD_Read_Legacy_Input(Text_Cursor& stream) {
     NAD_Load_Legacy_List();
-    if (!Find_Key_Line("ACTIV_NAD_EC2", stream, nullptr)) return 0;
+    if (!Find_Key_Line(NAD_Legacy_Input_Key, stream, nullptr)) return 0;
     NAD_Read_Legacy_Local_Record(stream);
     return 1;
 }

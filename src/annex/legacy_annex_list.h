@@ -8,6 +8,10 @@
 #include "annex/ec2_block.h"
 #include "annex/ec3_block.h"
 #include "annex/ec5_block.h"
+#include "common/text_cursor.h"
+
+// The key line of the local annex record in old input files.
+inline constexpr const char* NAD_Legacy_Input_Key = "ACTIV_NAD_EC2";
 
 // Load factors of the old annex records: 4 groups of 7 pairs of partial factors, then 12 triples of
 // combination coefficients.
@@ -33,7 +37,7 @@ void NAD_Set_Legacy_Load_Factor_Defaults(Legacy_Load_Factors* factors);
 
 // Reads a "Lastfaktoren" part: the word "Lastfaktoren" (else nothing more is read), a flag, 7 pairs,
 // with a flag above 0 another 21 pairs, then 12 triples. Result: 0 read, 1 otherwise.
-int NAD_Read_Legacy_Load_Factors(FILE* stream, Legacy_Load_Factors* factors);
+int NAD_Read_Legacy_Load_Factors(Text_Cursor& c, Legacy_Load_Factors* factors);
 
 // Builds the old annex list once: the defaults record "EC-Standardparameter", then every section of
 // the old annex file; the first record of country type 18 (else the first record) becomes current.
@@ -45,7 +49,7 @@ void NAD_Forget_Legacy_List();
 
 // Loads the old list once; when the input file holds the key "ACTIV_NAD_EC2", reads the local record
 // behind it and makes its match current. Result: 1 when the key was found, else 0.
-int NAD_Read_Legacy_Input(FILE* stream);
+int NAD_Read_Legacy_Input(Text_Cursor& c);
 
 // The name of the current record of the old list, or "*** unbekannt ***" when there is none.
 const char* NAD_Get_Legacy_Name();

@@ -1,5 +1,6 @@
 #include "annex/norm_titles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -313,26 +314,26 @@ const char* Read_Version_File(const char* program_folder) {
     const char* exec = VEKGetEnv("EXEC");
     if (!exec || !program_folder) return nullptr;
     const std::string path = Format_Text("%s/%s/VERSION", exec, program_folder);
-    const NAD_File f = NAD_Open(path, "rb");
-    if (!f) return nullptr;
+    std::string file;
+    if (!NAD_Read_Text(path, file)) return nullptr;
 
     // First line: at most 255 characters, the line end removed (a longer line is cut and its rest
     // skipped).
-    std::size_t length = 0;
-    int c;
-    while ((c = std::fgetc(f.get())) != EOF && c != '\n')
-        if (length < Version_Length) Version.text[length++] = static_cast<char>(c);
+    const std::size_t first_end = std::min(file.find('\n'), file.size());
+    std::size_t length = std::min(first_end, Version_Length);
+    std::memcpy(Version.text.data(), file.data(), length);
     while (length > 0 && Is_Line_End(Version.text[length - 1])) --length;
     Version.text[length] = '\0';
 
     // Later lines: "<" followed by two characters of the same line patches the end of the text.
     std::array<char, 2> pending{};
     int seen = -1;   // characters collected after the last '<', -1 when none is open
-    while ((c = std::fgetc(f.get())) != EOF) {
+    for (std::size_t k = first_end + 1; k < file.size(); ++k) {
+        const char c = file[k];
         if (c == '<') {
             seen = 0;
-        } else if (seen >= 0 && !Is_Line_End(static_cast<char>(c))) {
-            pending[seen++] = static_cast<char>(c);
+        } else if (seen >= 0 && !Is_Line_End(c)) {
+            pending[seen++] = c;
             if (seen == 2) {
                 if (length >= 2) std::memcpy(&Version.text[length - 2], pending.data(), 2);
                 seen = -1;

@@ -1,11 +1,13 @@
 // The bolted connection record: initialisation, check preparation, copy and file block.
 #include "checks/bolt_connection.h"
 
+#include <climits>
 #include <cstdio>
 
+#include "checks/bolt_resistances.h"
 #include "checks/concrete_grade.h"
 #include "common/cp437.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "common/run_state.h"
@@ -76,6 +78,25 @@ void Halve_Old_Plate_2(Bolt_Connection& C, int show_notices) {
                            "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert"_cp);
 }
 
+// Tension category: none, D or E.
+bool Read_Tension_Category(Text_Cursor& c, Bolt_Connection& C) {
+    const std::size_t at = c.at;
+    if (!Read_Int(c, C.Tension_Category, Tension_Category_None, Tension_Category_E)) return false;
+    if (C.Tension_Category == Tension_Category_None || C.Tension_Category >= Tension_Category_D) return true;
+    return Refuse_Field(c, at);
+}
+
+// The option word: any of its known bits.
+bool Read_Options(Text_Cursor& c, int& options) {
+    constexpr int Known = Bolt_Option_Thread_In_Shear_Plane | Bolt_Option_Single_Lap_One_Row |
+                          Bolt_Option_Symmetric_Group | Bolt_Option_Plate_2_Unverified | Bolt_Option_Plate_1_Unverified |
+                          Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending |
+                          Bolt_Option_Pin_As_Bolt;
+    const std::size_t at = c.at;
+    if (!Read_Int(c, options, 0, Known)) return false;
+    return (options & ~Known) == 0 ? true : Refuse_Field(c, at);
+}
+
 }  // namespace
 
 void Init_Bolt_Connection(Bolt_Connection* connection) {
@@ -144,15 +165,21 @@ int Write_Bolt_Connection(FILE* file, const Bolt_Connection* connection) {
     return failed ? 1 : 0;
 }
 
-int Read_Bolt_Connection(FILE* file, Bolt_Connection* connection, int show_notices) {
-    if (!file || !connection) return 1;
+int Read_Bolt_Connection(Text_Cursor& c, Bolt_Connection* connection, int show_notices) {
+    if (!connection) return 1;
     Bolt_Connection& C = *connection;
     int version = 0;
-    if (Scan_Stream(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, Block_Version, 0)) return 1;
+    if (!Read_Block_Version(c, version, Block_Version)) return 1;
     Init_Bolt_Connection(&C);
-    if (Read_Fastener(file, &C.fastener) || Read_Plate(file, &C.plate_1) || Read_Plate(file, &C.plate_2)) return 1;
+    if (Read_Fastener(c, &C.fastener) || Read_Plate(c, &C.plate_1)) return 1;
+    const std::size_t plate_2_at = c.at;
+    if (Read_Plate(c, &C.plate_2)) return 1;
     if (C.fastener.type == Fastener_Anchor_Bolt) {
+        // The plate is the concrete: its grade a class of the window's list.
+        if (C.plate_2.material.grade >= Concrete_Grade_Count) {
+            Refuse_Field(c, plate_2_at);
+            return 1;
+        }
         // The material reader derives a steel grade; the concrete takes its stored f_ck back and is
         // derived again as concrete.
         C.plate_2.material.f_y = C.plate_2.material.band[0].f_y;
@@ -160,41 +187,48 @@ int Read_Bolt_Connection(FILE* file, Bolt_Connection* connection, int show_notic
     }
     Plate packing;
     Init_Plate(&packing);
-    if (Read_Plate(file, &packing)) return 1;
+    if (Read_Plate(c, &packing)) return 1;
     C.t_p = packing.t;
 
+    // The 27 values of every version; the 14th has no field (written as 0, any int is dropped).
     int unused = 0;
-    if (Scan_Stream(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d", &C.Shear_Category,
-                    &C.Tension_Category, &C.F_v_Ed, &C.F_v_Ed_ser, &C.Sum_F_v_Ed, &C.F_t_Ed, &C.F_t_Ed_ser,
-                    &C.V_eff_Ed, &C.options, &C.e_11, &C.e_21, &C.p_1, &C.p_2, &unused, &C.A_net, &C.shear_planes,
-                    &C.slip_class, &C.block_tearing_check, &C.A_nt, &C.A_nv, &C.angle_check, &C.n, &C.N_Ed,
-                    &C.A_net_L, &C.delta_t, &C.pin_geometry, &C.punching_check) != 27)
+    if (!(Read_Int(c, C.Shear_Category, Shear_Category_None, Shear_Category_C) && Read_Tension_Category(c, C) &&
+          Read_Real(c, C.F_v_Ed) && Read_Real(c, C.F_v_Ed_ser) && Read_Real(c, C.Sum_F_v_Ed) &&
+          Read_Real(c, C.F_t_Ed) && Read_Real(c, C.F_t_Ed_ser) && Read_Real(c, C.V_eff_Ed) &&
+          Read_Options(c, C.options) && Read_Real(c, C.e_11) && Read_Real(c, C.e_21) && Read_Real(c, C.p_1) &&
+          Read_Real(c, C.p_2) && Read_Int(c, unused) && Read_Real(c, C.A_net) &&
+          Read_Int(c, C.shear_planes, 1, 2) && Read_Int(c, C.slip_class, 0, Slip_Class_Count - 1) &&
+          Read_Switch(c, C.block_tearing_check) && Read_Real(c, C.A_nt) && Read_Real(c, C.A_nv) &&
+          Read_Switch(c, C.angle_check) && Read_Int(c, C.n, 0, INT_MAX) && Read_Real(c, C.N_Ed) &&
+          Read_Real(c, C.A_net_L) && Read_Real(c, C.delta_t) && Read_Int(c, C.pin_geometry, 0, 2) &&
+          Read_Switch(c, C.punching_check)))
         return 1;
     if (version >= 1) {
-        if (Scan_Stream(file, "%d", &C.spacing_off) != 1) return 1;
+        if (!Read_Switch(c, C.spacing_off)) return 1;
     } else {
         Halve_Old_Plate_2(C, show_notices);
         C.spacing_off = 0;
     }
-    if (version >= 2 && Scan_Stream(file, "%d%d%d%d%d", &C.shear_check, &C.bearing_check, &C.slip_check,
-                                    &C.net_section_check, &C.tension_check) != 5)
+    if (version >= 2 && !(Read_Switch(c, C.shear_check) && Read_Switch(c, C.bearing_check) &&
+                          Read_Switch(c, C.slip_check) && Read_Switch(c, C.net_section_check) &&
+                          Read_Switch(c, C.tension_check)))
         return 1;
     if (version >= 3) {
-        if (Scan_Stream(file, "%d", &C.packing) != 1) return 1;
+        if (!Read_Switch(c, C.packing)) return 1;
     } else {
         C.packing = C.t_p > Packing_Min_Thickness ? 1 : 0;
     }
     if (version >= 4) {
-        if (Scan_Stream(file, "%lf", &C.e_12) != 1) return 1;
+        if (!Read_Real(c, C.e_12)) return 1;
     } else {
         C.e_12 = C.e_11;
     }
-    if (version >= 5 && Scan_Stream(file, "%lf", &C.L_j) != 1) return 1;
+    if (version >= 5 && !Read_Real(c, C.L_j)) return 1;
     if (version >= 6) {
-        if (Scan_Stream(file, "%lf %d %lf", &C.e_22, &C.bearing_deformation, &C.A_gv) != 3) return 1;
+        if (!(Read_Real(c, C.e_22) && Read_Switch(c, C.bearing_deformation) && Read_Real(c, C.A_gv))) return 1;
     } else {
         C.e_22 = C.e_21;
     }
-    if (version >= 7 && Scan_Stream(file, "%lf", &C.alpha_M) != 1) return 1;
+    if (version >= 7 && !Read_Real(c, C.alpha_M)) return 1;
     return 0;
 }

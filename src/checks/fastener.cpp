@@ -5,8 +5,7 @@
 #include <numbers>
 
 #include "common/cp437.h"
-#include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 
@@ -34,33 +33,6 @@ double Set_Value(int size_index, double fallback, int large_width, double Bolt_S
 }
 
 double Shank_Diameter(const Bolt_Size_Row& row, int fitted) { return fitted ? row.d + 1.0 : row.d; }
-
-// One line of values of the file block, read whole: a line that holds fewer values than its
-// version asks for fails, instead of taking the missing values from the lines that follow.
-class Value_Line {
-public:
-    // Skips the rest of the current line and reads the next one. Result: false at end of file or
-    // for a line too long for the buffer (its values would be cut).
-    bool Next(FILE* file) {
-        const int size = static_cast<int>(text_.size());
-        Read_Line_Bounded(file, text_.data(), size);
-        cursor_ = text_.data();
-        if (std::feof(file)) return false;
-        return Read_Line_Bounded(file, text_.data(), size) < size;
-    }
-    // Converts count values from where the previous conversion ended; the format ends with "%n".
-    template <typename... Values>
-    bool Scan(const char* format, int count, Values*... values) {
-        int used = -1;
-        if (Scan_Text(cursor_, format, values..., &used) != count || used < 0) return false;
-        cursor_ += used;
-        return true;
-    }
-
-private:
-    std::array<char, 2048> text_{};   // a line of 37 values is about 400 characters
-    const char* cursor_ = text_.data();
-};
 
 }  // namespace
 
@@ -255,39 +227,47 @@ int Write_Fastener(FILE* file, const Fastener* fastener) {
     return failed ? 1 : 0;
 }
 
-int Read_Fastener(FILE* file, Fastener* fastener) {
-    if (!file || !fastener) return 1;
+int Read_Fastener(Text_Cursor& c, Fastener* fastener) {
+    if (!fastener) return 1;
     Fastener& F = *fastener;
     int version = 0;
-    if (Scan_Stream(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, Fastener_Block_Version, 0)) return 1;
-    Value_Line line;
-    if (!line.Next(file)) return 1;
-    if (!line.Scan("%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d%n", 28, &F.type,
-                   &F.class_index, &F.slip_resistant, &F.hole_type, &F.t_ks, &F.large_width, &F.fitted,
-                   &F.size_index, &F.own_strengths, &F.non_standard_size, &F.f_yb, &F.f_ub, &F.d, &F.delta_d,
-                   &F.d_0, &F.A, &F.A_s, &F.d_s, &F.d_e, &F.t_p, &F.d_p, &F.t_k, &F.t_m, &F.f_b_resin,
-                   &F.hole_enlargement, &F.d_pin, &F.replaceable, &F.material_index))
+    if (!Read_Block_Version(c, version, Fastener_Block_Version)) return 1;
+    // The first blocks numbered the sizes from M12 on: their index lies 4 rows lower.
+    const int first_size = version < 1 ? -Bolt_Size_M12 : 0;
+    // The 28 values of version 1.
+    if (!(Read_Int(c, F.type, Fastener_Bolt, Fastener_Anchor_Bolt) &&
+          Read_Int(c, F.class_index, 0, Bolt_Class_Count - 1) && Read_Switch(c, F.slip_resistant) &&
+          Read_Int(c, F.hole_type, Hole_Normal, Hole_Long_Slot_Parallel) && Read_Real(c, F.t_ks) &&
+          Read_Switch(c, F.large_width) && Read_Switch(c, F.fitted) &&
+          Read_Int(c, F.size_index, first_size, first_size + Bolt_Size_Count - 1) && Read_Switch(c, F.own_strengths) &&
+          Read_Switch(c, F.non_standard_size) && Read_Real(c, F.f_yb) && Read_Real(c, F.f_ub) && Read_Real(c, F.d) &&
+          Read_Real(c, F.delta_d) && Read_Real(c, F.d_0) && Read_Real(c, F.A) && Read_Real(c, F.A_s) &&
+          Read_Real(c, F.d_s) && Read_Real(c, F.d_e) && Read_Real(c, F.t_p) && Read_Real(c, F.d_p) &&
+          Read_Real(c, F.t_k) && Read_Real(c, F.t_m) && Read_Real(c, F.f_b_resin) && Read_Real(c, F.hole_enlargement) &&
+          Read_Real(c, F.d_pin) && Read_Switch(c, F.replaceable) &&
+          Read_Int(c, F.material_index, Fastener_Material_Table_0, Fastener_Material_Bolt_Class)))
         return 1;
-    // The first blocks numbered the sizes from M12 on.
-    if (version < 1) F.size_index += Bolt_Size_M12;
-    if (version >= 2 && !line.Scan("%d%lf%lf%n", 3, &F.countersunk, &F.t_ms, &F.d_m)) return 1;
-    if (version >= 3 && !line.Scan("%lf%n", 1, &F.elongation)) return 1;
-    if (version >= 4 && !line.Scan("%lf%n", 1, &F.F_pC_given)) return 1;
-    if (version >= 5 && !line.Scan("%d%n", 1, &F.washer_sides)) return 1;
-    if (version >= 6 && !line.Scan("%d%lf%n", 2, &F.tapped_hole, &F.l_e)) return 1;
-    if (version >= 7 && !line.Scan("%d%n", 1, &F.clearance_2mm)) return 1;
-    if (Read_Plate_Material(file, &F.material) != 0) return 1;
+    F.size_index -= first_size;
+    // Each later version appends values; what a version lacks keeps the value the record held.
+    if (version >= 2 && !(Read_Switch(c, F.countersunk) && Read_Real(c, F.t_ms) && Read_Real(c, F.d_m))) return 1;
+    if (version >= 3 && !Read_Real(c, F.elongation)) return 1;
+    if (version >= 4 && !Read_Real(c, F.F_pC_given)) return 1;
+    // 1 one washer, 2 both sides; a fastener never edited holds 0.
+    if (version >= 5 && !Read_Int(c, F.washer_sides, 0, 2)) return 1;
+    if (version >= 6 && !(Read_Switch(c, F.tapped_hole) && Read_Real(c, F.l_e))) return 1;
+    if (version >= 7 && !Read_Switch(c, F.clearance_2mm)) return 1;
+    if (Read_Plate_Material(c, &F.material) != 0) return 1;
     if (version < 8) {
         F.anchorage = Anchorage_Threaded_Rod;
         F.d_h = 100.0;
         F.t_h = 20.0;
-    } else if (!line.Next(file) || !line.Scan("%d%lf%lf%n", 3, &F.anchorage, &F.d_h, &F.t_h)) {
+    } else if (!(Read_Int(c, F.anchorage, Anchorage_Threaded_Rod, Anchorage_Anchor_Plate) && Read_Real(c, F.d_h) &&
+                 Read_Real(c, F.t_h))) {
         return 1;
     }
     if (version < 9)
         F.suitability_tests = 0;
-    else if (!line.Scan("%d%n", 1, &F.suitability_tests))
+    else if (!Read_Switch(c, F.suitability_tests))
         return 1;
     return 0;
 }

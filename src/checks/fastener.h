@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 #include "frame/steel_grades.h"
 
 // Kind of fastener.
@@ -291,12 +293,13 @@ int Compare_Fastener(const Fastener* a, const Fastener* b);
 // File block, version 9: " 9", one line of 37 values, the material block, then the anchor line
 // (anchorage, d_h, t_h, suitability tests). The reader takes every older version and completes
 // what it lacks (version 0 counted the sizes from M12; below 8 anchorage 0, d_h 100, t_h 20; below
-// 9 no suitability tests); it refuses a newer one through Check_File_Version. Each line of values
-// is read whole, so a line with fewer values than its version asks for fails. Result: 0 written or
+// 9 no suitability tests); it refuses a newer one through Check_File_Version. Every value is one
+// token of its type, and every code lies in its table (kind, size and class index, hole type,
+// material index, anchorage, the switches 0 or 1, the washer sides 0 to 2). Result: 0 written or
 // read, 1 failed (also for a null file or record); a failed read leaves the fields read so far
-// changed.
+// changed and notes the refused field in the cursor.
 int Write_Fastener(FILE* file, const Fastener* fastener);
-int Read_Fastener(FILE* file, Fastener* fastener);
+int Read_Fastener(Text_Cursor& c, Fastener* fastener);
 
 // ---------------------------------------------------------------------------------------------
 // Derivation and admissibility (EN 1993-1-8 and, with the German National Annex active, NA-DE)

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "checks/check_context.h"
+#include "common/text_cursor.h"
 #include "frame/plate.h"
 
 // Check_Error_Flags bit of a failed check.
@@ -56,7 +57,7 @@ void Prepare_T_Stub_Compression_Check(T_Stub_Compression* tstub, int uniform_ste
 
 // File block, version 2. Result: 0 written or read, 1 failed (a newer block is refused).
 int Write_T_Stub_Compression(FILE* stream, const T_Stub_Compression* tstub);
-int Read_T_Stub_Compression(FILE* stream, T_Stub_Compression* tstub);
+int Read_T_Stub_Compression(Text_Cursor& c, T_Stub_Compression* tstub);
 
 // Holds a given spread ratio within [1, 9], derives the concrete and checks the geometry and the
 // strengths. Errors go to the report (stream) and to message boxes (messages); with prefix the plate

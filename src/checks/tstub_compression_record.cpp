@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "checks/concrete_grade.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 
@@ -79,15 +79,13 @@ int Write_T_Stub_Compression(FILE* stream, const T_Stub_Compression* tstub) {
     return Write_Plate_Material(stream, &concrete) ? 1 : 0;
 }
 
-int Read_T_Stub_Compression(FILE* stream, T_Stub_Compression* tstub) {
-    if (!stream || !tstub) return 1;
+int Read_T_Stub_Compression(Text_Cursor& c, T_Stub_Compression* tstub) {
+    if (!tstub) return 1;
     T_Stub_Compression& T = *tstub;
     int version = 0;
-    if (Scan_Stream(stream, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, Block_Version, 0)) return 1;
-    if (Read_Plate(stream, &T.plate)) return 1;
-    if (Scan_Stream(stream, "%lf%lf%lf%lf%lf%lf%lf", &T.beta_j, &T.spread_ratio, &T.f_ck, &T.F_c_Ed, &T.c1, &T.c2,
-                    &T.t_s) != 7)
+    if (!Read_Block_Version(c, version, Block_Version) || Read_Plate(c, &T.plate)) return 1;
+    if (!(Read_Real(c, T.beta_j) && Read_Real(c, T.spread_ratio) && Read_Real(c, T.f_ck) && Read_Real(c, T.F_c_Ed) &&
+          Read_Real(c, T.c1) && Read_Real(c, T.c2) && Read_Real(c, T.t_s)))
         return 1;
     if (version < 1) {
         // The column plate was as wide as the base plate, and the base plate as long as the spread.
@@ -96,12 +94,18 @@ int Read_T_Stub_Compression(FILE* stream, T_Stub_Compression* tstub) {
         Keep_Stored_Strength(T);
         return 0;
     }
-    if (Scan_Stream(stream, "%lf", &T.b_s) != 1) return 1;
+    if (!Read_Real(c, T.b_s)) return 1;
     if (version < 2) {
         Keep_Stored_Strength(T);
         return 0;
     }
-    if (Read_Plate_Material(stream, &T.concrete)) return 1;
+    const std::size_t concrete_at = c.at;
+    if (Read_Plate_Material(c, &T.concrete)) return 1;
+    // The concrete or grout: a class of the window's list.
+    if (T.concrete.grade >= Concrete_Grade_Count) {
+        Refuse_Field(c, concrete_at);
+        return 1;
+    }
     // The material reader derives the record as a steel grade; the class values are derived again.
     T.concrete.f_y = T.concrete.band[0].f_y;
     Apply_Concrete_Grade(&T.concrete);

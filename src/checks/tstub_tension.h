@@ -24,6 +24,7 @@
 
 #include "checks/check_context.h"
 #include "checks/fastener.h"
+#include "common/text_cursor.h"
 #include "frame/plate.h"
 
 // Design model of a row with four bolts (two on each side of the web); EN 1993-1-8 covers two.
@@ -125,12 +126,14 @@ void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int 
 // An L-stub (half a T-stub) when l_stub is set at the end-plate extension or with given lengths.
 bool Is_L_Stub(const T_Stub_Tension& tstub);
 
-// File block, version 8 with inner version 6. The reader takes every older version, refuses a newer
-// one and a row count above 20, reads a row count below 1 as 1, and afterwards sets skip_weld_check
-// to 0 (the stored switch is ignored), edge_check_mode to 1 and, under Code_Edition 1, one_bolt_in_extension to 0. Result: 0
-// written or read, 1 failed (also for a null stream or record).
+// File block, version 8 with inner version 6. The reader takes every older version and refuses a
+// newer one; every value is one token of its type and every code lies in its table (row count 0 to
+// 20, 0 read as 1; bolts per row 0, 2 or 4; four-bolt method, location, the switches). Afterwards it
+// sets skip_weld_check to 0 (the stored switch is ignored), edge_check_mode to 1 and, under
+// Code_Edition 1, one_bolt_in_extension to 0. Result: 0 written or read, 1 failed (also for a null
+// stream or record; a refused field is noted in the cursor).
 int Write_T_Stub_Tension(FILE* stream, const T_Stub_Tension* tstub);
-int Read_T_Stub_Tension(FILE* stream, T_Stub_Tension* tstub);
+int Read_T_Stub_Tension(Text_Cursor& c, T_Stub_Tension* tstub);
 
 // Normalises the row description of the record for the location (bolts per row 2 or 4, always 2 on
 // the column flange; the extension is one individual end row next to the beam flange; on the end

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "checks/tstub_tension.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 
@@ -24,10 +24,11 @@ void Reset_Parameters(T_Stub_Tension& T) {
     T.sum_l_eff_1 = T.sum_l_eff_2 = 0.0;
 }
 
-// Reads one item of the block; false when the scanner converts fewer items than the format has.
-template <typename... Values>
-bool Scan(FILE* stream, int count, const char* format, Values*... values) {
-    return Scan_Stream(stream, format, values...) == count;
+// Bolts per row: 2 or 4, or 0 in a record that the window has never packed.
+bool Read_Bolts_Per_Row(Text_Cursor& c, int& bolts) {
+    const std::size_t at = c.at;
+    if (!Read_Int(c, bolts, 0, 4)) return false;
+    return bolts % 2 == 0 ? true : Refuse_Field(c, at);
 }
 
 // The row forces beyond row 1 that a block of this row count holds.
@@ -180,71 +181,70 @@ int Write_T_Stub_Tension(FILE* stream, const T_Stub_Tension* tstub) {
     return 0;
 }
 
-int Read_T_Stub_Tension(FILE* stream, T_Stub_Tension* tstub) {
-    if (!stream || !tstub) return 1;
+int Read_T_Stub_Tension(Text_Cursor& c, T_Stub_Tension* tstub) {
+    if (!tstub) return 1;
     T_Stub_Tension& T = *tstub;
     int V = 0;
-    if (!Scan(stream, 1, "%d", &V)) return 1;
-    if (!Check_File_Version(V, Block_Version, 0)) return 1;
+    if (!Read_Block_Version(c, V, Block_Version)) return 1;
     Reset_Parameters(T);
     int v = 0;
-    if (!Scan(stream, 1, "%d", &v)) return 1;
-    if (!Check_File_Version(v, Inner_Version, 0)) return 1;
+    if (!Read_Block_Version(c, v, Inner_Version)) return 1;
 
-    if (!Scan(stream, 3, "%d%d%d", &T.lengths_given, &T.inner_row, &T.row_next_to_stiffener)) return 1;
-    if (!Scan(stream, 2, "%lf%lf", &T.sum_l_eff_1, &T.sum_l_eff_2)) return 1;
-    if (!Scan(stream, 8, "%lf%lf%d%lf%lf%lf%lf%lf", &T.e, &T.e_1, &T.row_count, &T.p, &T.m, &T.b_p, &T.m_2, &T.m_1))
+    // A row count of 0 (none entered) reads as 1; the record holds 20 row forces and the form never
+    // writes more.
+    if (!(Read_Switch(c, T.lengths_given) && Read_Switch(c, T.inner_row) && Read_Switch(c, T.row_next_to_stiffener) &&
+          Read_Real(c, T.sum_l_eff_1) && Read_Real(c, T.sum_l_eff_2) && Read_Real(c, T.e) && Read_Real(c, T.e_1) &&
+          Read_Int(c, T.row_count, 0, T_Stub_Max_Rows) && Read_Real(c, T.p) && Read_Real(c, T.m) &&
+          Read_Real(c, T.b_p) && Read_Real(c, T.m_2) && Read_Real(c, T.m_1)))
         return 1;
-    // The record holds 20 row forces and the form never writes more; a block of more rows is damaged.
-    if (T.row_count > T_Stub_Max_Rows) return 1;
     if (T.row_count < 1) T.row_count = 1;
-    if (v > 0 && !Scan(stream, 1, "%d", &T.single_row)) return 1;
-    if (v > 1) {
-        if (!Scan(stream, 2, "%d%lf", &T.bolts_per_row, &T.w)) return 1;
-        if (!Scan(stream, 2, "%lf%lf", &T.b_st, &T.a_st)) return 1;
-    }
-    if (v > 2 && !Scan(stream, 1, "%d", &T.four_bolt_method)) return 1;
-    if (v > 3 && !Scan(stream, 1, "%lf", &T.w_extension)) return 1;
-    if (v > 4 && !Scan(stream, 1, "%d", &T.extension_stiffener)) return 1;
-    if (v > 5 && !Scan(stream, 1, "%d", &T.row_at_free_edge)) return 1;
+    if (v > 0 && !Read_Switch(c, T.single_row)) return 1;
+    if (v > 1 && !(Read_Bolts_Per_Row(c, T.bolts_per_row) && Read_Real(c, T.w) && Read_Real(c, T.b_st) &&
+                   Read_Real(c, T.a_st)))
+        return 1;
+    if (v > 2 && !Read_Int(c, T.four_bolt_method, Four_Bolt_Research_Report, Four_Bolt_Handbook)) return 1;
+    if (v > 3 && !Read_Real(c, T.w_extension)) return 1;
+    if (v > 4 && !Read_Switch(c, T.extension_stiffener)) return 1;
+    if (v > 5 && !Read_Switch(c, T.row_at_free_edge)) return 1;
 
-    if (Read_Plate(stream, &T.flange)) return 1;
+    if (Read_Plate(c, &T.flange)) return 1;
     Plate backing;
     Init_Plate(&backing);
-    if (Read_Plate(stream, &backing)) return 1;
+    if (Read_Plate(c, &backing)) return 1;
     T.t_bp = backing.t;
-    if (Read_Fastener(stream, &T.fastener)) return 1;
-    if (!Scan(stream, 3, "%d%d%lf", &T.location, &T.procedure, &T.F_t_Ed[0])) return 1;
+    if (Read_Fastener(c, &T.fastener)) return 1;
+    if (!(Read_Int(c, T.location, T_Stub_Column_Flange, T_Stub_Extension) && Read_Switch(c, T.procedure) &&
+          Read_Real(c, T.F_t_Ed[0])))
+        return 1;
     // Blocks of version 0 hold the force of row 1 only.
     if (V >= 1)
         for (int row = 1; row <= Further_Rows(T.row_count); ++row)
-            if (!Scan(stream, 1, "%lf", &T.F_t_Ed[row])) return 1;
+            if (!Read_Real(c, T.F_t_Ed[row])) return 1;
     if (V <= 1) {
         // The flange length stood in the width field.
         T.flange.l = T.flange.b;
         T.flange.b = 0.0;
     }
     if (V >= 3) {
-        if (!Scan(stream, 1, "%d", &T.backing_plate)) return 1;
+        if (!Read_Switch(c, T.backing_plate)) return 1;
     } else {
         T.backing_plate = T.t_bp > Backing_Plate_Min ? 1 : 0;
     }
     if (V >= 4) {
-        if (!Scan(stream, 1, "%lf", &T.t_2)) return 1;
+        if (!Read_Real(c, T.t_2)) return 1;
     } else {
         T.t_2 = 0.0;
     }
     if (V >= 5) {
-        if (Read_Plate(stream, &T.web)) return 1;
-        if (!Scan(stream, 2, "%lf%d", &T.t_w, &T.ih2_connection)) return 1;
+        if (Read_Plate(c, &T.web) || !(Read_Real(c, T.t_w) && Read_Switch(c, T.ih2_connection))) return 1;
     } else {
         Init_Plate(&T.web);
         T.ih2_connection = 0;
         T.web.l = T.b_st;
     }
-    if (V >= 6 && !Scan(stream, 1, "%d", &T.skip_weld_check)) return 1;
-    if (V >= 7 && !Scan(stream, 1, "%d", &T.l_stub)) return 1;
-    if (V >= 8 && !Scan(stream, 1, "%d", &T.one_bolt_in_extension)) return 1;
+    if (V >= 6 && !Read_Switch(c, T.skip_weld_check)) return 1;
+    if (V >= 7 && !Read_Switch(c, T.l_stub)) return 1;
+    if (V >= 8 && !Read_Switch(c, T.one_bolt_in_extension)) return 1;
 
     // The stored switch is kept in the file for its layout but never suppresses the web-weld check
     // of a saved position: a read record checks its weld as a new one does.

@@ -5,7 +5,7 @@
 #include "annex/annex_record.h"
 #include "checks/weld_input_check.h"
 #include "common/cp437.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "common/run_state.h"
@@ -17,10 +17,13 @@ constexpr double Compare_Tolerance = 0.01;   // mm and N/mm², as the plates com
 
 bool Near(double x, double y) { return std::fabs(x - y) <= Compare_Tolerance; }
 
-// fscanf that counts a short read as failure.
-template <typename... Fields>
-bool Scan(FILE* stream, const char* format, int count, Fields*... fields) {
-    return Scan_Stream(stream, format, fields...) == count;
+// The flag word: any of its known bits.
+bool Read_Flags(Text_Cursor& c, int& flags) {
+    constexpr int Known = Weld_Flag_No_Detailing | Weld_Flag_Directional | Weld_Flag_Skip_Checks |
+                          Weld_Flag_Eccentricity | Weld_Flag_No_Marks;
+    const std::size_t at = c.at;
+    if (!Read_Int(c, flags, 0, Known)) return false;
+    return (flags & ~Known) == 0 ? true : Refuse_Field(c, at);
 }
 
 }   // namespace
@@ -61,28 +64,31 @@ int Write_Weld(FILE* stream, const Weld* weld) {
     return 0;
 }
 
-int Read_Weld(FILE* stream, Weld* weld) {
-    if (!stream || !weld) return 1;
+int Read_Weld(Text_Cursor& c, Weld* weld) {
+    if (!weld) return 1;
     Weld& w = *weld;
     int version = 0;
-    if (!Scan(stream, "%d", 1, &version)) return 1;
-    if (!Check_File_Version(version, Weld_Block_Version, 0)) return 1;
+    if (!Read_Block_Version(c, version, Weld_Block_Version)) return 1;
     int reserved = 0;
-    if (!Scan(stream, "%d%lf%lf%lf%d%d%lf", 7, &w.type, &w.a, &w.d, &w.l, &w.full_penetration, &reserved, &w.theta))
+    if (!(Read_Int(c, w.type, Weld_Fillet, Weld_Plug) && Read_Real(c, w.a) && Read_Real(c, w.d) && Read_Real(c, w.l) &&
+          Read_Switch(c, w.full_penetration) && Read_Int(c, reserved) && Read_Real(c, w.theta)))
         return 1;
     if (version <= 0) {
         w.full_length = 0;
         w.l_w = w.e = 0.0;
         return 0;
     }
-    if (!Scan(stream, "%lf%d", 2, &w.l_w, &w.full_length)) return 1;
+    if (!(Read_Real(c, w.l_w) && Read_Switch(c, w.full_length))) return 1;
     if (version == 1) {
         w.e = 0.0;
         return 0;
     }
-    if (!Scan(stream, "%lf", 1, &w.e)) return 1;
+    if (!Read_Real(c, w.e)) return 1;
     if (version == 2) return 0;
-    return Scan(stream, "%d%d%d%lf", 4, &w.high_strength_filler, &w.filler_index, &w.own_strength, &w.f_u_FM) ? 0 : 1;
+    const bool filler = Read_Switch(c, w.high_strength_filler) &&
+                        Read_Int(c, w.filler_index, 0, static_cast<int>(Filler_Metal_Table.size()) - 1) &&
+                        Read_Switch(c, w.own_strength) && Read_Real(c, w.f_u_FM);
+    return filler ? 0 : 1;
 }
 
 const char* Get_Filler_Metal_Name(int index) {
@@ -190,21 +196,21 @@ int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection) {
     return 0;
 }
 
-int Read_Weld_Connection(FILE* stream, Weld_Connection* connection) {
-    if (!stream || !connection) return 1;
+int Read_Weld_Connection(Text_Cursor& s, Weld_Connection* connection) {
+    if (!connection) return 1;
     Weld_Connection& c = *connection;
     int version = 0;
-    if (!Scan(stream, "%d", 1, &version)) return 1;
-    if (!Check_File_Version(version, Weld_Connection_Block_Version, 0)) return 1;
-    if (Read_Weld(stream, &c.weld)) return 1;
+    if (!Read_Block_Version(s, version, Weld_Connection_Block_Version)) return 1;
+    if (Read_Weld(s, &c.weld)) return 1;
     Plate packing;
     Init_Plate(&packing);
-    if (Read_Plate(stream, &c.plate1) || Read_Plate(stream, &c.plate2) || Read_Plate(stream, &packing)) return 1;
+    if (Read_Plate(s, &c.plate1) || Read_Plate(s, &c.plate2) || Read_Plate(s, &packing)) return 1;
     c.t_p = packing.t;
 
-    if (!Scan(stream, "%d%d%lf%lf%lf", 5, &c.flags, &c.force_mode, &c.N_Ed, &c.V_par_Ed, &c.M_perp_Ed)) return 1;
     double sixth = 0.0;
-    if (!Scan(stream, "%lf", 1, &sixth)) return 1;
+    if (!(Read_Flags(s, c.flags) && Read_Int(s, c.force_mode, Weld_Section_Forces, Weld_Stresses) &&
+          Read_Real(s, c.N_Ed) && Read_Real(s, c.V_par_Ed) && Read_Real(s, c.M_perp_Ed) && Read_Real(s, sixth)))
+        return 1;
     if (version <= 0) {
         // The first block held the weld length in this place and no transverse shear.
         c.weld.l_w = sixth;
@@ -212,23 +218,25 @@ int Read_Weld_Connection(FILE* stream, Weld_Connection* connection) {
     } else {
         c.V_perp_Ed = sixth;
     }
-    if (!Scan(stream, "%lf%lf%lf", 3, &c.F_sigma_perp, &c.F_tau_perp, &c.F_tau_par)) return 1;
-    if (!Scan(stream, "%lf%lf%lf%lf%lf", 5, &c.sigma_perp, &c.tau_perp, &c.tau_par, &c.F_w_Ed, &c.sigma_w_Ed)) return 1;
+    if (!(Read_Real(s, c.F_sigma_perp) && Read_Real(s, c.F_tau_perp) && Read_Real(s, c.F_tau_par) &&
+          Read_Real(s, c.sigma_perp) && Read_Real(s, c.tau_perp) && Read_Real(s, c.tau_par) && Read_Real(s, c.F_w_Ed) &&
+          Read_Real(s, c.sigma_w_Ed)))
+        return 1;
 
     c.side = Weld_Two_Sided;
     if (version >= 2) {
-        int stored = 0;
-        if (!Scan(stream, "%d", 1, &stored)) return 1;
         // Versions 2 to 5 stored a "two-sided" switch; 0 meant a one-sided weld on the left.
+        int stored = 0;
+        if (!Read_Int(s, stored, 0, version <= 5 ? 1 : Weld_One_Sided_Right)) return 1;
         c.side = version <= 5 ? (stored == 0 ? Weld_One_Sided_Left : Weld_Two_Sided) : stored;
     }
     if (version <= 2) {
         c.packing = c.t_p > 0.1 ? 1 : 0;
-    } else if (!Scan(stream, "%d", 1, &c.packing)) {
+    } else if (!Read_Switch(s, c.packing)) {
         return 1;
     }
-    if (version >= 4 && !Scan(stream, "%lf", 1, &c.M_par_Ed)) return 1;
-    if (version >= 7 && !Scan(stream, "%d%lf", 2, &c.reserved_int, &c.reserved_double)) return 1;
+    if (version >= 4 && !Read_Real(s, c.M_par_Ed)) return 1;
+    if (version >= 7 && !(Read_Int(s, c.reserved_int) && Read_Real(s, c.reserved_double))) return 1;
 
     // Up to version 4 the line forces of a two-sided weld were those of one weld.
     if (version <= 4 && c.side == Weld_Two_Sided && c.force_mode == Weld_Line_Forces) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "checks/check_context.h"
+#include "common/text_cursor.h"
 #include "frame/plate.h"
 
 // Kind of weld. Fillet and butt welds join plate 2 to plate 1; slot and plug welds hold plate 1.
@@ -117,10 +118,11 @@ Weld* Init_Weld(Weld* weld);
 void Copy_Weld(const Weld* source, Weld* target);
 // 1 when both are given and equal (lengths, angle and strength within 0.01), else 0.
 int Compare_Weld(const Weld* a, const Weld* b);
-// The weld sub-block (version 3); the reader takes versions 0 to 3. Result: 0, or 1 on a null
-// argument, a failed write, a newer version or a short read.
+// The weld sub-block (version 3); the reader takes versions 0 to 3, every value one token of its
+// type (weld kind 0 to 3, filler row 0 to 3, switches 0 or 1). Result: 0, or 1 on a null argument, a
+// failed write, a newer version or a refused field (noted in the cursor).
 int Write_Weld(FILE* stream, const Weld* weld);
-int Read_Weld(FILE* stream, Weld* weld);
+int Read_Weld(Text_Cursor& c, Weld* weld);
 
 // The name of a filler row; empty for another index.
 const char* Get_Filler_Metal_Name(int index);
@@ -139,10 +141,11 @@ void Default_Weld_Connection(Weld_Connection* connection);
 void Copy_Weld_Connection(const Weld_Connection* source, Weld_Connection* target);
 
 // The connection block (version 7). The reader is handed a record just reset by
-// Init_Weld_Connection and takes block versions 0 to 7. Result: 0, or 1 on failure; the fields read
-// before a short read stay.
+// Init_Weld_Connection and takes block versions 0 to 7, every value one token of its type and every
+// code in its table (the flag bits, the force mode, the weld side). Result: 0, or 1 on failure; the
+// fields read before a refused field stay.
 int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection);
-int Read_Weld_Connection(FILE* stream, Weld_Connection* connection);
+int Read_Weld_Connection(Text_Cursor& c, Weld_Connection* connection);
 
 // Shared by the weld checks.
 inline bool Is_Slot_Or_Plug(int type) { return type == Weld_Slot || type == Weld_Plug; }

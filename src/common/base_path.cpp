@@ -14,7 +14,8 @@
 #include <string>
 
 #include "common/file_tools.h"
-#include "common/number_scan.h"
+#include "common/key_lines.h"
+#include "common/text_cursor.h"
 #include "common/run_state.h"
 #include "platform/host/host_library.h"
 
@@ -87,7 +88,14 @@ const char* Get_Base_File_Name(const char* suffix) {
 FILE* Open_Base_File(const char* suffix, const char* mode) {
     std::string name;
     if (!Join(suffix, name) || !mode) return nullptr;
-    return Open_For_Reading(name.c_str(), mode);
+    return std::fopen(name.c_str(), mode);
+}
+
+int Read_Base_File(const char* suffix, std::string& text) {
+    text.clear();
+    std::string name;
+    if (!Join(suffix, name)) return ENAMETOOLONG;
+    return Read_Text_File(name.c_str(), text);
 }
 
 int Base_File_Exists(const char* suffix) {
@@ -198,25 +206,18 @@ void Reset_Base_Path_State() {
 
 namespace {
 
-// One line of at most 199 characters, without its line end; false without a line.
-bool Read_Number_Line(FILE* stream, std::string& line) {
-    char buffer[200];
-    if (!stream || !std::fgets(buffer, sizeof buffer, stream)) return false;
-    line = buffer;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    return true;
-}
-
-// Walks a line: skip white space, convert, skip the rest of the token; stops at the first failure.
+// Walks one line of at most 199 characters (the rest of a longer line is left for the next read):
+// skip white space, convert, skip the rest of the token; stops at the first failure. The values not
+// read are 0.
 template <typename T, typename Convert>
-int Parse_Line(FILE* stream, T* values, int n, Convert convert) {
-    std::string line;
-    if (!Read_Number_Line(stream, line)) {
+int Parse_Line(Text_Cursor& c, T* values, int n, Convert convert) {
+    char line[200];
+    if (!Read_Line_Stripped(line, sizeof line, c)) {
         for (int k = 0; values && k < n; ++k) values[k] = 0;
         return 0;
     }
     if (n <= 0 || !values) return 1;
-    const char* p = line.c_str();
+    const char* p = line;
     int k = 0;
     while (k < n) {
         while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
@@ -231,93 +232,79 @@ int Parse_Line(FILE* stream, T* values, int n, Convert convert) {
     return 1;
 }
 
-}  // namespace
-
-int Read_Double_Line(FILE* stream, double* values, int n) {
-    // A word that reads as NaN or infinity (also "1e999") ends the list as a word that does not
-    // convert would.
-    return Parse_Line(stream, values, n, [](const char* p, char** end) {
-        const double v = std::strtod(p, end);
-        if (std::isfinite(v)) return v;
+// An int as "%i" reads it: a leading 0x reads hexadecimal, a leading 0 octal. A number beyond the
+// range of int is no number, instead of being taken modulo 2^32.
+int Int_In_Any_Base(const char* p, char** end) {
+    errno = 0;
+    const long v = std::strtol(p, end, 0);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
         *end = const_cast<char*>(p);
-        return 0.0;
-    });
-}
-
-int Read_Int_Line(FILE* stream, int* values, int n) {
-    // "%i": a leading 0x reads hexadecimal, a leading 0 octal. A number beyond the range of int ends
-    // the list as a word that does not convert would, instead of being taken modulo 2^32.
-    return Parse_Line(stream, values, n, [](const char* p, char** end) {
-        errno = 0;
-        const long v = std::strtol(p, end, 0);
-        if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
-            *end = const_cast<char*>(p);
-            return 0;
-        }
-        return static_cast<int>(v);
-    });
-}
-
-int Read_Double_Values(FILE* stream, double* values, int n) {
-    if (!stream || !values || n <= 0) return 0;
-    int k = 0;
-    while (k < n && Scan_Stream(stream, " %lf", &values[k]) == 1) ++k;
-    for (int j = k; j < n; ++j) values[j] = 0;
-    return k;
-}
-
-int Read_Int_Values(FILE* stream, int* values, int n) {
-    if (!stream || !values || n <= 0) return 0;
-    int k = 0;
-    while (k < n && Scan_Stream(stream, " %i", &values[k]) == 1) ++k;
-    for (int j = k; j < n; ++j) values[j] = 0;
-    return k;
-}
-
-namespace {
-
-// A whole line without its line end (LF or CRLF); false at end of file.
-bool Read_Whole_Line(FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line.push_back(static_cast<char>(c));
+        return 0;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return any;
+    return static_cast<int>(v);
+}
+
+// A word that reads as NaN or infinity (also "1e999") is no number.
+double Finite_Real(const char* p, char** end) {
+    const double v = std::strtod(p, end);
+    if (std::isfinite(v)) return v;
+    *end = const_cast<char*>(p);
+    return 0.0;
+}
+
+// Reads whole tokens across lines until n values are read or a token is not wholly a number.
+template <typename T, typename Convert>
+int Parse_Tokens(Text_Cursor& c, T* values, int n, Convert convert) {
+    if (!values || n <= 0) return 0;
+    int k = 0;
+    for (; k < n; ++k) {
+        const std::string token(Peek_Token(c));
+        char* end = nullptr;
+        const T v = convert(token.c_str(), &end);
+        if (token.empty() || end != token.c_str() + token.size()) break;
+        values[k] = v;
+        Next_Token(c);
+    }
+    for (int j = k; j < n; ++j) values[j] = 0;
+    return k;
 }
 
 }  // namespace
+
+int Read_Double_Line(Text_Cursor& c, double* values, int n) { return Parse_Line(c, values, n, Finite_Real); }
+
+int Read_Int_Line(Text_Cursor& c, int* values, int n) { return Parse_Line(c, values, n, Int_In_Any_Base); }
+
+int Read_Double_Values(Text_Cursor& c, double* values, int n) { return Parse_Tokens(c, values, n, Finite_Real); }
+
+int Read_Int_Values(Text_Cursor& c, int* values, int n) { return Parse_Tokens(c, values, n, Int_In_Any_Base); }
 
 int Read_Position_Info(const char* path) {
     Position_Info = {};
-    if (!path) return 1;
-    FILE* f = std::fopen(path, "r");
-    if (!f) return 1;
-    std::string line1, line2, line3;
-    int result = 1;
-    if (!Read_Whole_Line(f, line1)) {
-        result = 1;
-    } else if (Read_Whole_Line(f, line2)) {
+    std::string text;
+    if (!path || Read_Text_File(path, text) != 0) return 1;
+    Text_Cursor c(text);
+    std::string_view line1, line2, line3;
+    // A carriage return that ends a line belongs to its line end, also at the end of the file.
+    const auto next = [&c](std::string_view& line) {
+        const bool read = Next_Line(c, line);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return read;
+    };
+    if (!next(line1)) return 1;
+    if (next(line2)) {
         // Three-line form: a first line the host keeps for itself, the number, the title.
-        Copy_Cut(Position_Info.number, sizeof Position_Info.number, line2);
-        if (Read_Whole_Line(f, line3)) {
-            Copy_Cut(Position_Info.title, sizeof Position_Info.title, line3);
-            result = 0;
-        }
-    } else {
-        // One-line form: number, a colon, title.
-        const std::size_t colon = line1.find(':');
-        Copy_Cut(Position_Info.number, sizeof Position_Info.number, line1.substr(0, colon));
-        if (colon != std::string::npos)
-            Copy_Cut(Position_Info.title, sizeof Position_Info.title, line1.substr(colon + 1));
-        result = 0;
+        Copy_Cut(Position_Info.number, sizeof Position_Info.number, std::string(line2));
+        if (!next(line3)) return 1;
+        Copy_Cut(Position_Info.title, sizeof Position_Info.title, std::string(line3));
+        return 0;
     }
-    std::fclose(f);
-    return result;
+    // One-line form: number, a colon, title.
+    const std::size_t colon = line1.find(':');
+    Copy_Cut(Position_Info.number, sizeof Position_Info.number, std::string(line1.substr(0, colon)));
+    if (colon != std::string_view::npos)
+        Copy_Cut(Position_Info.title, sizeof Position_Info.title, std::string(line1.substr(colon + 1)));
+    return 0;
 }
 
 int Read_Position_File(const char* id) {

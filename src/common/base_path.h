@@ -7,6 +7,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+
+#include "common/text_cursor.h"
 
 inline constexpr std::size_t Base_Path_Limit = 260;
 
@@ -23,6 +26,9 @@ const char* Get_Base_Directory();
 char* Build_Base_File_Name(char* buffer, const char* suffix, std::size_t size);
 const char* Get_Base_File_Name(const char* suffix);
 FILE* Open_Base_File(const char* suffix, const char* mode);
+// Reads the file base path + suffix whole (Read_Text_File). Result: 0, or the errno of the failure
+// (ENAMETOOLONG for a name beyond the limit).
+int Read_Base_File(const char* suffix, std::string& text);
 int Base_File_Exists(const char* suffix);
 int Remove_Base_File(const char* suffix);
 int Copy_Base_File(const char* from_suffix, const char* to_suffix, int flag);
@@ -34,11 +40,13 @@ char* Make_Temp_File_Name(char* buffer);
 FILE* Open_Temp_File(const char* mode);
 int Close_Temp_File(FILE* stream);
 
-// Number lists: on one line (at most 199 characters) or across lines.
-int Read_Double_Line(FILE* stream, double* values, int n);
-int Read_Int_Line(FILE* stream, int* values, int n);
-int Read_Double_Values(FILE* stream, double* values, int n);
-int Read_Int_Values(FILE* stream, int* values, int n);
+// Number lists: on one line (at most 199 characters; trailing letters of a number are ignored) or
+// across lines (whole tokens). Ints read as "%i" does: 0x hexadecimal, a leading 0 octal. Values not
+// read are 0. Result: 1 when a line was read (0 at the end), or the count of values read.
+int Read_Double_Line(Text_Cursor& c, double* values, int n);
+int Read_Int_Line(Text_Cursor& c, int* values, int n);
+int Read_Double_Values(Text_Cursor& c, double* values, int n);
+int Read_Int_Values(Text_Cursor& c, int* values, int n);
 
 // Position file: 0 when number and title were read, 1 otherwise (missing file, short file).
 int Read_Position_Info(const char* path);

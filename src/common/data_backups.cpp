@@ -30,14 +30,14 @@ Kept_Name Name_If_Given(const char* base, const char* rest) {
 
 struct Backup_State {
     bool switched_on = true;
-    Data_Callback reader = nullptr;
-    Data_Callback writer = nullptr;
+    Data_Reader reader = nullptr;
+    Data_Writer writer = nullptr;
     Kept_Name temp_backup, clc_backup, comparison, data_file, second_file;
     Kept_Name copy_target, copy_source;   // the names of the last Copy_Base_Data_File
 };
 Backup_State state;
 
-void Keep_Names(Data_Callback reader, Data_Callback writer, const char* base, const char* extension) {
+void Keep_Names(Data_Reader reader, Data_Writer writer, const char* base, const char* extension) {
     state.reader = reader;
     state.writer = writer;
     const std::string stem = std::string(base ? base : "") + (extension ? extension : "");
@@ -57,14 +57,14 @@ void Remove_Kept(const Kept_Name& name) {
 
 }  // namespace
 
-void Set_Backup_Names(Data_Callback reader, Data_Callback writer, const char* base, const char* extension,
+void Set_Backup_Names(Data_Reader reader, Data_Writer writer, const char* base, const char* extension,
                       const char* data_file, const char* second_file) {
     Keep_Names(reader, writer, base, extension);
     state.data_file = Name_If_Given("", data_file);
     state.second_file = Name_If_Given("", second_file);
 }
 
-void Set_Backup_Names_With_Files(Data_Callback reader, Data_Callback writer, const char* base,
+void Set_Backup_Names_With_Files(Data_Reader reader, Data_Writer writer, const char* base,
                                  const char* extension, const char* data_suffix, const char* second_suffix) {
     Keep_Names(reader, writer, base, extension);
     state.data_file = Name_If_Given(base ? base : "", data_suffix);
@@ -75,7 +75,7 @@ void Switch_Backups_Off() { state.switched_on = false; }
 
 int Backups_Switched_On() { return state.switched_on ? 1 : 0; }
 
-Data_Callback Get_Backup_Reader() { return state.reader; }
+Data_Reader Get_Backup_Reader() { return state.reader; }
 
 int Temp_Backup_Exists() { return Path_Exists(state.temp_backup.Usable()); }
 
@@ -90,15 +90,16 @@ FILE* Open_Temp_Backup() {
     return state.switched_on && path ? std::fopen(path, "rb") : nullptr;
 }
 
-int Read_Data_From_File(Data_Callback reader, const char* path) {
-    if (!reader || !path) return 1;
-    File_Handle f(std::fopen(path, "rb"));
-    return f ? reader(f.get()) : 1;
+int Read_Data_From_File(Data_Reader reader, const char* path) {
+    std::string text;
+    if (!reader || !path || Read_Text_File(path, text) != 0) return 1;
+    Text_Cursor c(text);
+    return reader(c);
 }
 
-int Read_Temp_Backup(Data_Callback reader) { return Read_Data_From_File(reader, state.temp_backup.Usable()); }
+int Read_Temp_Backup(Data_Reader reader) { return Read_Data_From_File(reader, state.temp_backup.Usable()); }
 
-int Read_Clc_Backup(Data_Callback reader) { return Read_Data_From_File(reader, state.clc_backup.Usable()); }
+int Read_Clc_Backup(Data_Reader reader) { return Read_Data_From_File(reader, state.clc_backup.Usable()); }
 
 int Files_Differ(const char* path_a, const char* path_b) {
     if (!path_a || !path_b) return 1;

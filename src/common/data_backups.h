@@ -15,21 +15,24 @@
 
 #include <cstdio>
 
-// Reads (or writes) the program's data from (or to) the stream; 0 when done.
-using Data_Callback = int (*)(FILE* stream);
+#include "common/text_cursor.h"
+
+// Reads the program's data from a file's text, or writes it to the stream; 0 when done.
+using Data_Reader = int (*)(Text_Cursor& c);
+using Data_Writer = int (*)(FILE* stream);
 
 inline constexpr int Backup_Name_Limit = 287;
 
 // Keeps both callbacks and names the backups after base + extension; the data file and the second
 // file are kept when given (a null one is not named).
-void Set_Backup_Names(Data_Callback reader, Data_Callback writer, const char* base, const char* extension,
+void Set_Backup_Names(Data_Reader reader, Data_Writer writer, const char* base, const char* extension,
                       const char* data_file, const char* second_file);
 // The same with the data file base + data suffix and the second file base + second suffix.
-void Set_Backup_Names_With_Files(Data_Callback reader, Data_Callback writer, const char* base,
+void Set_Backup_Names_With_Files(Data_Reader reader, Data_Writer writer, const char* base,
                                  const char* extension, const char* data_suffix, const char* second_suffix);
 void Switch_Backups_Off();   // nothing switches them on again
 int Backups_Switched_On();
-Data_Callback Get_Backup_Reader();
+Data_Reader Get_Backup_Reader();
 
 int Temp_Backup_Exists();   // 1 when the temporary backup exists
 
@@ -40,11 +43,11 @@ int Write_Clc_Backup();
 
 // The temporary backup opened for reading; null when it is missing. The caller closes it.
 FILE* Open_Temp_Backup();
-// An existing file opened for reading, handed to the reader and closed again: the reader's result,
-// 1 when the file is missing or cannot be opened.
-int Read_Data_From_File(Data_Callback reader, const char* path);
-int Read_Temp_Backup(Data_Callback reader);
-int Read_Clc_Backup(Data_Callback reader);
+// An existing file read whole and handed to the reader: the reader's result, 1 when the file is
+// missing or cannot be read.
+int Read_Data_From_File(Data_Reader reader, const char* path);
+int Read_Temp_Backup(Data_Reader reader);
+int Read_Clc_Backup(Data_Reader reader);
 
 // 0 when both files open and hold the same bytes to their ends, else 1.
 int Files_Differ(const char* path_a, const char* path_b);

@@ -5,19 +5,21 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "common/counted_alloc.h"
 #include "common/cp437.h"
 #include "common/stream_print.h"
 #include "common/notice_output.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/round_half_away.h"
 #include "material/rounding.h"
 
 namespace {
 
-FILE* input = nullptr;
+Text_Cursor* input = nullptr;
 FILE* output = nullptr;
 // Slot 0 the data version, above it the versions of the structures being read (at most 19 nested);
 // the top is current.
@@ -39,17 +41,19 @@ bool Known_Type(char type) {
 
 bool Is_Text_Type(char type) { return type == 'c' || type == 's' || type == 't'; }
 
+// Takes the next byte; EOF at the end of the text.
+int Take(Text_Cursor& c) { return c.at < c.text.size() ? static_cast<unsigned char>(c.text[c.at++]) : EOF; }
+
 // Skips comments ('#' to the end of the line) and separators up to the next item, whose first byte
 // stays unread. The section and pilcrow signs lie below '!' but may open a token.
-void Skip_To_Item(FILE* f) {
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (c == '#') {
-            while ((c = std::fgetc(f)) != EOF && c != '\n') {}
+void Skip_To_Item(Text_Cursor& c) {
+    for (int ch; (ch = Take(c)) != EOF;) {
+        if (ch == '#') {
+            while ((ch = Take(c)) != EOF && ch != '\n') {}
             continue;
         }
-        if (c >= '!' || c == Section_Sign || c == Pilcrow_Sign) {
-            std::ungetc(c, f);
+        if (ch >= '!' || ch == Section_Sign || ch == Pilcrow_Sign) {
+            --c.at;
             return;
         }
     }
@@ -57,22 +61,37 @@ void Skip_To_Item(FILE* f) {
 
 // The bytes up to the next white space, as "%s" takes them, into the destination: cut and
 // terminated when it is too short, the rest of the token consumed.
-Field_Read Read_Token(FILE* f, std::span<char> destination) {
+Field_Read Read_Token(Text_Cursor& c, std::span<char> destination) {
     std::size_t n = 0;
     bool any = false, cut = destination.empty();
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (std::isspace(c)) {
-            std::ungetc(c, f);
+    for (int ch; (ch = Take(c)) != EOF;) {
+        if (std::isspace(ch)) {
+            --c.at;
             break;
         }
         any = true;
-        if (n + 1 < destination.size()) destination[n++] = static_cast<char>(c);
+        if (n + 1 < destination.size()) destination[n++] = static_cast<char>(ch);
         else cut = true;
     }
     if (!destination.empty()) destination[n] = '\0';
     if (!any) return Read_Failed;
     return cut ? Read_Cut : Read_Whole;
+}
+
+// A number: the bytes up to the next separator or comment, which must be wholly an int or a finite
+// real; the cursor stays where it was when they are not.
+template <typename T>
+bool Read_Number(Text_Cursor& c, T& value) {
+    const std::size_t start = c.at;
+    while (c.at < c.text.size() && static_cast<unsigned char>(c.text[c.at]) > ' ' && c.text[c.at] != '#') ++c.at;
+    const std::string_view token = c.text.substr(start, c.at - start);
+    bool read;
+    if constexpr (std::is_same_v<T, int>)
+        read = Int_Of(token, value);
+    else
+        read = Real_Of(token, value);
+    if (!read) c.at = start;
+    return read;
 }
 
 template <typename T>
@@ -102,10 +121,10 @@ Field_Read Store_Default(std::span<char> destination, char type, double default_
 // Reads one field of the type at the stream's position.
 Field_Read Read_Field_Now(std::span<char> destination, char type) {
     if (!input) return Read_Failed;
-    Skip_To_Item(input);
+    Skip_To_Item(*input);
     switch (type) {
     case 'c': {
-        const int c = std::fgetc(input);
+        const int c = Take(*input);
         if (c == EOF || destination.empty()) return Read_Failed;
         destination[0] = static_cast<char>(c);
         if (destination.size() > 1) destination[1] = '\0';
@@ -113,18 +132,18 @@ Field_Read Read_Field_Now(std::span<char> destination, char type) {
     }
     case 'd': {
         double value;
-        if (Scan_Stream(input, "%lf", &value) != 1) return Read_Failed;
+        if (!Read_Number(*input, value)) return Read_Failed;
         return Store_Value(destination, value);
     }
     case 'i': {
         int value;
-        if (Scan_Stream(input, "%d", &value) != 1) return Read_Failed;
+        if (!Read_Number(*input, value)) return Read_Failed;
         return Store_Value(destination, value);
     }
     case 's':
-        return Read_Token(input, destination);
+        return Read_Token(*input, destination);
     default: {   // 't'
-        const Field_Read r = Read_Token(input, destination);
+        const Field_Read r = Read_Token(*input, destination);
         if (r == Read_Failed || destination.empty()) return r;
         if (std::strcmp(destination.data(), Empty_Text_Token) == 0) destination[0] = '\0';
         else Decode_Text_Token(destination);
@@ -149,9 +168,9 @@ int Skip_Field(char type, double since) {
 
 int Read_Version(double& slot, double program_version) {
     if (!input) return 1;
-    Skip_To_Item(input);
+    Skip_To_Item(*input);
     double value;
-    if (Scan_Stream(input, "%lf", &value) != 1) return 1;
+    if (!Read_Number(*input, value)) return 1;
     slot = value;
     if (value > program_version) {
         Print_Notice_In_Mode(0, "%s", Newer_Version_Notice);
@@ -185,8 +204,8 @@ int Write_Text_Token(const char* text) {
 
 }  // namespace
 
-int Begin_Data_Read(FILE* stream, double program_version) {
-    input = stream;
+int Begin_Data_Read(Text_Cursor& c, double program_version) {
+    input = &c;
     versions.assign(1, 0.0);
     const int r = Read_Version(versions[0], program_version);
     if (r == 0 && versions[0] == -1.0) return -1;
@@ -251,12 +270,15 @@ int Read_Data_Block(char** text, double since, const char* default_text) {
     if (Read_Field_Now(Field_Bytes(length), 'i') != Read_Whole) return 1;
     if (length < 0 || length > Data_Block_Limit) return 1;
     if (length == 0) return 0;
-    if (std::fgetc(input) == EOF) return 1;   // the one separator after the length
-    char* block = static_cast<char*>(Realloc_Or_Exit(nullptr, static_cast<std::size_t>(length) + 1, 1));
-    if (std::fread(block, 1, static_cast<std::size_t>(length), input) != static_cast<std::size_t>(length)) {
-        Free_And_Null(&block);
+    if (Take(*input) == EOF) return 1;   // the one separator after the length
+    const std::size_t n = static_cast<std::size_t>(length);
+    if (input->text.size() - input->at < n) {
+        input->at = input->text.size();
         return 1;
     }
+    char* block = static_cast<char*>(Realloc_Or_Exit(nullptr, n + 1, 1));
+    std::memcpy(block, input->text.data() + input->at, n);
+    input->at += n;
     *text = block;
     return 0;
 }
@@ -272,11 +294,15 @@ int Decode_Text_Token(std::span<char> text) {
     return static_cast<int>(length);
 }
 
-long Tell_Data_Input() { return input ? std::ftell(input) : -1L; }
+long Tell_Data_Input() { return input ? static_cast<long>(input->at) : -1L; }
 
-int Seek_Data_Input(long offset) { return input && std::fseek(input, offset, SEEK_SET) == 0 ? 0 : 1; }
+int Seek_Data_Input(long offset) {
+    if (!input || offset < 0 || static_cast<std::size_t>(offset) > input->text.size()) return 1;
+    input->at = static_cast<std::size_t>(offset);
+    return 0;
+}
 
-FILE* Get_Data_Input_Stream() { return input; }
+Text_Cursor* Get_Data_Input_Cursor() { return input; }
 
 FILE* Get_Data_Output_Stream() { return output; }
 

@@ -15,12 +15,15 @@
 // each item a reader skips comments ('#' to the end of its line) and the separators: every byte
 // below '!' except the section and pilcrow signs (0x15, 0x14), which may open a token.
 //
-// One reader and one writer at a time; their state is static. Readers and writers never close a
-// stream: whoever opens one closes it.
+// One reader and one writer at a time; their state is static. A reader walks the caller's cursor
+// over the file's text, which must outlive the read; writers never close a stream: whoever opens
+// one closes it.
 #pragma once
 
 #include <cstdio>
 #include <span>
+
+#include "common/text_cursor.h"
 
 inline constexpr int Data_Block_Limit = 1048576;   // bytes of one data block
 inline constexpr int Text_Token_Limit = 254;       // characters of one 't' token
@@ -33,10 +36,10 @@ std::span<char> Field_Bytes(T& value) {
 
 // Reading. Results: 0 read, 1 failed; the version checks add 2 (newer than the program) and -1.
 
-// Keeps the stream, empties the version stack and reads the data version into its bottom slot:
+// Keeps the cursor, empties the version stack and reads the data version into its bottom slot:
 // 1 unreadable, -1 a stored -1, 2 newer than the program (after the notice "Alte Programmversion
 // -> kann Daten nicht lesen!" in a message box), else 0.
-int Begin_Data_Read(FILE* stream, double program_version);
+int Begin_Data_Read(Text_Cursor& c, double program_version);
 // The version stack has 20 slots: the data version and at most 19 nested structures. A push onto
 // a full stack is refused with 1, reads nothing and leaves the stack as it is.
 //
@@ -79,7 +82,7 @@ int Read_Data_Block(char** text, double since, const char* default_text);
 int Decode_Text_Token(std::span<char> text);
 long Tell_Data_Input();
 int Seek_Data_Input(long offset);   // from the start of the file; 0 when done
-FILE* Get_Data_Input_Stream();
+Text_Cursor* Get_Data_Input_Cursor();
 FILE* Get_Data_Output_Stream();
 
 // Writing: 0 written, 1 on a failed write, a missing stream or value, a type letter outside the

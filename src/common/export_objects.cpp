@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "common/text_blocks.h"
 #include "common/tracked_alloc.h"
@@ -118,21 +118,20 @@ int Write_VEK_Export_Object(FILE* stream, const VEK_Export_Object* o) {
     });
 }
 
-VEK_Export_Object* Read_VEK_Export_Object(FILE* stream) {
-    if (!stream) return nullptr;
+VEK_Export_Object* Read_VEK_Export_Object(Text_Cursor& c) {
     VEK_Export_Object* o = New_VEK_Export_Object(0, 0, 0, nullptr, 0, nullptr);
     if (!o) return nullptr;
     int kind = 0;
-    bool ok = Read_VEK_Param_Header(stream, &o->header) && Scan_Stream(stream, " %d", &kind) == 1;
+    bool ok = Read_VEK_Param_Header(c, &o->header) && Read_Int(c, kind);
     if (ok && (kind & Export_Comment_Flag)) {
         kind &= ~Export_Comment_Flag;
-        ok = Read_VEK_Param_Arrays(stream, 0, 0, 0, &o->arrays, 1);
+        ok = Read_VEK_Param_Arrays(c, 0, 0, 0, &o->arrays, 1);
         if (ok) {
-            o->comment = Read_Text_Block(stream);
-            ok = Seek_Key_Line(stream, Object_Comment_End, 0);
+            o->comment = Read_Text_Block(c);
+            ok = Seek_Key_Line(c, Object_Comment_End, 0);
         }
     } else if (ok) {
-        ok = Read_VEK_Param_Arrays(stream, 0, 0, 0, &o->arrays, 1);
+        ok = Read_VEK_Param_Arrays(c, 0, 0, 0, &o->arrays, 1);
     }
     if (!ok) {
         Free_VEK_Export_Object(o);
@@ -140,10 +139,10 @@ VEK_Export_Object* Read_VEK_Export_Object(FILE* stream) {
     }
     if (kind == Param_Payload_Kind) {
         o->ops = &Param_Payload_Ops;
-        o->payload = o->ops->read(stream, o);
+        o->payload = o->ops->read(c, o);
     }
     // Kinds other than 0 end with their end line; a payload this reader does not know is passed over.
-    if (kind != 0) Seek_Key_Line(stream, Object_End, 0);
+    if (kind != 0) Seek_Key_Line(c, Object_End, 0);
     return o;
 }
 
@@ -170,8 +169,8 @@ int Write_VEK_Export_Header(FILE* stream, const VEK_Export_Object* object) {
     return ok;
 }
 
-VEK_Export_Object* Read_VEK_Export_Header(FILE* stream) {
-    VEK_Export_Object* o = Read_VEK_Export_Object(stream);
+VEK_Export_Object* Read_VEK_Export_Header(Text_Cursor& c) {
+    VEK_Export_Object* o = Read_VEK_Export_Object(c);
     if (o && o->header.type == Export_Header_Type && o->arrays.int_count == 3 && o->arrays.double_count == 0 &&
         o->arrays.text_count == 6)
         return o;
@@ -193,8 +192,8 @@ int Write_VEK_Export_Block_Key(FILE* stream, int block) {
     return Print_To_Stream(stream, "\n%s\n", VEK_Export_Block_Key(block)) > 0 ? 1 : 0;
 }
 
-int Seek_VEK_Export_Block(FILE* stream, int block, int rewind) {
-    return Seek_Key_Line(stream, VEK_Export_Block_Key(block), rewind);
+int Seek_VEK_Export_Block(Text_Cursor& c, int block, int rewind) {
+    return Seek_Key_Line(c, VEK_Export_Block_Key(block), rewind);
 }
 
 int Write_VEK_Export_Block_End(FILE* stream, int block) {
@@ -313,11 +312,10 @@ void Free_Param_Payload(void* payload) {
     MEM_FREE(p);
 }
 
-void* Read_Param_Payload(FILE* stream, VEK_Export_Object* object) {
+void* Read_Param_Payload(Text_Cursor& c, VEK_Export_Object* object) {
     auto* p = static_cast<Param_Payload*>(Create_Param_Payload(object));
     if (!p) return nullptr;
-    if (Scan_Stream(stream, " %d", &p->flags) != 1 ||
-        ((p->flags & 1) && !Read_VEK_Param_Arrays(stream, 0, 0, 0, &p->arrays, 1))) {
+    if (!Read_Int(c, p->flags) || ((p->flags & 1) && !Read_VEK_Param_Arrays(c, 0, 0, 0, &p->arrays, 1))) {
         Free_Param_Payload(p);
         return nullptr;
     }

@@ -21,7 +21,7 @@ struct VEK_Export_Ops {
     int kind;
     void* (*create)(VEK_Export_Object* object);
     void (*free)(void* payload, const VEK_Export_Ops* ops);
-    void* (*read)(FILE* stream, VEK_Export_Object* object);
+    void* (*read)(Text_Cursor& c, VEK_Export_Object* object);
     int (*write)(FILE* stream, const void* payload, const VEK_Export_Ops* ops);
 };
 
@@ -74,7 +74,7 @@ const char* Get_VEK_Export_Comment(const VEK_Export_Object* object);
 int Write_VEK_Export_Object(FILE* stream, const VEK_Export_Object* object);
 // Reads one object. A kind this reader does not know is passed over up to its "#DXP_OBJECT_EOD".
 // A header, kind line, arrays or comment that cannot be read releases everything and gives null.
-VEK_Export_Object* Read_VEK_Export_Object(FILE* stream);
+VEK_Export_Object* Read_VEK_Export_Object(Text_Cursor& c);
 
 // The header object: type 2, number 1, ID 0, name "VEKExportObject_Header", the ints 1, the
 // application number and the object id, and copies of the six names of the host's current object.
@@ -82,13 +82,13 @@ VEK_Export_Object* Make_VEK_Export_Header();
 // Writes the given object, or a fresh header object when none is given. 1 or 0.
 int Write_VEK_Export_Header(FILE* stream, const VEK_Export_Object* object);
 // An object accepted only with type 2 and arrays of 3 ints, 0 doubles and 6 texts; else null.
-VEK_Export_Object* Read_VEK_Export_Header(FILE* stream);
+VEK_Export_Object* Read_VEK_Export_Header(Text_Cursor& c);
 
 // The key line of a block ("#DXP_??????" for an unknown number). 1 or 0.
 const char* VEK_Export_Block_Key(int block);
 int Write_VEK_Export_Block_Key(FILE* stream, int block);
 // 1 when the block's key line was found (from the start when rewind is set), else 0.
-int Seek_VEK_Export_Block(FILE* stream, int block, int rewind);
+int Seek_VEK_Export_Block(Text_Cursor& c, int block, int rewind);
 // Writes the end object of the block. 1 or 0.
 int Write_VEK_Export_Block_End(FILE* stream, int block);
 
@@ -123,6 +123,6 @@ int Get_Object_Third_Int(const VEK_Export_Object* object);
 void* Create_Param_Payload(VEK_Export_Object* object);
 void Free_Param_Payload(void* payload);
 // " %d" flags and, with bit 0, the arrays sized by the file; null when they cannot be read.
-void* Read_Param_Payload(FILE* stream, VEK_Export_Object* object);
+void* Read_Param_Payload(Text_Cursor& c, VEK_Export_Object* object);
 // "%d\n" with the flags and, with bit 0, the arrays. 1 or 0.
 int Write_Param_Payload(FILE* stream, const void* payload);

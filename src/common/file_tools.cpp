@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "common/cp437.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_messages.h"
 
 namespace fs = std::filesystem;
@@ -24,49 +25,6 @@ namespace {
 constexpr int Temporary_Attempts = 100;
 
 void (*Replacing_Hook)(const char* temporary) = nullptr;
-
-// A file descriptor that closes itself, keeping errno as it was.
-struct Descriptor {
-    int fd;
-    explicit Descriptor(int d) : fd(d) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd < 0) return;
-        const int error = errno;
-        close(fd);
-        errno = error;
-    }
-};
-
-// Reads the open file into text, at most limit + 1 bytes: a text longer than limit tells that the
-// file is larger. The expected size is a hint only: a file that grows or shrinks meanwhile is read
-// to its end all the same. A read that gives less than it was asked for and ends at the expected
-// size has met the end of the file (the one byte asked for beyond it was not there), so no further
-// read asks again. False on a read error (errno tells it).
-bool Read_To_End(const Descriptor& file, std::string& text, std::size_t expected, std::size_t limit) {
-    text.resize(std::min(expected > 0 ? expected : 4095, limit) + 1);
-    std::size_t length = 0;
-    while (length <= limit) {
-        if (length == text.size()) text.resize(std::min(2 * length, limit + 1));
-        const std::size_t asked = text.size() - length;
-        const ssize_t n = read(file.fd, text.data() + length, asked);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        length += static_cast<std::size_t>(n);
-        if (expected > 0 && length == expected && static_cast<std::size_t>(n) < asked) break;
-    }
-    text.resize(length);
-    return true;
-}
-
-bool Read_Whole_File(const char* path, std::string& text) {
-    const Descriptor file(open(path, O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0) return false;
-    const std::size_t limit = text.max_size() - 1;
-    return Read_To_End(file, text, 0, limit) && text.size() <= limit;
-}
 
 // Replaces within one line (without its line feed); the replaced text is not searched again.
 int Replace_In_Line(std::string& line, const std::string& pattern, const char* replacement) {
@@ -80,124 +38,12 @@ int Replace_In_Line(std::string& line, const std::string& pattern, const char* r
     return count;
 }
 
-// The text of a file opened by Open_For_Reading and the reading position in it.
-struct Memory_File {
-    std::string bytes;
-    std::size_t at = 0;
-    bool read_ahead = false;  // the stream's buffer may hold bytes read from before at
-    FILE* stream = nullptr;
-    Memory_File* next = nullptr;
-    // The stream's buffer: a small window onto the text, which lies in memory already, in place of
-    // the library's own buffer of a few pages.
-    char window[512];
-};
-
-// The memory files open at present, so that a stream leads to its text.
-Memory_File* open_memory_files = nullptr;
-
-Memory_File* Memory_File_Of(FILE* stream) {
-    for (Memory_File* m = open_memory_files; m; m = m->next)
-        if (m->stream == stream) return m;
-    return nullptr;
-}
-
-ssize_t Read_Memory(void* cookie, char* buffer, std::size_t size) {
-    Memory_File& m = *static_cast<Memory_File*>(cookie);
-    const std::size_t n = m.at < m.bytes.size() ? std::min(size, m.bytes.size() - m.at) : 0;
-    std::memcpy(buffer, m.bytes.data() + m.at, n);
-    m.at += n;
-    if (n > 0) m.read_ahead = true;
-    return static_cast<ssize_t>(n);
-}
-
-int Seek_Memory(void* cookie, off64_t* offset, int whence) {
-    Memory_File& m = *static_cast<Memory_File*>(cookie);
-    off64_t base = 0;
-    if (whence == SEEK_CUR) base = static_cast<off64_t>(m.at);
-    else if (whence == SEEK_END) base = static_cast<off64_t>(m.bytes.size());
-    // As in a file, a position beyond the end is taken and reads nothing there.
-    if ((whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) || *offset < -base ||
-        *offset > Memory_Read_Limit) {
-        errno = EINVAL;
-        return -1;
-    }
-    *offset += base;
-    m.at = static_cast<std::size_t>(*offset);
-    // A stream that moves to a set position drops its buffer (a rewind, a seek).
-    if (whence == SEEK_SET) m.read_ahead = false;
-    return 0;
-}
-
-int Close_Memory(void* cookie) {
-    auto* file = static_cast<Memory_File*>(cookie);
-    for (Memory_File** link = &open_memory_files; *link; link = &(*link)->next)
-        if (*link == file) {
-            *link = file->next;
-            break;
-        }
-    delete file;
-    return 0;
-}
-
-// True for the fopen modes that only read: "r" followed by nothing but "b".
-bool Reading_Mode(const char* mode) {
-    if (!mode || mode[0] != 'r') return false;
-    for (const char* m = mode + 1; *m; ++m)
-        if (*m != 'b') return false;
-    return true;
-}
-
 }  // namespace
-
-FILE* Open_For_Reading(const char* path, const char* mode) {
-    if (!path || !mode) {
-        errno = EINVAL;
-        return nullptr;
-    }
-    if (!Reading_Mode(mode)) return std::fopen(path, mode);
-    const Descriptor d(open(path, O_RDONLY | O_CLOEXEC));
-    if (d.fd < 0) return nullptr;
-    struct stat info;
-    if (fstat(d.fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::fopen(path, mode);
-    auto file = std::make_unique<Memory_File>();
-    constexpr auto limit = static_cast<std::size_t>(Memory_Read_Limit);
-    if (!Read_To_End(d, file->bytes, static_cast<std::size_t>(info.st_size), limit)) return nullptr;
-    if (file->bytes.size() > limit) return std::fopen(path, mode);
-    const cookie_io_functions_t functions = {Read_Memory, nullptr, Seek_Memory, Close_Memory};
-    FILE* stream = fopencookie(file.get(), mode, functions);
-    if (!stream) return nullptr;
-    std::setvbuf(stream, file->window, _IOFBF, sizeof file->window);
-    file->stream = stream;
-    file->next = open_memory_files;
-    open_memory_files = file.release();
-    return stream;
-}
-
-bool Take_Held_Text(FILE* stream, Held_Text& text) {
-    Memory_File* m = stream ? Memory_File_Of(stream) : nullptr;
-    if (!m) return false;
-    // A seek by nothing drops the bytes read ahead: the file's position becomes the stream's.
-    if (m->read_ahead && std::fseek(stream, 0, SEEK_CUR) != 0) return false;
-    m->read_ahead = false;
-    text.begin = m->bytes.data();
-    text.end = text.begin + m->bytes.size();
-    text.at = text.begin + std::min(m->at, m->bytes.size());
-    return true;
-}
-
-void Return_Held_Text(FILE* stream, const Held_Text& text, bool ended) {
-    Memory_File* m = stream ? Memory_File_Of(stream) : nullptr;
-    if (!m) return;
-    // A position beyond the end stays where it was: nothing was read there.
-    if (m->at < m->bytes.size()) m->at = static_cast<std::size_t>(text.at - text.begin);
-    // The stream itself meets the end, so that it reports it as after its own read.
-    if (ended) (void)std::getc(stream);
-}
 
 int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
     if (!path || !pattern || !replacement || !*pattern) return -1;
     std::string text;
-    if (!Read_Whole_File(path, text)) return -1;
+    if (Read_Text_File(path, text) != 0) return -1;
 
     std::string out;
     out.reserve(text.size());

@@ -14,34 +14,6 @@ struct File_Closer {
 };
 using File_Handle = std::unique_ptr<FILE, File_Closer>;
 
-// Opens a regular file for reading with its whole text read at once into memory, so that the
-// readers' rewinds, seeks and position queries cost no further access to the file. mode is that of
-// fopen; a mode that writes, a file that is no regular file (a device, a pipe, a folder) or one
-// larger than Memory_Read_Limit is opened by fopen as it is. Null when the file cannot be opened or
-// read, with errno set. The stream has no file descriptor (fileno gives -1).
-FILE* Open_For_Reading(const char* path, const char* mode);
-constexpr long long Memory_Read_Limit = 16LL << 20;
-
-// The text of a stream that Open_For_Reading holds in memory, for readers that walk the text itself
-// instead of taking it character by character through the stream. A zero byte stands at end (behind
-// the text, not part of it), so that a reader may stop a run of characters there without testing
-// the position.
-struct Held_Text {
-    const char* begin = nullptr;
-    const char* end = nullptr;
-    const char* at = nullptr;  // the next character to read
-};
-
-// For a stream of Open_For_Reading that holds its text: the text and the stream's reading position
-// (what the stream's buffer had read ahead is dropped first, so that the position is the reader's),
-// true. False for every other stream (a file read through the system, a device, a pipe). Meanwhile
-// the stream must not be read; a character given back to it with ungetc must have been read from it.
-bool Take_Held_Text(FILE* stream, Held_Text& text);
-
-// Gives the stream back to stdio with its reading position at text.at. When ended is set, the reader
-// met the end of the text, and the stream notes the end of the file as such a read through it does.
-void Return_Held_Text(FILE* stream, const Held_Text& text, bool ended);
-
 // Replaces every occurrence of the pattern in each line of the file by the replacement and
 // returns the number of replacements; -1 when an argument is missing, the pattern is empty, the
 // file cannot be read or its new version cannot be written. The new text is written beside the

@@ -13,7 +13,7 @@
 #include "common/cp437.h"
 #include "common/file_tools.h"
 #include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/tracked_alloc.h"
 #include "platform/host/host_library.h"
 
@@ -53,7 +53,7 @@ const Imported_Result* Result_At(int i) {
 }
 
 // A «» text into the slot: a heap copy, null when empty. False when no text stands there.
-bool Read_Result_Text(FILE* f, char*& slot) {
+bool Read_Result_Text(Text_Cursor& f, char*& slot) {
     std::string text;
     if (Read_Guillemet_Whole(f, text) < 0) return false;
     slot = text.empty() ? nullptr : MEM_STRDUP(text.c_str());
@@ -61,22 +61,29 @@ bool Read_Result_Text(FILE* f, char*& slot) {
 }
 
 // A count that the rest of the file can hold: each of its items takes at least one byte.
-bool Count_Fits(long long count, long long per_item, FILE* f) {
+bool Count_Fits(long long count, long long per_item, const Text_Cursor& f) {
     if (count < 0 || per_item < 0) return false;
-    const long long left = Stream_Bytes_Left(f);
-    return left < 0 || count * std::max(per_item, 1LL) <= left;
+    const auto left = static_cast<long long>(f.text.size() - f.at);
+    return count * std::max(per_item, 1LL) <= left;
+}
+
+bool Read_Float(Text_Cursor& f, float& v) {
+    double d = 0.0;
+    if (!Read_Real(f, d)) return false;
+    v = static_cast<float>(d);
+    return true;
 }
 
 // The cut values, number, factor and two texts of one result.
-bool Read_Result_Line(FILE* f, Imported_Result& r, int values) {
+bool Read_Result_Line(Text_Cursor& f, Imported_Result& r, int values) {
     r.values.assign(static_cast<std::size_t>(values), 0.0f);
     for (float& v : r.values)
-        if (Scan_Stream(f, " %f", &v) != 1) return false;
-    return Scan_Stream(f, " %d %f", &r.number, &r.factor) == 2 && Read_Result_Text(f, r.texts[0]) &&
+        if (!Read_Float(f, v)) return false;
+    return Read_Int(f, r.number) && Read_Float(f, r.factor) && Read_Result_Text(f, r.texts[0]) &&
            Read_Result_Text(f, r.texts[1]);
 }
 
-bool Read_Results(FILE* f, long long count, int values) {
+bool Read_Results(Text_Cursor& f, long long count, int values) {
     if (!Count_Fits(count, values + 4LL, f)) return false;
     table.values_per_result = values;
     for (long long k = 0; k < count; ++k) {
@@ -86,9 +93,9 @@ bool Read_Results(FILE* f, long long count, int values) {
     return true;
 }
 
-bool Read_Multi_Set_File(FILE* f, int n) {
+bool Read_Multi_Set_File(Text_Cursor& f, int n) {
     int sets = 0;
-    if (!Find_Key_Line("MULTICUT", f, nullptr) || Scan_Stream(f, " %d", &sets) != 1 || sets != n) return false;
+    if (!Find_Key_Line("MULTICUT", f, nullptr) || !Read_Int(f, sets) || sets != n) return false;
     for (int s = 0; s < n; ++s)
         if (!(table.sets[static_cast<std::size_t>(s)] = Read_VEK_Export_Object(f))) return false;
     if (!Seek_Key_Line(f, "RESULTS", 0)) return false;
@@ -96,18 +103,25 @@ bool Read_Multi_Set_File(FILE* f, int n) {
     long long count = 0;
     for (int s = 0; s < n; ++s) {
         int& c = table.set_counts[static_cast<std::size_t>(s)];
-        if (Scan_Stream(f, " %d", &c) != 1 || c < 0) return false;
+        if (!Read_Int(f, c) || c < 0) return false;
         count += c;
     }
     return Read_Results(f, count, n * Values_Per_Set);
 }
 
-bool Read_Single_Set_File(FILE* f) {
+// The version "V:<n>", its number standing in the same token or in the next.
+bool Read_Version_Mark(Text_Cursor& f, int& version) {
+    const std::string_view token = Next_Token(f);
+    if (token.substr(0, 2) != "V:") return false;
+    return token.size() == 2 ? Read_Int(f, version) : Int_Of(token.substr(2), version);
+}
+
+bool Read_Single_Set_File(Text_Cursor& f) {
     int version = 0, count = 0, values = 0, info = 0;
-    if (Scan_Stream(f, " V:%d", &version) != 1 || Scan_Stream(f, " %d %d", &count, &values) != 2 || count <= 0 ||
-        values <= 0 || !Read_Results(f, count, values))
+    if (!Read_Version_Mark(f, version) || !Read_Int(f, count) || !Read_Int(f, values) || count <= 0 || values <= 0 ||
+        !Read_Results(f, count, values))
         return false;
-    if (Scan_Stream(f, " %d Info", &info) != 1 || info != count) return false;
+    if (!Read_Int(f, info) || !Read_Key(f, "Info") || info != count) return false;
     for (Imported_Result& r : table.results)
         for (int k = 2; k < Import_Result_Texts; ++k)
             if (!Read_Result_Text(f, r.texts[static_cast<std::size_t>(k)])) return false;
@@ -160,11 +174,12 @@ int Run_Import(const Component_Record* component, int a, int b, int c, int d, in
     const int ran = Run_Force_Selection_Tool(data.c_str(), a, b, c, d, multi ? n : 0, extra);
     if (current.archive) std::remove(member.c_str());
     if (!ran) return 0;
-    File_Handle f(std::fopen(result.c_str(), "rb"));
-    if (!f) return 0;
-    const bool read = multi ? Read_Multi_Set_File(f.get(), n) : Read_Single_Set_File(f.get());
-    f.reset();
+    std::string text;
+    const bool opened = Read_Text_File(result.c_str(), text) == 0;
     std::remove(result.c_str());
+    if (!opened) return 0;
+    Text_Cursor f(text);
+    const bool read = multi ? Read_Multi_Set_File(f, n) : Read_Single_Set_File(f);
     if (!read) {
         Free_Imported_Results();
         return 0;

@@ -1,12 +1,13 @@
 #include "common/keyed_records.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <new>
 
 #include "common/cp437.h"
 #include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "common/tracked_alloc.h"
 
@@ -34,6 +35,19 @@ static_assert(std::size(Member_Components) == 13 && std::size(Node_Components) =
 
 int Kind_Of(const Keyed_Record* r) { return r->keys[Record_Key_Count - 1]; }
 bool Kind_Carries_Kmod(const Keyed_Record* r) { return Kind_Of(r) == 2 || Kind_Of(r) == 3; }
+
+// A key after white space, which ends where its digits end, and the character right behind it.
+bool Read_Key_Number(Text_Cursor& c, int& key, char& after) {
+    while (c.at < c.text.size() && Is_Text_Space(c.text[c.at])) ++c.at;
+    const char* first = c.text.data() + c.at;
+    const char* last = c.text.data() + c.text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, ec] = std::from_chars(first, last, key);
+    if (ec != std::errc{} || end == last) return false;
+    c.at = static_cast<std::size_t>(end - c.text.data()) + 1;
+    after = *end;
+    return true;
+}
 
 }  // namespace
 
@@ -87,29 +101,24 @@ int Write_Keyed_Record(FILE* stream, const Keyed_Record* r) {
                : 0;
 }
 
-int Read_Record_Keys(FILE* stream, int* keys) {
+int Read_Record_Keys(Text_Cursor& c, int* keys) {
     if (!keys) return 0;
     std::fill_n(keys, Record_Key_Count, -1);
-    if (!stream) return 0;
     for (int k = 0; k < Record_Key_Count; ++k) {
-        char c = 0;
-        if (Scan_Stream(stream, "%d%c", &keys[k], &c) != 2) return 0;
-        if (c == '\r') {
-            const int next = std::getc(stream);
-            if (next == '\n') return 1;
-            return 0;
-        }
-        if (c == '\n') return 1;
+        char after = 0;
+        if (!Read_Key_Number(c, keys[k], after)) return 0;
+        if (after == '\r') return c.at < c.text.size() && c.text[c.at++] == '\n' ? 1 : 0;
+        if (after == '\n') return 1;
         if (k == Record_Key_Count - 1) {
-            Skip_Rest_Of_Line(stream);
+            Skip_Rest_Of_Line(c);
             return 1;
         }
-        if (c != '|') return 0;
+        if (after != '|') return 0;
     }
     return 1;
 }
 
-int Seek_Keyed_Record(FILE* stream, int rewind) { return Seek_Key_Line(stream, Record_Key_Line, rewind); }
+int Seek_Keyed_Record(Text_Cursor& c, int rewind) { return Seek_Key_Line(c, Record_Key_Line, rewind); }
 
 int Record_Keys_Match(const Keyed_Record* r, const int* pattern) {
     if (!r) return 0;
@@ -119,11 +128,11 @@ int Record_Keys_Match(const Keyed_Record* r, const int* pattern) {
     return 1;
 }
 
-int Read_Keyed_Record(FILE* stream, const int* pattern, Keyed_Record* r) {
-    if (!stream || !r) return 0;
-    while (Seek_Keyed_Record(stream, 0)) {
-        if (!Read_Record_Keys(stream, r->keys)) return 0;
-        if (Record_Keys_Match(r, pattern)) return Read_VEK_Param_Arrays(stream, 0, 0, 0, &r->values, 1);
+int Read_Keyed_Record(Text_Cursor& c, const int* pattern, Keyed_Record* r) {
+    if (!r) return 0;
+    while (Seek_Keyed_Record(c, 0)) {
+        if (!Read_Record_Keys(c, r->keys)) return 0;
+        if (Record_Keys_Match(r, pattern)) return Read_VEK_Param_Arrays(c, 0, 0, 0, &r->values, 1);
     }
     return 0;
 }

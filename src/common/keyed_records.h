@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "common/param_objects.h"
+#include "common/text_cursor.h"
 
 inline constexpr int Record_Key_Count = 7;
 
@@ -52,16 +53,16 @@ int Write_Record_Keys(FILE* stream, const int* keys);
 int Write_Keyed_Record(FILE* stream, const Keyed_Record* record);
 // Sets all seven keys to -1 and reads "%d" followed by "|" or the line end (LF or CR LF); after the
 // seventh key the rest of the line is skipped. 1 read; 0 for any other character or a missing number.
-int Read_Record_Keys(FILE* stream, int* keys);
+int Read_Record_Keys(Text_Cursor& c, int* keys);
 // The next line "<DXP" (from the start when rewind is set). 1 found, 0 not.
-int Seek_Keyed_Record(FILE* stream, int rewind);
+int Seek_Keyed_Record(Text_Cursor& c, int rewind);
 // 1 when every key of the pattern is -1 or equals the record's key; a null pattern matches, a null
 // record does not.
 int Record_Keys_Match(const Keyed_Record* record, const int* pattern);
 // From the current position, the first record whose keys match the pattern: its keys and arrays
-// (sized by the file). 1 found and read; 0 at the end of the stream, for a bad key line or arrays
+// (sized by the file). 1 found and read; 0 at the end of the text, for a bad key line or arrays
 // that cannot be read.
-int Read_Keyed_Record(FILE* stream, const int* pattern, Keyed_Record* record);
+int Read_Keyed_Record(Text_Cursor& c, const int* pattern, Keyed_Record* record);
 
 // Key i from 0 to 6, else 0.
 int Get_Record_Key(const int* keys, int i);

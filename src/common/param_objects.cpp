@@ -1,6 +1,7 @@
 #include "common/param_objects.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -8,7 +9,7 @@
 #include "common/base_path.h"
 #include "common/cp437.h"
 #include "common/key_lines.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "common/text_blocks.h"
 #include "common/tracked_alloc.h"
@@ -55,6 +56,24 @@ bool Replace_Text(char*& slot, const char* text) {
 // The count a file may promise: not negative, and each of the values takes at least one byte of
 // what is left in the stream (together with the other counts of the record).
 bool Count_Fits(long long count, long long bytes_left) { return count >= 0 && (bytes_left < 0 || count <= bytes_left); }
+
+// A type written in hexadecimal behind 0x, or in decimal.
+bool Read_Type(Text_Cursor& c, int& type) {
+    const std::size_t before = c.at;
+    const std::string_view token = Next_Token(c);
+    if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
+        unsigned value = 0;
+        const auto [end, ec] = std::from_chars(token.data() + 2, token.data() + token.size(), value, 16);
+        if (ec == std::errc{} && end == token.data() + token.size()) {
+            type = static_cast<int>(value);
+            return true;
+        }
+    } else if (Int_Of(token, type)) {
+        return true;
+    }
+    c.at = before;
+    return false;
+}
 
 // The largest target position of a kind: the index list's largest entry, or n - 1.
 int Highest_Target(const int* target_index, int n) {
@@ -119,20 +138,20 @@ int Write_VEK_Param_Header(FILE* stream, const VEK_Param_Header* header) {
     return 1;
 }
 
-int Read_VEK_Param_Header(FILE* stream, VEK_Param_Header* header) {
+int Read_VEK_Param_Header(Text_Cursor& c, VEK_Param_Header* header) {
     if (!header) return 0;
     Free_VEK_Param_Header(header);
     Init_VEK_Param_Header(header);
-    if (!stream || Scan_Stream(stream, " %i%d", &header->type, &header->number) != 2) return 0;
+    if (!Read_Type(c, header->type) || !Read_Int(c, header->number)) return 0;
     std::string name;
-    Read_Guillemet_Whole(stream, name);
+    Read_Guillemet_Whole(c, name);
     int rest[2] = {0, 0};
-    Read_Int_Line(stream, rest, 2);
+    Read_Int_Line(c, rest, 2);
     header->id = rest[0];
     if (!Replace_Text(header->name, name.c_str())) return 0;
     if (rest[1] & 1) {
-        header->comment = Read_Text_Block(stream);
-        if (!header->comment || !Seek_Key_Line(stream, "#EOC", 0)) return 0;
+        header->comment = Read_Text_Block(c);
+        if (!header->comment || !Seek_Key_Line(c, "#EOC", 0)) return 0;
     }
     return 1;
 }
@@ -221,15 +240,14 @@ int Write_VEK_Param_Arrays(FILE* stream, const VEK_Param_Arrays* a) {
     return ok ? 1 : 0;
 }
 
-int Read_VEK_Param_Arrays(FILE* stream, int ints, int doubles, int texts, VEK_Param_Arrays* a, int flags) {
+int Read_VEK_Param_Arrays(Text_Cursor& c, int ints, int doubles, int texts, VEK_Param_Arrays* a, int flags) {
     if (!a) return 0;
     Free_VEK_Param_Arrays(a);
-    if (!stream) return 0;
     int in_file[3] = {0, 0, 0};
     const int asked[3] = {ints, doubles, texts};
     for (int k = 0; k < 3; ++k)
-        if (asked[k] >= 0 && Scan_Stream(stream, " %d", &in_file[k]) != 1) return 0;
-    const long long left = Stream_Bytes_Left(stream);
+        if (asked[k] >= 0 && !Read_Int(c, in_file[k])) return 0;
+    const auto left = static_cast<long long>(c.text.size() - c.at);
     const long long total = static_cast<long long>(in_file[0]) + in_file[1] + in_file[2];
     if (!Count_Fits(in_file[0], left) || !Count_Fits(in_file[1], left) || !Count_Fits(in_file[2], left) ||
         !Count_Fits(total, left))
@@ -240,18 +258,18 @@ int Read_VEK_Param_Arrays(FILE* stream, int ints, int doubles, int texts, VEK_Pa
         return 0;
     for (int k = 0; k < in_file[0]; ++k) {
         int v = 0;
-        if (Scan_Stream(stream, " %d", &v) != 1) return 0;
+        if (!Read_Int(c, v)) return 0;
         if (k < a->int_count) a->ints[k] = v;
     }
     for (int k = 0; k < in_file[1]; ++k) {
         double v = 0;
-        if (Scan_Stream(stream, " %lf", &v) != 1) return 0;
+        if (!Read_Real(c, v)) return 0;
         if (k < a->double_count) a->doubles[k] = v;
     }
     std::string text;
     for (int k = 0; k < in_file[2]; ++k) {
-        // A text that does not begin with « reads as empty; the end of the stream fails the read.
-        if (Read_Guillemet_Whole(stream, text) < 0 && std::feof(stream)) return 0;
+        // A text that does not begin with « reads as empty; the end of the text fails the read.
+        if (Read_Guillemet_Whole(c, text) < 0 && c.at >= c.text.size()) return 0;
         if (k < a->text_count && !Replace_Text(a->texts[k], text.c_str())) return 0;
     }
     return 1;

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 struct VEK_Param_Header {
     int type = 0;
     int number = 0;
@@ -50,7 +52,7 @@ int Write_VEK_Param_Header(FILE* stream, const VEK_Param_Header* header);
 // Releases and clears the header, then reads it. The type may stand in hexadecimal (0x…) or decimal;
 // a line without ID and flags gives 0 for both. 1 read; 0 failed (a missing number, a comment block
 // that cannot be read, a missing "#EOC").
-int Read_VEK_Param_Header(FILE* stream, VEK_Param_Header* header);
+int Read_VEK_Param_Header(Text_Cursor& c, VEK_Param_Header* header);
 
 // Arrays ------------------------------------------------------------------------------------------
 
@@ -75,9 +77,9 @@ int Write_VEK_Param_Arrays(FILE* stream, const VEK_Param_Arrays* arrays);
 // Releases the arrays, then reads the three counts (a count whose caller value is negative is not
 // read and counts as 0). With flags bit 0 the arrays are sized by the counts read, otherwise by the
 // caller's counts; all values the file holds are read and those that fit are kept. A count that is
-// negative or promises more values than the stream has bytes left fails before anything is
+// negative or promises more values than the text has bytes left fails before anything is
 // allocated. 1 read; 0 failed (the record may be partly filled; release it).
-int Read_VEK_Param_Arrays(FILE* stream, int ints, int doubles, int texts, VEK_Param_Arrays* arrays, int flags);
+int Read_VEK_Param_Arrays(Text_Cursor& c, int ints, int doubles, int texts, VEK_Param_Arrays* arrays, int flags);
 // Copies the first min(count, n) values of each kind to its target and fills the rest of the n
 // places from the defaults, or with 0 and Param_Empty_Text without defaults; a null target skips its
 // kind. Texts are the stored pointers (an absent one as Param_Empty_Text). 1, 0 for null arrays.

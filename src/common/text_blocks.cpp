@@ -5,7 +5,6 @@
 
 #include "common/cp437.h"
 #include "common/key_lines.h"
-#include "common/number_scan.h"
 #include "common/stream_print.h"
 #include "common/tracked_alloc.h"
 
@@ -16,11 +15,11 @@ constexpr char Close_Mark = "»"_cp[0];
 // A line end inside a chunk is carried as this byte.
 constexpr char Line_End_Byte = '\1';
 
-// The next character that is not a blank, tab or line end, left in the stream.
-int Peek_After_Blanks(FILE* s) {
-    const int c = Skip_Blanks(s);
-    if (c != EOF) std::ungetc(c, s);
-    return c;
+// The next character that is not a blank, tab or line end, left unread.
+int Peek_After_Blanks(Text_Cursor& c) {
+    const int ch = Skip_Blanks(c);
+    if (ch != EOF) --c.at;
+    return ch;
 }
 
 }  // namespace
@@ -41,20 +40,21 @@ int Write_Text_Block(FILE* stream, const char* text) {
     return 1;
 }
 
-char* Read_Text_Block(FILE* stream) {
-    if (!stream || Skip_Blanks(stream) != 'T') return nullptr;
+char* Read_Text_Block(Text_Cursor& c) {
+    if (Skip_Blanks(c) != 'T' || c.text.substr(c.at, 2) != "XB") return nullptr;
+    c.at += 2;
+    // The length token is taken whole, also when it is no length, so that the reader stays in step.
     int length = 0;
-    if (Scan_Stream(stream, "XB%d", &length) != 1 || length <= 0 || length > Text_Block_Limit) return nullptr;
+    if (!Int_Of(Next_Token(c), length) || length <= 0 || length > Text_Block_Limit) return nullptr;
     // Every character takes at least one byte of the file.
-    const long long left = Stream_Bytes_Left(stream);
-    if (left >= 0 && length > left) return nullptr;
+    if (static_cast<std::size_t>(length) > c.text.size() - c.at) return nullptr;
     char* text = static_cast<char*>(MEM_ALLOC(static_cast<std::size_t>(length) + 1));
     if (!text) return nullptr;
     int stored = 0;
     char chunk[Guillemet_Text_Size];
     for (int chunks = 0; stored < length && chunks < Text_Block_Limit / Text_Block_Chunk; ++chunks) {
-        if (Peek_After_Blanks(stream) != static_cast<unsigned char>(Open_Mark)) break;
-        const int n = Read_Guillemet_Text(stream, chunk);
+        if (Peek_After_Blanks(c) != static_cast<unsigned char>(Open_Mark)) break;
+        const int n = Read_Guillemet_Text(c, chunk);
         for (int k = 0; k < n && stored < length; ++k) text[stored++] = chunk[k] == Line_End_Byte ? '\n' : chunk[k];
     }
     text[stored] = '\0';

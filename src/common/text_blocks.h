@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 // Characters per chunk line.
 inline constexpr int Text_Block_Chunk = 100;
 // Longest text a reader accepts (100000 chunks of 100 characters).
@@ -19,11 +21,11 @@ inline constexpr int Text_Block_Limit = 10000000;
 int Write_Text_Block(FILE* stream, const char* text);
 
 // Reads a block and returns a new heap text (release with free or MEM_FREE), or null for a missing
-// header, a length of 0, a length above Text_Block_Limit or above the bytes left in the stream, or
+// header, a length of 0, a length above Text_Block_Limit or above the bytes left in the text, or
 // exhausted memory. The byte 1 reads back as a line end. Chunks are read until the declared length
-// is reached: a chunk beyond it is cut, and a character that starts no chunk stays in the stream;
-// a block that ends early gives the part read so far.
-char* Read_Text_Block(FILE* stream);
+// is reached: a chunk beyond it is cut, and a character that starts no chunk stays unread; a block
+// that ends early gives the part read so far.
+char* Read_Text_Block(Text_Cursor& c);
 
 // The text's length plus 1; 0 for a null text.
 std::size_t Get_Text_Size_With_Terminator(const char* text);

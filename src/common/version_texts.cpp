@@ -1,12 +1,13 @@
 #include "common/version_texts.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "annex/norm_titles.h"
 #include "common/file_tools.h"
-#include "common/number_scan.h"
 #include "common/stream_print.h"
 #include "platform/host/host_library.h"
 
@@ -35,17 +36,24 @@ std::string Last_Word(const char* text) {
 Version_Word Read_Version_Word(const char* text) {
     Version_Word w;
     if (!text) return w;
+    // A number, a separator character, a number, a separator character and a suffix: "1.02.abc".
     const std::string word = Last_Word(text);
-    char sep1 = 0, sep2 = 0;
-    char suffix[5] = {};
-    const int read = Scan_Text(word.c_str(), "%d%c%d%c%4s", &w.first, &sep1, &w.second, &sep2,
-                                 suffix);
-    if (read < 1) w.first = 0;
-    if (read < 3) w.second = 0;
-    if (read == 5) {
-        std::memset(w.suffix, 0, sizeof w.suffix);
-        std::memcpy(w.suffix, suffix, strnlen(suffix, 3));
+    const char* p = word.data();
+    const char* const end = p + word.size();
+    const auto number = [&p, end](int& value) {
+        const auto [stop, ec] = std::from_chars(p, end, value);
+        if (ec != std::errc{}) return false;
+        p = stop;
+        return true;
+    };
+    if (!number(w.first)) {
+        w.first = 0;
+        return w;
     }
+    // Each separator is any one character; a missing part leaves its default.
+    if (p == end || ++p == end || !number(w.second) || p == end || ++p == end) return w;
+    std::memset(w.suffix, 0, sizeof w.suffix);
+    std::memcpy(w.suffix, p, std::min<std::size_t>(static_cast<std::size_t>(end - p), 3));
     return w;
 }
 

@@ -31,6 +31,12 @@ int Check_File_Version(int file_version, int program_version, int import_flag) {
     return 0;
 }
 
+bool Read_Block_Version(Text_Cursor& c, int& version, int program_version) {
+    const std::size_t at = c.at;
+    if (!Read_Int(c, version)) return false;
+    return Check_File_Version(version, program_version, 0) ? true : Refuse_Field(c, at);
+}
+
 int Encode_Blanks(char* text) {
     for (char* p = text; p && *p; ++p)
         if (*p == ' ') *p = '~';

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "common/text_cursor.h"
+
 // 0 "EC 3 - Ausgabe 2010", 1 "EC 3 - Ausgabe 2025".
 enum Code_Edition_Value { Code_Edition_2010 = 0, Code_Edition_2025 = 1 };
 
@@ -23,6 +25,9 @@ inline constexpr int Lowest_File_Version = -1;
 // the batch road) for a newer block, silently for a version below −1 or above 9999, which no program
 // writes. The import flag chooses the notice for import files.
 int Check_File_Version(int file_version, int program_version, int import_flag);
+// The version at the start of a block of the input file: an int that Check_File_Version accepts for
+// the program's version of the block; otherwise a refused field (with the notice of a newer block).
+bool Read_Block_Version(Text_Cursor& c, int& version, int program_version);
 
 int Encode_Blanks(char* text);
 int Decode_Blanks(char* text);

@@ -9,7 +9,7 @@
 #include "annex/legacy_annex_list.h"
 #include "common/base_path.h"
 #include "common/cp437.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "common/tracked_alloc.h"
 #include "frame/code_edition.h"
@@ -23,11 +23,6 @@ namespace {
 Connection_Conversion Pack_Hook = nullptr;
 Connection_Conversion Unpack_Hook = nullptr;
 Input_Load_Hook Load_Hook = nullptr;
-
-struct File_Closer {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-using File_Handle = std::unique_ptr<FILE, File_Closer>;
 
 // Example values of a new position's bolted connection (mm): M20 10.9 with the large width across
 // flats through plates of 10 and 16 mm, so that tension category E (preloaded) is possible.
@@ -117,28 +112,37 @@ int Write_Input_File(FILE* stream, const Connection_Record* record) {
 
 namespace {
 
-int Read_Input_Body(FILE* stream, Connection_Record& R) {
+// Only the annex section may follow the blocks: its key, or the end of the file. A token that a
+// block left over, or one it took from the next, shows here when no field before did.
+bool At_Annex_Section(Text_Cursor& c) {
+    const std::string_view next = Peek_Token(c);
+    if (next.empty() || next.starts_with(NAD_Input_Name_Key) || next.starts_with(NAD_Legacy_Input_Key)) return true;
+    return Refuse_Field(c, c.at);
+}
+
+int Read_Input_Body(Text_Cursor& c, Connection_Record& R) {
     int version = 0;
-    if (Scan_Stream(stream, "%d", &version) != 1) return 1;
+    if (!Read_Block_Version(c, version, Input_File_Version)) return 1;
     if (version == Lowest_File_Version) {
         Default_Connection_Record(&R);
         return 0;
     }
-    if (!Check_File_Version(version, Input_File_Version, 0)) return 1;
     if (version > 0) {
-        if (Scan_Stream(stream, "%d", &R.Code_Edition) != 1) return 1;
+        if (!Read_Int(c, R.Code_Edition, Code_Edition_2010, Code_Edition_2025)) return 1;
         Set_Code_Edition(R.Code_Edition);
     }
-    if (Scan_Stream(stream, "%d%d%d%d%d%d%d", &R.bolted_active, &R.welded_active, &R.tension_active,
-                    &R.compression_active, &R.copy_materials, &R.verification, &R.uniform_steel) != 7)
+    if (!(Read_Switch(c, R.bolted_active) && Read_Switch(c, R.welded_active) && Read_Switch(c, R.tension_active) &&
+          Read_Switch(c, R.compression_active) && Read_Switch(c, R.copy_materials) && Read_Switch(c, R.verification) &&
+          Read_Switch(c, R.uniform_steel)))
         return 1;
-    if (Read_Safety_Factors(stream, &R.factors)) return 1;
-    if (Read_Plate_Material(stream, &R.uniform_material)) return 1;
-    if (Read_Bolt_Connection(stream, &R.bolted, R.bolted_active)) return 1;
-    if (Read_Weld_Connection(stream, &R.welded)) return 1;
-    if (Read_T_Stub_Tension(stream, &R.tension)) return 1;
-    if (Read_T_Stub_Compression(stream, &R.compression)) return 1;
-    if (Read_Print_Settings(stream, &R.print)) return 1;
+    if (Read_Safety_Factors(c, &R.factors)) return 1;
+    if (Read_Plate_Material(c, &R.uniform_material)) return 1;
+    if (Read_Bolt_Connection(c, &R.bolted, R.bolted_active)) return 1;
+    if (Read_Weld_Connection(c, &R.welded)) return 1;
+    if (Read_T_Stub_Tension(c, &R.tension)) return 1;
+    if (Read_T_Stub_Compression(c, &R.compression)) return 1;
+    if (Read_Print_Settings(c, &R.print)) return 1;
+    if (!At_Annex_Section(c)) return 1;
     // Files of version 0 stem from a program that always printed these two.
     if (version == 0) {
         R.print.intermediate_results = 1;
@@ -149,10 +153,10 @@ int Read_Input_Body(FILE* stream, Connection_Record& R) {
 
 }  // namespace
 
-int Read_Input_File(FILE* stream, Connection_Record* record) {
+int Read_Input_File(Text_Cursor& c, Connection_Record* record) {
     if (!record) return 1;
     Init_Connection_Record(record);
-    const int result = stream ? Read_Input_Body(stream, *record) : 1;
+    const int result = Read_Input_Body(c, *record);
     record->copy_materials = 0;
     return result;
 }
@@ -163,14 +167,14 @@ namespace {
 
 // An input file that exists but cannot be read: the batch road ends before any report is written,
 // so the old report stays; the window road tells the user and takes the example record, which a
-// save will not write over the file without asking. The batch road closes the file before it ends
-// the process, so that nothing read of it outlives the run.
-void Input_File_Unreadable(File_Handle& file) {
+// save will not write over the file without asking. A damaged field is named by its line.
+void Input_File_Unreadable(const Text_Cursor* damaged) {
     if (Refresh_Mode) {
-        file.reset();
         // A name beyond the length limit has no joined form: the component id and the suffix tell it.
         const char* name = Get_Base_File_Name(Input_File_Suffix);
-        std::fprintf(stderr, "Lesefehler: %s%s\n", name ? name : Get_Base_Path(), name ? "" : Input_File_Suffix);
+        const std::string where = damaged ? ", " + Refusal_Text(*damaged) : std::string();
+        std::fprintf(stderr, "Lesefehler: %s%s%s\n", name ? name : Get_Base_Path(), name ? "" : Input_File_Suffix,
+                     where.c_str());
         std::exit(Exit_Batch_Failed);
     }
     Input_File_Load_Failed = 1;
@@ -188,21 +192,21 @@ void Input_File_Unreadable(File_Handle& file) {
 void Load_Input_File() {
     Input_File_Load_Failed = 0;
     NAD_Reuse_Read_Annex(true);
-    errno = 0;
-    File_Handle file(Open_Base_File(Input_File_Suffix, "r"));
-    if (!file) {
+    std::string text;
+    if (const int error = Read_Base_File(Input_File_Suffix, text)) {
         // Only a file that is not there is the empty record of a new position; one that is there
         // but does not open (no read permission, a loop of links) is unreadable, and so is one whose
         // name is too long to be opened at all.
-        if (errno == ENOENT) Init_Connection_Record(&Connection);
-        else Input_File_Unreadable(file);
+        if (error == ENOENT) Init_Connection_Record(&Connection);
+        else Input_File_Unreadable(nullptr);
     } else {
-        if (Read_Input_File(file.get(), &Connection) > 0) Input_File_Unreadable(file);
+        Text_Cursor c(text);
+        if (Read_Input_File(c, &Connection) > 0) Input_File_Unreadable(&c);
         // The annex name stands after the blocks; old files carry a whole annex record instead.
-        if (NAD_Read_Legacy_Input(file.get()))
+        if (NAD_Read_Legacy_Input(c))
             NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());
         else
-            NAD_Read_Input_Name(file.get());
+            NAD_Read_Input_Name(c);
     }
     NAD_Reuse_Read_Annex(false);
     if (!Refresh_Mode) {

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The piece of a line read at once.
-constexpr int Line_Piece = 200;
-
 std::string Export_Suffix() { return std::string(Get_Export_Base_Name()) + ".EXP"; }
 
 }  // namespace
@@ -25,20 +22,19 @@ FILE* Open_Export_Info_File(int remove, int read) {
     return Open_Base_File(suffix.c_str(), read ? "r" : "w");
 }
 
+int Read_Export_Info_Text(std::string& text) { return Read_Base_File(Export_Suffix().c_str(), text); }
+
 int Count_Export_Info_Lines() {
-    File_Handle file(Open_Export_Info_File(0, 1));
-    if (!file) return 0;
+    std::string text;
+    if (Read_Export_Info_Text(text) != 0) return 0;
     int lines = 0;
     bool line_has_text = false;
-    char piece[Line_Piece];
-    while (std::fgets(piece, Line_Piece, file.get())) {
-        for (const char* p = piece; *p; ++p) {
-            if (*p == '\n') {
-                lines += line_has_text;
-                line_has_text = false;
-            } else if (*p != '\r') {
-                line_has_text = true;
-            }
+    for (const char c : text) {
+        if (c == '\n') {
+            lines += line_has_text;
+            line_has_text = false;
+        } else if (c != '\r') {
+            line_has_text = true;
         }
     }
     return lines + line_has_text;

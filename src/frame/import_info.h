@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct Import_Info_Text {
     const char* notice;
@@ -14,6 +15,8 @@ struct Import_Info_Text {
 // With remove set the export file is deleted and null returned; otherwise it is opened for reading
 // (read set) or writing. Null when it cannot be opened.
 FILE* Open_Export_Info_File(int remove, int read);
+// Reads the export file whole. Result: 0, or the errno of the failure.
+int Read_Export_Info_Text(std::string& text);
 // The non-empty lines of the export file; 0 without one.
 int Count_Export_Info_Lines();
 // The notice of the import and its two numbers 10610 and 0.

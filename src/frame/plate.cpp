@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "common/cp437.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
@@ -183,13 +183,12 @@ int Write_Plate(FILE* stream, const Plate* plate) {
     return Write_Plate_Material(stream, &plate->material);
 }
 
-int Read_Plate(FILE* stream, Plate* plate) {
-    if (!stream || !plate) return 1;
+int Read_Plate(Text_Cursor& c, Plate* plate) {
+    if (!plate) return 1;
     int version = 0;
-    if (Scan_Stream(stream, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, 0, 0)) return 1;
-    if (Scan_Stream(stream, "%lf%lf%lf", &plate->t, &plate->b, &plate->l) != 3) return 1;
-    return Read_Plate_Material(stream, &plate->material) ? 1 : 0;
+    const bool read = Read_Block_Version(c, version, 0) && Read_Real(c, plate->t) && Read_Real(c, plate->b) &&
+                      Read_Real(c, plate->l) && Read_Plate_Material(c, &plate->material) == 0;
+    return read ? 0 : 1;
 }
 
 void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const char* index) {

@@ -1,10 +1,12 @@
 #include "frame/print_settings.h"
 
+#include <cfloat>
+#include <climits>
 #include <cstring>
 #include <string>
 
 #include "common/cp437.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "common/tracked_alloc.h"
 #include "common/user_comment.h"
@@ -16,48 +18,77 @@ namespace {
 
 // Longest preliminary remarks that a file may hold: a page of remarks is a few thousand
 // characters, so a larger length can only come from a damaged file.
-constexpr long Max_Remarks_Length = 1L << 20;
+constexpr int Max_Remarks_Length = 1 << 20;
 
-// The characters between the stream's position and its end; -1 when the stream cannot tell.
-long Remaining_Characters(FILE* stream) {
-    const long here = std::ftell(stream);
-    if (here < 0 || std::fseek(stream, 0, SEEK_END) != 0) return -1;
-    const long end = std::ftell(stream);
-    if (std::fseek(stream, here, SEEK_SET) != 0 || end < here) return -1;
-    return end - here;
-}
+// The block's version, which added the remarks.
+constexpr int Block_Version = 7;
+constexpr int Remarks_Since = 5;
+
+// One stored field of the block: an int (a switch unless its range says otherwise) or a double,
+// the block version that added it and its range. The table stands in the order of the file and
+// drives both the writer and the reader.
+struct Setting_Field {
+    int Print_Settings::*flag;
+    double Print_Settings::*value;
+    int since;
+    double lo, hi;
+};
+
+constexpr Setting_Field Switch(int Print_Settings::*flag, int since = 0) { return {flag, nullptr, since, 0, 1}; }
+
+constexpr Setting_Field Setting_Fields[] = {
+    Switch(&Print_Settings::graphics),
+    Switch(&Print_Settings::extra_information),
+    Switch(&Print_Settings::safety_factors),
+    Switch(&Print_Settings::input_parameters),
+    // Detail_Level; 3 is the default of other applications of the host.
+    {&Print_Settings::detail_level, nullptr, 0, Detail_Minimal, 3},
+    {nullptr, &Print_Settings::sketch_scale, 0, -DBL_MAX, DBL_MAX},
+    Switch(&Print_Settings::annex_parameters),
+    Switch(&Print_Settings::standards),
+    Switch(&Print_Settings::design_quantities),
+    Switch(&Print_Settings::intermediate_results, 1),
+    Switch(&Print_Settings::explanatory_sketches, 2),
+    // Other applications: 1 the governing combination in detail, 0 none, -n combination n.
+    {&Print_Settings::load_combination_detail, nullptr, 3, INT_MIN, 1},
+    Switch(&Print_Settings::suppress_numbering, 4),
+    Switch(&Print_Settings::further_switch, 6),
+    // The verdict accepts utilisations up to 1 + tolerance; a file may not widen that.
+    {nullptr, &Print_Settings::tolerance_percent, 7, 0.0, 10.0},
+};
 
 // Reads the remarks of a block: the length, one separating character and exactly that many
-// characters, '~' standing for blanks. Result: 0 read, 1 failed.
-int Read_Remarks(FILE* stream, Print_Settings& S) {
+// characters, '~' standing for blanks; a line break counts as one character, also when the file
+// holds it as CR LF. A text cut short, or one that runs on into a further token, is damaged.
+// Result: 0 read, 1 failed.
+int Read_Remarks(Text_Cursor& c, Print_Settings& S) {
     int length = 0;
-    if (Scan_Stream(stream, "%d", &length) != 1) return 1;
+    if (!Read_Int(c, length, 0, Max_Remarks_Length)) return 1;
     MEM_FREE(S.remarks);
     S.remarks = nullptr;
-    if (length < 1) return 0;
-    const long remaining = Remaining_Characters(stream);
-    if (length > Max_Remarks_Length || (remaining >= 0 && length + 1L > remaining)) return 1;
-    char* text = static_cast<char*>(MEM_CALLOC(static_cast<std::size_t>(length) + 1, 1));
-    if (!text) Abort_Out_Of_Memory();
-    std::fgetc(stream);   // the blank between the length and the text
-    for (int k = 0; k < length; ++k) {
-        int c = std::fgetc(stream);
-        // The length counts a line break as one character; a file with CR LF line ends holds two.
-        if (c == '\r') {
-            const int next = std::fgetc(stream);
-            if (next == '\n')
-                c = next;
-            else if (next != EOF)
-                std::ungetc(next, stream);
-        }
-        if (c == EOF) {
-            MEM_FREE(text);
-            return 1;
-        }
-        text[k] = static_cast<char>(c);
+    if (length == 0) return 0;
+    const std::size_t start = c.at;
+    if (c.text.size() - c.at < static_cast<std::size_t>(length) + 1) {
+        Refuse_Field(c, start);
+        return 1;
     }
-    Decode_Blanks(text);
-    S.remarks = text;
+    ++c.at;   // the blank between the length and the text
+    std::string text;
+    text.reserve(static_cast<std::size_t>(length));
+    while (text.size() < static_cast<std::size_t>(length) && c.at < c.text.size()) {
+        char ch = c.text[c.at++];
+        if (ch == '\r' && c.at < c.text.size() && c.text[c.at] == '\n') ch = c.text[c.at++];
+        text += ch;
+    }
+    if (text.size() < static_cast<std::size_t>(length) || (c.at < c.text.size() && !Is_Text_Space(c.text[c.at]))) {
+        Refuse_Field(c, start);
+        return 1;
+    }
+    char* stored = static_cast<char*>(MEM_CALLOC(text.size() + 1, 1));
+    if (!stored) Abort_Out_Of_Memory();
+    std::memcpy(stored, text.data(), text.size());
+    Decode_Blanks(stored);
+    S.remarks = stored;
     return 0;
 }
 
@@ -110,13 +141,11 @@ void Copy_Print_Settings(const Print_Settings* source, Print_Settings* target) {
 int Write_Print_Settings(FILE* stream, const Print_Settings* settings) {
     if (!stream || !settings) return 1;
     const Print_Settings& S = *settings;
-    if (Print_To_Stream(stream, " %d\n", 7) < 0) return 1;
-    if (Print_To_Stream(stream, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", S.graphics,
-                        S.extra_information, S.safety_factors, S.input_parameters, S.detail_level, S.sketch_scale,
-                        S.annex_parameters, S.standards, S.design_quantities, S.intermediate_results,
-                        S.explanatory_sketches, S.load_combination_detail, S.suppress_numbering,
-                        S.further_switch, S.tolerance_percent) < 0)
-        return 1;
+    if (Print_To_Stream(stream, " %d\n", Block_Version) < 0) return 1;
+    for (const Setting_Field& f : Setting_Fields)
+        if ((f.flag ? Print_To_Stream(stream, " %d", S.*f.flag) : Print_To_Stream(stream, " %lf", S.*f.value)) < 0)
+            return 1;
+    if (Print_To_Stream(stream, "\n") < 0) return 1;
     const std::size_t length = S.remarks ? std::strlen(S.remarks) : 0;
     if (Print_To_Stream(stream, " %d", static_cast<int>(length)) < 0) return 1;
     if (length > 0) {
@@ -127,38 +156,19 @@ int Write_Print_Settings(FILE* stream, const Print_Settings* settings) {
     return Print_To_Stream(stream, "\n") < 0 ? 1 : 0;
 }
 
-int Read_Print_Settings(FILE* stream, Print_Settings* settings) {
-    if (!stream || !settings) return 1;
+int Read_Print_Settings(Text_Cursor& c, Print_Settings* settings) {
+    if (!settings) return 1;
     Print_Settings& S = *settings;
     int version = 0;
-    if (Scan_Stream(stream, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, 7, 0)) return 1;
-    if (Scan_Stream(stream, "%d%d%d%d%d%lf%d%d%d", &S.graphics, &S.extra_information, &S.safety_factors,
-                    &S.input_parameters, &S.detail_level, &S.sketch_scale, &S.annex_parameters, &S.standards,
-                    &S.design_quantities) != 9)
-        return 1;
-    if (version <= 0) return 0;
+    if (!Read_Block_Version(c, version, Block_Version)) return 1;
     // Each later version appends fields; what a version lacks keeps the defaults of the reset.
-    struct Added_Field {
-        int since;
-        int* value;
-    };
-    const Added_Field added[] = {
-        {1, &S.intermediate_results},
-        {2, &S.explanatory_sketches},
-        {3, &S.load_combination_detail},
-        {4, &S.suppress_numbering},
-        {6, &S.further_switch},
-    };
-    for (const Added_Field& f : added)
-        if (version >= f.since && Scan_Stream(stream, "%d", f.value) != 1) return 1;
-    if (version >= 7) {
-        if (Scan_Stream(stream, "%lf", &S.tolerance_percent) != 1) return 1;
-        // The verdict accepts utilisations up to 1 + tolerance; a file may not widen that.
-        Clamp_Tolerance_Percent(&S.tolerance_percent);
+    for (const Setting_Field& f : Setting_Fields) {
+        if (version < f.since) continue;
+        const bool read = f.flag ? Read_Int(c, S.*f.flag, static_cast<int>(f.lo), static_cast<int>(f.hi))
+                                 : Read_Real(c, S.*f.value, f.lo, f.hi);
+        if (!read) return 1;
     }
-    if (version >= 5) return Read_Remarks(stream, S);
-    return 0;
+    return version >= Remarks_Since ? Read_Remarks(c, S) : 0;
 }
 
 void Clamp_Tolerance_Percent(double* value) {

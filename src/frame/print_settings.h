@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 // Detail of the results ("Ergebnisse").
 enum Detail_Level : int { Detail_Minimal = 0, Detail_Standard = 1, Detail_Full = 2 };
 
@@ -35,9 +37,11 @@ void Init_Print_Settings(Print_Settings* settings);
 // Target re-initialised, then every field copied and the remarks duplicated.
 void Copy_Print_Settings(const Print_Settings* source, Print_Settings* target);
 
-// File block, version 7. Result: 0 written or read, 1 failed.
+// File block, version 7. Result: 0 written or read, 1 failed: a field that is not wholly its
+// number or lies outside its range (a switch other than 0 or 1, a tolerance outside 0 to 10 %), or
+// remarks that are not as long as their length says.
 int Write_Print_Settings(FILE* stream, const Print_Settings* settings);
-int Read_Print_Settings(FILE* stream, Print_Settings* settings);
+int Read_Print_Settings(Text_Cursor& c, Print_Settings* settings);
 
 // Keeps the tolerance of the final result within 0 to 10 % (a value that is not a number becomes 0).
 void Clamp_Tolerance_Percent(double* value);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "annex/annex_io.h"
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "annex/ec9_block.h"
 #include "common/cp437.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
@@ -113,16 +114,16 @@ int Write_Safety_Factors(FILE* stream, const Safety_Factors* factors) {
     return Print_To_Stream(stream, "\n") < 0 ? 1 : 0;
 }
 
-int Read_Safety_Factors(FILE* stream, Safety_Factors* factors) {
-    if (!stream || !factors) return 1;
+int Read_Safety_Factors(Text_Cursor& c, Safety_Factors* factors) {
+    if (!factors) return 1;
     int version = 0;
-    if (Scan_Stream(stream, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, 3, 0)) return 1;
-    if (Scan_Stream(stream, "%d", &factors->use_annex) != 1) return 1;
-    // Version 0 holds γM0 to γM3,ser; each later version adds one factor.
-    int count = Annex_Run_Count + std::min(std::max(version, 0), 3);
+    if (!Read_Block_Version(c, version, 3) || !Read_Switch(c, factors->use_annex)) return 1;
+    // Version 0 holds γM0 to γM3,ser; each later version adds one factor. A factor lies within the
+    // bound of the window's fields, as in an annex file; 0 stands for a factor not yet taken from the
+    // annex.
+    const int count = Annex_Run_Count + std::clamp(version, 0, 3);
     for (int k = 0; k < count; ++k)
-        if (Scan_Stream(stream, "%lf", &factors->gamma_M[k]) != 1) return 1;
+        if (!Read_Real(c, factors->gamma_M[k], 0.0, NAD_Max_Partial_Factor)) return 1;
     return 0;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 // Position of each factor in Safety_Factors::gamma_M.
 enum Gamma_M_Index : int {
     Gamma_M0 = 0,       // resistance of cross-sections
@@ -41,7 +43,7 @@ void Refresh_Safety_Factors(Safety_Factors* factors);
 
 // File block, version 3. Result: 0 written or read, 1 failed.
 int Write_Safety_Factors(FILE* stream, const Safety_Factors* factors);
-int Read_Safety_Factors(FILE* stream, Safety_Factors* factors);
+int Read_Safety_Factors(Text_Cursor& c, Safety_Factors* factors);
 
 // Report bits of the factor lines (see the table in safety_factors.cpp); mask 0 prints every factor
 // but γM5.

@@ -9,7 +9,7 @@
 #include "common/base_path.h"
 #include "common/cp437.h"
 #include "common/host_bridge.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "frame/connection_record.h"
 #include "frame/report_driver.h"
@@ -30,8 +30,8 @@ bool Parse_File_Id(const char* text, int& id) {
 
 // The fifth argument switches to the batch road when its first word is exactly "-refresh".
 bool Is_Refresh_Argument(const char* text) {
-    char word[22];
-    return Scan_Text(text, "%21s", word) == 1 && std::strcmp(word, "-refresh") == 0;
+    Text_Cursor c(text ? text : "");
+    return Next_Token(c) == "-refresh";
 }
 
 int Usage(const char* program) {

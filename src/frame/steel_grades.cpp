@@ -5,12 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "common/cp437.h"
-#include "common/number_scan.h"
+#include "common/text_cursor.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
@@ -358,34 +359,35 @@ int Write_Plate_Material(FILE* stream, const Plate_Material* material) {
     return failed ? 1 : 0;
 }
 
-int Read_Plate_Material(FILE* stream, Plate_Material* material) {
-    if (!stream || !material) return 1;
+int Read_Plate_Material(Text_Cursor& c, Plate_Material* material) {
+    if (!material) return 1;
     Plate_Material& M = *material;
     int version = 0;
-    if (Scan_Stream(stream, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, 3, 0)) return 1;
+    if (!Read_Block_Version(c, version, 3)) return 1;
+    // A grade of the table (a concrete plate holds its class code there, which lies within it);
+    // the single strengths of version 0, which later versions write as 0.
     double single_f_y = 0.0, single_f_u = 0.0;
-    if (Scan_Stream(stream, "%d%d%lf%lf%lf", &M.grade, &M.own_values, &single_f_y, &single_f_u, &M.beta_w) != 5)
+    if (!(Read_Int(c, M.grade, 0, Steel_Grade_Count - 1) && Read_Switch(c, M.own_values) &&
+          Read_Real(c, single_f_y) && Read_Real(c, single_f_u) && Read_Real(c, M.beta_w) && Read_Real(c, M.E) &&
+          Read_Real(c, M.nu) && Read_Real(c, M.G) && Read_Real(c, M.alpha_T)))
         return 1;
-    if (Scan_Stream(stream, "%lf%lf%lf%lf", &M.E, &M.nu, &M.G, &M.alpha_T) != 4) return 1;
     if (version >= 1) {
-        if (Scan_Stream(stream, "%lf%lf%lf%lf%lf%lf", &M.band[0].f_y, &M.band[0].f_u, &M.band[1].f_y,
-                        &M.band[1].f_u, &M.band[2].f_y, &M.band[2].f_u) != 6)
-            return 1;
+        for (Strength_Band& b : M.band)
+            if (!Read_Real(c, b.f_y) || !Read_Real(c, b.f_u)) return 1;
     } else {
         // Older files hold one f_y and one f_u for every thickness.
         for (Strength_Band& b : M.band) b = {single_f_y, single_f_u};
     }
     if (version >= 2) {
-        // The designation is one word of at most 25 characters; a longer word is a damaged file.
-        char word[Plate_Designation_Size + 1] = {};
-        if (Scan_Stream(stream, "%26s", word) != 1) return 1;
-        if (std::strlen(word) > Plate_Designation_Size - 1) return 1;
-        Decode_Blanks(word);
-        std::memcpy(M.designation, word, Plate_Designation_Size);
-        M.designation[Plate_Designation_Size - 1] = '\0';
+        // The designation is one word of at most 25 characters, its blanks written as '~'.
+        std::string word;
+        if (!Read_Word(c, word, Plate_Designation_Size - 1)) return 1;
+        std::memset(M.designation, 0, Plate_Designation_Size);
+        word.copy(M.designation, Plate_Designation_Size - 1);
+        Decode_Blanks(M.designation);
     }
-    if (version >= 3 && Scan_Stream(stream, "%d", &M.buckling_class) != 1) return 1;
+    // Aluminium: 1 class B, 0 class A; 0 for steel.
+    if (version >= 3 && !Read_Switch(c, M.buckling_class)) return 1;
     Check_Plate_Material(&M, 0.0, nullptr, 0, nullptr);
     return 0;
 }

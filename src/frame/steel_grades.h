@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 inline constexpr int Steel_Grade_Count = 48;
 // The four groups of the grade table, each its first grade and its count: structural steels,
 // stainless steels, high-strength steels, flat products.
@@ -75,7 +77,7 @@ int Compare_Plate_Material(const Plate_Material* a, const Plate_Material* b);
 
 // File block, version 3. Result: 0 written or read, 1 failed.
 int Write_Plate_Material(FILE* stream, const Plate_Material* material);
-int Read_Plate_Material(FILE* stream, Plate_Material* material);
+int Read_Plate_Material(Text_Cursor& c, Plate_Material* material);
 
 // Table strengths for thickness t ("low" up to 40 mm, 8 mm for the flat products, "high" above);
 // the fallback for own values or a grade outside the table.

@@ -30,9 +30,8 @@ bool User_Wants_Temp_Backup() {
 
 // 1 when the reader took the temporary backup; -1 after the error notice.
 int Load_Temp_Backup() {
-    const File_Handle backup(Open_Temp_Backup());
-    const Data_Callback reader = Get_Backup_Reader();
-    if (backup && reader && reader(backup.get()) == 0) return 1;
+    const Data_Reader reader = Get_Backup_Reader();
+    if (Backups_Switched_On() && reader && Read_Temp_Backup(reader) == 0) return 1;
     Print_Error_Notice("%s", "Datensatz der temporären Sicherung nicht lesbar!"_cp);
     return -1;
 }

@@ -114,14 +114,15 @@ void Draw_Utilisation_Bar(int area, int x, int y, double utilisation) {
 
 void Draw_Export_Info(int area, int x, int* y) {
     if (!y) return;
-    File_Handle file(Open_Export_Info_File(0, 1));
-    if (!file) return;
+    std::string text;
+    if (Read_Export_Info_Text(text) != 0) return;
+    Text_Cursor file(text);
     Init_Screen_Palette();
     Add_Text_to_View_Area(area, x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"_cp,
                           Screen_Palette.Font_Normal, Screen_Palette.Black, 0);
     *y += 22;
     char line[201];
-    while (Read_Line_Stripped(line, sizeof line, file.get())) {
+    while (Read_Line_Stripped(line, sizeof line, file)) {
         if (!line[0]) continue;
         Add_Text_to_View_Area(area, x, *y, line, Screen_Palette.Font_Normal, Screen_Palette.Black, 0);
         *y += 18;

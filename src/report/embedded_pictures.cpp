@@ -67,38 +67,10 @@ int Write_Dump(FILE* stream, const char* path) {
     return read_error ? -1 : 0;
 }
 
-// One blank-separated word of at most 63 characters.
-bool Read_Word(FILE* file, char (&word)[64]) { return std::fscanf(file, " %63s", word) == 1; }
-
-bool Read_Int(FILE* file, std::int32_t& value) {
-    char word[64];
-    if (!Read_Word(file, word)) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(word, &end, 10);
-    if (*end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
-    value = static_cast<std::int32_t>(v);
-    return true;
-}
-
-bool Read_Double(FILE* file, double& value) {
-    char word[64];
-    if (!Read_Word(file, word)) return false;
-    char* end = nullptr;
-    const double v = std::strtod(word, &end);
-    if (*end != '\0' || !std::isfinite(v)) return false;
-    value = v;
-    return true;
-}
-
 // The name: white space, then « (anything else fails), at most 19 characters up to ».
-bool Read_Name(FILE* file, char (&name)[20]) {
-    int c;
-    while ((c = std::fgetc(file)) != EOF && std::isspace(c)) {
-    }
-    if (c != static_cast<unsigned char>(Open_Name)) return false;
-    std::ungetc(c, file);
-    return Read_Delimited_String(file, name, sizeof name, Open_Name, Close_Name) >= 0;
+bool Read_Name(Text_Cursor& c, char (&name)[20]) {
+    if (Peek_Token(c).substr(0, 1) != std::string_view(&Open_Name, 1)) return false;
+    return Read_Delimited_String(c, name, sizeof name, Open_Name, Close_Name) >= 0;
 }
 
 }  // namespace
@@ -129,16 +101,14 @@ int OLI_Write_Picture_Info(FILE* stream, const OLI_GRAPHIC_Picture_Info* info) {
     return ok ? 1 : 0;
 }
 
-int OLI_Read_Picture_Info(FILE* file, OLI_GRAPHIC_Picture_Info* info) {
+int OLI_Read_Picture_Info(Text_Cursor& c, OLI_GRAPHIC_Picture_Info* info) {
     if (!info) return 0;
     *info = Default_Picture_Info;
-    char word[64];
-    if (!file || !Read_Word(file, word) || std::strcmp(word, Info_Keyword) != 0) return 0;
-    if (!Read_Name(file, info->name)) return 0;
+    if (Next_Token(c) != Info_Keyword || !Read_Name(c, info->name)) return 0;
     for (std::int32_t& v : info->integers)
-        if (!Read_Int(file, v)) return 0;
+        if (!Read_Int(c, v)) return 0;
     for (double& v : info->values)
-        if (!Read_Double(file, v)) return 0;
+        if (!Read_Real(c, v)) return 0;
     return 1;
 }
 
@@ -157,6 +127,8 @@ int OLI_Query_Picture_Info(const char* path, OLI_GRAPHIC_Picture_Info* info) {
     const std::string tool = std::string(exec) + "/" + Picture_Tool;
     const char* const argv[] = {tool.c_str(), path, temp, nullptr};
     if (VEKSpawnv(0, tool.c_str(), argv) != 0) return 0;
-    const File result(std::fopen(temp, "r"));
-    return result && OLI_Read_Picture_Info(result.get(), info) ? 1 : 0;
+    std::string text;
+    if (Read_Text_File(temp, text) != 0) return 0;
+    Text_Cursor result(text);
+    return OLI_Read_Picture_Info(result, info);
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/text_cursor.h"
+
 inline constexpr std::uint32_t Picture_Embedded = 0x1000;   // the file follows as a hex dump
 
 struct Picture_Options {
@@ -42,7 +44,7 @@ inline constexpr OLI_GRAPHIC_Picture_Info Default_Picture_Info = {"???", {0, 0, 
 int OLI_Write_Picture_Info(FILE* stream, const OLI_GRAPHIC_Picture_Info* info);
 // Fills the default, then reads; nonzero when the whole description was read, else 0 with the
 // fields read so far.
-int OLI_Read_Picture_Info(FILE* file, OLI_GRAPHIC_Picture_Info* info);
+int OLI_Read_Picture_Info(Text_Cursor& c, OLI_GRAPHIC_Picture_Info* info);
 // Runs the host's picture tool EXEC/ncvtinfo.exe (picture path, result file) and reads its result
 // file, a temporary file that is removed on every path. 1 when the description was read; 0
 // without a path, EXEC, a temporary name, or when the tool cannot start or ends with a nonzero code.

@@ -90,13 +90,13 @@ TEST_F(AnnexChoice, LocalDefinitionsAndNullActivateGermanyWithoutWarning) {
 TEST_F(AnnexChoice, InputFileNamesTheAnnex) {
     Refresh_Mode = 1;
     {
-        Memory_Stream s(To_Cp437("1\nBLOCK\n\n\nACTIV_NADNAME\n«Büro Nord»\n"));
+        Text_Source s(To_Cp437("1\nBLOCK\n\n\nACTIV_NADNAME\n«Büro Nord»\n"));
         EXPECT_EQ(NAD_Read_Input_Name(s), 0);
         EXPECT_EQ(std::string(NAD_Get_Active_Name()), To_Cp437("Büro Nord"));
     }
     for (const char* text : {"1\nBLOCK\n", "ACTIV_NADNAME\n", "ACTIV_NADNAME\n«»\n"}) {
         NAD_Set_Annex_By_Name(To_Cp437("Büro Nord").c_str());
-        Memory_Stream s(To_Cp437(text));
+        Text_Source s(To_Cp437(text));
         EXPECT_EQ(NAD_Read_Input_Name(s), 1) << text;  // "Deutschland", read from its file
         EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland") << text;
     }
@@ -116,7 +116,7 @@ TEST_F(AnnexChoice, InputFileKeepsTheActiveName) {
     const std::string text = again.rest();
     EXPECT_EQ(text, To_Cp437("\n\nACTIV_NADNAME\n«Büro Nord»\n"));
     // Read back, the file activates the same annex.
-    Memory_Stream in(text);
+    Text_Source in(text);
     NAD_Set_Annex_By_Name("Deutschland");
     NAD_Read_Input_Name(in);
     EXPECT_EQ(std::string(NAD_Get_Active_Name()), To_Cp437("Büro Nord"));

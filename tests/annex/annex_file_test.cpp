@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -39,7 +40,7 @@ std::unique_ptr<NAD_Record> Changed_Record() {
 
 std::unique_ptr<NAD_Record> Read_Back(const std::string& text) {
     auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-    Memory_Stream s(text);
+    Text_Source s(text);
     EXPECT_EQ(NAD_Read_File(s, r.get()), 1);
     return r;
 }
@@ -147,7 +148,7 @@ TEST(AnnexFile, FileMustBeginWithTheVersionLine) {
     for (const std::string& text : {std::string("\nNAD/Version 1\n 4 «X» 1\n"), std::string("NAD Version 1\n"),
                                    std::string("")}) {
         auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-        Memory_Stream s(To_Cp437(text));
+        Text_Source s(To_Cp437(text));
         EXPECT_EQ(NAD_Read_File(s, r.get()), 0);
         EXPECT_EQ(r->country_type, NAD_Country_Standard);
         EXPECT_STREQ(r->name, "EC-Standard");
@@ -184,14 +185,16 @@ TEST(AnnexFile, LoaderCompletesTheRecordFromItsFile) {
     EXPECT_STREQ(r->name, NAD_Name_Standard);
 }
 
-TEST(AnnexFile, LoaderRefusesAFileWithANumberThatIsNotFinite) {
-    // The first decimal number of every block, in each spelling: the file is refused whole and the
-    // record keeps what it held, the values read before the bad one included.
+TEST(AnnexFile, LoaderRefusesAFileWithAValueThatIsNotWhollyANumber) {
+    // The first decimal number of every block, written with a decimal comma, as a word, with
+    // trailing letters, in hexadecimal, or as a value that is not finite: the file is refused whole,
+    // the reason names the block, the line and the value, and the record keeps what it held, the
+    // values read before the bad one included.
     Annex_Folders f;
     std::filesystem::create_directories(f.dram + "/NADS");
     const std::string text = Annex_Text(*Changed_Record());
     for (const char* key : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"})
-        for (const char* word : {"nan", "inf", "-inf", "1e999"}) {
+        for (const char* word : {"1,5", "abc", "1.5abc", "0x1.8p0", "nan", "inf", "-inf", "1e999"}) {
             SCOPED_TRACE(std::string(key) + " " + word);
             const std::size_t block = text.find(std::string("\n") + key + "\n");
             ASSERT_NE(block, std::string::npos);
@@ -204,7 +207,9 @@ TEST(AnnexFile, LoaderRefusesAFileWithANumberThatIsNotFinite) {
             auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
             EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
             EXPECT_EQ(NAD_Last_Refusal().path, f.dram + "/NADS/1.NAD");
-            EXPECT_EQ(NAD_Last_Refusal().reason, std::string("Wert ") + (word[0] == '-' ? "-inf" : word[0] == 'n' ? "nan" : "inf"));
+            const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(start), '\n');
+            EXPECT_EQ(NAD_Last_Refusal().reason,
+                      std::string(key) + ", Zeile " + std::to_string(line) + ": Wert \"" + word + "\"");
             EXPECT_EQ(Annex_Text(*r), Annex_Text(*Default_Record(NAD_Country_Standard, "EC-Standard", 0)));
             EXPECT_EQ(r->user_flag, 0);   // as it was: not marked as read from a user file
         }

@@ -129,7 +129,8 @@ TEST(AnnexRecord, UserAnnexAfterGermanyKeepsNoGermanValue) {
 }
 
 TEST(AnnexRecord, AnnexFileWithAFactorOutsideItsRangeIsRefusedWhole) {
-    // One value each that cannot be a factor; the file's other values (γM0 1.05) must not stay either.
+    // One value each that cannot be a factor (a partial factor above the window's bound of 10 makes
+    // every resistance vanish); the file's other values (γM0 1.05) must not stay either.
     struct Case {
         const char* reason;
         void (*spoil)(NAD_Record& r);
@@ -137,14 +138,16 @@ TEST(AnnexRecord, AnnexFileWithAFactorOutsideItsRangeIsRefusedWhole) {
     const Case cases[] = {
         {"EN 1993 γM2 = 0", [](NAD_Record& r) { r.ec3.ec3_1.gamma_M2 = 0; }},
         {"EN 1993 γM2 = -1.25", [](NAD_Record& r) { r.ec3.ec3_1.gamma_M2 = -1.25; }},
-        {"Wert nan", [](NAD_Record& r) { r.ec3.ec3_1.gamma_M2 = NAN; }},
-        {"Wert inf", [](NAD_Record& r) { r.ec3.ec3_8.gamma_M7 = INFINITY; }},
+        {"EN 1993 γM2 = 1e+09", [](NAD_Record& r) { r.ec3.ec3_1.gamma_M2 = 1e9; }},
+        {"EN 1993 γM2 = 10.5", [](NAD_Record& r) { r.ec3.ec3_1.gamma_M2 = 10.5; }},
+        {"#EC3, Zeile 198: Wert \"nan\"", [](NAD_Record& r) { r.ec3.ec3_1.gamma_M2 = NAN; }},
+        {"#EC3, Zeile 202: Wert \"inf\"", [](NAD_Record& r) { r.ec3.ec3_8.gamma_M7 = INFINITY; }},
         {"EN 1993 γM7 = 0.0004", [](NAD_Record& r) { r.ec3.ec3_8.gamma_M7 = 0.0004; }},
         {"EN 1999 γM1 = 0", [](NAD_Record& r) { r.ec9.gamma_M1 = 0; }},
         {"EN 1992 γC = 0", [](NAD_Record& r) { r.ec2.gamma_c[0] = 0; }},
         {"EN 1992 αcc = 1.2", [](NAD_Record& r) { r.ec2.alpha_cc = 1.2; }},
         {"EN 1992 αct = 0", [](NAD_Record& r) { r.ec2.alpha_ct = 0; }},
-        {"Wert -inf", [](NAD_Record& r) { r.ec2.C_Rd_c = -INFINITY; }},
+        {"#EC2, Zeile 166: Wert \"-inf\"", [](NAD_Record& r) { r.ec2.C_Rd_c = -INFINITY; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -85,6 +85,6 @@ TEST_F(Dispatch, OlderEntriesReachTheirOperations) {
     EXPECT_EQ(Report_Text(NAD_Write_EC0_Report_If_Used_Old_1), load_factors);
     EXPECT_EQ(Report_Text(NAD_Write_EC0_Report_If_Used_Old_2), load_factors);
     EXPECT_EQ(NAD_Old_Entry(), 0);
-    Memory_Stream without_key("#SCHRAUBEN\n 1\n");
+    Text_Source without_key("#SCHRAUBEN\n 1\n");
     EXPECT_EQ(NAD_Read_Legacy_Input_Old_1(without_key), 0);
 }

@@ -47,7 +47,7 @@ TEST(EC0Block, ValuesAreRoundedToTwoDecimals) {
     NAD_EC0_Block b = Defaults();
     b.building_psi[0][0] = 0.1234;
     NAD_EC0_Block r = Defaults();
-    Memory_Stream s(Written(b));
+    Text_Source s(Written(b));
     EXPECT_EQ(NAD_Read_EC0(s, &r, 1), 0);
     EXPECT_DOUBLE_EQ(r.building_psi[0][0], 0.12);
     EXPECT_EQ(r.version, 5);
@@ -56,7 +56,7 @@ TEST(EC0Block, ValuesAreRoundedToTwoDecimals) {
 
 TEST(EC0Block, VersionThreeGivesPedestriansTheRoadTrafficFactors) {
     NAD_EC0_Block b = Defaults();
-    Memory_Stream s(Block_Text(3, 1.2));
+    Text_Source s(Block_Text(3, 1.2));
     NAD_Read_EC0(s, &b, 1);
     EXPECT_EQ(b.version, 3);
     for (int table = 0; table < 4; ++table) {
@@ -71,11 +71,11 @@ TEST(EC0Block, VersionThreeGivesPedestriansTheRoadTrafficFactors) {
 
 TEST(EC0Block, VersionFourKeepsTheBuiltInPsi2E) {
     NAD_EC0_Block b = Defaults();
-    Memory_Stream s(Block_Text(4, 1.2));
+    Text_Source s(Block_Text(4, 1.2));
     NAD_Read_EC0(s, &b, 1);
     EXPECT_DOUBLE_EQ(b.bridge_gamma[3][14][0], 1.34);
     EXPECT_DOUBLE_EQ(b.building_psi[6][3], 0.5);
-    Memory_Stream five(Block_Text(5, 1.2));
+    Text_Source five(Block_Text(5, 1.2));
     NAD_Read_EC0(five, &b, 1);
     EXPECT_DOUBLE_EQ(b.building_psi[6][3], 0.44);
 }
@@ -86,8 +86,8 @@ TEST(EC0Block, OldSectionOfVersionZeroHasThePersistentTableOnly) {
     for (int k = 0; k < 7; ++k) text += " 1.40 0.90\n";
     for (int k = 0; k < 12; ++k) text += " 0.60 0.50 0.40\n";
     text += "#NAD\n";
-    Memory_Stream s(text);
-    std::fgetc(s);
+    Text_Source s(text);
+    ++s.cursor.at;
     EXPECT_EQ(NAD_Read_EC0(s, &b, 0), 1);  // no block version follows in the old section
     EXPECT_DOUBLE_EQ(b.building_gamma[0][6][0], 1.4);
     EXPECT_DOUBLE_EQ(b.building_gamma[1][0][0], 1.0);  // the accidental table stays
@@ -95,7 +95,7 @@ TEST(EC0Block, OldSectionOfVersionZeroHasThePersistentTableOnly) {
     EXPECT_EQ(b.version, 2);
 
     NAD_EC0_Block untouched = Defaults();
-    Memory_Stream none("#NAD\n Lastfaktoren 1\n");
+    Text_Source none("#NAD\n Lastfaktoren 1\n");
     EXPECT_EQ(NAD_Read_EC0(none, &untouched, 0), 1);
     EXPECT_EQ(Written(untouched), Written(Defaults()));
 }
@@ -104,7 +104,7 @@ TEST(EC0Block, EveryValueReadsBackFromItsPlace) {
     NAD_EC0_Block b = Defaults();
     Set_Distinct_Values(&b);
     NAD_EC0_Block r = Defaults();
-    Memory_Stream s(Written(b));
+    Text_Source s(Written(b));
     EXPECT_EQ(NAD_Read_EC0(s, &r, 1), 0);
     EXPECT_EQ(NAD_Compare_EC0(&r, &b), 0);
     EXPECT_EQ(Written(r), Written(b));
@@ -146,7 +146,7 @@ TEST(EC0Block, ComparisonCountsEveryValueWithATolerance) {
     NAD_EC0_Block fine = a;
     fine.building_psi[0][0] = 0.1234;
     NAD_EC0_Block saved = a;
-    Memory_Stream s(Written(fine));
+    Text_Source s(Written(fine));
     NAD_Read_EC0(s, &saved, 1);
     EXPECT_EQ(NAD_Compare_EC0(&saved, &fine), 1);
 }

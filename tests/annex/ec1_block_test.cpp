@@ -177,7 +177,7 @@ TEST(EC1Tables, IncompleteItemsTakeNoEffect) {
     Defined_Block d(Four_Tables);
     ASSERT_EQ(d.Load("#NAD\nA\n2\n~TAB1\nalt\n 1 2 3 4\n~DATA\n1 5 6\n~TAB99\n 2 0 7 8\n", "A"), 1);
     // Three of four values, a "~DATA" line short of a number, a list short of its count.
-    Memory_Stream s("~TAB1\nneu\n 9 9 9\n~DATA\n1 9\n~TAB99\n 3 0 9 9\n~TAB9\nneun\n 4\n");
+    Text_Source s("~TAB1\nneu\n 9 9 9\n~DATA\n1 9\n~TAB99\n 3 0 9 9\n~TAB9\nneun\n 4\n");
     EXPECT_EQ(NAD_Read_EC1_Values(s, &d.block), 1);
     EXPECT_EQ(d.table(1).current_text, "alt");
     EXPECT_EQ(Values_Of(d.table(1)), (std::vector<double>{1, 2, 3, 4}));
@@ -197,7 +197,7 @@ TEST(EC1Tables, ValueThatIsNotFiniteTakesNoEffect) {
             ASSERT_EQ(d.Load("#NAD\nA\n2\n~TAB1\nalt\n 1 2 3 4\n", "A"), 1);
             std::string item = cells;
             item.replace(item.find("{}"), 2, word);
-            Memory_Stream s("~TAB1\nneu\n" + item);
+            Text_Source s("~TAB1\nneu\n" + item);
             EXPECT_EQ(NAD_Read_EC1_Values(s, &d.block), 1) << item;
             EXPECT_EQ(d.table(1).current_text, "alt") << item;
             EXPECT_EQ(Values_Of(d.table(1)), (std::vector<double>{1, 2, 3, 4})) << item;
@@ -206,21 +206,21 @@ TEST(EC1Tables, ValueThatIsNotFiniteTakesNoEffect) {
 
 TEST(EC1Tables, ListCountIsCappedAtTenPlaces) {
     Defined_Block d(Four_Tables);
-    Memory_Stream s("~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n~TAB9\nneun\n 4\n");
+    Text_Source s("~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n~TAB9\nneun\n 4\n");
     EXPECT_EQ(NAD_Read_EC1_Values(s, &d.block), 0);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(d.block.tab99[k], k + 1) << k;
     EXPECT_DOUBLE_EQ(d.table(9).values[0], 4);
 
-    Memory_Stream negative("~TAB99\n -5 0 1 2\n");
+    Text_Source negative("~TAB99\n -5 0 1 2\n");
     EXPECT_EQ(NAD_Read_EC1_Values(negative, &d.block), 0);
     EXPECT_EQ(d.block.tab99[0], 1);  // nothing read into the list
 }
 
 TEST(EC1Tables, ReaderStopsBeforeTheNextSection) {
     Defined_Block d(Four_Tables);
-    Memory_Stream s("~DATA\n1 3 3\n\n#NAD\nB\n");
+    Text_Source s("~DATA\n1 3 3\n\n#NAD\nB\n");
     EXPECT_EQ(NAD_Read_EC1_Values(s, &d.block), 0);
-    EXPECT_EQ(s.rest(), "#NAD\nB\n");
+    EXPECT_EQ(s.Rest(), "#NAD\nB\n");
 }
 
 TEST(EC1Tables, KindDropsTheTableOfTheOtherRules) {
@@ -253,7 +253,7 @@ TEST(EC1Tables, WrittenValuesReadBackToThreeDecimals) {
               "~TAB99\n 10 0 0 0 4 0 0 0 0 0 0 0\n\n");
 
     Defined_Block r(Four_Tables);
-    Memory_Stream s(text);
+    Text_Source s(text);
     EXPECT_EQ(NAD_Read_EC1_Values(s, &r.block), 0);
     EXPECT_EQ(NAD_Compare_EC1(&r.block, &d.block), 0);
     EXPECT_EQ(r.table(1).current_text, "Windzonen");
@@ -262,7 +262,7 @@ TEST(EC1Tables, WrittenValuesReadBackToThreeDecimals) {
     // A fourth decimal is not kept by the file.
     t1.values[1] = 0.3204;
     Defined_Block again(Four_Tables);
-    Memory_Stream s2(Written_Text(NAD_Write_EC1_Values, d.block));
+    Text_Source s2(Written_Text(NAD_Write_EC1_Values, d.block));
     NAD_Read_EC1_Values(s2, &again.block);
     EXPECT_DOUBLE_EQ(again.table(1).values[1], 0.320);
     EXPECT_EQ(NAD_Compare_EC1(&again.block, &d.block), 1);

@@ -48,7 +48,7 @@ std::string Block_Of_Version(const NAD_EC2_Block& b, int version) {
 
 NAD_EC2_Block Read(const std::string& text, int* result = nullptr) {
     NAD_EC2_Block b;
-    Memory_Stream s(text);
+    Text_Source s(text);
     const int r = NAD_Read_EC2(s, &b);
     if (result) *result = r;
     return b;
@@ -254,9 +254,11 @@ std::string Distinct_Values_Text() {
             ++place;
             if (word.find('.') != std::string::npos) {
                 const bool gamma_M_fi = n == 30 && place == 2;
-                // The reduction factors α lie in (0, 1]: a hundredth of the distinct value.
+                // The reduction factors α lie in (0, 1]: a hundredth of the distinct value; the
+                // partial factors γ (lines 15 to 16, 21 and 28) at most 10: a tenth of it.
                 const bool alpha = (n == 1 && place == 14) || n == 13 || n == 19 || (n == 25 && place <= 2);
-                const double value = (n + place / 100.0) / (alpha ? 100.0 : 1.0);
+                const bool gamma = (n == 15 && place >= 5 && place <= 6) || n == 16 || n == 21 || n == 28;
+                const double value = (n + place / 100.0) / (alpha ? 100.0 : gamma ? 10.0 : 1.0);
                 text += gamma_M_fi ? word : Format_Text("%lf", value);
                 continue;
             }
@@ -293,12 +295,12 @@ TEST(EC2Block, EveryStoredValueSurvivesTheRoundTrip) {
     EXPECT_DOUBLE_EQ(r.As_vmin_wall, 10.04);
     EXPECT_DOUBLE_EQ(r.alpha_cc, 0.1301);
     EXPECT_DOUBLE_EQ(r.beam_lower_bound, 15.08);
-    EXPECT_DOUBLE_EQ(r.gamma_s[3], 16.08);
+    EXPECT_DOUBLE_EQ(r.gamma_s[3], 1.608);
     EXPECT_DOUBLE_EQ(r.nu_joint[2], 18.03);
     EXPECT_DOUBLE_EQ(r.k_fire_columns, 20.02);
     EXPECT_DOUBLE_EQ(r.bridge_column_lower_bound, 25.12);
     EXPECT_DOUBLE_EQ(r.k_stress[4], 27.05);
-    EXPECT_DOUBLE_EQ(r.bridge_gamma_c[3], 28.07);
+    EXPECT_DOUBLE_EQ(r.bridge_gamma_c[3], 2.807);
     EXPECT_DOUBLE_EQ(r.r_inf_post_tensioned, 29.04);
     EXPECT_DOUBLE_EQ(r.theta_0_denominator, 30.01);
     EXPECT_EQ(r.reserved_choice, 2);

@@ -57,7 +57,7 @@ TEST(EC3Block, WriteReadRoundTripKeepsEveryValueButTheVariant) {
     b.ec3_8.shear_lag_note = 2;
     b.ec3_8.gamma_Mf[3] = 1.4;
     b.ec3_8.gamma_Mu = 1.2;
-    Memory_Stream s(Written(b));
+    Text_Source s(Written(b));
     NAD_EC3_Block r;
     EXPECT_EQ(NAD_Read_EC3(s, &r, 1), 0);
     EXPECT_EQ(r.variant, 0);  // the annex file header carries it
@@ -72,7 +72,7 @@ TEST(EC3Block, WriteReadRoundTripKeepsEveryValueButTheVariant) {
 }
 
 TEST(EC3Block, VersionTwoRecordLeavesTheLaterValuesAtTheirDefaults) {
-    Memory_Stream s(" 2 1.05 1.1 1.3 1.0 1.0 1.2 1\n 9.9 9.9\n");
+    Text_Source s(" 2 1.05 1.1 1.3 1.0 1.0 1.2 1\n 9.9 9.9\n");
     NAD_EC3_1_Record r;
     EXPECT_EQ(NAD_Read_EC3_1(s, &r), 0);
     EXPECT_EQ(r.version, 2);
@@ -88,7 +88,7 @@ TEST(EC3Block, VersionTwoRecordLeavesTheLaterValuesAtTheirDefaults) {
 }
 
 TEST(EC3Block, RecordReadAsVersionThreeIsWrittenAsVersionFiveWithDefaults) {
-    Memory_Stream s(" 3 1.1 1.1 1.3 1.0 1.0 1.3 0 1.2\n");
+    Text_Source s(" 3 1.1 1.1 1.3 1.0 1.0 1.3 0 1.2\n");
     NAD_EC3_Block b = Defaults();
     ASSERT_EQ(NAD_Read_EC3_1(s, &b.ec3_1), 0);
     const std::string text = Written(b);
@@ -102,7 +102,7 @@ TEST(EC3Block, RecordReadAsVersionThreeIsWrittenAsVersionFiveWithDefaults) {
 
 TEST(EC3Block, ValueThatDoesNotConvertEndsTheRead) {
     // Version 4 needs all six values of its group; the fifth is a word.
-    Memory_Stream s(" 4 1.1 1.1 1.3 1.0 1.0 1.3 1 1.2\n 0.3 0.8 1 0.9 x 1.0\n");
+    Text_Source s(" 4 1.1 1.1 1.3 1.0 1.0 1.3 1 1.2\n 0.3 0.8 1 0.9 x 1.0\n");
     NAD_EC3_1_Record r;
     EXPECT_EQ(NAD_Read_EC3_1(s, &r), 1);
     EXPECT_DOUBLE_EQ(r.gamma_M_fi, 1.2);  // read before the failure
@@ -113,7 +113,7 @@ TEST(EC3Block, ValueThatDoesNotConvertEndsTheRead) {
 
 TEST(EC3Block, PartialFactorsBelowTheMinimumKeepTheirDefaults) {
     // A gamma of 0 would divide every resistance by zero; one of 0.0005 is no partial factor either.
-    Memory_Stream s(" EC3-1 Parameter\n 5 0 1.1 -1.25 1.0 0.0005 1.2 0 0.001\n 0.4 0.75 0 1.0 1 1.0\n"
+    Text_Source s(" EC3-1 Parameter\n 5 0 1.1 -1.25 1.0 0.0005 1.2 0 0.001\n 0.4 0.75 0 1.0 1 1.0\n"
                     " 350 300 250 200 150 300 250 200 150 100\n"
                     " EC3-8 Parameter\n 5 0.0 1.0 1.0 1.0 1.1 1.1\n 3 1.2\n 1.0 0 1.15 1.35\n 0 1.1\n");
     NAD_EC3_Block b;
@@ -130,7 +130,7 @@ TEST(EC3Block, PartialFactorsBelowTheMinimumKeepTheirDefaults) {
 }
 
 TEST(EC3Block, OldFormWithItsOwnVariantLine) {
-    Memory_Stream s(" EC3 Parameter\n 1\n EC3-1 Parameter\n 1 1.0 1.1 1.25 1.0 1.0 1.15\n"
+    Text_Source s(" EC3 Parameter\n 1\n EC3-1 Parameter\n 1 1.0 1.1 1.25 1.0 1.0 1.15\n"
                     " EC3-8 Parameter\n 1 1.3 1.0 1.0 1.0 1.1 1.1\n#NAD\n EC3 Parameter\n 0\n");
     NAD_EC3_Block b;
     EXPECT_EQ(NAD_Read_EC3(s, &b, 0), 0);
@@ -142,7 +142,7 @@ TEST(EC3Block, OldFormWithItsOwnVariantLine) {
 }
 
 TEST(EC3Block, OldestFormCarriesOnlyTheSixConnectionFactors) {
-    Memory_Stream s(" EC3-8 Parameter\n 1\n 1 1.0 1.1 1.25 1.0 1.0 1.15\n 1.3 1.2 1.1 1.05 1.15 1.2\n");
+    Text_Source s(" EC3-8 Parameter\n 1\n 1 1.0 1.1 1.25 1.0 1.0 1.15\n 1.3 1.2 1.1 1.05 1.15 1.2\n");
     NAD_EC3_Block b;
     NAD_Read_EC3(s, &b, 0);
     EXPECT_EQ(b.variant, 1);
@@ -162,7 +162,7 @@ TEST(EC3Block, OldestFormCarriesOnlyTheSixConnectionFactors) {
 }
 
 TEST(EC3Block, SectionBehindTheNextAnnexIsNotTaken) {
-    Memory_Stream s(" 18\n#NAD\n EC3-1 Parameter\n 5 2 2 2 2 2 2 0 2\n");
+    Text_Source s(" 18\n#NAD\n EC3-1 Parameter\n 5 2 2 2 2 2 2 0 2\n");
     NAD_EC3_Block b;
     EXPECT_EQ(NAD_Read_EC3(s, &b, 1), 1);
     EXPECT_DOUBLE_EQ(b.ec3_1.gamma_M0, 1.0);

@@ -16,7 +16,7 @@ std::string Written(const NAD_EC5_Block& b) { return Written_Text(NAD_Write_EC5,
 
 NAD_EC5_Block Read(const std::string& text, int mode = 1) {
     NAD_EC5_Block b;
-    Memory_Stream s(text);
+    Text_Source s(text);
     NAD_Read_EC5(s, &b, mode);
     return b;
 }
@@ -220,7 +220,7 @@ TEST(EC5Block, GroupThatDoesNotConvertStopsWithoutCompletion) {
     std::string text = Old_Block(10, 1) + " 1\n";
     text.replace(0, 3, " 12");
     NAD_EC5_Block b;
-    Memory_Stream s(text);
+    Text_Source s(text);
     EXPECT_EQ(NAD_Read_EC5(s, &b, 1), 1);
     EXPECT_EQ(b.version, 12);
     EXPECT_EQ(b.na21_switch, 1);

@@ -243,7 +243,7 @@ TEST(EC5ReportValues, StoredCrackFactorAndTheCompletionOfAnOlderGermanBlock) {
     Annex_Folders f;
     Use_Application_State(Application_States[1], f);
     NAD_Set_Annex_By_Name(Germany);
-    Memory_Stream block(
+    Text_Source block(
         " 10\n 1\n 0\n 0 0.67 0.67 1.00\n 0\n"
         " 1.3 1.3 1.2 1.3 1.3 1.3\n 1.3 1.3 1.3 1.25 1.0\n 1.3 1.3\n"
         " 0\n 0\n 0\n 0 0\n"

@@ -11,7 +11,7 @@ namespace {
 
 NAD_EC9_Block Read_EC9(const std::string& text) {
     NAD_EC9_Block b;
-    Memory_Stream s(text);
+    Text_Source s(text);
     NAD_Read_EC9(s, &b);
     return b;
 }
@@ -81,13 +81,13 @@ TEST(EC6Block, ReadWriteAndVersionZero) {
     const std::string text = Written_Text(NAD_Write_EC6, b);
     EXPECT_EQ(text, " 1\n 0\n 1.500000 1.300000 1.500000 1.000000\n");
     NAD_EC6_Block r;
-    Memory_Stream in(text);
+    Text_Source in(text);
     EXPECT_EQ(NAD_Read_EC6(in, &r), 0);
     EXPECT_DOUBLE_EQ(r.gamma_M_accidental, 1.3);
     EXPECT_DOUBLE_EQ(r.gamma_M_serviceability, 1.0);
 
     // A block of version 0 leaves its factors at 0, as older annex editors wrote it.
-    Memory_Stream old(" 0 1 1.5 1.3 1.2 1.0\n");
+    Text_Source old(" 0 1 1.5 1.3 1.2 1.0\n");
     EXPECT_EQ(NAD_Read_EC6(old, &r), 1);
     EXPECT_EQ(r.variant, 1);
     EXPECT_DOUBLE_EQ(r.gamma_M_persistent, 0.0);
@@ -164,7 +164,7 @@ TEST(EC6Block, GermanValuesEqualityAndCopy) {
     // Every factor reads back from its place.
     NAD_EC6_Block distinct = defaults;
     Set_Distinct_Values(&distinct);
-    Memory_Stream in(Written_Text(NAD_Write_EC6, distinct));
+    Text_Source in(Written_Text(NAD_Write_EC6, distinct));
     NAD_EC6_Block r;
     EXPECT_EQ(NAD_Read_EC6(in, &r), 0);
     EXPECT_EQ(NAD_Equal_EC6(&r, &distinct), 1);

@@ -59,7 +59,7 @@ TEST(LegacyAnnexList, EmptyOldFileLeavesTheDefaultsRecordCurrent) {
 
 TEST(LegacyAnnexList, InputFileWithoutTheOldKey) {
     Annex_Folders f;
-    Memory_Stream s("1\nBLOCK\n\nACTIV_NADNAME\n");
+    Text_Source s("1\nBLOCK\n\nACTIV_NADNAME\n");
     EXPECT_EQ(NAD_Read_Legacy_Input(s), 0);
     EXPECT_EQ(NAD_Get_Legacy_Count(), 1);
 }
@@ -68,7 +68,7 @@ TEST(LegacyAnnexList, LocalRecordMatchesByItsValues) {
     Annex_Folders f;
     Write_File(f.dram_file("NADs-EC2.DEF"),
                Old_Section_Text(Section(40, "Nord", 0, 1.05)) + Old_Section_Text(Section(41, "Süd", 0, 1.1)));
-    Memory_Stream s(Old_Input(Section(0, "", 0, 1.1)));
+    Text_Source s(Old_Input(Section(0, "", 0, 1.1)));
     EXPECT_EQ(NAD_Read_Legacy_Input(s), 1);
     EXPECT_EQ(std::string(NAD_Get_Legacy_Name()), To_Cp437("Süd"));
     EXPECT_EQ(NAD_Get_Legacy_Count(), 3);  // the local record was replaced by its match
@@ -79,7 +79,7 @@ TEST(LegacyAnnexList, GermanRulesMatchTheFirstGermanRecordWhateverItsValues) {
     Write_File(f.dram_file("NADs-EC2.DEF"), Old_Section_Text(Section(40, "Nord", 0, 1.05)) +
                                                 Old_Section_Text(Section(41, "Erster NA-DE", 1, 1.2)) +
                                                 Old_Section_Text(Section(42, "Zweiter NA-DE", 1, 1.3)));
-    Memory_Stream s(Old_Input(Section(0, "", 1, 1.15)));
+    Text_Source s(Old_Input(Section(0, "", 1, 1.15)));
     EXPECT_EQ(NAD_Read_Legacy_Input(s), 1);
     EXPECT_STREQ(NAD_Get_Legacy_Name(), "Erster NA-DE");
 }
@@ -88,7 +88,7 @@ TEST(LegacyAnnexList, UnmatchedLocalRecordActivatesGermanySilently) {
     Annex_Folders f;
     setenv("DATA", (std::string(BASIS_SOURCE_DIR) + "/host/DATA").c_str(), 1);
     Write_File(f.dram_file("NADs-EC2.DEF"), Old_Section_Text(Section(40, "Nord", 0, 1.05)));
-    Memory_Stream s(Old_Input(Section(0, "", 0, 1.15)));
+    Text_Source s(Old_Input(Section(0, "", 0, 1.15)));
     Refresh_Mode = 0;
     Clear_Host_Message_History();
     // As the frame loads an old input file.
@@ -109,7 +109,7 @@ TEST(LegacyAnnexList, LoadFactorsWithFlagZeroReadTheFirstGroupOnly) {
     std::string text = " Lastfaktoren 0\n";
     for (int k = 0; k < 7; ++k) text += " 2.0 3.0\n";
     for (int k = 0; k < 12; ++k) text += " 0.1 0.2 0.3\n";
-    Memory_Stream s(text);
+    Text_Source s(text);
     EXPECT_EQ(NAD_Read_Legacy_Load_Factors(s, &lf), 0);
     EXPECT_DOUBLE_EQ(lf.gamma[0][6][0], 2.0);
     EXPECT_DOUBLE_EQ(lf.gamma[0][6][1], 3.0);
@@ -120,6 +120,6 @@ TEST(LegacyAnnexList, LoadFactorsWithFlagZeroReadTheFirstGroupOnly) {
     EXPECT_DOUBLE_EQ(lf.gamma[2][6][0], 1.0);
     EXPECT_DOUBLE_EQ(lf.gamma[3][0][0], 1.0);
 
-    Memory_Stream other(" Teilsicherheiten 1\n 2.0 3.0\n");
+    Text_Source other(" Teilsicherheiten 1\n 2.0 3.0\n");
     EXPECT_EQ(NAD_Read_Legacy_Load_Factors(other, &lf), 1);
 }

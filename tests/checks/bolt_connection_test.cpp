@@ -91,10 +91,10 @@ struct Read_Result {
 };
 
 Read_Result Read(const std::string& block, int show_notices = 0) {
-    Text_Stream in(block);
+    Text_Source in(block);
     Read_Result r{};
     Init_Bolt_Connection(&r.C);
-    r.result = Read_Bolt_Connection(in.stream, &r.C, show_notices);
+    r.result = Read_Bolt_Connection(in.cursor, &r.C, show_notices);
     return r;
 }
 
@@ -291,8 +291,8 @@ TEST(Read_Bolt_Connection, NewerAndDamagedBlocks) {
     EXPECT_EQ(Read(Block(2, C, Values_27, " 1 1 0 1 0\n")).result, 1);
     EXPECT_EQ(Read(Block(6, C, Values_27, " 1 1 0 1 0 1 1 45.000000 500.000000 35.000000 1\n")).result, 1);
     EXPECT_EQ(Read("").result, 1);
-    Bolt_Connection R;
-    EXPECT_EQ(Read_Bolt_Connection(nullptr, &R, 0), 1);
+    Text_Source empty("");
+    EXPECT_EQ(Read_Bolt_Connection(empty, nullptr, 0), 1);
 }
 
 // The concrete's f_ck travels in its first band and comes back as f_ck, for a class and for an own

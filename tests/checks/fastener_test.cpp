@@ -172,10 +172,10 @@ TEST(Write_Fastener, BlockOfThePreset) {
     EXPECT_EQ(Write_Fastener(nullptr, &f), 1);
     EXPECT_EQ(Capture_Output([&](FILE* file) { EXPECT_EQ(Write_Fastener(file, nullptr), 1); }), "");
 
-    Text_Stream in(block);
+    Text_Source in(block);
     Fastener r;
     Init_Fastener(&r);
-    ASSERT_EQ(Read_Fastener(in.stream, &r), 0);
+    ASSERT_EQ(Read_Fastener(in.cursor, &r), 0);
     Check_Plate_Material(&f.material, 0.0, nullptr, 0, nullptr);   // as the material reader derives it
     EXPECT_EQ(Compare_Fastener(&f, &r), 1);
     EXPECT_EQ(r.washer_sides, 2);
@@ -186,16 +186,16 @@ TEST(Read_Fastener, OlderVersionsAreCompleted) {
     Set_Code_Edition(1);
     {
         // Version 0 numbered the sizes from M12: its index 2 is M20.
-        Text_Stream in(" 0\n 0 6 0 0 0 1 0 2 0 0 900 1000 20 2 0 314.16 244.8 32 35.03 4 37 12.5 18 150 0 0 0 0\n" +
+        Text_Source in(" 0\n 0 6 0 0 0 1 0 2 0 0 900 1000 20 2 0 314.16 244.8 32 35.03 4 37 12.5 18 150 0 0 0 0\n" +
                        Cleared_Material_Block);
         Fastener f = Fastener_With_Remnants();
-        ASSERT_EQ(Read_Fastener(in.stream, &f), 0);
+        ASSERT_EQ(Read_Fastener(in.cursor, &f), 0);
         EXPECT_EQ(f.size_index, 6);
     }
     {
-        Text_Stream in(" 1\n" + Version_1_Values + "\n" + Cleared_Material_Block);
+        Text_Source in(" 1\n" + Version_1_Values + "\n" + Cleared_Material_Block);
         Fastener f = Fastener_With_Remnants();
-        ASSERT_EQ(Read_Fastener(in.stream, &f), 0);
+        ASSERT_EQ(Read_Fastener(in.cursor, &f), 0);
         EXPECT_EQ(f.size_index, 5);
         EXPECT_EQ(f.class_index, 5);
         EXPECT_EQ(f.slip_resistant, 1);
@@ -221,9 +221,9 @@ TEST(Read_Fastener, OlderVersionsAreCompleted) {
         EXPECT_DOUBLE_EQ(f.material.f_y, 235.0);   // the material reader derives the grade
     }
     {
-        Text_Stream in(" 7\n" + Version_1_Values + " 0 1.5 28 12 120000 1 0 0 0\n" + Cleared_Material_Block);
+        Text_Source in(" 7\n" + Version_1_Values + " 0 1.5 28 12 120000 1 0 0 0\n" + Cleared_Material_Block);
         Fastener f = Fastener_With_Remnants();
-        ASSERT_EQ(Read_Fastener(in.stream, &f), 0);
+        ASSERT_EQ(Read_Fastener(in.cursor, &f), 0);
         EXPECT_EQ(f.countersunk, 0);
         EXPECT_DOUBLE_EQ(f.t_ms, 1.5);
         EXPECT_DOUBLE_EQ(f.d_m, 28.0);
@@ -239,19 +239,19 @@ TEST(Read_Fastener, OlderVersionsAreCompleted) {
         EXPECT_EQ(f.suitability_tests, 0);
     }
     {
-        Text_Stream in(" 8\n" + Version_1_Values + " 0 0 0 12 0 1 1 120 0\n" + Cleared_Material_Block + " 1 60 15\n");
+        Text_Source in(" 8\n" + Version_1_Values + " 0 0 0 12 0 1 1 120 0\n" + Cleared_Material_Block + " 1 60 15\n");
         Fastener f = Fastener_With_Remnants();
-        ASSERT_EQ(Read_Fastener(in.stream, &f), 0);
+        ASSERT_EQ(Read_Fastener(in.cursor, &f), 0);
         EXPECT_EQ(f.anchorage, 1);
         EXPECT_DOUBLE_EQ(f.d_h, 60.0);
         EXPECT_DOUBLE_EQ(f.t_h, 15.0);
         EXPECT_EQ(f.suitability_tests, 0);
     }
     for (const char* version : {" 9\n", " 9999\n"}) {
-        Text_Stream in(version + Version_1_Values + " 0 0 0 12 0 1 1 120 0\n" + Cleared_Material_Block +
+        Text_Source in(version + Version_1_Values + " 0 0 0 12 0 1 1 120 0\n" + Cleared_Material_Block +
                        " 0 60 15 1\n");
         Fastener f = Fastener_With_Remnants();
-        ASSERT_EQ(Read_Fastener(in.stream, &f), 0) << version;
+        ASSERT_EQ(Read_Fastener(in.cursor, &f), 0) << version;
         EXPECT_EQ(f.suitability_tests, 1) << version;
         EXPECT_DOUBLE_EQ(f.l_e, 120.0) << version;
     }
@@ -261,9 +261,9 @@ TEST(Read_Fastener, NewerOrDamagedBlocksFail) {
     Refresh_Mode = 0;
     Clear_Host_Message_History();
     {
-        Text_Stream in(" 10\n" + Version_1_Values + " 0 0 0 12 0 1 1 120 0\n" + Cleared_Material_Block + " 0 60 15 1\n");
+        Text_Source in(" 10\n" + Version_1_Values + " 0 0 0 12 0 1 1 120 0\n" + Cleared_Material_Block + " 0 60 15 1\n");
         Fastener f = Fastener_With_Remnants();
-        EXPECT_EQ(Read_Fastener(in.stream, &f), 1);
+        EXPECT_EQ(Read_Fastener(in.cursor, &f), 1);
         EXPECT_EQ(f.type, 0);   // nothing read
         EXPECT_EQ(f.countersunk, 1);
     }
@@ -281,21 +281,21 @@ TEST(Read_Fastener, NewerOrDamagedBlocksFail) {
         "",
     };
     for (const std::string& block : blocks) {
-        Text_Stream in(block);
+        Text_Source in(block);
         Fastener f;
         Init_Fastener(&f);
-        EXPECT_EQ(Read_Fastener(in.stream, &f), 1) << block;
+        EXPECT_EQ(Read_Fastener(in.cursor, &f), 1) << block;
     }
-    Fastener f;
-    EXPECT_EQ(Read_Fastener(nullptr, &f), 1);
+    Text_Source empty("");
+    EXPECT_EQ(Read_Fastener(empty, nullptr), 1);
 }
 
 TEST(Read_Fastener, NoNoticeOnTheBatchRoad) {
     Refresh_Mode = 1;
     Clear_Host_Message_History();
-    Text_Stream in(" 10\n");
+    Text_Source in(" 10\n");
     Fastener f;
     Init_Fastener(&f);
-    EXPECT_EQ(Read_Fastener(in.stream, &f), 1);
+    EXPECT_EQ(Read_Fastener(in.cursor, &f), 1);
     EXPECT_TRUE(Host_Message_History().empty());
 }

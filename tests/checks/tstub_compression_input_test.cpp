@@ -129,13 +129,10 @@ TEST(Check_T_Stub_Compression_Input, JointCoefficientBelowTheFormsLimit) {
     S.beta_j = 0.0;
     S.F_c_Ed = 500000.0;
     const std::string block = Capture_Output([&](FILE* f) { Write_T_Stub_Compression(f, &S); });
-    FILE* file = std::tmpfile();
-    std::fputs(block.c_str(), file);
-    std::rewind(file);
+    Text_Source file(block);
     T_Stub_Compression T;
     Init_T_Stub_Compression(&T);
     ASSERT_EQ(Read_T_Stub_Compression(file, &T), 0);
-    std::fclose(file);
     ASSERT_EQ(T.beta_j, 0.0);
 
     Clear_Host_Message_History();

@@ -28,10 +28,10 @@ const std::string Plate_Block =
     " 0\n";
 
 T_Stub_Compression Read(const std::string& block, int expected_result) {
-    Text_Stream in(block);
+    Text_Source in(block);
     T_Stub_Compression T;
     Init_T_Stub_Compression(&T);
-    EXPECT_EQ(Read_T_Stub_Compression(in.stream, &T), expected_result) << block;
+    EXPECT_EQ(Read_T_Stub_Compression(in.cursor, &T), expected_result) << block;
     return T;
 }
 

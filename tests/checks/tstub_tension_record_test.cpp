@@ -100,13 +100,13 @@ std::string Old_Block(int V, int v, double t_bp) {
 
 // Reads the block into a record that holds remnants an older block must leave alone.
 T_Stub_Tension Read(const std::string& block, int expected_result) {
-    Text_Stream in(block);
+    Text_Source in(block);
     T_Stub_Tension T{};
     Init_T_Stub_Tension(&T);
     T.t_w = 7.0;
     T.l_stub = 1;
     T.F_t_Ed[1] = 5.0;
-    EXPECT_EQ(Read_T_Stub_Tension(in.stream, &T), expected_result) << block;
+    EXPECT_EQ(Read_T_Stub_Tension(in.cursor, &T), expected_result) << block;
     return T;
 }
 
@@ -354,10 +354,10 @@ TEST(Read_T_Stub_Tension, OlderInnerVersions) {
     };
     for (const Case& c : cases) {
         const std::string block = Old_Block(8, c.v, 8.0);
-        Text_Stream in(block);
+        Text_Source in(block);
         T_Stub_Tension T = Stored_Record();   // every first-group field set
         T.single_row = 1;
-        ASSERT_EQ(Read_T_Stub_Tension(in.stream, &T), 0) << c.v;
+        ASSERT_EQ(Read_T_Stub_Tension(in.cursor, &T), 0) << c.v;
         EXPECT_EQ(T.single_row, c.single_row) << c.v;
         EXPECT_EQ(T.bolts_per_row, c.bolts_per_row) << c.v;
         EXPECT_EQ(T.four_bolt_method, c.method) << c.v;
@@ -416,7 +416,8 @@ TEST(Read_T_Stub_Tension, NewerOrDamagedBlocksFail) {
     for (const std::string& block : blocks) Read(block, 1);
     // 9999 and above are accepted as the program's own.
     EXPECT_EQ(Read(" 9999\n" + good.substr(3), 0).one_bolt_in_extension, 1);
-    EXPECT_EQ(Read_T_Stub_Tension(nullptr, nullptr), 1);
+    Text_Source empty("");
+    EXPECT_EQ(Read_T_Stub_Tension(empty, nullptr), 1);
 }
 
 TEST(Read_T_Stub_Tension, NewerBlockShowsTheNotice) {

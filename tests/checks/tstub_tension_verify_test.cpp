@@ -413,11 +413,8 @@ TEST_F(TStubTensionVerify, WebWeld) {
     const std::string block = Capture_Output([&](FILE* f) { Write_T_Stub_Tension(f, &T); });
     T_Stub_Tension R;
     Init_T_Stub_Tension(&R);
-    FILE* file = std::tmpfile();
-    std::fputs(block.c_str(), file);
-    std::rewind(file);
+    Text_Source file(block);
     ASSERT_EQ(Read_T_Stub_Tension(file, &R), 0);
-    std::fclose(file);
     EXPECT_EQ(R.skip_weld_check, 0);
     R.e_min = T.e_min;
     R.m_check = T.m_check;

@@ -26,10 +26,10 @@ const char* const Doubling_Notice =
     "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp;
 
 Weld_Connection Read_Block(const std::string& block, int expected_result) {
-    Text_Stream in(block);
+    Text_Source in(block);
     Weld_Connection c;
     Init_Weld_Connection(&c);
-    EXPECT_EQ(Read_Weld_Connection(in.stream, &c), expected_result) << block;
+    EXPECT_EQ(Read_Weld_Connection(in.cursor, &c), expected_result) << block;
     return c;
 }
 

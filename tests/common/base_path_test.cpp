@@ -121,50 +121,49 @@ TEST(Temp_Files, FiveSlotsAtMost) {
 
 TEST(Number_Lists, OneLineAndAcrossLines) {
     {
-        Text_Stream in("3 x 5\n0x1F 017 9\n");
+        Text_Source in("3 x 5\n0x1F 017 9\n");
         int v[3] = {9, 9, 9};
-        EXPECT_EQ(Read_Int_Line(in.stream, v, 3), 1);
+        EXPECT_EQ(Read_Int_Line(in.cursor, v, 3), 1);
         EXPECT_EQ(v[0], 3);
         EXPECT_EQ(v[1], 0);
         EXPECT_EQ(v[2], 0);
-        EXPECT_EQ(Read_Int_Line(in.stream, v, 3), 1);
+        EXPECT_EQ(Read_Int_Line(in.cursor, v, 3), 1);
         EXPECT_EQ(v[0], 31);
         EXPECT_EQ(v[1], 15);
         EXPECT_EQ(v[2], 9);
-        EXPECT_EQ(Read_Int_Line(in.stream, v, 3), 0);
+        EXPECT_EQ(Read_Int_Line(in.cursor, v, 3), 0);
         EXPECT_EQ(v[0], 0);
     }
     {
-        Text_Stream in("1.5kN 2e3\r\n");
+        Text_Source in("1.5kN 2e3\r\n");
         double v[3];
-        EXPECT_EQ(Read_Double_Line(in.stream, v, 3), 1);
+        EXPECT_EQ(Read_Double_Line(in.cursor, v, 3), 1);
         EXPECT_DOUBLE_EQ(v[0], 1.5);
         EXPECT_DOUBLE_EQ(v[1], 2000.0);
         EXPECT_DOUBLE_EQ(v[2], 0.0);
     }
     {
-        Text_Stream in("1 2\n3\nx 4");
+        Text_Source in("1 2\n3\nx 4");
         double v[5];
-        EXPECT_EQ(Read_Double_Values(in.stream, v, 5), 3);
+        EXPECT_EQ(Read_Double_Values(in.cursor, v, 5), 3);
         EXPECT_DOUBLE_EQ(v[2], 3.0);
         EXPECT_DOUBLE_EQ(v[3], 0.0);
-        int w[2];
-        EXPECT_EQ(Read_Int_Values(nullptr, w, 2), 0);
+        EXPECT_EQ(Read_Int_Values(in.cursor, nullptr, 2), 0);
     }
 }
 
 TEST(Number_Lists, WordsThatAreNotFiniteNumbersEndTheList) {
     for (const char* word : {"nan", "inf", "-inf", "1e999"}) {
         SCOPED_TRACE(word);
-        Text_Stream line(std::string("1.5 ") + word + " 3\n");
+        Text_Source line(std::string("1.5 ") + word + " 3\n");
         double v[3] = {9, 9, 9};
-        EXPECT_EQ(Read_Double_Line(line.stream, v, 3), 1);
+        EXPECT_EQ(Read_Double_Line(line.cursor, v, 3), 1);
         EXPECT_DOUBLE_EQ(v[0], 1.5);
         EXPECT_DOUBLE_EQ(v[1], 0.0);
         EXPECT_DOUBLE_EQ(v[2], 0.0);
 
-        Text_Stream lines(std::string("1.5\n") + word + "\n3");
-        EXPECT_EQ(Read_Double_Values(lines.stream, v, 3), 1);
+        Text_Source lines(std::string("1.5\n") + word + "\n3");
+        EXPECT_EQ(Read_Double_Values(lines.cursor, v, 3), 1);
         EXPECT_DOUBLE_EQ(v[1], 0.0);
     }
 }

@@ -22,7 +22,7 @@ inline int Write_Small_Record(FILE* f) {
     return Write_Data_Field(&record.value, 'i');
 }
 
-inline int Read_Small_Record(FILE* f) {
+inline int Read_Small_Record(Text_Cursor& f) {
     if (Begin_Data_Read(f, 1.0) != 0) return 1;
     return Read_Data_Field(Field_Bytes(record.value), 'i', 0.0, 0);
 }

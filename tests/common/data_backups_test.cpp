@@ -122,7 +122,7 @@ TEST(DataBackups, ReadersGetTheOpenedFile) {
     ASSERT_EQ(Write_Temp_Backup(), 0);
     const File_Handle backup(Open_Temp_Backup());
     ASSERT_NE(backup, nullptr);
-    EXPECT_EQ(Read_Small_Record(backup.get()), 0);
+    EXPECT_EQ(Read_Temp_Backup(Read_Small_Record), 0);
     EXPECT_EQ(record.value, 12);
 }
 

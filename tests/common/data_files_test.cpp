@@ -38,7 +38,7 @@ const std::string Concrete_Fixture_Bytes =
     " C25/30  2.500000e+04  3  a\x8C" "b  !\x15$%&/()=?  -1.000000e+00 \n 4 x#y\n\n";
 
 // The fields of the fixture read back in order; `where` names the file's variant in a failure.
-void Expect_Concrete_Fixture_Read(FILE* f, const char* where) {
+void Expect_Concrete_Fixture_Read(Text_Cursor& f, const char* where) {
     SCOPED_TRACE(where);
     char name[56], blank_text[56], empty_text[56];
     double f_ck = 0, placeholder = 0;
@@ -70,9 +70,9 @@ void Expect_Concrete_Fixture_Read(FILE* f, const char* where) {
 TEST(DataFiles, WriterBytesAndTheirReadBack) {
     const std::string bytes = Capture_Output(Write_Concrete_Fixture);
     EXPECT_EQ(bytes, Concrete_Fixture_Bytes);
-    Text_Stream file(bytes);
-    Expect_Concrete_Fixture_Read(file.stream, "as written");
-    EXPECT_EQ(Get_Data_Input_Stream(), file.stream);
+    Text_Source file(bytes);
+    Expect_Concrete_Fixture_Read(file.cursor, "as written");
+    EXPECT_EQ(Get_Data_Input_Cursor(), &file.cursor);
 }
 
 // Comments, blank lines, tabs and CRLF line ends may stand between any two items.
@@ -80,8 +80,8 @@ TEST(DataFiles, CommentsAndSeparatorsBetweenEveryTwoItems) {
     const std::string text =
         "# Kopf\r\n\r\n 2.100000# Datenversion\r\n#\n\t1.2 # Struktur\n# Name:\n C25/30\t# f_ck\n"
         "2.5e4 #n\n 3 # Text mit Blank\n a\x8C" "b #leer\n !\x15$%&/()=?\n#Platzhalter\n -1 \n# Block\n 4 x#y\n\n# Ende";
-    Text_Stream file(text);
-    Expect_Concrete_Fixture_Read(file.stream, "with comments");
+    Text_Source file(text);
+    Expect_Concrete_Fixture_Read(file.cursor, "with comments");
 }
 
 TEST(DataFiles, VersionChecks) {
@@ -103,8 +103,8 @@ TEST(DataFiles, VersionChecks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         Clear_Host_Message_History();
-        Text_Stream file(c.file);
-        EXPECT_EQ(Begin_Data_Read(file.stream, c.program_version), c.result);
+        Text_Source file(c.file);
+        EXPECT_EQ(Begin_Data_Read(file.cursor, c.program_version), c.result);
         if (c.notice) {
             ASSERT_EQ(Host_Message_History().size(), 1u);
             EXPECT_EQ(Host_Message_History()[0], "Alte Programmversion -> kann Daten nicht lesen!");
@@ -116,8 +116,8 @@ TEST(DataFiles, VersionChecks) {
     // A structure newer than the program gives 2 with the same notice; an unreadable one gives 1
     // and stays pushed, so that End_Structure_Version balances it.
     Clear_Host_Message_History();
-    Text_Stream file(" 2.0\n 1.5 # Struktur\n 1.0\n xyz\n");
-    ASSERT_EQ(Begin_Data_Read(file.stream, 2.0), 0);
+    Text_Source file(" 2.0\n 1.5 # Struktur\n 1.0\n xyz\n");
+    ASSERT_EQ(Begin_Data_Read(file.cursor, 2.0), 0);
     EXPECT_EQ(Read_Structure_Version(1.2), 2);
     EXPECT_EQ(Host_Message_History().size(), 1u);
     EXPECT_EQ(Read_Structure_Version(1.2), 0);
@@ -132,16 +132,16 @@ TEST(DataFiles, VersionChecks) {
 TEST(DataFiles, NumbersThatAreNotFiniteFailTheirItem) {
     for (const std::string word : {"nan", "inf", "-inf", "1e999"}) {
         SCOPED_TRACE(word);
-        Text_Stream data_version(" " + word + " # Datenversionsnummer\n");
-        EXPECT_EQ(Begin_Data_Read(data_version.stream, 2.0), 1);
+        Text_Source data_version(" " + word + " # Datenversionsnummer\n");
+        EXPECT_EQ(Begin_Data_Read(data_version.cursor, 2.0), 1);
 
-        Text_Stream structure(" 2.0\n " + word + " # Struktur\n");
-        ASSERT_EQ(Begin_Data_Read(structure.stream, 2.0), 0);
+        Text_Source structure(" 2.0\n " + word + " # Struktur\n");
+        ASSERT_EQ(Begin_Data_Read(structure.cursor, 2.0), 0);
         EXPECT_EQ(Read_Structure_Version(1.2), 1);
         End_Structure_Version();
 
-        Text_Stream value(" 2.0\n 1.0 # Struktur\n 25.0 " + word + " 3\n");
-        ASSERT_EQ(Begin_Data_Read(value.stream, 2.0), 0);
+        Text_Source value(" 2.0\n 1.0 # Struktur\n 25.0 " + word + " 3\n");
+        ASSERT_EQ(Begin_Data_Read(value.cursor, 2.0), 0);
         ASSERT_EQ(Read_Structure_Version(1.2), 0);
         double f_ck = 0, f_yk = -7;
         EXPECT_EQ(Read_Data_Field(Field_Bytes(f_ck), 'd', 1.0, 0), 0);
@@ -154,8 +154,8 @@ TEST(DataFiles, NumbersThatAreNotFiniteFailTheirItem) {
 // Fields introduced after the structure's version take the caller's default and consume nothing;
 // the text and block readers test at two decimals, the others exactly.
 TEST(DataFiles, SinceVersionDefaultsConsumeNothing) {
-    Text_Stream file(" 1.0\n 2.000000 # Struktur\n 7 \n");
-    ASSERT_EQ(Begin_Data_Read(file.stream, 1.0), 0);
+    Text_Source file(" 1.0\n 2.000000 # Struktur\n 7 \n");
+    ASSERT_EQ(Begin_Data_Read(file.cursor, 1.0), 0);
     ASSERT_EQ(Read_Structure_Version(3.0), 0);
     const long at = Tell_Data_Input();
 
@@ -195,8 +195,8 @@ TEST(DataFiles, SinceVersionDefaultsConsumeNothing) {
 TEST(DataFiles, TokensAreBoundedByTheirDestination) {
     // A 200-character name into a 56-byte field: cut, terminated, the rest consumed, and the next
     // field read as it stands.
-    Text_Stream file(" 1.0\n " + std::string(200, 'N') + " 42 " + std::string(300, 's') + " 8\n");
-    ASSERT_EQ(Begin_Data_Read(file.stream, 1.0), 0);
+    Text_Source file(" 1.0\n " + std::string(200, 'N') + " 42 " + std::string(300, 's') + " 8\n");
+    ASSERT_EQ(Begin_Data_Read(file.cursor, 1.0), 0);
     char name[56];
     std::memset(name, '?', sizeof name);
     EXPECT_EQ(Read_Data_Field(name, 't', 0.0, 0), 1);
@@ -206,8 +206,8 @@ TEST(DataFiles, TokensAreBoundedByTheirDestination) {
     EXPECT_EQ(Read_Int_Value(), 8);
 
     int i = 0;
-    Text_Stream numbers(" 1.0 2.5 3 x");
-    ASSERT_EQ(Begin_Data_Read(numbers.stream, 1.0), 0);
+    Text_Source numbers(" 1.0 2.5 3 x");
+    ASSERT_EQ(Begin_Data_Read(numbers.cursor, 1.0), 0);
     EXPECT_EQ(Read_Data_Field(Field_Bytes(i), 'd', 0.0, 0), 1);   // an int cannot take a double
     EXPECT_EQ(i, 0);
     EXPECT_EQ(Read_Data_Field(Field_Bytes(i), 'i', 0.0, 0), 0);
@@ -219,8 +219,8 @@ TEST(DataFiles, TokensAreBoundedByTheirDestination) {
 // The section and pilcrow signs lie below '!' but may open a token; the writer's empty-text token
 // holds one inside.
 TEST(DataFiles, SectionAndPilcrowSignsMayOpenAToken) {
-    Text_Stream file(" 1.0\n\x15" "3\t\x14" "Absatz \x15 !\x15$%&/()=? \x8C");
-    ASSERT_EQ(Begin_Data_Read(file.stream, 1.0), 0);
+    Text_Source file(" 1.0\n\x15" "3\t\x14" "Absatz \x15 !\x15$%&/()=? \x8C");
+    ASSERT_EQ(Begin_Data_Read(file.cursor, 1.0), 0);
     char s[16], t[16], c[2], empty[16], blank[16];
     EXPECT_EQ(Read_Data_Field(s, 's', 0.0, 0), 0);
     EXPECT_EQ(Read_Data_Field(t, 't', 0.0, 0), 0);
@@ -253,8 +253,8 @@ TEST(DataFiles, NineteenNestedStructuresAndNoMore) {
             Write_Data_Field(&k, 'i');
         }
     });
-    Text_Stream file(bytes);
-    ASSERT_EQ(Begin_Data_Read(file.stream, 2.0), 0);
+    Text_Source file(bytes);
+    ASSERT_EQ(Begin_Data_Read(file.cursor, 2.0), 0);
     for (int k = 1; k <= 19; ++k) {
         ASSERT_EQ(Read_Structure_Version(25.0), 0);
         EXPECT_EQ(Read_Int_Field_Since(k, -1), k);
@@ -283,8 +283,8 @@ TEST(DataFiles, NineteenNestedStructuresAndNoMore) {
 
 TEST(DataFiles, DataBlocksAreKeptByteForByte) {
     const std::string data("a\r\nb\0c\x8C", 7);
-    Text_Stream file(" 1.0\n 7 " + data + "\n 0 \n 3 xyz\n");
-    ASSERT_EQ(Begin_Data_Read(file.stream, 1.0), 0);
+    Text_Source file(" 1.0\n 7 " + data + "\n 0 \n 3 xyz\n");
+    ASSERT_EQ(Begin_Data_Read(file.cursor, 1.0), 0);
     char* block = Strdup_Counted("alt");
     EXPECT_EQ(Read_Data_Block(&block, 0.0, nullptr), 0);
     ASSERT_NE(block, nullptr);
@@ -303,8 +303,8 @@ TEST(DataFiles, BadBlockLengthsGiveNull) {
     const char* files[] = {" 1.0 -1 x\n", " 1.0 1048577 x\n", " 1.0 20 nur zehn\n", " 1.0 5", " 1.0 viel"};
     for (const char* text : files) {
         SCOPED_TRACE(text);
-        Text_Stream file(text);
-        ASSERT_EQ(Begin_Data_Read(file.stream, 1.0), 0);
+        Text_Source file(text);
+        ASSERT_EQ(Begin_Data_Read(file.cursor, 1.0), 0);
         char* block = Strdup_Counted("alt");
         const int live = Get_Block_Count();
         EXPECT_EQ(Read_Data_Block(&block, 0.0, nullptr), 1);
@@ -365,8 +365,8 @@ TEST(DataFiles, WritersRefuseValuesThatWouldNotReadBack) {
         for (const char type : {'c', 'd', 'i', 's', 't'}) EXPECT_EQ(Write_Placeholder_Field(type), 0);
     });
     EXPECT_EQ(written, " 1.000000  # Datenversionsnummer\n !  " + longest + "  a#b  0 \n *  -1.000000e+00  0  ***  *** ");
-    Text_Stream file(written);
-    ASSERT_EQ(Begin_Data_Read(file.stream, 1.0), 0);
+    Text_Source file(written);
+    ASSERT_EQ(Begin_Data_Read(file.cursor, 1.0), 0);
     char c[2], t[256], s[8];
     EXPECT_EQ(Read_Data_Field(c, 'c', 0, 0), 0);
     EXPECT_EQ(Read_Data_Field(t, 't', 0, 0), 0);

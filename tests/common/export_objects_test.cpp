@@ -23,12 +23,6 @@ struct Free_Object {
 };
 using Object = std::unique_ptr<VEK_Export_Object, Free_Object>;
 
-std::string Rest_Of(FILE* f) {
-    std::string rest;
-    for (int c; (c = std::fgetc(f)) != EOF;) rest += static_cast<char>(c);
-    return rest;
-}
-
 // The object as the writer gives it.
 std::string Written(const VEK_Export_Object* o) {
     return Capture_Output([&](FILE* f) { EXPECT_EQ(Write_VEK_Export_Object(f, o), 1); });
@@ -58,7 +52,7 @@ const std::string Param_Block =
     "\n0x1 4 «End_Of_VEKExportBlock» -1 0\n0\n0 0 0\n";
 
 // Reads the objects of the current block up to and with its end object.
-std::vector<Object> Read_Block_Objects(FILE* f) {
+std::vector<Object> Read_Block_Objects(Text_Cursor& f) {
     std::vector<Object> objects;
     for (;;) {
         Object o(Read_VEK_Export_Object(f));
@@ -74,19 +68,19 @@ std::vector<Object> Read_Block_Objects(FILE* f) {
 
 TEST(ExchangeFile, HandWrittenFileReadsBackEqualAndIsWrittenAgainByteForByte) {
     const std::string file = To_Cp437(Header_Block + Objects_Block + Param_Block);
-    Text_Stream in(file);
+    Text_Source in(file);
 
-    ASSERT_EQ(Seek_VEK_Export_Block(in.stream, Export_Block_Header, 1), 1);
-    Object header(Read_VEK_Export_Header(in.stream));
+    ASSERT_EQ(Seek_VEK_Export_Block(in.cursor, Export_Block_Header, 1), 1);
+    Object header(Read_VEK_Export_Header(in.cursor));
     ASSERT_TRUE(header);
     EXPECT_EQ(Get_VEK_Param_Int(&header->arrays, 2), 4711);
     EXPECT_STREQ(Get_VEK_Param_Text(&header->arrays, 0), "Halle.vek");
     EXPECT_EQ(Get_VEK_Param_Text(&header->arrays, 2), nullptr);
-    std::vector<Object> header_end = Read_Block_Objects(in.stream);
+    std::vector<Object> header_end = Read_Block_Objects(in.cursor);
     ASSERT_EQ(header_end.size(), 1u);
 
-    ASSERT_EQ(Seek_VEK_Export_Block(in.stream, Export_Block_Objects, 0), 1);
-    std::vector<Object> objects = Read_Block_Objects(in.stream);
+    ASSERT_EQ(Seek_VEK_Export_Block(in.cursor, Export_Block_Objects, 0), 1);
+    std::vector<Object> objects = Read_Block_Objects(in.cursor);
     ASSERT_EQ(objects.size(), 4u);
     const VEK_Export_Object& column = *objects[0];
     EXPECT_EQ(column.header.type, 3);
@@ -109,11 +103,11 @@ TEST(ExchangeFile, HandWrittenFileReadsBackEqualAndIsWrittenAgainByteForByte) {
 
     // The foreign payload's line "#DXP_OBJECTS" is not taken for a block: the reader stood behind it.
     Keyed_Record record;
-    ASSERT_EQ(Read_Keyed_Record(in.stream, nullptr, &record), 1);
+    ASSERT_EQ(Read_Keyed_Record(in.cursor, nullptr, &record), 1);
     EXPECT_EQ(record.keys[2], 3);
     EXPECT_EQ(Get_Record_Kmod(&record), 0.8);
     EXPECT_EQ(Get_Record_First_Int(&record), 17);
-    std::vector<Object> param_end = Read_Block_Objects(in.stream);
+    std::vector<Object> param_end = Read_Block_Objects(in.cursor);
     ASSERT_EQ(param_end.size(), 1u);
 
     // Written again, the file is the same, except that the unknown kind cannot be carried on: that
@@ -143,13 +137,13 @@ TEST(ExchangeFile, CommentAndParameterPayloadSetTheKindLine) {
     ASSERT_EQ(Set_VEK_Export_Comment(o.get(), "Bemerkung"), 1);
     const std::string bytes = Written(o.get());
     EXPECT_EQ(bytes, "\n0x3 1 «Platte» 2 0\n268435457\n0 0 0\nTXB9\n«Bemerkung»\n#DXP_OBJECT_EOC\n0\n\n#DXP_OBJECT_EOD\n"_cp);
-    Text_Stream in(bytes + "X");
-    Object r(Read_VEK_Export_Object(in.stream));
+    Text_Source in(bytes + "X");
+    Object r(Read_VEK_Export_Object(in.cursor));
     ASSERT_TRUE(r);
     EXPECT_STREQ(r->comment, "Bemerkung");
     ASSERT_EQ(r->ops, &Param_Payload_Ops);
     EXPECT_EQ(Payload_Of(r.get())->flags, 0);
-    EXPECT_EQ(Rest_Of(in.stream), "X");
+    EXPECT_EQ(in.Rest(), "X");
 
     ASSERT_EQ(Set_VEK_Export_Comment(o.get(), ""), 1);
     EXPECT_EQ(o->comment, nullptr);
@@ -167,8 +161,8 @@ TEST(ExchangeFile, EndObjectAndHeaderObject) {
     const std::string bytes = Capture_Output([](FILE* f) { EXPECT_EQ(Write_VEK_Export_Header(f, nullptr), 1); });
     unsetenv("VEK_CUROB_OBJECT_ID");
     unsetenv("VEK_CUROB_PROGRAMNAME");
-    Text_Stream in(bytes);
-    Object h(Read_VEK_Export_Header(in.stream));
+    Text_Source in(bytes);
+    Object h(Read_VEK_Export_Header(in.cursor));
     ASSERT_TRUE(h);
     EXPECT_STREQ(h->header.name, "VEKExportObject_Header");
     EXPECT_EQ(Get_VEK_Param_Int(&h->arrays, 0), 1);
@@ -178,8 +172,8 @@ TEST(ExchangeFile, EndObjectAndHeaderObject) {
 
     // Another object in the place of the header is refused.
     for (const char* other : {"\n0x3 1 «X» 0 0\n0\n3 0 6\n 1 2 3\n«»\n«»\n«»\n«»\n«»\n«»\n", "\n0x2 1 «X» 0 0\n0\n3 0 5\n 1 2 3\n«»\n«»\n«»\n«»\n«»\n"}) {
-        Text_Stream o(To_Cp437(other));
-        EXPECT_EQ(Read_VEK_Export_Header(o.stream), nullptr) << other;
+        Text_Source o(To_Cp437(other));
+        EXPECT_EQ(Read_VEK_Export_Header(o.cursor), nullptr) << other;
     }
 }
 
@@ -194,15 +188,15 @@ TEST(ExchangeFile, DamagedObjectsGiveNull) {
         "\n0x3 1 «A» 0 1\nTXB2000000000\n#EOC\n0\n0 0 0\n",     // comment length beyond every limit
     };
     for (const char* c : cases) {
-        Text_Stream in(To_Cp437(c));
-        EXPECT_EQ(Object(Read_VEK_Export_Object(in.stream)), nullptr) << c;
+        Text_Source in(To_Cp437(c));
+        EXPECT_EQ(Object(Read_VEK_Export_Object(in.cursor)), nullptr) << c;
     }
     // A parameter payload that cannot be read stays null; the reader still reaches the end line.
-    Text_Stream in(To_Cp437("\n0x3 1 «A» 0 0\n1\n0 0 0\n1\n-5 0 0\n\n#DXP_OBJECT_EOD\nX"));
-    Object o(Read_VEK_Export_Object(in.stream));
+    Text_Source in(To_Cp437("\n0x3 1 «A» 0 0\n1\n0 0 0\n1\n-5 0 0\n\n#DXP_OBJECT_EOD\nX"));
+    Object o(Read_VEK_Export_Object(in.cursor));
     ASSERT_TRUE(o);
     EXPECT_EQ(o->payload, nullptr);
-    EXPECT_EQ(Rest_Of(in.stream), "X");
+    EXPECT_EQ(in.Rest(), "X");
 }
 
 TEST(ExchangeFile, WriterRefusesAnObjectThatWouldNotReadBack) {

@@ -39,12 +39,12 @@ TEST(KeyedRecords, KeyLineForms) {
         {"", 0, {-1, -1, -1, -1, -1, -1, -1}, nullptr},
     };
     for (const Case& c : cases) {
-        Text_Stream in(c.line);
+        Text_Source in(c.line);
         int keys[Record_Key_Count];
-        EXPECT_EQ(Read_Record_Keys(in.stream, keys), c.result) << c.line;
+        EXPECT_EQ(Read_Record_Keys(in.cursor, keys), c.result) << c.line;
         EXPECT_EQ(Keys_Of(keys), c.keys) << c.line;
         if (c.rest) {
-            EXPECT_EQ(std::fgetc(in.stream), c.rest[0]) << c.line;
+            EXPECT_EQ(in.Rest().substr(0, 1), std::string(1, c.rest[0])) << c.line;
         }
     }
 }
@@ -76,22 +76,22 @@ TEST(KeyedRecords, PatternSkipsRecordsOfOtherKinds) {
     };
     const Case cases[] = {{"any", any, 1, 4}, {"null pattern", nullptr, 1, 4}, {"nodes", nodes, 1, 5}, {"none", missing, 0, 6}};
     for (const Case& c : cases) {
-        Text_Stream in(file);
+        Text_Source in(file);
         Record r;
-        EXPECT_EQ(Read_Keyed_Record(in.stream, c.pattern, &r), c.result) << c.name;
+        EXPECT_EQ(Read_Keyed_Record(in.cursor, c.pattern, &r), c.result) << c.name;
         if (c.result) {
             EXPECT_EQ(r.keys[0], c.first_key) << c.name;
         }
     }
-    Text_Stream in(file);
+    Text_Source in(file);
     Record r;
-    ASSERT_EQ(Read_Keyed_Record(in.stream, nodes, &r), 1);
+    ASSERT_EQ(Read_Keyed_Record(in.cursor, nodes, &r), 1);
     EXPECT_EQ(Get_Keyed_Record_Double(&r, 1), 2.5);
-    EXPECT_EQ(Read_Keyed_Record(in.stream, nullptr, &r), 0);   // nothing after it
+    EXPECT_EQ(Read_Keyed_Record(in.cursor, nullptr, &r), 0);   // nothing after it
 
     EXPECT_EQ(Record_Keys_Match(nullptr, any), 0);
-    Text_Stream bad("\n<DXP\n1;2\n\n<DXP\n1|2\n0 0 0\n");
-    EXPECT_EQ(Read_Keyed_Record(bad.stream, nullptr, &r), 0);
+    Text_Source bad("\n<DXP\n1;2\n\n<DXP\n1|2\n0 0 0\n");
+    EXPECT_EQ(Read_Keyed_Record(bad.cursor, nullptr, &r), 0);
 }
 
 TEST(KeyedRecords, ComponentsThroughTheTableOfTheKind) {

@@ -20,12 +20,6 @@ struct Arrays : VEK_Param_Arrays {
     ~Arrays() { Free_VEK_Param_Arrays(this); }
 };
 
-std::string Rest_Of(FILE* f) {
-    std::string rest;
-    for (int c; (c = std::fgetc(f)) != EOF;) rest += static_cast<char>(c);
-    return rest;
-}
-
 }  // namespace
 
 TEST(ParamHeader, WritesTheTypeInHexadecimalAndReadsItInEitherForm) {
@@ -34,9 +28,9 @@ TEST(ParamHeader, WritesTheTypeInHexadecimalAndReadsItInEitherForm) {
     const std::string line = "0x12 1 «Stütze» 7 0\n"_cp;
     EXPECT_EQ(Capture_Output([&](FILE* f) { EXPECT_EQ(Write_VEK_Param_Header(f, &h), 1); }), line);
     for (const std::string& bytes : {line, std::string("18 1 «Stütze» 7 0\n"_cp)}) {
-        Text_Stream in(bytes);
+        Text_Source in(bytes);
         Header r;
-        ASSERT_EQ(Read_VEK_Param_Header(in.stream, &r), 1) << bytes;
+        ASSERT_EQ(Read_VEK_Param_Header(in.cursor, &r), 1) << bytes;
         EXPECT_EQ(r.type, 18);
         EXPECT_EQ(r.number, 1);
         EXPECT_EQ(r.id, 7);
@@ -51,11 +45,11 @@ TEST(ParamHeader, CommentTravelsAsTextBlockUpToItsEndLine) {
     ASSERT_EQ(Set_VEK_Param_Comment(strdup("Zeile 1\nZeile 2"), &h), 1);
     const std::string bytes = "0x3 2 «Riegel» 9 1\nTXB15\n«Zeile 1\1Zeile 2»\n#EOC\n"_cp;
     EXPECT_EQ(Capture_Output([&](FILE* f) { EXPECT_EQ(Write_VEK_Param_Header(f, &h), 1); }), bytes);
-    Text_Stream in(bytes + "next");
+    Text_Source in(bytes + "next");
     Header r;
-    ASSERT_EQ(Read_VEK_Param_Header(in.stream, &r), 1);
+    ASSERT_EQ(Read_VEK_Param_Header(in.cursor, &r), 1);
     EXPECT_STREQ(r.comment, "Zeile 1\nZeile 2");
-    EXPECT_EQ(Rest_Of(in.stream), "next");
+    EXPECT_EQ(in.Rest(), "next");
 }
 
 TEST(ParamHeader, DamagedHeadersFailAndNamesAreReadWhole) {
@@ -74,16 +68,16 @@ TEST(ParamHeader, DamagedHeadersFailAndNamesAreReadWhole) {
         {"comment block missing", "0x5 3 «A» 4 1\n#EOC\n", 0, "EOC\n"},
     };
     for (const Case& c : cases) {
-        Text_Stream in(To_Cp437(c.bytes));
+        Text_Source in(To_Cp437(c.bytes));
         Header r;
-        EXPECT_EQ(Read_VEK_Param_Header(in.stream, &r), c.result) << c.name;
+        EXPECT_EQ(Read_VEK_Param_Header(in.cursor, &r), c.result) << c.name;
         if (c.rest) {
-            EXPECT_EQ(Rest_Of(in.stream), c.rest) << c.name;
+            EXPECT_EQ(in.Rest(), c.rest) << c.name;
         }
     }
-    Text_Stream in(To_Cp437("0x5 3 «" + long_name + "» 4 0\n"));
+    Text_Source in(To_Cp437("0x5 3 «" + long_name + "» 4 0\n"));
     Header r;
-    ASSERT_EQ(Read_VEK_Param_Header(in.stream, &r), 1);
+    ASSERT_EQ(Read_VEK_Param_Header(in.cursor, &r), 1);
     EXPECT_EQ(std::string(r.name), long_name);
     EXPECT_EQ(r.id, 4);
 }
@@ -109,9 +103,9 @@ TEST(ParamArrays, WriteAndReadSizedByTheFile) {
               1);
     const std::string bytes = "2 0 1\n 3 -4\n«Gurt»\n"_cp;
     EXPECT_EQ(Capture_Output([&](FILE* f) { EXPECT_EQ(Write_VEK_Param_Arrays(f, &a), 1); }), bytes);
-    Text_Stream in(bytes);
+    Text_Source in(bytes);
     Arrays r;
-    ASSERT_EQ(Read_VEK_Param_Arrays(in.stream, 0, 0, 0, &r, 1), 1);
+    ASSERT_EQ(Read_VEK_Param_Arrays(in.cursor, 0, 0, 0, &r, 1), 1);
     ASSERT_EQ(r.int_count, 2);
     EXPECT_EQ(r.ints[0], 3);
     EXPECT_EQ(r.ints[1], -4);
@@ -123,9 +117,9 @@ TEST(ParamArrays, WriteAndReadSizedByTheFile) {
 TEST(ParamArrays, CallerCountsSizeTheArraysAndAllValuesAreRead) {
     const std::string bytes = "3 2 2\n 1 2 3\n 1.5e+00 2.5e+00\n«a»\n«»\nX"_cp;
     {
-        Text_Stream in(bytes);
+        Text_Source in(bytes);
         Arrays r;
-        ASSERT_EQ(Read_VEK_Param_Arrays(in.stream, 1, 4, 1, &r, 0), 1);
+        ASSERT_EQ(Read_VEK_Param_Arrays(in.cursor, 1, 4, 1, &r, 0), 1);
         EXPECT_EQ(r.int_count, 1);
         EXPECT_EQ(r.ints[0], 1);
         ASSERT_EQ(r.double_count, 4);
@@ -133,13 +127,13 @@ TEST(ParamArrays, CallerCountsSizeTheArraysAndAllValuesAreRead) {
         EXPECT_EQ(r.doubles[3], 0.0);
         ASSERT_EQ(r.text_count, 1);
         EXPECT_STREQ(r.texts[0], "a");
-        EXPECT_EQ(Rest_Of(in.stream), "\nX");
+        EXPECT_EQ(in.Rest(), "\nX");
     }
     {
         // A negative caller count is not read from the stream: here the doubles.
-        Text_Stream in("1 2\n 7\n«b»\n«c»\n"_cp);
+        Text_Source in("1 2\n 7\n«b»\n«c»\n"_cp);
         Arrays r;
-        ASSERT_EQ(Read_VEK_Param_Arrays(in.stream, 0, -1, 0, &r, 1), 1);
+        ASSERT_EQ(Read_VEK_Param_Arrays(in.cursor, 0, -1, 0, &r, 1), 1);
         EXPECT_EQ(r.int_count, 1);
         EXPECT_EQ(r.double_count, 0);
         ASSERT_EQ(r.text_count, 2);
@@ -169,14 +163,14 @@ TEST(ParamArrays, HostileCountsAndTextsFailCleanly) {
         {"text without marks reads as empty", "0 0 1\nx\n", 1},
     };
     for (const Case& c : cases) {
-        Text_Stream in(To_Cp437(c.bytes));
+        Text_Source in(To_Cp437(c.bytes));
         Arrays r;
-        EXPECT_EQ(Read_VEK_Param_Arrays(in.stream, 0, 0, 0, &r, 1), c.result) << c.name;
+        EXPECT_EQ(Read_VEK_Param_Arrays(in.cursor, 0, 0, 0, &r, 1), c.result) << c.name;
     }
     // A long text is read whole, so the values behind it stay in step.
-    Text_Stream in(To_Cp437("1 0 2\n 5\n«" + long_text + "»\n«nach»\n"));
+    Text_Source in(To_Cp437("1 0 2\n 5\n«" + long_text + "»\n«nach»\n"));
     Arrays r;
-    ASSERT_EQ(Read_VEK_Param_Arrays(in.stream, 0, 0, 0, &r, 1), 1);
+    ASSERT_EQ(Read_VEK_Param_Arrays(in.cursor, 0, 0, 0, &r, 1), 1);
     EXPECT_EQ(std::string(r.texts[0]), long_text);
     EXPECT_STREQ(r.texts[1], "nach");
 }

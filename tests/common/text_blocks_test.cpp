@@ -26,11 +26,9 @@ using Text = std::unique_ptr<char, Free_Text>;
 
 // What the reader gives for the bytes (null as "<null>") and what it leaves in the stream.
 std::pair<std::string, std::string> Read_Back(const std::string& bytes) {
-    Text_Stream in(bytes);
-    Text text(Read_Text_Block(in.stream));
-    std::string rest;
-    for (int c; (c = std::fgetc(in.stream)) != EOF;) rest += static_cast<char>(c);
-    return {text ? std::string(text.get()) : "<null>", rest};
+    Text_Source in(bytes);
+    Text text(Read_Text_Block(in.cursor));
+    return {text ? std::string(text.get()) : "<null>", in.Rest()};
 }
 
 }  // namespace

@@ -179,15 +179,28 @@ TEST_F(Batch_Run, NegativeVersionReportsTheExampleRecordAndStillReadsTheAnnex) {
 }
 
 TEST_F(Batch_Run, UnreadableInputEndsWithExitCode2WithoutTouchingTheOldReport) {
-    // Empty, newer than the program, cut short, and versions that no program writes.
-    for (const char* bytes : {"", " 2\n", " 1\n 1 1 1\n", " -2\n", " -2147483648\n", " 10000\n"}) {
-        SCOPED_TRACE(bytes);
-        Write_File(dir.file("B001_01.INP"), bytes);
+    // Empty, newer than the program, cut short, and versions that no program writes; the line on
+    // standard error names the place.
+    struct Case {
+        const char* bytes;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"", "Zeile 1: Datei endet vorzeitig"},
+        {" 2\n", "Zeile 1: Wert \"2\""},
+        {" 1\n 1 1 1\n", "Zeile 3: Datei endet vorzeitig"},
+        {" -2\n", "Zeile 1: Wert \"-2\""},
+        {" -2147483648\n", "Zeile 1: Wert \"-2147483648\""},
+        {" 10000\n", "Zeile 1: Wert \"10000\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        Write_File(dir.file("B001_01.INP"), c.bytes);
         Write_File(dir.file("B001_01.OLI"), "alter Bericht\n");
         const Program_Run run = Run();
         EXPECT_EQ(run.exit_code, 2);
         EXPECT_EQ(Read_File(dir.file("B001_01.OLI")), "alter Bericht\n");
-        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+        EXPECT_EQ(run.err, std::string("Lesefehler: B001_01.INP, ") + c.where + "\n");
     }
 }
 
@@ -205,7 +218,7 @@ TEST_F(Batch_Run, LoadThatIsNotANumberIsAReadErrorAndLeavesTheReport) {
         Write_File(dir.file("B002_01.INP"), spoilt);
         const Program_Run run = Run("B002");
         EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err, "Lesefehler: B002_01.INP\n");
+        EXPECT_EQ(run.err, std::string("Lesefehler: B002_01.INP, Zeile 36: Wert \"") + word + "\"\n");
         EXPECT_EQ(Read_File(dir.file("B002_01.OLI")), report);
     }
 }
@@ -295,7 +308,7 @@ TEST_F(Batch_Run, UserAnnexWithAPartialFactorThatIsNoneIsNotTaken) {
         Write_File(dir.file("host/DRAM/NADS/1.NAD"), user);
         const Program_Run run = Run();
         EXPECT_EQ(run.exit_code, 1);
-        const std::string reason = std::string(value) == "0" ? "EN 1993 γM2 = 0" : "Wert nan";
+        const std::string reason = std::string(value) == "0" ? "EN 1993 γM2 = 0" : "#EC3, Zeile 198: Wert \"nan\"";
         EXPECT_EQ(run.err, "nationaler Anhang \"Büro\" nicht verwendet (" + dir.file("host/DRAM") +
                                "/NADS/1.NAD: " + reason + "), \"Deutschland\" verwendet\n");
         const std::string R = Report();

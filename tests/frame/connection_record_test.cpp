@@ -25,8 +25,8 @@ std::string Default_File() {
 
 // Reads the bytes into the record. Result of the reader.
 int Read_Bytes(const std::string& bytes, Connection_Record& R) {
-    Text_Stream in(bytes);
-    return Read_Input_File(in.stream, &R);
+    Text_Source in(bytes);
+    return Read_Input_File(in.cursor, &R);
 }
 
 // The file without its first two lines (version and switch line).

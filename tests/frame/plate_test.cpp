@@ -100,10 +100,10 @@ TEST(Plate, CopyCompareAndFileBlock) {
               " 235.000000 360.000000 215.000000 360.000000 215.000000 360.000000\n"
               " ~~~~~~~~~~~~~~~~~~~~~~~~~\n"
               " 0\n");
-    Text_Stream in(block);
+    Text_Source in(block);
     Plate r;
     Init_Plate(&r);
-    ASSERT_EQ(Read_Plate(in.stream, &r), 0);
+    ASSERT_EQ(Read_Plate(in.cursor, &r), 0);
     EXPECT_EQ(Compare_Plate(&p, &r), 1);
 }
 
@@ -115,10 +115,10 @@ TEST(Plate, NewerOrDamagedBlocksFail) {
         " 0\n 12 150 300\n 9\n",      // material block newer than the program
     };
     for (const char* block : blocks) {
-        Text_Stream in(block);
+        Text_Source in(block);
         Plate p;
         Init_Plate(&p);
-        EXPECT_EQ(Read_Plate(in.stream, &p), 1) << block;
+        EXPECT_EQ(Read_Plate(in.cursor, &p), 1) << block;
     }
 }
 

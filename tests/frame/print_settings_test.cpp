@@ -57,8 +57,8 @@ TEST(Print_Settings_File, RemarksWithBlanksAndLineEndsRoundTrip) {
               " 19 Hallo~Welt\nZeile~2~\n");
 
     Settings b;
-    Text_Stream in(block);
-    ASSERT_EQ(Read_Print_Settings(in.stream, &b.s), 0);
+    Text_Source in(block);
+    ASSERT_EQ(Read_Print_Settings(in.cursor, &b.s), 0);
     EXPECT_STREQ(b.s.remarks, "Hallo Welt\nZeile 2 ");
     EXPECT_EQ(b.s.graphics, 0);
     EXPECT_EQ(b.s.detail_level, 2);
@@ -72,8 +72,8 @@ TEST(Print_Settings_File, RemarksWithBlanksAndLineEndsRoundTrip) {
 // the text comes back whole and without carriage returns.
 TEST(Print_Settings_File, RemarksOfAFileWithCrLfLineEnds) {
     Settings r;
-    Text_Stream in(" 7\r\n 1 0 1 1 1 0.000000 0 1 1 1 1 1 0 0 0.000000\r\n 19 Hallo~Welt\r\nZeile~2~\r\n");
-    ASSERT_EQ(Read_Print_Settings(in.stream, &r.s), 0);
+    Text_Source in(" 7\r\n 1 0 1 1 1 0.000000 0 1 1 1 1 1 0 0 0.000000\r\n 19 Hallo~Welt\r\nZeile~2~\r\n");
+    ASSERT_EQ(Read_Print_Settings(in.cursor, &r.s), 0);
     EXPECT_STREQ(r.s.remarks, "Hallo Welt\nZeile 2 ");
 }
 
@@ -98,8 +98,8 @@ TEST(Print_Settings_File, OlderVersionsKeepTheDefaults) {
     };
     for (const Case& c : cases) {
         Settings r;
-        Text_Stream in(c.block);
-        ASSERT_EQ(Read_Print_Settings(in.stream, &r.s), 0) << c.block;
+        Text_Source in(c.block);
+        ASSERT_EQ(Read_Print_Settings(in.cursor, &r.s), 0) << c.block;
         EXPECT_EQ(r.s.graphics, 0);
         EXPECT_EQ(r.s.extra_information, 1);
         EXPECT_EQ(r.s.detail_level, 2);
@@ -119,18 +119,20 @@ TEST(Print_Settings_File, OlderVersionsKeepTheDefaults) {
     }
 }
 
-// A file may not widen the tolerance of the verdict beyond 10 %.
-TEST(Print_Settings_File, ToleranceIsClampedOnRead) {
+// A file may not widen the tolerance of the verdict beyond 10 %: such a file is damaged, as the
+// window never writes it.
+TEST(Print_Settings_File, ToleranceOutsideItsRangeIsRefused) {
     struct Case {
         const char* value;
-        double tolerance;
+        int result;
+        double tolerance;   // after the read (the default 0 when refused)
     };
-    const Case cases[] = {{"40", 10.0}, {"10.5", 10.0}, {"-3", 0.0}, {"7.5", 7.5}};
+    const Case cases[] = {{"40", 1, 0.0}, {"10.5", 1, 0.0}, {"-3", 1, 0.0}, {"7.5", 0, 7.5}, {"10", 0, 10.0}};
     for (const Case& c : cases) {
         Settings r;
         const std::string block = std::string(" 7\n 1 0 1 1 1 0 0 1 1 1 1 1 0 0 ") + c.value + "\n 0\n";
-        Text_Stream in(block);
-        ASSERT_EQ(Read_Print_Settings(in.stream, &r.s), 0) << c.value;
+        Text_Source in(block);
+        EXPECT_EQ(Read_Print_Settings(in.cursor, &r.s), c.result) << c.value;
         EXPECT_DOUBLE_EQ(r.s.tolerance_percent, c.tolerance) << c.value;
     }
     double edited = 12.0;
@@ -152,8 +154,8 @@ TEST(Print_Settings_File, DamagedBlocksFailWithoutHugeAllocations) {
     };
     for (const char* block : blocks) {
         Settings r;
-        Text_Stream in(block);
-        EXPECT_EQ(Read_Print_Settings(in.stream, &r.s), 1) << block;
+        Text_Source in(block);
+        EXPECT_EQ(Read_Print_Settings(in.cursor, &r.s), 1) << block;
         EXPECT_EQ(r.s.remarks, nullptr) << block;
     }
 }

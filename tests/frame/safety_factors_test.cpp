@@ -35,11 +35,11 @@ TEST(Safety_Factors_File, BlockByteForByteAndRoundTrip) {
               " 0\n"
               " 1.000000 1.100000 1.250000 1.300000 1.350000 1.000000 1.200000 1.150000 1.100000 1.050000"
               " 1.000000 1.500000\n");
-    Text_Stream in(block);
+    Text_Source in(block);
     Safety_Factors r;
     Init_Safety_Factors(&r);
     r.use_annex = 1;
-    ASSERT_EQ(Read_Safety_Factors(in.stream, &r), 0);
+    ASSERT_EQ(Read_Safety_Factors(in.cursor, &r), 0);
     EXPECT_EQ(Compare_Safety_Factors(&f, &r), 1);
 }
 
@@ -59,8 +59,8 @@ TEST(Safety_Factors_File, OlderVersionsKeepTheLaterFactors) {
     for (const Case& c : cases) {
         Safety_Factors f = Own_Factors();
         f.gamma_M[Gamma_M_Ser] = f.gamma_M[Gamma_M_Fi] = f.gamma_M[Gamma_Mu] = 9;
-        Text_Stream in(c.block);
-        ASSERT_EQ(Read_Safety_Factors(in.stream, &f), 0) << c.block;
+        Text_Source in(c.block);
+        ASSERT_EQ(Read_Safety_Factors(in.cursor, &f), 0) << c.block;
         EXPECT_EQ(f.use_annex, 1);
         EXPECT_DOUBLE_EQ(f.gamma_M[Gamma_M2], 1.25);
         EXPECT_DOUBLE_EQ(f.gamma_M[Gamma_M3_Ser], 1.1);
@@ -76,8 +76,8 @@ TEST(Safety_Factors_File, NewerOrShortBlocksFail) {
                             " 0\n 1\n 1 1 1 1 1 1 1 1\n"};
     for (const char* block : blocks) {
         Safety_Factors f = Own_Factors();
-        Text_Stream in(block);
-        EXPECT_EQ(Read_Safety_Factors(in.stream, &f), 1) << block;
+        Text_Source in(block);
+        EXPECT_EQ(Read_Safety_Factors(in.cursor, &f), 1) << block;
     }
 }
 

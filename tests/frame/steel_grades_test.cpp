@@ -287,10 +287,10 @@ TEST(Plate_Material_File, RoundTripKeepsOwnValuesAndDesignation) {
     const std::string block = Block_Of(m);
     EXPECT_NE(block.find(" S~355~J2~nach~Zeugnis~~~~\n"), std::string::npos) << block;
 
-    Text_Stream in(block);
+    Text_Source in(block);
     Plate_Material r;
     Init_Plate_Material(&r);
-    ASSERT_EQ(Read_Plate_Material(in.stream, &r), 0);
+    ASSERT_EQ(Read_Plate_Material(in.cursor, &r), 0);
     EXPECT_EQ(Compare_Plate_Material(&m, &r), 1);
     EXPECT_STREQ(r.designation, "S 355 J2 nach Zeugnis    ");
     EXPECT_DOUBLE_EQ(r.f_y, 300);
@@ -312,12 +312,12 @@ TEST(Plate_Material_File, OlderVersionsAreCompleted) {
          "Blech A                  "},
     };
     for (const Case& c : cases) {
-        Text_Stream in(c.block);
+        Text_Source in(c.block);
         Plate_Material m;
         Init_Plate_Material(&m);
         std::memcpy(m.designation, "alt", 4);
         m.buckling_class = 0;
-        ASSERT_EQ(Read_Plate_Material(in.stream, &m), 0) << c.block;
+        ASSERT_EQ(Read_Plate_Material(in.cursor, &m), 0) << c.block;
         EXPECT_DOUBLE_EQ(m.band[2].f_y, c.f_y_band3) << c.block;
         EXPECT_DOUBLE_EQ(m.band[0].f_u, c.f_y_band3 == 240 ? 360 : 370) << c.block;
         EXPECT_STREQ(m.designation, c.designation) << c.block;
@@ -337,17 +337,17 @@ TEST(Plate_Material_File, DamagedOrNewerBlocksFail) {
         " 3\n 0 0 0 0 0.8 210000 0.3 80769.23 1.2 235 360 215 360 215 360\n x\n", // no buckling class
     };
     for (const char* block : blocks) {
-        Text_Stream in(block);
+        Text_Source in(block);
         Plate_Material m;
         Init_Plate_Material(&m);
-        EXPECT_EQ(Read_Plate_Material(in.stream, &m), 1) << block;
+        EXPECT_EQ(Read_Plate_Material(in.cursor, &m), 1) << block;
         EXPECT_EQ(m.designation[Plate_Designation_Size - 1], '\0');
     }
-    Text_Stream exact(" 3\n 0 0 0 0 0.8 210000 0.3 80769.23 1.2 235 360 215 360 215 360\n"
+    Text_Source exact(" 3\n 0 0 0 0 0.8 210000 0.3 80769.23 1.2 235 360 215 360 215 360\n"
                       " ABCDEFGHIJKLMNOPQRSTUVWXY\n 0\n");
     Plate_Material m;
     Init_Plate_Material(&m);
-    ASSERT_EQ(Read_Plate_Material(exact.stream, &m), 0);
+    ASSERT_EQ(Read_Plate_Material(exact.cursor, &m), 0);
     EXPECT_STREQ(m.designation, "ABCDEFGHIJKLMNOPQRSTUVWXY");
 }
 

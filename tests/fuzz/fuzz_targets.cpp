@@ -32,6 +32,7 @@
 #include "common/export_objects.h"
 #include "common/keyed_records.h"
 #include "common/key_lines.h"
+#include "common/text_cursor.h"
 #include "common/text_blocks.h"
 #include "common/version_texts.h"
 #include "frame/connection_record.h"
@@ -90,20 +91,6 @@ void Remove_File(const std::string& path) {
     std::error_code ec;
     fs::remove_all(path, ec);
 }
-
-// The bytes as a file of the scratch host, opened for reading as the program opens its text files.
-struct Fuzz_Stream {
-    FILE* f = nullptr;
-    explicit Fuzz_Stream(std::string_view bytes) {
-        const std::string path = Host_File("stream.dat");
-        Put_File(path, bytes);
-        f = std::fopen(path.c_str(), "r");
-        if (!f) std::abort();
-    }
-    ~Fuzz_Stream() { std::fclose(f); }
-    Fuzz_Stream(const Fuzz_Stream&) = delete;
-    Fuzz_Stream& operator=(const Fuzz_Stream&) = delete;
-};
 
 // The print-list viewer's reader alone, and the reader with the layout of every page (drawn into
 // pages in memory, no output file), which is a hundred times slower.
@@ -166,14 +153,14 @@ void Fuzz_Old_Annex_File(std::string_view bytes) {
     Remove_File(Host_File("DRAM/NADS"));
     Remove_File(Host_File("DRAM/NADs-EC2.DEF"));
 
-    Fuzz_Stream s(bytes);
+    Text_Cursor s(bytes);
     int number = 0;
-    while (NAD_Find_Section(s.f, "#EC", "#NAD", &number) == 1) {
+    while (NAD_Find_Section(s, "#EC", "#NAD", &number) == 1) {
     }
     NAD_EC0_Block ec0{};
     NAD_Set_EC0_Defaults(&ec0);
-    std::rewind(s.f);
-    (void)NAD_Read_EC0(s.f, &ec0, 0);
+    s.at = 0;
+    (void)NAD_Read_EC0(s, &ec0, 0);
     NAD_Forget_Legacy_List();
 }
 
@@ -182,11 +169,11 @@ void Fuzz_Old_Annex_File(std::string_view bytes) {
 void Fuzz_Annex_Name(std::string_view bytes) {
     Host();
     NAD_Forget_Legacy_List();
-    Fuzz_Stream s(bytes);
-    if (NAD_Read_Legacy_Input(s.f))
+    Text_Cursor s(bytes);
+    if (NAD_Read_Legacy_Input(s))
         (void)NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());
     else
-        (void)NAD_Read_Input_Name(s.f);
+        (void)NAD_Read_Input_Name(s);
     (void)NAD_Get_Report_Name();
     NAD_Forget_Legacy_List();
 }
@@ -238,7 +225,7 @@ void Fuzz_Version_File(std::string_view bytes) {
 // Key lines, «» strings, delimited strings, bounded lines and number lines over one stream: every
 // character that starts a step chooses the next reader, so the readers meet each other's leftovers.
 void Fuzz_Key_Lines(std::string_view bytes) {
-    Fuzz_Stream s(bytes);
+    Text_Cursor s(bytes);
     char name[Guillemet_Name_Size];
     char text[Guillemet_Text_Size];
     char buffer[300];
@@ -248,70 +235,72 @@ void Fuzz_Key_Lines(std::string_view bytes) {
     // The searches that rewind read the whole stream again; a few of them cover their paths, and
     // more would only make the run quadratic in the input's size.
     int rewinds = 0;
-    for (int c; (c = std::fgetc(s.f)) != EOF;) {
-        switch (static_cast<unsigned char>(c) % 16) {
+    while (s.at < s.text.size()) {
+        const int c = static_cast<unsigned char>(s.text[s.at++]);
+        switch (c % 16) {
             case 0:
-                if (++rewinds <= 4) (void)Find_Key_Line("#EC3", s.f, &number);
+                if (++rewinds <= 4) (void)Find_Key_Line("#EC3", s, &number);
                 break;
-            case 1: (void)Seek_Key_Line(s.f, "#NAD", 0); break;
+            case 1: (void)Seek_Key_Line(s, "#NAD", 0); break;
             case 2:
-                if (++rewinds <= 4) (void)Seek_Key_Line(s.f, "#DXP_HEADER", 1);
+                if (++rewinds <= 4) (void)Seek_Key_Line(s, "#DXP_HEADER", 1);
                 break;
-            case 3: (void)Read_Guillemet_String(s.f, name); break;
-            case 4: (void)Read_Guillemet_Text(s.f, text); break;
-            case 5: (void)Read_Delimited_String(s.f, buffer, 5, '(', ')'); break;
-            case 6: (void)Read_Delimited_String(s.f, buffer, sizeof buffer, '"', '"'); break;
-            case 7: (void)Read_Line_Bounded(s.f, buffer, 4); break;
-            case 8: (void)Read_Line_Bounded(s.f, buffer, sizeof buffer); break;
-            case 9: (void)Read_Line_Stripped(buffer, 8, s.f); break;
-            case 10: (void)Skip_Rest_Of_Line(s.f); break;
-            case 11: (void)Skip_Blanks(s.f); break;
-            case 12: (void)Read_Double_Line(s.f, values, 12); break;
-            case 13: (void)Read_Int_Line(s.f, ints, 12); break;
-            case 14: (void)Read_Double_Values(s.f, values, 12); break;
-            default: (void)Read_Int_Values(s.f, ints, 12); break;
+            case 3: (void)Read_Guillemet_String(s, name); break;
+            case 4: (void)Read_Guillemet_Text(s, text); break;
+            case 5: (void)Read_Delimited_String(s, buffer, 5, '(', ')'); break;
+            case 6: (void)Read_Delimited_String(s, buffer, sizeof buffer, '"', '"'); break;
+            case 7: (void)Read_Line_Bounded(s, buffer, 4); break;
+            case 8: (void)Read_Line_Bounded(s, buffer, sizeof buffer); break;
+            case 9: (void)Read_Line_Stripped(buffer, 8, s); break;
+            case 10: (void)Skip_Rest_Of_Line(s); break;
+            case 11: (void)Skip_Blanks(s); break;
+            case 12: (void)Read_Double_Line(s, values, 12); break;
+            case 13: (void)Read_Int_Line(s, ints, 12); break;
+            case 14: (void)Read_Double_Values(s, values, 12); break;
+            default: (void)Read_Int_Values(s, ints, 12); break;
         }
     }
-    (void)Find_Key_Line("", s.f, nullptr);
+    (void)Find_Key_Line("", s, nullptr);
 }
 
 // The host's exchange file: every character that starts a step chooses the next reader (objects,
 // the header object, keyed records, bare arrays and headers, text blocks, block searches), so the
 // readers meet each other's leftovers; everything read is released.
 void Fuzz_Exchange_File(std::string_view bytes) {
-    Fuzz_Stream s(bytes);
+    Text_Cursor s(bytes);
     int rewinds = 0;
     const int pattern[Record_Key_Count] = {-1, -1, -1, -1, -1, -1, 1};
-    for (int c; (c = std::fgetc(s.f)) != EOF;) {
-        switch (static_cast<unsigned char>(c) % 8) {
-            case 0: Free_VEK_Export_Object(Read_VEK_Export_Object(s.f)); break;
-            case 1: Free_VEK_Export_Object(Read_VEK_Export_Header(s.f)); break;
+    while (s.at < s.text.size()) {
+        const int c = static_cast<unsigned char>(s.text[s.at++]);
+        switch (c % 8) {
+            case 0: Free_VEK_Export_Object(Read_VEK_Export_Object(s)); break;
+            case 1: Free_VEK_Export_Object(Read_VEK_Export_Header(s)); break;
             case 2: {
                 Keyed_Record record;
-                (void)Read_Keyed_Record(s.f, c & 8 ? pattern : nullptr, &record);
+                (void)Read_Keyed_Record(s, c & 8 ? pattern : nullptr, &record);
                 Free_Keyed_Record_Arrays(&record);
                 break;
             }
             case 3: {
                 VEK_Param_Arrays arrays;
-                (void)Read_VEK_Param_Arrays(s.f, c & 8 ? 2 : 0, c & 16 ? -1 : 1, 0, &arrays, c & 1);
+                (void)Read_VEK_Param_Arrays(s, c & 8 ? 2 : 0, c & 16 ? -1 : 1, 0, &arrays, c & 1);
                 Free_VEK_Param_Arrays(&arrays);
                 break;
             }
             case 4: {
                 VEK_Param_Header header;
-                (void)Read_VEK_Param_Header(s.f, &header);
+                (void)Read_VEK_Param_Header(s, &header);
                 Free_VEK_Param_Header(&header);
                 break;
             }
-            case 5: std::free(Read_Text_Block(s.f)); break;
+            case 5: std::free(Read_Text_Block(s)); break;
             case 6: {
                 int keys[Record_Key_Count];
-                (void)Read_Record_Keys(s.f, keys);
+                (void)Read_Record_Keys(s, keys);
                 break;
             }
             default:
-                if (++rewinds <= 4) (void)Seek_VEK_Export_Block(s.f, Export_Block_Objects, 1);
+                if (++rewinds <= 4) (void)Seek_VEK_Export_Block(s, Export_Block_Objects, 1);
                 break;
         }
     }
@@ -336,14 +325,14 @@ bool Shows_Not_A_Number(const std::string& report) {
 void Fuzz_Input_File(std::string_view bytes) {
     Host();
     NAD_Forget_Legacy_List();
-    Fuzz_Stream s(bytes);
+    Text_Cursor s(bytes);
     Connection_Record record{};
     Init_Connection_Record(&record);
-    const int failed = Read_Input_File(s.f, &record);
-    if (NAD_Read_Legacy_Input(s.f))
+    const int failed = Read_Input_File(s, &record);
+    if (NAD_Read_Legacy_Input(s))
         (void)NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());
     else
-        (void)NAD_Read_Input_Name(s.f);
+        (void)NAD_Read_Input_Name(s);
     if (!failed) {
         char* text = nullptr;
         std::size_t size = 0;
@@ -368,54 +357,54 @@ void Fuzz_Input_File(std::string_view bytes) {
 
 // The connection blocks of the input file, each read into its record as the frame reads it.
 void Fuzz_Bolt_Connection(std::string_view bytes) {
-    Fuzz_Stream s(bytes);
+    Text_Cursor s(bytes);
     Bolt_Connection connection{};
     Init_Bolt_Connection(&connection);
-    (void)Read_Bolt_Connection(s.f, &connection, 1);
+    (void)Read_Bolt_Connection(s, &connection, 1);
 }
 
 void Fuzz_Weld_Connection(std::string_view bytes) {
-    Fuzz_Stream s(bytes);
+    Text_Cursor s(bytes);
     Weld_Connection connection{};
     Init_Weld_Connection(&connection);
-    (void)Read_Weld_Connection(s.f, &connection);
+    (void)Read_Weld_Connection(s, &connection);
 }
 
 void Fuzz_T_Stub_Tension(std::string_view bytes) {
-    Fuzz_Stream s(bytes);
+    Text_Cursor s(bytes);
     T_Stub_Tension tstub{};
     Init_T_Stub_Tension(&tstub);
-    (void)Read_T_Stub_Tension(s.f, &tstub);
+    (void)Read_T_Stub_Tension(s, &tstub);
 }
 
 void Fuzz_T_Stub_Compression(std::string_view bytes) {
-    Fuzz_Stream s(bytes);
+    Text_Cursor s(bytes);
     T_Stub_Compression tstub{};
     Init_T_Stub_Compression(&tstub);
-    (void)Read_T_Stub_Compression(s.f, &tstub);
+    (void)Read_T_Stub_Compression(s, &tstub);
 }
 
 // The frame's own blocks of the input file: print settings with the preliminary remarks, partial
 // factors and a plate.
 void Fuzz_Frame_Blocks(std::string_view bytes) {
-    Fuzz_Stream s(bytes);
+    Text_Cursor s(bytes);
     Print_Settings settings{};
     Init_Print_Settings(&settings);
-    (void)Read_Print_Settings(s.f, &settings);
+    (void)Read_Print_Settings(s, &settings);
     Safety_Factors factors{};
     Init_Safety_Factors(&factors);
-    (void)Read_Safety_Factors(s.f, &factors);
+    (void)Read_Safety_Factors(s, &factors);
     Plate plate{};
     Init_Plate(&plate);
-    (void)Read_Plate(s.f, &plate);
+    (void)Read_Plate(s, &plate);
     Init_Print_Settings(&settings);   // frees the remarks
 }
 
 // A versioned data file of the material dialogs: the data version, a concrete and a steel record
 // (each with or without its structure version), a text field since a version and a data block.
 void Fuzz_Data_File(std::string_view bytes) {
-    Fuzz_Stream s(bytes);
-    if (Begin_Data_Read(s.f, 2.0) != 0) return;
+    Text_Cursor s(bytes);
+    if (Begin_Data_Read(s, 2.0) != 0) return;
     Concrete_Material concrete{};
     Rebar_Material steel{};
     (void)Read_Concrete_Material(&concrete);

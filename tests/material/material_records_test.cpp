@@ -203,8 +203,8 @@ TEST(MaterialRecords, StorageRoundTrip) {
               " 1.000000 # Strukturversionsnummer\n"
               " B500B  5.000000e+05  5.250000e+05  2.500000e-02  2.000000e+08  -1.000000e+00 \n");
 
-    Text_Stream file(bytes);
-    ASSERT_EQ(Begin_Data_Read(file.stream, 1.0), 0);
+    Text_Source file(bytes);
+    ASSERT_EQ(Begin_Data_Read(file.cursor, 1.0), 0);
     Concrete_Material c2{};
     Rebar_Material r2{};
     ASSERT_EQ(Read_Concrete_Material(&c2), 0);
@@ -223,8 +223,8 @@ TEST(MaterialRecords, StorageRoundTrip) {
 
 // A record of the older form opens with its name and has no valid flag and no modulus.
 TEST(MaterialRecords, OlderRecordsAreCompleted) {
-    Text_Stream file(" 1.0\n Beton 25000 0.85 -0.002 -0.0035 2 0 2400 0\n BSt\x8C" "500 500000 525000 0.025 2e8 -1\n 7");
-    ASSERT_EQ(Begin_Data_Read(file.stream, 1.0), 0);
+    Text_Source file(" 1.0\n Beton 25000 0.85 -0.002 -0.0035 2 0 2400 0\n BSt\x8C" "500 500000 525000 0.025 2e8 -1\n 7");
+    ASSERT_EQ(Begin_Data_Read(file.cursor, 1.0), 0);
     Concrete_Material c{};
     Rebar_Material r{};
     ASSERT_EQ(Read_Concrete_Material(&c), 0);
@@ -252,8 +252,8 @@ TEST(MaterialRecords, NewerAndTruncatedRecordsFailAndKeepTheVersionStack) {
     };
     for (const std::string& text : files) {
         SCOPED_TRACE(text);
-        Text_Stream file(text);
-        ASSERT_EQ(Begin_Data_Read(file.stream, 1.0), 0);
+        Text_Source file(text);
+        ASSERT_EQ(Begin_Data_Read(file.cursor, 1.0), 0);
         Concrete_Material c{};
         Init_Concrete_Material(&c, 0, 0, 2200);
         EXPECT_EQ(Read_Concrete_Material(&c), 1);

@@ -94,9 +94,9 @@ class Main_Window_Run : public ::testing::Test {
     }
     // The record stored in the input file.
     const Connection_Record& Stored() {
-        Text_Stream in(Input());
+        Text_Source in(Input());
         static Connection_Record R{};
-        EXPECT_EQ(Read_Input_File(in.stream, &R), 0);
+        EXPECT_EQ(Read_Input_File(in.cursor, &R), 0);
         return R;
     }
     // F_t,Ed of the bolted connection stored in the input file, in N.

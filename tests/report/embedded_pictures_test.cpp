@@ -135,9 +135,9 @@ TEST(EmbeddedPictures, PictureInfoRoundTripAndBrokenDescriptions) {
     const std::string text = Report_Of([&](FILE* f) { EXPECT_NE(OLI_Write_Picture_Info(f, &info), 0); });
     EXPECT_EQ(text, "OLI_GRAPHIC_Picture_Info\n«foto.jpg»\n640 480\n96\n16.9333 12.7000\n"_cp);
     {
-        Text_Stream in(text);
+        Text_Source in(text);
         OLI_GRAPHIC_Picture_Info back{};
-        EXPECT_NE(OLI_Read_Picture_Info(in.stream, &back), 0);
+        EXPECT_NE(OLI_Read_Picture_Info(in.cursor, &back), 0);
         EXPECT_STREQ(back.name, "foto.jpg");
         EXPECT_EQ(back.integers[0], 640);
         EXPECT_EQ(back.integers[2], 96);
@@ -161,9 +161,9 @@ TEST(EmbeddedPictures, PictureInfoRoundTripAndBrokenDescriptions) {
         {"Empty", "", "???", 0},
     };
     for (const auto& b : broken) {
-        Text_Stream in(To_Cp437(b.text));
+        Text_Source in(To_Cp437(b.text));
         OLI_GRAPHIC_Picture_Info back = info;
-        const int ok = OLI_Read_Picture_Info(in.stream, &back);
+        const int ok = OLI_Read_Picture_Info(in.cursor, &back);
         EXPECT_EQ(ok != 0, std::string(b.name) == "NameCutTo19") << b.name;
         EXPECT_STREQ(back.name, b.read_name) << b.name;
         EXPECT_EQ(back.integers[0], b.first) << b.name;

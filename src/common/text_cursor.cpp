@@ -1,0 +1,187 @@
+#include "common/text_cursor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "common/stream_print.h"
+
+int Read_Text_File(const char* path, std::string& text) {
+    text.clear();
+    if (!path) return EINVAL;
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat info;
+    // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same,
+    // and one byte beyond the limit tells that the file is too large.
+    const std::size_t expected = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    text.resize(std::min(expected > 0 ? expected + 1 : 4096, Text_File_Limit + 1));
+    std::size_t length = 0;
+    int error = 0;
+    while (length <= Text_File_Limit) {
+        if (length == text.size()) text.resize(std::min(2 * length, Text_File_Limit + 1));
+        const ssize_t n = read(fd, text.data() + length, text.size() - length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            break;
+        }
+        if (n == 0) break;
+        length += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    text.resize(std::min(length, Text_File_Limit + 1));
+    if (!error && text.size() > Text_File_Limit) error = EFBIG;
+    if (error) text.clear();
+    return error;
+}
+
+namespace {
+
+std::size_t Skip_Space(std::string_view text, std::size_t at) {
+    while (at < text.size() && Is_Text_Space(text[at])) ++at;
+    return at;
+}
+
+std::size_t Token_End(std::string_view text, std::size_t at) {
+    while (at < text.size() && !Is_Text_Space(text[at])) ++at;
+    return at;
+}
+
+// The characters of a number: a '+' before a digit or a point is taken as std::from_chars takes a
+// '-' (the C library's scanners took it too); any other '+' stays and is refused.
+const char* Number_Start(std::string_view token) {
+    const char* first = token.data();
+    if (token.size() > 1 && token[0] == '+' && (std::isdigit(static_cast<unsigned char>(token[1])) || token[1] == '.'))
+        ++first;
+    return first;
+}
+
+}  // namespace
+
+std::string_view Next_Token(Text_Cursor& c) {
+    const std::size_t start = Skip_Space(c.text, c.at);
+    c.at = Token_End(c.text, start);
+    return c.text.substr(start, c.at - start);
+}
+
+std::string_view Peek_Token(const Text_Cursor& c) {
+    Text_Cursor copy = c;
+    return Next_Token(copy);
+}
+
+bool At_Text_End(const Text_Cursor& c) { return Skip_Space(c.text, c.at) == c.text.size(); }
+
+bool Int_Of(std::string_view token, int& value) {
+    const char* first = Number_Start(token);
+    const char* last = token.data() + token.size();
+    int v = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (first == last || ec != std::errc{} || end != last) return false;
+    value = v;
+    return true;
+}
+
+bool Real_Of(std::string_view token, double& value) {
+    const char* first = Number_Start(token);
+    const char* last = token.data() + token.size();
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
+    if (first == last || ec != std::errc{} || end != last || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool Read_Int(Text_Cursor& c, int& value, int lo, int hi) {
+    const std::size_t before = c.at;
+    int v = 0;
+    if (!Int_Of(Next_Token(c), v) || v < lo || v > hi) {
+        c.at = before;
+        return Refuse_Field(c, before);
+    }
+    value = v;
+    return true;
+}
+
+bool Read_Real(Text_Cursor& c, double& value) {
+    const std::size_t before = c.at;
+    if (!Real_Of(Next_Token(c), value)) {
+        c.at = before;
+        return Refuse_Field(c, before);
+    }
+    return true;
+}
+
+bool Read_Real(Text_Cursor& c, double& value, double lo, double hi) {
+    const std::size_t before = c.at;
+    double v = 0.0;
+    if (!Real_Of(Next_Token(c), v) || v < lo || v > hi) {
+        c.at = before;
+        return Refuse_Field(c, before);
+    }
+    value = v;
+    return true;
+}
+
+bool Read_Word(Text_Cursor& c, std::string& word, std::size_t limit) {
+    const std::size_t before = c.at;
+    const std::string_view token = Next_Token(c);
+    if (token.empty() || token.size() > limit) {
+        c.at = before;
+        return Refuse_Field(c, before);
+    }
+    word.assign(token);
+    return true;
+}
+
+bool Read_Key(Text_Cursor& c, std::string_view key) {
+    const std::size_t before = c.at;
+    if (Next_Token(c) == key) return true;
+    c.at = before;
+    return Refuse_Field(c, before);
+}
+
+bool Refuse_Field(Text_Cursor& c, std::size_t at) {
+    if (c.refused == std::string_view::npos) c.refused = Skip_Space(c.text, std::min(at, c.text.size()));
+    return false;
+}
+
+int Text_Line_Of(std::string_view text, std::size_t at) {
+    const std::string_view before = text.substr(0, std::min(at, text.size()));
+    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+std::string Refusal_Text(const Text_Cursor& c) {
+    const std::size_t at = c.refused == std::string_view::npos ? c.at : c.refused;
+    const int line = Text_Line_Of(c.text, at);
+    const std::size_t end = Token_End(c.text, at);
+    if (end == at) return Format_Text("Zeile %d: Datei endet vorzeitig", line);
+    // A long token is cut: the line names its place, the start shows what it is.
+    constexpr std::size_t Shown = 24;
+    const std::string_view token = c.text.substr(at, std::min(end - at, Shown));
+    return Format_Text("Zeile %d: Wert \"%.*s%s\"", line, static_cast<int>(token.size()), token.data(),
+                       end - at > Shown ? "..." : "");
+}
+
+bool Next_Line(Text_Cursor& c, std::string_view& line) {
+    line = {};
+    if (c.at >= c.text.size()) return false;
+    const std::size_t end = c.text.find('\n', c.at);
+    const std::size_t stop = end == std::string_view::npos ? c.text.size() : end;
+    line = c.text.substr(c.at, stop - c.at);
+    if (!line.empty() && line.back() == '\r' && end != std::string_view::npos) line.remove_suffix(1);
+    c.at = end == std::string_view::npos ? c.text.size() : end + 1;
+    return true;
+}
+
+void Skip_Line(Text_Cursor& c) {
+    std::string_view line;
+    Next_Line(c, line);
+}

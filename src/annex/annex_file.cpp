@@ -1,7 +1,6 @@
 #include "annex/annex_file.h"
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,12 +52,28 @@ namespace {
 
 constexpr std::string_view File_Mark = "NAD/Version";
 
+// The blocks of an annex file, each behind its key line, in the order the writer writes them.
+struct File_Block {
+    const char* key;
+    int (*read)(Text_Cursor& c, NAD_Record& r);   // 0 read
+};
+
+constexpr File_Block File_Blocks[] = {
+    {"#EC0", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC0(c, &r.ec0, 1); }},
+    // The EN 1992 reader counts what it read instead of failing; a field it refused is noted.
+    {"#EC2", [](Text_Cursor& c, NAD_Record& r) { return (void)NAD_Read_EC2(c, &r.ec2), 0; }},
+    {"#EC3", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC3(c, &r.ec3, 1); }},
+    {"#EC5", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC5(c, &r.ec5, 1); }},
+    {"#EC6", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC6(c, &r.ec6); }},
+    {"#EC9", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC9(c, &r.ec9); }},
+};
+
 // One block behind its key line; false when the file holds the key and the block is damaged (a field
 // that is not wholly a number, a block cut short), noted in the cursor.
-bool Read_Block(Text_Cursor& c, const char* key, const std::function<int(Text_Cursor&)>& read) {
-    if (!Find_Key_Line(key, c, nullptr)) return true;
+bool Read_Block(Text_Cursor& c, const File_Block& block, NAD_Record& r) {
+    if (!Find_Key_Line(block.key, c, nullptr)) return true;
     const std::size_t start = c.at;
-    if (read(c) != 0 && c.refused == std::string_view::npos) Refuse_Field(c, start);
+    if (block.read(c, r) != 0 && c.refused == std::string_view::npos) Refuse_Field(c, start);
     return c.refused == std::string_view::npos;
 }
 
@@ -83,13 +98,8 @@ int NAD_Read_File(Text_Cursor& c, NAD_Record* r) {
     Read_Guillemet_String(c, name);
     NAD_Set_Record_Name(r, name);
     if (!Read_Int(c, r->variant)) return 1;
-    // The EN 1992 reader counts what it read instead of failing; a field it refused is noted.
-    (void)(Read_Block(c, "#EC0", [r](Text_Cursor& s) { return NAD_Read_EC0(s, &r->ec0, 1); }) &&
-           Read_Block(c, "#EC2", [r](Text_Cursor& s) { return (void)NAD_Read_EC2(s, &r->ec2), 0; }) &&
-           Read_Block(c, "#EC3", [r](Text_Cursor& s) { return NAD_Read_EC3(s, &r->ec3, 1); }) &&
-           Read_Block(c, "#EC5", [r](Text_Cursor& s) { return NAD_Read_EC5(s, &r->ec5, 1); }) &&
-           Read_Block(c, "#EC6", [r](Text_Cursor& s) { return NAD_Read_EC6(s, &r->ec6); }) &&
-           Read_Block(c, "#EC9", [r](Text_Cursor& s) { return NAD_Read_EC9(s, &r->ec9); }));
+    for (const File_Block& block : File_Blocks)
+        if (!Read_Block(c, block, *r)) break;
     return 1;
 }
 
@@ -144,6 +154,9 @@ std::string Read_Or_Refuse(const std::string& text, NAD_Record& r) {
         const std::string_view block = Block_Of(text, c.refused);
         return block.empty() ? Refusal_Text(c) : std::string(block) + ", " + Refusal_Text(c);
     }
+    // The writer writes every block: a file that lacks one was cut short at its key.
+    for (const File_Block& block : File_Blocks)
+        if (!Find_Key_Line(block.key, c, nullptr)) return std::string(block.key) + " fehlt";
     return NAD_Refused_Value();
 }
 

@@ -172,14 +172,10 @@ int Read_Bolt_Connection(Text_Cursor& c, Bolt_Connection* connection, int show_n
     if (!Read_Block_Version(c, version, Block_Version)) return 1;
     Init_Bolt_Connection(&C);
     if (Read_Fastener(c, &C.fastener) || Read_Plate(c, &C.plate_1)) return 1;
-    const std::size_t plate_2_at = c.at;
-    if (Read_Plate(c, &C.plate_2)) return 1;
-    if (C.fastener.type == Fastener_Anchor_Bolt) {
-        // The plate is the concrete: its grade a class of the window's list.
-        if (C.plate_2.material.grade >= Concrete_Grade_Count) {
-            Refuse_Field(c, plate_2_at);
-            return 1;
-        }
+    // Plate 2 of an anchor bolt is the concrete, its grade a class of the window's list.
+    const bool anchor = C.fastener.type == Fastener_Anchor_Bolt;
+    if (Read_Plate(c, &C.plate_2, anchor ? Concrete_Grade_Count : Steel_Grade_Count)) return 1;
+    if (anchor) {
         // The material reader derives a steel grade; the concrete takes its stored f_ck back and is
         // derived again as concrete.
         C.plate_2.material.f_y = C.plate_2.material.band[0].f_y;

@@ -99,13 +99,8 @@ int Read_T_Stub_Compression(Text_Cursor& c, T_Stub_Compression* tstub) {
         Keep_Stored_Strength(T);
         return 0;
     }
-    const std::size_t concrete_at = c.at;
-    if (Read_Plate_Material(c, &T.concrete)) return 1;
     // The concrete or grout: a class of the window's list.
-    if (T.concrete.grade >= Concrete_Grade_Count) {
-        Refuse_Field(c, concrete_at);
-        return 1;
-    }
+    if (Read_Plate_Material(c, &T.concrete, Concrete_Grade_Count)) return 1;
     // The material reader derives the record as a steel grade; the class values are derived again.
     T.concrete.f_y = T.concrete.band[0].f_y;
     Apply_Concrete_Grade(&T.concrete);

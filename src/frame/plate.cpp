@@ -183,11 +183,11 @@ int Write_Plate(FILE* stream, const Plate* plate) {
     return Write_Plate_Material(stream, &plate->material);
 }
 
-int Read_Plate(Text_Cursor& c, Plate* plate) {
+int Read_Plate(Text_Cursor& c, Plate* plate, int grade_count) {
     if (!plate) return 1;
     int version = 0;
     const bool read = Read_Block_Version(c, version, 0) && Read_Real(c, plate->t) && Read_Real(c, plate->b) &&
-                      Read_Real(c, plate->l) && Read_Plate_Material(c, &plate->material) == 0;
+                      Read_Real(c, plate->l) && Read_Plate_Material(c, &plate->material, grade_count) == 0;
     return read ? 0 : 1;
 }
 

@@ -359,15 +359,14 @@ int Write_Plate_Material(FILE* stream, const Plate_Material* material) {
     return failed ? 1 : 0;
 }
 
-int Read_Plate_Material(Text_Cursor& c, Plate_Material* material) {
+int Read_Plate_Material(Text_Cursor& c, Plate_Material* material, int grade_count) {
     if (!material) return 1;
     Plate_Material& M = *material;
     int version = 0;
     if (!Read_Block_Version(c, version, 3)) return 1;
-    // A grade of the table (a concrete plate holds its class code there, which lies within it);
-    // the single strengths of version 0, which later versions write as 0.
+    // The grade, then the single strengths of version 0, which later versions write as 0.
     double single_f_y = 0.0, single_f_u = 0.0;
-    if (!(Read_Int(c, M.grade, 0, Steel_Grade_Count - 1) && Read_Switch(c, M.own_values) &&
+    if (!(Read_Int(c, M.grade, 0, grade_count - 1) && Read_Switch(c, M.own_values) &&
           Read_Real(c, single_f_y) && Read_Real(c, single_f_u) && Read_Real(c, M.beta_w) && Read_Real(c, M.E) &&
           Read_Real(c, M.nu) && Read_Real(c, M.G) && Read_Real(c, M.alpha_T)))
         return 1;

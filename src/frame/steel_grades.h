@@ -77,7 +77,9 @@ int Compare_Plate_Material(const Plate_Material* a, const Plate_Material* b);
 
 // File block, version 3. Result: 0 written or read, 1 failed.
 int Write_Plate_Material(FILE* stream, const Plate_Material* material);
-int Read_Plate_Material(Text_Cursor& c, Plate_Material* material);
+// The grade is a row of the table, or of the first grade_count rows of another table that the
+// material stands for (a concrete class).
+int Read_Plate_Material(Text_Cursor& c, Plate_Material* material, int grade_count = Steel_Grade_Count);
 
 // Table strengths for thickness t ("low" up to 40 mm, 8 mm for the flat products, "high" above);
 // the fallback for own values or a grade outside the table.

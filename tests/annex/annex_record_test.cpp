@@ -114,9 +114,9 @@ TEST(AnnexRecord, ReportNameMarksUserAnnexes) {
 TEST(AnnexRecord, UserAnnexAfterGermanyKeepsNoGermanValue) {
     Annex_Folders f;
     setenv("DATA", Shipped_Data.c_str(), 1);
-    // A user annex file with its header only: every block keeps the built-in values.
+    // A user annex file whose blocks hold the built-in values.
     std::filesystem::create_directories(f.dram + "/NADS");
-    Write_File(f.dram + "/NADS/1.NAD", To_Cp437("NAD/Version 1\n\n 40 «Leer» 0\n"));
+    Write_Annex_File(f.dram + "/NADS/1.NAD", *Default_Record(40, "Leer", 0));
     ASSERT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.1);
     NAD_Set_Annex_By_Name("Leer");
     const NAD_EC3_Block* b = NAD_Get_EC3();
@@ -232,7 +232,10 @@ TEST(AnnexRecord, LongUserAnnexNameStaysWhole) {
     const std::string name = "Nationaler Anhang mit einem sehr langen Namen";
     // The record keeps 27 characters of the name; the list reads the name whole from the file.
     std::filesystem::create_directories(f.dram + "/NADS");
-    Write_File(f.dram + "/NADS/1.NAD", To_Cp437("NAD/Version 1\n\n 40 «" + name + "» 0\n"));
+    const std::string header = To_Cp437(" 40 «Leer» 0");
+    std::string text = Annex_Text(*Default_Record(40, "Leer", 0));
+    text.replace(text.find(header), header.size(), To_Cp437(" 40 «" + name + "» 0"));
+    Write_File(f.dram + "/NADS/1.NAD", text);
     EXPECT_EQ(NAD_Set_Annex_By_Name(name.c_str()), 0);
     EXPECT_EQ(std::string(NAD_Get_Active_Name()), name);
     EXPECT_EQ(std::string(NAD_Active_Record()->name), name.substr(0, 27));

@@ -37,8 +37,9 @@ void NAD_Set_EC0_Defaults(NAD_EC0_Block* block);
 int NAD_Write_EC0(FILE* stream, const NAD_EC0_Block* block);
 
 // Reads over the values the block holds. Mode 1: the block of an annex file from behind its key
-// line; mode 0: the " Lastfaktoren" part of an old annex section. Result: 0 read, 1 when the part
-// was missing or its version did not convert.
+// line; mode 0: the " Lastfaktoren" part of an old annex section. Every value is one token that is
+// wholly a number; the first that is not ends the read (noted in the cursor), and the values behind
+// it keep what they held. Result: 0 read, 1 when the part was missing or a value was refused.
 int NAD_Read_EC0(Text_Cursor& s, NAD_EC0_Block* block, int mode);
 
 // 1 when any value differs by more than 0.0001 (the block version takes no part) or a block is null;

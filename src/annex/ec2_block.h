@@ -133,10 +133,10 @@ void NAD_Set_EC2_Variant(NAD_EC2_Block* block, int variant);
 // null stream or block.
 int NAD_Write_EC2(FILE* stream, const NAD_EC2_Block* block);
 
-// Reads a block of any stored version from the current position over the built-in values and
-// completes what older versions lack. Result: the number of invalid codes found (0 for a null
-// stream or block); after a value group that did not convert, the count that conversion returned
-// (less 1 for a single value).
+// Reads a block of any stored version from the cursor over the built-in values and completes what
+// older versions lack; a value that is not wholly a number ends the read and is noted in the cursor.
+// Result: the number of invalid codes found (0 for a null block); after a value group that was
+// refused, the count of its values read before (less 1 for a single value).
 int NAD_Read_EC2(Text_Cursor& s, NAD_EC2_Block* block);
 
 // Sets the fixed values and counts the codes outside their ranges; with fix nonzero each invalid

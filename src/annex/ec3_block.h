@@ -69,7 +69,7 @@ int NAD_Write_EC3(FILE* stream, const NAD_EC3_Block* block);
 int NAD_Write_EC3_1(FILE* stream, const NAD_EC3_1_Record* record);
 int NAD_Write_EC3_8(FILE* stream, const NAD_EC3_8_Record* record);
 
-// Reads the block from the current position: current_form 1 the form of the annex files, 0 the old
+// Reads the block from the cursor: current_form 1 the form of the annex files, 0 the old
 // forms (old annex file, local records of old input files), which carry the variant. Fields not read
 // keep their defaults. Result: 0 when both records were read, 1 otherwise.
 int NAD_Read_EC3(Text_Cursor& s, NAD_EC3_Block* block, int current_form);

@@ -110,15 +110,6 @@ bool Read_Int(Text_Cursor& c, int& value, int lo, int hi) {
     return true;
 }
 
-bool Read_Real(Text_Cursor& c, double& value) {
-    const std::size_t before = c.at;
-    if (!Real_Of(Next_Token(c), value)) {
-        c.at = before;
-        return Refuse_Field(c, before);
-    }
-    return true;
-}
-
 bool Read_Real(Text_Cursor& c, double& value, double lo, double hi) {
     const std::size_t before = c.at;
     double v = 0.0;

@@ -12,6 +12,7 @@
 // first refused field stands, so that the reader's caller can name the line of the file.
 #pragma once
 
+#include <cfloat>
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -52,8 +53,7 @@ bool Real_Of(std::string_view token, double& value);
 
 // One field: the next token, which must be an int within [lo, hi] or a real within [lo, hi].
 bool Read_Int(Text_Cursor& c, int& value, int lo = INT_MIN, int hi = INT_MAX);
-bool Read_Real(Text_Cursor& c, double& value);
-bool Read_Real(Text_Cursor& c, double& value, double lo, double hi);
+bool Read_Real(Text_Cursor& c, double& value, double lo = -DBL_MAX, double hi = DBL_MAX);
 // A switch: 0 or 1.
 inline bool Read_Switch(Text_Cursor& c, int& value) { return Read_Int(c, value, 0, 1); }
 // One field by its type (an int of any value, a real), and several in the order of the file: false

@@ -13,6 +13,9 @@ struct Example_Position {
     void (*setup)(Connection_Record& record);
 };
 
+// Switches the four connection types on (1) or off (0).
+void Set_Active_Types(Connection_Record& R, int bolted, int welded, int tension, int compression);
+
 // B001 the example record of a new input with all four types; B002 bolted; B003 welded; B004 T-stub
 // in tension; B005 T-stub in compression.
 extern const Example_Position Example_Positions[5];

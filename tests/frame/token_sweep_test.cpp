@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,23 +24,16 @@
 #include "example_positions.h"
 #include "frame/code_edition.h"
 #include "frame/connection_record.h"
-#include "material/concrete_classes.h"
 #include "frame/report_driver.h"
+#include "material/concrete_classes.h"
 #include "test_support.h"
 
 namespace {
 
-void Only(Connection_Record& R, int bolted, int welded, int tension, int compression) {
-    R.bolted_active = bolted;
-    R.welded_active = welded;
-    R.tension_active = tension;
-    R.compression_active = compression;
-}
-
 // A bolted connection of the joint under shear and tension on every check that the kind knows.
 void Bolted_With(Connection_Record& R, const Bolt_Connection& joint) {
     Default_Connection_Record(&R);
-    Only(R, 1, 0, 0, 0);
+    Set_Active_Types(R, 1, 0, 0, 0);
     R.bolted = joint;
     R.bolted.e_11 = R.bolted.e_12 = 50.0;
     R.bolted.e_21 = R.bolted.e_22 = 40.0;
@@ -92,7 +84,7 @@ void Injection_Bolt(Connection_Record& R) {
 
 void Pin(Connection_Record& R) {
     Default_Connection_Record(&R);
-    Only(R, 1, 0, 0, 0);
+    Set_Active_Types(R, 1, 0, 0, 0);
     R.bolted = Test_Pin_Joint(&R.factors);
     R.bolted.pin_geometry = 1;
 }
@@ -106,7 +98,7 @@ void Anchor_Bolt(Connection_Record& R) {
 // A one-sided fillet weld by the simplified method, and the base plate beside it.
 void Weld_And_Base_Plate(Connection_Record& R) {
     Default_Connection_Record(&R);
-    Only(R, 0, 1, 0, 1);
+    Set_Active_Types(R, 0, 1, 0, 1);
     R.welded.weld.l_w = 150.0;
     R.welded.side = Weld_One_Sided_Left;
     R.welded.flags = Weld_Flag_Eccentricity;
@@ -119,7 +111,7 @@ void Weld_And_Base_Plate(Connection_Record& R) {
 // Three rows of four bolts at the end-plate extension, and a T-stub flange in compression.
 void Four_Bolt_Rows(Connection_Record& R) {
     Default_Connection_Record(&R);
-    Only(R, 0, 0, 1, 1);
+    Set_Active_Types(R, 0, 0, 1, 1);
     T_Stub_Tension& T = R.tension;
     T.row_count = 3;
     T.bolts_per_row = 4;

@@ -33,6 +33,9 @@ struct Text_Cursor {
 
     Text_Cursor() = default;
     explicit Text_Cursor(std::string_view t) : text(t) {}
+    explicit Text_Cursor(const char* t) : text(t) {}
+    // The cursor only looks at the text: a temporary one would be gone before it is read.
+    explicit Text_Cursor(std::string&&) = delete;
 };
 
 // White space between tokens: blank, tab, line feed, vertical tab, form feed, carriage return.

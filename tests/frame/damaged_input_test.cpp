@@ -126,6 +126,8 @@ TEST_F(Damaged_Input, FieldThatIsNotWhollyItsNumberIsADamagedBlock) {
         {"hexadecimal int", 36, 8, "0x10", "Zeile 36: Wert \"0x10\""},
         {"int beyond its range", 36, 8, "4294967304", "Zeile 36: Wert \"4294967304\""},
         {"value cut off", 109, 0, "", "Zeile 112: Wert \"ACTIV_NADNAME\""},
+        // Only the annex section may follow the blocks.
+        {"value after the blocks", 109, 0, "+ 7", "Zeile 109: Wert \"7\""},
         // A leading zero is decimal: "04" is tension category D as "4" is.
         {"leading zero", 36, 1, "04", nullptr},
     };

@@ -99,10 +99,15 @@ bool Real_Of(std::string_view token, double& value) {
     return true;
 }
 
-bool Read_Int(Text_Cursor& c, int& value, int lo, int hi) {
+namespace {
+
+// The next token as a number of its type within [lo, hi]; otherwise the field is refused and the
+// cursor stays before it.
+template <class T>
+bool Read_Number(Text_Cursor& c, T& value, T lo, T hi, bool (*number_of)(std::string_view, T&)) {
     const std::size_t before = c.at;
-    int v = 0;
-    if (!Int_Of(Next_Token(c), v) || v < lo || v > hi) {
+    T v{};
+    if (!number_of(Next_Token(c), v) || v < lo || v > hi) {
         c.at = before;
         return Refuse_Field(c, before);
     }
@@ -110,15 +115,12 @@ bool Read_Int(Text_Cursor& c, int& value, int lo, int hi) {
     return true;
 }
 
+}  // namespace
+
+bool Read_Int(Text_Cursor& c, int& value, int lo, int hi) { return Read_Number(c, value, lo, hi, Int_Of); }
+
 bool Read_Real(Text_Cursor& c, double& value, double lo, double hi) {
-    const std::size_t before = c.at;
-    double v = 0.0;
-    if (!Real_Of(Next_Token(c), v) || v < lo || v > hi) {
-        c.at = before;
-        return Refuse_Field(c, before);
-    }
-    value = v;
-    return true;
+    return Read_Number(c, value, lo, hi, Real_Of);
 }
 
 bool Read_Word(Text_Cursor& c, std::string& word, std::size_t limit) {

@@ -9,6 +9,7 @@
 // engagement in tapped holes; the closing block.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "annex/annex_record.h"
@@ -95,6 +96,7 @@ struct Bolt_Run {
     }
 
     void Raise_U_Max(double U) {
+        ++C.results.verifications;
         // A utilisation that is not a number cannot be determined, for the rest of the run.
         if (std::isnan(U)) {
             C.U_max = -1.0;
@@ -624,16 +626,27 @@ void Print_Closing_Block(const Bolt_Connection& C, int governing, FILE* stream, 
             OLI_Printf(stream, " nicht ermittelbar\n");
         }
     }
-    // The positive verdict stands at levels 1 and 2 only, the negative one at every level.
+    // The positive verdict stands at levels 1 and 2 only, the negative ones at every level.
     const bool verified = U_Max_Verifies(C.U_max) && !error;
-    if (!verified || detail >= 1) {
+    const bool nothing = verified && Bolt_Verified_Nothing(C);
+    if (!verified || nothing || detail >= 1) {
+        const char* verdict = nothing    ? Verdict_Not_Determinable()
+                              : verified ? Verdict_Verified()
+                                         : Verdict_Not_Verified();
         OLI_Add_Paragraph_Space(Result_Space);
-        OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, verified ? Verdict_Verified() : Verdict_Not_Verified());
+        OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, verdict);
     }
     Write_EC3_Condition_Footnote(stream);
 }
 
 }  // namespace
+
+bool Bolt_Verified_Nothing(const Bolt_Connection& C) {
+    if (!C.context.verification || C.results.verifications > 0) return false;
+    for (double F : {C.F_v_Ed, C.F_v_Ed_ser, C.Sum_F_v_Ed, C.F_t_Ed, C.F_t_Ed_ser, C.V_eff_Ed, C.N_Ed})
+        if (std::fabs(F) > Zero) return true;
+    return false;
+}
 
 int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail) {
     if (!connection) return 0;

@@ -123,6 +123,7 @@ double Shear_Effect_Factor(const Bolt_Connection& C) {
 }
 
 void Raise_U_Max(Pin_Pass& p, double U) {
+    ++p.C.results.verifications;
     // A utilisation that is not a number cannot be determined, for the rest of the run.
     if (std::isnan(U)) {
         p.C.U_max = Not_Determinable;

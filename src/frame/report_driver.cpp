@@ -354,19 +354,20 @@ void Write_Result_Lines(const Connection_Record& R, FILE* F, int detail) {
     const bool compression_error = R.compression_active && R.compression.Check_Error_Flags;
     if (compression_error) Write_Error_Line(F, "T-Stummel unter Druckbelastung");
 
+    // A connection with loads that set none of them against a resistance leaves the result open,
+    // unless another one failed.
+    const bool nothing_verified = R.bolted_active && Bolt_Verified_Nothing(R.bolted);
     const double T = R.print.tolerance_percent;
-    if (compression_error) {
+    const bool within_tolerance = U > 1.0 && U < 1.0 + T / 100.0;
+    if (compression_error || error || !(U_Max_Verifies(U) || within_tolerance)) {
         Write_Verdict(F, Verdict_Not_Verified());
-    } else if (U_Max_Verifies(U)) {
-        if (error)
-            Write_Verdict(F, Verdict_Not_Verified());
-        else if (detail >= Detail_Standard)
-            Write_Verdict(F, Verdict_Verified());
-    } else if (!error && U > 1.0 && U < 1.0 + T / 100.0) {
+    } else if (nothing_verified) {
+        Write_Verdict(F, Verdict_Not_Determinable());
+    } else if (within_tolerance) {
         OLI_Add_Paragraph_Space(Block_Space);
         OLI_Printf(F, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, Report_Line_Prefix, Verdict_Verified(), T);
-    } else {
-        Write_Verdict(F, Verdict_Not_Verified());
+    } else if (detail >= Detail_Standard) {
+        Write_Verdict(F, Verdict_Verified());
     }
 }
 

@@ -88,6 +88,44 @@ TEST_F(Bolt_Verification, ZeroResistanceIsNotVerifiedAndLeavesUMax) {
     EXPECT_EQ(C.Check_Error_Flags, 0);
 }
 
+TEST_F(Bolt_Verification, LoadsSetAgainstNoResistanceLeaveTheResultOpen) {
+    // The slotted bolt above with shear off: the 50 kN meet only the bearing resistance of 0. With
+    // every verification switched off they meet none. A connection without loads, or one whose shear
+    // is verified beside the bearing of 0, keeps its verdict.
+    struct Case {
+        const char* name;
+        bool slot, shear, any_check;
+        double F_v_Ed;
+        bool nothing;
+    };
+    const Case cases[] = {
+        {"every resistance 0", true, false, true, 50000.0, true},
+        {"no verification switched on", false, false, false, 50000.0, true},
+        {"no loads", true, false, true, 0.0, false},
+        {"shear verified beside", true, true, true, 50000.0, false},
+    };
+    for (const Case& c : cases)
+        for (int detail : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + ", detail " + std::to_string(detail));
+            Bolt_Connection C = Loaded_Bolt([&](Fastener& f) {
+                if (c.slot) f.hole_type = Hole_Long_Slot_Parallel;
+            });
+            C.e_21 = C.e_22 = 40.0;   // 1.5 d_0 beside a slot
+            C.shear_check = c.shear;
+            if (!c.any_check) C.bearing_check = C.punching_check = 0;
+            C.Tension_Category = Tension_Category_None;
+            C.F_v_Ed = c.F_v_Ed;
+            C.F_t_Ed = 0.0;
+            const std::string text = Verify(C, detail);
+            EXPECT_EQ(Bolt_Verified_Nothing(C), c.nothing);
+            EXPECT_EQ(C.Check_Error_Flags, 0);
+            EXPECT_EQ(Has(text, "Maximale Ausnutzung"), c.shear);
+            // The open result is told at every level, the positive verdict from level 1 on.
+            EXPECT_EQ(Has(text, Not_Determinable_Verdict), c.nothing) << text;
+            EXPECT_EQ(Has(text, Verified), !c.nothing && detail >= 1) << text;
+        }
+}
+
 TEST_F(Bolt_Verification, FailedResistanceKeepsUMaxAtMinusOne) {
     // Category C: slip first (γM3 0 makes it undeterminable), then bearing with U = 0.676.
     Safety_Factors factors = Test_Safety_Factors();

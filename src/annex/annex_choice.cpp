@@ -4,7 +4,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "annex/annex_io.h"
 #include "annex/annex_list.h"
 #include "annex/annex_record.h"
 #include "common/cp437.h"
@@ -40,6 +42,57 @@ int Activate_Germany() {
     return NAD_Prepare_Active_Annex();
 }
 
+// The key line of the annex name in the input file; «name» stands on the next line.
+constexpr const char* Input_Name_Key = "ACTIV_NADNAME";
+// Longest line of the annex-name section read at once: a name and its marks with room to spare.
+constexpr int Name_Line_Size = 256;
+constexpr char Open_Mark = '\xAE';    // «
+constexpr char Close_Mark = '\xAF';   // »
+
+// The next line that holds more than blanks, without its leading and trailing blanks; empty at the
+// end of the file.
+std::string Next_Text_Line(FILE* stream) {
+    char line[Name_Line_Size];
+    while (Read_Next_Line_Bounded(stream, line, sizeof line) > 0) {
+        std::string_view text(line);
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string_view::npos) continue;
+        return std::string(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
+    }
+    return std::string();
+}
+
+// Reads the line after the key: «name» and nothing else. Result: empty when the name was read,
+// else what is wrong with the line (for a message on standard error).
+std::string Read_Name_Line(FILE* stream, std::string& name) {
+    const std::string line = Next_Text_Line(stream);
+    if (line.empty()) return Format_Text("kein Name nach %s", Input_Name_Key);
+    const std::string shown = NAD_Message_Text(line);
+    if (line.front() != Open_Mark) return "Name ohne « »: " + shown;
+    const std::size_t close = line.find(Close_Mark);
+    if (close == std::string::npos) return "Name ohne »: " + shown;
+    if (close + 1 != line.size()) return "Zeichen nach »: " + shown;
+    if (close == 1) return "leerer Name «»";
+    name = line.substr(1, close - 1);
+    return std::string();
+}
+
+// Without the key, a file whose last line is a «name» holds the section with its key word spelt
+// otherwise (the line before the name). Result: what is wrong, or empty for a file without the
+// section (an old or new position, silently "Deutschland").
+std::string Misspelt_Key(FILE* stream) {
+    if (!stream) return std::string();
+    std::rewind(stream);
+    std::string previous, last;
+    for (std::string line; !(line = Next_Text_Line(stream)).empty();) {
+        previous = std::move(last);
+        last = std::move(line);
+    }
+    if (last.empty() || last.front() != Open_Mark) return std::string();
+    if (previous.empty()) return Format_Text("Kennwort %s fehlt", Input_Name_Key);
+    return Format_Text("Kennwort \"%s\" statt %s", NAD_Message_Text(previous).c_str(), Input_Name_Key);
+}
+
 int Count_Used(std::initializer_list<int> ids) {
     int used = 0;
     for (int id : ids) {
@@ -67,7 +120,7 @@ int NAD_Set_Annex_By_Name(const char* name) {
         // A refused file was told where it was refused; a name without a file is told here.
         if (NAD_Find_List_Entry(requested.c_str()) < 0)
             std::fprintf(stderr, "nationaler Anhang \"%s\" nicht gefunden, \"%s\" verwendet\n",
-                         From_Cp437(requested).c_str(), From_Cp437(NAD_Current_Active_Name()).c_str());
+                         NAD_Message_Text(requested).c_str(), NAD_Message_Text(NAD_Current_Active_Name()).c_str());
         return 0;
     }
     if (Missing_Annex_Notice) return Missing_Annex_Notice(requested.c_str(), NAD_Current_Active_Name());
@@ -76,10 +129,16 @@ int NAD_Set_Annex_By_Name(const char* name) {
 }
 
 int NAD_Read_Input_Name(FILE* stream) {
-    char name[Guillemet_Name_Size];
-    if (Find_Key_Line("ACTIV_NADNAME", stream, nullptr) && Read_Guillemet_String(stream, name) > 0)
-        return NAD_Set_Annex_By_Name(name);
-    return Activate_Germany();
+    std::string name;
+    const std::string defect = Find_Key_Line(Input_Name_Key, stream, nullptr) ? Read_Name_Line(stream, name)
+                                                                               : Misspelt_Key(stream);
+    if (defect.empty() && !name.empty()) return NAD_Set_Annex_By_Name(name.c_str());
+    const int result = Activate_Germany();
+    // A damaged section is told as a name that is not found is; a file without one stays silent.
+    if (!defect.empty() && Refresh_Mode)
+        std::fprintf(stderr, "nationaler Anhang unlesbar (%s), \"%s\" verwendet\n", defect.c_str(),
+                     NAD_Message_Text(NAD_Current_Active_Name()).c_str());
+    return result;
 }
 
 void NAD_Write_Input_Name(FILE* stream) {

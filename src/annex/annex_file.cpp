@@ -1,6 +1,8 @@
 #include "annex/annex_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "annex/annex_io.h"
@@ -106,6 +108,19 @@ std::string Read_Or_Refuse(FILE* file, NAD_Record& r) {
     return NAD_Refused_Value();
 }
 
+// The first block key that the file lacks; null when it holds all six.
+const char* First_Missing_Block(FILE* file) {
+    for (const char* key : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"})
+        if (!Find_Key_Line(key, file, nullptr)) return key;
+    return nullptr;
+}
+
+// Why the annex file at the path could not be opened (errno of the attempt).
+std::string Missing_File_Reason(int number, const std::string& path, int error) {
+    if (path.empty()) return number > 0 ? "DRAM nicht gesetzt" : "DATA nicht gesetzt";
+    return error == ENOENT ? "Datei fehlt" : "nicht lesbar";
+}
+
 }  // namespace
 
 const NAD_Refusal& NAD_Last_Refusal() { return last_refusal; }
@@ -114,10 +129,16 @@ int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* r) {
     last_refusal = NAD_Refusal{};
     if (!r) return 0;
     const std::string path = NAD_Annex_File_Path(number, stem);
+    errno = 0;
     const NAD_File file = NAD_Open(path, "r");
-    if (!file) return 0;
+    if (!file) {
+        last_refusal = {path, Missing_File_Reason(number, path, errno), true};
+        return 0;
+    }
     const File_Part before(*r);
-    const std::string reason = Read_Or_Refuse(file.get(), *r);
+    std::string reason = Read_Or_Refuse(file.get(), *r);
+    const char* lacking = reason.empty() && number <= 0 ? First_Missing_Block(file.get()) : nullptr;
+    if (lacking) reason = Format_Text("unvollständig, %s fehlt", lacking);
     if (!reason.empty()) {
         before.Restore(*r);
         last_refusal = {path, reason};

@@ -35,14 +35,18 @@ int NAD_Read_File(FILE* stream, NAD_Record* record);
 // variable is missing or the file does not open, and 0 when the file is refused (the record is left as
 // it was in both cases). A file is refused as a whole when it is no annex file, when a number in it
 // reads as NaN or infinity, or when a partial or reduction factor lies outside its physical range
-// (NAD_Keep_Valid_Factor): an annex is taken whole or not at all.
+// (NAD_Keep_Valid_Factor): an annex is taken whole or not at all. A built-in annex file is shipped
+// with every block, so one that lacks a block was cut short and is refused too.
 int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* record);
 
-// Why the last NAD_Load_Annex_File refused its file: the file, and the value or defect that stood in
-// the way ("EN 1993 γM2 = 0", "Wert nan"); both empty when it refused nothing.
+// Why the last NAD_Load_Annex_File did not take its file: the file (empty when the variable that leads
+// to it is not set), and the value or defect that stood in the way ("EN 1993 γM2 = 0", "Wert nan",
+// "Datei fehlt"); missing is set when there was no file to read at all. Path and reason are empty
+// when the file was taken.
 struct NAD_Refusal {
     std::string path;
     std::string reason;
+    bool missing = false;
 };
 const NAD_Refusal& NAD_Last_Refusal();
 

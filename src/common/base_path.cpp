@@ -1,6 +1,7 @@
 #include "common/base_path.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -292,11 +293,21 @@ bool Read_Whole_Line(FILE* f, std::string& line) {
 
 }  // namespace
 
+Read_Path_State Examine_Read_Path(const char* path) {
+    struct stat info;
+    if (!path) return Path_Missing;
+    if (stat(path, &info) == 0) return S_ISREG(info.st_mode) ? Path_Regular_File : Path_Unreadable;
+    if (errno != ENOENT) return Path_Unreadable;
+    return lstat(path, &info) == 0 ? Path_Unreadable : Path_Missing;
+}
+
 int Read_Position_Info(const char* path) {
     Position_Info = {};
     if (!path) return 1;
+    const Read_Path_State state = Examine_Read_Path(path);
+    if (state != Path_Regular_File) return state == Path_Missing ? 1 : 2;
     FILE* f = std::fopen(path, "r");
-    if (!f) return 1;
+    if (!f) return errno == ENOENT ? 1 : 2;
     std::string line1, line2, line3;
     int result = 1;
     if (!Read_Whole_Line(f, line1)) {
@@ -316,12 +327,19 @@ int Read_Position_Info(const char* path) {
             Copy_Cut(Position_Info.title, sizeof Position_Info.title, line1.substr(colon + 1));
         result = 0;
     }
+    if (std::ferror(f)) {
+        Position_Info = {};
+        result = 2;
+    }
     std::fclose(f);
     return result;
 }
 
+std::string Position_File_Name(const char* id) {
+    return id ? std::string(id, strnlen(id, 4)) + Position_File_Suffix : std::string();
+}
+
 int Read_Position_File(const char* id) {
     if (!id) return 1;
-    const std::string name = std::string(id, strnlen(id, 4)) + Position_File_Suffix;
-    return Read_Position_Info(name.c_str());
+    return Read_Position_Info(Position_File_Name(id).c_str());
 }

@@ -167,10 +167,12 @@ namespace {
 // the process, so that nothing read of it outlives the run.
 void Input_File_Unreadable(File_Handle& file) {
     if (Refresh_Mode) {
-        file.reset();
         // A name beyond the length limit has no joined form: the component id and the suffix tell it.
         const char* name = Get_Base_File_Name(Input_File_Suffix);
-        std::fprintf(stderr, "Lesefehler: %s%s\n", name ? name : Get_Base_Path(), name ? "" : Input_File_Suffix);
+        const bool too_long = !name || errno == ENAMETOOLONG;
+        file.reset();
+        std::fprintf(stderr, "%s: %s%s\n", too_long ? "Pfad zu lang" : "Lesefehler", name ? name : Get_Base_Path(),
+                     name ? "" : Input_File_Suffix);
         std::exit(Exit_Batch_Failed);
     }
     Input_File_Load_Failed = 1;
@@ -188,14 +190,18 @@ void Input_File_Unreadable(File_Handle& file) {
 void Load_Input_File() {
     Input_File_Load_Failed = 0;
     NAD_Reuse_Read_Annex(true);
+    // Only a file that is not there is the empty record of a new position; one that is there but is
+    // no regular file (a link that leads nowhere, a pipe, a device) or does not open (no read
+    // permission, a loop of links) is unreadable, and so is one whose name is too long to be opened.
+    const char* name = Get_Base_File_Name(Input_File_Suffix);
     errno = 0;
-    File_Handle file(Open_Base_File(Input_File_Suffix, "r"));
+    const Read_Path_State state = name ? Examine_Read_Path(name) : Path_Unreadable;
+    File_Handle file(state == Path_Regular_File ? Open_Base_File(Input_File_Suffix, "r") : nullptr);
     if (!file) {
-        // Only a file that is not there is the empty record of a new position; one that is there
-        // but does not open (no read permission, a loop of links) is unreadable, and so is one whose
-        // name is too long to be opened at all.
-        if (errno == ENOENT) Init_Connection_Record(&Connection);
-        else Input_File_Unreadable(file);
+        if (state == Path_Missing || (state == Path_Regular_File && errno == ENOENT))
+            Init_Connection_Record(&Connection);
+        else
+            Input_File_Unreadable(file);
     } else {
         if (Read_Input_File(file.get(), &Connection) > 0) Input_File_Unreadable(file);
         // The annex name stands after the blocks; old files carry a whole annex record instead.

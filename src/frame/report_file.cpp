@@ -1,5 +1,10 @@
 #include "frame/report_file.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -14,6 +19,8 @@
 #include "platform/printlist/print_list_library.h"
 #include "report/headings.h"
 #include "report/paragraph_writer.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -75,6 +82,41 @@ std::string Mark_Version_Line(const char* line, int app) {
     return marked;
 }
 
+// A temporary of this report that a stopped run left beside it: the report's name, "~", the writer's
+// process id and maybe "-" and a number (Open_Replacing_File). Result: the process id, 0 for any other
+// name.
+pid_t Temporary_Owner(const std::string& name, const std::string& report_name) {
+    const std::string prefix = report_name + "~";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    std::from_chars_result read = std::from_chars(first, last, pid);
+    if (read.ec != std::errc{} || pid <= 0) return 0;
+    int attempt = 0;
+    if (read.ptr != last && *read.ptr == '-') read = std::from_chars(read.ptr + 1, last, attempt);
+    return read.ec == std::errc{} && read.ptr == last ? pid : 0;
+}
+
+// Removes the temporaries of the report whose writer no longer runs, so that stopped runs do not
+// leave them behind for good; a temporary of a run that is still writing stays. One that carries
+// this process's id but is not its own stems from an earlier process of the same id.
+void Remove_Stale_Temporaries(const Replacing_File& report) {
+    if (report.temporary.empty()) return;
+    const fs::path target(report.target);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string report_name = target.filename().string();
+    const std::string own = fs::path(report.temporary).filename().string();
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const pid_t pid = Temporary_Owner(name, report_name);
+        if (pid == 0 || name == own || !fs::is_regular_file(entry.symlink_status(ec))) continue;
+        if (pid != getpid() && (kill(pid, 0) == 0 || errno != ESRCH)) continue;
+        fs::remove(entry.path(), ec);
+    }
+}
+
 }  // namespace
 
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
@@ -82,6 +124,7 @@ FILE* Open_Report_File(const char* number, const char* title, int continuation, 
     // A report left open by an earlier run is dropped: its file never takes the old report's place.
     if (open_report.stream) Close_Replacing_File(open_report, false);
     if (!Open_Replacing_File(open_report, Get_Base_File_Name(Report_File_Suffix))) return nullptr;
+    Remove_Stale_Temporaries(open_report);
     FILE* stream = open_report.stream;
     const int app = CurOb_Application_Number();
 

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "annex/annex_record.h"
 #include "common/base_path.h"
@@ -34,6 +36,22 @@ bool Is_Refresh_Argument(const char* text) {
     return Scan_Text(text, "%21s", word) == 1 && std::strcmp(word, "-refresh") == 0;
 }
 
+// The host's program folder must be named and be a folder; otherwise one line says why, and the
+// run ends with 0 before anything is read or written. Result: true when EXEC names a folder.
+bool Program_Folder_Set() {
+    const char* exec = std::getenv("EXEC");
+    std::error_code ec;
+    if (!exec)
+        std::fprintf(stderr, "Umgebungsvariable EXEC nicht gesetzt\n");
+    else if (!*exec)
+        std::fprintf(stderr, "Umgebungsvariable EXEC leer\n");
+    else if (!std::filesystem::is_directory(exec, ec))
+        std::fprintf(stderr, "Umgebungsvariable EXEC nennt keinen Ordner: %s\n", exec);
+    else
+        return true;
+    return false;
+}
+
 int Usage(const char* program) {
     std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
     return 0;
@@ -41,8 +59,14 @@ int Usage(const char* program) {
 
 // Loads the input file (an unreadable one ends the process here with exit code 2), rewrites the
 // report and ends with exit code 1, which the host takes as "done", or 2 when the report could not be
-// written.
-int Run_Batch_Road() {
+// written. A component id too long for the names of its files ends the run before anything is read.
+int Run_Batch_Road(const char* id) {
+    const std::size_t length = std::strlen(id) + std::strlen(Input_File_Suffix);
+    if (length > Base_Path_Limit) {
+        std::fprintf(stderr, "Pfad zu lang (%zu Zeichen, höchstens %zu): %s%s\n", length, Base_Path_Limit, id,
+                     Input_File_Suffix);
+        return Exit_Batch_Failed;
+    }
     Load_Input_File();
     return Compute_And_Report(1) ? Exit_Batch_Failed : Exit_Batch_Done;
 }
@@ -94,14 +118,15 @@ int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window) {
     Format_Into(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", file_id);
     Format_Into(Report_File_Suffix, sizeof Report_File_Suffix, "_%02d.OLI", file_id);
     Format_Into(Position_File_Suffix, sizeof Position_File_Suffix, "_%02d.TXT", file_id);
-    Read_Position_File(argv[1]);
+    if (Read_Position_File(argv[1]) == 2)
+        std::fprintf(stderr, "Positionsdatei nicht lesbar: %s\n", Position_File_Name(argv[1]).c_str());
 
-    if (!std::getenv("EXEC")) return 0;
+    if (!Program_Folder_Set()) return 0;
 
     Init_Host_Bridge();
     Init_RFont();
     Connection.print.remarks = nullptr;
     NAD_Init_Library(6);
 
-    return Refresh_Mode ? Run_Batch_Road() : Run_Window_Road(run_main_window);
+    return Refresh_Mode ? Run_Batch_Road(argv[1]) : Run_Window_Road(run_main_window);
 }

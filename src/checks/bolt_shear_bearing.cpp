@@ -239,7 +239,7 @@ double Reduce_Shear_By_Packing(const Bolt_Connection& C, FILE* out, int level, d
         F_v *= beta_p;
         if (out) {
             OLI_Printf(out, label, Report_Line_Prefix);
-            OLI_Printf(out, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor β╬\\p╬r"_rf, C.t_p, d / 3.0);
+            OLI_Printf(out, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  β╬\\p╬r"_rf, C.t_p, d / 3.0);
             if (level >= 2) OLI_Printf(out, " = 9%sd/(8%sd+3%st╬\\p╬r)"_cp, Times_Dot, Times_Dot, Times_Dot);
             OLI_Printf(out, " = %.3lf  ⇒  F╬\\v,Rd╬r = β╬\\p╬r%s%.2lf = %.2lf kN\n"_rf, beta_p, Times_Dot, before * 0.001,
                        F_v * 0.001);

@@ -39,12 +39,12 @@ double Preload_Cap(const Fastener& F, double gamma_M7) {
     return Compute_Preload_Force(F.f_ub, F.A_s, gamma_M7, nullptr, 0);
 }
 
-// The cap of the tension resistance of a preloaded, slip-resistant bolt, on a line of its own after
+// The cap of the tension resistance of a preloaded, slip-resistant bolt, on lines of its own after
 // the resistance line: F_p,Cd = 0.7 f_ub A_s / γM7, or a given F_p,C / γM7. EN 1993-1-8 defines
 // F_p,Cd but sets no such cap on F_t,Rd: the line says that the program sets it.
 void Print_Preload_Cap(const Fastener& F, double gamma_M7, double P, const char* symbol, FILE* stream) {
-    OLI_Printf(stream, "\n%sBegrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):  "_cp,
-               Report_Line_Prefix);
+    OLI_Printf(stream, "\n%sBegrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):\n%s  "_cp,
+               Report_Line_Prefix, Report_Line_Prefix);
     const bool design = gamma_M7 > 0.1;
     OLI_Printf(stream, "%s ≤ F╬\\p,C%s╬r"_cp, symbol, design ? "d" : "");
     if (F.F_pC_given > Preload_Given) {

@@ -574,8 +574,8 @@ struct Bolt_Run {
                        plates.c_str(), same ? " (gleiche Festigkeiten)" : "");
             if (both && !same)
                 OLI_Printf(stream,
-                           "%sBlech %d maßgebend: kleinerer Widerstand als Blech %d mit f╬\\u%d╬r = %.1lf N/mm², "
-                           "f╬\\y%d╬r = %.1lf N/mm² (V╬\\eff,Rd╬r = %.2lf kN)\n"_cp,
+                           "%sBlech %d maßgebend (Blech %d mit f╬\\u%d╬r = %.1lf N/mm², f╬\\y%d╬r = %.1lf N/mm²:"
+                           " V╬\\eff,Rd╬r = %.2lf kN)\n"_cp,
                            Report_Line_Prefix, governing, other, other, Q.material.f_u, other, Q.material.f_y,
                            (other == 1 ? V_1 : V_2) * 0.001);
             if (detail >= 2)

@@ -164,7 +164,7 @@ const std::string Slip_B_E_Revised_Level_1 =
     "F╬\\v,Ed,ser╬r = 40.0 kN  <  F╬\\s,Rd,ser╬r = 70.62 kN  ⇒  U = 0.566  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "╬_Zugversagen╬r\n"
     "Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 176.26 kN,  k╬\\2╬r = 0.90\n"
-    "Begrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):"
+    "Begrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):\n"
     "  F╬\\t,Rd╬r ≤ F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r = 155.78 kN  ⇒  F╬\\t,Rd╬r = 155.78 kN\n"
     "F╬\\t,Ed╬r = 30.0 kN  <  F╬\\t,Rd╬r = 155.78 kN  ⇒  U = 0.193  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "╬_Durchstanzen╬r\n"

@@ -4,6 +4,7 @@
 
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "common/stream_print.h"
 #include "frame/code_edition.h"
 
 namespace {
@@ -194,10 +195,10 @@ TEST_F(Shear_Bearing, PackingAndLongJointReduceShearOnly) {
     C.L_j = 600.0;
     EXPECT_EQ(Shear(C, 1),
               Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 94.00 kN,  α╬\\v╬r = 0.60\n"
-                    " Futterblech mit t╬\\p╬r = 8.0 mm > d/3 = 6.7 mm:  Abminderungsfaktor β╬\\p╬r = 0.978"
+                    " Futterblech mit t╬\\p╬r = 8.0 mm > d/3 = 6.7 mm:  β╬\\p╬r = 0.978"
                     "  ⇒  F╬\\v,Rd╬r = β╬\\p╬r╬/.╬r94.00 = 91.96 kN\n"
                     " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 0.925  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r91.96 = 85.06 kN\n"_rf));
-    EXPECT_NE(Shear(C, 2).find(" Futterblech mit t╬\\p╬r = 8.0 mm > d/3 = 6.7 mm:  Abminderungsfaktor β╬\\p╬r"
+    EXPECT_NE(Shear(C, 2).find(" Futterblech mit t╬\\p╬r = 8.0 mm > d/3 = 6.7 mm:  β╬\\p╬r"
                                " = 9╬/.╬rd/(8╬/.╬rd+3╬/.╬rt╬\\p╬r) = 0.978  ⇒  F╬\\v,Rd╬r = β╬\\p╬r╬/.╬r94.00 = 91.96 kN\n"_rf),
               std::string::npos);
     const std::string bearing = Bearing(C, 2);
@@ -249,6 +250,43 @@ TEST_F(Shear_Bearing, EdgeBoltUnderBothEditions) {
             const std::string brief = Bearing(C, 1);
             EXPECT_NE(brief.find(" = 120.74 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 120.74 kN\n"_rf), std::string::npos) << brief;
         }
+    }
+}
+
+// The revised rules multiply the bearing resistance of a slot transverse to the force by its own
+// factor k_b beside the material factor k_m, and print each with its symbol. M20 8.8 in S235 plates
+// of 10 mm, e_1 40, p_1 60 mm, d_0 = 22 mm: α_b = min(60/22 - 1/2, 40/22, 3·800/360, 3) = 1.818,
+// k_m = 1.0; short slot k_b = 0.9, long slot k_b = 0.375·1.818 + 0.15 = 0.832;
+// F_b,Rd = k_m·k_b·α_b·360·20·10/1.25 = 104727.3·k_b N.
+TEST_F(Shear_Bearing, SlotTransverseToTheForceUnderEdition1) {
+    Use_Recommended_Rules(1);
+    struct Case {
+        int hole_type;
+        double k_b;
+        const char* k_b_line;
+    };
+    const Case cases[] = {
+        {Hole_Short_Slot_Transverse, 0.9, " kurzes Langloch  ⇒  k╬\\b╬r = 0.9\n"_rf},
+        {Hole_Long_Slot_Transverse, 0.375 * 40.0 / 22.0 + 0.15,
+         " langes Langloch  ⇒  k╬\\b╬r = 0.375╬/.╬rα╬\\b╬r+0.15 = 0.832 ≤ 0.9\n"_rf},
+    };
+    const std::string formula = "F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rk╬\\b╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
+    for (const Case& c : cases) {
+        Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) { f.hole_type = c.hole_type; });
+        const double F_b = 104727.27 * c.k_b;
+        EXPECT_EQ(Bearing(C, 1), Lines(" Lochleibungstragfähigkeit "_cp + formula +
+                                       Format_Text("%.2lf kN,  k╬\\m╬r = 1.00,  k╬\\b╬r = %.2lf,  α╬\\b╬r = 1.82\n"_rf,
+                                                   F_b * 0.001, c.k_b)));
+        EXPECT_NEAR(C.results.F_b_Rd_1, F_b, 0.01);
+        EXPECT_EQ(Bearing(C, 2),
+                  Lines(std::string(" Schraube mit Langloch quer zur Kraftrichtung: Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
+                        " innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.23\n"
+                        " am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.82\n"
+                        "   ⇒  α╬\\b╬r = 1.82  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
+                        " = 6.67  oder  3.0)\n"
+                        " normale Schraube k╬\\m╬r = 1.0\n"_rf) +
+                        c.k_b_line + " Lochleibungstragfähigkeit:  "_cp + formula +
+                        Format_Text("%.2lf kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp, F_b * 0.001)));
     }
 }
 
@@ -396,7 +434,7 @@ TEST_F(Shear_Bearing, Pins) {
     C.packing = 1;
     C.t_p = 15.0;
     EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.5╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 118.75 kN\n"
-                                 " Trennschicht mit t╬\\p╬r = 15.0 mm > d/3 = 10.0 mm:  Abminderungsfaktor β╬\\p╬r = 0.947"
+                                 " Trennschicht mit t╬\\p╬r = 15.0 mm > d/3 = 10.0 mm:  β╬\\p╬r = 0.947"
                                  "  ⇒  F╬\\v,Rd╬r = β╬\\p╬r╬/.╬r118.75 = 112.50 kN\n"_rf));
     factors.gamma_M[Gamma_M0] = 0.0;
     EXPECT_EQ(Bearing(C, 1, 1, 1), Lines(" F╬\\b,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));

@@ -78,7 +78,7 @@ TEST_F(Tension, PreloadCapWithGammaM7) {
     ASSERT_TRUE(C.fastener.preloaded);
     const std::string resistance =
         " Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 176.26 kN,  k╬\\2╬r = 0.90\n"
-        " Begrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):  "_rf;
+        " Begrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):\n   "_rf;
     EXPECT_EQ(Run(C, 1), Lines(resistance + "F╬\\t,Rd╬r ≤ F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r = 155.78 kN"
                                             "  ⇒  F╬\\t,Rd╬r = 155.78 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 0.7 * 1000 * 244.8 / 1.1, 1e-6);

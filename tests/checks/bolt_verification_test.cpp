@@ -473,13 +473,13 @@ TEST_F(Bolt_Verification, BlockTearingNamesTheGoverningPlate) {
          "Blockversagen von Schraubengruppen (Blech 1 und Blech 2): "},
         {2, 0, 0, 559354.6,
          "╬SSchubversagen in Kombination mit Zugversagen von Blech 2\n"
-         "Blech 2 maßgebend: kleinerer Widerstand als Blech 1 mit f╬\\u1╬r = 490.0 N/mm², f╬\\y1╬r = 355.0 N/mm²"
-         " (V╬\\eff,Rd╬r = 801.92 kN)\n"_cp,
+         "Blech 2 maßgebend (Blech 1 mit f╬\\u1╬r = 490.0 N/mm², f╬\\y1╬r = 355.0 N/mm²:"
+         " V╬\\eff,Rd╬r = 801.92 kN)\n"_cp,
          "Blockversagen von Schraubengruppen (Blech 2): "},
         {0, 2, 0, 559354.6,
          "╬SSchubversagen in Kombination mit Zugversagen von Blech 1\n"
-         "Blech 1 maßgebend: kleinerer Widerstand als Blech 2 mit f╬\\u2╬r = 490.0 N/mm², f╬\\y2╬r = 355.0 N/mm²"
-         " (V╬\\eff,Rd╬r = 801.92 kN)\n"_cp,
+         "Blech 1 maßgebend (Blech 2 mit f╬\\u2╬r = 490.0 N/mm², f╬\\y2╬r = 355.0 N/mm²:"
+         " V╬\\eff,Rd╬r = 801.92 kN)\n"_cp,
          "Blockversagen von Schraubengruppen (Blech 1): "},
         {2, 0, 1, 801918.7, "╬SSchubversagen in Kombination mit Zugversagen von Blech 1\n"_cp,
          "Blockversagen von Schraubengruppen (Blech 1): "},

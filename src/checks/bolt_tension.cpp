@@ -39,16 +39,21 @@ double Preload_Cap(const Fastener& F, double gamma_M7) {
     return Compute_Preload_Force(F.f_ub, F.A_s, gamma_M7, nullptr, 0);
 }
 
-void Print_Preload_Cap(const Fastener& F, double gamma_M7, double P, FILE* stream, int level) {
-    OLI_Printf(stream, "F╬\\t,Rd╬r = "_cp);
-    if (F.F_pC_given <= Preload_Given) {
-        Compute_Preload_Force(F.f_ub, F.A_s, gamma_M7, stream, level);
-        return;
-    }
+// The cap of the tension resistance of a preloaded, slip-resistant bolt, on lines of its own after
+// the resistance line: F_p,Cd = 0.7 f_ub A_s / γM7, or a given F_p,C / γM7. EN 1993-1-8 defines
+// F_p,Cd but sets no such cap on F_t,Rd: the line says that the program sets it.
+void Print_Preload_Cap(const Fastener& F, double gamma_M7, double P, const char* symbol, FILE* stream) {
+    OLI_Printf(stream, "\n%sBegrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):\n%s  "_cp,
+               Report_Line_Prefix, Report_Line_Prefix);
     const bool design = gamma_M7 > 0.1;
-    OLI_Printf(stream, "F╬\\p,C%s╬r"_cp, design ? "d" : "");
-    if (design) OLI_Printf(stream, " = F╬\\p,C╬r / γ╬\\M7╬r"_rf);
-    OLI_Printf(stream, " = %.1lf kN", P * 0.001);
+    OLI_Printf(stream, "%s ≤ F╬\\p,C%s╬r"_cp, symbol, design ? "d" : "");
+    if (F.F_pC_given > Preload_Given) {
+        if (design) OLI_Printf(stream, " = F╬\\p,C╬r / γ╬\\M7╬r"_rf);
+    } else {
+        OLI_Printf(stream, " = 0.7%sf╬\\ub╬r%sA╬\\s╬r"_cp, Times_Dot, Times_Dot);
+        if (design) OLI_Printf(stream, " / γ╬\\M7╬r"_rf);
+    }
+    OLI_Printf(stream, " = %.2lf kN  ⇒  %s = %.2lf kN"_rf, P * 0.001, symbol, P * 0.001);
 }
 
 // Bond of a threaded rod or ribbed bar in concrete, EN 1992-1-1 8.4.2 with poor bond conditions.
@@ -218,15 +223,14 @@ double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fractur
     const double F_t = k_2 * f * A / gamma;
 
     const double P = Preload_Cap(F, gamma_M7);
-    if (P > Zero && P < F_t - Zero) {
-        if (stream) Print_Preload_Cap(F, gamma_M7, P, stream, level);
-        return P;
-    }
-    if (!stream) return F_t;
-    OLI_Printf(stream, characteristic ? "F╬\\t,Rk╬r = "_cp : "F╬\\t,Rd╬r = "_cp);
+    const bool capped = P > Zero && P < F_t - Zero;
+    const double result = capped ? P : F_t;
+    if (!stream) return result;
+    const char* symbol = characteristic ? "F╬\\t,Rk╬r"_cp : "F╬\\t,Rd╬r"_cp;
+    OLI_Printf(stream, "%s = ", symbol);
     if (level == 0) {
-        OLI_Printf(stream, "%.2lf kN", F_t * 0.001);
-        return F_t;
+        OLI_Printf(stream, "%.2lf kN", result * 0.001);
+        return result;
     }
     const char* open = characteristic ? "" : "(";
     const char* close = characteristic ? "" : ") / γ╬\\M2╬r"_rf;
@@ -250,7 +254,8 @@ double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fractur
             OLI_Printf(stream, ",  f╬\\ub╬r = %.1lf N/mm²"_cp, f);
         }
     }
-    return F_t;
+    if (capped) Print_Preload_Cap(F, gamma_M7, P, symbol, stream);
+    return result;
 }
 
 int Compute_Tension_Resistance(Bolt_Connection* connection, FILE* stream, int level) {
@@ -355,6 +360,7 @@ int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int l
     // A bolt in a tapped hole punches through plate 1 under its head; plate 2 carries the thread.
     const Plate& P = F.type == Fastener_Bolt && F.tapped_hole ? C.plate_1 : Punched_Plate(C);
     const double t_p = P.t, f_u = P.material.f_u;
+    const char* plate = &P == &C.plate_1 ? "1" : "2";   // the index of t and f_u of the punched plate
     // The countersunk head of the revised rules punches with its hole (EN 1993-1-8 Table 3.4).
     const bool hole_rule = !Edition_2010() && F.countersunk;
     double d_m = (F.d_s + F.d_e) / 2.0, d_0 = 0.0, B_p;
@@ -370,19 +376,23 @@ int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int l
         OLI_Printf(out, "%sDurchstanztragfähigkeit %s%s B╬\\p,Rd╬r"_cp, Report_Line_Prefix,
                    rivet ? "eines Niets" : "einer Schraube", Label_Separator(level));
         if (hole_rule)
-            OLI_Printf(out, " = (0.3%sπ%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u╬r)) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot,
-                       Times_Dot, Times_Dot);
+            OLI_Printf(out, " = (0.3%sπ%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u%s╬r) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot,
+                       Times_Dot, Times_Dot, plate);
         else
-            OLI_Printf(out, " = (0.6%sπ%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot, Times_Dot,
-                       Times_Dot);
+            OLI_Printf(out, " = (0.6%sπ%sd╬\\m╬r%st╬\\p╬r%sf╬\\u%s╬r) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot, Times_Dot,
+                       Times_Dot, plate);
         OLI_Printf(out, " = %.2lf kN", B_p * 0.001);
+        // Level 2 gives the values on a line of their own.
         if (level >= 2) {
+            OLI_Printf(out, "\n%s  ", Report_Line_Prefix);
             if (hole_rule)
-                OLI_Printf(out, ",  d╬\\0╬r = %.1lf mm"_cp, d_0);
+                OLI_Printf(out, "d╬\\0╬r = %.1lf mm,  "_cp, d_0);
             else
-                OLI_Printf(out, ",  d╬\\m╬r = %.1lf mm"_cp, d_m);
+                OLI_Printf(out, "d╬\\m╬r = %.1lf mm,  "_cp, d_m);
+            OLI_Printf(out, "t╬\\p╬r = t╬\\%s╬r = %.1lf mm,  f╬\\u%s╬r = %.1lf N/mm²\n"_cp, plate, t_p, plate, f_u);
+        } else {
+            OLI_Printf(out, ",  t╬\\p╬r = t╬\\%s╬r = %.1lf mm\n"_cp, plate, t_p);
         }
-        OLI_Printf(out, ",  t╬\\p╬r = %.1lf mm\n"_cp, t_p);
     }
     return Store_Resistance(C.results.B_p_Rd, B_p);
 }

@@ -46,10 +46,11 @@ void Print_Strength_Block(FILE* stream, const char* heading, const char* subscri
     Indent_Less();
 }
 
-// "t_k,s = ... mm, t_m,s = ... mm)" of a countersunk head and nut side.
+// "t_k,s = ... mm, t_m,s = ... mm)" of a countersunk head and nut side; without either depth the head
+// side's 0.0 mm, which the input check refuses.
 void Print_Countersunk_Depths(FILE* stream, const Fastener& F) {
-    const bool head = F.t_ks > 0.001;
     const bool nut = F.t_ms > 0.001;
+    const bool head = F.t_ks > 0.001 || !nut;
     if (head) OLI_Printf(stream, "t╬\\k,s╬r = %.1lf mm"_cp, F.t_ks);
     if (head && nut) OLI_Printf(stream, ", ");
     if (nut) OLI_Printf(stream, "t╬\\m,s╬r = %.1lf mm"_cp, F.t_ms);

@@ -86,7 +86,11 @@ const std::string Bolt_Shear =
 const std::string Bolt_Tension =
     " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 141.00 kN,"
     "  k╬\\2╬r = 0.90,  f╬\\ub╬r = 800.0 N/mm²\n"_rf;
+// The bearing formula names k_1 of EN 1993-1-8 Table 3.4 (edition 0), the material factor k_m of
+// the revised rules (edition 1).
 const std::string Bearing_Line_Edition_0 =
+    " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
+const std::string Bearing_Line_Edition_1 =
     " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
 const std::string Normal_k_m = " normale Schraube k╬\\m╬r = 1.0\n"_cp;
 const std::string Edge_Bolt = " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = "_rf;
@@ -94,16 +98,16 @@ const std::string Bolt_Bearing_2010 =
     " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.66  (innen liegende Schraube)\n"
     " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.61  (am Rand liegende Schraube)\n"_rf;
 const std::string Bolt_k_2010 =
-    " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.12  (innen liegende Schraube)\n"
-    " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 2.12"
+    " quer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.12  (innen liegende Schraube)\n"
+    " quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 2.12"
     "  (am Rand liegende Schraube)\n"
-    "   ⇒  k╬\\m╬r = 2.12  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf +
+    "   ⇒  k╬\\1╬r = 2.12  (der kleinste Wert von  k╬\\1,i╬r, k╬\\1,a╬r  oder  2.5)\n"_rf +
     Bearing_Line_Edition_0 + "73.94 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp;
 const std::string Bolt_Bearing_2025_Head =
     " innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.23\n"
     " am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.82\n"_rf;
 const std::string Bolt_Bearing_2025_Tail =
-    Normal_k_m + Bearing_Line_Edition_0 + "104.73 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp + Edge_Bolt +
+    Normal_k_m + Bearing_Line_Edition_1 + "104.73 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp + Edge_Bolt +
     "109.44 kN > F╬\\b,Rd╬r  "_cp + Note_Ok_Mark + "\n";
 
 const std::string Rivet_Shear =
@@ -154,17 +158,17 @@ Blocks Expected(Kind kind, int edition) {
                 edition == 0
                     ? " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.70  (innen liegender Niet)\n"
                       " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.63  (am Rand liegender Niet)\n"
-                      "   ⇒  α╬\\b╬r = 0.63  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 1.03  oder  1.0)\n"
-                      " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.30  (innen liegender Niet)\n"
-                      " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
+                      "   ⇒  α╬\\b╬r = 0.63  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ur╬r/f╬\\u╬r = 1.03  oder  1.0)\n"
+                      " quer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.30  (innen liegender Niet)\n"
+                      " quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
                       " = 2.30  (am Rand liegender Niet)\n"
-                      "   ⇒  k╬\\m╬r = 2.30  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf +
+                      "   ⇒  k╬\\1╬r = 2.30  (der kleinste Wert von  k╬\\1,i╬r, k╬\\1,a╬r  oder  2.5)\n"_rf +
                           Bearing_Line_Edition_0 + "88.32 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp
                     : " innen liegender Niet:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.36\n"
                       " am Rand liegender Niet:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.90\n"
-                      "   ⇒  α╬\\b╬r = 1.90  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 3.08"
+                      "   ⇒  α╬\\b╬r = 1.90  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ur╬r/f╬\\u╬r = 3.08"
                       "  oder  3.0)\n"_rf +
-                          Normal_k_m + Bearing_Line_Edition_0 +
+                          Normal_k_m + Bearing_Line_Edition_1 +
                           "115.20 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp + Edge_Bolt +
                           "112.32 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 112.32 kN\n"_rf,
                 Rivet_Tension};
@@ -184,16 +188,16 @@ Blocks Expected(Kind kind, int edition) {
                     ? " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 2.02  (innen liegende Schraube)\n"
                       " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.76  (am Rand liegende Schraube)\n"
                       "   ⇒  α╬\\b╬r = 0.76  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 1.39  oder  1.0)\n"
-                      " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 7.85  (innen liegende Schraube)\n"
-                      " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
+                      " quer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 7.85  (innen liegende Schraube)\n"
+                      " quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
                       " = 4.66  (am Rand liegende Schraube)\n"
-                      "   ⇒  k╬\\m╬r = 2.50  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf +
+                      "   ⇒  k╬\\1╬r = 2.50  (der kleinste Wert von  k╬\\1,i╬r, k╬\\1,a╬r  oder  2.5)\n"_rf +
                           Bearing_Line_Edition_0 + "218.18 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 20.0 mm,  d = 20.0 mm\n"_cp
                     : " innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 6.32\n"
                       " am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 2.27\n"
                       "   ⇒  α╬\\b╬r = 2.27  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 4.17"
                       "  oder  3.0)\n"_rf +
-                          Normal_k_m + Bearing_Line_Edition_0 +
+                          Normal_k_m + Bearing_Line_Edition_1 +
                           "261.82 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 20.0 mm,  d = 20.0 mm\n"_cp + Edge_Bolt +
                           "449.28 kN > F╬\\b,Rd╬r  "_cp + Note_Ok_Mark + "\n",
                 Anchor_Tension};

@@ -190,6 +190,13 @@ TEST(Print_Fastener_Input, FittedCountersunkAndTwoMillimetreClearance) {
               Head + " Schraube: Festigkeitsklasse 5.6, Schraubengröße M12, 2 mm Lochspiel\n"
                      " Senkschraube (t╬\\k,s╬r = 6.0 mm), normale Schlüsselweite\n"_cp +
                   End);
+    // Without either depth the protocol shows the head side's 0.0 mm, which the input check refuses.
+    Fastener no_depth = countersunk;
+    no_depth.t_ks = 0.0;
+    EXPECT_EQ(Protocol(no_depth, 0, 0),
+              Head + " Schraube: Festigkeitsklasse 5.6, Schraubengröße M12, 2 mm Lochspiel\n"
+                     " Senkschraube (t╬\\k,s╬r = 0.0 mm), normale Schlüsselweite\n"_cp +
+                  End);
 }
 
 // Own strengths of 680 N/mm² do not make a preloadable set: the preload against loosening is shown,

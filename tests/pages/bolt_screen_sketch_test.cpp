@@ -125,7 +125,12 @@ TEST_F(Bolt_Sketch, SlotInTheForceDirectionWidensTheHolesAndIsDimensioned) {
         SCOPED_TRACE(c.hole_type);
         Open_White_Screen(640, 480);
         Host_Trace_To_Memory(true);
-        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) { f.hole_type = c.hole_type; });
+        // A slot 6 mm longer than the bolt (26 mm against d_0 = 22 mm); a slot no longer than d_0 is
+        // refused by the input check.
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) {
+            f.hole_type = c.hole_type;
+            f.hole_enlargement = 6;
+        });
         C.plate_1 = Test_Plate(15);
         C.plate_2 = Test_Plate(20);
         C.e_11 = C.e_12 = 60;

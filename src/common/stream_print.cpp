@@ -2,14 +2,18 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
-// The report's lines are made of a few plain conversions: texts ("%s", "%-13s"), integers ("%d")
-// and values in fixed notation ("%lf", "%.2lf", "%-5.2lf"), and its sketches write thousands of
-// coordinates as " %lf". These are formatted here with std::to_chars, which gives exactly what
-// printf gives in the "C" locale (the program never changes the locale). A format with any other
-// conversion, flag or length goes to the C library's vsnprintf or vfprintf whole, so the text is
-// byte for byte that of printf in every case.
+// The report's lines are made of a few plain conversions: texts and pieces of texts ("%s",
+// "%-13s", "%.*s"), integers ("%d", the flags' "0x%x") and values in fixed notation ("%lf",
+// "%.2lf", "%-5.2lf"), and its sketches write thousands of coordinates as " %lf". These are
+// formatted here with std::to_chars, which gives exactly what printf gives in the "C" locale (the
+// program never changes the locale). A format with any other conversion, flag or length goes to
+// the C library's vsnprintf or vfprintf whole, so the text is byte for byte that of printf in
+// every case.
 
 namespace {
 
@@ -39,8 +43,39 @@ constexpr int Largest_Plain_Precision = 40;
 // Room for a value in fixed notation: sign, 309 digits of DBL_MAX, point and the decimals.
 constexpr std::size_t Fixed_Text_Size = 1 + 309 + 1 + Largest_Plain_Precision;
 
-// The value as "%.<precision>f" writes it, in the buffer.
+// The value as "%.<precision>f" writes it, in the buffer. For the values of a drawing or a report
+// the value times 10^precision is taken in double: the product correctly rounded, which keeps the
+// order, so it lies on the same side of every half as the exact product, or on the half itself.
+// Off a half it rounds as the exact product does, and the text is that of the rounded integer with
+// the point set in. On a half (an exact half rounds to the even digit), for large values, long
+// precisions and values that are not finite, std::to_chars takes the value: exact as well, but on
+// B001's 9 000 coordinates its tables cost some 20 page faults and 1.5 ms more.
 std::string_view Fixed_Notation(char (&buffer)[Fixed_Text_Size], double v, int precision) {
+    constexpr std::uint64_t Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (precision < static_cast<int>(std::size(Scales))) {
+        const std::uint64_t scale = Scales[precision];
+        const double scaled = std::fabs(v) * static_cast<double>(scale);
+        if (scaled < 0x1p52) {   // false for infinities and NaN as well
+            const double below = std::floor(scaled);
+            const double above_half = scaled - below - 0.5;   // exact: scaled is below 2^52
+            if (above_half != 0) {
+                const auto units = static_cast<std::uint64_t>(below) + (above_half > 0 ? 1 : 0);
+                char* p = buffer;
+                if (std::signbit(v)) *p++ = '-';
+                p = std::to_chars(p, buffer + sizeof buffer, units / scale).ptr;
+                if (precision > 0) {
+                    *p++ = '.';
+                    char decimals[20];
+                    const char* end = std::to_chars(decimals, decimals + sizeof decimals, units % scale).ptr;
+                    const std::size_t n = static_cast<std::size_t>(end - decimals);
+                    std::memset(p, '0', precision - n);
+                    std::memcpy(p + precision - n, decimals, n);
+                    p += precision;
+                }
+                return {buffer, static_cast<std::size_t>(p - buffer)};
+            }
+        }
+    }
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, precision);
     return {buffer, static_cast<std::size_t>(r.ptr - buffer)};
 }
@@ -50,12 +85,14 @@ struct Arguments {
     va_list list;
 };
 
-// A conversion of the plain kind: an optional '-' flag, a width, and a precision for "s" and "f";
-// the letter 's', 'd' or 'f' ("lf" reads as 'f').
+// A conversion of the plain kind: an optional '-' flag, a width, and a precision (a number or '*'
+// for one taken from the arguments) for "s" and "f"; the letter 's', 'd', 'x' or 'f' ("lf" reads
+// as 'f').
 struct Plain_Conversion {
     bool left = false;
     int width = 0;
     int precision = -1;   // none
+    bool precision_argument = false;
     char letter = 0;
 };
 
@@ -79,26 +116,36 @@ bool Read_Plain_Conversion(const char*& f, Plain_Conversion& c) {
     if (*f == '.') {
         ++f;
         c.precision = 0;
-        if (!Read_Count(f, c.precision, Largest_Plain_Precision)) return false;
+        c.precision_argument = *f == '*';
+        if (c.precision_argument) ++f;
+        else if (!Read_Count(f, c.precision, Largest_Plain_Precision)) return false;
     }
     const bool long_float = f[0] == 'l' && f[1] == 'f';
     if (long_float) ++f;
     c.letter = *f++;
     if (c.letter == 'f') return true;
-    return !long_float && (c.letter == 's' || (c.letter == 'd' && c.precision < 0));
+    const bool precise = c.precision >= 0;
+    return !long_float && (c.letter == 's' || ((c.letter == 'd' || c.letter == 'x') && !precise));
 }
 
 // One plain conversion of the next argument; false when the C library must format it (a null text,
-// which printf writes as "(null)") or when the line grows too long.
-bool Append_Plain(Plain_Text& out, const Plain_Conversion& c, Arguments& args) {
+// which printf writes as "(null)"; a precision beyond the largest) or when the line grows too long.
+bool Append_Plain(Plain_Text& out, Plain_Conversion c, Arguments& args) {
+    if (c.precision_argument) {
+        const int p = va_arg(args.list, int);
+        if (c.letter == 'f' && p > Largest_Plain_Precision) return false;
+        c.precision = p < 0 ? -1 : p;   // a negative precision counts as none
+    }
     char number[Fixed_Text_Size];
     std::string_view body;
     if (c.letter == 's') {
         const char* text = va_arg(args.list, const char*);
         if (!text) return false;
         body = {text, c.precision < 0 ? std::strlen(text) : strnlen(text, static_cast<std::size_t>(c.precision))};
-    } else if (c.letter == 'd') {
-        const std::to_chars_result r = std::to_chars(number, number + sizeof number, va_arg(args.list, int));
+    } else if (c.letter == 'd' || c.letter == 'x') {
+        const std::to_chars_result r =
+            c.letter == 'd' ? std::to_chars(number, number + sizeof number, va_arg(args.list, int))
+                            : std::to_chars(number, number + sizeof number, va_arg(args.list, unsigned), 16);
         body = {number, static_cast<std::size_t>(r.ptr - number)};
     } else {
         body = Fixed_Notation(number, va_arg(args.list, double), c.precision < 0 ? 6 : c.precision);

@@ -131,6 +131,26 @@ TEST(PrintToStream, FixedNotationRoundsExactHalvesAndCarriesAsPrintf) {
     Expect_Neighbours_Like_Printf(values, 'f', 19);
 }
 
+TEST(PrintToStream, FixedNotationOfDecimalHalvesIsThatOfPrintf) {
+    // A decimal half in the place after the last digit, (k + 1/2) / 10^p, is held by no double:
+    // the doubles nearest to it lie a hair below or above it, closer than the rounding error of
+    // the value times 10^p, and each must round to the side it lies on. Whole parts from 0 to
+    // beyond 10^9, every precision the report writes and a few beyond.
+    std::mt19937_64 random(20261212);
+    for (int p = 0; p <= 9; ++p)
+        for (int k = 0; k < 400; ++k) {
+            const double whole = static_cast<double>(random() % (k < 200 ? 1000 : 4000000000ULL));
+            const double last = std::pow(10.0, -p);
+            double v = whole + (static_cast<double>(random() % 1000000) + 0.5) * last;
+            for (int step = 0; step < 3; ++step) v = std::nextafter(v, 0.0);
+            const std::string format = "%." + std::to_string(p) + "lf";
+            for (int step = 0; step < 7; ++step, v = std::nextafter(v, HUGE_VAL)) {
+                Expect_Like_Printf(format.c_str(), v);
+                Expect_Like_Printf(format.c_str(), -v);
+            }
+        }
+}
+
 TEST(PrintToStream, GeneralNotationChoosesItsFormAsPrintf) {
     // Around every power of ten from 10^-6 to 10^16, and where rounding to the significant digits
     // carries up to the next power (9.9999996 to six digits is 10.0000): the form (fixed or

@@ -92,29 +92,22 @@ void Pin_Position_2010(Connection_Record& R) {
     R.Code_Edition = Code_Edition_2010;
 }
 
-// Plug weld of 22 mm in a 10 mm plate, and a slot weld of 40 × 100 mm, each under shear.
-void Plug_Weld_Position(Connection_Record& R) {
+// A slot or plug weld of the hole d × l and thickness a in a 10 mm plate under the shears: a plug
+// weld of 22 mm under 20 kN, and a slot weld of 40 × 100 mm under 40 and 10 kN.
+void Shear_Weld(Connection_Record& R, int type, double d, double l, double a, double V_par, double V_perp) {
     Example_Positions[2].setup(R);
     Weld_Connection& W = R.welded;
-    W.weld.type = Weld_Plug;
-    W.weld.d = W.weld.l = 22.0;
-    W.weld.a = 10.0;
+    W.weld.type = type;
+    W.weld.d = d;
+    W.weld.l = l;
+    W.weld.a = a;
     W.plate1.t = 10.0;
     W.N_Ed = 0.0;
-    W.V_par_Ed = 20000.0;
+    W.V_par_Ed = V_par;
+    W.V_perp_Ed = V_perp;
 }
-void Slot_Weld_Position(Connection_Record& R) {
-    Example_Positions[2].setup(R);
-    Weld_Connection& W = R.welded;
-    W.weld.type = Weld_Slot;
-    W.weld.d = 40.0;
-    W.weld.l = 100.0;
-    W.weld.a = 5.0;
-    W.plate1.t = 10.0;
-    W.N_Ed = 0.0;
-    W.V_par_Ed = 40000.0;
-    W.V_perp_Ed = 10000.0;
-}
+void Plug_Weld_Position(Connection_Record& R) { Shear_Weld(R, Weld_Plug, 22.0, 22.0, 10.0, 20000.0, 0.0); }
+void Slot_Weld_Position(Connection_Record& R) { Shear_Weld(R, Weld_Slot, 40.0, 100.0, 5.0, 40000.0, 10000.0); }
 
 // An inner row of four bolts next to the beam flange of an end plate (design handbook model), and
 // a group of three rows of two bolts.

@@ -114,6 +114,12 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
                                   "%sDicke des T-Stummelstegs t_w = %.1lf mm < %.1lf mm", T.t_w);
         }
     }
+    // A backing plate that is switched on enters mode 1 and the clamping length with its thickness.
+    if (!four_now && T.location == T_Stub_Column_Flange && T.backing_plate && T.t_bp < Min_Length) {
+        error = 1;
+        out.missing_thickness("%s%sDicke des Verstärkungsblechs t╬\\bp╬r = %.1lf mm < %.1lf mm  %s\n"_cp,
+                              "%sDicke des Verstärkungsblechs t_bp = %.1lf mm < %.1lf mm"_cp, T.t_bp);
+    }
     if (T.flange.t < Min_Thickness) {
         error = 1;
         out.flange_dimensions();

@@ -432,6 +432,22 @@ TEST_F(TStubTensionVerify, DissertationModelNeedsTheStiffenerAndTheWeb) {
     EXPECT_NEAR(T.F_T_Rd, 344676.2667, 0.001);
 }
 
+// A backing plate switched on without its thickness is refused as well, with a message naming it.
+TEST_F(TStubTensionVerify, BackingPlateNeedsItsThickness) {
+    T_Stub_Tension T = Given_Column_Flange(40.0, &factors);
+    T.backing_plate = 1;
+    T.t_bp = 0.0;
+    const std::string report = Tension_Report(T, 1);
+    EXPECT_NE(report.find(" Äquivalenter T-Stummel (Zug): Dicke des Verstärkungsblechs t╬\\bp╬r = 0.0 mm < 0.1 mm  "_cp +
+                          Not_Ok_Mark + "\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(T.U_max, -1.0);
+    T.t_bp = 10.0;
+    Tension_Report(T, 1);
+    EXPECT_EQ(T.Check_Error_Flags, 0);
+}
+
 // A group of bolt rows is verified as a group; the report says under its resistance that each row
 // is to be verified alone as its own T-stub (EN 1993-1-8 6.2.7.2(6)). A row considered individually
 // has no such note.

@@ -76,6 +76,7 @@ struct Bolt_Results {
     double V_Rd_cp;          // anchors: pry-out
     double N_Rd_c;           // anchors: concrete cone
     int verifications;       // lines that set a design force against its resistance (a U formed)
+    int F_t_Rd_by_concrete;  // anchors: 1 when bond (threaded rods) or pull-out (anchor plates) limits F_t,Rd
 };
 
 struct Bolt_Connection {

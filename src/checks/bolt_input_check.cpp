@@ -138,8 +138,8 @@ void Check_Depths(Bolt_Connection& C, Findings& R) {
     if (!F.tapped_hole) return;
     if (t_2 > Zero && F.l_e > t_2 + Zero) {
         if (F.type == Fastener_Anchor_Bolt)
-            R.Error("%sAnkerschraube: Verankerungstiefe Δe > t╬\\f╬r %s\n"_rf,
-                    "Ankerschraube: Verankerungstiefe Δe > tf !!"_rf);
+            R.Error("%sAnkerschraube: Verankerungstiefe h╬\\ef╬r > t╬\\f╬r %s\n"_cp,
+                    "Ankerschraube: Verankerungstiefe hef > tf !!"_cp);
         else
             R.Error("%sSchraube im Bohrloch mit Gewinde: Δe > t╬\\2╬r %s\n"_rf,
                     "Schraube im Bohrloch mit Gewinde: Δe > t2 !!"_rf);

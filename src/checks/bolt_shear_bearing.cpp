@@ -153,7 +153,9 @@ double Pin_Shear(const Bolt_Connection& C, FILE* out, int level, double gamma_M2
 }
 
 // Steel failure of an anchor with anchor plate or headed stud (EN 1992-4 7.2.2.3), without or with
-// lever arm. Result: V_Rd,s, or 0 when V_Rk,s is not positive; Not_Determinable without strengths.
+// lever arm. V_Rd,s takes the partial factor of steel in shear; the tension N_Ed that reduces the
+// bending resistance is set against N_Rd,s = A_s·f_uk/γ_Ms with the factor of steel in tension
+// (Table 4.1). Result: V_Rd,s, or 0 when V_Rk,s is not positive; Not_Determinable without strengths.
 double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int level) {
     const Fastener& F = C.fastener;
     const double d = F.d, f_ub = F.f_ub, f_yb = F.f_yb;
@@ -170,7 +172,7 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
                    Report_Line_Prefix);
 
     double V_Rk, V_0 = 0.0, c = 1.0, k_6 = 0.0, l_a = 0.0, M_Rk = 0.0, M_0 = 0.0, W_pl = 0.0, N_Rk = 0.0, N_Rd = 0.0,
-                 N_Ed = 0.0;
+                 N_Ed = 0.0, gamma_Ms_N = 0.0;
     if (!lever_arm) {
         constexpr double k_7 = 1.0;
         k_6 = f_ub < 500.0 + Zero ? 0.6 : 0.5;
@@ -179,8 +181,9 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
         V_Rk = k_7 * V_0;
     } else {
         l_a = C.plate_1.t / 2.0 + t_m + (f_c >= 30.0 - Zero ? d / 2.0 : 0.0);
-        N_Rk = 0.9 * f_ub * F.A_s;
-        N_Rd = N_Rk / gamma_Ms;
+        N_Rk = F.A_s * f_ub;
+        gamma_Ms_N = Anchor_Gamma_Ms_Tension(f_ub, f_yb);
+        N_Rd = N_Rk / gamma_Ms_N;
         N_Ed = std::max(C.F_t_Ed, 0.0);
         W_pl = d * d * d / 6.0;
         M_0 = 0.9 * W_pl * f_yb;
@@ -210,10 +213,12 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
                            Times_Dot, M_Rk * 1e-6);
                 OLI_Printf(out, ",  M╬\\Rks╬/0╬r = 0.9%sW╬\\pl╬r%sf╬\\yk╬r = %.2lf kNm"_cp, Times_Dot, Times_Dot, M_0 * 1e-6);
                 OLI_Printf(out, ",  W╬\\pl╬r = d³/6 = %.2lf cm³,  f╬\\yk╬r = %.1lf N/mm²"_rf, W_pl * 0.001, f_yb);
-                OLI_Printf(out, "\n%s    N╬\\Rk,s╬r = 0.9%sf╬\\uk╬r%sA╬\\s╬r = %.2lf kN"_cp, Report_Line_Prefix, Times_Dot,
-                           Times_Dot, N_Rk * 0.001);
-                OLI_Printf(out, "\n%s    N╬\\Ed╬r = %.1lf kN,  N╬\\Rd,s╬r = %.2lf kN\n"_cp, Report_Line_Prefix, N_Ed * 0.001,
-                           N_Rd * 0.001);
+                OLI_Printf(out, "\n%s    N╬\\Rk,s╬r = A╬\\s╬r%sf╬\\uk╬r = %.2lf kN"_cp, Report_Line_Prefix, Times_Dot,
+                           N_Rk * 0.001);
+                OLI_Printf(out, "\n%s    N╬\\Ed╬r = %.1lf kN,  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms,N╬r = %.2lf kN,  γ╬\\Ms,N╬r = "_rf,
+                           Report_Line_Prefix, N_Ed * 0.001, N_Rd * 0.001);
+                Print_Anchor_Gamma_Ms_Tension(out, gamma_Ms_N);
+                OLI_Printf(out, "\n");
             } else {
                 OLI_Printf(out, ",  M╬\\Rk,s╬r = %.2lf kNm"_cp, M_Rk * 1e-6);
             }

@@ -74,12 +74,12 @@ double Anchor_Bond_Resistance(const Bolt_Connection& C, FILE* out, int level) {
     const double f_bd = 2.25 * eta_1 * eta_2 * f_ctd;
     const double F_bd = F.d > 0.0 ? F.l_e * F.A_s * f_bd * 4.0 / F.d : 0.0;
     if (out) {
-        OLI_Printf(out, "%sVerbundtragfähigkeit einer Ankerschraube%s F╬\\bd╬r = Δe%sAs%sf╬\\bd╬r%s4/d = %.2lf kN"_rf,
+        OLI_Printf(out, "%sVerbundtragfähigkeit einer Ankerschraube%s F╬\\bd╬r = h╬\\ef╬r%sA╬\\s╬r%sf╬\\bd╬r%s4/d = %.2lf kN"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, F_bd * 0.001);
         if (level == 1) {
             OLI_Printf(out, ",  f╬\\bd╬r = %.2lf N/mm²"_cp, f_bd);
         } else {
-            OLI_Printf(out, ",  Δe = %.1lf mm"_rf, F.l_e);
+            OLI_Printf(out, ",  h╬\\ef╬r = %.1lf mm"_cp, F.l_e);
             OLI_Printf(out, "\n  %sVerbundfestigkeit f╬\\bd╬r = 2.25%sη╬\\1╬r%sη╬\\2╬r%sf╬\\ctd╬r = %.2lf N/mm²"_rf,
                        Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, f_bd);
             OLI_Printf(out, ", η╬\\1╬r = %.1lf (mäßiger Verbund), η╬\\2╬r = %.1lf,  f╬\\ctd╬r = %.2lf N/mm²"_rf, eta_1,
@@ -103,22 +103,24 @@ double Limit_By_Concrete(FILE* out, const char* symbol, double F_t, double R) {
     return F_t;
 }
 
-// Steel failure of an anchor with anchor plate or headed stud, EN 1992-4 7.2.1.3. Result: N_Rd,s,
-// or Not_Determinable without strengths.
+// Steel failure of an anchor with anchor plate or headed stud, EN 1992-4 7.2.1.3: N_Rk,s = A_s·f_uk
+// with the partial factor of steel in tension, γ_Ms = 1.2·f_uk/f_yk ≥ 1.4 (Table 4.1). Result:
+// N_Rd,s, or Not_Determinable without strengths.
 double Anchor_Steel_Tension(const Fastener& F, FILE* out, int level) {
-    const double gamma_Ms = Anchor_Gamma_Ms(F.f_ub, F.f_yb);
+    const double gamma_Ms = Anchor_Gamma_Ms_Tension(F.f_ub, F.f_yb);
     if (gamma_Ms <= 0.0) {
         Print_Not_Determinable(out, "N╬\\Rd,s╬r"_cp);
         return Not_Determinable;
     }
-    const double N_Rk = 0.9 * F.f_ub * F.A_s;
+    const double N_Rk = F.A_s * F.f_ub;
     const double N_Rd = N_Rk / gamma_Ms;
     if (out) {
-        OLI_Printf(out, "%sWiderstand gegen Stahlbruch%s N╬\\Rk,s╬r = 0.9%sf╬\\uk╬r%sA╬\\s╬r = %.2lf kN"_cp,
-                   Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, N_Rk * 0.001);
+        OLI_Printf(out, "%sWiderstand gegen Stahlbruch%s N╬\\Rk,s╬r = A╬\\s╬r%sf╬\\uk╬r = %.2lf kN"_cp, Report_Line_Prefix,
+                   Label_Separator(level), Times_Dot, N_Rk * 0.001);
         if (level >= 2) OLI_Printf(out, ",  f╬\\uk╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²"_cp, F.f_ub, F.A_s);
-        OLI_Printf(out, "\n%s  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = %.2lf kN,  "_rf, Report_Line_Prefix, N_Rd * 0.001);
-        Print_Anchor_Gamma_Ms(out, F.f_ub, F.f_yb, gamma_Ms);
+        OLI_Printf(out, "\n%s  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = %.2lf kN,  γ╬\\Ms╬r = "_rf, Report_Line_Prefix,
+                   N_Rd * 0.001);
+        Print_Anchor_Gamma_Ms_Tension(out, gamma_Ms);
         OLI_Printf(out, "\n");
     }
     return N_Rd;
@@ -283,7 +285,9 @@ int Compute_Tension_Resistance(Bolt_Connection* connection, FILE* stream, int le
         }
         if (anchor && F_t > Negative_Resistance) {
             const double F_bd = Anchor_Bond_Resistance(C, out, level);
+            const double F_steel = F_t;
             F_t = F_bd == Not_Determinable ? Not_Determinable : Limit_By_Concrete(out, "F╬\\bd╬r"_cp, F_t, F_bd);
+            C.results.F_t_Rd_by_concrete = F_t < F_steel;
         }
         return Store_Resistance(C.results.F_t_Rd, F_t);
     }
@@ -297,7 +301,10 @@ int Compute_Tension_Resistance(Bolt_Connection* connection, FILE* stream, int le
     if (F.anchorage != Anchorage_Anchor_Plate) return Store_Resistance(C.results.F_t_Rd, C.results.F_t_Rd);
     const double N_Rd_p = Anchor_Pull_Out(C, stream, out, level);
     if (N_Rd_p == Not_Determinable) return Store_Resistance(C.results.F_t_Rd, Not_Determinable);
-    return Store_Resistance(C.results.F_t_Rd, Limit_By_Concrete(out, "N╬\\Rd,p╬r"_cp, C.results.F_t_Rd, N_Rd_p));
+    const double F_steel = C.results.F_t_Rd;
+    const int result = Store_Resistance(C.results.F_t_Rd, Limit_By_Concrete(out, "N╬\\Rd,p╬r"_cp, F_steel, N_Rd_p));
+    C.results.F_t_Rd_by_concrete = C.results.F_t_Rd < F_steel;
+    return result;
 }
 
 double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FILE* stream, int level) {

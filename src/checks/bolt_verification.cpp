@@ -315,7 +315,8 @@ struct Bolt_Run {
         return N;
     }
 
-    // Pry-out of anchor bolts (EN 1992-4 7.2.2.4): V_Rk,cp = k_8 N_Rk,c with k_8 = 1.0.
+    // Pry-out of anchor bolts (EN 1992-4 7.2.2.4): V_Rk,cp = k_8 N_Rk,c with k_8 = 1.0, the smallest
+    // value, which holds without a product specification of the anchor.
     void Pry_Out() {
         const double N_Rk = Pry_Out_N_Rk();
         if (N_Rk <= Zero) return;
@@ -331,7 +332,7 @@ struct Bolt_Run {
         } else if (stream) {
             OLI_Printf(stream, "%sWiderstand gegen Betonausbruch%s V╬\\Rk,cp╬r = k╬\\8╬r%sN╬\\Rk,c╬r = %.2lf kN"_cp,
                        Report_Line_Prefix, Label_Separator(detail), Times_Dot, V_Rk * 0.001);
-            OLI_Printf(stream, ",  k╬\\8╬r = %.1lf"_cp, k_8);
+            OLI_Printf(stream, ",  k╬\\8╬r = %.1lf (Mindestwert ohne ETA)"_cp, k_8);
             if (detail == 1) {
                 OLI_Printf(stream, ",  N╬\\Rk,c╬r = %.2lf kN\n"_cp, N_Rk * 0.001);
             } else {
@@ -475,8 +476,13 @@ struct Bolt_Run {
         const bool plate_anchor = anchor && F().anchorage != Anchorage_Threaded_Rod;
         const double beta_V = C.F_v_Ed / planes() / F_v, beta_N = C.F_t_Ed / F_t;
         const char* shear = two_planes() ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp;
-        const std::string label = std::string(plate_anchor ? "Kombination von Querlast mit Zug" : "Kombination von Abscheren und Zug") +
-                                  (anchor ? " (Stahlbruch)" : "");
+        // An anchor's F_t,Rd may come from bond or pull-out instead of steel: the label says which.
+        const char* failure = !anchor                               ? ""
+                              : !C.results.F_t_Rd_by_concrete       ? " (Stahlbruch)"
+                              : plate_anchor                        ? " (Zugtragfähigkeit aus Herausziehen)"_cp
+                                                                    : " (Zugtragfähigkeit aus Verbund)"_cp;
+        const std::string label =
+            std::string(plate_anchor ? "Kombination von Querlast mit Zug" : "Kombination von Abscheren und Zug") + failure;
         if (plate_anchor && C.packing && C.t_p > 0.5 * F().d + Zero) {
             Report_Block_Indent nest(Open(label.c_str(), true));
             if (stream)

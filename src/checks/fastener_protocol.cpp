@@ -147,7 +147,7 @@ void Print_Size_Part(FILE* stream, const Fastener& F) {
         OLI_Printf(stream, ", 2 mm Lochspiel");
     } else if (F.tapped_hole) {
         if (F.type == Fastener_Anchor_Bolt) {
-            OLI_Printf(stream, ", Einbindetiefe Δe = %.1lf mm"_rf, F.l_e);
+            OLI_Printf(stream, ", Einbindetiefe h╬\\ef╬r = %.1lf mm"_cp, F.l_e);
         } else {
             OLI_Printf(stream, ", Bohrloch mit Gewinde");
             if (F.l_e > 0.001) OLI_Printf(stream, " (Δe = %.1lf mm)"_rf, F.l_e);

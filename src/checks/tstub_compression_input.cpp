@@ -109,7 +109,9 @@ void Print_T_Stub_Compression_Input(const T_Stub_Compression* tstub, FILE* strea
     Indent_More();
     OLI_Printf(stream, "%sAnschlussbeiwert β╬\\j╬r = %.4lf\n"_rf, Report_Line_Prefix, T.beta_j);
     if (T.spread_ratio < T_Stub_Given_Ratio_Min)
-        OLI_Printf(stream, "%sLastausbreitungsfaktor n. EC 2-1-1\n", Report_Line_Prefix);
+        OLI_Printf(stream,
+                   "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r mit A╬\\c1╬r = (b╬\\eff╬r+t╬\\p╬r)%s(l╬\\eff╬r+t╬\\p╬r), iterativ (Ausbreitung um t╬\\p╬r/2 je Seite)\n"_cp,
+                   Report_Line_Prefix, Times_Dot);
     else
         OLI_Printf(stream, "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf\n"_cp, Report_Line_Prefix,
                    T.spread_ratio);

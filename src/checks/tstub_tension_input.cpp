@@ -25,6 +25,11 @@ struct Input_Messages {
         if (show) PrintMessage("%sFehler in den Abmessungen des T-Stummelflanschs", box_prefix);
         if (stream) OLI_Printf(stream, "%s%sFehler in den Abmessungen des T-Stummelflanschs\n", Report_Line_Prefix, line_prefix);
     }
+    // A thickness that the check needs and that is not entered; the texts name the part.
+    void missing_thickness(const char* line, const char* box, double t) const {
+        if (show) PrintMessage(box, box_prefix, t, Min_Length);
+        if (stream) OLI_Printf(stream, line, Report_Line_Prefix, line_prefix, t, Min_Length, Mark_Not_Ok());
+    }
 };
 
 // Bolts in the extension: 2e + d_p (two bolts per row) or 2(e + w) + d_p (four) at most l_f.
@@ -96,6 +101,24 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
             error = 1;
             out.flange_dimensions();
         }
+        // The tension capacity of the beam flange takes the section of the tension stiffener and,
+        // beside the beam flange, of the T-stub web.
+        if (T.web.t < Min_Length) {
+            error = 1;
+            out.missing_thickness("%s%sDicke der Zugsteife t╬\\st╬r = %.1lf mm < %.1lf mm  %s\n"_cp,
+                                  "%sDicke der Zugsteife t_st = %.1lf mm < %.1lf mm", T.web.t);
+        }
+        if (!extension && T.row_next_to_stiffener && T.t_w < Min_Length) {
+            error = 1;
+            out.missing_thickness("%s%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm < %.1lf mm  %s\n"_cp,
+                                  "%sDicke des T-Stummelstegs t_w = %.1lf mm < %.1lf mm", T.t_w);
+        }
+    }
+    // A backing plate that is switched on enters mode 1 and the clamping length with its thickness.
+    if (!four_now && T.location == T_Stub_Column_Flange && T.backing_plate && T.t_bp < Min_Length) {
+        error = 1;
+        out.missing_thickness("%s%sDicke des Verstärkungsblechs t╬\\bp╬r = %.1lf mm < %.1lf mm  %s\n"_cp,
+                              "%sDicke des Verstärkungsblechs t_bp = %.1lf mm < %.1lf mm"_cp, T.t_bp);
     }
     if (T.flange.t < Min_Thickness) {
         error = 1;

@@ -24,7 +24,8 @@
 // Injection bolt M20 10.9, shank: F_v,Rd = 0.6·1000·314.16/1.25 = 150796 N; bearing as the bolt.
 // Anchor M20 5.6 with anchor plate (d_h 60, t_h 15, ℓ_e 150) through 20 mm S235 into C25/30,
 //   e_1 = e_2 = 50, p_1 = p_2 = 150: V⁰_Rk,s = 0.6·244.8·500 = 73440 N, γ_Ms = 500/300 = 1.667,
-//   V_Rd,s = 44064 N. N_Rk,s = 0.9·500·244.8 = 110160 N, N_Rd,s = 66096 N; A_h = π/4·(60² - 20²)
+//   V_Rd,s = 44064 N. N_Rk,s = 244.8·500 = 122400 N, in tension γ_Ms = 1.2·500/300 = 2.0,
+//   N_Rd,s = 61200 N; A_h = π/4·(60² - 20²)
 //   = 2513.27 mm², N_Rk,p = 7.5·2513.27·25 = 471239 N, N_Rd,p = 314159 N. Edition 0: α_d,a = 50/66
 //   = 0.758, k = 2.5, F_b,Rd = 2.5·0.758·360·20·20/1.25 = 218182 N; edition 1: α_b = 50/22 = 2.273,
 //   F_b,Rd = 261818 N, N_u,Rd = 2·39·20·360/1.25 = 449280 N.
@@ -131,15 +132,14 @@ const std::string Anchor_Shear =
     " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 44.06 kN,  "_rf +
     Gamma_Ms_Text + " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 44.06 kN\n"_cp;
 const std::string Anchor_Tension =
-    " Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = 0.9╬/.╬rf╬\\uk╬r╬/.╬rA╬\\s╬r = 110.16 kN,  f╬\\uk╬r = 500.0 N/mm²,"
+    " Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 122.40 kN,  f╬\\uk╬r = 500.0 N/mm²,"
     "  A╬\\s╬r = 244.8 mm²\n"
-    "   N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = 66.10 kN,  "_rf +
-    Gamma_Ms_Text +
-    " Zugtragfähigkeit einer Ankerschraube F╬\\t,Rd╬r = 66.10 kN\n"
+    "   N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = 61.20 kN,  γ╬\\Ms╬r = max(1.2╬/.╬rf╬\\uk╬r/f╬\\yk╬r,1.4) = 2.00\n"
+    " Zugtragfähigkeit einer Ankerschraube F╬\\t,Rd╬r = 61.20 kN\n"
     " Widerstand gegen Herausziehen:  N╬\\Rk,p╬r = k╬\\2╬r╬/.╬rA╬\\h╬r╬/.╬rf╬\\ck╬r = 471.24 kN,  k╬\\2╬r = 7.5,"
     "  A╬\\h╬r = 25.13 cm²,  f╬\\ck╬r = 25.0 N/mm²\n"
     "   N╬\\Rd,p╬r = N╬\\Rk,p╬r/γ╬\\Mc╬r = 314.16 kN,  γ╬\\Mc╬r = γ╬\\c╬r = 1.50\n"
-    " Zugtragfähigkeit einer Ankerschraube für N╬\\Rd,p╬r > F╬\\t,Rd╬r: F╬\\t,Rd╬r = 66.10 kN\n"_rf;
+    " Zugtragfähigkeit einer Ankerschraube für N╬\\Rd,p╬r > F╬\\t,Rd╬r: F╬\\t,Rd╬r = 61.20 kN\n"_rf;
 
 Blocks Expected(Kind kind, int edition) {
     switch (kind) {
@@ -214,7 +214,7 @@ Results Expected_Results(Kind kind) {
     case Bolt: return {94003.2, {73943.8, 104727.3}, 141004.8};
     case Rivet: return {61513.6, {88320.0, 112320.0}, 61513.6};
     case Injection_Bolt: return {150796.4, {73943.8, 104727.3}, 0.0};
-    case Anchor: return {44064.0, {218181.8, 261818.2}, 66096.0};
+    case Anchor: return {44064.0, {218181.8, 261818.2}, 61200.0};
     }
     return {};
 }

@@ -341,6 +341,18 @@ TEST(Check_Bolt_Input, AnchorBolts) {
     }
 }
 
+// An anchor deeper than its concrete member: the message names the embedment depth h_ef.
+TEST(Check_Bolt_Input, AnchorDeeperThanTheMember) {
+    Use_Recommended_Rules(0);
+    Bolt_Connection A = Test_Anchor_Joint(8);   // h_ef 200 mm
+    A.plate_2.t = 150.0;
+    const Check_Run run = Check(A);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_NE(run.report.find(" Ankerschraube: Verankerungstiefe h╬\\ef╬r > t╬\\f╬r "_cp + Error_Mark + "\n"),
+              std::string::npos)
+        << run.report;
+}
+
 // A pin has two shear planes and eye bars of at least 1 mm.
 TEST(Check_Bolt_Input, Pins) {
     Use_Recommended_Rules(0);

@@ -459,9 +459,11 @@ TEST_F(Shear_Bearing, AnchorOfThreadedRod) {
 }
 
 // An anchor plate on a grout layer thicker than d/2 bends the anchor (EN 1992-4 7.2.2.3.2): M20 5.6,
-// grout 15 mm, steel plate 20 mm, C25/30: l_a = 10 + 15 = 25 mm; N_Rd,s = 0.9·500·244.8/1.667
-// = 66096 N; with N_Ed = 20 kN, M_Rk,s = 0.9·(20³/6)·300·(1 - 20/66.096) = 251067.5 N·mm;
-// V_Rk,s = 251067.5/25 = 10042.7 N, V_Rd,s = 6025.6 N.
+// grout 15 mm, steel plate 20 mm, C25/30: l_a = 10 + 15 = 25 mm. The tension reduces the bending
+// resistance against N_Rd,s with the partial factor of steel in tension: N_Rk,s = 244.8·500
+// = 122400 N, γ_Ms = 1.2·500/300 = 2.0, N_Rd,s = 61200 N; with N_Ed = 20 kN, M_Rk,s = 0.9·(20³/6)
+// ·300·(1 - 20/61.2) = 242352.9 N·mm; V_Rk,s = 242352.9/25 = 9694.1 N, and with the factor of steel in
+// shear, max(500/300, 1.25) = 1.667, V_Rd,s = 5816.5 N.
 TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
     Use_Recommended_Rules(0);
     Bolt_Connection C = Test_Anchor_Joint(8, [](Fastener& f) {
@@ -475,18 +477,20 @@ TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
     Prepare_Bolt_Check(&C, 0, 1, &factors);
     EXPECT_EQ(Shear(C, 2),
               Lines(" t╬\\m╬r > d/2  ⇒  mit Hebelarm\n"
-                    " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 10.04 kN,  α╬\\M╬r = 1.0,"
+                    " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 9.69 kN,  α╬\\M╬r = 1.0,"
                     "  l╬\\a╬r = 25.0 mm\n"
-                    "   M╬\\Rk,s╬r = M╬\\Rks╬/0╬r╬/.╬r(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = 0.25 kNm,"
+                    "   M╬\\Rk,s╬r = M╬\\Rks╬/0╬r╬/.╬r(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = 0.24 kNm,"
                     "  M╬\\Rks╬/0╬r = 0.9╬/.╬rW╬\\pl╬r╬/.╬rf╬\\yk╬r = 0.36 kNm,  W╬\\pl╬r = d³/6 = 1.33 cm³,  f╬\\yk╬r = 300.0 N/mm²\n"
-                    "     N╬\\Rk,s╬r = 0.9╬/.╬rf╬\\uk╬r╬/.╬rA╬\\s╬r = 110.16 kN\n"
-                    "     N╬\\Ed╬r = 20.0 kN,  N╬\\Rd,s╬r = 66.10 kN\n"
-                    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 6.03 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67"
+                    "     N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 122.40 kN\n"
+                    "     N╬\\Ed╬r = 20.0 kN,  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms,N╬r = 61.20 kN,"
+                    "  γ╬\\Ms,N╬r = max(1.2╬/.╬rf╬\\uk╬r/f╬\\yk╬r,1.4) = 2.00\n"
+                    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 5.82 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67"
                     "  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
-                    " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 6.03 kN\n"_rf));
-    EXPECT_NEAR(C.results.F_v_Rd, 6025.62, 0.01);
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 0); }), Lines(" V╬\\Rk,s╬r = 10.04 kN\n"_cp));
-    // A tension beyond N_Rd,s leaves no bending resistance: F_v,Rd keeps its cleared value.
+                    " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 5.82 kN\n"_rf));
+    EXPECT_NEAR(C.results.F_v_Rd, 5816.47, 0.01);
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 0); }), Lines(" V╬\\Rk,s╬r = 9.69 kN\n"_cp));
+    // A tension beyond N_Rd,s (70 > 61.2 kN) leaves no bending resistance: F_v,Rd keeps its cleared
+    // value.
     C.F_t_Ed = 70000.0;
     C.results.F_v_Rd = 0.0;
     EXPECT_EQ(Compute_Shear_Resistance(&C, nullptr, 0), 0);

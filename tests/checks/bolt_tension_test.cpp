@@ -5,6 +5,7 @@
 #include <string>
 
 #include "annex/annex_record.h"
+#include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
 #include "checks/concrete_grade.h"
@@ -132,17 +133,18 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
               Lines(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90,  f╬\\ub╬r = 525.0 N/mm²\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
-                    " Verbundtragfähigkeit einer Ankerschraube:  F╬\\bd╬r = Δe╬/.╬rAs╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
-                    "  Δe = 400.0 mm\n"
+                    " Verbundtragfähigkeit einer Ankerschraube:  F╬\\bd╬r = h╬\\ef╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
+                    "  h╬\\ef╬r = 400.0 mm\n"
                     "   Verbundfestigkeit f╬\\bd╬r = 2.25╬/.╬rη╬\\1╬r╬/.╬rη╬\\2╬r╬/.╬rf╬\\ctd╬r = 1.89 N/mm²,"
                     " η╬\\1╬r = 0.7 (mäßiger Verbund), η╬\\2╬r = 1.0,  f╬\\ctd╬r = 1.20 N/mm²\n"
                     " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 36920.71, 0.01);
+    EXPECT_EQ(C.results.F_t_Rd_by_concrete, 1);   // the bond, not the steel, gives F_t,Rd
     EXPECT_EQ(Run(C, 1),
               Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
-                    " Verbundtragfähigkeit einer Ankerschraube F╬\\bd╬r = Δe╬/.╬rAs╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
+                    " Verbundtragfähigkeit einer Ankerschraube F╬\\bd╬r = h╬\\ef╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
                     "  f╬\\bd╬r = 1.89 N/mm²\n"
                     " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_rf));
     // f_ck above 60 N/mm² counts as 60.
@@ -156,6 +158,53 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
     NAD_Get_EC2()->gamma_c[0] = 0.0;
     EXPECT_EQ(Run(C, 1, 1).find(" F╬\\bd╬r nicht ermittelbar "_cp + Error_Mark + "\n") != std::string::npos, true);
     EXPECT_EQ(C.results.F_t_Rd, -1.0);
+}
+
+// Steel failure of headed anchors in tension, EN 1992-4 7.2.1.3 with Table 4.1: N_Rk,s = A_s·f_uk,
+// N_Rd,s = N_Rk,s/γ_Ms with γ_Ms = 1.2·f_uk/f_yk, at least 1.4. The anchor plate of 60 × 15 mm in
+// C25/30 pulls out at N_Rd,p = 7.5·2513.3·25/1.5 = 314159 N, more than every case below.
+TEST_F(Tension, HeadedAnchorSteelFailure) {
+    Use_Recommended_Rules(0);
+    const struct {
+        int size, strength_class;
+        double gamma_Ms, N_Rd_s;
+    } cases[] = {
+        {Bolt_Size_M20, Bolt_Class_8_8, 1.5, 130560.0},          // 244.8·800/1.5; 1.2·800/640 = 1.5
+        {Size_M16, Bolt_Class_5_6, 2.0, 39175.0},                // 156.7·500/2.0; 1.2·500/300 = 2.0
+        {Bolt_Size_M20, Bolt_Class_10_9, 1.4, 174857.142857},    // 244.8·1000/1.4; 1.2·1000/900 = 1.33 < 1.4
+        {Bolt_Size_M20, Bolt_Class_Stainless_70, 28.0 / 15.0, 91800.0},   // 244.8·700/1.867; 1.2·700/450
+    };
+    for (const auto& c : cases) {
+        Bolt_Connection C = Test_Anchor_Joint(8, [&](Fastener& f) {
+            f.material_index = Fastener_Material_Bolt_Class;
+            f.size_index = c.size;
+            f.class_index = c.strength_class;
+            f.anchorage = Anchorage_Anchor_Plate;
+        });
+        Prepare_Bolt_Check(&C, 0, 1, &factors);
+        EXPECT_NEAR(Anchor_Gamma_Ms_Tension(C.fastener.f_ub, C.fastener.f_yb), c.gamma_Ms, 1e-12) << c.strength_class;
+        EXPECT_EQ(Compute_Tension_Resistance(&C, nullptr, 0), 0);
+        EXPECT_NEAR(C.results.F_t_Rd, c.N_Rd_s, 0.01) << c.strength_class;
+        EXPECT_EQ(C.results.F_t_Rd_by_concrete, 0);
+    }
+    // The formula as computed, M20 8.8.
+    Bolt_Connection C = Test_Anchor_Joint(8, [](Fastener& f) {
+        f.material_index = Fastener_Material_Bolt_Class;
+        f.class_index = Bolt_Class_8_8;
+        f.anchorage = Anchorage_Anchor_Plate;
+    });
+    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    EXPECT_EQ(Run(C, 2),
+              Lines(" Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 195.84 kN,  f╬\\uk╬r = 800.0 N/mm²,"
+                    "  A╬\\s╬r = 244.8 mm²\n"
+                    "   N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = 130.56 kN,  γ╬\\Ms╬r = max(1.2╬/.╬rf╬\\uk╬r/f╬\\yk╬r,1.4) = 1.50\n"
+                    " Zugtragfähigkeit einer Ankerschraube F╬\\t,Rd╬r = 130.56 kN\n"
+                    " Widerstand gegen Herausziehen:  N╬\\Rk,p╬r = k╬\\2╬r╬/.╬rA╬\\h╬r╬/.╬rf╬\\ck╬r = 471.24 kN,  k╬\\2╬r = 7.5,"
+                    "  A╬\\h╬r = 25.13 cm²,  f╬\\ck╬r = 25.0 N/mm²\n"
+                    "   N╬\\Rd,p╬r = N╬\\Rk,p╬r/γ╬\\Mc╬r = 314.16 kN,  γ╬\\Mc╬r = γ╬\\c╬r = 1.50\n"
+                    " Zugtragfähigkeit einer Ankerschraube für N╬\\Rd,p╬r > F╬\\t,Rd╬r: F╬\\t,Rd╬r = 130.56 kN\n"_rf));
+    // Without a yield strength γ_Ms, and with it N_Rd,s, cannot be determined.
+    EXPECT_EQ(Anchor_Gamma_Ms_Tension(800.0, 0.0), 0.0);
 }
 
 // EN 1993-1-8 Table 6.2: M16, t_ges 30 mm, normal set with one washer: L_b = 30 + 3 + (10 + 15.9)/2

@@ -11,6 +11,7 @@
 #include "checks/bolt_test_support.h"
 #include "checks/pin_connection.h"
 #include "checks/pin_test_support.h"
+#include "common/cp437.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
@@ -389,6 +390,46 @@ TEST_F(Bolt_Verification, GroutUnderHeadedAnchor) {
             << text;
         if (t_m > 12.0) EXPECT_DOUBLE_EQ(C.results.U_interaction, 0.0);
         else EXPECT_GT(C.results.U_interaction, 0.0);
+    }
+}
+
+// The steel interaction says where its F_t,Rd comes from: steel, or the bond of a threaded rod
+// (EN 1992-1-1 8.4.2: F_bd = h_ef·A_s·f_bd·4/d = 18.46 kN for h_ef 200 mm in C25/30, below the steel
+// 78.65 kN; 900 mm in a member of 1000 mm gives 83.07 kN, above it), or the pull-out of a small
+// anchor head (EN 1992-4 7.2.1.5: d_h = 31 mm, A_h = π/4·(31² − 20²) = 440.6 mm², N_Rd,p = 7.5·440.6
+// ·25/1.5 = 55.08 kN, below N_Rd,s = 61.20 kN).
+TEST_F(Bolt_Verification, SteelInteractionNamesTheTensionResistance) {
+    const struct {
+        int anchorage;
+        double h_ef, d_h, h;
+        const char* label;
+    } cases[] = {
+        {Anchorage_Threaded_Rod, 200.0, 60.0, 300.0, "Kombination von Abscheren und Zug (Zugtragfähigkeit aus Verbund): "},
+        {Anchorage_Threaded_Rod, 900.0, 60.0, 1000.0, "Kombination von Abscheren und Zug (Stahlbruch): "},
+        {Anchorage_Anchor_Plate, 150.0, 60.0, 300.0, "Kombination von Querlast mit Zug (Stahlbruch): "},
+        {Anchorage_Anchor_Plate, 150.0, 31.0, 300.0,
+         "Kombination von Querlast mit Zug (Zugtragfähigkeit aus Herausziehen): "},
+    };
+    for (const auto& c : cases) {
+        Bolt_Connection C = Test_Anchor_Joint(
+            8,
+            [&](Fastener& f) {
+                if (c.anchorage == Anchorage_Anchor_Plate) {
+                    f.material_index = Fastener_Material_Bolt_Class;
+                    f.class_index = Bolt_Class_5_6;
+                }
+                f.anchorage = c.anchorage;
+                f.l_e = c.h_ef;
+                f.d_h = c.d_h;
+            },
+            0.0, c.h);
+        C.options = Bolt_Option_Thread_In_Shear_Plane;
+        C.e_11 = C.e_21 = 50.0;
+        C.F_v_Ed = 10000.0;
+        C.F_t_Ed = 10000.0;
+        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
+        EXPECT_TRUE(Has(text, To_Cp437(c.label))) << c.label << "\n" << text;
     }
 }
 

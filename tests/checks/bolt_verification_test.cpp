@@ -114,7 +114,10 @@ TEST_F(Bolt_Verification, LoadsSetAgainstNoResistanceLeaveTheResultOpen) {
         for (int detail : {0, 1}) {
             SCOPED_TRACE(std::string(c.name) + ", detail " + std::to_string(detail));
             Bolt_Connection C = Loaded_Bolt([&](Fastener& f) {
-                if (c.slot) f.hole_type = Hole_Long_Slot_Parallel;
+                if (c.slot) {
+                    f.hole_type = Hole_Long_Slot_Parallel;
+                    f.hole_enlargement = 12.0;   // d_L = 32 mm: e_1 and p_1 of the fixture still hold
+                }
             });
             C.e_21 = C.e_22 = 40.0;   // 1.5 d_0 beside a slot
             C.shear_check = c.shear;

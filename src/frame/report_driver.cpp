@@ -477,23 +477,24 @@ void Apply_Uniform_Steel_Grade() {
     apply(R.compression.plate);
 }
 
-int Compute_And_Report(int report) {
+int Compute_And_Report(int report, const char* suffix) {
     if (!Refresh_Mode) Pack_Connection_Record(&Connection);
+    if (!suffix) suffix = Report_File_Suffix;
     int failed = 0;
     if (!report) {
         Run_Connection_Checks(&Connection, nullptr);
     } else {
         const Print_Settings& P = Connection.print;
         FILE* F = Open_Report_File(Position_Info.number, Position_Info.title, 1, P.graphics ? 16.0 : 6.0,
-                                   P.suppress_numbering);
+                                   P.suppress_numbering, suffix);
         if (!F) {
-            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s\n", Get_Base_File_Name(Report_File_Suffix));
+            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s\n", Get_Base_File_Name(suffix));
             failed = 1;
         } else {
             scratch_failed = false;
             Run_Connection_Checks(&Connection, F);
             if (Close_Report_File(F, !scratch_failed) != 0) {
-                std::fprintf(stderr, "Schreibfehler im Bericht: %s\n", Get_Base_File_Name(Report_File_Suffix));
+                std::fprintf(stderr, "Schreibfehler im Bericht: %s\n", Get_Base_File_Name(suffix));
                 failed = 1;
             }
         }

@@ -17,6 +17,7 @@
 #include "frame/startup.h"
 #include "platform/host/host_library.h"
 #include "platform/printlist/print_list_library.h"
+#include "platform/printlist/print_list_renderer.h"
 #include "report/headings.h"
 #include "report/paragraph_writer.h"
 
@@ -120,10 +121,10 @@ void Remove_Stale_Temporaries(const Replacing_File& report) {
 }  // namespace
 
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
-                       int suppress_numbering) {
+                       int suppress_numbering, const char* suffix) {
     // A report left open by an earlier run is dropped: its file never takes the old report's place.
     if (open_report.stream) Close_Replacing_File(open_report, false);
-    if (!Open_Replacing_File(open_report, Get_Base_File_Name(Report_File_Suffix))) return nullptr;
+    if (!Open_Replacing_File(open_report, Get_Base_File_Name(suffix ? suffix : Report_File_Suffix))) return nullptr;
     Remove_Stale_Temporaries(open_report);
     FILE* stream = open_report.stream;
     const int app = CurOb_Application_Number();
@@ -156,7 +157,28 @@ int Close_Report_File(FILE* stream, bool written) {
         written = written && std::fflush(stream) == 0 && !std::ferror(stream);
         return std::fclose(stream) != 0 || !written;
     }
-    return Close_Replacing_File(open_report, written);
+    const std::string report = open_report.target;
+    const int failed = Close_Replacing_File(open_report, written);
+    // The PDF beside the report shows the report it replaced.
+    if (!failed) std::remove(Print_List_Pdf_Path(report).c_str());
+    return failed;
+}
+
+const char* Unsaved_Report_Suffix() {
+    static std::string suffix;
+    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension.
+    const std::string own = Report_File_Suffix;
+    const std::size_t dot = own.rfind('.');
+    suffix = dot == std::string::npos ? own + ".ungesichert" : own.substr(0, dot) + ".ungesichert" + own.substr(dot);
+    return suffix.c_str();
+}
+
+void Remove_Unsaved_Report() {
+    const char* report = Get_Base_File_Name(Unsaved_Report_Suffix());
+    if (!report) return;
+    const std::string path = report;
+    std::remove(Print_List_Pdf_Path(path).c_str());
+    std::remove(path.c_str());
 }
 
 char* Get_Module_Letters(char* target) { return Module_Letters(CurOb_Application_Number(), target); }

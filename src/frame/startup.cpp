@@ -15,6 +15,7 @@
 #include "common/stream_print.h"
 #include "frame/connection_record.h"
 #include "frame/report_driver.h"
+#include "frame/report_file.h"
 #include "platform/host/backend_modules.h"
 #include "platform/host/host_library.h"
 
@@ -99,6 +100,7 @@ int Confirm_Host_Close() {
     if (!Answer_is_Yes(1)) return 0;
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
+    Remove_Unsaved_Report();   // the report of edits now dropped
     return 0x8000;
 }
 

@@ -19,5 +19,6 @@ int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window = null
 // The host's frame title: "Position " + number + ": " + title of the position file.
 void Set_Frame_Title();
 // The host's close callback: asks "Aktuelle Bearbeitung abbrechen?"; on yes shuts the sheets and
-// graphics mode down and allows the close (0x8000) without saving anything, on no refuses it (0).
+// graphics mode down, removes the report of unsaved edits and allows the close (0x8000) without
+// saving anything, on no refuses it (0).
 int Confirm_Host_Close();

@@ -74,6 +74,8 @@ int Define_Main_Sheet(int* page_area) {
     const int xm = NPIXEL_X - 1, ym = NPIXEL_Y - 1;
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, xm, ym, 0, 0, "", 120, 1);
+    // A click into a number field selects its number: what the user types replaces it.
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
     // The background and the strip with the tab captions.
     pxFgc(GetVEKColor(-1));
     pxRect(0, 0, xm, ym);
@@ -108,6 +110,7 @@ void Load_Record_For_Window() {
     Refresh_Safety_Factors(&Connection.factors);
     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
     if (Connection.verification) Compute_And_Report(0);
+    Remember_Saved_Input();
 }
 
 }  // namespace
@@ -242,6 +245,7 @@ int Run_Main_Window() {
             if (exit_code >= 0) {
                 Release_View_Area(view);
                 Undefine_Prop_Sheet();
+                Remove_Unsaved_Report();
                 return exit_code;
             }
         }

@@ -49,12 +49,21 @@ int Run_Toolbar_Command(int command, int* saved);
 // replaces it, so that a failed write leaves the old file as it was. After a load that failed the
 // user is asked first whether the file may be overwritten. A failure is shown in a message box;
 // with `announce` a successful save (the file replaced for good) shows "Der aktuelle Datenzustand
-// wurde gesichert.".
+// wurde gesichert.". A saved file is followed at once by the position's report written from it
+// (a failure to write it is said), so that no report on disk contradicts the saved input.
 // Result: 1 when the file was written completely, 0 otherwise.
 int Save_Input_File(int announce);
 
+// The record as loaded is the saved input (the window calls it after loading); Has_Unsaved_Edits
+// tells whether a save would now write another input file than the one last loaded or saved (also
+// true after a failed load and without an input file).
+void Remember_Saved_Input();
+bool Has_Unsaved_Edits();
+
 // Writes the report and hands it to the viewer (preview) or the printer; a report that could not
-// be written is not handed on, a message box says so. Result: 1 when handed on.
+// be written is not handed on, a message box says so. Saved input writes the position's own report;
+// unsaved edits write the report of Unsaved_Report_Suffix (frame/report_file.h), which the window
+// removes when it ends. Result: 1 when handed on.
 int Show_Report(int print);
 
 // The end dialog "BEARBEITUNG BEENDEN": 1 "speichern und beenden", 0 "beenden ohne zu speichern",

@@ -200,6 +200,7 @@ int Edit_Print_Settings(Print_Settings* settings) {
     dialog.centre_y = y1 + Half_Height;
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Ausdrucksteuerung", 10, 1);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();   // the scale's number is replaced by what is typed
     const int break_button = Add_Single_Button_to_PS(x1 + 14, y2 - 29, 1, Code_Break, nullptr, SYMBOLIC_BREAK_RASTER, nullptr);
     Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 29, 1, 0, nullptr, "ec301_ausdruck");
     Add_Single_Button_to_PS(x2 - 40, y2 - 29, 1, Code_OK, nullptr, SYMBOLIC_OK_RASTER, nullptr);

@@ -109,7 +109,7 @@ TEST_F(Print_Settings_Page, ItemsAndPositions) {
         const char* text;
         const char* field;
     } scales[] = {{0.0, "im Maßstab", "automatisch"},      {0.0004, "im Maßstab", "automatisch"},
-                  {0.001, "im Maßstab  1 :", "  0.0"}, {0.01, "im Maßstab  1 :", "  0.0"},
+                  {0.001, "im Maßstab  1 :", "0.001"}, {0.01, "im Maßstab  1 :", " 0.01"},
                   {50.0, "im Maßstab  1 :", " 50.0"}};
     const double automatic = Sketch_Scale(0, 700, 100, 20);
     for (const auto& c : scales) {

@@ -86,10 +86,12 @@ int FindVEKWindow(const char* title, int length);
 int Host_Run_Program(const char* program, const char* const* argv, const char* output);
 
 // The print-list viewer and printer: both render the report to a PDF beside it (its extension
-// replaced by ".pdf"). Quick_OLI_View opens the PDF with xdg-open when a display is present and
-// otherwise says that no viewer was found and where the PDF is (its full path); Quick_OLI_Print
-// hands it to lp when there is one and otherwise says where the PDF is. Neither waits for the viewer or the printer. The component id names the
-// caller. 0 when the PDF was written, -1 otherwise (with a message).
+// replaced by ".pdf"). Quick_OLI_View opens the PDF with xdg-open when a display is present;
+// Quick_OLI_Print hands it to lp. Each waits up to 2 s of real time for its launcher's exit status:
+// when there is no launcher, or it fails (xdg-open without a program for PDFs, lp without a
+// printer), a message says so and where the PDF is, with its full path. A launcher still running
+// after 2 s is taken as started. The component id names the caller. 0 when the PDF was written, -1
+// otherwise (with a message).
 int Quick_OLI_View(const char* component_id, const char* report_path);
 int Quick_OLI_Print(const char* component_id, const char* report_path);
 

@@ -3,10 +3,11 @@
 // across flats and preload, fitted and slip-resistant bolts, the hole and its slots, countersinking,
 // tapped holes and the anchor data; and the conversion between stored and editing units.
 //
-// Which rows appear follows the fastener's own state, the code edition and the caller's options;
-// every option that the rows on screen rule out is cleared in the record while the part draws, so
-// the record always matches the screen. Lengths in mm, stresses in N/mm²; in editing form areas in
-// cm² and the preload F_p,C in kN.
+// Which rows appear follows the fastener's own state, the code edition and the caller's options.
+// Drawing never changes the record: what a choice rules out is cleared when the user makes the
+// choice (pages/choice_memory.h), and a size chosen in the list is written to the record when the
+// edit ends (Apply_Fastener_List_Choices). Lengths in mm, stresses in N/mm²; in editing form areas
+// in cm² and the preload F_p,C in kN.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -196,7 +197,7 @@ void Draw_Size(const Fastener_Draw& D) {
     if (Selection_Slot* s = Take_Selection_Slot(F_State.cache, F_State.cache_ready, F_State.instance, &f,
                                                 std::max(0, Map_Bolt_Size_To_List(f.size_index)))) {
         D.List(135, F_State.sizes, 3, Bolt_Size_Count, &s->position, list_slot);
-        f.size_index = Map_Bolt_List_To_Size(s->position);
+        s->shown = s->position;
     } else {
         // No cache slot: the stored size, read-only.
         D.List(135, F_State.sizes, 3, Bolt_Size_Count, Hold_Overflow_Position(std::max(0, Map_Bolt_Size_To_List(f.size_index))),
@@ -306,15 +307,7 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
     const int w = D.options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink) ? 190 : 225;
     const bool capable = Is_Preload_Capable(f);
     if (!full_layout) {
-        if (capable) {
-            const int dx = f.own_strengths ? 175 : 130;
-            Preload_Note(D, dx, -(D.row_pitch - D.sub_pitch), 4, D.note_colour);
-            f.large_width = 1;
-        } else {
-            f.large_width = 0;
-        }
-        f.fitted = 0;
-        f.slip_resistant = 0;
+        if (capable) Preload_Note(D, f.own_strengths ? 175 : 130, -(D.row_pitch - D.sub_pitch), 4, D.note_colour);
         return;
     }
     const int y_radios = *D.y;
@@ -322,7 +315,6 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
     bool width_row = true;
     int note_dy = 14;   // below the radios; on their line with 0x08
     if (f.size_index <= 3 || (D.options & Fastener_Input_No_Width)) {   // M5 to M10: no preloadable set
-        f.large_width = 0;
         width_row = false;
     } else if (D.options & Fastener_Input_Preloaded) {
         f.large_width = 1;
@@ -355,8 +347,6 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
     if (!(D.options & Fastener_Input_No_Fitted) && !f.non_standard_size && !stainless_table) {
         D.Check_Box(20, "Passschraube", &f.fitted, slot);
         *D.y += D.row_pitch;
-    } else {
-        f.fitted = 0;
     }
 
     const bool slip_class = f.own_strengths ? f.f_ub > 700.1
@@ -374,8 +364,6 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
             lowest_note = std::max(lowest_note, *D.y + 14);
         }
         *D.y += D.row_pitch;
-    } else {
-        f.slip_resistant = 0;
     }
     *D.y = std::max(*D.y, lowest_note);
 }
@@ -422,9 +410,7 @@ void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
     const bool edition_2025 = Current_Code_Edition == Code_Edition_2025;
     const bool stainless = Is_Stainless_Bolt_Class(f.class_index);
     if (f.type == Fastener_Bolt) {
-        if (D.options & Fastener_Input_Bolt_No_Countersink) {
-            f.countersunk = 0;
-        } else if (!f.large_width) {
+        if (!(D.options & Fastener_Input_Bolt_No_Countersink) && !f.large_width) {
             const int* slot = Take_Part_Slot(D.editable && !stainless);
             D.Check_Box(20, "Senkschraube", &f.countersunk, slot);
             if (f.countersunk) {
@@ -437,18 +423,13 @@ void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
                     D.Row({nullptr, -1, "t", c + 265, "m,s", c + 271, c + 300, "%5.1f", "mm", c + 355, Thickness_Input}, &f.t_ms,
                           Clamp_Not_Negative, slot);
                     D.Note(c + 265, 14, "Senkung der Mutter", Screen_Palette.Brown);
-                } else {
-                    f.t_ms = 0;
                 }
                 *D.y += 14;
             }
             *D.y += D.row_pitch;
         }
     }
-    if (D.options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) {
-        f.tapped_hole = 0;
-        return;
-    }
+    if (D.options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) return;
     if (f.class_index > Bolt_Class_10_9) return;
     const bool anchor = f.type == Fastener_Anchor_Bolt;
     const int* slot = Take_Part_Slot(D.editable && !f.fitted);
@@ -486,6 +467,16 @@ int Map_Bolt_List_To_Size(int position) {
 
 void Reset_Fastener_Input_Count(int n) { F_State.instance = n; }
 
+void Apply_Fastener_List_Choices() {
+    if (!F_State.cache_ready) return;
+    for (Selection_Slot& s : F_State.cache) {
+        if (!s.taken || !s.owner || s.position == s.shown) continue;
+        const int size = Map_Bolt_List_To_Size(s.position);
+        if (size >= 0) static_cast<Fastener*>(s.owner)->size_index = size;
+        s.shown = s.position;
+    }
+}
+
 void Clear_Fastener_Input_Cache() { F_State.cache_ready = false; }
 
 void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pitch, int sub_pitch, int width,
@@ -500,11 +491,10 @@ void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pi
                           first_slot};
 
     bool to_size = true;
-    if (options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) {
-        f.type = Fastener_Bolt;
-    } else {
+    if (!(options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink))) {
         Add_Part_Heading(area, x, *y, "Verbindungsmittel", D.colours.label);
-        const int kinds = Current_Code_Edition == Code_Edition_2010 ? Kind_Rows_2010 : Kind_Rows;
+        // The edition 2010 has no anchor bolts; an anchor bolt stored with it stays one and is shown.
+        const int kinds = Current_Code_Edition == Code_Edition_2010 && f.type != Fastener_Anchor_Bolt ? Kind_Rows_2010 : Kind_Rows;
         D.List(135, F_State.kinds, 14, kinds, &f.type, first_slot);
         *y += row_pitch;
         switch (f.type) {
@@ -544,8 +534,7 @@ void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pi
 
             const bool bolt_only_options = (options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) &&
                                            !(options & Fastener_Input_Hole_Block);
-            if (f.fitted || f.countersunk || f.tapped_hole || bolt_only_options) f.hole_type = Hole_Normal;
-            else Draw_Hole_Block(D);
+            if (!(f.fitted || f.countersunk || f.tapped_hole || bolt_only_options)) Draw_Hole_Block(D);
 
             const bool stainless_2010 = Is_Stainless_Bolt_Class(f.class_index) && Current_Code_Edition == Code_Edition_2010;
             if ((f.type == Fastener_Bolt || f.type == Fastener_Anchor_Bolt) && !stainless_2010)

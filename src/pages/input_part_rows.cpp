@@ -83,7 +83,7 @@ void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, 
     if (row.unit && row.unit_x >= 0) Add_Part_Text(area, x + std::max(row.unit_x, field_end), y, row.unit, colours.unit);
 }
 
-Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready, int instance, const void* owner,
+Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready, int instance, void* owner,
                                     int stored_position) {
     if (!ready) {
         for (Selection_Slot& s : cache) s = Selection_Slot{};
@@ -95,6 +95,7 @@ Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready
         s.position = stored_position;
         s.taken = 1;
         s.owner = owner;
+        s.shown = -1;
     }
     return &s;
 }

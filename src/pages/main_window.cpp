@@ -16,6 +16,7 @@
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
+#include "pages/choice_memory.h"
 #include "pages/form_rows.h"
 #include "pages/input_parts.h"
 #include "pages/tab_page_protocol.h"
@@ -101,16 +102,14 @@ int Define_Main_Sheet(int* page_area) {
     return view;
 }
 
-// The record as the window shows it first: loaded, its factors and uniform steel refreshed and,
-// with the verification switch, its utilisations computed.
+}  // namespace
+
 void Load_Record_For_Window() {
     Load_Input_File();
     Refresh_Safety_Factors(&Connection.factors);
     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
     if (Connection.verification) Compute_And_Report(0);
 }
-
-}  // namespace
 
 const char* Main_Window_Help_Topic(int tab) {
     return tab >= 1 && tab <= Tab_Count ? Help_Topics[static_cast<std::size_t>(tab - 1)] : "ec301_basisverbindungen";
@@ -190,6 +189,16 @@ void Draw_Main_Window_Page(int tab, int area, int dx, int dy, int xm, int ym) {
     if (tab >= 1 && tab <= Tab_Count) Pages[static_cast<std::size_t>(tab - 1)](area, dx, dy, xm, ym);
 }
 
+void Complete_Page_Edit(const Page_Record_State& before) {
+    Apply_Plate_Material_List_Choices();
+    Apply_Fastener_List_Choices();
+    // Kept and given-back fields change what the lists of the parts show.
+    if (Apply_Choice_Memory(before, Connection)) {
+        Clear_Plate_Material_Input_Cache();
+        Clear_Fastener_Input_Cache();
+    }
+}
+
 void Refresh_After_Edit() {
     Refresh_Safety_Factors(&Connection.factors);
     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
@@ -231,7 +240,9 @@ int Run_Main_Window() {
         if (code >= First_Tab_Code && code < First_Tab_Code + Tab_Count) {
             Main_Window_Tab = code - First_Tab_Code + 1;
         } else if (code == Page_Code) {
+            const Page_Record_State before = Capture_Page_Records(Connection);
             if (Handle_View_Area_Event(view)) {
+                Complete_Page_Edit(before);
                 // The page built again runs its own pack, silent check and unpack on the new values.
                 Clear_View_Area(view);
                 Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);

@@ -46,7 +46,10 @@ void Pack_T_Stub_Tension(T_Stub_Tension* tstub) {
     for (int i = 0; i < Rows_In_Use(T); ++i) T.F_t_Ed[static_cast<std::size_t>(i)] *= 1000.0;
     Pack_Fastener(&T.fastener);
     T.row_count = std::clamp(static_cast<int>(Page_Edit_Flags.row_count + 0.1), 0, T_Stub_Max_Rows);
-    T.bolts_per_row = Page_Edit_Flags.four_bolts_per_row == 1 ? 4 : 2;
+    // The count changes only with the user's choice: a stored count that is neither 2 nor 4 stays
+    // until the list is used.
+    const bool four = Page_Edit_Flags.four_bolts_per_row == 1;
+    if (four != (T.bolts_per_row == 4)) T.bolts_per_row = four ? 4 : 2;
 }
 
 void Clamp_Bolt_Row_Count(int, double* edited) {
@@ -170,12 +173,6 @@ struct T_Stub_Form {
         Add_Part_Text(area, x + 285, y, T.procedure == 0 ? "= 1: standard" : "= 2: alternativ", c.label);
         y += rp;
     }
-
-    // The four-bolt models take the length of the plate they rest on.
-    void Copy_Plate_Lengths() {
-        if (T.location == T_Stub_Column_Flange) T.web.l = T.flange.l;
-        T.b_p = T.web.l;
-    }
 };
 
 }  // namespace
@@ -236,7 +233,6 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             Draw_Plate_Input(&T.web, area, R, &yr, rp, sp, width, Current_Slot_Value(), S.Black,
                              method_1 ? with_length : without_length, "st");
         }
-        F.Copy_Plate_Lengths();
     }
 
     int yb = std::max({y0, yl, yr});
@@ -285,8 +281,6 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                                 g);
                 else if (Current_Code_Edition == 1)
                     F.Check_Box(40, yb, "Schraubenreihe am freien Zugrand", S.Black, &T.row_at_free_edge, g);
-                else
-                    T.row_at_free_edge = 0;
             }
             if (four && T.inner_row && T.row_next_to_stiffener) {
                 yb += sp;
@@ -303,8 +297,6 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             if (!four) {
                 F.Check_Box(40, yb, "zusätzliche Steife im Stirnblechüberstand"_cp, S.Black, &T.extension_stiffener, g);
                 yb += sp;
-            } else {
-                T.extension_stiffener = 0;
             }
             F.Check_Box(40, yb, "Berechnung als L-Stummel (reduzierter T-Stummel)", c.label, &T.l_stub, g);
             yb += rp;
@@ -346,7 +338,6 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         Add_Choice_List_to_View_Area(area, x + 178, yb, Four_Bolt_Method_Choices.data(), S.Font_Normal, 9,
                                      static_cast<int>(Four_Bolt_Method_Choices.size()), &T.four_bolt_method, g);
         yb += rp;
-        F.Copy_Plate_Lengths();
         F.Length_Row(yb, "Abstand", "w", "", 198, &T.w, "der äußeren von der inneren Schraube"_cp, g);
         yb += Noted_Row_Pitch(rp, 1);
     }
@@ -369,13 +360,9 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             if (k <= 1 && location == T_Stub_End_Plate) {
                 if (Current_Code_Edition == 1 && k == 1 && !T.inner_row && T.row_at_free_edge)
                     F.Distance_Row(yb, Distance::E1_Short, g);
-                else
-                    T.e_1 = 0.0;
-                T.m_1 = 0.0;
                 tail = four;
             } else {
                 F.Distance_Row(yb, Distance::E1, g);
-                T.m_1 = 0.0;
                 if (k > 1) F.Distance_Row(yb, Distance::P, g);
             }
         }
@@ -386,9 +373,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     }
     if (procedure) F.Procedure_Row(yb, g);
 
-    if (Current_Code_Edition == 1) {
-        T.one_bolt_in_extension = 0;
-    } else if (location == T_Stub_Extension && !four && verification) {
+    if (Current_Code_Edition != 1 && location == T_Stub_Extension && !four && verification) {
         F.Check_Box(20, yb, "Nachweis für nur eine Schraube im Überstand"_cp, c.label, &T.one_bolt_in_extension, g);
         yb += rp;
     }

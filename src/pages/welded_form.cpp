@@ -111,7 +111,6 @@ struct Weld_Form {
         y += 5;
         if (!Fillet_Or_Butt()) {
             Add_Part_Text(area, x, y, "Bemessungsschnittgrößen im Anschlussblech 1"_cp, c.label);
-            W.force_mode = Weld_Section_Forces;
         } else {
             Radio(20, y, "Bemessungsschnittgrößen im Anschlussblech 2"_cp, Weld_Section_Forces, &W.force_mode, g,
                   c.label);
@@ -203,11 +202,8 @@ struct Weld_Form {
             y += rp;
             return;
         }
-        if (!Page_Edit_Flags.weld_directional_method) {
-            if (W.force_mode == Weld_Stresses) W.force_mode = Weld_Line_Forces;
-        } else {
+        if (Page_Edit_Flags.weld_directional_method)
             Radio(20, y, "Bemessungsspannungen in der wirks. Nahtebene", Weld_Stresses, &W.force_mode, g, S.Black);
-        }
         if (W.force_mode != Weld_Stresses) {
             y += rp;
             return;

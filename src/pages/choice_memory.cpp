@@ -264,6 +264,10 @@ const Field_Group Groups[] = {
          T.M_perp_Ed = F.M_perp_Ed;
      },
      [](State& s) { s.welded.force_mode = Weld_Section_Forces; }},
+    // The opening angle: a fillet weld's lies within 60° to 120°, a butt weld's is 0 for a welded butt
+    // joint; slot and plug welds are right-angled.
+    {[](const State& s) { return s.welded.weld.type == Weld_Fillet ? 1 : s.welded.weld.type == Weld_Butt ? 2 : 0; },
+     [](const State& f, State& t) { t.welded.weld.theta = f.welded.weld.theta; }},
     // Stresses on the throat are given with the directional method only.
     {[](const State& s) { return s.flags.weld_directional_method ? 1 : 0; },
      [](const State& f, State& t) { t.welded.force_mode = f.welded.force_mode; },
@@ -315,6 +319,10 @@ const Field_Group Groups[] = {
     {[](const State& s) { return !s.tension.lengths_given && s.tension.location != T_Stub_Extension ? 0 : 1; },
      [](const State& f, State& t) { t.tension.m_1 = f.tension.m_1; },
      [](State& s) { s.tension.m_1 = 0; }},
+    // The flange length the extension and the four-bolt models rest on: the check takes the flange's
+    // at the extension, the four-bolt rows the beam flange's.
+    {[](const State& s) { return s.tension.location == T_Stub_Extension ? 2 : Four_Bolts(s) ? 3 : 1; },
+     [](const State& f, State& t) { t.tension.b_p = f.tension.b_p; }},
     {[](const State& s) { return Four_Bolts(s) ? 0 : 1; },
      [](const State& f, State& t) { t.tension.extension_stiffener = f.tension.extension_stiffener; },
      [](State& s) { s.tension.extension_stiffener = 0; }},
@@ -372,9 +380,11 @@ bool Same_Fields(const Field_Group& g, const State& now, const State& state) {
 void Transition(std::size_t index, int from, int to, const std::shared_ptr<const State>& before, State& now) {
     const Field_Group& g = Groups[index];
     Group_Memory& m = Memory[index];
-    if (from != 0) m.kept[static_cast<std::size_t>(from)] = before;
+    m.kept[static_cast<std::size_t>(from)] = before;
     if (to == 0) {
-        if (g.absent) g.absent(now);
+        // Absent again: what the fields held while they were absent before, else the clear.
+        if (m.kept[0]) g.copy(*m.kept[0], now);
+        else if (g.absent) g.absent(now);
         m.at_absence = std::make_shared<const State>(now);
         return;
     }

@@ -6,7 +6,8 @@
 // there and what they mean (a plate 2 is a steel plate for a bolt and the concrete member for an
 // anchor bolt). When an edit changes that:
 // - the values the fields held are kept for their meaning;
-// - fields that go away take the value the checks expect of absent fields (a clear), or are left;
+// - fields that go away take what they held while they were absent before, or else the value the
+//   checks expect of absent fields (a clear), or are left;
 // - fields that come back, or come with another meaning, take the values kept for that meaning, or
 //   the defaults of a new position where none are kept.
 // So looking at another choice and coming back changes nothing, and one record's text never lands

@@ -1,7 +1,11 @@
 #include "pages/main_window.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/cp437.h"
 #include "frame/code_edition.h"
@@ -20,6 +24,7 @@
 #include "pages/form_rows.h"
 #include "pages/input_parts.h"
 #include "pages/tab_page_protocol.h"
+#include "platform/host/host_editors.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
 
@@ -100,6 +105,47 @@ int Define_Main_Sheet(int* page_area) {
     Set_View_Area_Live_Fields(view, 1);
     Set_View_Area_Activity(view, 0);
     return view;
+}
+
+// The number fields of a page with their values, to find the one an edit changed.
+struct Field_Value {
+    double* field;
+    double value;
+};
+std::vector<Field_Value> Number_Fields(int view) {
+    std::vector<Field_Value> fields;
+    if (const Scrollable_View_Area* a = View_Area_Of(view))
+        for (const View_Area_Item& it : a->items)
+            if (it.kind == View_Item_Kind::Float_Field && it.number && it.limit) fields.push_back({it.number, *it.number});
+    return fields;
+}
+
+// The number field the user has just edited, as the edit left the value: its name and format.
+struct Edited_Field {
+    double* field = nullptr;
+    double taken = 0;
+    std::string name, format;
+};
+Edited_Field Edited_Number_Field(int view, const std::vector<Field_Value>& before) {
+    const Scrollable_View_Area* a = View_Area_Of(view);
+    if (!a) return {};
+    for (const Field_Value& f : before) {
+        if (*f.field == f.value) continue;
+        for (const View_Area_Item& it : a->items)
+            if (it.kind == View_Item_Kind::Float_Field && it.number == f.field && it.limit)
+                return {f.field, *f.field, it.limit->name, it.text};
+    }
+    return {};
+}
+
+// A value that the window changed after the user's edit (an input check holds it within what the
+// standard allows) is said at the field, as the field's own corrections are. A difference of the
+// unit conversions' rounding is none.
+void Say_Changed_Value(int view, const Edited_Field& f) {
+    if (!f.field || std::fabs(*f.field - f.taken) <= 1e-9 * std::max(1.0, std::fabs(f.taken))) return;
+    std::string shown = Format_Float_Text(f.format.c_str(), *f.field);
+    shown.erase(0, shown.find_first_not_of(' '));
+    Set_View_Area_Notice(view, f.field, f.name + " = " + shown + " übernommen"_cp);
 }
 
 }  // namespace
@@ -241,12 +287,15 @@ int Run_Main_Window() {
             Main_Window_Tab = code - First_Tab_Code + 1;
         } else if (code == Page_Code) {
             const Page_Record_State before = Capture_Page_Records(Connection);
+            const std::vector<Field_Value> fields = Number_Fields(view);
             if (Handle_View_Area_Event(view)) {
+                const Edited_Field edited = Edited_Number_Field(view, fields);
                 Complete_Page_Edit(before);
                 // The page built again runs its own pack, silent check and unpack on the new values.
                 Clear_View_Area(view);
                 Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
                 Refresh_After_Edit();
+                Say_Changed_Value(view, edited);
             }
         } else if (code == Toolbar_Code) {
             const int exit_code = Run_Toolbar_Command(Run_Icon_Bar(&Toolbar), &saved);

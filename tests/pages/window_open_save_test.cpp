@@ -3,98 +3,22 @@
 // byte. Checked on the shipped examples and on generated positions of every connection type.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "common/base_path.h"
-#include "common/cp437.h"
-#include "common/run_state.h"
-#include "frame/connection_record.h"
-#include "frame/example_positions.h"
-#include "frame/report_driver.h"
-#include "frame/safety_factors.h"
-#include "gui/view_areas.h"
-#include "pages/main_window.h"
-#include "pages/page_edit_flags.h"
-#include "pages/tab_page_protocol.h"
-#include "platform/host/host_library.h"
-#include "sketches/screen_palette.h"
-#include "generated_positions.h"
 #include "annex/annex_choice.h"
-#include "test_support.h"
-
-namespace fs = std::filesystem;
+#include "frame/example_positions.h"
+#include "generated_positions.h"
+#include "window_record_fixture.h"
 
 namespace {
 
-class Window_Open_Save : public testing::Test {
+class Window_Open_Save : public Window_Record {
   protected:
-    Scratch_Dir dir;
-    int area = -1;
-
-    void SetUp() override {
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        for (const char* folder : {"EXEC", "DATA", "DRAM"})
-            setenv(folder, dir.file(std::string("host/") + folder).c_str(), 1);
-        Set_Base_Path(dir.file("P").c_str());
-        std::snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_01.INP");
-        std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
-        Release_All_View_Areas();
-        Host_Open_Screen(1024, 768);
-        Init_Prop_Sheets();
-        Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 0, 1);
-        Init_Screen_Palette();
-        // The main window's view area (src/pages/main_window.cpp).
-        area = Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
-    }
-    void TearDown() override {
-        Set_Connection_Conversion(nullptr, nullptr);
-        Set_Input_Load_Hook(nullptr);
-        Refresh_Mode = 0;
-        Release_All_View_Areas();
-        Exit_Prop_Sheets();
-        Exit_Grafik_Mode();
-    }
-
-    // The batch road on the input: the report as it writes it.
-    std::string Batch_Report(const std::string& input) {
-        Write_File(dir.file("P_01.INP"), input);
-        std::remove(dir.file("P_01.OLI").c_str());
-        Refresh_Mode = 1;
-        Load_Input_File();
-        EXPECT_EQ(Compute_And_Report(1), 0);
-        Refresh_Mode = 0;
-        return Read_File(dir.file("P_01.OLI"));
-    }
-
-    // The record of the input as the batch road computes it: read, derived and normalised by the
-    // checks (bands of the steel grades, partial factors of the annex, fastener dimensions, effective
-    // lengths), written back as an input file.
-    std::string Computed_Record(const std::string& input) {
-        Write_File(dir.file("P_01.INP"), input);
-        Refresh_Mode = 1;
-        Load_Input_File();
-        Refresh_Safety_Factors(&Connection.factors);
-        Run_Connection_Checks(&Connection, nullptr);
-        Refresh_Mode = 0;
-        return Capture_Output([](FILE* s) { Write_Input_File(s, &Connection); });
-    }
-
     // The window road on the input: opened, every tab shown and painted, saved without an edit.
     std::string Open_And_Save(const std::string& input) {
-        Write_File(dir.file("P_01.INP"), input);
-        Refresh_Mode = 0;
-        Page_Edit_Flags = Page_Edit_Flags_Record{};
-        Install_Page_Conversion();
-        Load_Record_For_Window();
-        for (int tab : {2, 3, 4, 5, 1, 2}) {
-            Clear_View_Area(area);
-            Draw_Main_Window_Page(tab, area, 0, 0, 1023, 767);
-            Show_View_Area(area);
-        }
-        EXPECT_EQ(Save_Input_File(0), 1);
-        return Read_File(dir.file("P_01.INP"));
+        Open(input);
+        for (int tab : {2, 3, 4, 5, 1, 2}) Show_Tab(tab);
+        return Save();
     }
 };
 

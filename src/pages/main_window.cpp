@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/connection_record.h"
 #include "frame/report_driver.h"
@@ -148,13 +150,38 @@ void Say_Changed_Value(int view, const Edited_Field& f) {
     Set_View_Area_Notice(view, f.field, f.name + " = " + shown + " übernommen"_cp);
 }
 
+// The input checks' messages of the last computation after an edit, as the box showed them: a cause
+// that stays is said once.
+std::vector<std::string> Edit_Messages;
+// The messages of the computation when the window opened, shown once the page stands.
+std::vector<std::string> Opening_Messages;
+
+// One box listing the input checks' messages, each with its connection.
+void Show_Input_Messages(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    Init_Message();
+    Set_Message_Title("Fehler in den Eingabedaten");
+    for (const std::string& line : lines) Fill_Message(line.c_str());
+    Draw_Message();
+}
+
 }  // namespace
+
+int Compute_With_Input_Messages(int report) {
+    Begin_Input_Messages();
+    const int failed = Compute_And_Report(report);
+    Show_Input_Messages(End_Input_Messages());
+    return failed;
+}
 
 void Load_Record_For_Window() {
     Load_Input_File();
     Refresh_Safety_Factors(&Connection.factors);
     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
+    Begin_Input_Messages();
     if (Connection.verification) Compute_And_Report(0);
+    Opening_Messages = End_Input_Messages();
+    Edit_Messages = Opening_Messages;
 }
 
 const char* Main_Window_Help_Topic(int tab) {
@@ -248,11 +275,16 @@ void Complete_Page_Edit(const Page_Record_State& before) {
 void Refresh_After_Edit() {
     Refresh_Safety_Factors(&Connection.factors);
     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
+    Begin_Input_Messages();
     if (Connection.verification) {
         if (!Refresh_Mode) Pack_Connection_Record(&Connection);
         Run_Connection_Checks(&Connection, nullptr);
         if (!Refresh_Mode) Unpack_Connection_Record(&Connection);
     }
+    // A cause said after an earlier edit is not said again; a new or changed one is.
+    std::vector<std::string> messages = End_Input_Messages();
+    if (messages != Edit_Messages) Show_Input_Messages(messages);
+    Edit_Messages = std::move(messages);
 }
 
 int Run_Main_Window() {
@@ -280,6 +312,7 @@ int Run_Main_Window() {
         Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
         Change_Activity_PS(page_area, 1);
         Show_View_Area(view);
+        Show_Input_Messages(std::exchange(Opening_Messages, {}));
         const int code = Edit_Prop_Sheet();
         draw_dx = dx;
         draw_dy = dy;
@@ -308,4 +341,8 @@ int Run_Main_Window() {
     }
 }
 
-void Reset_Main_Window_State() { Main_Window_Tab = 1; }
+void Reset_Main_Window_State() {
+    Main_Window_Tab = 1;
+    Edit_Messages.clear();
+    Opening_Messages.clear();
+}

@@ -31,13 +31,18 @@ void Draw_Page_T_Stub_Compression(int area, int dx, int dy, int xm, int ym);
 // The page of a tab (1 to 5); nothing for any other value.
 void Draw_Main_Window_Page(int tab, int area, int dx, int dy, int xm, int ym);
 
+// A computation (a report with `report` 1) whose input checks' messages are shown together in one
+// box, titled "Fehler in den Eingabedaten", each with its connection. Result as Compute_And_Report.
+int Compute_With_Input_Messages(int report);
+
 // What follows every edit on a page, before the page is built again: the steel grades and bolt sizes
 // chosen in lists reach their records, and the choices that decide fields keep, clear and give back
 // their fields (pages/choice_memory.h). `before` is the state captured before the edit.
 void Complete_Page_Edit(const Page_Record_State& before);
 
 // What follows an edit of the record: the partial factors from the annex, the uniform steel when it
-// is switched on and, with the verification switch, every check computed without a report.
+// is switched on and, with the verification switch, every check computed without a report. The input
+// checks' messages are shown in one box when they differ from those after the edit before.
 void Refresh_After_Edit();
 
 // The seven commands of the toolbar.

@@ -83,7 +83,7 @@ int Save_Input_File(int announce) {
 }
 
 int Show_Report(int print) {
-    const int failed = Compute_And_Report(1);
+    const int failed = Compute_With_Input_Messages(1);
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, Report_File_Suffix, Base_Path_Limit);
     if (failed) {
@@ -124,7 +124,7 @@ int Run_Toolbar_Command(int command, int* saved) {
                 case 1:
                     // A save that failed keeps the window open: nothing may be lost.
                     if (!Save_Input_File(0)) return -1;
-                    Compute_And_Report(1);
+                    Compute_With_Input_Messages(1);
                     return 1;
                 case 0:
                     if (!saved || !*saved) return 0;
@@ -132,7 +132,7 @@ int Run_Toolbar_Command(int command, int* saved) {
                     Load_Input_File();
                     Refresh_Safety_Factors(&Connection.factors);
                     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
-                    Compute_And_Report(1);
+                    Compute_With_Input_Messages(1);
                     return 1;
                 default:
                     return -1;

@@ -27,6 +27,9 @@ namespace {
 constexpr int Kind_Rows = 5;
 constexpr int Kind_Rows_2010 = 4;   // no anchor bolts
 constexpr int Class_Rows_Without_Stainless = 7;
+// From a note's baseline to the baseline of a row below it: the note's cell reaches 1 px below its
+// baseline, the row's label 10 px above its own, 2 px apart.
+constexpr int Below_Note = 13;
 
 // A list of the part: its entries and the texts they point to.
 template <std::size_t N, std::size_t W>
@@ -325,8 +328,10 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
     }
     if (width_row) {
         if (!f.large_width) {
+            // Under the first radio: the next row starts below the note.
             D.Note(20, 14, "nicht vorgespannt", D.note_colour);
             lowest_note = y_radios + 14;
+            *D.y = std::max(*D.y, y_radios + 14 + Below_Note);
         } else if (capable) {
             Preload_Note(D, w - 20, note_dy, 4, D.note_colour);
             lowest_note = y_radios + note_dy;
@@ -337,10 +342,11 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
                 lowest_note = y_radios + note_dy + 12;
             }
         } else if (!(D.options & Fastener_Input_Preloaded)) {
-            D.Note(w, 14, "vorgespannt", D.note_colour);
+            // The large width across flats does not make a class below 8.8 preloadable.
+            D.Note(w, 14, "nicht vorgespannt", D.note_colour);
             lowest_note = y_radios + 14;
         }
-        *D.y += D.row_pitch;
+        *D.y = std::max(*D.y, y_radios + D.row_pitch);
     }
 
     const bool stainless_table = Is_Stainless_Bolt_Class(f.class_index) && !f.own_strengths;

@@ -156,12 +156,18 @@ std::vector<std::string> Edit_Messages;
 // The messages of the computation when the window opened, shown once the page stands.
 std::vector<std::string> Opening_Messages;
 
-// One box listing the input checks' messages, each with its connection.
-void Show_Input_Messages(const std::vector<std::string>& lines) {
-    if (lines.empty()) return;
+// One box listing the input checks' messages, each with its connection; the further lines of a
+// message indented below its first.
+void Show_Input_Messages(const std::vector<std::string>& messages) {
+    if (messages.empty()) return;
     Init_Message();
     Set_Message_Title("Fehler in den Eingabedaten");
-    for (const std::string& line : lines) Fill_Message(line.c_str());
+    for (const std::string& message : messages)
+        for (std::size_t at = 0, end = 0; end != std::string::npos; at = end + 1) {
+            end = message.find('\n', at);
+            const std::string line = message.substr(at, end == std::string::npos ? end : end - at);
+            Fill_Message((at == 0 ? line : "  " + line).c_str());
+        }
     Draw_Message();
 }
 

@@ -349,8 +349,12 @@ struct Bolt_Form {
         g = Take_Group_Slot(editable, loaded && shear == Shear_Category_C);
         Value_Row sum = Lower_Row("Summe aller Abscherkräfte"_cp, 0, "Σ F"_rf, "v,Ed", "kN", Force_Input);
         sum.subscript_x = 270;
-        Add_Part_Text(area, x + 375, y + 14, "Nachweis des Querschnittsversagens (Netto)", S.Brown);
+        // What the sum is for, under its label and only while the row is in force.
+        const bool net_section = *g != 0;
+        if (net_section) Add_Part_Note(area, x + 20, y + 12, "Nachweis des Querschnittsversagens (Netto)", S.Brown);
+        const int sum_y = y;
         Force_Row(y, sum, &B.Sum_F_v_Ed, g);
+        if (net_section) y = sum_y + Noted_Row_Pitch(rp, 1);
     }
 
     // Tension of bolts, rivets and anchor bolts in the right column.

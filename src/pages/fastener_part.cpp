@@ -15,6 +15,7 @@
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "common/cp437.h"
+#include "common/text_width.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
@@ -292,11 +293,12 @@ bool Is_Preload_Capable(const Fastener& f) {
 }
 
 // The "HV-Schraube" note of a preload-capable set at (dx, dy); returns nothing.
-void Preload_Note(const Fastener_Draw& D, int dx, int dy, int own_dx, int colour) {
+void Preload_Note(const Fastener_Draw& D, int dx, int dy, int colour) {
     const Fastener& f = D.f;
     if (f.own_strengths) {
+        // The index "ub" right after the note's "f", 2 px lower.
         D.Note(dx, dy, "f     > 700 N/mm²: HV-Schraube"_cp, colour);
-        D.Note(dx + own_dx, dy + 2, "ub", colour);
+        D.Note(dx + Get_Text_Width_In_Font("f", Screen_Palette.Font_Subscript), dy + 2, "ub", colour);
     } else if (f.class_index == Bolt_Class_Stainless_80) {
         D.Note(dx, dy, "Edelstahl A80: HV-Schraube", colour);
     } else {
@@ -310,11 +312,11 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
     const int w = D.options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink) ? 190 : 225;
     const bool capable = Is_Preload_Capable(f);
     if (!full_layout) {
-        if (capable) Preload_Note(D, f.own_strengths ? 175 : 130, -(D.row_pitch - D.sub_pitch), 4, D.note_colour);
+        if (capable) Preload_Note(D, f.own_strengths ? 175 : 130, -(D.row_pitch - D.sub_pitch), D.note_colour);
         return;
     }
     const int y_radios = *D.y;
-    int lowest_note = y_radios;
+    int lowest_note = y_radios;   // the first baseline below every note of the rows
     bool width_row = true;
     int note_dy = 14;   // below the radios; on their line with 0x08
     if (f.size_index <= 3 || (D.options & Fastener_Input_No_Width)) {   // M5 to M10: no preloadable set
@@ -330,21 +332,21 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
         if (!f.large_width) {
             // Under the first radio: the next row starts below the note.
             D.Note(20, 14, "nicht vorgespannt", D.note_colour);
-            lowest_note = y_radios + 14;
-            *D.y = std::max(*D.y, y_radios + 14 + Below_Note);
+            lowest_note = y_radios + 14 + Below_Note;
+            *D.y = std::max(*D.y, lowest_note);
         } else if (capable) {
-            Preload_Note(D, w - 20, note_dy, 4, D.note_colour);
-            lowest_note = y_radios + note_dy;
+            Preload_Note(D, w - 20, note_dy, D.note_colour);
+            lowest_note = y_radios + note_dy + Below_Note;
             if (f.hole_type == Hole_Normal && !f.countersunk) {
                 const bool controlled = f.slip_resistant && !(D.options & Fastener_Input_No_Slip);
                 D.Note(w - 20, note_dy + 12, controlled ? "kontrolliert voll vorgespannt" : "planmäßig vorgespannt"_cp,
                        D.note_colour);
-                lowest_note = y_radios + note_dy + 12;
+                lowest_note = y_radios + note_dy + 12 + Below_Note;
             }
         } else if (!(D.options & Fastener_Input_Preloaded)) {
             // The large width across flats does not make a class below 8.8 preloadable.
             D.Note(w, 14, "nicht vorgespannt", D.note_colour);
-            lowest_note = y_radios + 14;
+            lowest_note = y_radios + 14 + Below_Note;
         }
         *D.y = std::max(*D.y, y_radios + D.row_pitch);
     }
@@ -367,7 +369,7 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
                   &f.F_pC_given,
                   Clamp_Not_Negative, slot);
             D.Note(205, 14, "= 0: volle Vorspannung", D.note_colour);
-            lowest_note = std::max(lowest_note, *D.y + 14);
+            lowest_note = std::max(lowest_note, *D.y + 14 + Below_Note);
         }
         *D.y += D.row_pitch;
     }

@@ -216,11 +216,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         yr += 5;
         Add_Check_Box_to_View_Area(area, x + 512, yr, "Verstärkung"_cp, S.Font_Normal, S.Black, &T.backing_plate,
                                    Current_Slot());
-        if (T.backing_plate) {
-            Add_Packing_Thickness_Row(area, x, yr, V, &T.t_bp, editable);
-        } else {
-            yr += rp;
-        }
+        if (T.backing_plate) Add_Packing_Thickness_Row(area, x, yr, V, &T.t_bp, editable);
+        yr += rp;
     } else if (four) {
         yr += 5;
         Add_Part_Heading(area, R, yr, "Zugsteife", S.Black);
@@ -292,8 +289,9 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         F.Radio(20, yb, "Tragfähigkeit des Stirnblechs - überstehender Teil"_cp, c.label, T_Stub_Extension, &T.location,
                 g);
         if (location == T_Stub_Extension) {
+            // The check boxes start below the note.
             Add_Part_Note(area, x + 20, yb + 12, "nur eine Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
-            yb += sp;
+            yb += Noted_Row_Pitch(sp, 1);
             if (!four) {
                 F.Check_Box(40, yb, "zusätzliche Steife im Stirnblechüberstand"_cp, S.Black, &T.extension_stiffener, g);
                 yb += sp;
@@ -315,9 +313,10 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                 yb += sp;
                 F.Radio(210, yb, "äußere Schraubenreihe"_cp, c.label, 0, &T.inner_row, g);
             } else {
-                // The index stands in the label's blanks, right after its "l".
-                F.Check_Box(210, yb, "l     für: Schraubenreihe einzeln betrachtet"_cp, S.Black, &T.single_row, g);
-                Add_Part_Subscript(area, x + 210 + Get_Text_Width_In_Font("l", S.Font_Normal), yb, "eff", S.Black);
+                // Indented as the other choices of the rows, so that the label ends well before the
+                // column divider; the index stands in the label's blanks, right after its "l".
+                F.Check_Box(40, yb, "l     für: Schraubenreihe einzeln betrachtet"_cp, S.Black, &T.single_row, g);
+                Add_Part_Subscript(area, x + 40 + Get_Text_Width_In_Font("l", S.Font_Normal), yb, "eff", S.Black);
             }
             yb += rp;
         }

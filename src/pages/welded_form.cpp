@@ -212,7 +212,7 @@ struct Weld_Form {
         if (W.weld.l_w > Weld_Length_Min) {
             const int colour = *g ? S.Brown : S.Grey_130;
             Add_Formula(area, x + 20, y + 12, {"l", "w", " nicht relevant"}, S.Font_Subscript, colour);
-            below = Noted_Row_Pitch(rp, 1);
+            below = Noted_Row_Pitch(rp, 1) + 2;   // the note's index stands 2 px below its line
         }
         const int* rows = Take_Group_Slot(editable, true);
         const Noted_Row stresses[] = {

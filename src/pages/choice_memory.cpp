@@ -389,13 +389,12 @@ void Transition(std::size_t index, int from, int to, const std::shared_ptr<const
         return;
     }
     const std::shared_ptr<const State>& kept = m.kept[static_cast<std::size_t>(to)];
-    if (from == 0) {
-        // Back from absence: the kept values, unless the user has changed the fields since.
-        if (kept && (!g.unless_edited || !m.at_absence || Same_Fields(g, now, *m.at_absence))) g.copy(*kept, now);
-        return;
+    if (kept) {
+        // Back from absence the kept values hold unless the user has changed the fields since.
+        if (from != 0 || !g.unless_edited || !m.at_absence || Same_Fields(g, now, *m.at_absence)) g.copy(*kept, now);
+    } else if (g.fill_default) {
+        g.fill_default(now);
     }
-    if (kept) g.copy(*kept, now);
-    else if (g.fill_default) g.fill_default(now);
 }
 
 // Fields that follow the field they mirror when the user has edited it.

@@ -80,6 +80,20 @@ TEST_F(Choice_Memory, EditsMadeUnderAnotherKindAreKept) {
     EXPECT_EQ(B().plate_2.material.grade, 7);
 }
 
+// A load forgets what was kept: the file's record is the user's from then on, and a kind switched
+// after it takes the defaults of a new position where the file had nothing (e1,2 and e2,2 of a
+// plate 2 follow those of plate 1).
+TEST_F(Choice_Memory, ALoadForgetsWhatWasKept) {
+    Open_Example(1, 2);
+    Edit([&] { B().fastener.type = Fastener_Anchor_Bolt; });
+    Open(Save());
+    Show_Tab(2);
+    Edit([&] { B().fastener.type = Fastener_Bolt; });
+    EXPECT_EQ(B().e_12, B().e_11);
+    EXPECT_EQ(B().e_22, B().e_21);
+    EXPECT_EQ(B().plate_2.t, 16.0);
+}
+
 // The verifications a kind takes, when it is chosen.
 TEST_F(Choice_Memory, AKindChosenTakesItsVerifications) {
     const struct {

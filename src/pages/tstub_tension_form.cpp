@@ -270,7 +270,9 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                 &T.location, g);
         if (location == T_Stub_End_Plate) {
             if (n >= 1.1) {
+                // The next radio stands below the note.
                 Add_Part_Note(area, x + 20, yb + 12, "erste Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
+                yb += Noted_Row_Pitch(rp, 1) - rp;
             } else {
                 yb += sp;
                 if (T.inner_row)
@@ -313,10 +315,10 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                 yb += sp;
                 F.Radio(210, yb, "äußere Schraubenreihe"_cp, c.label, 0, &T.inner_row, g);
             } else {
-                // Indented as the other choices of the rows, so that the label ends well before the
-                // column divider; the index stands in the label's blanks, right after its "l".
-                F.Check_Box(40, yb, "l     für: Schraubenreihe einzeln betrachtet"_cp, S.Black, &T.single_row, g);
-                Add_Part_Subscript(area, x + 40 + Get_Text_Width_In_Font("l", S.Font_Normal), yb, "eff", S.Black);
+                // Under the count's symbol, so that the label ends before the column divider and the box
+                // stands clear of the count's note; the index in the label's blanks, right after its "l".
+                F.Check_Box(190, yb, "l     für: Schraubenreihe einzeln betrachtet"_cp, S.Black, &T.single_row, g);
+                Add_Part_Subscript(area, x + 190 + Get_Text_Width_In_Font("l", S.Font_Normal), yb, "eff", S.Black);
             }
             yb += rp;
         }

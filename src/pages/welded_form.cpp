@@ -3,10 +3,12 @@
 #include "pages/connection_forms.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "checks/weld_input_check.h"
 #include "common/cp437.h"
+#include "common/text_width.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/form_rows.h"
@@ -101,6 +103,12 @@ struct Weld_Form {
         const Part_Colours c = Colours_Of_Group(slot);
         Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity), k.value, nullptr,
                       slot, c);
+        // A symbol open at its end ("F(σ") is closed after its index: "F(σ⊥)".
+        if (std::strchr(k.symbol, '(') && !std::strchr(k.symbol, ')')) {
+            const int end = std::max(subscript_x, 280 + Get_Text_Width_In_Font(k.symbol, S.Font_Normal)) +
+                            Get_Text_Width_In_Font(k.subscript, S.Font_Subscript);
+            Add_Part_Text(area, x + end, y, ")", c.label);
+        }
         Add_Part_Note(area, x + 20, y + 12, k.note, c.label);
     }
 
@@ -184,9 +192,9 @@ struct Weld_Form {
             return;
         }
         const Noted_Row components[] = {
-            {"Kraft senkrecht zur Nahtachse", "F(σ )"_rf, "⊥"_rf, &W.F_sigma_perp, "senkrecht zur Nahtfläche"_cp},
-            {"Kraft senkrecht zur Nahtachse", "F(τ )"_rf, "⊥"_rf, &W.F_tau_perp, "in der Nahtfläche"_cp},
-            {"Kraft parallel zur Nahtachse", "F(τ )"_rf, "∥"_rf, &W.F_tau_par, "in der Nahtfläche"_cp},
+            {"Kraft senkrecht zur Nahtachse", "F(σ"_rf, "⊥"_rf, &W.F_sigma_perp, "senkrecht zur Nahtfläche"_cp},
+            {"Kraft senkrecht zur Nahtachse", "F(τ"_rf, "⊥"_rf, &W.F_tau_perp, "in der Nahtfläche"_cp},
+            {"Kraft parallel zur Nahtachse", "F(τ"_rf, "∥"_rf, &W.F_tau_par, "in der Nahtfläche"_cp},
         };
         y += rp;
         for (const Noted_Row& k : components) {

@@ -15,6 +15,7 @@
 #include "gui/view_areas.h"
 #include "pages/main_window.h"
 #include "pages/page_edit_flags.h"
+#include "pages/tab_page_protocol.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
@@ -106,8 +107,10 @@ class MainWindowLayout : public testing::Test {
         Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 0, 1);
         Init_Screen_Palette();
         Page_Edit_Flags = Page_Edit_Flags_Record{};
-        // The main window's view area (src/pages/main_window.cpp) and its record as loaded and computed.
+        // The main window's view area (src/pages/main_window.cpp) and its record as loaded and computed,
+        // in editing form as the window holds it.
         area = Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
+        Install_Page_Conversion();
         Connection.print.remarks = nullptr;
     }
     void Load(const Example_Position& example) {
@@ -118,6 +121,8 @@ class MainWindowLayout : public testing::Test {
         Refresh_After_Edit();
     }
     void TearDown() override {
+        Set_Connection_Conversion(nullptr, nullptr);
+        Set_Input_Load_Hook(nullptr);
         Init_Connection_Record(&Connection);
         Release_All_View_Areas();
         Exit_Prop_Sheets();

@@ -476,13 +476,10 @@ int Map_Bolt_List_To_Size(int position) {
 void Reset_Fastener_Input_Count(int n) { F_State.instance = n; }
 
 void Apply_Fastener_List_Choices() {
-    if (!F_State.cache_ready) return;
-    for (Selection_Slot& s : F_State.cache) {
-        if (!s.taken || !s.owner || s.position == s.shown) continue;
-        const int size = Map_Bolt_List_To_Size(s.position);
-        if (size >= 0) static_cast<Fastener*>(s.owner)->size_index = size;
-        s.shown = s.position;
-    }
+    Apply_Chosen_Positions(F_State.cache, F_State.cache_ready, [](void* owner, int position) {
+        const int size = Map_Bolt_List_To_Size(position);
+        if (size >= 0) static_cast<Fastener*>(owner)->size_index = size;
+    });
 }
 
 void Clear_Fastener_Input_Cache() { F_State.cache_ready = false; }

@@ -100,4 +100,13 @@ Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready
     return &s;
 }
 
+void Apply_Chosen_Positions(std::span<Selection_Slot> cache, bool ready, void (*apply)(void* owner, int position)) {
+    if (!ready || !apply) return;
+    for (Selection_Slot& s : cache) {
+        if (!s.taken || !s.owner || s.position == s.shown) continue;
+        apply(s.owner, s.position);
+        s.shown = s.position;
+    }
+}
+
 int* Hold_Overflow_Position(int position) { return Take_Field_Activity_Slot(position); }

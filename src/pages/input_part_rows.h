@@ -85,5 +85,8 @@ struct Selection_Slot {
 // or served another record; null beyond the cache. A cache not ready is cleared first.
 Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready, int instance, void* owner,
                                     int stored_position);
+// Each position the user chose in a cache's lists since they were shown, with the record its slot
+// serves; the slot then counts as shown. Nothing for a cache not ready.
+void Apply_Chosen_Positions(std::span<Selection_Slot> cache, bool ready, void (*apply)(void* owner, int position));
 // The list position of a part beyond its cache, held in a pool slot of its own for the page's life.
 int* Hold_Overflow_Position(int position);

@@ -306,13 +306,10 @@ void Reset_Plate_Material_Input_Count(int n) { M.instance = n; }
 void Clear_Plate_Material_Input_Cache() { M.cache_ready = false; }
 
 void Apply_Plate_Material_List_Choices() {
-    if (!M.cache_ready) return;
-    for (Selection_Slot& s : M.cache) {
-        if (!s.taken || !s.owner || s.position == s.shown) continue;
-        const int grade = Map_Steel_List_To_Grade(s.position);
-        if (grade >= 0) static_cast<Plate_Material*>(s.owner)->grade = grade;
-        s.shown = s.position;
-    }
+    Apply_Chosen_Positions(M.cache, M.cache_ready, [](void* owner, int position) {
+        const int grade = Map_Steel_List_To_Grade(position);
+        if (grade >= 0) static_cast<Plate_Material*>(owner)->grade = grade;
+    });
 }
 
 void Draw_Plate_Material_Input(Plate_Material* material, int area, int x, int* y, int row_pitch, int sub_pitch,

@@ -61,7 +61,8 @@ void Bolt_Loads(Draw& d, Bolt_Connection& B) {
     B.F_t_Ed_ser = d.Value(0.0, 80.0) * 1000.0;
 }
 
-// The bolted connection with the fastener of the kind; the check switches as the form sets them.
+// The bolted connection with the fastener of the kind; the check switches as choosing the kind sets
+// them.
 void Bolted(Draw& d, Connection_Record& R, int type) {
     Bolt_Connection& B = R.bolted;
     Fastener& f = B.fastener;

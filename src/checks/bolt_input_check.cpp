@@ -9,10 +9,10 @@
 #include "checks/bolt_resistances.h"
 #include "checks/concrete_grade.h"
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
-#include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
 
@@ -43,7 +43,7 @@ struct Findings {
             else
                 OLI_Printf(stream, line, Report_Line_Prefix);
         }
-        if (show_messages) PrintMessage("%s", box);
+        if (show_messages) Show_Input_Message("%s", box);
     }
     void Note(const char* line) {
         if (!stream) return;
@@ -207,7 +207,7 @@ void Check_Slot_Length(const Bolt_Connection& C, Findings& R) {
     if (R.stream)
         OLI_Printf(R.stream, "%sLangloch: Lochlänge d╬\\L╬r = %.1lf mm ≤ d╬\\0╬r = %.1lf mm %s\n"_cp, Report_Line_Prefix,
                    d_L, d_0, Mark_Error());
-    if (R.show_messages) PrintMessage("Langloch: Lochlänge dL = %.1lf mm ≤ d0 = %.1lf mm !!"_cp, d_L, d_0);
+    if (R.show_messages) Show_Input_Message("Langloch: Lochlänge dL = %.1lf mm ≤ d0 = %.1lf mm !!"_cp, d_L, d_0);
 }
 
 void Check_Plate_Thicknesses(const Bolt_Connection& C, Findings& R) {
@@ -236,7 +236,7 @@ void Check_Anchor_Plates(Bolt_Connection& C, Findings& R) {
         if (R.stream)
             OLI_Printf(R.stream, "%sFehler: Dicke des Betonquerschnitts < %.1lf mm %s\n", Report_Line_Prefix, h_min,
                        Mark_Error());
-        if (R.show_messages) PrintMessage("Fehler: Dicke des Betonquerschnitts < %.1lf mm !!", h_min);
+        if (R.show_messages) Show_Input_Message("Fehler: Dicke des Betonquerschnitts < %.1lf mm !!", h_min);
     }
 }
 
@@ -344,10 +344,10 @@ private:
         minimum_violated_ = true;
         if (!R_.show_messages) return;
         if (factor > 0.0)
-            PrintMessage("%s%s < %.1lf d0 = %.1lf mm", "Schraubenabstand ", symbol, factor, minimum);
+            Show_Input_Message("%s%s < %.1lf d0 = %.1lf mm", "Schraubenabstand ", symbol, factor, minimum);
         else
-            PrintMessage("%s%s < %s d0 = %.1lf mm", "Schraubenabstand ", symbol, symbol[1] == '1' ? "2.2" : "2.4",
-                         minimum);
+            Show_Input_Message("%s%s < %s d0 = %.1lf mm", "Schraubenabstand ", symbol, symbol[1] == '1' ? "2.2" : "2.4",
+                               minimum);
     }
 
     void Maximum(const std::string& format, double value, double maximum) {

@@ -3,8 +3,8 @@
 
 #include "checks/concrete_grade.h"
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "frame/report_marks.h"
-#include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr double Min_Beta_J = 0.01;        // the form's limit of the joint coef
 // One input error: the report line and the message box.
 void Report_Error(FILE* stream, int messages, const char* line, const char* box) {
     if (stream) OLI_Printf(stream, line, Report_Line_Prefix);
-    if (messages) PrintMessage("%s", box);
+    if (messages) Show_Input_Message("%s", box);
 }
 
 void Report_Geometry_Error(FILE* stream, int messages) {

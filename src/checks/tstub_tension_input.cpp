@@ -4,8 +4,8 @@
 #include "checks/tstub_tension.h"
 
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "frame/report_marks.h"
-#include "platform/host/host_messages.h"
 #include "report/paragraph_writer.h"
 
 namespace {
@@ -22,12 +22,12 @@ struct Input_Messages {
     const char* line_prefix;
 
     void flange_dimensions() const {
-        if (show) PrintMessage("%sFehler in den Abmessungen des T-Stummelflanschs", box_prefix);
+        if (show) Show_Input_Message("%sFehler in den Abmessungen des T-Stummelflanschs", box_prefix);
         if (stream) OLI_Printf(stream, "%s%sFehler in den Abmessungen des T-Stummelflanschs\n", Report_Line_Prefix, line_prefix);
     }
     // A thickness that the check needs and that is not entered; the texts name the part.
     void missing_thickness(const char* line, const char* box, double t) const {
-        if (show) PrintMessage(box, box_prefix, t, Min_Length);
+        if (show) Show_Input_Message(box, box_prefix, t, Min_Length);
         if (stream) OLI_Printf(stream, line, Report_Line_Prefix, line_prefix, t, Min_Length, Mark_Not_Ok());
     }
 };
@@ -40,9 +40,11 @@ bool Extension_Takes_Bolts(const T_Stub_Tension& T, double d_p, const Input_Mess
     if (needed <= l_f + Tolerance) return true;
     if (out.show) {
         if (four)
-            PrintMessage("%sAbstand 2*(e+w)+dp = %.1lf mm ≥ Flanschlänge lf = %.1lf mm"_cp, out.box_prefix, needed, l_f);
+            Show_Input_Message("%sAbstand 2*(e+w)+dp = %.1lf mm ≥ Flanschlänge lf = %.1lf mm"_cp, out.box_prefix, needed,
+                               l_f);
         else
-            PrintMessage("%sAbstand 2*e+dp = %.1lf mm ≥ Flanschlänge lf = %.1lf mm"_cp, out.box_prefix, needed, l_f);
+            Show_Input_Message("%sAbstand 2*e+dp = %.1lf mm ≥ Flanschlänge lf = %.1lf mm"_cp, out.box_prefix, needed,
+                               l_f);
     }
     if (out.stream)
         OLI_Printf(out.stream,

@@ -16,6 +16,7 @@
 #include "common/base_path.h"
 #include "common/cp437.h"
 #include "common/file_tools.h"
+#include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/report_file.h"
 #include "frame/report_marks.h"
@@ -432,23 +433,30 @@ void Run_Connection_Checks(Connection_Record* record, FILE* F) {
     if (R.factors.use_annex) Fill_Safety_Factors_From_NAD(R.factors.source, R.factors.gamma_M);
     if (F) Write_Preliminary_Remarks(F, R.print.remarks);
 
+    // Each step with the connection its input messages name, and the checks' own names for it.
     struct Step {
         int active;
         void (*run)(Connection_Record&, FILE*, int);
         const double* U;
+        const char* place;
+        std::array<const char*, 2> own_names;
     };
     const Step steps[] = {
-        {R.bolted_active, Run_Bolted, &R.bolted.U_max},
-        {R.welded_active, Run_Welded, &R.welded.U_max},
-        {R.tension_active, Run_T_Stub_Tension, &R.tension.U_max},
-        {R.compression_active, Run_T_Stub_Compression, &R.compression.U_max},
+        {R.bolted_active, Run_Bolted, &R.bolted.U_max, Bolt_Chapter_Title(R.bolted.fastener.type), {}},
+        {R.welded_active, Run_Welded, &R.welded.U_max, "Schweißverbindung"_cp, {}},
+        {R.tension_active, Run_T_Stub_Tension, &R.tension.U_max, "T-Stummel unter Zugbelastung",
+         {"Äquivalenter T-Stummel (Zug)"_cp, "Äquivalenter T-Stummel - "_cp}},
+        {R.compression_active, Run_T_Stub_Compression, &R.compression.U_max, "T-Stummel unter Druckbelastung",
+         {"Äquivalenter T-Stummel (Druck)"_cp}},
     };
     for (const Step& step : steps) {
         if (!step.active) continue;
+        Set_Input_Message_Place(step.place, {step.own_names[0], step.own_names[1]});
         step.run(R, F, detail);
         R.U_max = Combine_U_Max(R.U_max, *step.U);
         if (F) OLI_Add_Paragraph_Space(Block_Space);
     }
+    Set_Input_Message_Place(nullptr);
     if (!F) return;
 
     if (R.verification && Active_Count(R) >= 2) Write_Result_Block(R, F, detail);

@@ -75,7 +75,7 @@ bool Write_Temporary_Input(const std::string& suffix, const std::string& text) {
 // The position's report, written from the input just saved, so that no report on disk contradicts
 // the saved input whichever way the window ends. A failure is said.
 void Write_Position_Report() {
-    if (Compute_And_Report(1) == 0) return;
+    if (Compute_With_Input_Messages(1) == 0) return;
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, Report_File_Suffix, Base_Path_Limit);
     Show_Failure("Fehler", "Der Bericht kann nicht geschrieben werden:", path, "Er gibt die gesicherte Eingabe nicht wieder.");
@@ -130,7 +130,7 @@ int Show_Report(int print) {
     // Only saved input writes the position's own report and PDF; unsaved edits go into a report of
     // their own, which the window removes when it ends.
     const char* suffix = Has_Unsaved_Edits() ? Unsaved_Report_Suffix() : Report_File_Suffix;
-    const int failed = Compute_And_Report(1, suffix);
+    const int failed = Compute_With_Input_Messages(1, suffix);
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, suffix, Base_Path_Limit);
     if (failed) {
@@ -178,7 +178,7 @@ int Run_Toolbar_Command(int command, int* saved) {
                     Load_Input_File();
                     Refresh_Safety_Factors(&Connection.factors);
                     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
-                    Compute_And_Report(1);
+                    Compute_With_Input_Messages(1);
                     return 1;
                 default:
                     return -1;

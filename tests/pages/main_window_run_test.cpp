@@ -563,6 +563,8 @@ TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
         {2, "", Tension_Force_Field, Tension_Force_Text, "5kN", "   0.0", "keine Zahl, Eingabe verworfen"},
         {2, "", Plate_1_Thickness_Field, Plate_1_Thickness_Text, "-8", "   0.0", "t1 nicht negativ: 0 übernommen"},
         {1, Click(Standardised_Box), Gamma_M2_Field, Gamma_M2_Text, "0", "  1.25", "γM2 muss größer als 0 sein"},
+        // The input check holds a given load spread factor within 1 to 9.
+        {5, "", {280, 301}, {259, 305}, "0.5", " 1.000", "Ac1/Ac0 = 1.000 übernommen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

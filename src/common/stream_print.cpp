@@ -43,37 +43,32 @@ constexpr int Largest_Plain_Precision = 40;
 // Room for a value in fixed notation: sign, 309 digits of DBL_MAX, point and the decimals.
 constexpr std::size_t Fixed_Text_Size = 1 + 309 + 1 + Largest_Plain_Precision;
 
-// The value as "%.<precision>f" writes it, in the buffer. For the values of a drawing or a report
-// the value times 10^precision is taken in double: the product correctly rounded, which keeps the
-// order, so it lies on the same side of every half as the exact product, or on the half itself.
-// Off a half it rounds as the exact product does, and the text is that of the rounded integer with
-// the point set in. On a half (an exact half rounds to the even digit), for large values, long
-// precisions and values that are not finite, std::to_chars takes the value: exact as well, but on
-// B001's 9 000 coordinates its tables cost some 20 page faults and 1.5 ms more.
+// The value as "%.<precision>f" writes it, in the buffer. The value times 10^precision is taken in
+// double: the product correctly rounded keeps the order, so it lies on the same side of every half
+// as the exact product, or on the half itself. There the rounding error of the product, exact by a
+// fused multiply-add, tells the side, and an exact half rounds to the even digit as printf rounds
+// it. The text is that of the rounded integer with the point set in, its digits written from the
+// last decimal backwards. Products beyond 2^52, precisions beyond 9 and values that are not finite
+// are left to std::to_chars, exact as well but slower.
 std::string_view Fixed_Notation(char (&buffer)[Fixed_Text_Size], double v, int precision) {
-    constexpr std::uint64_t Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    constexpr double Scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (precision < static_cast<int>(std::size(Scales))) {
-        const std::uint64_t scale = Scales[precision];
-        const double scaled = std::fabs(v) * static_cast<double>(scale);
+        const double scale = Scales[precision];
+        const double scaled = std::fabs(v) * scale;
         if (scaled < 0x1p52) {   // false for infinities and NaN as well
             const double below = std::floor(scaled);
-            const double above_half = scaled - below - 0.5;   // exact: scaled is below 2^52
-            if (above_half != 0) {
-                const auto units = static_cast<std::uint64_t>(below) + (above_half > 0 ? 1 : 0);
-                char* p = buffer;
-                if (std::signbit(v)) *p++ = '-';
-                p = std::to_chars(p, buffer + sizeof buffer, units / scale).ptr;
-                if (precision > 0) {
-                    *p++ = '.';
-                    char decimals[20];
-                    const char* end = std::to_chars(decimals, decimals + sizeof decimals, units % scale).ptr;
-                    const std::size_t n = static_cast<std::size_t>(end - decimals);
-                    std::memset(p, '0', precision - n);
-                    std::memcpy(p + precision - n, decimals, n);
-                    p += precision;
-                }
-                return {buffer, static_cast<std::size_t>(p - buffer)};
-            }
+            double above_half = scaled - below - 0.5;   // exact: scaled is below 2^52
+            if (above_half == 0) above_half = std::fma(std::fabs(v), scale, -scaled);
+            auto units = static_cast<std::uint64_t>(below);
+            if (above_half > 0 || (above_half == 0 && units % 2 == 1)) ++units;
+            char* const end = buffer + sizeof buffer;
+            char* p = end;
+            for (int k = 0; k < precision; ++k, units /= 10) *--p = static_cast<char>('0' + units % 10);
+            if (precision > 0) *--p = '.';
+            do *--p = static_cast<char>('0' + units % 10);
+            while ((units /= 10) != 0);
+            if (std::signbit(v)) *--p = '-';
+            return {p, static_cast<std::size_t>(end - p)};
         }
     }
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, precision);
@@ -198,6 +193,36 @@ bool Write_Whole(FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
+// Text for a stream gathered in one buffer, which is written when the next piece would not fit and
+// at the end: a line of a drawing goes out in one write.
+struct Stream_Line {
+    FILE* stream;
+    Plain_Text buffer;   // left uninitialised but for its size
+    std::size_t written = 0;
+    bool failed = false;
+
+    explicit Stream_Line(FILE* s) : stream(s) {}
+
+    void Put(std::string_view piece) {
+        if (buffer.Append(piece)) return;
+        Flush();
+        if (!buffer.Append(piece)) Write(piece);   // longer than the whole buffer
+    }
+    void Write(std::string_view piece) {
+        failed = failed || !Write_Whole(stream, piece);
+        written += piece.size();
+    }
+    void Flush() {
+        Write({buffer.text, buffer.size});
+        buffer.size = 0;
+    }
+    // Characters written, negative on failure.
+    int Finish() {
+        Flush();
+        return failed || written > static_cast<std::size_t>(INT_MAX) ? -1 : static_cast<int>(written);
+    }
+};
+
 }  // namespace
 
 int Print_To_Stream_V(FILE* stream, const char* format, va_list args) {
@@ -218,16 +243,15 @@ int Print_To_Stream(FILE* stream, const char* format, ...) {
 
 int Print_Coordinates(FILE* stream, std::string_view head, std::span<const double> values, std::string_view tail) {
     if (!stream) return 0;
-    std::string text(head);
-    text.reserve(head.size() + 12 * values.size() + tail.size());
+    Stream_Line line{stream};
+    line.Put(head);
     char number[Fixed_Text_Size];
     for (double v : values) {
-        text += ' ';
-        text += Fixed_Notation(number, v, 6);
+        line.Put(" ");
+        line.Put(Fixed_Notation(number, v, 6));
     }
-    text += tail;
-    if (text.size() > static_cast<std::size_t>(INT_MAX) || !Write_Whole(stream, text)) return -1;
-    return static_cast<int>(text.size());
+    line.Put(tail);
+    return line.Finish();
 }
 
 int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list args) {

@@ -8,8 +8,9 @@
 #include <iterator>
 
 // The report's lines are made of a few plain conversions: texts and pieces of texts ("%s",
-// "%-13s", "%.*s"), integers ("%d", the flags' "0x%x") and values in fixed notation ("%lf",
-// "%.2lf", "%-5.2lf"), and its sketches write thousands of coordinates as " %lf". These are
+// "%-13s", "%.*s"), integers ("%d", the flags' "0x%x"), values in fixed notation ("%lf", "%.2lf",
+// "%-5.2lf") and the layout's lengths in general notation ("%.6g"), and its sketches write
+// thousands of coordinates as " %lf". These are
 // formatted here with std::to_chars, which gives exactly what printf gives in the "C" locale (the
 // program never changes the locale). A format with any other conversion, flag or length goes to
 // the C library's vsnprintf or vfprintf whole, so the text is byte for byte that of printf in
@@ -81,8 +82,8 @@ struct Arguments {
 };
 
 // A conversion of the plain kind: an optional '-' flag, a width, and a precision (a number or '*'
-// for one taken from the arguments) for "s" and "f"; the letter 's', 'd', 'x' or 'f' ("lf" reads
-// as 'f').
+// for one taken from the arguments) for "s", "f" and "g"; the letter 's', 'd', 'x', 'f' or 'g'
+// ("lf" and "lg" read as 'f' and 'g').
 struct Plain_Conversion {
     bool left = false;
     int width = 0;
@@ -115,10 +116,10 @@ bool Read_Plain_Conversion(const char*& f, Plain_Conversion& c) {
         if (c.precision_argument) ++f;
         else if (!Read_Count(f, c.precision, Largest_Plain_Precision)) return false;
     }
-    const bool long_float = f[0] == 'l' && f[1] == 'f';
+    const bool long_float = f[0] == 'l' && (f[1] == 'f' || f[1] == 'g');
     if (long_float) ++f;
     c.letter = *f++;
-    if (c.letter == 'f') return true;
+    if (c.letter == 'f' || c.letter == 'g') return true;
     const bool precise = c.precision >= 0;
     return !long_float && (c.letter == 's' || ((c.letter == 'd' || c.letter == 'x') && !precise));
 }
@@ -128,7 +129,7 @@ bool Read_Plain_Conversion(const char*& f, Plain_Conversion& c) {
 bool Append_Plain(Plain_Text& out, Plain_Conversion c, Arguments& args) {
     if (c.precision_argument) {
         const int p = va_arg(args.list, int);
-        if (c.letter == 'f' && p > Largest_Plain_Precision) return false;
+        if ((c.letter == 'f' || c.letter == 'g') && p > Largest_Plain_Precision) return false;
         c.precision = p < 0 ? -1 : p;   // a negative precision counts as none
     }
     char number[Fixed_Text_Size];
@@ -142,8 +143,12 @@ bool Append_Plain(Plain_Text& out, Plain_Conversion c, Arguments& args) {
             c.letter == 'd' ? std::to_chars(number, number + sizeof number, va_arg(args.list, int))
                             : std::to_chars(number, number + sizeof number, va_arg(args.list, unsigned), 16);
         body = {number, static_cast<std::size_t>(r.ptr - number)};
-    } else {
+    } else if (c.letter == 'f') {
         body = Fixed_Notation(number, va_arg(args.list, double), c.precision < 0 ? 6 : c.precision);
+    } else {
+        const std::to_chars_result r = std::to_chars(number, number + sizeof number, va_arg(args.list, double),
+                                                     std::chars_format::general, c.precision < 0 ? 6 : c.precision);
+        body = {number, static_cast<std::size_t>(r.ptr - number)};
     }
     const std::size_t pad = static_cast<std::size_t>(c.width) > body.size() ? c.width - body.size() : 0;
     if (c.left) return out.Append(body) && out.Pad(pad);

@@ -44,36 +44,39 @@ constexpr int Largest_Plain_Precision = 40;
 // Room for a value in fixed notation: sign, 309 digits of DBL_MAX, point and the decimals.
 constexpr std::size_t Fixed_Text_Size = 1 + 309 + 1 + Largest_Plain_Precision;
 
-// The value as "%.<precision>f" writes it, in the buffer. The value times 10^precision is taken in
-// double: the product correctly rounded keeps the order, so it lies on the same side of every half
-// as the exact product, or on the half itself. There the rounding error of the product, exact by a
-// fused multiply-add, tells the side, and an exact half rounds to the even digit as printf rounds
-// it. The text is that of the rounded integer with the point set in, its digits written from the
-// last decimal backwards. Products beyond 2^52, precisions beyond 9 and values that are not finite
-// are left to std::to_chars, exact as well but slower.
-std::string_view Fixed_Notation(char (&buffer)[Fixed_Text_Size], double v, int precision) {
-    constexpr double Scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+// Writes the value as "%.<precision>f" writes it at out, which has room for Fixed_Text_Size
+// characters; the end of the text. The value times 10^precision is taken in double: the product
+// correctly rounded keeps the order, so it lies on the same side of every half as the exact
+// product, or on the half itself. There the rounding error of the product, exact by a fused
+// multiply-add, tells the side, and an exact half rounds to the even digit as printf rounds it.
+// The rounded integer is written as its whole part and its decimals. Products beyond 2^52,
+// precisions beyond 9 and values that are not finite are left to std::to_chars, exact as well but
+// slower.
+char* Put_Fixed(char* out, double v, int precision) {
+    constexpr std::uint64_t Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    char* const end = out + Fixed_Text_Size;
     if (precision < static_cast<int>(std::size(Scales))) {
-        const double scale = Scales[precision];
-        const double scaled = std::fabs(v) * scale;
+        const std::uint64_t scale = Scales[precision];
+        const double scaled = std::fabs(v) * static_cast<double>(scale);
         if (scaled < 0x1p52) {   // false for infinities and NaN as well
             const double below = std::floor(scaled);
             double above_half = scaled - below - 0.5;   // exact: scaled is below 2^52
-            if (above_half == 0) above_half = std::fma(std::fabs(v), scale, -scaled);
+            if (above_half == 0) above_half = std::fma(std::fabs(v), static_cast<double>(scale), -scaled);
             auto units = static_cast<std::uint64_t>(below);
             if (above_half > 0 || (above_half == 0 && units % 2 == 1)) ++units;
-            char* const end = buffer + sizeof buffer;
-            char* p = end;
-            for (int k = 0; k < precision; ++k, units /= 10) *--p = static_cast<char>('0' + units % 10);
-            if (precision > 0) *--p = '.';
-            do *--p = static_cast<char>('0' + units % 10);
-            while ((units /= 10) != 0);
-            if (std::signbit(v)) *--p = '-';
-            return {p, static_cast<std::size_t>(end - p)};
+            char* p = out;
+            if (std::signbit(v)) *p++ = '-';
+            p = std::to_chars(p, end, units / scale).ptr;
+            if (precision == 0) return p;
+            // The decimals as the integer 10^precision + decimals, whose leading 1 the point then
+            // replaces: so their leading zeros are written as well.
+            char* const point = p;
+            p = std::to_chars(p, end, scale + units % scale).ptr;
+            *point = '.';
+            return p;
         }
     }
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, precision);
-    return {buffer, static_cast<std::size_t>(r.ptr - buffer)};
+    return std::to_chars(out, end, v, std::chars_format::fixed, precision).ptr;
 }
 
 // The arguments behind the format; a record, so that the list can be passed on by reference.
@@ -144,7 +147,8 @@ bool Append_Plain(Plain_Text& out, Plain_Conversion c, Arguments& args) {
                             : std::to_chars(number, number + sizeof number, va_arg(args.list, unsigned), 16);
         body = {number, static_cast<std::size_t>(r.ptr - number)};
     } else if (c.letter == 'f') {
-        body = Fixed_Notation(number, va_arg(args.list, double), c.precision < 0 ? 6 : c.precision);
+        const char* end = Put_Fixed(number, va_arg(args.list, double), c.precision < 0 ? 6 : c.precision);
+        body = {number, static_cast<std::size_t>(end - number)};
     } else {
         const std::to_chars_result r = std::to_chars(number, number + sizeof number, va_arg(args.list, double),
                                                      std::chars_format::general, c.precision < 0 ? 6 : c.precision);
@@ -202,24 +206,40 @@ bool Write_Whole(FILE* stream, std::string_view text) {
 // at the end: a line of a drawing goes out in one write.
 struct Stream_Line {
     FILE* stream;
-    Plain_Text buffer;   // left uninitialised but for its size
+    char text[4096];   // left uninitialised
+    std::size_t size = 0;
     std::size_t written = 0;
     bool failed = false;
 
     explicit Stream_Line(FILE* s) : stream(s) {}
 
+    // Room for n more characters (at most the whole buffer), made by writing out what it holds.
+    char* Room(std::size_t n) {
+        if (n > sizeof text - size) Flush();
+        return text + size;
+    }
     void Put(std::string_view piece) {
-        if (buffer.Append(piece)) return;
-        Flush();
-        if (!buffer.Append(piece)) Write(piece);   // longer than the whole buffer
+        if (piece.size() > sizeof text) {
+            Flush();
+            Write(piece);
+            return;
+        }
+        std::memcpy(Room(piece.size()), piece.data(), piece.size());
+        size += piece.size();
+    }
+    // The value as " %lf" writes it.
+    void Put_Coordinate(double v) {
+        char* p = Room(1 + Fixed_Text_Size);
+        *p++ = ' ';
+        size = static_cast<std::size_t>(Put_Fixed(p, v, 6) - text);
     }
     void Write(std::string_view piece) {
         failed = failed || !Write_Whole(stream, piece);
         written += piece.size();
     }
     void Flush() {
-        Write({buffer.text, buffer.size});
-        buffer.size = 0;
+        Write({text, size});
+        size = 0;
     }
     // Characters written, negative on failure.
     int Finish() {
@@ -250,11 +270,7 @@ int Print_Coordinates(FILE* stream, std::string_view head, std::span<const doubl
     if (!stream) return 0;
     Stream_Line line{stream};
     line.Put(head);
-    char number[Fixed_Text_Size];
-    for (double v : values) {
-        line.Put(" ");
-        line.Put(Fixed_Notation(number, v, 6));
-    }
+    for (double v : values) line.Put_Coordinate(v);
     line.Put(tail);
     return line.Finish();
 }

@@ -91,6 +91,17 @@ int VEKCopyFile(const char* from, const char* to, int overwrite) {
 
 int VEKRemoveFile(const char* path) { return path && std::remove(path) == 0 ? 1 : 0; }
 
+bool Host_Read_File(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+    const bool read = !std::ferror(file);
+    std::fclose(file);
+    return read;
+}
+
 namespace {
 
 struct Find_State {

@@ -10,11 +10,10 @@
 // The report's lines are made of a few plain conversions: texts and pieces of texts ("%s",
 // "%-13s", "%.*s"), integers ("%d", the flags' "0x%x"), values in fixed notation ("%lf", "%.2lf",
 // "%-5.2lf") and the layout's lengths in general notation ("%.6g"), and its sketches write
-// thousands of coordinates as " %lf". These are
-// formatted here with std::to_chars, which gives exactly what printf gives in the "C" locale (the
-// program never changes the locale). A format with any other conversion, flag or length goes to
-// the C library's vsnprintf or vfprintf whole, so the text is byte for byte that of printf in
-// every case.
+// thousands of coordinates as " %lf". These are formatted here with std::to_chars, which gives
+// exactly what printf gives in the "C" locale (the program never changes the locale). A format
+// with any other conversion, flag or length goes to the C library's vsnprintf or vfprintf whole,
+// so the text is byte for byte that of printf in every case.
 
 namespace {
 

@@ -173,21 +173,8 @@ void Set_CallSometimesFunc_to_PS(Sheet_Periodic_Callback callback) { periodic_ca
 
 Sheet_Periodic_Callback Host_Periodic_Callback() { return periodic_callback; }
 
-void Reset_Host_State() {
+void Reset_Host_Library_State() {
     VEK_STDIO_FCT = nullptr;
     frame_title.clear();
     periodic_callback = nullptr;
-    Reset_Host_Event_State();
-    Reset_Host_Backend_State();
-    Reset_Host_Headless_State();
-    Reset_Host_Script_State();
-    Reset_Host_Trace_State();
-    Reset_Host_Message_State();
-    Reset_Host_Sheet_State();
-    Reset_Host_Editor_State();
-    Reset_Host_Process_State();
-    Reset_Host_Private_Folder_State();
-    Reset_Screen_Surface_State();
-    Reset_Screen_Font_State();
-    Reset_Screen_Bitmap_State();
 }

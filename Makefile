@@ -9,6 +9,7 @@
 #              its file work alone, with its page faults, instructions and peak memory, then a
 #              recomputation and the repaint of each tab; the processes run in a scratch folder under
 #              TMPDIR (default /tmp); BENCH_BASELINE=PROGRAM times another build's batch run beside it
+#              (several builds separated by ':', each as a baseline of its own)
 # make references  render the print-list viewer's test cases anew as the reference images under
 #              tests/platform/print_list_references, and dump the main window's five pages of B001 anew
 #              under tests/pages/main_window_references (check the changed images by eye)

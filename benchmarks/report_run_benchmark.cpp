@@ -7,7 +7,8 @@
 //                    batch run's size written and renamed over an old one, without any computing;
 //   baseline         with BENCH_BASELINE=PROGRAM, the batch run of another build of the program
 //                    (an older commit's), timed in the same rounds, so that a change is measured
-//                    against its base on one machine in one session;
+//                    against its base on one machine in one session; several builds separated by
+//                    ':' are timed each as a baseline of its own;
 // each with the median wall time of its runs, the batch run's ratio to /bin/true and to the file
 // work alone. For each batch run then: its minor page faults (median over the timed runs), the
 // instructions it runs in user space (a hardware counter, where the machine has one and lets a
@@ -45,6 +46,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/connection_record.h"
@@ -248,6 +250,18 @@ std::vector<std::string> File_Floor_Command() {
     return command;
 }
 
+// The programs named by BENCH_BASELINE, separated by ':'.
+std::vector<std::string> Baseline_Programs() {
+    std::vector<std::string> programs;
+    const char* list = std::getenv("BENCH_BASELINE");
+    for (std::string_view rest = list ? list : ""; !rest.empty();) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        if (colon > 0) programs.emplace_back(rest.substr(0, colon));
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    return programs;
+}
+
 template <class T>
 T Median(std::vector<T> v) {
     std::sort(v.begin(), v.end());
@@ -257,7 +271,7 @@ T Median(std::vector<T> v) {
 
 // The timed runs of one command.
 struct Process_Runs {
-    const char* name;
+    std::string name;
     std::vector<std::string> command;
     std::vector<double> walls;
     std::vector<long> faults;
@@ -268,7 +282,7 @@ void Print_Batch_Costs(const Process_Runs& runs) {
     std::string why;
     const long long instructions = Counted_Instructions(runs.command, why);
     const long peak = Peak_Resident_kB(runs.command);
-    std::printf("  %-20s %ld minor page faults, ", runs.name, Median(runs.faults));
+    std::printf("  %-20s %ld minor page faults, ", runs.name.c_str(), Median(runs.faults));
     if (instructions >= 0) std::printf("%.2f M instructions (user space), ", instructions / 1e6);
     else std::printf("instructions not measured (%s), ", why.c_str());
     if (peak >= 0) std::printf("peak resident set %.2f MB (target <= 6 MB)\n", peak / 1024.0);
@@ -287,14 +301,15 @@ void Print_Process_Figures() {
                                      {"usage text", Usage, {}, {}},
                                      {"batch run of B001", Batch, {}, {}},
                                      {"file work alone", File_Floor_Command(), {}, {}}};
-    std::vector<const Process_Runs*> batches = {&all[2]};
-    const char* baseline = std::getenv("BENCH_BASELINE");
-    if (baseline && *baseline) {
+    const std::vector<std::string> baselines = Baseline_Programs();
+    for (std::size_t k = 0; k < baselines.size(); ++k) {
         std::vector<std::string> command = Batch;
-        command[0] = baseline;
-        all.push_back({"baseline batch run", command, {}, {}});
-        batches = {&all[2], &all[4]};
+        command[0] = baselines[k];
+        const std::string number = baselines.size() > 1 ? " " + std::to_string(k + 1) : "";
+        all.push_back({"baseline" + number + " batch run", command, {}, {}});
     }
+    std::vector<const Process_Runs*> batches = {&all[2]};   // the batch run, then the baselines
+    for (std::size_t k = 4; k < all.size(); ++k) batches.push_back(&all[k]);
     for (int k = -1; k < runs; ++k)
         for (Process_Runs& p : all) {
             const Run_Result r = p.command.empty() ? Run_Result{} : Timed_Run(p.command);
@@ -315,11 +330,12 @@ void Print_Process_Figures() {
         std::printf("  file work alone      not measured (report_file_floor failed or B001_01.OLI missing)\n");
     for (const Process_Runs* b : batches) {
         const double batch = Median(b->walls);
-        std::printf("  %-20s %8.3f ms   ratio to /bin/true %.2f (target <= 1.5)", b->name, batch, batch / bare);
+        std::printf("  %-20s %8.3f ms   ratio to /bin/true %.2f (target <= 1.5)", b->name.c_str(), batch, batch / bare);
         if (floor) std::printf("; to the file work alone %.2f (target <= 1.6)", batch / files);
         std::printf("\n");
     }
-    if (baseline && *baseline) std::printf("  (baseline: %s)\n", baseline);
+    for (std::size_t k = 0; k < baselines.size(); ++k)
+        std::printf("  (%s: %s)\n", all[4 + k].name.c_str(), baselines[k].c_str());
     for (const Process_Runs* b : batches) Print_Batch_Costs(*b);
     std::printf("\n");
     std::fflush(stdout);

@@ -8,12 +8,12 @@
 #include <iterator>
 
 // The report's lines are made of a few plain conversions: texts and pieces of texts ("%s",
-// "%-13s", "%.*s"), integers ("%d", the flags' "0x%x") and values in fixed notation ("%lf",
-// "%.2lf", "%-5.2lf"), and its sketches write thousands of coordinates as " %lf". These are
-// formatted here with std::to_chars, which gives exactly what printf gives in the "C" locale (the
-// program never changes the locale). A format with any other conversion, flag or length goes to
-// the C library's vsnprintf or vfprintf whole, so the text is byte for byte that of printf in
-// every case.
+// "%-13s", "%.*s"), integers ("%d", the flags' "0x%x"), values in fixed notation ("%lf", "%.2lf",
+// "%-5.2lf") and the layout's lengths in general notation ("%.6g"), and its sketches write
+// thousands of coordinates as " %lf". These are formatted here with std::to_chars, which gives
+// exactly what printf gives in the "C" locale (the program never changes the locale). A format
+// with any other conversion, flag or length goes to the C library's vsnprintf or vfprintf whole,
+// so the text is byte for byte that of printf in every case.
 
 namespace {
 
@@ -43,41 +43,39 @@ constexpr int Largest_Plain_Precision = 40;
 // Room for a value in fixed notation: sign, 309 digits of DBL_MAX, point and the decimals.
 constexpr std::size_t Fixed_Text_Size = 1 + 309 + 1 + Largest_Plain_Precision;
 
-// The value as "%.<precision>f" writes it, in the buffer. For the values of a drawing or a report
-// the value times 10^precision is taken in double: the product correctly rounded, which keeps the
-// order, so it lies on the same side of every half as the exact product, or on the half itself.
-// Off a half it rounds as the exact product does, and the text is that of the rounded integer with
-// the point set in. On a half (an exact half rounds to the even digit), for large values, long
-// precisions and values that are not finite, std::to_chars takes the value: exact as well, but on
-// B001's 9 000 coordinates its tables cost some 20 page faults and 1.5 ms more.
-std::string_view Fixed_Notation(char (&buffer)[Fixed_Text_Size], double v, int precision) {
+// Writes the value as "%.<precision>f" writes it at out, which has room for Fixed_Text_Size
+// characters; the end of the text. The value times 10^precision is taken in double: the product
+// correctly rounded keeps the order, so it lies on the same side of every half as the exact
+// product, or on the half itself. There the rounding error of the product, exact by a fused
+// multiply-add, tells the side, and an exact half rounds to the even digit as printf rounds it.
+// The rounded integer is written as its whole part and its decimals. Products beyond 2^52,
+// precisions beyond 9 and values that are not finite are left to std::to_chars, exact as well but
+// slower.
+char* Put_Fixed(char* out, double v, int precision) {
     constexpr std::uint64_t Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    char* const end = out + Fixed_Text_Size;
     if (precision < static_cast<int>(std::size(Scales))) {
         const std::uint64_t scale = Scales[precision];
         const double scaled = std::fabs(v) * static_cast<double>(scale);
         if (scaled < 0x1p52) {   // false for infinities and NaN as well
             const double below = std::floor(scaled);
-            const double above_half = scaled - below - 0.5;   // exact: scaled is below 2^52
-            if (above_half != 0) {
-                const auto units = static_cast<std::uint64_t>(below) + (above_half > 0 ? 1 : 0);
-                char* p = buffer;
-                if (std::signbit(v)) *p++ = '-';
-                p = std::to_chars(p, buffer + sizeof buffer, units / scale).ptr;
-                if (precision > 0) {
-                    *p++ = '.';
-                    char decimals[20];
-                    const char* end = std::to_chars(decimals, decimals + sizeof decimals, units % scale).ptr;
-                    const std::size_t n = static_cast<std::size_t>(end - decimals);
-                    std::memset(p, '0', precision - n);
-                    std::memcpy(p + precision - n, decimals, n);
-                    p += precision;
-                }
-                return {buffer, static_cast<std::size_t>(p - buffer)};
-            }
+            double above_half = scaled - below - 0.5;   // exact: scaled is below 2^52
+            if (above_half == 0) above_half = std::fma(std::fabs(v), static_cast<double>(scale), -scaled);
+            auto units = static_cast<std::uint64_t>(below);
+            if (above_half > 0 || (above_half == 0 && units % 2 == 1)) ++units;
+            char* p = out;
+            if (std::signbit(v)) *p++ = '-';
+            p = std::to_chars(p, end, units / scale).ptr;
+            if (precision == 0) return p;
+            // The decimals as the integer 10^precision + decimals, whose leading 1 the point then
+            // replaces: so their leading zeros are written as well.
+            char* const point = p;
+            p = std::to_chars(p, end, scale + units % scale).ptr;
+            *point = '.';
+            return p;
         }
     }
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, precision);
-    return {buffer, static_cast<std::size_t>(r.ptr - buffer)};
+    return std::to_chars(out, end, v, std::chars_format::fixed, precision).ptr;
 }
 
 // The arguments behind the format; a record, so that the list can be passed on by reference.
@@ -86,8 +84,8 @@ struct Arguments {
 };
 
 // A conversion of the plain kind: an optional '-' flag, a width, and a precision (a number or '*'
-// for one taken from the arguments) for "s" and "f"; the letter 's', 'd', 'x' or 'f' ("lf" reads
-// as 'f').
+// for one taken from the arguments) for "s", "f" and "g"; the letter 's', 'd', 'x', 'f' or 'g'
+// ("lf" and "lg" read as 'f' and 'g').
 struct Plain_Conversion {
     bool left = false;
     int width = 0;
@@ -120,10 +118,10 @@ bool Read_Plain_Conversion(const char*& f, Plain_Conversion& c) {
         if (c.precision_argument) ++f;
         else if (!Read_Count(f, c.precision, Largest_Plain_Precision)) return false;
     }
-    const bool long_float = f[0] == 'l' && f[1] == 'f';
+    const bool long_float = f[0] == 'l' && (f[1] == 'f' || f[1] == 'g');
     if (long_float) ++f;
     c.letter = *f++;
-    if (c.letter == 'f') return true;
+    if (c.letter == 'f' || c.letter == 'g') return true;
     const bool precise = c.precision >= 0;
     return !long_float && (c.letter == 's' || ((c.letter == 'd' || c.letter == 'x') && !precise));
 }
@@ -133,7 +131,7 @@ bool Read_Plain_Conversion(const char*& f, Plain_Conversion& c) {
 bool Append_Plain(Plain_Text& out, Plain_Conversion c, Arguments& args) {
     if (c.precision_argument) {
         const int p = va_arg(args.list, int);
-        if (c.letter == 'f' && p > Largest_Plain_Precision) return false;
+        if ((c.letter == 'f' || c.letter == 'g') && p > Largest_Plain_Precision) return false;
         c.precision = p < 0 ? -1 : p;   // a negative precision counts as none
     }
     char number[Fixed_Text_Size];
@@ -147,8 +145,13 @@ bool Append_Plain(Plain_Text& out, Plain_Conversion c, Arguments& args) {
             c.letter == 'd' ? std::to_chars(number, number + sizeof number, va_arg(args.list, int))
                             : std::to_chars(number, number + sizeof number, va_arg(args.list, unsigned), 16);
         body = {number, static_cast<std::size_t>(r.ptr - number)};
+    } else if (c.letter == 'f') {
+        const char* end = Put_Fixed(number, va_arg(args.list, double), c.precision < 0 ? 6 : c.precision);
+        body = {number, static_cast<std::size_t>(end - number)};
     } else {
-        body = Fixed_Notation(number, va_arg(args.list, double), c.precision < 0 ? 6 : c.precision);
+        const std::to_chars_result r = std::to_chars(number, number + sizeof number, va_arg(args.list, double),
+                                                     std::chars_format::general, c.precision < 0 ? 6 : c.precision);
+        body = {number, static_cast<std::size_t>(r.ptr - number)};
     }
     const std::size_t pad = static_cast<std::size_t>(c.width) > body.size() ? c.width - body.size() : 0;
     if (c.left) return out.Append(body) && out.Pad(pad);
@@ -198,6 +201,52 @@ bool Write_Whole(FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
+// Text for a stream gathered in one buffer, which is written when the next piece would not fit and
+// at the end: a line of a drawing goes out in one write.
+struct Stream_Line {
+    FILE* stream;
+    char text[4096];   // left uninitialised
+    std::size_t size = 0;
+    std::size_t written = 0;
+    bool failed = false;
+
+    explicit Stream_Line(FILE* s) : stream(s) {}
+
+    // Room for n more characters (at most the whole buffer), made by writing out what it holds.
+    char* Room(std::size_t n) {
+        if (n > sizeof text - size) Flush();
+        return text + size;
+    }
+    void Put(std::string_view piece) {
+        if (piece.size() > sizeof text) {
+            Flush();
+            Write(piece);
+            return;
+        }
+        std::memcpy(Room(piece.size()), piece.data(), piece.size());
+        size += piece.size();
+    }
+    // The value as " %lf" writes it.
+    void Put_Coordinate(double v) {
+        char* p = Room(1 + Fixed_Text_Size);
+        *p++ = ' ';
+        size = static_cast<std::size_t>(Put_Fixed(p, v, 6) - text);
+    }
+    void Write(std::string_view piece) {
+        failed = failed || !Write_Whole(stream, piece);
+        written += piece.size();
+    }
+    void Flush() {
+        Write({text, size});
+        size = 0;
+    }
+    // Characters written, negative on failure.
+    int Finish() {
+        Flush();
+        return failed || written > static_cast<std::size_t>(INT_MAX) ? -1 : static_cast<int>(written);
+    }
+};
+
 }  // namespace
 
 int Print_To_Stream_V(FILE* stream, const char* format, va_list args) {
@@ -218,16 +267,11 @@ int Print_To_Stream(FILE* stream, const char* format, ...) {
 
 int Print_Coordinates(FILE* stream, std::string_view head, std::span<const double> values, std::string_view tail) {
     if (!stream) return 0;
-    std::string text(head);
-    text.reserve(head.size() + 12 * values.size() + tail.size());
-    char number[Fixed_Text_Size];
-    for (double v : values) {
-        text += ' ';
-        text += Fixed_Notation(number, v, 6);
-    }
-    text += tail;
-    if (text.size() > static_cast<std::size_t>(INT_MAX) || !Write_Whole(stream, text)) return -1;
-    return static_cast<int>(text.size());
+    Stream_Line line{stream};
+    line.Put(head);
+    for (double v : values) line.Put_Coordinate(v);
+    line.Put(tail);
+    return line.Finish();
 }
 
 int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list args) {

@@ -17,8 +17,9 @@
 int Print_To_Stream(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Print_To_Stream_V(FILE* stream, const char* format, va_list args);
 
-// Writes head, then each value as " %lf" writes it, then tail, in one write: the coordinates of a
-// graphic command. Result: characters written, negative on failure; 0 for a null stream.
+// Writes head, then each value as " %lf" writes it, then tail: the coordinates of a graphic command,
+// in one write unless the line runs to thousands of characters. Result: characters written,
+// negative on failure; 0 for a null stream.
 int Print_Coordinates(FILE* stream, std::string_view head, std::span<const double> values, std::string_view tail);
 
 // Formats into a buffer of size bytes as vsnprintf does: at most size - 1 characters and the

@@ -72,39 +72,9 @@ int Run_Batch_Road(const char* id) {
     return Compute_And_Report(1) ? Exit_Batch_Failed : Exit_Batch_Done;
 }
 
-// Graphics mode and the sheets over the whole screen, the frame title, the close callback and the
-// help file; then the main window, whose result is the exit code.
-int Run_Window_Road(Main_Window_Runner run_main_window) {
-    Init_Grafik_Mode();
-    Init_Prop_Sheets();
-    Set_Frame_Title();
-    WHITE_CI = Nearest_Color_Index(255, 255, 255);
-    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
-    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
-    VEKSetCloseFct(Confirm_Host_Close);
-    Init_Helpview(CurOb_Privat_Datapath(), "VEVO_150.HLP");
-    return run_main_window ? run_main_window() : 0;
-}
-
 }  // namespace
 
-void Set_Frame_Title() {
-    const std::string title = std::string("Position ") + Position_Info.number + ": " + Position_Info.title;
-    VEKSetFrameTitle(title.c_str());
-}
-
-int Confirm_Host_Close() {
-    Init_Message();
-    Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    if (!Answer_is_Yes(1)) return 0;
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    Remove_Unsaved_Report();   // the report of edits now dropped
-    return 0x8000;
-}
-
-int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window) {
+int Run_Program(int argc, char** argv, Window_Road window_road) {
     if (argc <= 4) return Usage(argv[0]);
 
     std::strncpy(Component_Id, argv[1], sizeof Component_Id - 1);
@@ -114,7 +84,7 @@ int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window) {
     if (!Parse_File_Id(argv[3], file_id)) return Usage(argv[0]);
 
     if (argc > 5 && Is_Refresh_Argument(argv[5])) Refresh_Mode = 1;
-    if (!Refresh_Mode) Host_Take_Window_Road(argv);
+    if (!Refresh_Mode && !Host_Take_Window_Road(argv)) return 0;
 
     Set_Base_Path(argv[1]);
     Format_Into(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", file_id);
@@ -130,5 +100,6 @@ int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window) {
     Connection.print.remarks = nullptr;
     NAD_Init_Library(6);
 
-    return Refresh_Mode ? Run_Batch_Road(argv[1]) : Run_Window_Road(run_main_window);
+    if (Refresh_Mode) return Run_Batch_Road(argv[1]);
+    return window_road ? window_road() : 0;
 }

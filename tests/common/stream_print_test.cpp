@@ -196,6 +196,7 @@ TEST(PrintToStream, IntegerTextAndCharacterConversionsAreThoseOfPrintf) {
     // counts as none.
     Expect_Like_Printf("%*d|%-*d|%*d", 5, 3, 4, -2, -6, 17);
     Expect_Like_Printf("%.*f|%.*f|%*.*lf", 3, 2.0 / 3, -2, 2.0 / 3, 9, 2, -1.005);
+    Expect_Like_Printf("%.*g|%.*g|%.*lg|%-*.*g|%.*g", 0, 2.5, -1, 1.0 / 3, 17, 0.1, 12, 40, 1e-5, 41, 2.0 / 3);
     Expect_Like_Printf("%.*s|%-*s|%*s", 3, "abcdef", 8, "ab", -4, "cd");
     Expect_Like_Printf("%.*s|%.*s|%.*s|%.*s|", -1, "abcdef", 0, "abc", 9, "ab", 2, "a\0b");
 }
@@ -204,6 +205,7 @@ TEST(PrintToStream, WholeLinesAndConversionsLeftToTheLibrary) {
     // Lines as the program writes them, and the conversions and forms that the C library formats.
     Expect_Written_Like_Printf(" 1  %lf %lf %lf %lf\n", 1.25, -0.0, 12.5e3, -3.14159265358979);
     Expect_Written_Like_Printf(" 18 %d %lf %lf \n", 2, 0.1, 0.2);
+    Expect_Written_Like_Printf("#LAYOUT setMarginsCM %d %.6g %.6g\n", 1, 2.5, 0.1 + 0.2);
     Expect_Written_Like_Printf("%%%s%%d %5.2f%%", "x", 99.995);
     Expect_Written_Like_Printf("0x%x %X %#x %#o %o %08x %-#6x|", 255u, 48879u, 0u, 8u, 0u, 0xbeefu, 1u);
     Expect_Written_Like_Printf("%hx %llx %zx", 70000, 0x123456789abcULL, static_cast<std::size_t>(77));

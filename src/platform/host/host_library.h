@@ -64,6 +64,9 @@ const char* CurOb_Versionstring();
 const char* VEKGetEnv(const char* name);     // the process environment; null when unset
 int VEKCopyFile(const char* from, const char* to, int overwrite);  // nonzero when copied
 int VEKRemoveFile(const char* path);                                 // nonzero when removed
+// The bytes of a file read whole; false when it cannot be opened or read (a folder opens but cannot
+// be read), with what was read so far in bytes.
+bool Host_Read_File(const std::string& path, std::string& bytes);
 // Programs of the host (host_processes.cpp). VEKSpawnv starts the program with the null-ended
 // argument list (argv[0] the program's path), never through a shell. Mode 0 waits until it has
 // ended and returns its exit code; modes 1 and 2 return its process number at once (mode 1 is a

@@ -198,7 +198,7 @@ void Draw_Bolt_Connection_Sketch(int x1, int y1, int x2, int y2, void* data) {
         Vertical_Dimension(left - T2 / 4, top2, top2 + T2, "tf");
         if (blind) {
             Black_Line(left - 10, top2 + EM, left + 10, top2 + EM);
-            Draw_Measure_Line(left, top2, left, top2 + EM, Delta_E, 1);
+            Draw_Measure_Line(left, top2, left, top2 + EM, "hef", 1);
         }
         if (TF >= 1) {
             Draw_Strip({left, right, yr, TF, axes, axis_count, HW}, Screen_Palette.Sand);

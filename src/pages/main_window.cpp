@@ -331,11 +331,14 @@ int Run_Main_Window() {
     int saved = 0;
     int draw_dx = 0, draw_dy = 0;   // the first pass draws undisplaced
     const int xm = NPIXEL_X - 1, ym = NPIXEL_Y - 1;
+    const auto build_page = [&] {
+        Clear_View_Area(view);
+        Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
+    };
     for (;;) {
         Draw_Icon_Bar(&Toolbar);
         Set_View_Area_Activity(view, 1);
-        Clear_View_Area(view);
-        Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
+        build_page();
         Change_Activity_PS(page_area, 1);
         Show_View_Area(view);
         Show_Input_Messages(std::exchange(Opening_Messages, {}));
@@ -351,13 +354,14 @@ int Run_Main_Window() {
                 const Edited_Field edited = Edited_Number_Field(view, fields);
                 Complete_Page_Edit(before);
                 // The page built again runs its own pack, silent check and unpack on the new values.
-                Clear_View_Area(view);
-                Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
+                build_page();
                 const std::vector<std::string> messages = Recompute_After_Edit();
                 Say_Changed_Value(view, edited);
                 if (!messages.empty()) {
-                    // The box stands over the page as the edit left it, clear of the field just
-                    // edited and its note, so that the box and the note are read together.
+                    // The box stands over the page as the edit left it, with its new results, clear
+                    // of the field just edited and its note, so that the box and the note are read
+                    // together.
+                    build_page();
                     Show_View_Area(view);
                     Show_Input_Messages(messages, Edited_Field_Box(view, edited.field));
                 }

@@ -197,8 +197,9 @@ void Draw_Bolt_Connection_Sketch(int x1, int y1, int x2, int y2, void* data) {
                    plate_2_grey ? Screen_Palette.Grey_224 : Screen_Palette.Grey_233);
         Vertical_Dimension(left - T2 / 4, top2, top2 + T2, "tf");
         if (blind) {
-            Black_Line(left - 10, top2 + EM, left + 10, top2 + EM);
-            Draw_Measure_Line(left, top2, left, top2 + EM, Delta_E, 1);
+            // Beside the plate's right end, where the label has room clear of the anchors.
+            Black_Line(right + 10, top2 + EM, right + 30, top2 + EM);
+            Vertical_Dimension(right + 20, top2, top2 + EM, "hef");
         }
         if (TF >= 1) {
             Draw_Strip({left, right, yr, TF, axes, axis_count, HW}, Screen_Palette.Sand);

@@ -444,10 +444,11 @@ void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
     if (anchor) D.Text(0, 0, "Einbindetiefe");
     else D.Check_Box(20, "Bohrloch mit Gewinde", &f.tapped_hole, slot);
     if (f.tapped_hole) {
+        // The thread engagement Δe of a bolt (0xA3: the screen font's Δ); the embedment depth h_ef of an anchor.
         const int c = anchor ? -15 : 10;
-        // 0xA3: the screen font's Δ.
-        D.Row({nullptr, -1, "Δe"_rf, c + 145, "", c + 151, c + 180, "%6.1f", "mm", c + 245, Length_Input}, &f.l_e, Clamp_Not_Negative,
-              slot);
+        D.Row({nullptr, -1, anchor ? "h" : "Δe"_rf, c + 145, anchor ? "ef" : "", c + 151, c + 180, "%6.1f", "mm", c + 245,
+               Length_Input},
+              &f.l_e, Clamp_Not_Negative, slot);
         if (!anchor) D.Note(c + 145, 14, "Einschraubtiefe", Screen_Palette.Brown);
     }
     *D.y += D.row_pitch;

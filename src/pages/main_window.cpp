@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,9 +160,11 @@ std::vector<std::string> Edit_Messages;
 std::vector<std::string> Opening_Messages;
 
 // One box listing the input checks' messages, each with its connection; the further lines of a
-// message indented below its first.
-void Show_Input_Messages(const std::vector<std::string>& messages) {
+// message indented below its first. The box leaves the screen rectangle `clear_of` uncovered when one
+// is given.
+void Show_Input_Messages(const std::vector<std::string>& messages, const std::optional<std::array<int, 4>>& clear_of = {}) {
     if (messages.empty()) return;
+    if (clear_of) Set_Message_Clear_Of((*clear_of)[0], (*clear_of)[1], (*clear_of)[2], (*clear_of)[3]);
     Init_Message();
     Set_Message_Title("Fehler in den Eingabedaten");
     for (const std::string& message : messages)
@@ -171,6 +174,33 @@ void Show_Input_Messages(const std::vector<std::string>& messages) {
             Fill_Message((at == 0 ? line : "  " + line).c_str());
         }
     Draw_Message();
+}
+
+// The field the user has just edited with the note said at it, on the screen: what a box shown
+// after the edit must leave uncovered. The field of the note, else the number field changed.
+std::optional<std::array<int, 4>> Edited_Field_Box(int view, const double* changed) {
+    const Scrollable_View_Area* a = View_Area_Of(view);
+    std::array<int, 4> box{};
+    if (a && View_Area_Field_Box(view, a->notice_field ? a->notice_field : changed, box.data())) return box;
+    return std::nullopt;
+}
+
+// The computation after an edit of the record; the input checks' messages that its box is to show,
+// none when they are those after the edit before.
+std::vector<std::string> Recompute_After_Edit() {
+    Refresh_Safety_Factors(&Connection.factors);
+    if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
+    Begin_Input_Messages();
+    if (Connection.verification) {
+        if (!Refresh_Mode) Pack_Connection_Record(&Connection);
+        Run_Connection_Checks(&Connection, nullptr);
+        if (!Refresh_Mode) Unpack_Connection_Record(&Connection);
+    }
+    // A cause said after an earlier edit is not said again; a new or changed one is.
+    std::vector<std::string> messages = End_Input_Messages();
+    if (messages == Edit_Messages) return {};
+    Edit_Messages = messages;
+    return messages;
 }
 
 }  // namespace
@@ -281,20 +311,7 @@ void Complete_Page_Edit(const Page_Record_State& before) {
     }
 }
 
-void Refresh_After_Edit() {
-    Refresh_Safety_Factors(&Connection.factors);
-    if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
-    Begin_Input_Messages();
-    if (Connection.verification) {
-        if (!Refresh_Mode) Pack_Connection_Record(&Connection);
-        Run_Connection_Checks(&Connection, nullptr);
-        if (!Refresh_Mode) Unpack_Connection_Record(&Connection);
-    }
-    // A cause said after an earlier edit is not said again; a new or changed one is.
-    std::vector<std::string> messages = End_Input_Messages();
-    if (messages != Edit_Messages) Show_Input_Messages(messages);
-    Edit_Messages = std::move(messages);
-}
+void Refresh_After_Edit() { Show_Input_Messages(Recompute_After_Edit()); }
 
 int Run_Main_Window() {
     // The editing form of the connection records, the annex warning sheet and the notice sheet are
@@ -314,11 +331,14 @@ int Run_Main_Window() {
     int saved = 0;
     int draw_dx = 0, draw_dy = 0;   // the first pass draws undisplaced
     const int xm = NPIXEL_X - 1, ym = NPIXEL_Y - 1;
+    const auto build_page = [&] {
+        Clear_View_Area(view);
+        Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
+    };
     for (;;) {
         Draw_Icon_Bar(&Toolbar);
         Set_View_Area_Activity(view, 1);
-        Clear_View_Area(view);
-        Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
+        build_page();
         Change_Activity_PS(page_area, 1);
         Show_View_Area(view);
         Show_Input_Messages(std::exchange(Opening_Messages, {}));
@@ -334,10 +354,17 @@ int Run_Main_Window() {
                 const Edited_Field edited = Edited_Number_Field(view, fields);
                 Complete_Page_Edit(before);
                 // The page built again runs its own pack, silent check and unpack on the new values.
-                Clear_View_Area(view);
-                Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
-                Refresh_After_Edit();
+                build_page();
+                const std::vector<std::string> messages = Recompute_After_Edit();
                 Say_Changed_Value(view, edited);
+                if (!messages.empty()) {
+                    // The box stands over the page as the edit left it, with its new results, clear
+                    // of the field just edited and its note, so that the box and the note are read
+                    // together.
+                    build_page();
+                    Show_View_Area(view);
+                    Show_Input_Messages(messages, Edited_Field_Box(view, edited.field));
+                }
             }
         } else if (code == Toolbar_Code) {
             const int exit_code = Run_Toolbar_Command(Run_Icon_Bar(&Toolbar), &saved);

@@ -184,8 +184,18 @@ TEST_F(Bolt_Sketch, AnchorEndDistanceStandsBelowTheFrame) {
     int x = 0, y = 0;
     fields >> x >> y;
     EXPECT_GT(y, Sketch_Height);
-    for (const char* label : {"tp", "tf", "tm"})
+    // The embedment depth is dimensioned h_ef, as the report names it.
+    for (const char* label : {"tp", "tf", "tm", "hef"})
         EXPECT_EQ(Occurrences(texts, std::string("\"") + label + "\""), 1) << label;
+    EXPECT_EQ(Occurrences(texts, "\"" + std::string("Δe"_rf) + "\""), 0);
+    // Its label stands beside the plate's right end, as the plate's thickness does, clear of the anchors.
+    const auto label_x = [&](const char* label) {
+        std::istringstream at(Label_Positions(texts, label));
+        int lx = -1;
+        at >> lx;
+        return lx;
+    };
+    EXPECT_EQ(label_x("hef"), label_x("tp"));
     EXPECT_GT(Count_Pixels(0, 0, 442, 200, Grey_233), 0);
     EXPECT_GT(Count_Pixels(0, 0, 442, 200, Sand), 0);
 }

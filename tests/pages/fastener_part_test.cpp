@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,30 @@ TEST_F(FastenerPart, AnchorBoltShowsItsAnchorageAndEmbedment) {
     EXPECT_NE(Text("Einbindetiefe"), nullptr);
     EXPECT_EQ(Field(&f.l_e)->x1, 10 + 165);
     EXPECT_EQ(Text("Einschraubtiefe"), nullptr);
+    // The embedment depth is h with the index ef, as the report names it; a bolt's engagement stays Δe.
+    const View_Area_Item* depth = Field(&f.l_e);
+    const auto on_row = [&](const char* text) -> const View_Area_Item* {
+        for (const View_Area_Item& it : Items())
+            if (it.kind == View_Item_Kind::Text && it.text == text && std::abs(it.y1 - depth->y1) <= 2) return &it;
+        return nullptr;
+    };
+    const View_Area_Item* h = on_row("h");
+    const View_Area_Item* ef = on_row("ef");
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(ef, nullptr);
+    EXPECT_EQ(h->x1, 10 + 130);
+    EXPECT_GE(ef->x1, h->x1 + 6);
+    EXPECT_EQ(ef->y1, h->y1 + 2) << "the index 2 px below the baseline";
+    EXPECT_EQ(ef->font, Screen_Palette.Font_Subscript);
+    EXPECT_EQ(Text("Δe"_rf), nullptr);
+    EXPECT_EQ(Field(&f.l_e)->limit->name, "hef");
+
+    New_Page();
+    f.type = Fastener_Bolt;
+    Draw();
+    EXPECT_NE(Text("Δe"_rf), nullptr);
+    EXPECT_NE(Text("Einschraubtiefe"), nullptr);
+    EXPECT_EQ(Text("ef"), nullptr);
 }
 
 TEST_F(FastenerPart, RivetAndPinDrawTheirMaterialAndHoleRows) {

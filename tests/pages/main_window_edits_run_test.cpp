@@ -4,7 +4,9 @@
 // runs headless on a script in a scratch folder with the host folders and the shipped examples.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ constexpr Point Preview_Icon{814, 25}, Save_Icon{904, 25}, End_Icon{994, 25}, En
 constexpr Point Kind_List{283, 98}, Bolt_Row{190, 116}, Anchor_Row{190, 168};
 constexpr Point Class_List{194, 142}, Class_4_6_Row{160, 160};
 // On the T-stub tab of B004: the number of bolt rows, e, and (with two rows) p.
-constexpr Point Row_Count_Field{263, 363}, E_Field{263, 421}, P_Field{263, 494};
+constexpr Point Row_Count_Field{263, 363}, E_Field{263, 407}, P_Field{263, 494};
 
 std::string Click(Point p) {
     const std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
@@ -139,6 +141,69 @@ TEST_F(Main_Window_Edits, ACauseThatStaysIsSaidOnce) {
     EXPECT_EQ(boxes("zwei", "e"), 0);
     EXPECT_EQ(boxes("e", "p80"), 0);
     EXPECT_EQ(boxes("p80", "p10"), 1);
+}
+
+// A screen rectangle, corners included.
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+// The last message box of the input checks in the trace: its sheet's rectangle.
+std::optional<Box> Input_Messages_Sheet(const std::string& trace) {
+    const std::size_t at = trace.rfind("\nsheet define 2 ");
+    Box b{};
+    if (at == std::string::npos || !Has(trace.substr(at, trace.find('\n', at + 1) - at), "\"Fehler in den Eingabedaten\"") ||
+        std::sscanf(trace.c_str() + at, "\nsheet define 2 %d,%d,%d,%d", &b.x1, &b.y1, &b.x2, &b.y2) != 4)
+        return std::nullopt;
+    return b;
+}
+
+// The rows of the last note drawn in the trace (red text on its box of 16 px, the baseline 12 px
+// below the box's top) and of its field above it (its frame from 20 px above the note's top).
+std::optional<Box> Field_And_Note_Rows(const std::string& trace, const std::string& note) {
+    const std::size_t end = trace.rfind(" 192,0,0 \"" + note + "\"\n");
+    if (end == std::string::npos) return std::nullopt;
+    const std::size_t at = trace.rfind("\ntext ", end);
+    int frame = 0, x = 0, y = 0;
+    if (std::sscanf(trace.c_str() + at, "\ntext %d %d %d", &frame, &x, &y) != 3) return std::nullopt;
+    return Box{0, y - 12 - 20, 1023, y + 4};
+}
+
+// B004's T-stub tab: edits that bring a new input message while their field says a note. The box
+// stands wholly on the 1024 x 768 screen and leaves the field and its note uncovered: below a field in
+// the upper half (where the middle of the screen would cover it), above one in the lower half.
+TEST_F(Main_Window_Edits, TheBoxAfterAnEditLeavesTheEditedFieldAndItsNoteUncovered) {
+    struct Edit_Case {
+        const char* mark;
+        Point field;
+        const char* typed;
+        const char* note;
+        bool box_below;
+    };
+    const Edit_Case cases[] = {
+        {"rows", Row_Count_Field, "2.6", "nb = 2 übernommen", true},
+        {"e", E_Field, "-5", "e nicht negativ: 0 übernommen", false},
+    };
+    std::string script = Click(Tension_Tab);
+    for (const Edit_Case& c : cases) script += Enter_Value(c.field, c.typed) + "mark " + c.mark + "\n";
+    const std::string trace = Run(script, "B004");
+    std::size_t from = 0;
+    for (const Edit_Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        const std::size_t to = trace.find("mark " + std::string(c.mark) + "\n");
+        ASSERT_NE(to, std::string::npos);
+        const std::string part = trace.substr(from, to - from);
+        from = to;
+        const std::optional<Box> box = Input_Messages_Sheet(part);
+        ASSERT_TRUE(box) << Trace_Lines(part, {"sheet", "message"});
+        // The note stands on the page while the box shows: drawn before it.
+        const std::optional<Box> note = Field_And_Note_Rows(part.substr(0, part.rfind("\nsheet define 2 ")), c.note);
+        ASSERT_TRUE(note) << part;
+        EXPECT_TRUE(box->y2 < note->y1 || box->y1 > note->y2) << "box rows " << box->y1 << "-" << box->y2
+                                                               << ", field and note " << note->y1 << "-" << note->y2;
+        EXPECT_EQ(box->y1 > note->y2, c.box_below);
+        EXPECT_TRUE(box->x1 >= 0 && box->y1 >= 0 && box->x2 <= 1023 && box->y2 <= 767);
+    }
 }
 
 // B001 with the class 4.6 in the tension category E: the sketch names the reason.

@@ -451,7 +451,7 @@ TEST_F(Batch_Run, BoltsWhoseLoadsMeetNoResistanceLeaveTheResultOpen) {
         EXPECT_HAS(R.substr(0, second), c.bolted);
         const std::size_t result = R.find("Ergebnis");
         EXPECT_EQ(result != std::string::npos, !c.result.empty());
-        if (result != std::string::npos) EXPECT_HAS(R.substr(result), c.result);
+        if (result != std::string::npos) { EXPECT_HAS(R.substr(result), c.result); }
     }
 }
 

@@ -292,7 +292,7 @@ TEST_F(Report_Layout, EveryLineOfTheReportsStandsWhereItBelongs) {
                     << "page " << l.page << " ends with \"" << text << "\"";
             }
             // A verdict stands on the page of the utilisation before it.
-            if (k > 0 && Is_Verdict(l)) EXPECT_EQ(r.lines[k - 1].page, l.page) << text;
+            if (k > 0 && Is_Verdict(l)) { EXPECT_EQ(r.lines[k - 1].page, l.page) << text; }
         }
 
         // No line covers another: lines that share a height stand side by side (the version line

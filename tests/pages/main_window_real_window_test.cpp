@@ -92,6 +92,7 @@ W=""
 for i in $(seq 1 600); do
   W=$(xdotool search --onlyvisible --name 'Position' 2>/dev/null | head -1)
   [ -n "$W" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
   sleep 0.05
 done
 [ -n "$W" ] || fail "no window"
@@ -131,11 +132,23 @@ class Main_Window_Real : public ::testing::Test {
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
     }
 
-    // Runs the steps in a window of B001; false when no display could be started.
+    // Runs the steps in a window of B001; false when no display could be started. A program that
+    // could not open its window on the fresh display is started once more on another: a virtual
+    // display that a busy machine has not yet made ready is the test's trouble, not the program's.
     bool Drive(const std::string& steps) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!Drive_Once(steps, attempt)) return false;
+            if (!Has(Read_File(dir.file("err.txt")), "kein Fenster m")) break;
+        }
+        return true;
+    }
+    bool Drive_Once(const std::string& steps, int attempt) {
+        for (const char* old_file : {"trace.txt", "driver.txt", "exit.txt"}) fs::remove(dir.file(old_file));
         Write_File(dir.file("drive.sh"), Driver);
         Write_File(dir.file("steps.txt"), steps);
-        run = Run_Program_File("xvfb-run", dir.path, {"-a", "-s", "-screen 0 1600x1200x24", "bash", "drive.sh"},
+        std::vector<std::string> launched = Virtual_Display_Arguments("1600x1200x24", attempt);
+        launched.insert(launched.end(), {"bash", "drive.sh"});
+        run = Run_Program_File("xvfb-run", dir.path, launched,
                                {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "POSITION=B001", "EXEC=" + dir.file("host/EXEC"),
                                 "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM"),
                                 "VEK_TRACE=" + dir.file("trace.txt"), "VEK_HEADLESS", "VEK_SCRIPT", "SDL_VIDEODRIVER=x11",

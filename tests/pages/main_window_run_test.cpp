@@ -660,9 +660,9 @@ TEST_F(Main_Window_Run, SwitchesThroughAllFiveTabsInARealWindowUnderXvfb) {
     Write_File(dir.file("script.txt"), script("window"));
     std::vector<std::string> in_window = environment;
     in_window.insert(in_window.end(), {"VEK_HEADLESS", "SDL_VIDEODRIVER=x11"});
-    const Program_Run window = Run_Program_File("xvfb-run", dir.path,
-                                                {"-a", "-s", "-screen 0 1280x1024x24", BASIS_EXECUTABLE, "B001", "0", "1", "1"},
-                                                in_window);
+    std::vector<std::string> launched = Virtual_Display_Arguments("1280x1024x24");
+    launched.insert(launched.end(), {BASIS_EXECUTABLE, "B001", "0", "1", "1"});
+    const Program_Run window = Run_Program_File("xvfb-run", dir.path, launched, in_window);
     if (window.exit_code != 0 && Has(window.err, "Xvfb failed to start")) GTEST_SKIP() << window.err;
     const std::string window_trace = Read_File(dir.file("trace.txt"));
 

@@ -149,7 +149,7 @@ TEST(Quick_OLI_View, AFailingLauncherIsSaidWithThePdfsFullPath) {
         Clear_Host_Message_History();
         EXPECT_EQ(c.print ? Quick_OLI_Print("B001", "B001_01.OLI") : Quick_OLI_View("B001", "B001_01.OLI"), 0);
         std::filesystem::current_path(here);
-        if (c.tool) EXPECT_EQ(Tool_Argument(dir, c.tool), "B001_01.pdf");
+        if (c.tool) { EXPECT_EQ(Tool_Argument(dir, c.tool), "B001_01.pdf"); }
         if (!c.message) {
             EXPECT_TRUE(Host_Message_History().empty());
             continue;

@@ -5,23 +5,21 @@
 # make test    build with AddressSanitizer and UndefinedBehaviorSanitizer and run every test
 # make generate          regenerate the screen glyph tables and the program's bitmaps
 # make check-generated   check that the generators reproduce the committed tables and bitmaps
-# make benchmark  build a release build; time the batch run of B001 against /bin/true (with its peak
-#              memory) and against its file work alone, a recomputation and the repaint of each tab;
-#              the processes run in a scratch folder under TMPDIR (default /tmp)
+# make benchmark  build a release build; time the batch run of B001 against /bin/true and against
+#              its file work alone, with its page faults, instructions and peak memory, then a
+#              recomputation and the repaint of each tab; the processes run in a scratch folder under
+#              TMPDIR (default /tmp); BENCH_BASELINE=PROGRAM times another build's batch run beside it
+#              (several builds separated by ':', each as a baseline of its own)
 # make references  render the print-list viewer's test cases anew as the reference images under
 #              tests/platform/print_list_references, and dump the main window's five pages of B001 anew
 #              under tests/pages/main_window_references (check the changed images by eye)
-# make link-order  profile the batch road of the five examples and the usage text with valgrind and
-#              write the functions they run and the variables they touch to
-#              tools/link_order/batch_symbols.BUILD_TYPE.txt, the order in which the static program
-#              is linked (run again after larger changes)
 # make fuzz      build one libFuzzer executable per file reader with clang (docs/fuzzing.md)
 # make fuzz-run  run every fuzz target for FUZZ_SECONDS (default 60) each; stops at the first finding
 
 JOBS ?= $(shell nproc)
 SCRATCH ?= $(CURDIR)/build/run
 
-.PHONY: build run test benchmark references setup clean generate check-generated fuzz fuzz-run link-order
+.PHONY: build run test benchmark references setup clean generate check-generated fuzz fuzz-run
 
 setup:
 	@bash scripts/setup.sh
@@ -49,9 +47,6 @@ references: setup
 	cmake --build build/asan -j $(JOBS)
 	PRINT_LIST_WRITE_REFERENCES=1 build/asan/bin/basis_tests --gtest_filter='Print_List_References.*'
 	MAIN_WINDOW_WRITE_REFERENCES=1 build/asan/bin/basis_tests --gtest_filter='Main_Window_Run.EachPage*'
-
-link-order: setup
-	@JOBS=$(JOBS) bash scripts/link-order.sh
 
 fuzz: setup
 	@bash scripts/fuzz.sh build

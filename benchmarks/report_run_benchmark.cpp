@@ -1,15 +1,21 @@
 // Timing of the report road and the window's repaint on the example position B001 (all four
-// connection types). First, whole processes started as the host starts them, the three in turn:
+// connection types). First, whole processes started as the host starts them, in turn:
 //   /bin/true        a process that does nothing, the floor of any process start;
 //   usage text       this program with too few arguments;
 //   batch run        input file to closed report ("B001 0 1 1 -refresh");
 //   file work alone  report_file_floor: the files the batch run reads, read, and a report of the
 //                    batch run's size written and renamed over an old one, without any computing;
+//   baseline         with BENCH_BASELINE=PROGRAM, the batch run of another build of the program
+//                    (an older commit's), timed in the same rounds, so that a change is measured
+//                    against its base on one machine in one session; several builds separated by
+//                    ':' are timed each as a baseline of its own;
 // each with the median wall time of its runs, the batch run's ratio to /bin/true and to the file
-// work alone, and its peak resident set (VmHWM of the program's own memory image, read just before
-// it ends). The scratch folder lies under the temporary folder (TMPDIR); its file system is named,
-// since replacing a report costs more on some file systems than the whole computation. Then, with
-// Google Benchmark:
+// work alone. For each batch run then: its minor page faults (median over the timed runs), the
+// instructions it runs in user space (a hardware counter, where the machine has one and lets a
+// process count its child's) and its peak resident set (VmHWM of the program's own memory image,
+// read just before it ends). The scratch folder lies under the temporary folder (TMPDIR); its file
+// system is named, since replacing a report costs more on some file systems than the whole
+// computation. Then, with Google Benchmark:
 //   Compute_Only     one recomputation without a report, as after every edit in the window;
 //   Repaint/<tab>    a full headless repaint of the 1024 x 768 main window with the page of tab 1
 //                    to 5 (allgemein, Schrauben, Schweißen, T-Stummel Zug, T-Stummel Druck);
@@ -19,20 +25,28 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <linux/perf_event.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/connection_record.h"
@@ -89,9 +103,14 @@ std::vector<char*> Argv_Of(const std::vector<std::string>& args) {
     return argv;
 }
 
-// Runs the program with its arguments in the scratch folder, its texts to /dev/null; the wall time
-// from its start to its end in ms, negative when it could not be started; its exit code to code.
-double Timed_Run(const std::vector<std::string>& args, int* code = nullptr) {
+// One run of a process in the scratch folder, its texts to /dev/null.
+struct Run_Result {
+    double ms = -1;     // wall time from its start to its end; negative when it could not be started
+    int code = -1;      // exit code
+    long faults = -1;   // minor page faults
+};
+
+Run_Result Timed_Run(const std::vector<std::string>& args) {
     std::vector<char*> argv = Argv_Of(args);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -102,9 +121,67 @@ double Timed_Run(const std::vector<std::string>& args, int* code = nullptr) {
     const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
     int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1.0;
-    if (code) *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    struct rusage usage {};
+    Run_Result r;
+    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return r;
+    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.faults = usage.ru_minflt;
+    return r;
+}
+
+// The instructions a run executes in user space, counted from its exec to its end by a hardware
+// counter opened on the child; -1 when the counter cannot be opened (a virtual machine without
+// one, or perf_event_paranoid above 2), with the reason in why.
+long long Counted_Instructions(const std::vector<std::string>& args, std::string& why) {
+    std::vector<char*> argv = Argv_Of(args);
+    why = "the program could not be started";
+    int go[2];
+    if (pipe(go) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(go[0]);
+        close(go[1]);
+        return -1;
+    }
+    if (pid == 0) {   // waits until the counter is open, then runs the program
+        close(go[1]);
+        char byte;
+        if (read(go[0], &byte, 1) != 1) _exit(127);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(go[0]);
+    perf_event_attr attr{};
+    attr.size = sizeof attr;
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.disabled = 1;
+    attr.enable_on_exec = 1;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    const int counter = static_cast<int>(syscall(SYS_perf_event_open, &attr, pid, -1, -1, 0));
+    if (counter < 0)
+        why = errno == ENOENT || errno == EOPNOTSUPP ? "no hardware counter on this machine"
+              : errno == EACCES || errno == EPERM    ? "counting not permitted, see perf_event_paranoid"
+                                                     : std::strerror(errno);
+    // The child goes on in either case: with the byte it runs the program, without it it ends.
+    const bool started = counter >= 0 && write(go[1], "g", 1) == 1;
+    close(go[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (counter < 0) return -1;
+    std::uint64_t count = 0;
+    const bool counted = read(counter, &count, sizeof count) == static_cast<ssize_t>(sizeof count);
+    close(counter);
+    if (!started || !counted || !WIFEXITED(status) || WEXITSTATUS(status) == 127) {
+        why = "the counter could not be read";
+        return -1;
+    }
+    return static_cast<long long>(count);
 }
 
 // The peak resident set in kB of the program's own memory image: the child stops just before its
@@ -169,18 +246,50 @@ std::vector<std::string> File_Floor_Command() {
     if (error) return {};
     std::vector<std::string> command = {FLOOR_EXECUTABLE, "B001_01.floor", std::to_string(size)};
     command.insert(command.end(), Batch_Inputs.begin(), Batch_Inputs.end());
-    int code = -1;
-    if (Timed_Run(command, &code) < 0 || code != 0) return {};
+    if (Timed_Run(command).code != 0) return {};
     return command;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+// The programs named by BENCH_BASELINE, separated by ':'.
+std::vector<std::string> Baseline_Programs() {
+    std::vector<std::string> programs;
+    const char* list = std::getenv("BENCH_BASELINE");
+    for (std::string_view rest = list ? list : ""; !rest.empty();) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        if (colon > 0) programs.emplace_back(rest.substr(0, colon));
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    return programs;
 }
 
-// The four processes in turn, after one run of each that is not counted; a batch run before them
+template <class T>
+T Median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? T{} : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The timed runs of one command.
+struct Process_Runs {
+    std::string name;
+    std::vector<std::string> command;
+    std::vector<double> walls;
+    std::vector<long> faults;
+};
+
+// The faults, instructions and peak memory of a batch run, on one line.
+void Print_Batch_Costs(const Process_Runs& runs) {
+    std::string why;
+    const long long instructions = Counted_Instructions(runs.command, why);
+    const long peak = Peak_Resident_kB(runs.command);
+    std::printf("  %-20s %ld minor page faults, ", runs.name.c_str(), Median(runs.faults));
+    if (instructions >= 0) std::printf("%.2f M instructions (user space), ", instructions / 1e6);
+    else std::printf("instructions not measured (%s), ", why.c_str());
+    if (peak >= 0) std::printf("peak resident set %.2f MB (target <= 6 MB)\n", peak / 1024.0);
+    else std::printf("peak resident set not measurable (no tracing of child processes here)\n");
+}
+
+// The processes in turn, after one run of each that is not counted; a batch run before them
 // writes the report whose size the floor takes.
 void Print_Process_Figures() {
     Enter_Scratch();
@@ -188,32 +297,47 @@ void Print_Process_Figures() {
     if (wanted && std::atoi(wanted) == 0) return;
     const int runs = std::clamp(wanted ? std::atoi(wanted) : 25, 20, 1000);
     Timed_Run(Batch);
-    const std::vector<std::string> floor = File_Floor_Command();
-    const std::vector<std::string>* commands[] = {&Bare, &Usage, &Batch, &floor};
-    std::vector<double> walls[4];
+    std::vector<Process_Runs> all = {{"/bin/true", Bare, {}, {}},
+                                     {"usage text", Usage, {}, {}},
+                                     {"batch run of B001", Batch, {}, {}},
+                                     {"file work alone", File_Floor_Command(), {}, {}}};
+    const std::vector<std::string> baselines = Baseline_Programs();
+    for (std::size_t k = 0; k < baselines.size(); ++k) {
+        std::vector<std::string> command = Batch;
+        command[0] = baselines[k];
+        const std::string number = baselines.size() > 1 ? " " + std::to_string(k + 1) : "";
+        all.push_back({"baseline" + number + " batch run", command, {}, {}});
+    }
+    std::vector<const Process_Runs*> batches = {&all[2]};   // the batch run, then the baselines
+    for (std::size_t k = 4; k < all.size(); ++k) batches.push_back(&all[k]);
     for (int k = -1; k < runs; ++k)
-        for (int c = 0; c < 4; ++c) {
-            const double ms = commands[c]->empty() ? -1.0 : Timed_Run(*commands[c]);
-            if (k >= 0 && ms >= 0) walls[c].push_back(ms);
+        for (Process_Runs& p : all) {
+            const Run_Result r = p.command.empty() ? Run_Result{} : Timed_Run(p.command);
+            if (k < 0 || r.ms < 0) continue;
+            p.walls.push_back(r.ms);
+            p.faults.push_back(r.faults);
         }
-    const double bare = Median(walls[0]), usage = Median(walls[1]), batch = Median(walls[2]);
-    const long peak = Peak_Resident_kB(Batch);
+    const double bare = Median(all[0].walls), files = Median(all[3].walls);
+    const bool floor = all[3].walls.size() == static_cast<std::size_t>(runs);
     std::printf("Whole processes, %d runs each in turn, median wall time (scratch folder on %s):\n", runs,
                 File_System_Of(fs::current_path()).c_str());
     std::printf("  /bin/true            %8.3f ms\n", bare);
-    std::printf("  usage text           %8.3f ms   ratio to /bin/true %.2f\n", usage, usage / bare);
-    std::printf("  batch run of B001    %8.3f ms   ratio to /bin/true %.2f (target <= 1.5)\n", batch, batch / bare);
-    if (walls[3].size() == static_cast<std::size_t>(runs)) {
-        const double files = Median(walls[3]);
-        std::printf("  file work alone      %8.3f ms   ratio to /bin/true %.2f; batch run to it %.2f\n", files,
-                    files / bare, batch / files);
-    } else {
-        std::printf("  file work alone      not measured (report_file_floor failed or B001_01.OLI missing)\n");
-    }
-    if (peak >= 0)
-        std::printf("  batch run's peak resident set %.2f MB (target <= 6 MB)\n\n", peak / 1024.0);
+    std::printf("  usage text           %8.3f ms   ratio to /bin/true %.2f\n", Median(all[1].walls),
+                Median(all[1].walls) / bare);
+    if (floor)
+        std::printf("  file work alone      %8.3f ms   ratio to /bin/true %.2f\n", files, files / bare);
     else
-        std::printf("  batch run's peak resident set not measurable (no tracing of child processes here)\n\n");
+        std::printf("  file work alone      not measured (report_file_floor failed or B001_01.OLI missing)\n");
+    for (const Process_Runs* b : batches) {
+        const double batch = Median(b->walls);
+        std::printf("  %-20s %8.3f ms   ratio to /bin/true %.2f (target <= 1.5)", b->name.c_str(), batch, batch / bare);
+        if (floor) std::printf("; to the file work alone %.2f (target <= 1.6)", batch / files);
+        std::printf("\n");
+    }
+    for (std::size_t k = 0; k < baselines.size(); ++k)
+        std::printf("  (%s: %s)\n", all[4 + k].name.c_str(), baselines[k].c_str());
+    for (const Process_Runs* b : batches) Print_Batch_Costs(*b);
+    std::printf("\n");
     std::fflush(stdout);
 }
 

@@ -20,6 +20,8 @@ command -v pdftoppm >/dev/null 2>&1 || need+=(poppler-utils)
 pkg-config --exists sdl2 2>/dev/null || need+=(libsdl2-dev)
 command -v xvfb-run >/dev/null 2>&1 || need+=(xvfb)
 command -v xauth >/dev/null 2>&1 || need+=(xauth)
-# lld links the static program with the batch road's functions side by side (CMakeLists.txt).
-command -v ld.lld >/dev/null 2>&1 || need+=(lld)
+# The tests that drive the real window as a person does: xdotool for pointer and keys, xwd
+# (x11-apps) for screenshots of the X window.
+command -v xdotool >/dev/null 2>&1 || need+=(xdotool)
+command -v xwd >/dev/null 2>&1 || need+=(x11-apps)
 bash "$(dirname "$0")/install-packages.sh" "${need[@]}"

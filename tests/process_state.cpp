@@ -24,6 +24,7 @@
 #include "annex/ec9_report.h"
 #include "annex/legacy_annex_list.h"
 #include "annex/norm_titles.h"
+#include "common/input_messages.h"
 #include "common/base_path.h"
 #include "common/busy_animation.h"
 #include "common/counted_alloc.h"
@@ -74,6 +75,7 @@
 #include "material/material_records.h"
 #include "material/rounding.h"
 #include "material/section_material_set.h"
+#include "pages/choice_memory.h"
 #include "pages/annex_editor_pages.h"
 #include "pages/input_parts.h"
 #include "pages/main_window.h"
@@ -193,6 +195,8 @@ void Reset_Process_State() {
     Reset_End_Dialog_State();
     Reset_Page_Button_State();
     Reset_Page_Edit_Flag_State();
+    Forget_Choice_Memory();
+    Reset_Input_Message_State();
     Reset_Print_Settings_Page_State();
     // The dialogs and view areas.
     Reset_Annex_Selection_Sheet_State();

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -72,6 +73,10 @@ std::string Quote(const std::string& s) {
 Program_Run Run_Executable(const std::string& folder, const std::vector<std::string>& args,
                            const std::vector<std::string>& environment) {
     return Run_Program_File(BASIS_EXECUTABLE, folder, args, environment);
+}
+
+std::vector<std::string> Virtual_Display_Arguments(const std::string& screen, int attempt) {
+    return {"-n", std::to_string(100 + getpid() % 5000 + 5000 * attempt), "-a", "-s", "-screen 0 " + screen};
 }
 
 Program_Run Run_Program_File(const std::string& program, const std::string& folder, const std::vector<std::string>& args,

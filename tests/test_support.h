@@ -63,6 +63,12 @@ Program_Run Run_Executable(const std::string& folder, const std::vector<std::str
 Program_Run Run_Program_File(const std::string& program, const std::string& folder, const std::vector<std::string>& args,
                              const std::vector<std::string>& environment);
 
+// The arguments of xvfb-run (Debian's xvfb) for a virtual X display of its own with one screen of
+// the size ("1280x1024x24"). The free display number is sought from one that depends on the test's
+// process, so that tests running side by side do not both take the first free number; a further
+// attempt seeks from another number.
+std::vector<std::string> Virtual_Display_Arguments(const std::string& screen, int attempt = 0);
+
 // Every process-wide record of the system back to its start state, and the environment and working
 // folder back to those the process started with. Runs by itself before every test; a test that runs
 // the system twice within itself may call it in between.

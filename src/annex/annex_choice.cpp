@@ -4,7 +4,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "annex/annex_io.h"
 #include "annex/annex_list.h"
 #include "annex/annex_record.h"
 #include "common/cp437.h"
@@ -40,6 +42,55 @@ int Activate_Germany() {
     return NAD_Prepare_Active_Annex();
 }
 
+constexpr char Open_Mark = '\xAE';    // «
+constexpr char Close_Mark = '\xAF';   // »
+
+// The next line that holds more than blanks, without its leading and trailing blanks; empty at the
+// end of the text.
+std::string_view Next_Text_Line(Text_Cursor& c) {
+    std::string_view line;
+    while (Next_Line(c, line)) {
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string_view::npos) return line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+    }
+    return {};
+}
+
+// Reads the line after the key: «name» and nothing else. Result: empty when the name was read,
+// else what is wrong with the line (for a message on standard error).
+std::string Read_Name_Line(Text_Cursor& c, std::string& name) {
+    const std::string_view line = Next_Text_Line(c);
+    if (line.empty()) return Format_Text("kein Name nach %s", NAD_Input_Name_Key);
+    const std::string shown = NAD_Message_Text(std::string(line));
+    if (line.front() != Open_Mark) return "Name ohne « »: " + shown;
+    const std::size_t close = line.find(Close_Mark);
+    if (close == std::string_view::npos) return "Name ohne »: " + shown;
+    if (close + 1 != line.size()) return "Zeichen nach »: " + shown;
+    if (close == 1) return "leerer Name «»";
+    name = line.substr(1, close - 1);
+    return std::string();
+}
+
+// The last two lines of the text that hold more than blanks (previous empty when there is one only).
+void Last_Text_Lines(Text_Cursor c, std::string_view& previous, std::string_view& last) {
+    previous = last = {};
+    for (std::string_view line; !(line = Next_Text_Line(c)).empty();) {
+        previous = last;
+        last = line;
+    }
+}
+
+// Without the key, a text whose last line is a «name» holds the section with its key word spelt
+// otherwise (the line before the name). Result: what is wrong, or empty for a file without the
+// section (an old or new position, silently "Deutschland").
+std::string Misspelt_Key(const Text_Cursor& c) {
+    std::string_view previous, last;
+    Last_Text_Lines(Text_Cursor(c.text), previous, last);
+    if (last.empty() || last.front() != Open_Mark) return std::string();
+    if (previous.empty()) return Format_Text("Kennwort %s fehlt", NAD_Input_Name_Key);
+    return Format_Text("Kennwort \"%s\" statt %s", NAD_Message_Text(std::string(previous)).c_str(), NAD_Input_Name_Key);
+}
+
 int Count_Used(std::initializer_list<int> ids) {
     int used = 0;
     for (int id : ids) {
@@ -50,6 +101,14 @@ int Count_Used(std::initializer_list<int> ids) {
 }
 
 }  // namespace
+
+bool NAD_Is_Misspelt_Name_Section(const Text_Cursor& c) {
+    Text_Cursor rest = c;
+    int lines = 0;
+    std::string_view last;
+    for (std::string_view line; !(line = Next_Text_Line(rest)).empty(); ++lines) last = line;
+    return lines >= 1 && lines <= 2 && last.front() == Open_Mark;
+}
 
 void NAD_Set_Missing_Annex_Notice(NAD_Missing_Annex_Notice notice) { Missing_Annex_Notice = notice; }
 
@@ -67,7 +126,7 @@ int NAD_Set_Annex_By_Name(const char* name) {
         // A refused file was told where it was refused; a name without a file is told here.
         if (NAD_Find_List_Entry(requested.c_str()) < 0)
             std::fprintf(stderr, "nationaler Anhang \"%s\" nicht gefunden, \"%s\" verwendet\n",
-                         From_Cp437(requested).c_str(), From_Cp437(NAD_Current_Active_Name()).c_str());
+                         NAD_Message_Text(requested).c_str(), NAD_Message_Text(NAD_Current_Active_Name()).c_str());
         return 0;
     }
     if (Missing_Annex_Notice) return Missing_Annex_Notice(requested.c_str(), NAD_Current_Active_Name());
@@ -76,10 +135,15 @@ int NAD_Set_Annex_By_Name(const char* name) {
 }
 
 int NAD_Read_Input_Name(Text_Cursor& c) {
-    char name[Guillemet_Name_Size];
-    if (Find_Key_Line(NAD_Input_Name_Key, c, nullptr) && Read_Guillemet_String(c, name) > 0)
-        return NAD_Set_Annex_By_Name(name);
-    return Activate_Germany();
+    std::string name;
+    const std::string defect = Find_Key_Line(NAD_Input_Name_Key, c, nullptr) ? Read_Name_Line(c, name) : Misspelt_Key(c);
+    if (defect.empty() && !name.empty()) return NAD_Set_Annex_By_Name(name.c_str());
+    const int result = Activate_Germany();
+    // A damaged section is told as a name that is not found is; a file without one stays silent.
+    if (!defect.empty() && Refresh_Mode)
+        std::fprintf(stderr, "nationaler Anhang unlesbar (%s), \"%s\" verwendet\n", defect.c_str(),
+                     NAD_Message_Text(NAD_Current_Active_Name()).c_str());
+    return result;
 }
 
 void NAD_Write_Input_Name(FILE* stream) {

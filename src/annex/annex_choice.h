@@ -23,6 +23,11 @@ int NAD_Set_Annex_By_Name(const char* name);
 using NAD_Missing_Annex_Notice = int (*)(const char* requested, const char* substitute);
 void NAD_Set_Missing_Annex_Notice(NAD_Missing_Annex_Notice notice);
 
+// True when what is left of the text from the cursor on is an annex-name section whose key word is
+// missing or spelt otherwise: a last line that begins with «, at most one line before it.
+// NAD_Read_Input_Name tells such a section on standard error and takes "Deutschland".
+bool NAD_Is_Misspelt_Name_Section(const Text_Cursor& c);
+
 // Activates the annex named behind the key "ACTIV_NADNAME"; without the key or the name "Deutschland".
 // Result: that of the activation, or of loading "Deutschland".
 int NAD_Read_Input_Name(Text_Cursor& c);

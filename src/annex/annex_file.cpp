@@ -1,5 +1,6 @@
 #include "annex/annex_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -156,8 +157,14 @@ std::string Read_Or_Refuse(const std::string& text, NAD_Record& r) {
     }
     // The writer writes every block: a file that lacks one was cut short at its key.
     for (const File_Block& block : File_Blocks)
-        if (!Find_Key_Line(block.key, c, nullptr)) return std::string(block.key) + " fehlt";
+        if (!Find_Key_Line(block.key, c, nullptr)) return Format_Text("unvollständig, %s fehlt", block.key);
     return NAD_Refused_Value();
+}
+
+// Why the annex file at the path could not be opened (errno of the attempt).
+std::string Missing_File_Reason(int number, const std::string& path, int error) {
+    if (path.empty()) return number > 0 ? "DRAM nicht gesetzt" : "DATA nicht gesetzt";
+    return error == ENOENT ? "Datei fehlt" : "nicht lesbar";
 }
 
 }  // namespace
@@ -169,7 +176,10 @@ int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* r) {
     if (!r) return 0;
     const std::string path = NAD_Annex_File_Path(number, stem);
     std::string text;
-    if (!NAD_Read_Text(path, text)) return 0;
+    if (const int error = path.empty() ? ENOENT : Read_Text_File(path.c_str(), text)) {
+        last_refusal = {path, Missing_File_Reason(number, path, error), true};
+        return 0;
+    }
     const File_Part before(*r);
     const std::string reason = Read_Or_Refuse(text, *r);
     if (!reason.empty()) {

@@ -38,16 +38,18 @@ int NAD_Read_File(Text_Cursor& c, NAD_Record* record);
 // variable is missing or the file does not open, and 0 when the file is refused (the record is left as
 // it was in both cases). A file is refused as a whole when it is no annex file, when its header or a
 // block is damaged (NAD_Read_File: a value such as "1,5", "abc" or "nan", a block that the end of the
-// file cuts short), or when a partial or reduction factor lies outside its range
+// file cuts short, a block missing), or when a partial or reduction factor lies outside its range
 // (NAD_Keep_Valid_Factor): an annex is taken whole or not at all.
 int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* record);
 
-// Why the last NAD_Load_Annex_File refused its file: the file, and the value or defect that stood in
-// the way ("EN 1993 γM2 = 0", "#EC3, Zeile 41: Wert \"1,5\"", "#EC3, Zeile 44: Datei endet
-// vorzeitig"); both empty when it refused nothing.
+// Why the last NAD_Load_Annex_File did not take its file: the file (empty when the variable that leads
+// to it is not set), and the value or defect that stood in the way ("EN 1993 γM2 = 0", "#EC3, Zeile
+// 41: Wert \"1,5\"", "#EC3, Zeile 44: Datei endet vorzeitig", "Datei fehlt"); missing is set when
+// there was no file to read at all. Path and reason are empty when the file was taken.
 struct NAD_Refusal {
     std::string path;
     std::string reason;
+    bool missing = false;
 };
 const NAD_Refusal& NAD_Last_Refusal();
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/cp437.h"
 #include "common/file_tools.h"
 #include "common/stream_print.h"
 #include "platform/host/host_library.h"
@@ -51,4 +52,10 @@ std::string NAD_Host_Path(const char* variable, const std::string& relative) {
 int NAD_Read_Word(Text_Cursor& c, std::string& word, std::size_t limit) {
     word.assign(Next_Token(c).substr(0, limit));
     return word.empty() ? 0 : 1;
+}
+
+std::string NAD_Message_Text(const std::string& cp437) {
+    std::size_t n = 0;
+    while (n < cp437.size() && static_cast<unsigned char>(cp437[n]) >= 0x20) ++n;
+    return From_Cp437(std::string_view(cp437).substr(0, n));
 }

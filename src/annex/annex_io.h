@@ -52,6 +52,10 @@ void NAD_Clear_Refused_Value();
 // The noted value; empty when every factor read since the clear lay in its range.
 const std::string& NAD_Refused_Value();
 
+// An annex name or a piece of a file for a message on standard error: converted to UTF-8 and cut
+// before the first line break or other control character, so that the message stays one line.
+std::string NAD_Message_Text(const std::string& cp437);
+
 // Block comparisons take two values as equal within this tolerance.
 inline constexpr double NAD_Compare_Tolerance = 0.0001;
 

@@ -1,5 +1,6 @@
 #include "annex/annex_list.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -30,7 +31,16 @@ bool Is_Directory(const std::string& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
-void Report_Migration_Error(int code) { Print_To_Stream(stdout, "Safeguard_Proper_Version: ERROR %d\n", code); }
+// The migration errors told so far (bit n for error n): every listing runs the migration again, and
+// each error is told once a run, on standard error with the program's other diagnostics.
+unsigned told_migration_errors = 0;
+
+void Report_Migration_Error(int code) {
+    const unsigned bit = 1u << code;
+    if (told_migration_errors & bit) return;
+    told_migration_errors |= bit;
+    std::fprintf(stderr, "Safeguard_Proper_Version: ERROR %d\n", code);
+}
 
 // Reads one section of the old file into a scratch record and writes it as annex file k.
 void Migrate_Section(Text_Cursor& old_file, int k) {
@@ -137,4 +147,5 @@ void Reset_Annex_List_State() {
     std::vector<NAD_List_Entry>().swap(entries);
     keep_listing = false;
     listing_kept = false;
+    told_migration_errors = 0;
 }

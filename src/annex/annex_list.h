@@ -20,8 +20,8 @@ inline constexpr int NAD_List_Limit = 300;
 const char* NAD_List_Annexes();
 
 // One-time migration: when DRAM/NADS does not exist yet, creates it and writes every section of the
-// old single annex file as a numbered annex file. Errors go to standard output as
-// "Safeguard_Proper_Version: ERROR n". Result: true when the folder is there.
+// old single annex file as a numbered annex file. Errors go to standard error as
+// "Safeguard_Proper_Version: ERROR n", each once a run. Result: true when the folder is there.
 bool Safeguard_Proper_Version();
 
 // While on (the reading of one input file), the first listing that finds the folder DRAM/NADS stands

@@ -4,9 +4,11 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "annex/annex_file.h"
+#include "annex/annex_io.h"
 #include "annex/annex_list.h"
 #include "annex/application_table.h"
 #include "common/cp437.h"
@@ -108,12 +110,18 @@ int Germany_Type() {
     return germany ? germany->country_type : NAD_Country_Germany;
 }
 
+// The lines told so far: an annex is prepared more than once in a run (at the reset of the record and
+// for the name of the input file), and each of its files is told of once.
+std::set<std::string> told_refusals;
+
 // On the batch road one line on standard error tells which annex file was not taken and why.
 void Tell_Refusal(const std::string& name, const NAD_Refusal& refusal, const char* substitute) {
     if (!Refresh_Mode) return;
     const std::string used = substitute ? Format_Text("\"%s\"", substitute) : std::string("die eingebauten Werte");
-    std::fprintf(stderr, "nationaler Anhang \"%s\" nicht verwendet (%s: %s), %s verwendet\n",
-                 From_Cp437(name).c_str(), refusal.path.c_str(), refusal.reason.c_str(), used.c_str());
+    const std::string where = refusal.path.empty() ? refusal.reason : refusal.path + ": " + refusal.reason;
+    const std::string line = Format_Text("nationaler Anhang \"%s\" nicht verwendet (%s), %s verwendet\n",
+                                         NAD_Message_Text(name).c_str(), where.c_str(), used.c_str());
+    if (told_refusals.insert(line).second) std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace
@@ -141,7 +149,10 @@ int NAD_Prepare_Active_Annex() {
         }
         NAD_Reset_Record();
         const int loaded = NAD_Load_Annex_File(number, number > 0 ? nullptr : stem, &active);
-        if (NAD_Last_Refusal().path.empty()) {
+        const NAD_Refusal& refusal = NAD_Last_Refusal();
+        // A built-in annex without its file keeps its name and the built-in values, and says so.
+        if (refusal.missing && number <= 0) Tell_Refusal(active_name ? *active_name : std::string(), refusal, nullptr);
+        if (refusal.reason.empty() || (refusal.missing && number <= 0)) {
             if (reuse_read_annex && loaded) {
                 read_annex.valid = true;
                 read_annex.number = number;
@@ -155,7 +166,7 @@ int NAD_Prepare_Active_Annex() {
         // are the built-in defaults even when its own file is refused too.
         const bool standard = number <= 0 && std::strcmp(stem, "Standard") == 0;
         const char* substitute = standard ? nullptr : number > 0 ? NAD_Name_Germany : NAD_Name_Standard;
-        Tell_Refusal(active_name ? *active_name : std::string(), NAD_Last_Refusal(), substitute);
+        Tell_Refusal(active_name ? *active_name : std::string(), refusal, substitute);
         if (!substitute) return 0;
         const bool germany = substitute == NAD_Name_Germany;
         active_name = substitute;
@@ -207,5 +218,6 @@ void Reset_Annex_Record_State() {
     ec1_definitions_pending = true;
     reuse_read_annex = false;
     Forget_Read_Annex();
+    told_refusals.clear();
     NAD_Trace_Switch = 0;
 }

@@ -89,13 +89,25 @@ void Write_Situation_Rows(FILE* s, const double* gamma_c, const double* gamma_s)
                         meanings[k]);
 }
 
+// A minimum shear strength whose formula the annex gives with a coefficient of 0 follows a rule of
+// the annex's own (the German annex scales it by the effective depth): the row refers to the annex
+// ("s. NA-DE" under its rules, else "s. NA") instead of printing a formula with the factor 0.
+void Coefficient_Row(FILE* s, int variant, int code, const char* symbol_column, const char* value_format,
+                     const char* formula_format, double value, const char* rest) {
+    if (code != 1 && value == 0.0) {
+        Print_To_Stream(s, "%s%-26s%s", symbol_column, variant != 0 ? " s. NA-DE" : " s. NA", rest);
+        return;
+    }
+    Form_Row(s, code, value_format, formula_format, value, rest);
+}
+
 // C_Rd,c, v_min and k_1 of the shear resistance without shear reinforcement.
-void Write_Shear_Resistance_Rows(FILE* s, const char* clause, double C_Rd_c, double v_min, int v_min_form,
-                                 double k1) {
+void Write_Shear_Resistance_Rows(FILE* s, int variant, const char* clause, double C_Rd_c, double v_min,
+                                 int v_min_form, double k1) {
     Print_To_Stream(s, " %-13sC╬\\Rd,c╬r = %5.2lf / γ╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n"_rf,
                     clause, C_Rd_c);
-    Form_Row(s, v_min_form, "              ν╬\\min╬r = %-5.3lf                  \n"_rf,
-             "              ν╬\\min╬r = %6.4lf/γ╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n"_rf, v_min, "");
+    Coefficient_Row(s, variant, v_min_form, "              ν╬\\min╬r"_rf, "              ν╬\\min╬r = %-5.3lf                  "_rf,
+                    "              ν╬\\min╬r = %6.4lf/γ╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  "_rf, v_min, "\n");
     Print_To_Stream(s, "              k╬\\1╬r = %-5.2lf                    \n"_cp, k1);
 }
 
@@ -207,9 +219,9 @@ void Write_Deflection_Rows(FILE* s, const NAD_EC2_Block& b) {
 void Write_Lightweight_Shear_Rows(FILE* s, const NAD_EC2_Block& b) {
     Print_To_Stream(s, " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / γ╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n"_rf,
                     b.C_lRd_c);
-    Form_Row(s, b.v_l_min_form, "              ν╬\\l,min╬r = %-5.3lf                "_rf,
-             "              ν╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  "_rf,
-             b.v_l_min, "             \n");
+    Coefficient_Row(s, b.variant, b.v_l_min_form, "              ν╬\\l,min╬r"_rf,
+                    "              ν╬\\l,min╬r = %-5.3lf                "_rf,
+                    "              ν╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  "_rf, b.v_l_min, "             \n");
     Print_To_Stream(s, "              k╬\\l1╬r = %4.2lf                                 \n"_cp, b.k_l1);
     Form_Row(s, b.nu_l_form, " 11.6.1(2)    ν╬\\l╬r = %-5.3lf η╬\\1╬r                 "_rf,
              " 11.6.1(2)    ν╬\\l╬r = %5.3lf η╬\\1╬r (1 - f╬\\lck╬r/250)  "_rf,
@@ -244,7 +256,7 @@ void Write_Building_Rows(FILE* s, const NAD_EC2_Block& b) {
                         b.gamma_cE);
         Print_To_Stream(s, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
     }
-    if (Row(10) && building) Write_Shear_Resistance_Rows(s, "6.2.2(1)", b.C_Rd_c, b.v_min, b.v_min_form, b.k1_shear);
+    if (Row(10) && building) Write_Shear_Resistance_Rows(s, b.variant, "6.2.2(1)", b.C_Rd_c, b.v_min, b.v_min_form, b.k1_shear);
     if (Row(10)) {
         Form_Row(s, b.nu_form, " 6.2.2(6)     ν╬\\V╬r = %-5.3lf                    "_rf,
                  " 6.2.2(6)     ν╬\\V╬r = %-5.3lf(1 - f╬\\ck╬r/250)       "_rf,
@@ -424,7 +436,7 @@ void NAD_Write_EC2_Bridge_Report(FILE* s) {
         Print_To_Stream(s, " 3.1.6(102)P  %s╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_rf, Annex_Alpha,
                         b->bridge_alpha_ct);
     if (Row(10)) {
-        Write_Shear_Resistance_Rows(s, "6.2.2(101)", b->bridge_C_Rd_c, b->bridge_v_min, b->bridge_v_min_form,
+        Write_Shear_Resistance_Rows(s, b->variant, "6.2.2(101)", b->bridge_C_Rd_c, b->bridge_v_min, b->bridge_v_min_form,
                                     b->bridge_k1);
         Write_Strut_Rows(s, b->bridge_cot_theta_min, b->bridge_cot_theta_max, "6.2.3(103)", b->bridge_alpha_cw,
                          b->bridge_nu_1, b->bridge_nu_1_form);

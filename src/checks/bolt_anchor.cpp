@@ -43,6 +43,7 @@ double Cone_Resistance(const Bolt_Connection& C, FILE* stream, int level) {
     const Fastener& F = C.fastener;
     const double f_ck = Anchor_Concrete_Fck(C);
     const double h_ef = F.l_e;
+    // k_1 = k_cr,N of cracked concrete: 7.7 post-installed, 8.9 cast-in (EN 1992-4 7.2.1.4).
     const double k_1 = F.anchorage == Anchorage_Threaded_Rod ? 7.7 : 8.9;
     const double N_0 = k_1 * std::sqrt(std::max(f_ck, 0.0)) * std::pow(std::max(h_ef, 0.0), 1.5);
     const double psi_s = 0.7 + 0.3 * 1.0, psi_re = 1.0, psi_ec = 1.0, psi_M = 1.0;
@@ -67,7 +68,8 @@ double Cone_Resistance(const Bolt_Connection& C, FILE* stream, int level) {
     } else {
         OLI_Printf(stream, "\n%s  N╬\\Rk,c╬/0╬r = k╬\\1╬r%sf╬\\ck╬/1/2╬r%sh╬\\ef╬/3/2╬r = %.2lf kN"_cp, Report_Line_Prefix,
                    Times_Dot, Times_Dot, N_0 * 0.001);
-        OLI_Printf(stream, ",  k╬\\1╬r = %.1lf,  f╬\\ck╬r = %.1lf N/mm²,  h╬\\ef╬r = %.1lf mm"_cp, k_1, f_ck, h_ef);
+        OLI_Printf(stream, ",  k╬\\1╬r = %.1lf (gerissener Beton),  f╬\\ck╬r = %.1lf N/mm²,  h╬\\ef╬r = %.1lf mm"_cp, k_1,
+                   f_ck, h_ef);
     }
     OLI_Printf(stream, "\n");
     return N_Rk;

@@ -75,6 +75,8 @@ struct Bolt_Results {
     double f_h_Rd_2;
     double V_Rd_cp;          // anchors: pry-out
     double N_Rd_c;           // anchors: concrete cone
+    int verifications;       // lines that set a design force against its resistance (a U formed)
+    int F_t_Rd_by_concrete;  // anchors: 1 when bond (threaded rods) or pull-out (anchor plates) limits F_t,Rd
 };
 
 struct Bolt_Connection {
@@ -168,6 +170,11 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
 // the pin check), keeps U_max and the error bits and closes with the maximum utilisation and the
 // verdict. The report driver calls it after Prepare_Bolt_Check. Result: the error bit (0 or 1).
 int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail);
+// Whether the last verification with loads proved nothing: the connection carries a design force, but
+// no line set one against its resistance (every resistance was 0, "Nachweis wird nicht geführt", or
+// no verification was switched on). Its verdict is then "Tragfähigkeit nicht ermittelbar". A
+// connection without loads, whose lines show U = 0, is verified as before.
+bool Bolt_Verified_Nothing(const Bolt_Connection& connection);
 
 // Input section of the connection: the fastener, the connected parts and the parameters of the
 // verifications with the design forces; extra is the print setting for additional information.

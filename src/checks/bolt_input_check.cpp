@@ -9,10 +9,10 @@
 #include "checks/bolt_resistances.h"
 #include "checks/concrete_grade.h"
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
-#include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
 
@@ -43,7 +43,7 @@ struct Findings {
             else
                 OLI_Printf(stream, line, Report_Line_Prefix);
         }
-        if (show_messages) PrintMessage("%s", box);
+        if (show_messages) Show_Input_Message("%s", box);
     }
     void Note(const char* line) {
         if (!stream) return;
@@ -138,8 +138,8 @@ void Check_Depths(Bolt_Connection& C, Findings& R) {
     if (!F.tapped_hole) return;
     if (t_2 > Zero && F.l_e > t_2 + Zero) {
         if (F.type == Fastener_Anchor_Bolt)
-            R.Error("%sAnkerschraube: Verankerungstiefe Δe > t╬\\f╬r %s\n"_rf,
-                    "Ankerschraube: Verankerungstiefe Δe > tf !!"_rf);
+            R.Error("%sAnkerschraube: Verankerungstiefe h╬\\ef╬r > t╬\\f╬r %s\n"_cp,
+                    "Ankerschraube: Verankerungstiefe hef > tf !!"_cp);
         else
             R.Error("%sSchraube im Bohrloch mit Gewinde: Δe > t╬\\2╬r %s\n"_rf,
                     "Schraube im Bohrloch mit Gewinde: Δe > t2 !!"_rf);
@@ -177,6 +177,39 @@ void Check_Class_Against_Categories(Bolt_Connection& C, Findings& R) {
     C.slip_class = std::clamp(C.slip_class, 0, last_class);
 }
 
+// Step 5, after the derivation: what the derived fastener needs.
+// A countersunk bolt or rivet takes half its countersink depth from the bearing thickness
+// (EN 1993-1-8 Table 3.4, note 3), so the depth must be given: on the head side, or for a bolt of the
+// first edition outside a tapped hole also on the nut side (the derivation clears the nut side
+// otherwise).
+void Check_Countersink_Given(const Bolt_Connection& C, Findings& R) {
+    const Fastener& F = C.fastener;
+    if (!F.countersunk || F.t_ks > Zero || F.t_ms > Zero) return;
+    if (F.type == Fastener_Rivet)
+        R.Error("%sSenkniet: Senkung der Köpfe t╬\\k,s╬r nicht angegeben %s\n"_cp,
+                "Senkniet: Senkung der Köpfe tk,s nicht angegeben !!"_cp);
+    else if (Current_Code_Edition == Code_Edition_2010 && !F.tapped_hole)
+        R.Error("%sSenkschraube: Senkung des Kopfes t╬\\k,s╬r oder der Mutter t╬\\m,s╬r nicht angegeben %s\n"_cp,
+                "Senkschraube: Senkung des Kopfes tk,s oder der Mutter tm,s nicht angegeben !!");
+    else
+        R.Error("%sSenkschraube: Senkung des Kopfes t╬\\k,s╬r nicht angegeben %s\n"_cp,
+                "Senkschraube: Senkung des Kopfes tk,s nicht angegeben !!");
+}
+
+// A slotted hole must be longer than it is wide: a slot length d_L = d + enlargement up to d_0 is
+// no slot (Table 3.3, Table 3.6 and Table 3.9 of EN 1993-1-8 rest on ΔL > 0).
+void Check_Slot_Length(const Bolt_Connection& C, Findings& R) {
+    const Fastener& F = C.fastener;
+    if (F.type != Fastener_Bolt || !Is_Slotted_Hole(F.hole_type)) return;
+    const double d_L = F.d + F.hole_enlargement, d_0 = Get_Fastener_Hole_Diameter(F);
+    if (d_L > d_0 + Zero) return;
+    R.error = 1;
+    if (R.stream)
+        OLI_Printf(R.stream, "%sLangloch: Lochlänge d╬\\L╬r = %.1lf mm ≤ d╬\\0╬r = %.1lf mm %s\n"_cp, Report_Line_Prefix,
+                   d_L, d_0, Mark_Error());
+    if (R.show_messages) Show_Input_Message("Langloch: Lochlänge dL = %.1lf mm ≤ d0 = %.1lf mm !!"_cp, d_L, d_0);
+}
+
 void Check_Plate_Thicknesses(const Bolt_Connection& C, Findings& R) {
     if (C.plate_1.t < Min_Plate_Thickness || C.plate_2.t < Min_Plate_Thickness)
         R.Error("%sFehler in den Blechdicken\n", "Fehler in den Blechdicken", false);
@@ -203,7 +236,7 @@ void Check_Anchor_Plates(Bolt_Connection& C, Findings& R) {
         if (R.stream)
             OLI_Printf(R.stream, "%sFehler: Dicke des Betonquerschnitts < %.1lf mm %s\n", Report_Line_Prefix, h_min,
                        Mark_Error());
-        if (R.show_messages) PrintMessage("Fehler: Dicke des Betonquerschnitts < %.1lf mm !!", h_min);
+        if (R.show_messages) Show_Input_Message("Fehler: Dicke des Betonquerschnitts < %.1lf mm !!", h_min);
     }
 }
 
@@ -311,10 +344,10 @@ private:
         minimum_violated_ = true;
         if (!R_.show_messages) return;
         if (factor > 0.0)
-            PrintMessage("%s%s < %.1lf d0 = %.1lf mm", "Schraubenabstand ", symbol, factor, minimum);
+            Show_Input_Message("%s%s < %.1lf d0 = %.1lf mm", "Schraubenabstand ", symbol, factor, minimum);
         else
-            PrintMessage("%s%s < %s d0 = %.1lf mm", "Schraubenabstand ", symbol, symbol[1] == '1' ? "2.2" : "2.4",
-                         minimum);
+            Show_Input_Message("%s%s < %s d0 = %.1lf mm", "Schraubenabstand ", symbol, symbol[1] == '1' ? "2.2" : "2.4",
+                               minimum);
     }
 
     void Maximum(const std::string& format, double value, double maximum) {
@@ -404,6 +437,8 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
     }
     if (F.type == Fastener_Bolt || F.type == Fastener_Injection_Bolt) Check_Class_Against_Categories(C, R);
     if (Derive_Fastener_Data(&F, stream, show_messages)) R.error = 1;
+    Check_Countersink_Given(C, R);
+    Check_Slot_Length(C, R);
     if (anchor) {
         // The concrete section spreads 1.5 ℓ_e beyond the outer anchors on each side; ℓ_e as derived.
         C.plate_2.b = 3.0 * F.l_e + C.p_1;

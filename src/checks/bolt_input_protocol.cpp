@@ -63,9 +63,9 @@ struct Protocol {
         Print_Plate(&C.plate_2, stream, Concrete_Section, extra, "f");
         // The protocol stands before the input check that stores the section: computed here alike.
         const double b = 3.0 * C.fastener.l_e + C.p_1, l = 3.0 * C.fastener.l_e + C.p_2;
-        OLI_Printf(stream, "%sHinweis: Querschnittsbreite > 3%sΔe"_rf, Report_Line_Prefix, Times_Dot);
+        OLI_Printf(stream, "%sHinweis: Querschnittsbreite > 3%sh╬\\ef╬r"_cp, Report_Line_Prefix, Times_Dot);
         if (C.p_1 > Spacing_Given) OLI_Printf(stream, "+p╬\\1╬r"_cp);
-        OLI_Printf(stream, " = %.1lf mm, Länge > 3%sΔe"_rf, b, Times_Dot);
+        OLI_Printf(stream, " = %.1lf mm, Länge > 3%sh╬\\ef╬r"_cp, b, Times_Dot);
         if (C.p_2 > Spacing_Given) OLI_Printf(stream, "+p╬\\2╬r"_cp);
         OLI_Printf(stream, " = %.1lf mm %s\n", l, Mark_Warning());
     }

@@ -33,4 +33,13 @@ void Print_Anchor_Gamma_Ms(FILE* stream, double f_ub, double f_yb, double gamma_
                    gamma_Ms);
 }
 
+double Anchor_Gamma_Ms_Tension(double f_ub, double f_yb) {
+    if (f_ub < Strength_Tolerance || f_yb < Strength_Tolerance) return 0.0;
+    return std::max(1.2 * f_ub / f_yb, 1.4);
+}
+
+void Print_Anchor_Gamma_Ms_Tension(FILE* stream, double gamma_Ms) {
+    if (stream) OLI_Printf(stream, "max(1.2%sf╬\\uk╬r/f╬\\yk╬r,1.4) = %.2lf"_cp, Times_Dot, gamma_Ms);
+}
+
 double Anchor_Concrete_Fck(const Bolt_Connection& C) { return std::min(C.plate_2.material.f_y, Max_Concrete_Fck); }

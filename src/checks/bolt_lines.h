@@ -1,5 +1,5 @@
 // Pieces that the single resistances of the bolted connection share: the level rules of their
-// formula lines, the result convention and the partial factor γ_Ms of anchor steel (EN 1992-4).
+// formula lines, the result convention and the partial factors γ_Ms of anchor steel (EN 1992-4).
 #pragma once
 
 #include <cstdio>
@@ -31,6 +31,11 @@ void Print_Not_Determinable(FILE* stream, const char* symbol);
 double Anchor_Gamma_Ms(double f_ub, double f_yb);
 // The γ_Ms text of a resistance line: "γ_Ms = ...  für ...".
 void Print_Anchor_Gamma_Ms(FILE* stream, double f_ub, double f_yb, double gamma_Ms);
+// γ_Ms of anchor steel in tension: 1.2·f_uk/f_yk, at least 1.4 (EN 1992-4 Table 4.1); 0 when a
+// strength is missing.
+double Anchor_Gamma_Ms_Tension(double f_ub, double f_yb);
+// The rule of that factor after "γ_Ms = " (or its subscripted variant): "max(1.2·f_uk/f_yk,1.4) = ...".
+void Print_Anchor_Gamma_Ms_Tension(FILE* stream, double gamma_Ms);
 
 // f_ck of the concrete section of an anchor bolt, at most 60 N/mm² (EN 1992-4).
 double Anchor_Concrete_Fck(const Bolt_Connection& C);

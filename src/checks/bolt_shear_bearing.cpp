@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "checks/bolt_lines.h"
 #include "common/stream_print.h"
@@ -152,7 +153,9 @@ double Pin_Shear(const Bolt_Connection& C, FILE* out, int level, double gamma_M2
 }
 
 // Steel failure of an anchor with anchor plate or headed stud (EN 1992-4 7.2.2.3), without or with
-// lever arm. Result: V_Rd,s, or 0 when V_Rk,s is not positive; Not_Determinable without strengths.
+// lever arm. V_Rd,s takes the partial factor of steel in shear; the tension N_Ed that reduces the
+// bending resistance is set against N_Rd,s = A_s·f_uk/γ_Ms with the factor of steel in tension
+// (Table 4.1). Result: V_Rd,s, or 0 when V_Rk,s is not positive; Not_Determinable without strengths.
 double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int level) {
     const Fastener& F = C.fastener;
     const double d = F.d, f_ub = F.f_ub, f_yb = F.f_yb;
@@ -169,7 +172,7 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
                    Report_Line_Prefix);
 
     double V_Rk, V_0 = 0.0, c = 1.0, k_6 = 0.0, l_a = 0.0, M_Rk = 0.0, M_0 = 0.0, W_pl = 0.0, N_Rk = 0.0, N_Rd = 0.0,
-                 N_Ed = 0.0;
+                 N_Ed = 0.0, gamma_Ms_N = 0.0;
     if (!lever_arm) {
         constexpr double k_7 = 1.0;
         k_6 = f_ub < 500.0 + Zero ? 0.6 : 0.5;
@@ -178,8 +181,9 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
         V_Rk = k_7 * V_0;
     } else {
         l_a = C.plate_1.t / 2.0 + t_m + (f_c >= 30.0 - Zero ? d / 2.0 : 0.0);
-        N_Rk = 0.9 * f_ub * F.A_s;
-        N_Rd = N_Rk / gamma_Ms;
+        N_Rk = F.A_s * f_ub;
+        gamma_Ms_N = Anchor_Gamma_Ms_Tension(f_ub, f_yb);
+        N_Rd = N_Rk / gamma_Ms_N;
         N_Ed = std::max(C.F_t_Ed, 0.0);
         W_pl = d * d * d / 6.0;
         M_0 = 0.9 * W_pl * f_yb;
@@ -209,10 +213,12 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
                            Times_Dot, M_Rk * 1e-6);
                 OLI_Printf(out, ",  M╬\\Rks╬/0╬r = 0.9%sW╬\\pl╬r%sf╬\\yk╬r = %.2lf kNm"_cp, Times_Dot, Times_Dot, M_0 * 1e-6);
                 OLI_Printf(out, ",  W╬\\pl╬r = d³/6 = %.2lf cm³,  f╬\\yk╬r = %.1lf N/mm²"_rf, W_pl * 0.001, f_yb);
-                OLI_Printf(out, "\n%s    N╬\\Rk,s╬r = 0.9%sf╬\\uk╬r%sA╬\\s╬r = %.2lf kN"_cp, Report_Line_Prefix, Times_Dot,
-                           Times_Dot, N_Rk * 0.001);
-                OLI_Printf(out, "\n%s    N╬\\Ed╬r = %.1lf kN,  N╬\\Rd,s╬r = %.2lf kN\n"_cp, Report_Line_Prefix, N_Ed * 0.001,
-                           N_Rd * 0.001);
+                OLI_Printf(out, "\n%s    N╬\\Rk,s╬r = A╬\\s╬r%sf╬\\uk╬r = %.2lf kN"_cp, Report_Line_Prefix, Times_Dot,
+                           N_Rk * 0.001);
+                OLI_Printf(out, "\n%s    N╬\\Ed╬r = %.1lf kN,  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms,N╬r = %.2lf kN,  γ╬\\Ms,N╬r = "_rf,
+                           Report_Line_Prefix, N_Ed * 0.001, N_Rd * 0.001);
+                Print_Anchor_Gamma_Ms_Tension(out, gamma_Ms_N);
+                OLI_Printf(out, "\n");
             } else {
                 OLI_Printf(out, ",  M╬\\Rk,s╬r = %.2lf kNm"_cp, M_Rk * 1e-6);
             }
@@ -234,12 +240,14 @@ double Reduce_Shear_By_Packing(const Bolt_Connection& C, FILE* out, int level, d
     const char* label = C.fastener.type == Fastener_Pin ? "%sTrennschicht" : "%sFutterblech";
     const double beta_p = Packing_Factor(C, d);
     if (C.t_p > d / 3.0 + Zero) {
+        const double before = F_v;
         F_v *= beta_p;
         if (out) {
             OLI_Printf(out, label, Report_Line_Prefix);
-            OLI_Printf(out, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor β╬\\p╬r"_rf, C.t_p, d / 3.0);
+            OLI_Printf(out, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  β╬\\p╬r"_rf, C.t_p, d / 3.0);
             if (level >= 2) OLI_Printf(out, " = 9%sd/(8%sd+3%st╬\\p╬r)"_cp, Times_Dot, Times_Dot, Times_Dot);
-            OLI_Printf(out, " = %.2lf  ⇒  F╬\\v,Rd╬r = %.3lf kN\n"_rf, beta_p, F_v * 0.001);
+            OLI_Printf(out, " = %.3lf  ⇒  F╬\\v,Rd╬r = β╬\\p╬r%s%.2lf = %.2lf kN\n"_rf, beta_p, Times_Dot, before * 0.001,
+                       F_v * 0.001);
         }
     } else if (out && level >= 2) {
         OLI_Printf(out, label, Report_Line_Prefix);
@@ -282,11 +290,31 @@ double Pin_Bearing(const Bolt_Connection& C, FILE* out, int level, const Bearing
     return F_b;
 }
 
-// α_b and k of EN 1993-1-8 Table 3.4 (Code_Edition 0). The level-2 lines name the fastener.
-void Factors_2010(const Bolt_Connection& C, FILE* out, int level, const Bearing_Plate& P, double d_0, double f_ub,
-                  double f_u, double& alpha_b, double& k) {
+// The factors of the bearing resistance: α_b and k_1 of EN 1993-1-8 Table 3.4 (Code_Edition 0), or
+// α_b, the material factor k_m and the slot factor k_b of the revised rules (Code_Edition 1).
+struct Bearing_Factors {
+    double alpha_b = 0.0;
+    double k = 0.0;           // k_1 (Code_Edition 0) or k_m (Code_Edition 1)
+    double k_b = 1.0;         // Code_Edition 1
+    bool slot_factor = false; // k_b of a transverse slot stands in the formula
+};
+
+// The symbols of the k factors in the bearing formula: "k_1", "k_m" or "k_m·k_b".
+std::string K_Symbols(bool edition_2025, const Bearing_Factors& B) {
+    if (!edition_2025) return "k╬\\1╬r"_cp;
+    return B.slot_factor ? Format_Text("k╬\\m╬r%sk╬\\b╬r"_cp, Times_Dot) : std::string("k╬\\m╬r"_cp);
+}
+
+// The tensile strength of the fastener as Table 3.4 names it: f_ur of a rivet, f_ub of a bolt.
+const char* Fastener_Tensile_Symbol(const Fastener& F) { return F.type == Fastener_Rivet ? "f╬\\ur╬r"_cp : "f╬\\ub╬r"_cp; }
+
+// α_b and k_1 of EN 1993-1-8 Table 3.4 (Code_Edition 0). The level-2 lines name the fastener.
+Bearing_Factors Factors_2010(const Bolt_Connection& C, FILE* out, int level, const Bearing_Plate& P, double d_0,
+                             double f_ub, double f_u) {
     const char* who = C.fastener.type == Fastener_Rivet ? "r Niet" : " Schraube";
     const bool lines = out && level >= 2;
+    Bearing_Factors B;
+    double& alpha_b = B.alpha_b;
     alpha_b = std::min(f_ub / f_u, 1.0);
     if (C.p_1 > Distance_Given) {
         const double alpha_i = C.p_1 / (3.0 * d_0) - 0.25;
@@ -304,44 +332,54 @@ void Factors_2010(const Bolt_Connection& C, FILE* out, int level, const Bearing_
                        Report_Line_Prefix, Times_Dot, alpha_a, who);
     }
     if (lines)
-        OLI_Printf(out,
-                   "%s  ⇒  α╬\\b╬r = %.2lf  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n"_rf,
-                   Report_Line_Prefix, alpha_b, f_ub / f_u);
+        OLI_Printf(out, "%s  ⇒  α╬\\b╬r = %.2lf  (der kleinste Wert von  α╬\\d╬r  oder  %s/f╬\\u╬r = %.2lf  oder  1.0)\n"_rf,
+                   Report_Line_Prefix, alpha_b, Fastener_Tensile_Symbol(C.fastener), f_ub / f_u);
 
+    double& k = B.k;
     k = 2.5;
     const bool p_2_given = C.p_2 > Zero, e_2_given = P.e_2 > Zero;
     if (C.p_2 <= Distance_Given && P.e_2 <= Distance_Given) {
-        if (lines) OLI_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\m╬r = %.2lf\n"_cp, Report_Line_Prefix, k);
-        return;
+        if (lines) OLI_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n"_cp, Report_Line_Prefix, k);
+        return B;
     }
     const double k_i = 1.4 * C.p_2 / d_0 - 1.7;
     if (p_2_given) {
         k = std::min(k, k_i);
         if (lines)
             OLI_Printf(out,
-                       "%squer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n"_cp,
+                       "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n"_cp,
                        Report_Line_Prefix, Times_Dot, k_i, who);
     }
     if (e_2_given) {
-        const double k_a = p_2_given ? std::min(2.8 * P.e_2 / d_0 - 1.7, k_i) : 2.8 * P.e_2 / d_0 - 1.7;
+        const double k_edge = 2.8 * P.e_2 / d_0 - 1.7;
+        const double k_a = p_2_given ? std::min(k_edge, k_i) : k_edge;
         k = std::min(k, k_a);
         if (lines) {
-            const std::string terms = Format_Text("2.8%se╬\\2╬r/d╬\\0╬r-1.7"_cp, Times_Dot) +
-                                      (p_2_given ? Format_Text(", 1.4%sp╬\\2╬r/d╬\\0╬r-1.7"_cp, Times_Dot) : "");
-            OLI_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n"_cp,
+            // The edge bolt takes the inner rule too when there is a second row (p_2 given).
+            const std::string edge = Format_Text("2.8%se╬\\2╬r/d╬\\0╬r-1.7"_cp, Times_Dot);
+            const std::string terms =
+                p_2_given ? Format_Text("min(%s, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7)"_cp, edge.c_str(), Times_Dot) : edge;
+            OLI_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = %s = %.2lf  (am Rand liegende%s)\n"_cp,
                        Report_Line_Prefix, terms.c_str(), k_a, who);
         }
     }
-    if (lines)
-        OLI_Printf(out, "%s  ⇒  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf, Report_Line_Prefix, k);
+    if (lines) {
+        const std::string candidates = std::string(p_2_given ? "k╬\\1,i╬r"_cp : "") + (p_2_given && e_2_given ? ", " : "") +
+                                       (e_2_given ? "k╬\\1,a╬r"_cp : "");
+        OLI_Printf(out, "%s  ⇒  k╬\\1╬r = %.2lf  (der kleinste Wert von  %s  oder  2.5)\n"_rf, Report_Line_Prefix, k,
+                   candidates.c_str());
+    }
+    return B;
 }
 
-// α_b and k = k_m k_b of the revised rules (Code_Edition 1).
-void Factors_2025(const Bolt_Connection& C, FILE* out, int level, const Bearing_Plate& P, double d_0, double f_ub,
-                  double f_u, double& alpha_b, double& k) {
+// α_b, k_m and k_b of the revised rules (Code_Edition 1).
+Bearing_Factors Factors_2025(const Bolt_Connection& C, FILE* out, int level, const Bearing_Plate& P, double d_0,
+                             double f_ub, double f_u) {
     const Fastener& F = C.fastener;
     const char* who = F.type == Fastener_Rivet ? "r Niet" : " Schraube";
     const bool lines = out && level >= 2;
+    Bearing_Factors B;
+    double& alpha_b = B.alpha_b;
     if (lines && F.type == Fastener_Bolt && Slot_Transverse(F.hole_type))
         OLI_Printf(out, "%sSchraube mit Langloch quer zur Kraftrichtung: Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_cp,
                    Report_Line_Prefix, d_0);
@@ -366,8 +404,8 @@ void Factors_2025(const Bolt_Connection& C, FILE* out, int level, const Bearing_
         OLI_Printf(out, "%sα╬\\b╬r = %.1lf\n"_rf, Report_Line_Prefix, 3.0);
     if (lines)
         OLI_Printf(out,
-                   "%s  ⇒  α╬\\b╬r = %.2lf  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3%sf╬\\ub╬r/f╬\\u╬r = %.2lf  oder  3.0)\n"_rf,
-                   Report_Line_Prefix, alpha_b, Times_Dot, 3.0 * f_ub / f_u);
+                   "%s  ⇒  α╬\\b╬r = %.2lf  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3%s%s/f╬\\u╬r = %.2lf  oder  3.0)\n"_rf,
+                   Report_Line_Prefix, alpha_b, Times_Dot, Fastener_Tensile_Symbol(F), 3.0 * f_ub / f_u);
 
     const bool high_strength = Is_High_Strength_Steel(P.f_y);
     if (C.bearing_deformation) {
@@ -375,29 +413,28 @@ void Factors_2025(const Bolt_Connection& C, FILE* out, int level, const Bearing_
         alpha_b = std::min(alpha_b, 2.0);
         if (lines) OLI_Printf(out, "%sBegrenzung der Lochleibungsverformung: α╬\\b╬r = %.1lf\n"_rf, Report_Line_Prefix, alpha_b);
     }
-    const double k_m = high_strength ? 0.9 : 1.0;
+    B.k = high_strength ? 0.9 : 1.0;
     if (lines)
         OLI_Printf(out, high_strength ? "%shochfestes Material  ⇒  k╬\\m╬r = %.1lf\n"_rf : "%snormale Schraube k╬\\m╬r = %.1lf\n"_cp,
-                   Report_Line_Prefix, k_m);
-    double k_b = 1.0;
+                   Report_Line_Prefix, B.k);
     if (F.hole_type == Hole_Short_Slot_Transverse) {
-        k_b = 0.9;
-        if (lines) OLI_Printf(out, "%skurzes Langloch  ⇒  k╬\\b╬r = %.1lf"_rf, Report_Line_Prefix, k_b);
+        B.k_b = 0.9;
+        if (lines) OLI_Printf(out, "%skurzes Langloch  ⇒  k╬\\b╬r = %.1lf\n"_rf, Report_Line_Prefix, B.k_b);
     } else if (F.hole_type == Hole_Long_Slot_Transverse) {
         const double k_b_slot = 0.375 * alpha_b + 0.15;
         const bool within = static_cast<float>(alpha_b) <= 2.0f;
-        k_b = within ? k_b_slot : 0.9;
+        B.k_b = within ? k_b_slot : 0.9;
         if (lines) {
             OLI_Printf(out, "%slanges Langloch  ⇒  k╬\\b╬r = 0.375%sα╬\\b╬r+0.15 = %.3lf"_rf, Report_Line_Prefix, Times_Dot,
                        k_b_slot);
             if (within)
-                OLI_Printf(out, " ≤ 0.9"_cp);
+                OLI_Printf(out, " ≤ 0.9\n"_cp);
             else
-                OLI_Printf(out, " > 0.9  ⇒  k╬\\b╬r = %.1lf"_rf, k_b);
+                OLI_Printf(out, " > 0.9  ⇒  k╬\\b╬r = %.1lf\n"_rf, B.k_b);
         }
     }
-    k = k_m * k_b;
-    if (lines && Slot_Transverse(F.hole_type)) OLI_Printf(out, "  ⇒  k╬\\m╬r = %.1lf\n"_rf, k);
+    B.slot_factor = Slot_Transverse(F.hole_type);
+    return B;
 }
 
 // The reductions of Code_Edition 0 for transverse slots and oversize holes (EN 1993-1-8 Table 3.4):
@@ -447,23 +484,6 @@ double Limit_Edge_Bolt(FILE* out, int level, double e_2, double d_0, double t, d
     return std::min(F_b, N_u);
 }
 
-double Reduce_Bearing_By_Packing(const Bolt_Connection& C, FILE* out, int level, double d, double F_b) {
-    if (!Has_Packing(C)) return F_b;
-    if (C.t_p > d / 3.0 + Zero) {
-        const double beta_p = Packing_Factor(C, d);
-        F_b *= beta_p;
-        if (out) {
-            OLI_Printf(out, "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  β╬\\p╬r"_rf, Report_Line_Prefix, C.t_p,
-                       d / 3.0);
-            if (level >= 2) OLI_Printf(out, " = 9%sd/(8%sd+3%st╬\\p╬r)"_cp, Times_Dot, Times_Dot, Times_Dot);
-            OLI_Printf(out, " = %.3lf  ⇒  F╬\\b,Rd╬r = %.2lf kN\n"_rf, beta_p, F_b * 0.001);
-        }
-    } else if (out && level >= 2) {
-        OLI_Printf(out, "%sFutterblech mit t╬\\p╬r ≤ d/3 = %.1lf mm  ⇒  keine Abminderung\n"_rf, Report_Line_Prefix, d / 3.0);
-    }
-    return F_b;
-}
-
 // Bearing of a bolt, rivet, injection bolt or anchor bolt on one plate.
 double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plate, Bearing_Plate P) {
     const Fastener& F = C.fastener;
@@ -502,41 +522,43 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
         }
     }
 
-    double alpha_b = 0.0, k = 0.0;
-    if (edition_2025)
-        Factors_2025(C, out, level, P, d_0, f_ub, P.f_u, alpha_b, k);
-    else
-        Factors_2010(C, out, level, P, d_0, f_ub, P.f_u, alpha_b, k);
+    const Bearing_Factors B = edition_2025 ? Factors_2025(C, out, level, P, d_0, f_ub, P.f_u)
+                                           : Factors_2010(C, out, level, P, d_0, f_ub, P.f_u);
     if (stainless && out && level >= 2)
         OLI_Printf(out, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ≤ f╬\\u╬r  (Edelstahl)\n"_cp,
                    Report_Line_Prefix, Times_Dot, Times_Dot, P.f_u);
 
-    double k_alpha = k * alpha_b;
+    // The k factors and α_b as the formula names them: "k_1·α_b", "k_m·α_b" or "k_m·k_b·α_b".
+    const std::string k_alpha_symbol = K_Symbols(edition_2025, B) + Format_Text("%sα╬\\b╬r"_rf, Times_Dot);
+    double k_alpha = B.k * B.k_b * B.alpha_b;
     // Single lap joint with one bolt row, EN 1993-1-8 3.6.1(10).
     const bool single_lap = (F.type == Fastener_Bolt || F.type == Fastener_Injection_Bolt) &&
                             (C.options & Bolt_Option_Single_Lap_One_Row) && C.shear_planes == 1 && C.p_1 < Zero;
     if (single_lap) {
         if (out && level >= 2)
-            OLI_Printf(out,
-                       "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  k╬\\m╬r%sα╬\\b╬r = %.2lf %s 1.5"_rf,
-                       Report_Line_Prefix, Times_Dot, k_alpha, Get_Relation_Sign_LE(k_alpha, 1.5));
+            OLI_Printf(out, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  %s = %.2lf %s 1.5"_cp,
+                       Report_Line_Prefix, k_alpha_symbol.c_str(), k_alpha, Get_Relation_Sign_LE(k_alpha, 1.5));
         if (k_alpha > 1.5) {
             k_alpha = 1.5;
-            if (out && level >= 2) OLI_Printf(out, "  ⇒  k╬\\m╬r%sα╬\\b╬r = %.2lf"_rf, Times_Dot, k_alpha);
+            if (out && level >= 2) OLI_Printf(out, "  ⇒  %s = %.2lf"_rf, k_alpha_symbol.c_str(), k_alpha);
         }
         if (out && level >= 2) OLI_Printf(out, "\n");
     }
 
     double F_b = k_alpha * P.f_u * d * P.t / gamma_M2;
     if (out) {
-        OLI_Printf(out,
-                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\m╬r%sα╬\\b╬r%sf╬\\u╬r%sd%st) / γ╬\\M2╬r = %.2lf kN"_rf,
-                   Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, Times_Dot, F_b * 0.001);
+        OLI_Printf(out, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (%s%sf╬\\u╬r%sd%st) / γ╬\\M2╬r = %.2lf kN"_rf,
+                   Report_Line_Prefix, Label_Separator(level), k_alpha_symbol.c_str(), Times_Dot, Times_Dot, Times_Dot,
+                   F_b * 0.001);
         if (level == 1) {
-            if (single_lap)
-                OLI_Printf(out, ",  k╬\\m╬r%sα╬\\b╬r = %.2lf"_rf, Times_Dot, k_alpha);
-            else
-                OLI_Printf(out, ",  k╬\\m╬r = %.2lf,  α╬\\b╬r = %.2lf"_rf, k, alpha_b);
+            if (single_lap) {
+                OLI_Printf(out, ",  %s = %.2lf", k_alpha_symbol.c_str(), k_alpha);
+            } else {
+                const std::string k_symbol = edition_2025 ? "k╬\\m╬r"_cp : "k╬\\1╬r"_cp;
+                OLI_Printf(out, ",  %s = %.2lf", k_symbol.c_str(), B.k);
+                if (B.slot_factor) OLI_Printf(out, ",  k╬\\b╬r = %.2lf"_cp, B.k_b);
+                OLI_Printf(out, ",  α╬\\b╬r = %.2lf"_rf, B.alpha_b);
+            }
         } else {
             OLI_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm"_cp, P.f_u, stainless ? " (s.o.)" : "", P.t);
             if (countersink)
@@ -551,8 +573,9 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
         F_b = Reduce_For_Hole_2010(F, out, F_b);
     else if ((F.hole_type == Hole_Normal || F.hole_type == Hole_Oversize) && P.e_2 > Zero)
         F_b = Limit_Edge_Bolt(out, level, P.e_2, d_0, P.t, P.f_u, gamma_M2, F_b);
-    if (F.type != Fastener_Anchor_Bolt) F_b = Reduce_Bearing_By_Packing(C, out, level, d, F_b);
-    return Apply_Long_Joint_Reduction("b", out, level, C.p_1, C.L_j, d, F_b);
+    // Packing plates (EN 1993-1-8 3.6.1(12)) and long joints (3.8(1)) reduce the shear resistance
+    // only; the bearing resistance keeps its value.
+    return F_b;
 }
 
 }  // namespace
@@ -588,6 +611,7 @@ double Apply_Long_Joint_Reduction(const char* symbol, FILE* stream, int level, d
     const bool limited = beta < 0.75;
     const bool unchanged = beta >= 0.999;
     const double beta_Lf = limited ? 0.75 : beta;
+    const double before = F;
     if (!unchanged) F *= beta_Lf;
     FILE* out = Formula_Stream(stream, level);
     if (out) {
@@ -599,7 +623,8 @@ double Apply_Long_Joint_Reduction(const char* symbol, FILE* stream, int level, d
             if (level >= 2) OLI_Printf(out, " ≥ 1"_cp);
             OLI_Printf(out, "  ⇒  keine Abminderung\n"_rf);
         } else {
-            OLI_Printf(out, "  ⇒  F╬\\%s,Rd╬r = β╬\\Lf╬r%s%.2lf = %.2lf kN\n"_rf, symbol, Times_Dot, beta_Lf, F * 0.001);
+            OLI_Printf(out, "  ⇒  F╬\\%s,Rd╬r = β╬\\Lf╬r%s%.2lf = %.2lf kN\n"_rf, symbol, Times_Dot, before * 0.001,
+                       F * 0.001);
         }
     }
     return F;

@@ -20,6 +20,7 @@ struct Slip_State {
     bool serviceability;
     const char* heading;
     const char* hole_names[6];
+    const char* tension;            // the design tension of the limit state, continuing the preload line
     const char* combined_label;     // label of the combined case, with its separator
     const char* combined_formula;
     const char* plain_label;
@@ -31,6 +32,7 @@ const Slip_State ULS = {
     {"normales Lochspiel"_cp, "übergroßes Loch"_cp, "kurzes Langloch %s zur Kraftrichtung"_cp,
      "kurzes Langloch %s zur Kraftrichtung"_cp, "großes Langloch %s zur Kraftrichtung"_cp,
      "großes Langloch %s zur Kraftrichtung"_cp},
+    ",  Zugkraft F╬\\t,Ed╬r = %.1lf kN\n"_cp,
     "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n"_cp,
     "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sμ%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / γ╬\\M3╬r = %.2lf kN"_rf,
     "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sμ%sF╬\\p,C╬r) / γ╬\\M3╬r = %.2lf kN"_rf,
@@ -42,6 +44,7 @@ const Slip_State SLS = {
     {"normales Lochspiel"_cp, "übergroßes Loch"_cp, "kurzes Langloch, Längsachse quer zur Kraftrichtung"_cp,
      "kurzes Langloch, Längsachse parallel zur Kraftrichtung"_cp, "großes Langloch, Längsachse quer zur Kraftrichtung"_cp,
      "großes Langloch, Längsachse parallel zur Kraftrichtung"_cp},
+    ",  Zugkraft F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp,
     "%sGleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)%s\n"_cp,
     "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sμ%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / γ╬\\M3,ser╬r = %.2lf kN"_rf,
     "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sμ%sF╬\\p,C╬r) / γ╬\\M3,ser╬r = %.2lf kN"_rf,
@@ -99,7 +102,7 @@ int Compute_Slip(Bolt_Connection& C, FILE* stream, int level, const Slip_State& 
     if (F.type == Fastener_Bolt && F_t > Zero && C.Tension_Category != Tension_Category_None) {
         F_s = k_s * n * mu * (F_pC - 0.8 * F_t) / gamma;
         if (out) {
-            OLI_Printf(out, ",  Zugkraft F╬\\t,Ed╬r = %.1lf kN\n"_cp, F_t * 0.001);
+            OLI_Printf(out, S.tension, F_t * 0.001);
             OLI_Printf(out, S.combined_label, Report_Line_Prefix, Label_Separator(level));
             OLI_Printf(out, S.combined_formula, Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot,
                        Times_Dot, F_s * 0.001);

@@ -39,16 +39,21 @@ double Preload_Cap(const Fastener& F, double gamma_M7) {
     return Compute_Preload_Force(F.f_ub, F.A_s, gamma_M7, nullptr, 0);
 }
 
-void Print_Preload_Cap(const Fastener& F, double gamma_M7, double P, FILE* stream, int level) {
-    OLI_Printf(stream, "F╬\\t,Rd╬r = "_cp);
-    if (F.F_pC_given <= Preload_Given) {
-        Compute_Preload_Force(F.f_ub, F.A_s, gamma_M7, stream, level);
-        return;
-    }
+// The cap of the tension resistance of a preloaded, slip-resistant bolt, on lines of its own after
+// the resistance line: F_p,Cd = 0.7 f_ub A_s / γM7, or a given F_p,C / γM7. EN 1993-1-8 defines
+// F_p,Cd but sets no such cap on F_t,Rd: the line says that the program sets it.
+void Print_Preload_Cap(const Fastener& F, double gamma_M7, double P, const char* symbol, FILE* stream) {
+    OLI_Printf(stream, "\n%sBegrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):\n%s  "_cp,
+               Report_Line_Prefix, Report_Line_Prefix);
     const bool design = gamma_M7 > 0.1;
-    OLI_Printf(stream, "F╬\\p,C%s╬r"_cp, design ? "d" : "");
-    if (design) OLI_Printf(stream, " = F╬\\p,C╬r / γ╬\\M7╬r"_rf);
-    OLI_Printf(stream, " = %.1lf kN", P * 0.001);
+    OLI_Printf(stream, "%s ≤ F╬\\p,C%s╬r"_cp, symbol, design ? "d" : "");
+    if (F.F_pC_given > Preload_Given) {
+        if (design) OLI_Printf(stream, " = F╬\\p,C╬r / γ╬\\M7╬r"_rf);
+    } else {
+        OLI_Printf(stream, " = 0.7%sf╬\\ub╬r%sA╬\\s╬r"_cp, Times_Dot, Times_Dot);
+        if (design) OLI_Printf(stream, " / γ╬\\M7╬r"_rf);
+    }
+    OLI_Printf(stream, " = %.2lf kN  ⇒  %s = %.2lf kN"_rf, P * 0.001, symbol, P * 0.001);
 }
 
 // Bond of a threaded rod or ribbed bar in concrete, EN 1992-1-1 8.4.2 with poor bond conditions.
@@ -69,12 +74,12 @@ double Anchor_Bond_Resistance(const Bolt_Connection& C, FILE* out, int level) {
     const double f_bd = 2.25 * eta_1 * eta_2 * f_ctd;
     const double F_bd = F.d > 0.0 ? F.l_e * F.A_s * f_bd * 4.0 / F.d : 0.0;
     if (out) {
-        OLI_Printf(out, "%sVerbundtragfähigkeit einer Ankerschraube%s F╬\\bd╬r = Δe%sAs%sf╬\\bd╬r%s4/d = %.2lf kN"_rf,
+        OLI_Printf(out, "%sVerbundtragfähigkeit einer Ankerschraube%s F╬\\bd╬r = h╬\\ef╬r%sA╬\\s╬r%sf╬\\bd╬r%s4/d = %.2lf kN"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, F_bd * 0.001);
         if (level == 1) {
             OLI_Printf(out, ",  f╬\\bd╬r = %.2lf N/mm²"_cp, f_bd);
         } else {
-            OLI_Printf(out, ",  Δe = %.1lf mm"_rf, F.l_e);
+            OLI_Printf(out, ",  h╬\\ef╬r = %.1lf mm"_cp, F.l_e);
             OLI_Printf(out, "\n  %sVerbundfestigkeit f╬\\bd╬r = 2.25%sη╬\\1╬r%sη╬\\2╬r%sf╬\\ctd╬r = %.2lf N/mm²"_rf,
                        Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, f_bd);
             OLI_Printf(out, ", η╬\\1╬r = %.1lf (mäßiger Verbund), η╬\\2╬r = %.1lf,  f╬\\ctd╬r = %.2lf N/mm²"_rf, eta_1,
@@ -98,22 +103,24 @@ double Limit_By_Concrete(FILE* out, const char* symbol, double F_t, double R) {
     return F_t;
 }
 
-// Steel failure of an anchor with anchor plate or headed stud, EN 1992-4 7.2.1.3. Result: N_Rd,s,
-// or Not_Determinable without strengths.
+// Steel failure of an anchor with anchor plate or headed stud, EN 1992-4 7.2.1.3: N_Rk,s = A_s·f_uk
+// with the partial factor of steel in tension, γ_Ms = 1.2·f_uk/f_yk ≥ 1.4 (Table 4.1). Result:
+// N_Rd,s, or Not_Determinable without strengths.
 double Anchor_Steel_Tension(const Fastener& F, FILE* out, int level) {
-    const double gamma_Ms = Anchor_Gamma_Ms(F.f_ub, F.f_yb);
+    const double gamma_Ms = Anchor_Gamma_Ms_Tension(F.f_ub, F.f_yb);
     if (gamma_Ms <= 0.0) {
         Print_Not_Determinable(out, "N╬\\Rd,s╬r"_cp);
         return Not_Determinable;
     }
-    const double N_Rk = 0.9 * F.f_ub * F.A_s;
+    const double N_Rk = F.A_s * F.f_ub;
     const double N_Rd = N_Rk / gamma_Ms;
     if (out) {
-        OLI_Printf(out, "%sWiderstand gegen Stahlbruch%s N╬\\Rk,s╬r = 0.9%sf╬\\uk╬r%sA╬\\s╬r = %.2lf kN"_cp,
-                   Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, N_Rk * 0.001);
+        OLI_Printf(out, "%sWiderstand gegen Stahlbruch%s N╬\\Rk,s╬r = A╬\\s╬r%sf╬\\uk╬r = %.2lf kN"_cp, Report_Line_Prefix,
+                   Label_Separator(level), Times_Dot, N_Rk * 0.001);
         if (level >= 2) OLI_Printf(out, ",  f╬\\uk╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²"_cp, F.f_ub, F.A_s);
-        OLI_Printf(out, "\n%s  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = %.2lf kN,  "_rf, Report_Line_Prefix, N_Rd * 0.001);
-        Print_Anchor_Gamma_Ms(out, F.f_ub, F.f_yb, gamma_Ms);
+        OLI_Printf(out, "\n%s  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = %.2lf kN,  γ╬\\Ms╬r = "_rf, Report_Line_Prefix,
+                   N_Rd * 0.001);
+        Print_Anchor_Gamma_Ms_Tension(out, gamma_Ms);
         OLI_Printf(out, "\n");
     }
     return N_Rd;
@@ -218,15 +225,14 @@ double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fractur
     const double F_t = k_2 * f * A / gamma;
 
     const double P = Preload_Cap(F, gamma_M7);
-    if (P > Zero && P < F_t - Zero) {
-        if (stream) Print_Preload_Cap(F, gamma_M7, P, stream, level);
-        return P;
-    }
-    if (!stream) return F_t;
-    OLI_Printf(stream, characteristic ? "F╬\\t,Rk╬r = "_cp : "F╬\\t,Rd╬r = "_cp);
+    const bool capped = P > Zero && P < F_t - Zero;
+    const double result = capped ? P : F_t;
+    if (!stream) return result;
+    const char* symbol = characteristic ? "F╬\\t,Rk╬r"_cp : "F╬\\t,Rd╬r"_cp;
+    OLI_Printf(stream, "%s = ", symbol);
     if (level == 0) {
-        OLI_Printf(stream, "%.2lf kN", F_t * 0.001);
-        return F_t;
+        OLI_Printf(stream, "%.2lf kN", result * 0.001);
+        return result;
     }
     const char* open = characteristic ? "" : "(";
     const char* close = characteristic ? "" : ") / γ╬\\M2╬r"_rf;
@@ -250,7 +256,8 @@ double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fractur
             OLI_Printf(stream, ",  f╬\\ub╬r = %.1lf N/mm²"_cp, f);
         }
     }
-    return F_t;
+    if (capped) Print_Preload_Cap(F, gamma_M7, P, symbol, stream);
+    return result;
 }
 
 int Compute_Tension_Resistance(Bolt_Connection* connection, FILE* stream, int level) {
@@ -278,7 +285,9 @@ int Compute_Tension_Resistance(Bolt_Connection* connection, FILE* stream, int le
         }
         if (anchor && F_t > Negative_Resistance) {
             const double F_bd = Anchor_Bond_Resistance(C, out, level);
+            const double F_steel = F_t;
             F_t = F_bd == Not_Determinable ? Not_Determinable : Limit_By_Concrete(out, "F╬\\bd╬r"_cp, F_t, F_bd);
+            C.results.F_t_Rd_by_concrete = F_t < F_steel;
         }
         return Store_Resistance(C.results.F_t_Rd, F_t);
     }
@@ -292,7 +301,10 @@ int Compute_Tension_Resistance(Bolt_Connection* connection, FILE* stream, int le
     if (F.anchorage != Anchorage_Anchor_Plate) return Store_Resistance(C.results.F_t_Rd, C.results.F_t_Rd);
     const double N_Rd_p = Anchor_Pull_Out(C, stream, out, level);
     if (N_Rd_p == Not_Determinable) return Store_Resistance(C.results.F_t_Rd, Not_Determinable);
-    return Store_Resistance(C.results.F_t_Rd, Limit_By_Concrete(out, "N╬\\Rd,p╬r"_cp, C.results.F_t_Rd, N_Rd_p));
+    const double F_steel = C.results.F_t_Rd;
+    const int result = Store_Resistance(C.results.F_t_Rd, Limit_By_Concrete(out, "N╬\\Rd,p╬r"_cp, F_steel, N_Rd_p));
+    C.results.F_t_Rd_by_concrete = C.results.F_t_Rd < F_steel;
+    return result;
 }
 
 double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FILE* stream, int level) {
@@ -355,6 +367,7 @@ int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int l
     // A bolt in a tapped hole punches through plate 1 under its head; plate 2 carries the thread.
     const Plate& P = F.type == Fastener_Bolt && F.tapped_hole ? C.plate_1 : Punched_Plate(C);
     const double t_p = P.t, f_u = P.material.f_u;
+    const char* plate = &P == &C.plate_1 ? "1" : "2";   // the index of t and f_u of the punched plate
     // The countersunk head of the revised rules punches with its hole (EN 1993-1-8 Table 3.4).
     const bool hole_rule = !Edition_2010() && F.countersunk;
     double d_m = (F.d_s + F.d_e) / 2.0, d_0 = 0.0, B_p;
@@ -370,19 +383,23 @@ int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int l
         OLI_Printf(out, "%sDurchstanztragfähigkeit %s%s B╬\\p,Rd╬r"_cp, Report_Line_Prefix,
                    rivet ? "eines Niets" : "einer Schraube", Label_Separator(level));
         if (hole_rule)
-            OLI_Printf(out, " = (0.3%sπ%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u╬r)) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot,
-                       Times_Dot, Times_Dot);
+            OLI_Printf(out, " = (0.3%sπ%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u%s╬r) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot,
+                       Times_Dot, Times_Dot, plate);
         else
-            OLI_Printf(out, " = (0.6%sπ%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot, Times_Dot,
-                       Times_Dot);
+            OLI_Printf(out, " = (0.6%sπ%sd╬\\m╬r%st╬\\p╬r%sf╬\\u%s╬r) / γ╬\\M2╬r"_rf, Times_Dot, Times_Dot, Times_Dot,
+                       Times_Dot, plate);
         OLI_Printf(out, " = %.2lf kN", B_p * 0.001);
+        // Level 2 gives the values on a line of their own.
         if (level >= 2) {
+            OLI_Printf(out, "\n%s  ", Report_Line_Prefix);
             if (hole_rule)
-                OLI_Printf(out, ",  d╬\\0╬r = %.1lf mm"_cp, d_0);
+                OLI_Printf(out, "d╬\\0╬r = %.1lf mm,  "_cp, d_0);
             else
-                OLI_Printf(out, ",  d╬\\m╬r = %.1lf mm"_cp, d_m);
+                OLI_Printf(out, "d╬\\m╬r = %.1lf mm,  "_cp, d_m);
+            OLI_Printf(out, "t╬\\p╬r = t╬\\%s╬r = %.1lf mm,  f╬\\u%s╬r = %.1lf N/mm²\n"_cp, plate, t_p, plate, f_u);
+        } else {
+            OLI_Printf(out, ",  t╬\\p╬r = t╬\\%s╬r = %.1lf mm\n"_cp, plate, t_p);
         }
-        OLI_Printf(out, ",  t╬\\p╬r = %.1lf mm\n"_cp, t_p);
     }
     return Store_Resistance(C.results.B_p_Rd, B_p);
 }

@@ -9,6 +9,7 @@
 // engagement in tapped holes; the closing block.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "annex/annex_record.h"
@@ -95,6 +96,7 @@ struct Bolt_Run {
     }
 
     void Raise_U_Max(double U) {
+        ++C.results.verifications;
         // A utilisation that is not a number cannot be determined, for the rest of the run.
         if (std::isnan(U)) {
             C.U_max = -1.0;
@@ -104,11 +106,17 @@ struct Bolt_Run {
         if (U > C.U_max && C.U_max > U_Kept_Negative) C.U_max = U;
     }
 
-    // A resistance that cannot be determined: the error line, U_max -1 and the family's bits.
+    // A resistance that cannot be determined: the family's bits; with loads the error line and U_max
+    // -1. Without loads there is no error line: the resistance stands alone, as not determinable,
+    // which at level 0 also ends the line of its label.
     void Fail(const char* symbol, int bits) {
+        C.Check_Error_Flags |= bits;
+        if (!verification) {
+            if (stream && detail <= 0) OLI_Printf(stream, "%s%s nicht ermittelbar\n", Report_Line_Prefix, symbol);
+            return;
+        }
         if (stream) OLI_Printf(stream, "%s╬HFehler╬r: %s < 0 %s\n"_cp, Report_Line_Prefix, symbol, Mark_Error());
         C.U_max = -1.0;
-        C.Check_Error_Flags |= bits;
     }
 
     // The verification line of a design force E (its symbol followed by half, "/2" or "") against a
@@ -117,7 +125,7 @@ struct Bolt_Run {
     void Verify_Value(const char* E_symbol, const char* half, double E, const char* R_symbol, double R, int failed,
                       int bits, const char* error_symbol = nullptr) {
         if (failed || R < Negative_Resistance) {
-            Fail(error_symbol ? error_symbol : R_symbol, bits);
+            Fail(verification && error_symbol ? error_symbol : R_symbol, bits);
             return;
         }
         if (!verification) {
@@ -189,6 +197,9 @@ struct Bolt_Run {
             OLI_Printf(stream, "%s╬_Lochleibung von Blech 2 und %s╬r%s\n"_cp, Report_Line_Prefix, who_2,
                        two_planes() && verification ? "  ╬S(mit F╬\\v,Ed╬r╬S/2)"_cp : "");
             nested = nest_stream();
+        } else if (stream) {
+            // The one line of level 0 names its plate: the line before it is plate 1's.
+            OLI_Printf(stream, "%sLochleibung Blech 2: ", Report_Line_Prefix);
         }
         Report_Block_Indent nest(nested);
         const int err = Compute_Bearing_Resistance(&C, formula_stream(), detail, 2);
@@ -304,7 +315,8 @@ struct Bolt_Run {
         return N;
     }
 
-    // Pry-out of anchor bolts (EN 1992-4 7.2.2.4): V_Rk,cp = k_8 N_Rk,c with k_8 = 1.0.
+    // Pry-out of anchor bolts (EN 1992-4 7.2.2.4): V_Rk,cp = k_8 N_Rk,c with k_8 = 1.0, the smallest
+    // value, which holds without a product specification of the anchor.
     void Pry_Out() {
         const double N_Rk = Pry_Out_N_Rk();
         if (N_Rk <= Zero) return;
@@ -320,7 +332,7 @@ struct Bolt_Run {
         } else if (stream) {
             OLI_Printf(stream, "%sWiderstand gegen Betonausbruch%s V╬\\Rk,cp╬r = k╬\\8╬r%sN╬\\Rk,c╬r = %.2lf kN"_cp,
                        Report_Line_Prefix, Label_Separator(detail), Times_Dot, V_Rk * 0.001);
-            OLI_Printf(stream, ",  k╬\\8╬r = %.1lf"_cp, k_8);
+            OLI_Printf(stream, ",  k╬\\8╬r = %.1lf (Mindestwert ohne ETA)"_cp, k_8);
             if (detail == 1) {
                 OLI_Printf(stream, ",  N╬\\Rk,c╬r = %.2lf kN\n"_cp, N_Rk * 0.001);
             } else {
@@ -464,8 +476,13 @@ struct Bolt_Run {
         const bool plate_anchor = anchor && F().anchorage != Anchorage_Threaded_Rod;
         const double beta_V = C.F_v_Ed / planes() / F_v, beta_N = C.F_t_Ed / F_t;
         const char* shear = two_planes() ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp;
-        const std::string label = std::string(plate_anchor ? "Kombination von Querlast mit Zug" : "Kombination von Abscheren und Zug") +
-                                  (anchor ? " (Stahlbruch)" : "");
+        // An anchor's F_t,Rd may come from bond or pull-out instead of steel: the label says which.
+        const char* failure = !anchor                               ? ""
+                              : !C.results.F_t_Rd_by_concrete       ? " (Stahlbruch)"
+                              : plate_anchor                        ? " (Zugtragfähigkeit aus Herausziehen)"_cp
+                                                                    : " (Zugtragfähigkeit aus Verbund)"_cp;
+        const std::string label =
+            std::string(plate_anchor ? "Kombination von Querlast mit Zug" : "Kombination von Abscheren und Zug") + failure;
         if (plate_anchor && C.packing && C.t_p > 0.5 * F().d + Zero) {
             Report_Block_Indent nest(Open(label.c_str(), true));
             if (stream)
@@ -538,17 +555,41 @@ struct Bolt_Run {
     // -----------------------------------------------------------------------------------------
     // Group checks and tapped holes
 
+    // Block tearing (EN 1993-1-8 3.10.2) with the one set of areas A_nt, A_nv, A_gv and the strengths
+    // of each verified plate: the plate of the smaller resistance governs, and the report names it
+    // with the reason (the other plate's strengths and resistance).
     void Block_Tearing() {
-        Report_Block_Indent nest(Open("Blockversagen von Schraubengruppen", true));
+        const int symmetric = (C.options & Bolt_Option_Symmetric_Group) ? 1 : 0;
+        auto resistance = [&](const Plate& P, FILE* out) {
+            return Compute_Block_Tearing_Resistance(symmetric, 1.0, C.A_nt, C.A_nv, C.A_gv, P.material.f_y,
+                                                    P.material.f_u, gamma(Gamma_M0), gamma(Gamma_M2), out, detail);
+        };
+        const bool both = !(C.options & Bolt_Option_Plate_2_Unverified);
+        const double V_1 = resistance(C.plate_1, nullptr);
+        const double V_2 = both ? resistance(C.plate_2, nullptr) : V_1;
+        const bool same = both && std::fabs(V_2 - V_1) <= Zero;
+        const int governing = both && V_2 < V_1 - Zero ? 2 : 1;
+        const int other = 3 - governing;
+        const Plate& P = governing == 1 ? C.plate_1 : C.plate_2;
+        const Plate& Q = other == 1 ? C.plate_1 : C.plate_2;
+
+        const std::string plates = same ? std::string("Blech 1 und Blech 2") : Format_Text("Blech %d", governing);
+        const std::string label = detail <= 0 ? Format_Text("Blockversagen von Schraubengruppen (%s)", plates.c_str())
+                                              : std::string("Blockversagen von Schraubengruppen");
+        Report_Block_Indent nest(Open(label.c_str(), true));
         if (stream && detail >= 1) {
-            OLI_Printf(stream, "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n"_cp, Report_Line_Prefix);
+            OLI_Printf(stream, "%s╬SSchubversagen in Kombination mit Zugversagen von %s%s\n"_cp, Report_Line_Prefix,
+                       plates.c_str(), same ? " (gleiche Festigkeiten)" : "");
+            if (both && !same)
+                OLI_Printf(stream,
+                           "%sBlech %d maßgebend (Blech %d mit f╬\\u%d╬r = %.1lf N/mm², f╬\\y%d╬r = %.1lf N/mm²:"
+                           " V╬\\eff,Rd╬r = %.2lf kN)\n"_cp,
+                           Report_Line_Prefix, governing, other, other, Q.material.f_u, other, Q.material.f_y,
+                           (other == 1 ? V_1 : V_2) * 0.001);
             if (detail >= 2)
                 OLI_Printf(stream, "%sBemessungswert für den Widerstand gegen Blockversagen:\n"_cp, Report_Line_Prefix);
         }
-        const Plate_Material& M = C.plate_1.material;
-        const double V = Compute_Block_Tearing_Resistance((C.options & Bolt_Option_Symmetric_Group) ? 1 : 0, 1.0, C.A_nt,
-                                                          C.A_nv, C.A_gv, M.f_y, M.f_u, gamma(Gamma_M0),
-                                                          gamma(Gamma_M2), formula_stream(), detail);
+        const double V = resistance(P, formula_stream());
         C.results.V_eff_Rd = V;
         Verify_Value("V╬\\eff,Ed╬r"_cp, "", C.V_eff_Ed, "V╬\\eff,Rd╬r"_cp, V, 0, Bolt_Error_Any);
     }
@@ -624,16 +665,27 @@ void Print_Closing_Block(const Bolt_Connection& C, int governing, FILE* stream, 
             OLI_Printf(stream, " nicht ermittelbar\n");
         }
     }
-    // The positive verdict stands at levels 1 and 2 only, the negative one at every level.
+    // The positive verdict stands at levels 1 and 2 only, the negative ones at every level.
     const bool verified = U_Max_Verifies(C.U_max) && !error;
-    if (!verified || detail >= 1) {
+    const bool nothing = verified && Bolt_Verified_Nothing(C);
+    if (!verified || nothing || detail >= 1) {
+        const char* verdict = nothing    ? Verdict_Not_Determinable()
+                              : verified ? Verdict_Verified()
+                                         : Verdict_Not_Verified();
         OLI_Add_Paragraph_Space(Result_Space);
-        OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, verified ? Verdict_Verified() : Verdict_Not_Verified());
+        OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, verdict);
     }
     Write_EC3_Condition_Footnote(stream);
 }
 
 }  // namespace
+
+bool Bolt_Verified_Nothing(const Bolt_Connection& C) {
+    if (!C.context.verification || C.results.verifications > 0) return false;
+    for (double F : {C.F_v_Ed, C.F_v_Ed_ser, C.Sum_F_v_Ed, C.F_t_Ed, C.F_t_Ed_ser, C.V_eff_Ed, C.N_Ed})
+        if (std::fabs(F) > Zero) return true;
+    return false;
+}
 
 int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail) {
     if (!connection) return 0;

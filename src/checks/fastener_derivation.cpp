@@ -10,10 +10,10 @@
 
 #include "annex/annex_record.h"
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
-#include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 
 namespace {
@@ -27,7 +27,7 @@ struct Announcer {
     // The message box text, and the report line: the text (without a closing line break) and the
     // mark, or no mark when mark is null.
     void Show(const std::string& text, const char* (*mark)()) {
-        if (show_messages) PrintMessage("%s", text.c_str());
+        if (show_messages) Show_Input_Message("%s", text.c_str());
         if (!stream) return;
         std::string_view line = text;
         if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
@@ -230,7 +230,7 @@ void Check_Anchor_Strength(const Fastener& F, Announcer& A) {
                    Report_Line_Prefix, Mark_Warning());
     if (too_strong) A.Error("Festigkeit der Ankerschrauben nicht zugelassen");
     if (too_weak) {
-        if (A.show_messages) PrintMessage("Festigkeit der Ankerschrauben nicht zugelassen");
+        if (A.show_messages) Show_Input_Message("Festigkeit der Ankerschrauben nicht zugelassen");
         A.result = 1;
     }
 }
@@ -273,7 +273,8 @@ void Check_Anchor_Plate(Fastener& F, Announcer& A) {
     if (F.anchorage != Anchorage_Threaded_Rod) {
         if (F.d_h < 1.5 * F.d + 0.001) {
             // The report line writes 1.5·d with the raised dot.
-            if (A.show_messages) PrintMessage("%s", "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser ≤ 1.5d\n"_cp);
+            if (A.show_messages)
+                Show_Input_Message("%s", "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser ≤ 1.5d\n"_cp);
             if (A.stream)
                 OLI_Printf(A.stream, "%sAnkerschraube mit Ankerplatte/Kopfbolzen: Durchmesser ≤ 1.5%sd %s\n"_cp,
                            Report_Line_Prefix, Times_Dot, Mark_Error());
@@ -457,7 +458,7 @@ int Check_Fastener_Distances(const Fastener* fastener, double t, double e, doubl
         head.clear();
         line_end(held, Mark_Error);
         if (!held && show_messages)
-            PrintMessage("Schraubenabstand %s%s < %.1lf*d0 = %.1lf mm", symbol, index, factor, limit);
+            Show_Input_Message("Schraubenabstand %s%s < %.1lf*d0 = %.1lf mm", symbol, index, factor, limit);
     };
     // A maximum: "╬t" and the line "e₁ = ... ≤ 4·t + 40 mm = ...".
     auto maximum = [&](const char* symbol, double value, double limit, const std::string& rule,

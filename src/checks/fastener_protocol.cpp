@@ -46,10 +46,11 @@ void Print_Strength_Block(FILE* stream, const char* heading, const char* subscri
     Indent_Less();
 }
 
-// "t_k,s = ... mm, t_m,s = ... mm)" of a countersunk head and nut side.
+// "t_k,s = ... mm, t_m,s = ... mm)" of a countersunk head and nut side; without either depth the head
+// side's 0.0 mm, which the input check refuses.
 void Print_Countersunk_Depths(FILE* stream, const Fastener& F) {
-    const bool head = F.t_ks > 0.001;
     const bool nut = F.t_ms > 0.001;
+    const bool head = F.t_ks > 0.001 || !nut;
     if (head) OLI_Printf(stream, "t╬\\k,s╬r = %.1lf mm"_cp, F.t_ks);
     if (head && nut) OLI_Printf(stream, ", ");
     if (nut) OLI_Printf(stream, "t╬\\m,s╬r = %.1lf mm"_cp, F.t_ms);
@@ -146,7 +147,7 @@ void Print_Size_Part(FILE* stream, const Fastener& F) {
         OLI_Printf(stream, ", 2 mm Lochspiel");
     } else if (F.tapped_hole) {
         if (F.type == Fastener_Anchor_Bolt) {
-            OLI_Printf(stream, ", Einbindetiefe Δe = %.1lf mm"_rf, F.l_e);
+            OLI_Printf(stream, ", Einbindetiefe h╬\\ef╬r = %.1lf mm"_cp, F.l_e);
         } else {
             OLI_Printf(stream, ", Bohrloch mit Gewinde");
             if (F.l_e > 0.001) OLI_Printf(stream, " (Δe = %.1lf mm)"_rf, F.l_e);

@@ -78,7 +78,7 @@ const Pin_Check Contact_Check = {
 };
 
 const Pin_Check Bending_Check = {
-    "%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm"_cp,
+    "%sM╬\\Ed╬r = %.3lf kNm  %s  M╬\\Rd╬r = %.3lf kNm"_cp,
     "%sM╬\\Rd╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n"_cp,
     "%sM╬\\Rd╬r = %.3lf kNm\n"_cp,
@@ -87,7 +87,7 @@ const Pin_Check Bending_Check = {
 };
 
 const Pin_Check Bending_SLS_Check = {
-    "%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm"_cp,
+    "%sM╬\\Ed,ser╬r = %.3lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm"_cp,
     "%sM╬\\Rd,ser╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: M╬\\Rd,ser╬r < 0 %s\n"_cp,
     "%sM╬\\Rd,ser╬r = %.3lf kNm\n"_cp,
@@ -123,6 +123,7 @@ double Shear_Effect_Factor(const Bolt_Connection& C) {
 }
 
 void Raise_U_Max(Pin_Pass& p, double U) {
+    ++p.C.results.verifications;
     // A utilisation that is not a number cannot be determined, for the rest of the run.
     if (std::isnan(U)) {
         p.C.U_max = Not_Determinable;

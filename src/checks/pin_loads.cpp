@@ -75,23 +75,23 @@ void Compute_Pin_Moment_And_Shear(const Bolt_Connection* connection, int situati
     if (moment) {
         switch (code) {
         case -1:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (t╬\\1╬r+4%sΔt+2%st╬\\2╬r)/8 = %.2lf kNm"_rf,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (t╬\\1╬r+4%sΔt+2%st╬\\2╬r)/8 = %.3lf kNm"_rf,
                        Report_Line_Prefix, sep, s, s, Times_Dot, Times_Dot, Times_Dot, M_kNm);
             break;
         case 0:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r%s(t╬\\1╬r+4%sΔt+2%st╬\\2╬r)/8 = %.2lf kNm"_rf,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r%s(t╬\\1╬r+4%sΔt+2%st╬\\2╬r)/8 = %.3lf kNm"_rf,
                        Report_Line_Prefix, sep, s, s, Times_Dot, Times_Dot, Times_Dot, M_kNm);
             break;
         case 1:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (2%sΔt+t╬\\2╬r)/4 = %.2lf kNm"_rf, Report_Line_Prefix,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (2%sΔt+t╬\\2╬r)/4 = %.3lf kNm"_rf, Report_Line_Prefix,
                        sep, s, s, Times_Dot, Times_Dot, M_kNm);
             break;
         case 2:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = α%sF╬\\Ed%s╬r %s t╬\\2╬r/2 = %.2lf kNm"_rf, Report_Line_Prefix, sep,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = α%sF╬\\Ed%s╬r %s t╬\\2╬r/2 = %.3lf kNm"_rf, Report_Line_Prefix, sep,
                        s, Times_Dot, s, Times_Dot, M_kNm);
             break;
         default:
-            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = (1-α)%sF╬\\Ed%s╬r %s (t╬\\2╬r+4%sΔt)/2 = %.2lf kNm"_rf,
+            OLI_Printf(out, "%sBiegemoment%s M╬\\Ed%s╬r = (1-α)%sF╬\\Ed%s╬r %s (t╬\\2╬r+4%sΔt)/2 = %.3lf kNm"_rf,
                        Report_Line_Prefix, sep, s, Times_Dot, s, Times_Dot, Times_Dot, M_kNm);
             break;
         }
@@ -110,7 +110,11 @@ void Compute_Pin_Moment_And_Shear(const Bolt_Connection* connection, int situati
         const double V_kN = V * 0.001;
         switch (code) {
         case -1:
-            OLI_Printf(out, "Scherkraft%s F╬\\v,Ed%s╬r = F╬\\Ed%s╬r = %.2lf kN"_cp, sep, s, s, V_kN);
+            // Two shear planes share the force; a pin marked as a bolt takes it whole per plane.
+            if (C.options & Bolt_Option_Pin_As_Bolt)
+                OLI_Printf(out, "Scherkraft%s F╬\\v,Ed%s╬r = F╬\\Ed%s╬r = %.2lf kN"_cp, sep, s, s, V_kN);
+            else
+                OLI_Printf(out, "Scherkraft%s F╬\\v,Ed%s╬r = F╬\\Ed%s╬r/2 = %.1lf kN je Scherfuge"_cp, sep, s, s, V_kN / 2.0);
             break;
         case 1:
             OLI_Printf(out, "Scherkraft%s F╬\\v,Ed%s╬r = F╬\\Ed%s╬r/2 = %.2lf kN"_cp, sep, s, s, V_kN);
@@ -142,8 +146,15 @@ double Compute_Outer_Eye_Bar_Force(const Bolt_Connection* connection, int servic
     const double F = factor * Pin_Force(C, serviceability);
     if (FILE* out = Formula_Stream(stream, level)) {
         const char* s = Suffix(serviceability);
-        OLI_Printf(out, "%sScherkraft%s F╬\\b,Ed%s╬r = %.3lf%sF╬\\Ed%s╬r = %.2lf kN\n"_cp, Report_Line_Prefix,
-                   Label_Separator(level), s, factor, Times_Dot, s, F * 0.001);
+        if (Edition_2025()) {
+            // The line names α, the share of the more loaded eye bar 2, with its meaning.
+            OLI_Printf(out,
+                       "%sScherkraft%s F╬\\b,Ed%s╬r = α%sF╬\\Ed%s╬r = %.2lf kN,  α = %.3lf (Anteil des höher belasteten Augenstabs 2)\n"_rf,
+                       Report_Line_Prefix, Label_Separator(level), s, Times_Dot, s, F * 0.001, factor);
+        } else {
+            OLI_Printf(out, "%sScherkraft%s F╬\\b,Ed%s╬r = %.3lf%sF╬\\Ed%s╬r = %.2lf kN\n"_cp, Report_Line_Prefix,
+                       Label_Separator(level), s, factor, Times_Dot, s, F * 0.001);
+        }
     }
     return F;
 }

@@ -3,8 +3,8 @@
 
 #include "checks/concrete_grade.h"
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "frame/report_marks.h"
-#include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr double Min_Beta_J = 0.01;        // the form's limit of the joint coef
 // One input error: the report line and the message box.
 void Report_Error(FILE* stream, int messages, const char* line, const char* box) {
     if (stream) OLI_Printf(stream, line, Report_Line_Prefix);
-    if (messages) PrintMessage("%s", box);
+    if (messages) Show_Input_Message("%s", box);
 }
 
 void Report_Geometry_Error(FILE* stream, int messages) {
@@ -109,7 +109,9 @@ void Print_T_Stub_Compression_Input(const T_Stub_Compression* tstub, FILE* strea
     Indent_More();
     OLI_Printf(stream, "%sAnschlussbeiwert β╬\\j╬r = %.4lf\n"_rf, Report_Line_Prefix, T.beta_j);
     if (T.spread_ratio < T_Stub_Given_Ratio_Min)
-        OLI_Printf(stream, "%sLastausbreitungsfaktor n. EC 2-1-1\n", Report_Line_Prefix);
+        OLI_Printf(stream,
+                   "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r mit A╬\\c1╬r = (b╬\\eff╬r+t╬\\p╬r)%s(l╬\\eff╬r+t╬\\p╬r), iterativ (Ausbreitung um t╬\\p╬r/2 je Seite)\n"_cp,
+                   Report_Line_Prefix, Times_Dot);
     else
         OLI_Printf(stream, "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf\n"_cp, Report_Line_Prefix,
                    T.spread_ratio);

@@ -71,16 +71,22 @@ Spread_Iteration Iterate_Spread_Ratio(const T_Stub_Compression& T, double f_y, d
 }
 
 // A width beside c_max: its line at detail 1 and 2, and beyond c_max (with tolerance) its
-// replacement by c_max. The caller has begun the line with the width's symbol.
-double Limit_Width(FILE* report, const char* index, double width, double c_max) {
+// replacement by c_max. The caller has begun the line with the width's symbol. The line shows the
+// width as the geometry gives it (shown); width is the value to limit, which the spread iteration
+// may have limited already.
+double Limit_Width(FILE* report, const char* index, double width, double c_max, double shown) {
+    const double limited = width > c_max + Width_Tolerance ? c_max : width;
     if (report) {
-        OLI_Printf(report, " = %.1lf mm  %s  c╬\\max╬r"_cp, width, Get_Relation_Sign_LE(width, c_max));
-        if (width > c_max + Width_Tolerance)
-            OLI_Printf(report, "  ⇒  c╬\\%s╬r = %.1lf mm\n"_rf, index, c_max);
+        OLI_Printf(report, " = %.1lf mm  %s  c╬\\max╬r"_cp, shown, Get_Relation_Sign_LE(shown, c_max));
+        if (shown > c_max + Width_Tolerance || limited < shown - Width_Tolerance)
+            OLI_Printf(report, "  ⇒  c╬\\%s╬r = %.1lf mm\n"_rf, index, limited);
         else
             OLI_Printf(report, "  %s\n", Mark_Note_Ok());
     }
-    return width > c_max + Width_Tolerance ? c_max : width;
+    return limited;
+}
+double Limit_Width(FILE* report, const char* index, double width, double c_max) {
+    return Limit_Width(report, index, width, c_max, width);
 }
 
 void Print_Not_Determinable(FILE* stream) {
@@ -162,20 +168,21 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
             OLI_Printf(report, "\n");
         }
         OLI_Printf(report,
-                   "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%sγ╬\\M0╬r)╬/1/2╬r = %.1lf mm"_rf,
+                   "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%sγ╬\\M0╬r))╬/1/2╬r = %.1lf mm"_rf,
                    Report_Line_Prefix, flange ? "f" : "p", Times_Dot, Times_Dot, Times_Dot, T.c_max);
         if (detail >= 2) OLI_Printf(report, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
         OLI_Printf(report, "\n");
     }
 
-    // Widths of the compressed area, each at most c_max.
-    const double c2_input = flange ? T.c2 : given ? l_p - T.t_s - T.c1 : c2_spread;
+    // Widths of the compressed area, each at most c_max. Beside a column plate c_2 is the rest of
+    // the base plate, which the spread iteration has already limited to its c.
+    const double c2_geometry = flange ? T.c2 : l_p - T.t_s - T.c1;
+    const double c2_input = flange || given ? c2_geometry : c2_spread;
     if (report) OLI_Printf(report, "%sc╬\\1╬r"_cp, Report_Line_Prefix);
     const double c1 = Limit_Width(report, "1", T.c1, T.c_max);
     if (report)
-        OLI_Printf(report, "%sc╬\\2╬r%s"_cp, Report_Line_Prefix,
-                   !flange && given ? " = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r"_cp : "");
-    const double c2 = Limit_Width(report, "2", c2_input, T.c_max);
+        OLI_Printf(report, "%sc╬\\2╬r%s"_cp, Report_Line_Prefix, !flange ? " = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r"_cp : "");
+    const double c2 = Limit_Width(report, "2", c2_input, T.c_max, c2_geometry);
     const bool c3_shown = b_p - T.b_s > Min_Width_Difference;
     double c3 = (b_p - T.b_s) / 2.0;
     if (c3_shown) {
@@ -205,7 +212,7 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
     T.F_c_Rd = f_jd * T.l_eff * T.b_eff;
     if (report && T.F_c_Rd > -Min_Force) {
         OLI_Printf(report, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r"_cp, Report_Line_Prefix);
-        if (detail >= 2) OLI_Printf(report, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r"_cp, Times_Dot, Times_Dot);
+        OLI_Printf(report, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r"_cp, Times_Dot, Times_Dot);
         OLI_Printf(report, " = %.2lf kN\n", T.F_c_Rd * 0.001);
     }
     return true;

@@ -6,9 +6,9 @@
 
 #include "checks/tstub_tension.h"
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "common/stream_print.h"
 #include "frame/report_marks.h"
-#include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 
 namespace {
@@ -34,15 +34,15 @@ struct Edge_Messages {
 
     // A failure of the rules before the distances: always reported.
     void rule(const char* box, const char* line) const {
-        if (show) PrintMessage(box, box_prefix.c_str());
+        if (show) Show_Input_Message(box, box_prefix.c_str());
         if (stream) OLI_Printf(stream, line, Report_Line_Prefix, Report_Prefix());
     }
     // The box of a group of distances, shown unless the check only reports.
     void box(const char* format, double value) const {
-        if (show && mode != Edge_Check_Reported) PrintMessage(format, box_prefix.c_str(), value);
+        if (show && mode != Edge_Check_Reported) Show_Input_Message(format, box_prefix.c_str(), value);
     }
     void box(const char* format, double first, double second) const {
-        if (show && mode != Edge_Check_Reported) PrintMessage(format, box_prefix.c_str(), first, second);
+        if (show && mode != Edge_Check_Reported) Show_Input_Message(format, box_prefix.c_str(), first, second);
     }
     void line(const char* format, double value, double limit) const {
         if (stream) OLI_Printf(stream, format, Report_Line_Prefix, Report_Prefix(), value, limit);

@@ -4,8 +4,8 @@
 #include "checks/tstub_tension.h"
 
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "frame/report_marks.h"
-#include "platform/host/host_messages.h"
 #include "report/paragraph_writer.h"
 
 namespace {
@@ -22,8 +22,13 @@ struct Input_Messages {
     const char* line_prefix;
 
     void flange_dimensions() const {
-        if (show) PrintMessage("%sFehler in den Abmessungen des T-Stummelflanschs", box_prefix);
+        if (show) Show_Input_Message("%sFehler in den Abmessungen des T-Stummelflanschs", box_prefix);
         if (stream) OLI_Printf(stream, "%s%sFehler in den Abmessungen des T-Stummelflanschs\n", Report_Line_Prefix, line_prefix);
+    }
+    // A thickness that the check needs and that is not entered; the texts name the part.
+    void missing_thickness(const char* line, const char* box, double t) const {
+        if (show) Show_Input_Message(box, box_prefix, t, Min_Length);
+        if (stream) OLI_Printf(stream, line, Report_Line_Prefix, line_prefix, t, Min_Length, Mark_Not_Ok());
     }
 };
 
@@ -35,9 +40,11 @@ bool Extension_Takes_Bolts(const T_Stub_Tension& T, double d_p, const Input_Mess
     if (needed <= l_f + Tolerance) return true;
     if (out.show) {
         if (four)
-            PrintMessage("%sAbstand 2*(e+w)+dp = %.1lf mm ≥ Flanschlänge lf = %.1lf mm"_cp, out.box_prefix, needed, l_f);
+            Show_Input_Message("%sAbstand 2*(e+w)+dp = %.1lf mm ≥ Flanschlänge lf = %.1lf mm"_cp, out.box_prefix, needed,
+                               l_f);
         else
-            PrintMessage("%sAbstand 2*e+dp = %.1lf mm ≥ Flanschlänge lf = %.1lf mm"_cp, out.box_prefix, needed, l_f);
+            Show_Input_Message("%sAbstand 2*e+dp = %.1lf mm ≥ Flanschlänge lf = %.1lf mm"_cp, out.box_prefix, needed,
+                               l_f);
     }
     if (out.stream)
         OLI_Printf(out.stream,
@@ -96,6 +103,24 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
             error = 1;
             out.flange_dimensions();
         }
+        // The tension capacity of the beam flange takes the section of the tension stiffener and,
+        // beside the beam flange, of the T-stub web.
+        if (T.web.t < Min_Length) {
+            error = 1;
+            out.missing_thickness("%s%sDicke der Zugsteife t╬\\st╬r = %.1lf mm < %.1lf mm  %s\n"_cp,
+                                  "%sDicke der Zugsteife t_st = %.1lf mm < %.1lf mm", T.web.t);
+        }
+        if (!extension && T.row_next_to_stiffener && T.t_w < Min_Length) {
+            error = 1;
+            out.missing_thickness("%s%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm < %.1lf mm  %s\n"_cp,
+                                  "%sDicke des T-Stummelstegs t_w = %.1lf mm < %.1lf mm", T.t_w);
+        }
+    }
+    // A backing plate that is switched on enters mode 1 and the clamping length with its thickness.
+    if (!four_now && T.location == T_Stub_Column_Flange && T.backing_plate && T.t_bp < Min_Length) {
+        error = 1;
+        out.missing_thickness("%s%sDicke des Verstärkungsblechs t╬\\bp╬r = %.1lf mm < %.1lf mm  %s\n"_cp,
+                              "%sDicke des Verstärkungsblechs t_bp = %.1lf mm < %.1lf mm"_cp, T.t_bp);
     }
     if (T.flange.t < Min_Thickness) {
         error = 1;

@@ -339,6 +339,12 @@ double Compute_T_Stub_Prying_Modes(T_Stub_Run& R) {
                            "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ≤  F╬\\T,4,Rd╬r  ⇒  F╬\\T,3,Rd╬r = %.2lf kN\n"_rf,
                            P, F_T_Rd * kN);
         }
+    } else if (F_4 > Min_Value) {
+        // F_T,4,Rd limits mode 3 only: printed with it, it must not look like an ignored resistance.
+        if (FILE* out = R.at(1))
+            OLI_Printf(out,
+                       "%sZusatzbedingung F╬\\T,3,Rd╬r  ≤  F╬\\T,4,Rd╬r gilt nur, wenn Modus 3 maßgebend ist: hier nicht maßgebend\n"_rf,
+                       P);
     }
     if (R.l_stub) {
         F_T_Rd *= 0.5;

@@ -18,6 +18,10 @@ const char* Four_Bolt_Source(int method) {
     }
 }
 
+// A part thinner than this is not entered: the protocol leaves it out, and where the check needs it
+// the input check refuses the record.
+bool Thickness_Given(double t) { return t > 0.1; }
+
 void Indent_More() { OLI_Set_Indent(OLI_Get_Indent() + 0.3); }
 void Indent_Less() { OLI_Set_Indent(OLI_Get_Indent() - 0.3); }
 
@@ -34,7 +38,8 @@ const char* Line_Spacing_W() { return "%sAbstand der Schraubenachsen voneinander
 void Print_Single_Row(const T_Stub_Tension& T, FILE* stream) {
     const char* P = Report_Line_Prefix;
     const bool column_flange = T.location == T_Stub_Column_Flange;
-    OLI_Printf(stream, "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp, P);
+    OLI_Printf(stream, "%sSchraubenreihe (%d Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp, P,
+               T.bolts_per_row);
     if (T.inner_row) {
         OLI_Printf(stream, "%sinnere Schraubenreihe", P);
         if (T.row_next_to_stiffener && !column_flange) OLI_Printf(stream, " neben dem Trägerzugflansch"_cp);
@@ -79,11 +84,12 @@ void Print_Row_Description(const T_Stub_Tension& T, FILE* stream) {
                        P, T.e_1);
         OLI_Printf(stream, Line_Web_M_Beam(), P, T.m);
         if (T.row_next_to_stiffener) OLI_Printf(stream, Line_M_2_Beam(), P, T.m_2);
-        if (four) OLI_Printf(stream, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, P, T.t_w);
+        if (four && Thickness_Given(T.t_w)) OLI_Printf(stream, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, P, T.t_w);
         if (T.row_count <= 1) {
             Print_Single_Row(T, stream);
         } else {
-            OLI_Printf(stream, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, P, T.row_count);
+            OLI_Printf(stream, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, P, T.bolts_per_row,
+                       T.row_count);
             Print_Row_Group(T, stream);
             if (T.row_next_to_stiffener)
                 OLI_Printf(stream, "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"_cp, P);
@@ -98,7 +104,7 @@ void Print_Row_Description(const T_Stub_Tension& T, FILE* stream) {
         if (T.row_next_to_stiffener)
             OLI_Printf(stream, "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n"_cp,
                        P, T.m_2);
-        if (four) OLI_Printf(stream, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp, P, T.t_w);
+        if (four && Thickness_Given(T.t_w)) OLI_Printf(stream, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp, P, T.t_w);
         if (T.row_count <= 1) {
             Print_Single_Row(T, stream);
         } else {
@@ -167,13 +173,13 @@ void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int e
     const bool flange_length = T.location == T_Stub_Extension || dissertation;
     Print_Plate(&T.flange, stream, flange_length ? thickness_material | Plate_Option_Length : thickness_material, extra,
                 "f");
-    if (!four && T.location == T_Stub_Column_Flange && T.backing_plate) {
+    if (!four && T.location == T_Stub_Column_Flange && T.backing_plate && Thickness_Given(T.t_bp)) {
         Indent_More();
         OLI_Printf(stream, "%sVerstärkungsblech mit "_cp, P);
         OLI_Printf(stream, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, T.t_bp);
         Indent_Less();
     }
-    if (four) {
+    if (four && Thickness_Given(T.web.t)) {
         OLI_Printf(stream, "%s╬HZugsteife╬r mit "_cp, P);
         const bool web_length = dissertation && T.location != T_Stub_Column_Flange;
         Print_Plate(&T.web, stream, web_length ? thickness_material | Plate_Option_Length : thickness_material, extra,

@@ -323,6 +323,15 @@ void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
     if (out1) Lower_Report_Indent();
 }
 
+// A group of bolt rows is verified as a group here; EN 1993-1-8 6.2.7.2(6) asks for each row alone
+// as well, which this check does not do: the report says so under the group's resistance.
+void Print_Row_Group_Note(const T_Stub_Tension& T, FILE* stream) {
+    if (!stream || T.single_row || T.row_count < 2) return;
+    OLI_Printf(stream,
+               "%sHinweis: Jede Schraubenreihe ist zusätzlich einzeln als eigener T-Stummel nachzuweisen (EN 1993-1-8, 6.2.7.2(6)). %s\n"_cp,
+               Report_Line_Prefix, Mark_Warning());
+}
+
 }  // namespace
 
 int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) {
@@ -345,6 +354,7 @@ int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) 
             Raise_Report_Indent();
         }
         const bool determinable = Compute_Resistance(T, stream, detail);
+        if (determinable) Print_Row_Group_Note(T, stream);
         if (stream) OLI_Set_Indent(indent);
         if (determinable && T.check_context.verification) Verify_Load(T, stream, detail);
     }

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
-#include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
 
@@ -94,7 +94,8 @@ int Check_Plate_Thicknesses(const Rule_Texts& R, double t_1, double t_2, int hol
             OLI_Printf(R.stream, "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %.1lf mm  %s\n"_cp, Report_Line_Prefix,
                        R.text, hollow, k + 1, t[k], Get_Relation_Sign_GE(t[k], t_min), t_min,
                        thin ? Mark_Not_Ok() : Mark_Note_Ok());
-        if (thin && R.messages) PrintMessage("%sBlechdicke t%d = %.1lf mm < %.1lf mm", R.text, k + 1, t[k], t_min);
+        if (thin && R.messages)
+            Show_Input_Message("%sBlechdicke t%d = %.1lf mm < %.1lf mm", R.text, k + 1, t[k], t_min);
     }
     return error;
 }
@@ -116,8 +117,8 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
                     Report_Line_Prefix, R.text, a, Get_Relation_Sign_GE(a, A_Min_NA_DE_Thick), A_Min_NA_DE_Thick,
                     thick_plate_short ? Mark_Error() : Mark_Note_Ok());
             if (thick_plate_short && R.messages)
-                PrintMessage("%sNA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp, R.text,
-                             a, Get_Relation_Sign_GE(a, A_Min_NA_DE_Thick), A_Min_NA_DE_Thick);
+                Show_Input_Message("%sNA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
+                                   R.text, a, Get_Relation_Sign_GE(a, A_Min_NA_DE_Thick), A_Min_NA_DE_Thick);
         } else if (t_max > 3.0 - 0.001) {
             const double a_min = std::sqrt(t_max) - 0.5;
             const bool short_throat = a < a_min - 0.001;
@@ -130,8 +131,8 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
             if (short_throat) {
                 EC3_Condition_Footnote_Flag = 1;
                 if (R.messages)
-                    PrintMessage("%sNA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
-                                 R.text, a, Get_Relation_Sign_GE(a, a_min), a_min);
+                    Show_Input_Message("%sNA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
+                                       R.text, a, Get_Relation_Sign_GE(a, a_min), a_min);
             }
         }
         // Upper limit 0.7·t_min of the welding practice; reported from 0.1 mm beyond it.
@@ -154,8 +155,8 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
     if (short_throat) {
         EC3_Condition_Footnote_Flag = 1;
         if (R.messages)
-            PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", R.text, a, Get_Relation_Sign_GE(a, A_Min),
-                         A_Min);
+            Show_Input_Message("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", R.text, a, Get_Relation_Sign_GE(a, A_Min),
+                               A_Min);
     }
 }
 
@@ -202,11 +203,11 @@ int Check_Partial_Penetration(const Rule_Texts& R, const Weld& w, double t_1, do
                    Report_Line_Prefix, R.text, w.a, Get_Relation_Sign_GE(w.a, limit), limit, t, dt,
                    too_large ? Mark_Not_Ok() : Mark_Note_Ok());
     if (too_large && R.messages)
-        PrintMessage(two_sided ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ (t-Δt)/2 = %.1lf mm, t = %.1lf mm, "
-                                 "Δt = %.1lf mm\n"_rf
-                               : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ t-Δt = %.1lf mm, t = %.1lf mm, "
-                                 "Δt = %.1lf mm\n"_rf,
-                     w.a, limit, t, dt);
+        Show_Input_Message(two_sided ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ (t-Δt)/2 = %.1lf mm, "
+                                       "t = %.1lf mm, Δt = %.1lf mm\n"_rf
+                                     : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ t-Δt = %.1lf mm, t = %.1lf mm, "
+                                       "Δt = %.1lf mm\n"_rf,
+                           w.a, limit, t, dt);
     return too_large ? 1 : 0;
 }
 
@@ -220,7 +221,7 @@ int Check_Slot_Diameter(const Weld_Connection& c, FILE* stream, int messages, in
     if (Shown(stream, small, verbose))
         OLI_Printf(stream, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", Report_Line_Prefix, w.d,
                    Get_Relation_Sign_GE(w.d, d_req), Times_Dot, d_req, small ? Mark_Not_Ok() : Mark_Note_Ok());
-    if (small && messages) PrintMessage("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
+    if (small && messages) Show_Input_Message("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     return small ? 1 : 0;
 }
 
@@ -232,7 +233,7 @@ int Check_Plug_Geometry(const Weld_Connection& c, FILE* stream, int messages, in
     if (Shown(stream, small, verbose))
         OLI_Printf(stream, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", Report_Line_Prefix, w.d,
                    Get_Relation_Sign_GE(w.d, d_req), d_req, small ? Mark_Not_Ok() : Mark_Note_Ok());
-    if (small && messages) PrintMessage("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
+    if (small && messages) Show_Input_Message("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
 
     bool wrong = false;
     if (t <= 16.0) {
@@ -241,7 +242,8 @@ int Check_Plug_Geometry(const Weld_Connection& c, FILE* stream, int messages, in
         if (Shown(stream, wrong, verbose))
             OLI_Printf(stream, "%sDicke der Lochschweißung für t ≤ 16 mm:  a = %.1lf mm %s t = %.1lf mm  %s\n"_cp,
                        Report_Line_Prefix, w.a, wrong ? "!=" : "=", t, wrong ? Mark_Not_Ok() : Mark_Note_Ok());
-        if (wrong && messages) PrintMessage("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm"_cp, w.a, t);
+        if (wrong && messages)
+            Show_Input_Message("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm"_cp, w.a, t);
     } else {
         // Thicker plates: at least 16 mm and at least half the plate thickness.
         const bool up_to_32 = t <= 32.0;
@@ -253,7 +255,8 @@ int Check_Plug_Geometry(const Weld_Connection& c, FILE* stream, int messages, in
                                 : "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm  %s\n"_cp,
                        Report_Line_Prefix, w.a, Get_Relation_Sign_GE(w.a, a_req), a_req,
                        wrong ? Mark_Not_Ok() : Mark_Note_Ok());
-        if (wrong && messages) PrintMessage("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm"_cp, w.a, a_req);
+        if (wrong && messages)
+            Show_Input_Message("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm"_cp, w.a, a_req);
     }
     return small || wrong ? 1 : 0;
 }
@@ -396,7 +399,7 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
             OLI_Printf(stream, "%sNahtart %d nicht definiert  %s\n", Report_Line_Prefix, w.type, Mark_Error());
             OLI_Printf(stream, Input_Error_Line, Report_Line_Prefix, Mark_Error());
         }
-        if (messages) PrintMessage("Nahtart %d nicht definiert", w.type);
+        if (messages) Show_Input_Message("Nahtart %d nicht definiert", w.type);
         return 1;
     }
     if (Is_Slot_Or_Plug(w.type)) {

@@ -130,6 +130,17 @@ Butt_Strength Weaker_Plate_Butt_Strength(const Plate& p1, const Plate& p2, bool 
 
 double Gamma_M2_Of(const Weld_Connection& c) { return Context_Gamma(c.context, Gamma_M2); }
 
+// "f_sw,d = min(f_y/γM0, 0.9·f_u/γM2) = …": the strength of a butt weld is the smaller of the
+// yield and the fracture term of the weaker plate (EN 1993-1-8 4.7.1), both shown.
+void Print_Butt_Weld_Strength(FILE* stream, const Butt_Strength& S) {
+    OLI_Printf(stream, "f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, "_rf);
+    if (S.f_u_mod > 0.0)
+        OLI_Printf(stream, "f╬\\u,mod╬r/γ╬\\M2╬r)"_rf);
+    else
+        OLI_Printf(stream, "0.9%sf╬\\u╬r/γ╬\\M2╬r)"_rf, Times_Dot);
+    OLI_Printf(stream, " = %.2lf N/mm²"_cp, S.f_sw);
+}
+
 // "\n  f_u,mod = 0.25·f_u+0.75·f_u,FM = …,  f_u,FM = …"
 void Print_F_u_Mod(FILE* stream, const Weld_Basis& B) {
     OLI_Printf(stream, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²,  f╬\\u,FM╬r = %.1lf N/mm²"_cp,
@@ -420,25 +431,16 @@ int Compute_Butt_Weld_Resistance(Weld_Connection& c, FILE* stream, int detail) {
     double& F_w_Rd = c.results.F_w_Rd;
     F_w_Rd = S.f_sw < 0.0 ? 1000.0 * S.f_sw : 1000.0 * S.f_sw * w.a / (shear ? Sqrt_3 : 1.0);
     if (stream && detail >= 1) {
-        OLI_Printf(stream, "%sTragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = "_cp, Report_Line_Prefix);
-        if (S.yield_governs)
-            OLI_Printf(stream, "f╬\\y╬r%sa"_cp, Times_Dot);
-        else if (S.f_u_mod > 0.0)
-            OLI_Printf(stream, "f╬\\u,mod╬r%sa"_cp, Times_Dot);
-        else
-            OLI_Printf(stream, "0.9%sf╬\\u╬r%sa"_cp, Times_Dot, Times_Dot);
-        const char* gamma = S.yield_governs ? "γ╬\\M0╬r"_rf : "γ╬\\M2╬r"_rf;
-        if (shear)
-            OLI_Printf(stream, "/(3╬/1/2╬r%s%s)"_cp, Times_Dot, gamma);
-        else
-            OLI_Printf(stream, "/%s", gamma);
-        OLI_Printf(stream, " = %.2lf kN/m", F_w_Rd * 0.001);
+        OLI_Printf(stream, "%sTragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r%sa"_cp,
+                   Report_Line_Prefix, Times_Dot);
+        if (shear) OLI_Printf(stream, "/3╬/1/2╬r"_cp);
+        OLI_Printf(stream, " = %.2lf kN/m,  ", F_w_Rd * 0.001);
+        Print_Butt_Weld_Strength(stream, S);
         if (detail >= 2) {
-            if (S.yield_governs)
-                OLI_Printf(stream, ",  f╬\\y╬r = %.1lf N/mm²  (Blech %d)"_cp, S.f_y, S.plate);
-            else if (S.f_u_mod > 0.0)
-                OLI_Printf(stream, "\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf N/mm²"_cp,
-                           Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, S.f_u_mod);
+            OLI_Printf(stream, ",  f╬\\y╬r = %.1lf N/mm²"_cp, S.f_y);
+            if (S.f_u_mod > 0.0)
+                OLI_Printf(stream, "  (Blech %d)\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf N/mm²"_cp,
+                           S.plate, Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, S.f_u_mod);
             else
                 OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²  (Blech %d)"_cp, S.f_u, S.plate);
         }
@@ -489,12 +491,9 @@ double Compute_Butt_Weld_Strength(const Plate& plate1, const Plate& plate2, doub
                                   FILE* stream, int detail) {
     const Butt_Strength S = Weaker_Plate_Butt_Strength(plate1, plate2, Is_Weld_NA_DE(), 0.0, gamma_M0, gamma_M2);
     if (stream) {
-        OLI_Printf(stream, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = "_cp, Report_Line_Prefix);
-        if (S.yield_governs)
-            OLI_Printf(stream, "f╬\\y╬r/γ╬\\M0╬r = %.2lf N/mm²"_rf, S.f_sw);
-        else
-            OLI_Printf(stream, "0.9%sf╬\\u╬r/γ╬\\M2╬r = %.2lf N/mm²"_rf, Times_Dot, S.f_sw);
-        if (detail >= 2) OLI_Printf(stream, ",  f╬\\%s╬r = %.1lf N/mm²"_cp, S.yield_governs ? "y" : "u", S.yield_governs ? S.f_y : S.f_u);
+        OLI_Printf(stream, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  "_cp, Report_Line_Prefix);
+        Print_Butt_Weld_Strength(stream, S);
+        if (detail >= 2) OLI_Printf(stream, ",  f╬\\y╬r = %.1lf N/mm²,  f╬\\u╬r = %.1lf N/mm²"_cp, S.f_y, S.f_u);
         OLI_Printf(stream, "\n");
     }
     return S.f_sw;

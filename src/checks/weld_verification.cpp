@@ -60,8 +60,9 @@ int Verify_Butt_Sides(Weld_Connection& c, FILE* stream, int detail, const char* 
     return err;
 }
 
-// Plug weld (EN 1993-1-8 4.3.5, 4.5.3.3): the shear over the hole area A_w, as a resistance per
-// length of the hole's perimeter.
+// Plug weld (EN 1993-1-8 4.3.5): the shear over the hole's area A_w, F_w,Rd = f_vw,d·A_w. The
+// force comes per length of the effective length l_eff = l, so the resistance is taken per the same
+// length: F_w,Rd/l_eff against F_w,Ed/l_eff is F_w,Rd against F_w,Ed.
 int Verify_Plug_Weld(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
     const Weld& w = c.weld;
     Weld_Results& r = c.results;
@@ -77,14 +78,11 @@ int Verify_Plug_Weld(Weld_Connection& c, FILE* stream, int detail, const char* s
         OLI_Printf(stream, "%swirksame Schweißnahtfläche:  A╬\\w╬r = π%sd²/4 + (l-d)%sd = %.2lf cm²\n"_rf,
                    Report_Line_Prefix, Times_Dot, Times_Dot, r.A_w * 0.01);
     Compute_Weld_Design_Shear_Strength(c, detail >= 2 ? stream : nullptr);
-    const double perimeter = std::numbers::pi * w.d + 2.0 * m;
-    r.F_w_Rd = perimeter > 0.001 ? 1000.0 * r.f_vw_d * r.A_w / perimeter : 0.0;
+    r.F_w_Rd = c.l_eff > 0.001 ? 1000.0 * r.f_vw_d * r.A_w / c.l_eff : 0.0;
     if (stream && detail >= 1) {
-        OLI_Printf(
-            stream,
-            "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(π%sd+2%s(l-d)) = %.2lf kN/m"_rf,
-            Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, r.F_w_Rd * 0.001);
-        if (detail == 1) OLI_Printf(stream, ",  f╬\\vw,d╬r = %.1lf N/mm²"_cp, r.f_vw_d);
+        OLI_Printf(stream, "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/l╬\\eff╬r = %.2lf kN/m"_rf,
+                   Report_Line_Prefix, Times_Dot, r.F_w_Rd * 0.001);
+        if (detail == 1) OLI_Printf(stream, ",  f╬\\vw,d╬r = %.1lf N/mm²,  l╬\\eff╬r = %.1lf mm"_cp, r.f_vw_d, c.l_eff);
         OLI_Printf(stream, "\n");
     }
     const int err = r.F_w_Rd < -0.001 ? 1 : 0;

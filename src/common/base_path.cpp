@@ -1,6 +1,7 @@
 #include "common/base_path.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -279,10 +280,21 @@ int Read_Double_Values(Text_Cursor& c, double* values, int n) { return Parse_Tok
 
 int Read_Int_Values(Text_Cursor& c, int* values, int n) { return Parse_Tokens(c, values, n, Int_In_Any_Base); }
 
+Read_Path_State Examine_Read_Path(const char* path) {
+    struct stat info;
+    if (!path) return Path_Missing;
+    if (stat(path, &info) == 0) return S_ISREG(info.st_mode) ? Path_Regular_File : Path_Unreadable;
+    if (errno != ENOENT) return Path_Unreadable;
+    return lstat(path, &info) == 0 ? Path_Unreadable : Path_Missing;
+}
+
 int Read_Position_Info(const char* path) {
     Position_Info = {};
+    if (!path) return 1;
+    const Read_Path_State state = Examine_Read_Path(path);
+    if (state != Path_Regular_File) return state == Path_Missing ? 1 : 2;
     std::string text;
-    if (!path || Read_Text_File(path, text) != 0) return 1;
+    if (const int error = Read_Text_File(path, text)) return error == ENOENT ? 1 : 2;
     Text_Cursor c(text);
     std::string_view line1, line2, line3;
     // A carriage return that ends a line belongs to its line end, also at the end of the file.
@@ -307,8 +319,11 @@ int Read_Position_Info(const char* path) {
     return 0;
 }
 
+std::string Position_File_Name(const char* id) {
+    return id ? std::string(id, strnlen(id, 4)) + Position_File_Suffix : std::string();
+}
+
 int Read_Position_File(const char* id) {
     if (!id) return 1;
-    const std::string name = std::string(id, strnlen(id, 4)) + Position_File_Suffix;
-    return Read_Position_Info(name.c_str());
+    return Read_Position_Info(Position_File_Name(id).c_str());
 }

@@ -48,9 +48,19 @@ int Read_Int_Line(Text_Cursor& c, int* values, int n);
 int Read_Double_Values(Text_Cursor& c, double* values, int n);
 int Read_Int_Values(Text_Cursor& c, int* values, int n);
 
-// Position file: 0 when number and title were read, 1 otherwise (missing file, short file).
+// What stands at a path that is to be read: nothing (the file of a new position), a regular file, or
+// something that cannot be read as one without failing or waiting for a writer: a link that leads
+// nowhere (a share that is not mounted), a loop of links, a folder, a pipe, a socket or a device.
+enum Read_Path_State { Path_Missing, Path_Regular_File, Path_Unreadable };
+Read_Path_State Examine_Read_Path(const char* path);
+
+// Position file: 0 when number and title were read, 1 when it is missing or short, 2 when it is there
+// but cannot be read (Path_Unreadable, no read permission, a read error); number and title stay empty
+// then.
 int Read_Position_Info(const char* path);
 int Read_Position_File(const char* id);
+// The position file of a component id: its first four characters and the position-file suffix.
+std::string Position_File_Name(const char* id);
 
 // No base path, no position, no temporary file open (open ones are closed and removed).
 void Reset_Base_Path_State();

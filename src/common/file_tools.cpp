@@ -69,6 +69,10 @@ bool Open_Replacing_File(Replacing_File& file, const char* path) {
     if (!path || !*path) return false;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
+    // A pipe or a socket would hold the writer until a reader comes; a link that leads nowhere (a share
+    // that is not mounted) is no place for the file either.
+    const bool dangling = !fs::exists(status) && fs::is_symlink(fs::symlink_status(path, ec));
+    if (fs::is_fifo(status) || fs::is_socket(status) || dangling) return false;
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         file.target = path;
         file.stream = std::fopen(path, "wb");

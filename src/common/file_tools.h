@@ -33,8 +33,9 @@ struct Replacing_File {
 };
 
 // Opens the stream for writing. A target that exists but is no regular file (a device such as
-// /dev/null, a pipe) cannot be replaced and is written directly. A target without write permission is
-// the user's read-only file and is not replaced. Result: false when no stream was opened.
+// /dev/null) cannot be replaced and is written directly; a pipe, a socket and a link that leads nowhere
+// are refused. A target without write permission is the user's read-only file and is not replaced.
+// Result: false when no stream was opened.
 bool Open_Replacing_File(Replacing_File& file, const char* path);
 // Closes the stream; when written is true, nothing failed on the stream and it closed cleanly, the
 // temporary file takes the target's place, otherwise it is removed and the target stays as it was.

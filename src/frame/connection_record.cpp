@@ -112,11 +112,13 @@ int Write_Input_File(FILE* stream, const Connection_Record* record) {
 
 namespace {
 
-// Only the annex section may follow the blocks: its key, or the end of the file. A token that a
-// block left over, or one it took from the next, shows here when no field before did.
+// Only the annex section may follow the blocks: its key (or a «name» under a key word spelt
+// otherwise, which the annex reader tells), or the end of the file. A token that a block left over,
+// or one it took from the next, shows here when no field before did.
 bool At_Annex_Section(Text_Cursor& c) {
     const std::string_view next = Peek_Token(c);
     if (next.empty() || next.starts_with(NAD_Input_Name_Key) || next.starts_with(NAD_Legacy_Input_Key)) return true;
+    if (NAD_Is_Misspelt_Name_Section(c)) return true;
     return Refuse_Field(c, c.at);
 }
 
@@ -168,13 +170,14 @@ namespace {
 // An input file that exists but cannot be read: the batch road ends before any report is written,
 // so the old report stays; the window road tells the user and takes the example record, which a
 // save will not write over the file without asking. A damaged field is named by its line.
-void Input_File_Unreadable(const Text_Cursor* damaged) {
+void Input_File_Unreadable(const Text_Cursor* damaged, int error = 0) {
     if (Refresh_Mode) {
         // A name beyond the length limit has no joined form: the component id and the suffix tell it.
         const char* name = Get_Base_File_Name(Input_File_Suffix);
+        const bool too_long = !name || error == ENAMETOOLONG;
         const std::string where = damaged ? ", " + Refusal_Text(*damaged) : std::string();
-        std::fprintf(stderr, "Lesefehler: %s%s%s\n", name ? name : Get_Base_Path(), name ? "" : Input_File_Suffix,
-                     where.c_str());
+        std::fprintf(stderr, "%s: %s%s%s\n", too_long ? "Pfad zu lang" : "Lesefehler", name ? name : Get_Base_Path(),
+                     name ? "" : Input_File_Suffix, where.c_str());
         std::exit(Exit_Batch_Failed);
     }
     Input_File_Load_Failed = 1;
@@ -192,13 +195,20 @@ void Input_File_Unreadable(const Text_Cursor* damaged) {
 void Load_Input_File() {
     Input_File_Load_Failed = 0;
     NAD_Reuse_Read_Annex(true);
+    // Only a file that is not there is the empty record of a new position; one that is there but is
+    // no regular file (a link that leads nowhere, a pipe, a device) or does not open (no read
+    // permission, a loop of links) is unreadable, and so is one whose name is too long to be opened.
+    const char* name = Get_Base_File_Name(Input_File_Suffix);
+    errno = 0;
+    const Read_Path_State state = name ? Examine_Read_Path(name) : Path_Unreadable;
+    const int path_error = errno && errno != ENOENT ? errno : EIO;   // ENOENT: a link that leads nowhere
     std::string text;
-    if (const int error = Read_Base_File(Input_File_Suffix, text)) {
-        // Only a file that is not there is the empty record of a new position; one that is there
-        // but does not open (no read permission, a loop of links) is unreadable, and so is one whose
-        // name is too long to be opened at all.
+    const int error = state == Path_Missing        ? ENOENT
+                      : state == Path_Regular_File ? Read_Base_File(Input_File_Suffix, text)
+                                                   : path_error;
+    if (error) {
         if (error == ENOENT) Init_Connection_Record(&Connection);
-        else Input_File_Unreadable(nullptr);
+        else Input_File_Unreadable(nullptr, error);
     } else {
         Text_Cursor c(text);
         if (Read_Input_File(c, &Connection) > 0) Input_File_Unreadable(&c);

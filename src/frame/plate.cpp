@@ -1,3 +1,4 @@
+#include "common/input_messages.h"
 #include "frame/plate.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "material/aluminium_grades.h"
-#include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 
 namespace {
@@ -170,8 +170,8 @@ int Check_Plate_Thickness_Limit(Plate* plate, const char* name, int messages) {
         return 0;
     }
     if (messages)
-        PrintMessage("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig", name ? name : "",
-                     plate->t);
+        Show_Input_Message("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig",
+                           name ? name : "", plate->t);
     plate->material.own_values = 1;
     return 1;
 }

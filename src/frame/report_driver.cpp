@@ -16,6 +16,7 @@
 #include "common/base_path.h"
 #include "common/cp437.h"
 #include "common/file_tools.h"
+#include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/report_file.h"
 #include "frame/report_marks.h"
@@ -354,19 +355,20 @@ void Write_Result_Lines(const Connection_Record& R, FILE* F, int detail) {
     const bool compression_error = R.compression_active && R.compression.Check_Error_Flags;
     if (compression_error) Write_Error_Line(F, "T-Stummel unter Druckbelastung");
 
+    // A connection with loads that set none of them against a resistance leaves the result open,
+    // unless another one failed.
+    const bool nothing_verified = R.bolted_active && Bolt_Verified_Nothing(R.bolted);
     const double T = R.print.tolerance_percent;
-    if (compression_error) {
+    const bool within_tolerance = U > 1.0 && U < 1.0 + T / 100.0;
+    if (compression_error || error || !(U_Max_Verifies(U) || within_tolerance)) {
         Write_Verdict(F, Verdict_Not_Verified());
-    } else if (U_Max_Verifies(U)) {
-        if (error)
-            Write_Verdict(F, Verdict_Not_Verified());
-        else if (detail >= Detail_Standard)
-            Write_Verdict(F, Verdict_Verified());
-    } else if (!error && U > 1.0 && U < 1.0 + T / 100.0) {
+    } else if (nothing_verified) {
+        Write_Verdict(F, Verdict_Not_Determinable());
+    } else if (within_tolerance) {
         OLI_Add_Paragraph_Space(Block_Space);
         OLI_Printf(F, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, Report_Line_Prefix, Verdict_Verified(), T);
-    } else {
-        Write_Verdict(F, Verdict_Not_Verified());
+    } else if (detail >= Detail_Standard) {
+        Write_Verdict(F, Verdict_Verified());
     }
 }
 
@@ -431,23 +433,30 @@ void Run_Connection_Checks(Connection_Record* record, FILE* F) {
     if (R.factors.use_annex) Fill_Safety_Factors_From_NAD(R.factors.source, R.factors.gamma_M);
     if (F) Write_Preliminary_Remarks(F, R.print.remarks);
 
+    // Each step with the connection its input messages name, and the checks' own names for it.
     struct Step {
         int active;
         void (*run)(Connection_Record&, FILE*, int);
         const double* U;
+        const char* place;
+        std::array<const char*, 2> own_names;
     };
     const Step steps[] = {
-        {R.bolted_active, Run_Bolted, &R.bolted.U_max},
-        {R.welded_active, Run_Welded, &R.welded.U_max},
-        {R.tension_active, Run_T_Stub_Tension, &R.tension.U_max},
-        {R.compression_active, Run_T_Stub_Compression, &R.compression.U_max},
+        {R.bolted_active, Run_Bolted, &R.bolted.U_max, Bolt_Chapter_Title(R.bolted.fastener.type), {}},
+        {R.welded_active, Run_Welded, &R.welded.U_max, "Schweißverbindung"_cp, {}},
+        {R.tension_active, Run_T_Stub_Tension, &R.tension.U_max, "T-Stummel unter Zugbelastung",
+         {"Äquivalenter T-Stummel (Zug)"_cp, "Äquivalenter T-Stummel - "_cp}},
+        {R.compression_active, Run_T_Stub_Compression, &R.compression.U_max, "T-Stummel unter Druckbelastung",
+         {"Äquivalenter T-Stummel (Druck)"_cp}},
     };
     for (const Step& step : steps) {
         if (!step.active) continue;
+        Set_Input_Message_Place(step.place, {step.own_names[0], step.own_names[1]});
         step.run(R, F, detail);
         R.U_max = Combine_U_Max(R.U_max, *step.U);
         if (F) OLI_Add_Paragraph_Space(Block_Space);
     }
+    Set_Input_Message_Place(nullptr);
     if (!F) return;
 
     if (R.verification && Active_Count(R) >= 2) Write_Result_Block(R, F, detail);
@@ -476,23 +485,24 @@ void Apply_Uniform_Steel_Grade() {
     apply(R.compression.plate);
 }
 
-int Compute_And_Report(int report) {
+int Compute_And_Report(int report, const char* suffix) {
     if (!Refresh_Mode) Pack_Connection_Record(&Connection);
+    if (!suffix) suffix = Report_File_Suffix;
     int failed = 0;
     if (!report) {
         Run_Connection_Checks(&Connection, nullptr);
     } else {
         const Print_Settings& P = Connection.print;
         FILE* F = Open_Report_File(Position_Info.number, Position_Info.title, 1, P.graphics ? 16.0 : 6.0,
-                                   P.suppress_numbering);
+                                   P.suppress_numbering, suffix);
         if (!F) {
-            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s\n", Get_Base_File_Name(Report_File_Suffix));
+            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s\n", Get_Base_File_Name(suffix));
             failed = 1;
         } else {
             scratch_failed = false;
             Run_Connection_Checks(&Connection, F);
             if (Close_Report_File(F, !scratch_failed) != 0) {
-                std::fprintf(stderr, "Schreibfehler im Bericht: %s\n", Get_Base_File_Name(Report_File_Suffix));
+                std::fprintf(stderr, "Schreibfehler im Bericht: %s\n", Get_Base_File_Name(suffix));
                 failed = 1;
             }
         }

@@ -16,10 +16,11 @@ void Run_Connection_Checks(Connection_Record* record, FILE* stream);
 
 // One run of Connection: with the report switch the report file is opened, written and closed
 // (a line on standard error when it cannot be opened or a write fails, and the old report stays),
-// without it only computed.
+// without it only computed. The report is the position's own (Report_File_Suffix) unless another
+// suffix names it (the report of input not yet saved).
 // Off the batch road the records are packed before and unpacked after. Result: 0, or 1 when the
 // report was wanted and could not be opened or written completely.
-int Compute_And_Report(int report);
+int Compute_And_Report(int report, const char* suffix = nullptr);
 
 // Gives every plate of every connection (also of an inactive one) the uniform material of
 // Connection, for the plate's own thickness; plate 2 of an anchor bolt (the concrete) is skipped.

@@ -1,5 +1,10 @@
 #include "frame/report_file.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -12,8 +17,11 @@
 #include "frame/startup.h"
 #include "platform/host/host_library.h"
 #include "platform/printlist/print_list_library.h"
+#include "platform/printlist/print_list_renderer.h"
 #include "report/headings.h"
 #include "report/paragraph_writer.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -75,13 +83,49 @@ std::string Mark_Version_Line(const char* line, int app) {
     return marked;
 }
 
+// A temporary of this report that a stopped run left beside it: the report's name, "~", the writer's
+// process id and maybe "-" and a number (Open_Replacing_File). Result: the process id, 0 for any other
+// name.
+pid_t Temporary_Owner(const std::string& name, const std::string& report_name) {
+    const std::string prefix = report_name + "~";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    std::from_chars_result read = std::from_chars(first, last, pid);
+    if (read.ec != std::errc{} || pid <= 0) return 0;
+    int attempt = 0;
+    if (read.ptr != last && *read.ptr == '-') read = std::from_chars(read.ptr + 1, last, attempt);
+    return read.ec == std::errc{} && read.ptr == last ? pid : 0;
+}
+
+// Removes the temporaries of the report whose writer no longer runs, so that stopped runs do not
+// leave them behind for good; a temporary of a run that is still writing stays. One that carries
+// this process's id but is not its own stems from an earlier process of the same id.
+void Remove_Stale_Temporaries(const Replacing_File& report) {
+    if (report.temporary.empty()) return;
+    const fs::path target(report.target);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string report_name = target.filename().string();
+    const std::string own = fs::path(report.temporary).filename().string();
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const pid_t pid = Temporary_Owner(name, report_name);
+        if (pid == 0 || name == own || !fs::is_regular_file(entry.symlink_status(ec))) continue;
+        if (pid != getpid() && (kill(pid, 0) == 0 || errno != ESRCH)) continue;
+        fs::remove(entry.path(), ec);
+    }
+}
+
 }  // namespace
 
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
-                       int suppress_numbering) {
+                       int suppress_numbering, const char* suffix) {
     // A report left open by an earlier run is dropped: its file never takes the old report's place.
     if (open_report.stream) Close_Replacing_File(open_report, false);
-    if (!Open_Replacing_File(open_report, Get_Base_File_Name(Report_File_Suffix))) return nullptr;
+    if (!Open_Replacing_File(open_report, Get_Base_File_Name(suffix ? suffix : Report_File_Suffix))) return nullptr;
+    Remove_Stale_Temporaries(open_report);
     FILE* stream = open_report.stream;
     const int app = CurOb_Application_Number();
 
@@ -113,7 +157,28 @@ int Close_Report_File(FILE* stream, bool written) {
         written = written && std::fflush(stream) == 0 && !std::ferror(stream);
         return std::fclose(stream) != 0 || !written;
     }
-    return Close_Replacing_File(open_report, written);
+    const std::string report = open_report.target;
+    const int failed = Close_Replacing_File(open_report, written);
+    // The PDF beside the report shows the report it replaced.
+    if (!failed) std::remove(Print_List_Pdf_Path(report).c_str());
+    return failed;
+}
+
+const char* Unsaved_Report_Suffix() {
+    static std::string suffix;
+    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension.
+    const std::string own = Report_File_Suffix;
+    const std::size_t dot = own.rfind('.');
+    suffix = dot == std::string::npos ? own + ".ungesichert" : own.substr(0, dot) + ".ungesichert" + own.substr(dot);
+    return suffix.c_str();
+}
+
+void Remove_Unsaved_Report() {
+    const char* report = Get_Base_File_Name(Unsaved_Report_Suffix());
+    if (!report) return;
+    const std::string path = report;
+    std::remove(Print_List_Pdf_Path(path).c_str());
+    std::remove(path.c_str());
 }
 
 char* Get_Module_Letters(char* target) { return Module_Letters(CurOb_Application_Number(), target); }

@@ -8,15 +8,24 @@
 // suppression switch), the reserved space (cm), the contents line " POS. <number>: <title>" and, when
 // the version file of the program folder is found, the version line in a small table 12 cm from the
 // left beside it. A continuation switch of 0 starts a new page first. The report is written into a
-// temporary file beside the old one (a Replacing_File), which stays untouched until the close. Null
-// when the file cannot be opened; nothing is written then.
+// temporary file beside the old one (a Replacing_File), which stays untouched until the close. The
+// report is the position's own (Report_File_Suffix) unless another suffix names it. Null when the
+// file cannot be opened; nothing is written then.
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
-                       int suppress_numbering);
-// Ends the open paragraph and closes the stream; the written report then takes the old one's place.
-// A caller that knows the report to be incomplete (a part written elsewhere failed) passes written =
+                       int suppress_numbering, const char* suffix = nullptr);
+// Ends the open paragraph and closes the stream; the written report then takes the old one's place,
+// and a PDF beside it, which shows the old report, is removed (the viewer renders a new one). A
+// caller that knows the report to be incomplete (a part written elsewhere failed) passes written =
 // false, and the new report is thrown away. Result: 0 closed and in place (also for a null stream);
 // nonzero when a write or the close failed or the report was incomplete, and the old report stays.
 int Close_Report_File(FILE* stream, bool written = true);
+
+// The report of input not yet saved: preview and print of unsaved edits write it (and its PDF)
+// under this suffix beside the position's own report ("_01.ungesichert.OLI" for file id 1), so that
+// the position's report and PDF always follow the saved input. Remove_Unsaved_Report removes both
+// files; the window does so when it ends.
+const char* Unsaved_Report_Suffix();
+void Remove_Unsaved_Report();
 
 // Two characters, no terminator: the module letters ("BV" for this program, application 150) and
 // digits ("01") of the running application, "??" for an application this program does not know.

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "annex/annex_record.h"
 #include "common/base_path.h"
@@ -13,6 +15,7 @@
 #include "common/stream_print.h"
 #include "frame/connection_record.h"
 #include "frame/report_driver.h"
+#include "frame/report_file.h"
 #include "platform/host/backend_modules.h"
 #include "platform/host/host_library.h"
 
@@ -34,6 +37,22 @@ bool Is_Refresh_Argument(const char* text) {
     return Next_Token(c) == "-refresh";
 }
 
+// The host's program folder must be named and be a folder; otherwise one line says why, and the
+// run ends with 0 before anything is read or written. Result: true when EXEC names a folder.
+bool Program_Folder_Set() {
+    const char* exec = std::getenv("EXEC");
+    std::error_code ec;
+    if (!exec)
+        std::fprintf(stderr, "Umgebungsvariable EXEC nicht gesetzt\n");
+    else if (!*exec)
+        std::fprintf(stderr, "Umgebungsvariable EXEC leer\n");
+    else if (!std::filesystem::is_directory(exec, ec))
+        std::fprintf(stderr, "Umgebungsvariable EXEC nennt keinen Ordner: %s\n", exec);
+    else
+        return true;
+    return false;
+}
+
 int Usage(const char* program) {
     std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
     return 0;
@@ -41,44 +60,21 @@ int Usage(const char* program) {
 
 // Loads the input file (an unreadable one ends the process here with exit code 2), rewrites the
 // report and ends with exit code 1, which the host takes as "done", or 2 when the report could not be
-// written.
-int Run_Batch_Road() {
+// written. A component id too long for the names of its files ends the run before anything is read.
+int Run_Batch_Road(const char* id) {
+    const std::size_t length = std::strlen(id) + std::strlen(Input_File_Suffix);
+    if (length > Base_Path_Limit) {
+        std::fprintf(stderr, "Pfad zu lang (%zu Zeichen, höchstens %zu): %s%s\n", length, Base_Path_Limit, id,
+                     Input_File_Suffix);
+        return Exit_Batch_Failed;
+    }
     Load_Input_File();
     return Compute_And_Report(1) ? Exit_Batch_Failed : Exit_Batch_Done;
 }
 
-// Graphics mode and the sheets over the whole screen, the frame title, the close callback and the
-// help file; then the main window, whose result is the exit code.
-int Run_Window_Road(Main_Window_Runner run_main_window) {
-    Init_Grafik_Mode();
-    Init_Prop_Sheets();
-    Set_Frame_Title();
-    WHITE_CI = Nearest_Color_Index(255, 255, 255);
-    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
-    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
-    VEKSetCloseFct(Confirm_Host_Close);
-    Init_Helpview(CurOb_Privat_Datapath(), "VEVO_150.HLP");
-    return run_main_window ? run_main_window() : 0;
-}
-
 }  // namespace
 
-void Set_Frame_Title() {
-    const std::string title = std::string("Position ") + Position_Info.number + ": " + Position_Info.title;
-    VEKSetFrameTitle(title.c_str());
-}
-
-int Confirm_Host_Close() {
-    Init_Message();
-    Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    if (!Answer_is_Yes(1)) return 0;
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    return 0x8000;
-}
-
-int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window) {
+int Run_Program(int argc, char** argv, Window_Road window_road) {
     if (argc <= 4) return Usage(argv[0]);
 
     std::strncpy(Component_Id, argv[1], sizeof Component_Id - 1);
@@ -88,20 +84,22 @@ int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window) {
     if (!Parse_File_Id(argv[3], file_id)) return Usage(argv[0]);
 
     if (argc > 5 && Is_Refresh_Argument(argv[5])) Refresh_Mode = 1;
-    if (!Refresh_Mode) Host_Take_Window_Road(argv);
+    if (!Refresh_Mode && !Host_Take_Window_Road(argv)) return 0;
 
     Set_Base_Path(argv[1]);
     Format_Into(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", file_id);
     Format_Into(Report_File_Suffix, sizeof Report_File_Suffix, "_%02d.OLI", file_id);
     Format_Into(Position_File_Suffix, sizeof Position_File_Suffix, "_%02d.TXT", file_id);
-    Read_Position_File(argv[1]);
+    if (Read_Position_File(argv[1]) == 2)
+        std::fprintf(stderr, "Positionsdatei nicht lesbar: %s\n", Position_File_Name(argv[1]).c_str());
 
-    if (!std::getenv("EXEC")) return 0;
+    if (!Program_Folder_Set()) return 0;
 
     Init_Host_Bridge();
     Init_RFont();
     Connection.print.remarks = nullptr;
     NAD_Init_Library(6);
 
-    return Refresh_Mode ? Run_Batch_Road() : Run_Window_Road(run_main_window);
+    if (Refresh_Mode) return Run_Batch_Road(argv[1]);
+    return window_road ? window_road() : 0;
 }

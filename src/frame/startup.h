@@ -10,14 +10,11 @@
 inline constexpr int Exit_Batch_Done = 1;
 inline constexpr int Exit_Batch_Failed = 2;
 
-// The main window of the window road, handed in by the entry point (it lives on the pages' floor):
-// runs until the user ends the work on the position; its result is the process exit code.
-using Main_Window_Runner = int (*)();
+// The window road of a program, handed in by its entry point (window_road.h): it runs until the user
+// ends the work on the position, and its result is the process exit code.
+using Window_Road = int (*)();
 
-// Start-up and the road the arguments choose. Without a main window the window road ends with 0.
-int Run_Program(int argc, char** argv, Main_Window_Runner run_main_window = nullptr);
-// The host's frame title: "Position " + number + ": " + title of the position file.
-void Set_Frame_Title();
-// The host's close callback: asks "Aktuelle Bearbeitung abbrechen?"; on yes shuts the sheets and
-// graphics mode down and allows the close (0x8000) without saving anything, on no refuses it (0).
-int Confirm_Host_Close();
+// Start-up and the road the arguments choose. A program without a window road (the tests) ends that
+// road with 0; the statically linked program never reaches it, its window road runs in its sibling
+// (backend_modules.h).
+int Run_Program(int argc, char** argv, Window_Road window_road = nullptr);

@@ -1,3 +1,4 @@
+#include "common/input_messages.h"
 #include "frame/steel_grades.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "material/aluminium_grades.h"
-#include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 
 namespace {
@@ -248,7 +248,7 @@ int Check_Own_Steel(Plate_Material& M, double t, double m, FILE* stream, int mes
 void Report_Plate_Error(FILE* stream, int messages, const char* name, const char* line, const char* box,
                         double value, double limit) {
     if (stream) OLI_Printf(stream, line, Report_Line_Prefix, name, value, limit, Mark_Not_Ok());
-    if (messages) PrintMessage(box, name, value, limit);
+    if (messages) Show_Input_Message(box, name, value, limit);
 }
 
 int Init_Plate_Material(Plate_Material* material) {

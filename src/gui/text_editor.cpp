@@ -20,10 +20,12 @@ constexpr int Drag_Step_Ms = 50;      // pause per line scrolled while dragging 
 constexpr int Clipboard_Bytes = 5000;   // at most this much of the clipboard is read, terminator included
 
 // Event masks: left release; left and right press, wheel and keys; mouse move, left release and
-// the periodic wake-up while the button is held.
+// the periodic wake-up while the button is held. A key comes back as its bit plus the key code in
+// the low 16 bits, so the key bit is tested before any button bit.
 constexpr int Left_Release = 0x1;
 constexpr int Left_Press = 0x2;
 constexpr int Right_Press = 0x8;
+constexpr int Key_Pressed = 0x10000;
 constexpr int Editing_Events = 0x1400a;
 constexpr int Drag_Events = 0x40000021;
 
@@ -524,12 +526,14 @@ int Edit_Multi_Line_Text(const View_Area_Item& item, int ax1, int ay1, int ax2, 
         if (hitkey() < 0) {
             const int r = GetVEKMessage(Editing_Events, nullptr);
             if (getkeymask()) break;
-            if (M_SCROLL != 0) {
+            if (r & Key_Pressed) {
+                // Taken below: its code may hold any button bit.
+            } else if (M_SCROLL != 0) {
                 Handle_Wheel(s);
             } else if ((r & Left_Press) && M_LEFT) {
                 if (!Inside_Box(s, M_XPOS, M_YPOS)) break;
                 Handle_Press(s);
-            } else if (r & Right_Press) {
+            } else if ((r & Right_Press) && M_RIGHT) {
                 Menue_Manager(&Special_Character_Menu);
                 Render(s);
                 Scroll_Text_Editor_To_Caret(s);

@@ -80,7 +80,8 @@ char* Edit_User_Comment(char* text, const char* title) {
         editor.background = Nearest_RGB_Color(255, 251, 240);
         editor.field_white = Nearest_RGB_Color(255, 255, 255);
     }
-    pxBuff(-1);
+    // Drawn into the buffer while the sheet stands; the mode found is in force again afterwards.
+    const int buffer_mode = pxBuff(-1);
 
     const int width = Sheet_Width_For_Screen();
     int x1 = editor.centre_x - width / 2, x2 = editor.centre_x + width - width / 2 - 1;
@@ -129,6 +130,7 @@ char* Edit_User_Comment(char* text, const char* title) {
     std::free(buffer);
     Release_View_Area(area);
     Undefine_Prop_Sheet();
+    pxBuff(buffer_mode);
     return result;
 }
 

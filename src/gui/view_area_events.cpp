@@ -387,7 +387,13 @@ int Handle_Click(int area) {
             case Hit_Action::Field: return Edit_Fields(area, k);
             case Hit_Action::Text_Editor: {
                 const Screen_Box b = Item_Box(v, it);
-                return Edit_Multi_Line_Text(it, v.box.x1, v.box.y1, v.box.x2, v.box.y2, b.x1, b.y1, b.x2, b.y2);
+                const int result = Edit_Multi_Line_Text(it, v.box.x1, v.box.y1, v.box.x2, v.box.y2, b.x1, b.y1, b.x2, b.y2);
+                // The click that ended the editing, its button still down, acts at once on what it
+                // hit in the area ("bestätigen" beside the text): the sheet's wait in between would
+                // never see that press again.
+                if (M_LEFT && getkeymask() == 0 && Contains(v.box, M_XPOS, M_YPOS) && !Contains(b, M_XPOS, M_YPOS))
+                    return Handle_Click(area);
+                return result;
             }
         }
     }

@@ -277,25 +277,39 @@ void Paint_Item(const View_Area_Item& it, int ox, int oy, const int area[4], int
     }
 }
 
-// The notice of the last editing below its field: red text on a pale yellow box framed in black,
-// moved left where it would leave the area.
+const View_Area_Item* Float_Field_Of(const Scrollable_View_Area& a, const double* field) {
+    const auto it = std::find_if(a.items.begin(), a.items.end(), [&](const View_Area_Item& i) {
+        return i.kind == View_Item_Kind::Float_Field && i.number == field;
+    });
+    return it == a.items.end() ? nullptr : &*it;
+}
+
+// The box of the notice said at the field, 16 px high, 7 px below the field's baseline: as wide as
+// its text and 8 px, moved left where it would leave the area.
+struct Notice_Box {
+    int x1, y1, x2, y2;
+};
+Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& field, int ox, int oy, const int area[4]) {
+    const int w = Get_Text_Width_In_Font(a.notice.c_str(), field.font);
+    const int X = std::max(area[0] + 2, std::min(area[0] + field.x1 - ox - 6, area[2] - w - 10));
+    const int Y = area[1] + field.y1 - oy + 7;
+    return {X, Y, X + w + 8, Y + 16};
+}
+
+// The notice of the last editing below its field: red text on a pale yellow box framed in black.
 void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
     if (!a.notice_field || a.notice.empty()) return;
-    const auto it = std::find_if(a.items.begin(), a.items.end(), [&](const View_Area_Item& i) {
-        return i.kind == View_Item_Kind::Float_Field && i.number == a.notice_field;
-    });
-    if (it == a.items.end()) return;
+    const View_Area_Item* it = Float_Field_Of(a, a.notice_field);
+    if (!it) return;
+    const Notice_Box b = Notice_Place(a, *it, ox, oy, area);
     Pop_RFont(it->font);
-    const int w = Get_Text_Width(a.notice.c_str());
-    const int X = std::max(area[0] + 2, std::min(area[0] + it->x1 - ox - 6, area[2] - w - 10));
-    const int Y = area[1] + it->y1 - oy + 7;
     pxFgc(Nearest_RGB_Color(255, 255, 225));
-    pxRect(X, Y, X + w + 8, Y + 16);
+    pxRect(b.x1, b.y1, b.x2, b.y2);
     pxFgc(Fixed_Colours().black);
-    const int xs[5] = {X, X + w + 8, X + w + 8, X, X}, ys[5] = {Y, Y, Y + 16, Y + 16, Y};
+    const int xs[5] = {b.x1, b.x2, b.x2, b.x1, b.x1}, ys[5] = {b.y1, b.y1, b.y2, b.y2, b.y1};
     for (int k = 0; k < 4; ++k) pxLine(xs[k], ys[k], xs[k + 1], ys[k + 1]);
     pxFgc(Nearest_RGB_Color(192, 0, 0));
-    Text_At(X + 4, Y + 12, a.notice, false);
+    Text_At(b.x1 + 4, b.y1 + 12, a.notice, false);
     Push_RFont();
 }
 
@@ -312,6 +326,29 @@ std::string Float_Field_Text(const View_Area_Item& it) {
 }
 
 int Field_Frame_Right(int x, int text_width) { return x + Even(text_width) + 7; }
+
+bool View_Area_Field_Box(int area, const double* field, int box[4]) {
+    const Scrollable_View_Area* a = View_Area_Of(area);
+    const View_Area_Item* it = a && field ? Float_Field_Of(*a, field) : nullptr;
+    if (!it) return false;
+    int dx = 0, dy = 0, ox = 0, oy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Inquire_Scrollable_Area_PS(a->handle, &ox, &oy);
+    const int screen_area[4] = {a->x1 + dx, a->y1 + dy, a->x2 + dx, a->y2 + dy};
+    // The field's dotted frame, as Paint_Field draws it.
+    const int X = screen_area[0] + it->x1 - ox, Y = screen_area[1] + it->y1 - oy;
+    box[0] = X - 7;
+    box[1] = Y - 13;
+    box[2] = Field_Frame_Right(X, Get_Text_Width_In_Font(Float_Field_Text(*it).c_str(), it->font));
+    box[3] = Y + 5;
+    if (a->notice_field == field && !a->notice.empty()) {
+        const Notice_Box b = Notice_Place(*a, *it, ox, oy, screen_area);
+        box[0] = std::min(box[0], b.x1);
+        box[2] = std::max(box[2], b.x2);
+        box[3] = std::max(box[3], b.y2);
+    }
+    return true;
+}
 
 void Dotted_Frame(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);

@@ -5,13 +5,7 @@
 
 #include "platform/host/host_library.h"
 
-// Set up by the compiler where it can build the texts' empty strings at compile time (GCC): a batch
-// run, which opens no view area, then never writes the table's pages. Other compilers set it up at
-// start.
-#if defined(__GNUC__) && !defined(__clang__)
-constinit
-#endif
-    std::array<Scrollable_View_Area, View_Area_Slots> Scrollable_View_Areas;
+std::array<Scrollable_View_Area, View_Area_Slots> Scrollable_View_Areas;
 Sheet_Short_Key_Settings_Record Sheet_Short_Key_Settings;
 
 namespace {

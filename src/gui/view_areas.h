@@ -93,6 +93,9 @@ void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2,
 // an empty text, or Clear_View_Area_Notice, takes it away.
 void Set_View_Area_Notice(int area, const double* field, const std::string& text);
 void Clear_View_Area_Notice(int area);
+// The screen rectangle x1, y1, x2, y2 that the float field bound to `field` takes as the area
+// paints it (its frame), together with the notice said at it; false when the area holds no such field.
+bool View_Area_Field_Box(int area, const double* field, int box[4]);
 // The text a float field shows: its low text for a value below its low bound, else the value in the
 // field's format. A text longer than the field's width (the format's text of 0.0) is shortened
 // only to a form that reads back as the same number (the zeros ending the fraction dropped, then the

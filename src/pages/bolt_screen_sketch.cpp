@@ -83,7 +83,7 @@ void Draw_Bolt_Connection_Sketch(int x1, int y1, int x2, int y2, void* data) {
     if (!data) return;
     Bolt_Connection C = *static_cast<const Bolt_Connection*>(data);
     Pack_Bolt_Connection(&C);
-    if (Sketch_Input_Refused(Check_Bolt_Input(&C, nullptr, 0), x1, y1)) return;
+    if (Sketch_Input_Refused(x1, y1, x2, [&] { return Check_Bolt_Input(&C, nullptr, 1); })) return;
     const Fastener& f = C.fastener;
     const int kind = f.type;
     const bool rivet = kind == Fastener_Rivet, pin = kind == Fastener_Pin, anchor = kind == Fastener_Anchor_Bolt;
@@ -197,8 +197,9 @@ void Draw_Bolt_Connection_Sketch(int x1, int y1, int x2, int y2, void* data) {
                    plate_2_grey ? Screen_Palette.Grey_224 : Screen_Palette.Grey_233);
         Vertical_Dimension(left - T2 / 4, top2, top2 + T2, "tf");
         if (blind) {
-            Black_Line(left - 10, top2 + EM, left + 10, top2 + EM);
-            Draw_Measure_Line(left, top2, left, top2 + EM, Delta_E, 1);
+            // Beside the plate's right end, where the label has room clear of the anchors.
+            Black_Line(right + 10, top2 + EM, right + 30, top2 + EM);
+            Vertical_Dimension(right + 20, top2, top2 + EM, "hef");
         }
         if (TF >= 1) {
             Draw_Strip({left, right, yr, TF, axes, axis_count, HW}, Screen_Palette.Sand);

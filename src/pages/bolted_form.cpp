@@ -243,9 +243,7 @@ struct Bolt_Form {
             g = Take_Group_Slot(editable, true);
             Add_Part_Text(area, x, yl, "Abstand der Bolzenachse", Colours_Of_Group(g).label);
             Length_Row(yl, "vom Zugrand", 155, "e", "1", &B.e_11, g);
-            B.e_12 = B.e_11;
             Length_Row(yl, "zum seitl. Rand", 155, "e", "2", &B.e_21, g);
-            B.e_22 = B.e_21;
         }
         if (B.context.verification) {
             g = Take_Group_Slot(editable, true);
@@ -287,11 +285,6 @@ struct Bolt_Form {
         y += rp;
         Category_Row(y, 0, 20, 310, "Kategorie der Scherverbindungen", "Nachweis gegen Abscheren",
                      Shear_Category_Choices, &B.Shear_Category, g);
-        // The switches that follow from the kind.
-        B.shear_check = 1;
-        B.bearing_check = 1;
-        B.slip_check = Anchor() ? 0 : 1;
-        B.net_section_check = kind == Fastener_Bolt || kind == Fastener_Injection_Bolt ? 1 : 0;
 
         const bool sheared = shear >= Shear_Category_A;
         if (kind == Fastener_Bolt) {
@@ -316,9 +309,7 @@ struct Bolt_Form {
         }
         g = Distances(y, "quer zur Kraftrichtung:", "2", &B.e_21, &B.e_22, &B.p_2, sheared);
 
-        if (Anchor() || Current_Code_Edition == 0) {
-            B.bearing_deformation = 0;
-        } else {
+        if (!Anchor() && Current_Code_Edition != 0) {
             Check_Box(20, y, "Lochleibungsverformung begrenzen", Colours_Of_Group(g).label, &B.bearing_deformation, g);
             y += rp;
         }
@@ -358,8 +349,12 @@ struct Bolt_Form {
         g = Take_Group_Slot(editable, loaded && shear == Shear_Category_C);
         Value_Row sum = Lower_Row("Summe aller Abscherkräfte"_cp, 0, "Σ F"_rf, "v,Ed", "kN", Force_Input);
         sum.subscript_x = 270;
-        Add_Part_Text(area, x + 375, y + 14, "Nachweis des Querschnittsversagens (Netto)", S.Brown);
+        // What the sum is for, under its label and only while the row is in force.
+        const bool net_section = *g != 0;
+        if (net_section) Add_Part_Note(area, x + 20, y + 12, "Nachweis des Querschnittsversagens (Netto)", S.Brown);
+        const int sum_y = y;
         Force_Row(y, sum, &B.Sum_F_v_Ed, g);
+        if (net_section) y = sum_y + Noted_Row_Pitch(rp, 1);
     }
 
     // Tension of bolts, rivets and anchor bolts in the right column.
@@ -368,8 +363,6 @@ struct Bolt_Form {
         const int* g = Take_Group_Slot(editable, true);
         Category_Row(yr, Right_Column, 512, 802, "Kategorie der Zugverbindungen", "Nachweis gegen Zug",
                      Tension_Category_Choices, &B.Tension_Category, g);
-        B.tension_check = 1;
-        B.punching_check = Anchor() ? 0 : 1;
         if (!B.context.verification) return;
         const bool loaded = !(Current_Code_Edition == 0 && B.Tension_Category == 0);
         g = Take_Group_Slot(editable, loaded);
@@ -423,8 +416,6 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
         F.Shear_Parameters(yb);
         if (kind != Fastener_Injection_Bolt) F.Tension_Parameters(yr);
         if (kind == Fastener_Bolt) {
-            B.block_tearing_check = 0;
-            B.angle_check = 0;
             Add_Grey_Line(area, R, yr, width - 10, yr);
             yr += rp;
         }

@@ -8,6 +8,11 @@
 // names); neither may be applied twice in a row. Every consumer of the stored form (the checks, the
 // report writer, the input-file writer) runs between a pack and the matching unpack.
 //
+// A form never changes its record while it draws it: the widgets bind to the record's fields and
+// write only what the user enters; what a choice rules out is cleared, and given back, when the user
+// switches the choice (pages/choice_memory.h). So a position opened and saved without an edit keeps
+// every value, and the window computes what the batch road computes from the same file.
+//
 // A form takes (record, view area, x, &y, row pitch, sub-row pitch, width, editable): x is its left
 // edge, y the baseline of its first row on entry and the baseline below it on return, width its right
 // limit as an x coordinate of the area (separators and sketch boxes end at width - 10); editable 0

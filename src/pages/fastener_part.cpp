@@ -3,10 +3,11 @@
 // across flats and preload, fitted and slip-resistant bolts, the hole and its slots, countersinking,
 // tapped holes and the anchor data; and the conversion between stored and editing units.
 //
-// Which rows appear follows the fastener's own state, the code edition and the caller's options;
-// every option that the rows on screen rule out is cleared in the record while the part draws, so
-// the record always matches the screen. Lengths in mm, stresses in N/mm²; in editing form areas in
-// cm² and the preload F_p,C in kN.
+// Which rows appear follows the fastener's own state, the code edition and the caller's options.
+// Drawing never changes the record: what a choice rules out is cleared when the user makes the
+// choice (pages/choice_memory.h), and a size chosen in the list is written to the record when the
+// edit ends (Apply_Fastener_List_Choices). Lengths in mm, stresses in N/mm²; in editing form areas
+// in cm² and the preload F_p,C in kN.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "common/cp437.h"
+#include "common/text_width.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
@@ -26,6 +28,9 @@ namespace {
 constexpr int Kind_Rows = 5;
 constexpr int Kind_Rows_2010 = 4;   // no anchor bolts
 constexpr int Class_Rows_Without_Stainless = 7;
+// From a note's baseline to the baseline of a row below it: the note's cell reaches 1 px below its
+// baseline, the row's label 10 px above its own, 2 px apart.
+constexpr int Below_Note = 13;
 
 // A list of the part: its entries and the texts they point to.
 template <std::size_t N, std::size_t W>
@@ -196,7 +201,7 @@ void Draw_Size(const Fastener_Draw& D) {
     if (Selection_Slot* s = Take_Selection_Slot(F_State.cache, F_State.cache_ready, F_State.instance, &f,
                                                 std::max(0, Map_Bolt_Size_To_List(f.size_index)))) {
         D.List(135, F_State.sizes, 3, Bolt_Size_Count, &s->position, list_slot);
-        f.size_index = Map_Bolt_List_To_Size(s->position);
+        s->shown = s->position;
     } else {
         // No cache slot: the stored size, read-only.
         D.List(135, F_State.sizes, 3, Bolt_Size_Count, Hold_Overflow_Position(std::max(0, Map_Bolt_Size_To_List(f.size_index))),
@@ -288,11 +293,12 @@ bool Is_Preload_Capable(const Fastener& f) {
 }
 
 // The "HV-Schraube" note of a preload-capable set at (dx, dy); returns nothing.
-void Preload_Note(const Fastener_Draw& D, int dx, int dy, int own_dx, int colour) {
+void Preload_Note(const Fastener_Draw& D, int dx, int dy, int colour) {
     const Fastener& f = D.f;
     if (f.own_strengths) {
+        // The index "ub" right after the note's "f", 2 px lower.
         D.Note(dx, dy, "f     > 700 N/mm²: HV-Schraube"_cp, colour);
-        D.Note(dx + own_dx, dy + 2, "ub", colour);
+        D.Note(dx + Get_Text_Width_In_Font("f", Screen_Palette.Font_Subscript), dy + 2, "ub", colour);
     } else if (f.class_index == Bolt_Class_Stainless_80) {
         D.Note(dx, dy, "Edelstahl A80: HV-Schraube", colour);
     } else {
@@ -306,23 +312,14 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
     const int w = D.options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink) ? 190 : 225;
     const bool capable = Is_Preload_Capable(f);
     if (!full_layout) {
-        if (capable) {
-            const int dx = f.own_strengths ? 175 : 130;
-            Preload_Note(D, dx, -(D.row_pitch - D.sub_pitch), 4, D.note_colour);
-            f.large_width = 1;
-        } else {
-            f.large_width = 0;
-        }
-        f.fitted = 0;
-        f.slip_resistant = 0;
+        if (capable) Preload_Note(D, f.own_strengths ? 175 : 130, -(D.row_pitch - D.sub_pitch), D.note_colour);
         return;
     }
     const int y_radios = *D.y;
-    int lowest_note = y_radios;
+    int lowest_note = y_radios;   // the first baseline below every note of the rows
     bool width_row = true;
     int note_dy = 14;   // below the radios; on their line with 0x08
     if (f.size_index <= 3 || (D.options & Fastener_Input_No_Width)) {   // M5 to M10: no preloadable set
-        f.large_width = 0;
         width_row = false;
     } else if (D.options & Fastener_Input_Preloaded) {
         f.large_width = 1;
@@ -333,30 +330,31 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
     }
     if (width_row) {
         if (!f.large_width) {
+            // Under the first radio: the next row starts below the note.
             D.Note(20, 14, "nicht vorgespannt", D.note_colour);
-            lowest_note = y_radios + 14;
+            lowest_note = y_radios + 14 + Below_Note;
+            *D.y = std::max(*D.y, lowest_note);
         } else if (capable) {
-            Preload_Note(D, w - 20, note_dy, 4, D.note_colour);
-            lowest_note = y_radios + note_dy;
+            Preload_Note(D, w - 20, note_dy, D.note_colour);
+            lowest_note = y_radios + note_dy + Below_Note;
             if (f.hole_type == Hole_Normal && !f.countersunk) {
                 const bool controlled = f.slip_resistant && !(D.options & Fastener_Input_No_Slip);
                 D.Note(w - 20, note_dy + 12, controlled ? "kontrolliert voll vorgespannt" : "planmäßig vorgespannt"_cp,
                        D.note_colour);
-                lowest_note = y_radios + note_dy + 12;
+                lowest_note = y_radios + note_dy + 12 + Below_Note;
             }
         } else if (!(D.options & Fastener_Input_Preloaded)) {
-            D.Note(w, 14, "vorgespannt", D.note_colour);
-            lowest_note = y_radios + 14;
+            // The large width across flats does not make a class below 8.8 preloadable.
+            D.Note(w, 14, "nicht vorgespannt", D.note_colour);
+            lowest_note = y_radios + 14 + Below_Note;
         }
-        *D.y += D.row_pitch;
+        *D.y = std::max(*D.y, y_radios + D.row_pitch);
     }
 
     const bool stainless_table = Is_Stainless_Bolt_Class(f.class_index) && !f.own_strengths;
     if (!(D.options & Fastener_Input_No_Fitted) && !f.non_standard_size && !stainless_table) {
         D.Check_Box(20, "Passschraube", &f.fitted, slot);
         *D.y += D.row_pitch;
-    } else {
-        f.fitted = 0;
     }
 
     const bool slip_class = f.own_strengths ? f.f_ub > 700.1
@@ -371,11 +369,9 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
                   &f.F_pC_given,
                   Clamp_Not_Negative, slot);
             D.Note(205, 14, "= 0: volle Vorspannung", D.note_colour);
-            lowest_note = std::max(lowest_note, *D.y + 14);
+            lowest_note = std::max(lowest_note, *D.y + 14 + Below_Note);
         }
         *D.y += D.row_pitch;
-    } else {
-        f.slip_resistant = 0;
     }
     *D.y = std::max(*D.y, lowest_note);
 }
@@ -422,9 +418,7 @@ void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
     const bool edition_2025 = Current_Code_Edition == Code_Edition_2025;
     const bool stainless = Is_Stainless_Bolt_Class(f.class_index);
     if (f.type == Fastener_Bolt) {
-        if (D.options & Fastener_Input_Bolt_No_Countersink) {
-            f.countersunk = 0;
-        } else if (!f.large_width) {
+        if (!(D.options & Fastener_Input_Bolt_No_Countersink) && !f.large_width) {
             const int* slot = Take_Part_Slot(D.editable && !stainless);
             D.Check_Box(20, "Senkschraube", &f.countersunk, slot);
             if (f.countersunk) {
@@ -437,28 +431,24 @@ void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
                     D.Row({nullptr, -1, "t", c + 265, "m,s", c + 271, c + 300, "%5.1f", "mm", c + 355, Thickness_Input}, &f.t_ms,
                           Clamp_Not_Negative, slot);
                     D.Note(c + 265, 14, "Senkung der Mutter", Screen_Palette.Brown);
-                } else {
-                    f.t_ms = 0;
                 }
                 *D.y += 14;
             }
             *D.y += D.row_pitch;
         }
     }
-    if (D.options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) {
-        f.tapped_hole = 0;
-        return;
-    }
+    if (D.options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) return;
     if (f.class_index > Bolt_Class_10_9) return;
     const bool anchor = f.type == Fastener_Anchor_Bolt;
     const int* slot = Take_Part_Slot(D.editable && !f.fitted);
     if (anchor) D.Text(0, 0, "Einbindetiefe");
     else D.Check_Box(20, "Bohrloch mit Gewinde", &f.tapped_hole, slot);
     if (f.tapped_hole) {
+        // The thread engagement Δe of a bolt (0xA3: the screen font's Δ); the embedment depth h_ef of an anchor.
         const int c = anchor ? -15 : 10;
-        // 0xA3: the screen font's Δ.
-        D.Row({nullptr, -1, "Δe"_rf, c + 145, "", c + 151, c + 180, "%6.1f", "mm", c + 245, Length_Input}, &f.l_e, Clamp_Not_Negative,
-              slot);
+        D.Row({nullptr, -1, anchor ? "h" : "Δe"_rf, c + 145, anchor ? "ef" : "", c + 151, c + 180, "%6.1f", "mm", c + 245,
+               Length_Input},
+              &f.l_e, Clamp_Not_Negative, slot);
         if (!anchor) D.Note(c + 145, 14, "Einschraubtiefe", Screen_Palette.Brown);
     }
     *D.y += D.row_pitch;
@@ -486,6 +476,13 @@ int Map_Bolt_List_To_Size(int position) {
 
 void Reset_Fastener_Input_Count(int n) { F_State.instance = n; }
 
+void Apply_Fastener_List_Choices() {
+    Apply_Chosen_Positions(F_State.cache, F_State.cache_ready, [](void* owner, int position) {
+        const int size = Map_Bolt_List_To_Size(position);
+        if (size >= 0) static_cast<Fastener*>(owner)->size_index = size;
+    });
+}
+
 void Clear_Fastener_Input_Cache() { F_State.cache_ready = false; }
 
 void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pitch, int sub_pitch, int width,
@@ -500,11 +497,10 @@ void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pi
                           first_slot};
 
     bool to_size = true;
-    if (options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) {
-        f.type = Fastener_Bolt;
-    } else {
+    if (!(options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink))) {
         Add_Part_Heading(area, x, *y, "Verbindungsmittel", D.colours.label);
-        const int kinds = Current_Code_Edition == Code_Edition_2010 ? Kind_Rows_2010 : Kind_Rows;
+        // The edition 2010 has no anchor bolts; an anchor bolt stored with it stays one and is shown.
+        const int kinds = Current_Code_Edition == Code_Edition_2010 && f.type != Fastener_Anchor_Bolt ? Kind_Rows_2010 : Kind_Rows;
         D.List(135, F_State.kinds, 14, kinds, &f.type, first_slot);
         *y += row_pitch;
         switch (f.type) {
@@ -544,8 +540,7 @@ void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pi
 
             const bool bolt_only_options = (options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) &&
                                            !(options & Fastener_Input_Hole_Block);
-            if (f.fitted || f.countersunk || f.tapped_hole || bolt_only_options) f.hole_type = Hole_Normal;
-            else Draw_Hole_Block(D);
+            if (!(f.fitted || f.countersunk || f.tapped_hole || bolt_only_options)) Draw_Hole_Block(D);
 
             const bool stainless_2010 = Is_Stainless_Bolt_Class(f.class_index) && Current_Code_Edition == Code_Edition_2010;
             if ((f.type == Fastener_Bolt || f.type == Fastener_Anchor_Bolt) && !stainless_2010)

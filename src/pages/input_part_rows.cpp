@@ -83,7 +83,7 @@ void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, 
     if (row.unit && row.unit_x >= 0) Add_Part_Text(area, x + std::max(row.unit_x, field_end), y, row.unit, colours.unit);
 }
 
-Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready, int instance, const void* owner,
+Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready, int instance, void* owner,
                                     int stored_position) {
     if (!ready) {
         for (Selection_Slot& s : cache) s = Selection_Slot{};
@@ -95,8 +95,18 @@ Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready
         s.position = stored_position;
         s.taken = 1;
         s.owner = owner;
+        s.shown = -1;
     }
     return &s;
+}
+
+void Apply_Chosen_Positions(std::span<Selection_Slot> cache, bool ready, void (*apply)(void* owner, int position)) {
+    if (!ready || !apply) return;
+    for (Selection_Slot& s : cache) {
+        if (!s.taken || !s.owner || s.position == s.shown) continue;
+        apply(s.owner, s.position);
+        s.shown = s.position;
+    }
 }
 
 int* Hold_Overflow_Position(int position) { return Take_Field_Activity_Slot(position); }

@@ -73,15 +73,20 @@ void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, 
                    const int* enabled, Part_Colours colours, int field_colour = -1);
 
 // One list-selection slot of a part instance: the list position, whether it was taken from a
-// record, and the record it serves.
+// record, the record it serves, and the position the list showed when the page was built (a list
+// position other than that is the user's choice, written to the record when the edit ends).
 struct Selection_Slot {
     int position = 0;
     int taken = 0;
-    const void* owner = nullptr;
+    void* owner = nullptr;
+    int shown = -1;
 };
 // The instance's slot of the cache, taken afresh from the record's stored position when it is free
 // or served another record; null beyond the cache. A cache not ready is cleared first.
-Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready, int instance, const void* owner,
+Selection_Slot* Take_Selection_Slot(std::span<Selection_Slot> cache, bool& ready, int instance, void* owner,
                                     int stored_position);
+// Each position the user chose in a cache's lists since they were shown, with the record its slot
+// serves; the slot then counts as shown. Nothing for a cache not ready.
+void Apply_Chosen_Positions(std::span<Selection_Slot> cache, bool ready, void (*apply)(void* owner, int position));
 // The list position of a part beyond its cache, held in a pool slot of its own for the page's life.
 int* Hold_Overflow_Position(int position);

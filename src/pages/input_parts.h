@@ -41,6 +41,11 @@ void Reset_Fastener_Input_Count(int n);
 // Marks the selection cache uninitialised: the next draw clears every slot.
 void Clear_Plate_Material_Input_Cache();
 void Clear_Fastener_Input_Cache();
+// After an edit: a steel grade or a bolt size the user chose in a list of the page built last is
+// written into its record (the lists bind to the parts' caches, whose positions differ from the
+// records' numbers).
+void Apply_Plate_Material_List_Choices();
+void Apply_Fastener_List_Choices();
 // For a tab page before it draws: both instance counters to 0, and both caches cleared when the page
 // differs from the page built last (any int that names the page).
 void Begin_Input_Part_Page(int page);

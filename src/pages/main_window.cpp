@@ -1,9 +1,16 @@
 #include "pages/main_window.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/cp437.h"
+#include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/connection_record.h"
 #include "frame/report_driver.h"
@@ -16,9 +23,11 @@
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
+#include "pages/choice_memory.h"
 #include "pages/form_rows.h"
 #include "pages/input_parts.h"
 #include "pages/tab_page_protocol.h"
+#include "platform/host/host_editors.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
 
@@ -74,6 +83,8 @@ int Define_Main_Sheet(int* page_area) {
     const int xm = NPIXEL_X - 1, ym = NPIXEL_Y - 1;
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, xm, ym, 0, 0, "", 120, 1);
+    // A click into a number field selects its number: what the user types replaces it.
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
     // The background and the strip with the tab captions.
     pxFgc(GetVEKColor(-1));
     pxRect(0, 0, xm, ym);
@@ -101,16 +112,116 @@ int Define_Main_Sheet(int* page_area) {
     return view;
 }
 
-// The record as the window shows it first: loaded, its factors and uniform steel refreshed and,
-// with the verification switch, its utilisations computed.
+// The number fields of a page with their values, to find the one an edit changed.
+struct Field_Value {
+    double* field;
+    double value;
+};
+std::vector<Field_Value> Number_Fields(int view) {
+    std::vector<Field_Value> fields;
+    if (const Scrollable_View_Area* a = View_Area_Of(view))
+        for (const View_Area_Item& it : a->items)
+            if (it.kind == View_Item_Kind::Float_Field && it.number && it.limit) fields.push_back({it.number, *it.number});
+    return fields;
+}
+
+// The number field the user has just edited, as the edit left the value: its name and format.
+struct Edited_Field {
+    double* field = nullptr;
+    double taken = 0;
+    std::string name, format;
+};
+Edited_Field Edited_Number_Field(int view, const std::vector<Field_Value>& before) {
+    const Scrollable_View_Area* a = View_Area_Of(view);
+    if (!a) return {};
+    for (const Field_Value& f : before) {
+        if (*f.field == f.value) continue;
+        for (const View_Area_Item& it : a->items)
+            if (it.kind == View_Item_Kind::Float_Field && it.number == f.field && it.limit)
+                return {f.field, *f.field, it.limit->name, it.text};
+    }
+    return {};
+}
+
+// A value that the window changed after the user's edit (an input check holds it within what the
+// standard allows) is said at the field, as the field's own corrections are. A difference of the
+// unit conversions' rounding is none.
+void Say_Changed_Value(int view, const Edited_Field& f) {
+    if (!f.field || std::fabs(*f.field - f.taken) <= 1e-9 * std::max(1.0, std::fabs(f.taken))) return;
+    std::string shown = Format_Float_Text(f.format.c_str(), *f.field);
+    shown.erase(0, shown.find_first_not_of(' '));
+    Set_View_Area_Notice(view, f.field, f.name + " = " + shown + " übernommen"_cp);
+}
+
+// The input checks' messages of the last computation after an edit, as the box showed them: a cause
+// that stays is said once.
+std::vector<std::string> Edit_Messages;
+// The messages of the computation when the window opened, shown once the page stands.
+std::vector<std::string> Opening_Messages;
+
+// One box listing the input checks' messages, each with its connection; the further lines of a
+// message indented below its first. The box leaves the screen rectangle `clear_of` uncovered when one
+// is given.
+void Show_Input_Messages(const std::vector<std::string>& messages, const std::optional<std::array<int, 4>>& clear_of = {}) {
+    if (messages.empty()) return;
+    if (clear_of) Set_Message_Clear_Of((*clear_of)[0], (*clear_of)[1], (*clear_of)[2], (*clear_of)[3]);
+    Init_Message();
+    Set_Message_Title("Fehler in den Eingabedaten");
+    for (const std::string& message : messages)
+        for (std::size_t at = 0, end = 0; end != std::string::npos; at = end + 1) {
+            end = message.find('\n', at);
+            const std::string line = message.substr(at, end == std::string::npos ? end : end - at);
+            Fill_Message((at == 0 ? line : "  " + line).c_str());
+        }
+    Draw_Message();
+}
+
+// The field the user has just edited with the note said at it, on the screen: what a box shown
+// after the edit must leave uncovered. The field of the note, else the number field changed.
+std::optional<std::array<int, 4>> Edited_Field_Box(int view, const double* changed) {
+    const Scrollable_View_Area* a = View_Area_Of(view);
+    std::array<int, 4> box{};
+    if (a && View_Area_Field_Box(view, a->notice_field ? a->notice_field : changed, box.data())) return box;
+    return std::nullopt;
+}
+
+// The computation after an edit of the record; the input checks' messages that its box is to show,
+// none when they are those after the edit before.
+std::vector<std::string> Recompute_After_Edit() {
+    Refresh_Safety_Factors(&Connection.factors);
+    if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
+    Begin_Input_Messages();
+    if (Connection.verification) {
+        if (!Refresh_Mode) Pack_Connection_Record(&Connection);
+        Run_Connection_Checks(&Connection, nullptr);
+        if (!Refresh_Mode) Unpack_Connection_Record(&Connection);
+    }
+    // A cause said after an earlier edit is not said again; a new or changed one is.
+    std::vector<std::string> messages = End_Input_Messages();
+    if (messages == Edit_Messages) return {};
+    Edit_Messages = messages;
+    return messages;
+}
+
+}  // namespace
+
+int Compute_With_Input_Messages(int report, const char* suffix) {
+    Begin_Input_Messages();
+    const int failed = Compute_And_Report(report, suffix);
+    Show_Input_Messages(End_Input_Messages());
+    return failed;
+}
+
 void Load_Record_For_Window() {
     Load_Input_File();
     Refresh_Safety_Factors(&Connection.factors);
     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
+    Begin_Input_Messages();
     if (Connection.verification) Compute_And_Report(0);
+    Opening_Messages = End_Input_Messages();
+    Edit_Messages = Opening_Messages;
+    Remember_Saved_Input();
 }
-
-}  // namespace
 
 const char* Main_Window_Help_Topic(int tab) {
     return tab >= 1 && tab <= Tab_Count ? Help_Topics[static_cast<std::size_t>(tab - 1)] : "ec301_basisverbindungen";
@@ -190,15 +301,17 @@ void Draw_Main_Window_Page(int tab, int area, int dx, int dy, int xm, int ym) {
     if (tab >= 1 && tab <= Tab_Count) Pages[static_cast<std::size_t>(tab - 1)](area, dx, dy, xm, ym);
 }
 
-void Refresh_After_Edit() {
-    Refresh_Safety_Factors(&Connection.factors);
-    if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
-    if (Connection.verification) {
-        if (!Refresh_Mode) Pack_Connection_Record(&Connection);
-        Run_Connection_Checks(&Connection, nullptr);
-        if (!Refresh_Mode) Unpack_Connection_Record(&Connection);
+void Complete_Page_Edit(const Page_Record_State& before) {
+    Apply_Plate_Material_List_Choices();
+    Apply_Fastener_List_Choices();
+    // Kept and given-back fields change what the lists of the parts show.
+    if (Apply_Choice_Memory(before, Connection)) {
+        Clear_Plate_Material_Input_Cache();
+        Clear_Fastener_Input_Cache();
     }
 }
+
+void Refresh_After_Edit() { Show_Input_Messages(Recompute_After_Edit()); }
 
 int Run_Main_Window() {
     // The editing form of the connection records, the annex warning sheet and the notice sheet are
@@ -218,34 +331,55 @@ int Run_Main_Window() {
     int saved = 0;
     int draw_dx = 0, draw_dy = 0;   // the first pass draws undisplaced
     const int xm = NPIXEL_X - 1, ym = NPIXEL_Y - 1;
+    const auto build_page = [&] {
+        Clear_View_Area(view);
+        Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
+    };
     for (;;) {
         Draw_Icon_Bar(&Toolbar);
         Set_View_Area_Activity(view, 1);
-        Clear_View_Area(view);
-        Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
+        build_page();
         Change_Activity_PS(page_area, 1);
         Show_View_Area(view);
+        Show_Input_Messages(std::exchange(Opening_Messages, {}));
         const int code = Edit_Prop_Sheet();
         draw_dx = dx;
         draw_dy = dy;
         if (code >= First_Tab_Code && code < First_Tab_Code + Tab_Count) {
             Main_Window_Tab = code - First_Tab_Code + 1;
         } else if (code == Page_Code) {
+            const Page_Record_State before = Capture_Page_Records(Connection);
+            const std::vector<Field_Value> fields = Number_Fields(view);
             if (Handle_View_Area_Event(view)) {
+                const Edited_Field edited = Edited_Number_Field(view, fields);
+                Complete_Page_Edit(before);
                 // The page built again runs its own pack, silent check and unpack on the new values.
-                Clear_View_Area(view);
-                Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);
-                Refresh_After_Edit();
+                build_page();
+                const std::vector<std::string> messages = Recompute_After_Edit();
+                Say_Changed_Value(view, edited);
+                if (!messages.empty()) {
+                    // The box stands over the page as the edit left it, with its new results, clear
+                    // of the field just edited and its note, so that the box and the note are read
+                    // together.
+                    build_page();
+                    Show_View_Area(view);
+                    Show_Input_Messages(messages, Edited_Field_Box(view, edited.field));
+                }
             }
         } else if (code == Toolbar_Code) {
             const int exit_code = Run_Toolbar_Command(Run_Icon_Bar(&Toolbar), &saved);
             if (exit_code >= 0) {
                 Release_View_Area(view);
                 Undefine_Prop_Sheet();
+                Remove_Unsaved_Report();
                 return exit_code;
             }
         }
     }
 }
 
-void Reset_Main_Window_State() { Main_Window_Tab = 1; }
+void Reset_Main_Window_State() {
+    Main_Window_Tab = 1;
+    Edit_Messages.clear();
+    Opening_Messages.clear();
+}

@@ -4,10 +4,16 @@
 // are wanted, recomputes all checks without a report, so that the redrawn page shows the results.
 #pragma once
 
+#include "pages/choice_memory.h"
+
 // Runs the window until the user ends the work: 1 after "speichern und beenden", or after
 // "beenden ohne zu speichern" when the data were saved in this run (the report is then rewritten
 // from the saved file); 0 after "beenden ohne zu speichern" without a save.
 int Run_Main_Window();
+
+// The record as the window shows it first: the input file loaded, its partial factors and uniform
+// steel refreshed and, with the verification switch, its utilisations computed without a report.
+void Load_Record_For_Window();
 
 // The tab shown, 1 to 5, kept for the life of the process (1 at start).
 extern int Main_Window_Tab;
@@ -25,8 +31,19 @@ void Draw_Page_T_Stub_Compression(int area, int dx, int dy, int xm, int ym);
 // The page of a tab (1 to 5); nothing for any other value.
 void Draw_Main_Window_Page(int tab, int area, int dx, int dy, int xm, int ym);
 
+// A computation (a report with `report` 1) whose input checks' messages are shown together in one
+// box, titled "Fehler in den Eingabedaten", each with its connection; the report under the given
+// suffix (the position's own report without one). Result as Compute_And_Report.
+int Compute_With_Input_Messages(int report, const char* suffix = nullptr);
+
+// What follows every edit on a page, before the page is built again: the steel grades and bolt sizes
+// chosen in lists reach their records, and the choices that decide fields keep, clear and give back
+// their fields (pages/choice_memory.h). `before` is the state captured before the edit.
+void Complete_Page_Edit(const Page_Record_State& before);
+
 // What follows an edit of the record: the partial factors from the annex, the uniform steel when it
-// is switched on and, with the verification switch, every check computed without a report.
+// is switched on and, with the verification switch, every check computed without a report. The input
+// checks' messages are shown in one box when they differ from those after the edit before.
 void Refresh_After_Edit();
 
 // The seven commands of the toolbar.
@@ -49,12 +66,21 @@ int Run_Toolbar_Command(int command, int* saved);
 // replaces it, so that a failed write leaves the old file as it was. After a load that failed the
 // user is asked first whether the file may be overwritten. A failure is shown in a message box;
 // with `announce` a successful save (the file replaced for good) shows "Der aktuelle Datenzustand
-// wurde gesichert.".
+// wurde gesichert.". A saved file is followed at once by the position's report written from it
+// (a failure to write it is said), so that no report on disk contradicts the saved input.
 // Result: 1 when the file was written completely, 0 otherwise.
 int Save_Input_File(int announce);
 
+// The record as loaded is the saved input (the window calls it after loading); Has_Unsaved_Edits
+// tells whether a save would now write another input file than the one last loaded or saved (also
+// true after a failed load and without an input file).
+void Remember_Saved_Input();
+bool Has_Unsaved_Edits();
+
 // Writes the report and hands it to the viewer (preview) or the printer; a report that could not
-// be written is not handed on, a message box says so. Result: 1 when handed on.
+// be written is not handed on, a message box says so. Saved input writes the position's own report;
+// unsaved edits write the report of Unsaved_Report_Suffix (frame/report_file.h), which the window
+// removes when it ends. Result: 1 when handed on.
 int Show_Report(int print);
 
 // The end dialog "BEARBEITUNG BEENDEN": 1 "speichern und beenden", 0 "beenden ohne zu speichern",

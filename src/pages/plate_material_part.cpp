@@ -5,7 +5,8 @@
 // The steel list shows the grade table's groups in the order structural, high-strength, flat
 // products, stainless, with a separator row after each group but the last; the list positions
 // therefore differ from the grade numbers, and each instance of the part keeps its position in a
-// selection cache slot that is written into the grade at the part's next draw.
+// selection cache slot; a position the user chose is written into the grade when the edit ends
+// (Apply_Plate_Material_List_Choices). Drawing never changes the material.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -182,11 +183,13 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
     const int* list_slot = Take_Part_Slot(editable && !P.own_values);
     const int font = Screen_Palette.Font_Normal;
     if (kind == Material_Steel) {
-        const int rows = Current_Code_Edition == Code_Edition_2010 ? Steel_List_Rows_2010 : Steel_List_Rows;
-        if (Selection_Slot* s = Take_Selection_Slot(M.cache, M.cache_ready, M.instance, material,
-                                                    Map_Steel_Grade_To_List(P.grade))) {
+        // The edition 2010 offers the structural steels; a grade of the later list stays and is shown.
+        const int stored = Map_Steel_Grade_To_List(P.grade);
+        const int rows = Current_Code_Edition == Code_Edition_2010 && stored < Steel_List_Rows_2010 ? Steel_List_Rows_2010
+                                                                                                       : Steel_List_Rows;
+        if (Selection_Slot* s = Take_Selection_Slot(M.cache, M.cache_ready, M.instance, material, stored)) {
             Add_Choice_List_to_View_Area(area, x + 80, *y, M.steel_list.data(), font, 12, rows, &s->position, list_slot);
-            P.grade = Map_Steel_List_To_Grade(s->position);
+            s->shown = s->position;
         } else {
             // No cache slot: the stored grade, read-only.
             Add_Choice_List_to_View_Area(area, x + 80, *y, M.steel_list.data(), font, 12, rows,
@@ -232,7 +235,8 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
                                !In_Rows(P.grade, Stainless_Steel_First, Stainless_Steel_Count) &&
                                P.grade <= Flat_Product_First + Flat_Product_Count - 1;
         if (!band_mode) {
-            // One pair serves every thickness: it is copied into the bands and the design values.
+            // One pair serves every thickness: the edit copies it into the other bands and the design
+            // values (pages/choice_memory.h).
             const bool red = Exceeds(P.f_y, P.f_u);
             if (kind == Material_Aluminium) {
                 Strength_Row(area, x, y, row_pitch, "0,2%-Dehngrenze", "o", &P.band[0].f_y, values_slot, rows, false);
@@ -240,9 +244,6 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
                 Strength_Row(area, x, y, row_pitch, "char. Streckgrenze", "y", &P.band[0].f_y, values_slot, rows, false);
             }
             Strength_Row(area, x, y, row_pitch, "char. Zugfestigkeit", "u", &P.band[0].f_u, values_slot, rows, red);
-            P.band[1] = P.band[2] = P.band[0];
-            P.f_y = P.band[0].f_y;
-            P.f_u = P.band[0].f_u;
         } else {
             const Band_Texts* texts = In_Rows(P.grade, Flat_Product_First, Flat_Product_Count) ? Bands_8_20 : Bands_40_80;
             const int note_colour = *values_slot ? Screen_Palette.Blue : rows.label;
@@ -303,6 +304,13 @@ int Map_Steel_List_To_Grade(int position) {
 void Reset_Plate_Material_Input_Count(int n) { M.instance = n; }
 
 void Clear_Plate_Material_Input_Cache() { M.cache_ready = false; }
+
+void Apply_Plate_Material_List_Choices() {
+    Apply_Chosen_Positions(M.cache, M.cache_ready, [](void* owner, int position) {
+        const int grade = Map_Steel_List_To_Grade(position);
+        if (grade >= 0) static_cast<Plate_Material*>(owner)->grade = grade;
+    });
+}
 
 void Draw_Plate_Material_Input(Plate_Material* material, int area, int x, int* y, int row_pitch, int sub_pitch,
                                int width, int editable, int colour, int options) {

@@ -135,7 +135,7 @@ void Draw_Print_Settings_Page(Print_Settings* settings, int area) {
     Add_Filled_Rectangle_to_View_Area(area, 30, 33, 50, 52, Screen_Palette.Cream);
     Add_Action_Button(area, 55, 47, &Remarks_Button_Flag, "Vorbemerkungen", 0);
     char lines[32];
-    std::snprintf(lines, sizeof lines, "(%d Zeilen)", Remarks_Line_Count);
+    std::snprintf(lines, sizeof lines, Remarks_Line_Count == 1 ? "(%d Zeile)" : "(%d Zeilen)", Remarks_Line_Count);
     Add_Text_to_View_Area(area, 175, 47, lines, font, black, 0);
 
     Add_Check_Row(area, 69, "Grafik", &S.graphics);
@@ -143,7 +143,9 @@ void Draw_Print_Settings_Page(Print_Settings* settings, int area) {
         // A scale below the least one asks for the automatic scale: no "1 :" then, and the field says so.
         const bool automatic = !(S.sketch_scale >= Sketch_Scale_Min);
         Add_Text_to_View_Area(area, 95, 69, automatic ? "im Maßstab"_cp : "im Maßstab  1 :"_cp, font, black, 0);
-        Add_Float_Field_to_View_Area(area, 195, 69, &S.sketch_scale, "%5.1f", font, black, nullptr);
+        // While it says "automatisch" the field is as wide as that word, so that its editor covers it.
+        Add_Float_Field_to_View_Area(area, 195, 69, &S.sketch_scale, automatic ? "%11.1f" : "%5.1f", font, black,
+                                     nullptr);
         Set_View_Item_Change_Callback(area, Clamp_Not_Negative);
         Set_Float_Field_Limit(area, {"Maßstab"_cp, "", 10000, Negative_Input::Zero, "", ""});
         Set_Float_Field_Low_Text(area, "automatisch", Sketch_Scale_Min);
@@ -200,6 +202,7 @@ int Edit_Print_Settings(Print_Settings* settings) {
     dialog.centre_y = y1 + Half_Height;
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Ausdrucksteuerung", 10, 1);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();   // the scale's number is replaced by what is typed
     const int break_button = Add_Single_Button_to_PS(x1 + 14, y2 - 29, 1, Code_Break, nullptr, SYMBOLIC_BREAK_RASTER, nullptr);
     Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 29, 1, 0, nullptr, "ec301_ausdruck");
     Add_Single_Button_to_PS(x2 - 40, y2 - 29, 1, Code_OK, nullptr, SYMBOLIC_OK_RASTER, nullptr);

@@ -5,6 +5,7 @@
 #include "checks/weld_input_check.h"
 #include "common/cp437.h"
 #include "gui/view_area_items.h"
+#include "pages/choice_memory.h"
 #include "pages/connection_forms.h"
 #include "pages/input_parts.h"
 #include "pages/page_edit_flags.h"
@@ -120,7 +121,11 @@ void Unpack_All_Connections(Connection_Record* record) {
 
 void Install_Page_Conversion() {
     Set_Connection_Conversion(Pack_All_Connections, Unpack_All_Connections);
-    Set_Input_Load_Hook(Reseed_Page_Edit_Flags);
+    // After every load the editing variables and the window's kept choices follow the loaded record.
+    Set_Input_Load_Hook([] {
+        Reseed_Page_Edit_Flags();
+        Forget_Choice_Memory();
+    });
 }
 
 int* Take_Group_Slot(int editable, bool condition) {

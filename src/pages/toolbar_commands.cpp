@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "annex/annex_choice.h"
@@ -10,6 +12,7 @@
 #include "common/cp437.h"
 #include "frame/connection_record.h"
 #include "frame/report_driver.h"
+#include "frame/report_file.h"
 #include "frame/safety_factors.h"
 #include "frame/startup.h"
 #include "gui/annex_selection_sheet.h"
@@ -37,18 +40,45 @@ bool Is_Read_Only(const char* path) {
     return path && stat(path, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// The record and the annex name into the temporary file. Result: true when every byte was written
-// and the file closed.
-bool Write_Temporary_Input(const std::string& suffix) {
-    FILE* F = Open_Base_File(suffix.c_str(), "w");
-    if (!F) return false;
+// The input file's text as a save would write it now: the record packed, written with the annex
+// name, unpacked. Nothing when the text cannot be made.
+std::optional<std::string> Input_Text() {
+    char* data = nullptr;
+    std::size_t size = 0;
+    FILE* F = open_memstream(&data, &size);
+    if (!F) return std::nullopt;
     Pack_Connection_Record(&Connection);
     bool failed = Write_Input_File(F, &Connection) != 0;
     NAD_Write_Input_Name(F);
+    Unpack_Connection_Record(&Connection);
     failed |= std::ferror(F) != 0;
     failed |= std::fclose(F) != 0;
-    Unpack_Connection_Record(&Connection);
+    std::optional<std::string> text;
+    if (!failed && data) text.emplace(data, size);
+    std::free(data);
+    return text;
+}
+
+// The input's text as it was last loaded or saved: the record holds unsaved edits while a save
+// would write another text.
+std::string saved_input;
+
+bool Write_Temporary_Input(const std::string& suffix, const std::string& text) {
+    FILE* F = Open_Base_File(suffix.c_str(), "w");
+    if (!F) return false;
+    bool failed = std::fwrite(text.data(), 1, text.size(), F) != text.size();
+    failed |= std::ferror(F) != 0;
+    failed |= std::fclose(F) != 0;
     return !failed;
+}
+
+// The position's report, written from the input just saved, so that no report on disk contradicts
+// the saved input whichever way the window ends. A failure is said.
+void Write_Position_Report() {
+    if (Compute_With_Input_Messages(1) == 0) return;
+    char path[Base_Path_Limit + 1] = {};
+    Build_Base_File_Name(path, Report_File_Suffix, Base_Path_Limit);
+    Show_Failure("Fehler", "Der Bericht kann nicht geschrieben werden:", path, "Er gibt die gesicherte Eingabe nicht wieder.");
 }
 
 }  // namespace
@@ -67,13 +97,16 @@ int Save_Input_File(int announce) {
         return 0;
     }
     const std::string temporary = Temporary_Input_Suffix();
-    if (!Write_Temporary_Input(temporary) || !Rename_Base_File(temporary.c_str(), Input_File_Suffix)) {
+    const std::optional<std::string> text = Input_Text();
+    if (!text || !Write_Temporary_Input(temporary, *text) || !Rename_Base_File(temporary.c_str(), Input_File_Suffix)) {
         Remove_Base_File(temporary.c_str());
         Show_Failure("Fehler beim Sichern", "Die Eingabedatei kann nicht geschrieben werden:", path.c_str(), keep);
         return 0;
     }
     // The file now holds the user's data as shown.
     Input_File_Load_Failed = 0;
+    saved_input = *text;
+    Write_Position_Report();
     if (announce) {
         Init_Message();
         Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
@@ -82,10 +115,24 @@ int Save_Input_File(int announce) {
     return 1;
 }
 
+void Remember_Saved_Input() {
+    const std::optional<std::string> text = Input_Text();
+    saved_input = text ? *text : std::string();
+}
+
+bool Has_Unsaved_Edits() {
+    if (Input_File_Load_Failed || !Base_File_Exists(Input_File_Suffix)) return true;
+    const std::optional<std::string> text = Input_Text();
+    return !text || *text != saved_input;
+}
+
 int Show_Report(int print) {
-    const int failed = Compute_And_Report(1);
+    // Only saved input writes the position's own report and PDF; unsaved edits go into a report of
+    // their own, which the window removes when it ends.
+    const char* suffix = Has_Unsaved_Edits() ? Unsaved_Report_Suffix() : Report_File_Suffix;
+    const int failed = Compute_With_Input_Messages(1, suffix);
     char path[Base_Path_Limit + 1] = {};
-    Build_Base_File_Name(path, Report_File_Suffix, Base_Path_Limit);
+    Build_Base_File_Name(path, suffix, Base_Path_Limit);
     if (failed) {
         // The file on disk is an older report or none: showing it would mislead.
         Show_Failure("Fehler", "Der Bericht kann nicht geschrieben werden:", path,
@@ -122,17 +169,16 @@ int Run_Toolbar_Command(int command, int* saved) {
         case Command_End:
             switch (Run_End_Dialog()) {
                 case 1:
-                    // A save that failed keeps the window open: nothing may be lost.
-                    if (!Save_Input_File(0)) return -1;
-                    Compute_And_Report(1);
-                    return 1;
+                    // A save that failed keeps the window open: nothing may be lost. A save writes
+                    // the report as well.
+                    return Save_Input_File(0) ? 1 : -1;
                 case 0:
                     if (!saved || !*saved) return 0;
                     // The edits since the save are dropped; the report follows the saved file.
                     Load_Input_File();
                     Refresh_Safety_Factors(&Connection.factors);
                     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
-                    Compute_And_Report(1);
+                    Compute_With_Input_Messages(1);
                     return 1;
                 default:
                     return -1;

@@ -46,7 +46,10 @@ void Pack_T_Stub_Tension(T_Stub_Tension* tstub) {
     for (int i = 0; i < Rows_In_Use(T); ++i) T.F_t_Ed[static_cast<std::size_t>(i)] *= 1000.0;
     Pack_Fastener(&T.fastener);
     T.row_count = std::clamp(static_cast<int>(Page_Edit_Flags.row_count + 0.1), 0, T_Stub_Max_Rows);
-    T.bolts_per_row = Page_Edit_Flags.four_bolts_per_row == 1 ? 4 : 2;
+    // The count changes only with the user's choice: a stored count that is neither 2 nor 4 stays
+    // until the list is used.
+    const bool four = Page_Edit_Flags.four_bolts_per_row == 1;
+    if (four != (T.bolts_per_row == 4)) T.bolts_per_row = four ? 4 : 2;
 }
 
 void Clamp_Bolt_Row_Count(int, double* edited) {
@@ -170,12 +173,6 @@ struct T_Stub_Form {
         Add_Part_Text(area, x + 285, y, T.procedure == 0 ? "= 1: standard" : "= 2: alternativ", c.label);
         y += rp;
     }
-
-    // The four-bolt models take the length of the plate they rest on.
-    void Copy_Plate_Lengths() {
-        if (T.location == T_Stub_Column_Flange) T.web.l = T.flange.l;
-        T.b_p = T.web.l;
-    }
 };
 
 }  // namespace
@@ -219,11 +216,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         yr += 5;
         Add_Check_Box_to_View_Area(area, x + 512, yr, "Verstärkung"_cp, S.Font_Normal, S.Black, &T.backing_plate,
                                    Current_Slot());
-        if (T.backing_plate) {
-            Add_Packing_Thickness_Row(area, x, yr, V, &T.t_bp, editable);
-        } else {
-            yr += rp;
-        }
+        if (T.backing_plate) Add_Packing_Thickness_Row(area, x, yr, V, &T.t_bp, editable);
+        yr += rp;
     } else if (four) {
         yr += 5;
         Add_Part_Heading(area, R, yr, "Zugsteife", S.Black);
@@ -236,7 +230,6 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             Draw_Plate_Input(&T.web, area, R, &yr, rp, sp, width, Current_Slot_Value(), S.Black,
                              method_1 ? with_length : without_length, "st");
         }
-        F.Copy_Plate_Lengths();
     }
 
     int yb = std::max({y0, yl, yr});
@@ -277,7 +270,9 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                 &T.location, g);
         if (location == T_Stub_End_Plate) {
             if (n >= 1.1) {
+                // The next radio stands below the note.
                 Add_Part_Note(area, x + 20, yb + 12, "erste Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
+                yb += Noted_Row_Pitch(rp, 1) - rp;
             } else {
                 yb += sp;
                 if (T.inner_row)
@@ -285,8 +280,6 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                                 g);
                 else if (Current_Code_Edition == 1)
                     F.Check_Box(40, yb, "Schraubenreihe am freien Zugrand", S.Black, &T.row_at_free_edge, g);
-                else
-                    T.row_at_free_edge = 0;
             }
             if (four && T.inner_row && T.row_next_to_stiffener) {
                 yb += sp;
@@ -298,13 +291,12 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         F.Radio(20, yb, "Tragfähigkeit des Stirnblechs - überstehender Teil"_cp, c.label, T_Stub_Extension, &T.location,
                 g);
         if (location == T_Stub_Extension) {
+            // The check boxes start below the note.
             Add_Part_Note(area, x + 20, yb + 12, "nur eine Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
-            yb += sp;
+            yb += Noted_Row_Pitch(sp, 1);
             if (!four) {
                 F.Check_Box(40, yb, "zusätzliche Steife im Stirnblechüberstand"_cp, S.Black, &T.extension_stiffener, g);
                 yb += sp;
-            } else {
-                T.extension_stiffener = 0;
             }
             F.Check_Box(40, yb, "Berechnung als L-Stummel (reduzierter T-Stummel)", c.label, &T.l_stub, g);
             yb += rp;
@@ -323,9 +315,10 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                 yb += sp;
                 F.Radio(210, yb, "äußere Schraubenreihe"_cp, c.label, 0, &T.inner_row, g);
             } else {
-                // The index stands in the label's blanks, right after its "l".
-                F.Check_Box(210, yb, "l     für: Schraubenreihe einzeln betrachtet"_cp, S.Black, &T.single_row, g);
-                Add_Part_Subscript(area, x + 210 + Get_Text_Width_In_Font("l", S.Font_Normal), yb, "eff", S.Black);
+                // Under the count's symbol, so that the label ends before the column divider and the box
+                // stands clear of the count's note; the index in the label's blanks, right after its "l".
+                F.Check_Box(190, yb, "l     für: Schraubenreihe einzeln betrachtet"_cp, S.Black, &T.single_row, g);
+                Add_Part_Subscript(area, x + 190 + Get_Text_Width_In_Font("l", S.Font_Normal), yb, "eff", S.Black);
             }
             yb += rp;
         }
@@ -346,7 +339,6 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         Add_Choice_List_to_View_Area(area, x + 178, yb, Four_Bolt_Method_Choices.data(), S.Font_Normal, 9,
                                      static_cast<int>(Four_Bolt_Method_Choices.size()), &T.four_bolt_method, g);
         yb += rp;
-        F.Copy_Plate_Lengths();
         F.Length_Row(yb, "Abstand", "w", "", 198, &T.w, "der äußeren von der inneren Schraube"_cp, g);
         yb += Noted_Row_Pitch(rp, 1);
     }
@@ -369,13 +361,9 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             if (k <= 1 && location == T_Stub_End_Plate) {
                 if (Current_Code_Edition == 1 && k == 1 && !T.inner_row && T.row_at_free_edge)
                     F.Distance_Row(yb, Distance::E1_Short, g);
-                else
-                    T.e_1 = 0.0;
-                T.m_1 = 0.0;
                 tail = four;
             } else {
                 F.Distance_Row(yb, Distance::E1, g);
-                T.m_1 = 0.0;
                 if (k > 1) F.Distance_Row(yb, Distance::P, g);
             }
         }
@@ -386,9 +374,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     }
     if (procedure) F.Procedure_Row(yb, g);
 
-    if (Current_Code_Edition == 1) {
-        T.one_bolt_in_extension = 0;
-    } else if (location == T_Stub_Extension && !four && verification) {
+    if (Current_Code_Edition != 1 && location == T_Stub_Extension && !four && verification) {
         F.Check_Box(20, yb, "Nachweis für nur eine Schraube im Überstand"_cp, c.label, &T.one_bolt_in_extension, g);
         yb += rp;
     }

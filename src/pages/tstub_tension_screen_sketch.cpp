@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "checks/tstub_tension.h"
+#include "common/cp437.h"
 #include "pages/connection_forms.h"
 #include "pages/screen_sketches.h"
 #include "platform/host/screen_surface.h"
@@ -16,7 +17,9 @@ void Draw_T_Stub_Tension_Sketch(int x1, int y1, int x2, int y2, void* data) {
     if (!data) return;
     T_Stub_Tension T = *static_cast<const T_Stub_Tension*>(data);
     Pack_T_Stub_Tension(&T);
-    if (Sketch_Input_Refused(Check_T_Stub_Tension_Input(&T, nullptr, 0, 0), x1, y1)) return;
+    if (Sketch_Input_Refused(x1, y1, x2, [&] { return Check_T_Stub_Tension_Input(&T, nullptr, 1, 0); },
+                             {"Äquivalenter T-Stummel - "_cp}))
+        return;
     const bool L = Is_L_Stub(T);
     const Fastener& f = T.fastener;
     const bool four = T.bolts_per_row == 4;

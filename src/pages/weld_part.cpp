@@ -147,7 +147,6 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
             *y += row_pitch;
         }
     }
-    if (w.type == Weld_Butt) w.full_length = 1;
 
     // Throat thickness, or the rule that fixes it for a full-penetration butt weld.
     int* throat_slot = Take_Part_Slot(editable);

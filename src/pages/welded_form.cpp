@@ -3,10 +3,12 @@
 #include "pages/connection_forms.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "checks/weld_input_check.h"
 #include "common/cp437.h"
+#include "common/text_width.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/form_rows.h"
@@ -101,6 +103,12 @@ struct Weld_Form {
         const Part_Colours c = Colours_Of_Group(slot);
         Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity), k.value, nullptr,
                       slot, c);
+        // A symbol open at its end ("F(σ") is closed after its index: "F(σ⊥)".
+        if (std::strchr(k.symbol, '(') && !std::strchr(k.symbol, ')')) {
+            const int end = std::max(subscript_x, 280 + Get_Text_Width_In_Font(k.symbol, S.Font_Normal)) +
+                            Get_Text_Width_In_Font(k.subscript, S.Font_Subscript);
+            Add_Part_Text(area, x + end, y, ")", c.label);
+        }
         Add_Part_Note(area, x + 20, y + 12, k.note, c.label);
     }
 
@@ -111,7 +119,6 @@ struct Weld_Form {
         y += 5;
         if (!Fillet_Or_Butt()) {
             Add_Part_Text(area, x, y, "Bemessungsschnittgrößen im Anschlussblech 1"_cp, c.label);
-            W.force_mode = Weld_Section_Forces;
         } else {
             Radio(20, y, "Bemessungsschnittgrößen im Anschlussblech 2"_cp, Weld_Section_Forces, &W.force_mode, g,
                   c.label);
@@ -185,9 +192,9 @@ struct Weld_Form {
             return;
         }
         const Noted_Row components[] = {
-            {"Kraft senkrecht zur Nahtachse", "F(σ )"_rf, "⊥"_rf, &W.F_sigma_perp, "senkrecht zur Nahtfläche"_cp},
-            {"Kraft senkrecht zur Nahtachse", "F(τ )"_rf, "⊥"_rf, &W.F_tau_perp, "in der Nahtfläche"_cp},
-            {"Kraft parallel zur Nahtachse", "F(τ )"_rf, "∥"_rf, &W.F_tau_par, "in der Nahtfläche"_cp},
+            {"Kraft senkrecht zur Nahtachse", "F(σ"_rf, "⊥"_rf, &W.F_sigma_perp, "senkrecht zur Nahtfläche"_cp},
+            {"Kraft senkrecht zur Nahtachse", "F(τ"_rf, "⊥"_rf, &W.F_tau_perp, "in der Nahtfläche"_cp},
+            {"Kraft parallel zur Nahtachse", "F(τ"_rf, "∥"_rf, &W.F_tau_par, "in der Nahtfläche"_cp},
         };
         y += rp;
         for (const Noted_Row& k : components) {
@@ -203,11 +210,8 @@ struct Weld_Form {
             y += rp;
             return;
         }
-        if (!Page_Edit_Flags.weld_directional_method) {
-            if (W.force_mode == Weld_Stresses) W.force_mode = Weld_Line_Forces;
-        } else {
+        if (Page_Edit_Flags.weld_directional_method)
             Radio(20, y, "Bemessungsspannungen in der wirks. Nahtebene", Weld_Stresses, &W.force_mode, g, S.Black);
-        }
         if (W.force_mode != Weld_Stresses) {
             y += rp;
             return;
@@ -216,7 +220,7 @@ struct Weld_Form {
         if (W.weld.l_w > Weld_Length_Min) {
             const int colour = *g ? S.Brown : S.Grey_130;
             Add_Formula(area, x + 20, y + 12, {"l", "w", " nicht relevant"}, S.Font_Subscript, colour);
-            below = Noted_Row_Pitch(rp, 1);
+            below = Noted_Row_Pitch(rp, 1) + 2;   // the note's index stands 2 px below its line
         }
         const int* rows = Take_Group_Slot(editable, true);
         const Noted_Row stresses[] = {

@@ -147,16 +147,19 @@ double Draw_Dimension_Core(double x1, double y1, double x2, double y2, double s,
     const double k = static_cast<double>(std::strlen(label));
     double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
     double px = G * nx, py = G * ny;
+    // A label pushed beyond an end keeps a gap of s from the extension line there, and room for a
+    // superscript, which may stand at the end that faces the line.
+    const double push = (k + 1) * s + (superscript[0] && superscript[0] != ' ' ? 1.2 * s : 0.0);
     if (p == -1) {
         cx = x1;
         cy = y1;
-        px -= k * s * dx;
-        py -= k * s * dy;
+        px -= push * dx;
+        py -= push * dy;
     } else if (p == 1) {
         cx = x2;
         cy = y2;
-        px += k * s * dx;
-        py += k * s * dy;
+        px += push * dx;
+        py += push * dy;
     }
     cx += Paper_X(px);
     cy += Paper_Y(py);

@@ -177,15 +177,15 @@ Window_Extent Turned_Window_Extent(double x1, double y1, double x2, double y2, d
             x[Find_Extreme_Index(4, x, 1)], y[Find_Extreme_Index(4, y, 1)]};
 }
 
-void Turn_Point(double& x, double& y) {
-    const double r = Graphic_State.rotation;
-    if (!Is_Turning(r)) return Turn_Point_Unturned(x, y);
-    Transform_Points(&x, &y, 1, 0, 0, r, 1);
-}
+void Turn_Point(double& x, double& y) { Transform_Points(&x, &y, 1, 0, 0, Graphic_State.rotation, 1); }
 
 void Widen_Extents(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
     Graphic_Block_State& g = Graphic_State;
-    Widen_Bounds(g.extent_min_x, g.extent_min_y, g.extent_max_x, g.extent_max_y, x, y);
+    g.extent_min_x = std::min(g.extent_min_x, x);
+    g.extent_min_y = std::min(g.extent_min_y, y);
+    g.extent_max_x = std::max(g.extent_max_x, x);
+    g.extent_max_y = std::max(g.extent_max_y, y);
 }
 
 double Reduce_Angle_Below_Two_Pi(double angle) {

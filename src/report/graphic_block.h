@@ -13,10 +13,7 @@
 // is not written at all: the report never carries "nan" or "inf".
 #pragma once
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -140,28 +137,8 @@ Window_Extent Turned_Window_Extent(double x1, double y1, double x2, double y2, d
 // Turns a model point by the block's rotation about (0, 0).
 void Turn_Point(double& x, double& y);
 
-// Whether a rotation turns the points at all: every rotation but +0.
-inline bool Is_Turning(double rotation) { return std::bit_cast<std::uint64_t>(rotation) != 0; }
-
-// A point of an unturned block (rotation +0, the usual case) turned as the general transform turns
-// it, by cos 0 = 1 and sin 0 = 0 in the same products, so that -0, infinities and NaN come out alike.
-inline void Turn_Point_Unturned(double& x, double& y) {
-    const double dx = x, dy = y;
-    x = dx * 1.0 + dy * 0.0;
-    y = dy * 1.0 - dx * 0.0;
-}
-
 // Widens the drawing extents with a model point; a point that is not finite is left out.
 void Widen_Extents(double x, double y);
-
-// The same on bounds of one's own (a writer that keeps the extents while it draws many points).
-inline void Widen_Bounds(double& min_x, double& min_y, double& max_x, double& max_y, double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
-    min_x = std::min(min_x, x);
-    min_y = std::min(min_y, y);
-    max_x = std::max(max_x, x);
-    max_y = std::max(max_y, y);
-}
 
 // Reduces an angle by whole turns until it is at most 2pi; zero and negative angles stay, and a
 // value that is not finite is returned as it is.

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <span>
+#include <vector>
 
 #include "common/stream_print.h"
 #include "material/index_sort.h"
@@ -34,12 +32,12 @@ bool Normalise_Arc_Angles(double& s, double& e) {
     return true;
 }
 
-// The cosine and sine of an angle of a circle's grid, taken once for all circles.
+// The cosine and sine of an angle of a circle's grid.
 struct Grid_Angle {
     double cos, sin;
 };
 
-// The corners of a filled circle: k * pi / 16.
+// The corners of a filled circle: k * pi / 16, taken once for all circles.
 const std::array<Grid_Angle, Circle_Points>& Circle_Grid() {
     static const auto grid = [] {
         std::array<Grid_Angle, Circle_Points> g{};
@@ -52,22 +50,12 @@ const std::array<Grid_Angle, Circle_Points>& Circle_Grid() {
     return grid;
 }
 
-// The chord ends of an arc lie on a grid from 0 in equal steps (fine up to a half turn, coarse
-// beyond), up to two turns; the angles are summed step by step (not k times the step), which
-// fixes where the chord ends fall. The cosines and sines of the coarse grid, which every full
-// circle runs through, are kept once taken, in a zero-initialised table that needs neither the
-// heap nor a destructor; those of the fine grid are taken where a chord ends.
-struct Coarse_Grid_Table {
-    int count;                // points with their cosine and sine taken
-    Grid_Angle points[66];    // two turns, one more for the summed rounding
-};
-Coarse_Grid_Table Coarse_Grid;
-
 // The chord ends of an arc (model points, not yet turned) in order, each handed to point; within
-// a plot group when a plot file is open.
+// a plot group when a plot file is open. The ends lie on a grid from 0 in equal steps (fine up to
+// a half turn, coarse beyond), up to two turns; the angles are summed step by step (not k times
+// the step), which fixes where the chord ends fall.
 template <class Point>
-[[gnu::always_inline]] inline void For_Arc_Points(double cx, double cy, double diameter, double start, double sweep,
-                                                  Point&& point) {
+void For_Arc_Points(double cx, double cy, double diameter, double start, double sweep, Point&& point) {
     const double r = diameter / 2;
     double s = start * Degree;
     double e = s + sweep * Degree;
@@ -76,21 +64,9 @@ template <class Point>
     if (plot) Plot_Open_Group();
     point(cx + r * std::cos(s), cy + r * std::sin(s));
     // Grid angles inside the arc become chord ends.
-    const bool fine = sweep <= 180;
-    const double step = fine ? Geometry_Pi / 32 : Geometry_Pi / 16;
-    double a = 0;
-    for (int k = 0; a < 2 * Geometry_Two_Pi; ++k, a += step) {
-        if (fine) {
-            if (s < a && a <= e) point(cx + r * std::cos(a), cy + r * std::sin(a));
-        } else {
-            Coarse_Grid_Table& t = Coarse_Grid;
-            if (k == static_cast<int>(std::size(t.points))) break;
-            if (k == t.count) {
-                t.points[k] = {std::cos(a), std::sin(a)};
-                t.count = k + 1;
-            }
-            if (s < a && a <= e) point(cx + r * t.points[k].cos, cy + r * t.points[k].sin);
-        }
+    const double step = sweep <= 180 ? Geometry_Pi / 32 : Geometry_Pi / 16;
+    for (double a = 0; a < 2 * Geometry_Two_Pi; a += step) {
+        if (s < a && a <= e) point(cx + r * std::cos(a), cy + r * std::sin(a));
         // The grid ends at the end angle up to 5 decimals; far before it the rounding is negative.
         if (a - e > -1e-4 && Round_To_Decimals(a - e, 5) >= 0) break;
     }
@@ -98,132 +74,47 @@ template <class Point>
     if (plot) Plot_Close_Group();
 }
 
-// One end of a line of command 1: the model point turned by the block's rotation; its point on
-// paper is formatted once for every line that ends there.
+// One end of a line of command 1: the model point turned by the block's rotation and its point on
+// paper.
 struct Line_End {
     double x = 0, y = 0;   // turned
+    double X = 0, Y = 0;   // on paper
     bool finite = false;   // both coordinates on paper finite: else no line ends here
-    Point_Text paper;
 };
 
-// Lines each from the end of the one before (the chords of an arc, a polyline), written in few
-// writes. The drawing extents are widened in the chain's copy and stored back when it ends, in the
-// same order as point by point; an unturned block turns without the call.
+// Lines each from the end of the one before (the chords of an arc, a polyline): each point widens
+// the extents and is turned once, and ends the line from the point before.
 struct Line_Chain {
-    Line_End ends[2];
-    unsigned count = 0;
-    bool turned = Is_Turning(Graphic_State.rotation);
-    bool plot = Plot_Is_Open();
-    double min_x = Graphic_State.extent_min_x, min_y = Graphic_State.extent_min_y;
-    double max_x = Graphic_State.extent_max_x, max_y = Graphic_State.extent_max_y;
-    // Points on paper formatted before (the corners of a filled circle under its outline): point
-    // k of the chain takes the text of known point k when it is the very same point.
-    const Point_Text* known = nullptr;
-    unsigned known_count = 0;
-    Stream_Batch batch;
-
-    Line_Chain() { batch.stream = Graphic_State.stream; }
+    Line_End last;
+    bool started = false;
 };
 
-// Command 1 from a to b into the batch, and the plot-file line.
-void Write_Line(Stream_Batch& batch, bool plot, const Line_End& a, const Line_End& b) {
-    if (!a.finite || !b.finite) return;
-    constexpr std::size_t Longest = 3 + 2 * sizeof a.paper.text + 1;
-    if (a.paper.size && b.paper.size && batch.size + Longest <= sizeof batch.text) {
-        char* out = batch.text + batch.size;
-        std::memcpy(out, " 1 ", 3);
-        std::memcpy(out + 3, a.paper.text, sizeof a.paper.text);
-        std::memcpy(out + 3 + a.paper.size, b.paper.text, sizeof b.paper.text);
-        out[3 + a.paper.size + b.paper.size] = '\n';
-        batch.size += 3 + a.paper.size + b.paper.size + 1;
-    } else {
-        Batch_Text(batch, " 1 ");
-        Batch_Point(batch, a.paper);
-        Batch_Point(batch, b.paper);
-        Batch_Text(batch, "\n");
-    }
-    if (plot) Plot_Write_Line(a.x, a.y, b.x, b.y);
-}
-
-[[gnu::always_inline]] inline void Chain_Line_To(Line_Chain& chain, double x, double y) {
+void Chain_Line_To(Line_Chain& chain, double x, double y) {
     const Graphic_Block_State& g = Graphic_State;
-    Widen_Bounds(chain.min_x, chain.min_y, chain.max_x, chain.max_y, x, y);
-    if (chain.turned)
-        Turn_Point(x, y);
-    else
-        Turn_Point_Unturned(x, y);
-    Line_End& e = chain.ends[chain.count % 2];
-    e.x = x;
-    e.y = y;
-    const double X = x * g.x_scale, Y = y * g.y_scale;
-    e.finite = std::isfinite(X) && std::isfinite(Y);
-    if (e.finite) {
-        const Point_Text* k = chain.count < chain.known_count ? &chain.known[chain.count] : nullptr;
-        if (k && std::bit_cast<std::uint64_t>(k->x) == std::bit_cast<std::uint64_t>(X) &&
-            std::bit_cast<std::uint64_t>(k->y) == std::bit_cast<std::uint64_t>(Y))
-            e.paper = *k;
-        else
-            Format_Point(e.paper, X, Y);
+    Widen_Extents(x, y);
+    Turn_Point(x, y);
+    Line_End e{x, y, x * g.x_scale, y * g.y_scale};
+    e.finite = std::isfinite(e.X) && std::isfinite(e.Y);
+    const Line_End& a = chain.last;
+    if (chain.started && a.finite && e.finite) {
+        Print_Coordinates(g.stream, " 1 ", {{a.X, a.Y, e.X, e.Y}}, "\n");
+        Plot_Write_Line(a.x, a.y, e.x, e.y);
     }
-    if (chain.count > 0) Write_Line(chain.batch, chain.plot, chain.ends[(chain.count - 1) % 2], e);
-    ++chain.count;
-}
-
-void End_Chain(Line_Chain& chain) {
-    Graphic_Block_State& g = Graphic_State;
-    g.extent_min_x = chain.min_x;
-    g.extent_min_y = chain.min_y;
-    g.extent_max_x = chain.max_x;
-    g.extent_max_y = chain.max_y;
-    Flush_Batch(chain.batch);
+    chain.last = e;
+    chain.started = true;
 }
 
 // Command 18 followed by the plot area: the arrays hold turned model points.
 void Write_Polygon(int n, const double* x, const double* y) {
     const Graphic_Block_State& g = Graphic_State;
-    for (int i = 0; i < n; ++i)
-        if (!All_Finite({x[i] * g.x_scale, y[i] * g.y_scale})) return;
-    Stream_Batch batch;
-    batch.stream = g.stream;
-    char head[16];   // " 18 " and an int
-    Batch_Text(batch, {head, static_cast<std::size_t>(Format_Into(head, sizeof head, " 18 %d", n))});
+    std::vector<double> points(2 * static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        Batch_Coordinate(batch, x[i] * g.x_scale);
-        Batch_Coordinate(batch, y[i] * g.y_scale);
+        points[2 * i] = x[i] * g.x_scale;
+        points[2 * i + 1] = y[i] * g.y_scale;
+        if (!All_Finite({points[2 * i], points[2 * i + 1]})) return;
     }
-    Batch_Text(batch, " \n");
-    Flush_Batch(batch);
+    Print_Coordinates(g.stream, Format_Text(" 18 %d", n), points, " \n");
     Plot_Write_Polygon_Area(n, x, y);
-}
-
-// Command 18 of a filled circle and its plot area; the corners on paper with their texts are kept
-// in corners. False (nothing written) when a corner is not finite.
-bool Fill_Circle(double cx, double cy, double diameter, std::span<Point_Text, Circle_Points> corners) {
-    const Graphic_Block_State& g = Graphic_State;
-    const double r = diameter / 2;
-    Widen_Extents(cx - diameter, cy - diameter);
-    Widen_Extents(cx + diameter, cy + diameter);
-    Turn_Point(cx, cy);
-    const std::array<Grid_Angle, Circle_Points>& grid = Circle_Grid();
-    for (int k = 0; k < Circle_Points; ++k) {
-        const Grid_Angle& corner = grid[k];
-        const double X = (cx + r * corner.cos) * g.x_scale, Y = (cy + r * corner.sin) * g.y_scale;
-        if (!All_Finite({X, Y})) return false;
-        corners[k].x = X;
-        corners[k].y = Y;
-    }
-    Stream_Batch batch;
-    batch.stream = g.stream;
-    static_assert(Circle_Points == 32);
-    Batch_Text(batch, " 18 32");
-    for (Point_Text& corner : corners) {
-        Format_Point(corner, corner.x, corner.y);
-        Batch_Point(batch, corner);
-    }
-    Batch_Text(batch, "\n");
-    Flush_Batch(batch);
-    Plot_Write_Circle_Area(cx, cy, r);
-    return true;
 }
 
 }  // namespace
@@ -242,7 +133,6 @@ void OLI_Draw_Line(double x1, double y1, double x2, double y2) {
     Line_Chain chain;
     Chain_Line_To(chain, x1, y1);
     Chain_Line_To(chain, x2, y2);
-    End_Chain(chain);
 }
 
 void OLI_Draw_Rectangle(double x1, double y1, double x2, double y2) {
@@ -297,14 +187,12 @@ void OLI_Draw_Polyline(int n, const double* x, const double* y) {
     if (count < 2 || !x || !y) return;
     Line_Chain chain;
     for (int i = 0; i < count; ++i) Chain_Line_To(chain, x[i], y[i]);
-    End_Chain(chain);
     if (closed) OLI_Draw_Line(x[0], y[0], x[count - 1], y[count - 1]);
 }
 
 void OLI_Draw_Arc(double cx, double cy, double diameter, double start, double sweep) {
     Line_Chain chain;
     For_Arc_Points(cx, cy, diameter, start, sweep, [&chain](double x, double y) { Chain_Line_To(chain, x, y); });
-    End_Chain(chain);
 }
 
 void Draw_Arc_Points(double cx, double cy, double diameter, double start, double sweep,
@@ -349,20 +237,26 @@ void OLI_Fill_Sector(double cx, double cy, double diameter, double start, double
 }
 
 void OLI_Fill_Circle(double cx, double cy, double diameter) {
-    std::array<Point_Text, Circle_Points> corners;
-    Fill_Circle(cx, cy, diameter, corners);
+    const Graphic_Block_State& g = Graphic_State;
+    const double r = diameter / 2;
+    Widen_Extents(cx - diameter, cy - diameter);
+    Widen_Extents(cx + diameter, cy + diameter);
+    Turn_Point(cx, cy);
+    const std::array<Grid_Angle, Circle_Points>& grid = Circle_Grid();
+    std::array<double, 2 * Circle_Points> corners;
+    for (int k = 0; k < Circle_Points; ++k) {
+        corners[2 * k] = (cx + r * grid[k].cos) * g.x_scale;
+        corners[2 * k + 1] = (cy + r * grid[k].sin) * g.y_scale;
+        if (!All_Finite({corners[2 * k], corners[2 * k + 1]})) return;
+    }
+    static_assert(Circle_Points == 32);
+    Print_Coordinates(g.stream, " 18 32", corners, "\n");
+    Plot_Write_Circle_Area(cx, cy, r);
 }
 
 void OLI_Draw_Dot(double cx, double cy, double diameter) {
-    std::array<Point_Text, Circle_Points> corners;
-    const bool filled = Fill_Circle(cx, cy, diameter, corners);
-    Line_Chain chain;
-    if (filled) {
-        chain.known = corners.data();
-        chain.known_count = Circle_Points;
-    }
-    For_Arc_Points(cx, cy, diameter, 0, 360, [&chain](double x, double y) { Chain_Line_To(chain, x, y); });
-    End_Chain(chain);
+    OLI_Fill_Circle(cx, cy, diameter);
+    OLI_Draw_Arc(cx, cy, diameter, 0, 360);
 }
 
 void OLI_Set_Dimension_Flags(int flags) { Graphic_State.Dimension_Flags = flags; }

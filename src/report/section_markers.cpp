@@ -150,9 +150,11 @@ void OLI_Draw_Section_Marker(double x1, double y1, double x2, double y2, double 
 
     Write_Graphic_Length(13, 0.25);
     Write_Graphic_Int(8, 6);
+    // The letter stands beyond the arrowhead (its height 0.26·√3/2 cm), clear of it.
+    constexpr double Arrow_Height = 0.26 * 0.8660254037844386;
     auto letter = [&](const char* text, Point stub) {
         if (!text || !text[0]) return;
-        double D = (static_cast<double>(std::strlen(text)) + 0.5) * Letter_Step;
+        double D = Arrow_Height + (static_cast<double>(std::strlen(text)) + 0.5) * Letter_Step;
         if (s < 0) D = -D;
         const Point at = Offset(stub.x, stub.y, D * nx, D * ny);
         OLI_Draw_Text_Rotated(at.x, at.y, text);

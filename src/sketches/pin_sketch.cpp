@@ -42,7 +42,11 @@ void Pin_Plan_View(const Bolt_Connection& c, const Pin_Sketch_Geometry& g, doubl
     const double Y0 = g.H + 1.2 * u, e2 = c.e_21, x_s = g.x_p - g.e + e2;
     const double y_c = dt + 0.65 * dp + t2 + 0.7 * t1;
 
-    OLI_Draw_Section_Marker(2.5 * dt + t1 + g.e / 2, y_c, g.ext_x + 0.5 * dt, y_c, 0.2, "A", "A");
+    // The cut line's ends where their stubs, arrows and letters meet no edge: in the solid root of
+    // the fork between its taper and the slot, and a millimetre on paper beyond the end of eye bar 1,
+    // short of the labels of the gaps; stubs of 0.6 cm lift arrows and letters above eye bar 1.
+    const double x_a = 1.5 * dt + 0.75 * t1 + g.e / 2;
+    OLI_Draw_Section_Marker(x_a, y_c, g.ext_x + 0.1 * u, y_c, 0.3, "A", "A");
     Sketch_Font(4);
     OLI_Printf_Text(0, Y0, 0, 3, "Schnitt A-A");
 

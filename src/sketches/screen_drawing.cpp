@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 
@@ -172,7 +173,8 @@ void Draw_Measure_Line(int x1, int y1, int x2, int y2, const char* text, int mod
     if (n == 0) return;
     const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     switch (mode) {
-    case 0: pxText(mx - 3 * n, y1 - 2, text, n); break;
+    // A label wider than the room between the end dots stands above the dots.
+    case 0: pxText(mx - 3 * n, 6 * n > std::abs(x2 - x1) - 4 ? y1 - 5 : y1 - 2, text, n); break;
     case 1: pxText(x1 + 4, my + 3, text, n); break;
     case 2: pxText(mx - 3 * n, my + 10, text, n); break;
     default: break;

@@ -29,9 +29,10 @@ void Draw_Arc_Segment(int cx, int cy, int r, double start, double sweep, int fil
                       int line_width);
 
 // A dimension line from (x1, y1) to (x2, y2) with white dots ringed in black at its ends and an
-// optional label (null for none): mode 0 centred above the first end (horizontal dimensions), 1 right
-// of the line at mid-height (vertical dimensions), 2 centred 10 px below the middle; other modes
-// write no label. Labels are centred at 6 px per character.
+// optional label (null for none): mode 0 centred above the first end (horizontal dimensions; a label
+// wider than the room between the dots 3 px higher, clear of them), 1 right of the line at
+// mid-height (vertical dimensions), 2 centred 10 px below the middle; other modes write no label.
+// Labels are centred at 6 px per character.
 void Draw_Measure_Line(int x1, int y1, int x2, int y2, const char* text, int mode);
 
 // x itself, or 0, 1 or -1 when x lies within 0.001 of that value: keeps the sines and cosines of the

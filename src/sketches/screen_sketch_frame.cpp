@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/host/screen_fonts.h"
 #include "platform/host/screen_surface.h"
@@ -12,6 +14,8 @@ int Sketch_Height = 0;
 namespace {
 
 constexpr int Error_Font = 4097;
+constexpr int Error_Font_Width = 8;   // px a character of the error font
+constexpr int Error_Margin = 30;      // px from the box's left edge, and kept free at its right
 constexpr int Sheet_Background_Code = -21;
 
 bool measuring = false;   // a painter runs as a measurement: nothing is drawn
@@ -30,20 +34,51 @@ int Measure_Sketch_Height(void (*painter)(int x1, int y1, int x2, int y2, void* 
     return Sketch_Height;
 }
 
-void Show_Sketch_Input_Error(int x1, int y1) {
-    Sketch_Height = 60;
+std::vector<std::string> Reason_Lines(const std::string& reason, int width) {
+    std::string text = reason;
+    // The display says that it is an error; the message's own marks are left out.
+    while (!text.empty() && (text.back() == '!' || text.back() == ' ' || text.back() == '\n')) text.pop_back();
+    if (text.empty()) return {"siehe Druckliste"};
+    const std::size_t columns = static_cast<std::size_t>(std::max(10, width / Error_Font_Width));
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        // Lines wider than the box break at their last blank that fits.
+        while (line.size() > columns) {
+            std::size_t cut = line.rfind(' ', columns);
+            if (cut == std::string::npos || cut == 0) cut = columns;
+            lines.push_back(line.substr(0, cut));
+            const std::size_t next = line.find_first_not_of(' ', cut);
+            line.erase(0, next == std::string::npos ? line.size() : next);
+        }
+        if (!line.empty()) lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+void Show_Sketch_Input_Error(int x1, int y1, int x2, const std::string& reason) {
+    const std::vector<std::string> lines = Reason_Lines(reason, x2 - x1 - 2 * Error_Margin);
+    Sketch_Height = 40 + 20 * static_cast<int>(lines.size());
     if (measuring) return;
     pxFgc(Screen_Palette.Red);
     pxSFnt(Error_Font);
-    pxText(x1 + 30, y1 + 30, "Fehler in den Eingabedaten", 26);
-    pxText(x1 + 30, y1 + 50, "siehe Druckliste", 16);
+    pxText(x1 + Error_Margin, y1 + 30, "Fehler in den Eingabedaten", 26);
+    int y = y1 + 50;
+    for (const std::string& line : lines) {
+        pxText(x1 + Error_Margin, y, line.c_str(), static_cast<int>(line.size()));
+        y += 20;
+    }
     pxFgc(Screen_Palette.Black);
 }
 
-bool Sketch_Input_Refused(int check_result, int x1, int y1) {
+bool Sketch_Input_Refused(int check_result, int x1, int y1, int x2, const std::string& reason) {
     Sketch_Height = 0;
     if (check_result == 0) return false;
-    Show_Sketch_Input_Error(x1, y1);
+    Show_Sketch_Input_Error(x1, y1, x2, reason);
     return true;
 }
 

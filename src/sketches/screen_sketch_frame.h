@@ -8,6 +8,12 @@
 // Round_To_Pixel before it is used.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/input_messages.h"
+
 // The height in pixels of the screen sketch painted (or measured) last: 0 when nothing was drawn, 60
 // after the input-error display, otherwise the height of the fitted frame.
 extern int Sketch_Height;
@@ -20,14 +26,29 @@ int Measure_Sketch_Height(void (*painter)(int x1, int y1, int x2, int y2, void* 
                           void* data);
 
 // The input-error display of a sketch whose record fails its input check: "Fehler in den
-// Eingabedaten" at (x1 + 30, y1 + 30) and "siehe Druckliste" 20 px lower, red, in font 4097 (which
-// stays current), then black; no background. Sketch_Height becomes 60; a measurement draws nothing.
-void Show_Sketch_Input_Error(int x1, int y1);
+// Eingabedaten" at (x1 + 30, y1 + 30) and, 20 px a line below it, the reason: the lines of the check's
+// first message (without its closing "!!", broken at blanks to the box's width less 30 px each side),
+// or "siehe Druckliste" when the check said none. Red, in font 4097 (which stays current), then
+// black; no background. Sketch_Height becomes 40 + 20 a reason line (60 for one); a measurement
+// draws nothing.
+void Show_Sketch_Input_Error(int x1, int y1, int x2, const std::string& reason = {});
 
 // The course of every sketch after its silent input check: Sketch_Height becomes 0 and, when the
-// check reported an error (nonzero), the input-error display is shown. True when the sketch must
-// stop there.
-bool Sketch_Input_Refused(int check_result, int x1, int y1);
+// check reported an error (nonzero), the input-error display is shown with the reason. True when the
+// sketch must stop there.
+bool Sketch_Input_Refused(int check_result, int x1, int y1, int x2, const std::string& reason);
+
+// A sketch's silent input check with its messages gathered (common/input_messages.h): `check` runs
+// the check with messages on; the messages' own names for the connection are taken off. The first
+// message is the reason the display names.
+template <class Check>
+bool Sketch_Input_Refused(int x1, int y1, int x2, Check check, std::initializer_list<const char*> own_names = {}) {
+    Begin_Input_Messages();
+    Set_Input_Message_Place(nullptr, own_names);
+    const int result = check();
+    const std::vector<std::string> messages = End_Input_Messages();
+    return Sketch_Input_Refused(result, x1, y1, x2, messages.empty() ? std::string() : messages.front());
+}
 
 // A drawing of W by H mm fitted into the box x1, y1, x2, y2 with the margins in pixels:
 // s = min(width ratio, height ratio) pixels per mm. The box shrinks to the drawing on the side with

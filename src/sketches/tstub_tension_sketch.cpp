@@ -199,7 +199,8 @@ void Print_T_Stub_Section_View(const T_Stub_Tension& T, const T_Stub_Sketch_Geom
     Sketch_Dimension(ax_lo, y_d, x_L, y_d, 2);
     if (inner) Sketch_Dimension(ax_li, y_d, ax_lo, y_d, 2);
     Sketch_Dimension(ml, y_d, ax_li, y_d, 2);
-    if (g.n_b == 4) Sketch_Dimension(wr, y_d, wl, y_d, -2);
+    // A web drawn in its default width stands for a thickness that is not entered: no dimension.
+    if (g.n_b == 4 && g.web_given) Sketch_Dimension(wr, y_d, wl, y_d, -2);
 
     // Bolts and backing plates: left outer, right outer, left inner, right inner.
     struct Bolt { double x, a_left, a_right; };

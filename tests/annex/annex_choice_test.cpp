@@ -56,6 +56,11 @@ TEST_F(AnnexChoice, UnknownNameFallsBackToGermanyWithALineOnTheBatchRoad) {
     EXPECT_EQ(NAD_Get_EC3()->variant, 1);
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.1);
     EXPECT_TRUE(Host_Message_History().empty());
+    // A name read across a line break (an old annex file whose » is missing) keeps the line whole.
+    testing::internal::CaptureStderr();
+    NAD_Set_Annex_By_Name("Atlantis\n\nLastfaktoren 0");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "nationaler Anhang \"Atlantis\" nicht gefunden, \"Deutschland\" verwendet\n");
     Refresh_Mode = 0;
 }
 
@@ -94,11 +99,23 @@ TEST_F(AnnexChoice, InputFileNamesTheAnnex) {
         EXPECT_EQ(NAD_Read_Input_Name(s), 0);
         EXPECT_EQ(std::string(NAD_Get_Active_Name()), To_Cp437("Büro Nord"));
     }
-    for (const char* text : {"1\nBLOCK\n", "ACTIV_NADNAME\n", "ACTIV_NADNAME\n«»\n"}) {
+    // Without the section silently, with a damaged one told on the batch road.
+    struct Case {
+        const char* text;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"1\nBLOCK\n", ""},
+        {"ACTIV_NADNAME\n", "nationaler Anhang unlesbar (kein Name nach ACTIV_NADNAME), \"Deutschland\" verwendet\n"},
+        {"ACTIV_NADNAME\n«»\n", "nationaler Anhang unlesbar (leerer Name «»), \"Deutschland\" verwendet\n"},
+    };
+    for (const Case& c : cases) {
         NAD_Set_Annex_By_Name(To_Cp437("Büro Nord").c_str());
-        Text_Source s(To_Cp437(text));
-        EXPECT_EQ(NAD_Read_Input_Name(s), 1) << text;  // "Deutschland", read from its file
-        EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland") << text;
+        Text_Source s(To_Cp437(c.text));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(NAD_Read_Input_Name(s), 1) << c.text;  // "Deutschland", read from its file
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err);
+        EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland") << c.text;
     }
     EXPECT_TRUE(Host_Message_History().empty());
 }

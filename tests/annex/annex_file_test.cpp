@@ -221,18 +221,47 @@ TEST(AnnexFile, LoaderRefusesAFileWithAValueThatIsNotWhollyANumber) {
     EXPECT_EQ(NAD_Last_Refusal().reason, "");
 }
 
+TEST(AnnexFile, BuiltInFileWithoutABlockIsRefused) {
+    // The built-in annexes are shipped with all six blocks: a file that lacks one was cut short, and the
+    // record keeps what it held.
+    Annex_Folders f;
+    const std::string text = Annex_Text(*Changed_Record());
+    for (const char* key : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
+        SCOPED_TRACE(key);
+        const std::size_t block = text.find(std::string("\n\n") + key + "\n");
+        ASSERT_NE(block, std::string::npos);
+        const std::size_t next = text.find("\n\n#", block + 2);
+        std::string cut = text;
+        cut.erase(block, next == std::string::npos ? std::string::npos : next - block);
+        Write_File(f.data_file("Standard.NAD"), cut);
+        auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+        EXPECT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 0);
+        EXPECT_EQ(NAD_Last_Refusal().path, f.data_file("Standard.NAD"));
+        EXPECT_EQ(NAD_Last_Refusal().reason, std::string("unvollständig, ") + key + " fehlt");
+        EXPECT_EQ(Annex_Text(*r), Annex_Text(*Default_Record(NAD_Country_Standard, "EC-Standard", 0)));
+    }
+}
+
 TEST(AnnexFile, LoaderWithoutFileOrFolderLeavesTheRecord) {
     Annex_Folders f;
     auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
     EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 0);
+    EXPECT_EQ(NAD_Last_Refusal().path, f.data_file("Deutschland.NAD"));   // no file: missing, not refused
+    EXPECT_EQ(NAD_Last_Refusal().reason, "Datei fehlt");
+    EXPECT_TRUE(NAD_Last_Refusal().missing);
     EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
-    EXPECT_EQ(NAD_Last_Refusal().path, "");   // no file, nothing refused
+    EXPECT_EQ(NAD_Last_Refusal().path, f.dram + "/NADS/1.NAD");
+    EXPECT_TRUE(NAD_Last_Refusal().missing);
     Write_File(f.data_file("Deutschland.NAD"), "kein Anhang\n");
     EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 0);
     EXPECT_EQ(NAD_Last_Refusal().reason, "keine Datei eines nationalen Anhangs");
+    EXPECT_FALSE(NAD_Last_Refusal().missing);
     unsetenv("DATA");
     Write_Annex_File(f.data_file("Deutschland.NAD"), *Changed_Record());
     EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 0);
+    EXPECT_EQ(NAD_Last_Refusal().path, "");
+    EXPECT_EQ(NAD_Last_Refusal().reason, "DATA nicht gesetzt");
+    EXPECT_TRUE(NAD_Last_Refusal().missing);
     EXPECT_STREQ(r->name, "EC-Standard");
     EXPECT_EQ(r->user_flag, 0);
 }

@@ -84,20 +84,27 @@ TEST(AnnexList, KeptWhileOneInputFileIsRead) {
 }
 
 TEST(AnnexList, WithoutTheFolderEveryListingTriesAgainWhileKept) {
+    // The error stands once on standard error, however often the listing tries; a later listing finds
+    // the folder that has come meanwhile.
     Annex_Folders f(true, false, true);
     NAD_Keep_Annex_List(true);
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(NAD_List_Annexes(), nullptr);
     EXPECT_EQ(NAD_List_Annexes(), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Safeguard_Proper_Version: ERROR 1\nSafeguard_Proper_Version: ERROR 1\n");
+    std::filesystem::create_directories(f.dram);
+    setenv("DRAM", f.dram.c_str(), 1);
+    EXPECT_NE(NAD_List_Annexes(), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Safeguard_Proper_Version: ERROR 1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(std::filesystem::is_directory(f.dram + "/NADS"));
 }
 
 TEST(AnnexList, WithoutDramOnlyTheBuiltInAnnexes) {
     Annex_Folders f(true, false, true);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(NAD_List_Annexes(), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Safeguard_Proper_Version: ERROR 1\n");
     EXPECT_EQ(NAD_Get_List_Count(), 2);
     EXPECT_EQ(NAD_Current_Active_Name(), nullptr);
 }
@@ -175,8 +182,9 @@ TEST(AnnexList, MigrationReportsAFolderItCannotCreate) {
     Annex_Folders f;
     Write_File(f.dram + "/NADS", "");  // a file stands where the folder belongs
     Write_File(f.dram_file("NADs-EC2.DEF"), Old_Section_Text(Old_Section{}));
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     NAD_List_Annexes();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
+    NAD_List_Annexes();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Safeguard_Proper_Version: ERROR 2\n");
     EXPECT_EQ(NAD_Get_List_Count(), 2);
 }

@@ -89,14 +89,14 @@ TEST(AnnexRecord, WithoutTheGermanFileTheDefaultsStay) {
 
 TEST(AnnexRecord, WithoutAnyHostFolderTheDefaultsStay) {
     Annex_Folders f(false, false, false);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M2, 1.25);
     EXPECT_DOUBLE_EQ(NAD_Get_EC2()->alpha_cc, 1.0);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
     EXPECT_EQ(NAD_Set_Annex_By_Name("Deutschland"), 0);
     EXPECT_EQ(NAD_Active_Record()->country_type, NAD_Country_Standard);
-    // The migration cannot find the user folder and says so on standard output.
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Safeguard_Proper_Version: ERROR 1\n"), std::string::npos);
+    // The migration cannot find the user folder and says so on standard error.
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Safeguard_Proper_Version: ERROR 1\n"), std::string::npos);
 }
 
 TEST(AnnexRecord, ReportNameMarksUserAnnexes) {
@@ -203,9 +203,12 @@ TEST(AnnexRecord, RefusedBuiltInAnnexGivesWayToTheBuiltInValues) {
     Refresh_Mode = 1;
     testing::internal::CaptureStderr();
     EXPECT_EQ(NAD_Set_Annex_By_Name("Deutschland"), 0);
+    // "EC-Standardparameter" has no file here: its line follows.
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "nationaler Anhang \"Deutschland\" nicht verwendet (" + f.data_file("Deutschland.NAD") +
-                  ": EN 1993 γM2 = 0), \"EC-Standardparameter\" verwendet\n");
+                  ": EN 1993 γM2 = 0), \"EC-Standardparameter\" verwendet\n"
+                  "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + f.data_file("Standard.NAD") +
+                  ": Datei fehlt), die eingebauten Werte verwendet\n");
     Refresh_Mode = 0;
     EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
     EXPECT_EQ(NAD_Get_Variant(), 0);
@@ -269,7 +272,7 @@ TEST(AnnexRecord, WhileReuseIsOnTheAnnexIsReadOnceAndAfterwardsAnew) {
     Add_User_Annex(f, 1, *r);
     NAD_Set_Annex_By_Name("Eigen");
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M0, 1.03);
-    // A refused file is never kept: each preparation reads it and tells why it is refused.
+    // A refused file is never kept: each preparation reads it, and why it is refused is told once.
     r->ec3.ec3_1.gamma_M2 = 0;
     Add_User_Annex(f, 1, *r);
     NAD_Reuse_Read_Annex(true);
@@ -281,6 +284,11 @@ TEST(AnnexRecord, WhileReuseIsOnTheAnnexIsReadOnceAndAfterwardsAnew) {
     Refresh_Mode = 0;
     const std::string line =
         "nationaler Anhang \"Eigen\" nicht verwendet (" + f.dram + "/NADS/1.NAD: EN 1993 γM2 = 0), \"Deutschland\" verwendet\n";
-    EXPECT_EQ(told, line + line);
+    EXPECT_EQ(told, line);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+    r->ec3.ec3_1.gamma_M2 = 1.25;
+    Add_User_Annex(f, 1, *r);
+    NAD_Set_Annex_By_Name("Eigen");
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Eigen");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M0, 1.03);
 }

@@ -76,7 +76,7 @@ const std::string German_Rows = EC2_Rows(
     " 3.1.6(1)P    α╬\\cc╬r = 0.85                    Abminderungsbeiwert für die Betondruckfestigkeit\n"
     " 3.1.6(2)P    α╬\\ct╬r = 1.00                    Abminderungsbeiwert für die Betonzugfestigkeit\n"
     " 6.2.2(1)     C╬\\Rd,c╬r =  0.15 / γ╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n"
-    "              ν╬\\min╬r = 0.0000/γ╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n"
+    "              ν╬\\min╬r s. NA-DE                 \n"
     "              k╬\\1╬r = 0.12                     \n"
     " 6.2.2(6)     ν╬\\V╬r = 0.750(1 - f╬\\ck╬r/250)       Festigkeitsabminderungsbeiwert für Querkraft\n"
     " 6.2.3(2)     min cot θ = 0.58              untere Grenze der Druckstrebenneigung\n"
@@ -259,7 +259,7 @@ const std::string German_All_Building_Rows = EC2_Rows(
     " 5.8.6(3)     γ╬\\cE╬r = 1.50                    Teilsicherheitsbeiwert für den E-Modul beim Nachweis\n"
     "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n"
     " 6.2.2(1)     C╬\\Rd,c╬r =  0.15 / γ╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n"
-    "              ν╬\\min╬r = 0.0000/γ╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n"
+    "              ν╬\\min╬r s. NA-DE                 \n"
     "              k╬\\1╬r = 0.12                     \n"
     " 6.2.2(6)     ν╬\\V╬r = 0.750(1 - f╬\\ck╬r/250)       Festigkeitsabminderungsbeiwert für Querkraft\n"
     " 6.3.2(4)     ν╬\\T╬r = 0.750(1 - f╬\\ck╬r/250)       Festigkeitsabminderungsbeiwert für Torsion\n"
@@ -300,7 +300,7 @@ const std::string German_All_Building_Rows = EC2_Rows(
     " 11.3.5(1)    α╬\\lcc╬r = 0.75                   Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit\n"
     " 11.3.5(2)    α╬\\lct╬r = 1.00                   Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit\n"
     " 11.6.1(1)    C╬\\lRd,c╬r = 0.15 / γ╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n"
-    "              ν╬\\l,min╬r = 0.0000 k╬/3/2╬r f╬\\lck╬r╬/1/2╬r               \n"
+    "              ν╬\\l,min╬r s. NA-DE                              \n"
     "              k╬\\l1╬r = 0.12                                 \n"
     " 11.6.1(2)    ν╬\\l╬r = 0.750 η╬\\1╬r (1 - f╬\\lck╬r/250)  Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft\n"
     "              ν╬\\l╬r = 0.750 η╬\\1╬r (1 - f╬\\lck╬r/250)  Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion\n"
@@ -392,6 +392,23 @@ TEST_F(EC2Report, FormCodeOneShowsTheValueEvenForTheGermanRules) {
     ASSERT_NE(k_p, std::string::npos);
     EXPECT_EQ(text.find("s. NA-DE"), text.rfind("s. NA-DE"));
     EXPECT_GT(text.find("s. NA-DE"), k_p);
+}
+
+// A minimum shear strength given by a formula with the coefficient 0 follows a rule of the annex's
+// own (the German annex's, which depends on the effective depth): the row refers to the annex,
+// "s. NA-DE" under its rules and "s. NA" otherwise, instead of a formula with the factor 0.
+TEST_F(EC2Report, ZeroCoefficientOfTheMinimumShearStrengthRefersToTheAnnex) {
+    Describe_Nothing();
+    NAD_Set_Annex_By_Name(Standard);
+    NAD_EC2_Block* b = NAD_Get_EC2();
+    ASSERT_EQ(b->variant, 0);
+    b->v_min = 0.0;
+    b->v_l_min = 0.0;
+    const std::string text = Written(NAD_Write_EC2_Report);
+    EXPECT_NE(text.find(EC2_Rows("              ν╬\\min╬r s. NA                    \n"_rf)), std::string::npos) << text;
+    EXPECT_NE(text.find(EC2_Rows("              ν╬\\l,min╬r s. NA                                 \n"_rf)), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("0.0000"), std::string::npos);
 }
 
 TEST_F(EC2Report, ColumnLowerBoundShownAboveOneTenThousandth) {

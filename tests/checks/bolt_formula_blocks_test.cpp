@@ -24,7 +24,8 @@
 // Injection bolt M20 10.9, shank: F_v,Rd = 0.6·1000·314.16/1.25 = 150796 N; bearing as the bolt.
 // Anchor M20 5.6 with anchor plate (d_h 60, t_h 15, ℓ_e 150) through 20 mm S235 into C25/30,
 //   e_1 = e_2 = 50, p_1 = p_2 = 150: V⁰_Rk,s = 0.6·244.8·500 = 73440 N, γ_Ms = 500/300 = 1.667,
-//   V_Rd,s = 44064 N. N_Rk,s = 0.9·500·244.8 = 110160 N, N_Rd,s = 66096 N; A_h = π/4·(60² - 20²)
+//   V_Rd,s = 44064 N. N_Rk,s = 244.8·500 = 122400 N, in tension γ_Ms = 1.2·500/300 = 2.0,
+//   N_Rd,s = 61200 N; A_h = π/4·(60² - 20²)
 //   = 2513.27 mm², N_Rk,p = 7.5·2513.27·25 = 471239 N, N_Rd,p = 314159 N. Edition 0: α_d,a = 50/66
 //   = 0.758, k = 2.5, F_b,Rd = 2.5·0.758·360·20·20/1.25 = 218182 N; edition 1: α_b = 50/22 = 2.273,
 //   F_b,Rd = 261818 N, N_u,Rd = 2·39·20·360/1.25 = 449280 N.
@@ -86,7 +87,11 @@ const std::string Bolt_Shear =
 const std::string Bolt_Tension =
     " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 141.00 kN,"
     "  k╬\\2╬r = 0.90,  f╬\\ub╬r = 800.0 N/mm²\n"_rf;
+// The bearing formula names k_1 of EN 1993-1-8 Table 3.4 (edition 0), the material factor k_m of
+// the revised rules (edition 1).
 const std::string Bearing_Line_Edition_0 =
+    " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
+const std::string Bearing_Line_Edition_1 =
     " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
 const std::string Normal_k_m = " normale Schraube k╬\\m╬r = 1.0\n"_cp;
 const std::string Edge_Bolt = " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = "_rf;
@@ -94,16 +99,16 @@ const std::string Bolt_Bearing_2010 =
     " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.66  (innen liegende Schraube)\n"
     " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.61  (am Rand liegende Schraube)\n"_rf;
 const std::string Bolt_k_2010 =
-    " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.12  (innen liegende Schraube)\n"
-    " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 2.12"
+    " quer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.12  (innen liegende Schraube)\n"
+    " quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 2.12"
     "  (am Rand liegende Schraube)\n"
-    "   ⇒  k╬\\m╬r = 2.12  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf +
+    "   ⇒  k╬\\1╬r = 2.12  (der kleinste Wert von  k╬\\1,i╬r, k╬\\1,a╬r  oder  2.5)\n"_rf +
     Bearing_Line_Edition_0 + "73.94 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp;
 const std::string Bolt_Bearing_2025_Head =
     " innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.23\n"
     " am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.82\n"_rf;
 const std::string Bolt_Bearing_2025_Tail =
-    Normal_k_m + Bearing_Line_Edition_0 + "104.73 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp + Edge_Bolt +
+    Normal_k_m + Bearing_Line_Edition_1 + "104.73 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp + Edge_Bolt +
     "109.44 kN > F╬\\b,Rd╬r  "_cp + Note_Ok_Mark + "\n";
 
 const std::string Rivet_Shear =
@@ -127,15 +132,14 @@ const std::string Anchor_Shear =
     " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 44.06 kN,  "_rf +
     Gamma_Ms_Text + " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 44.06 kN\n"_cp;
 const std::string Anchor_Tension =
-    " Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = 0.9╬/.╬rf╬\\uk╬r╬/.╬rA╬\\s╬r = 110.16 kN,  f╬\\uk╬r = 500.0 N/mm²,"
+    " Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 122.40 kN,  f╬\\uk╬r = 500.0 N/mm²,"
     "  A╬\\s╬r = 244.8 mm²\n"
-    "   N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = 66.10 kN,  "_rf +
-    Gamma_Ms_Text +
-    " Zugtragfähigkeit einer Ankerschraube F╬\\t,Rd╬r = 66.10 kN\n"
+    "   N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = 61.20 kN,  γ╬\\Ms╬r = max(1.2╬/.╬rf╬\\uk╬r/f╬\\yk╬r,1.4) = 2.00\n"
+    " Zugtragfähigkeit einer Ankerschraube F╬\\t,Rd╬r = 61.20 kN\n"
     " Widerstand gegen Herausziehen:  N╬\\Rk,p╬r = k╬\\2╬r╬/.╬rA╬\\h╬r╬/.╬rf╬\\ck╬r = 471.24 kN,  k╬\\2╬r = 7.5,"
     "  A╬\\h╬r = 25.13 cm²,  f╬\\ck╬r = 25.0 N/mm²\n"
     "   N╬\\Rd,p╬r = N╬\\Rk,p╬r/γ╬\\Mc╬r = 314.16 kN,  γ╬\\Mc╬r = γ╬\\c╬r = 1.50\n"
-    " Zugtragfähigkeit einer Ankerschraube für N╬\\Rd,p╬r > F╬\\t,Rd╬r: F╬\\t,Rd╬r = 66.10 kN\n"_rf;
+    " Zugtragfähigkeit einer Ankerschraube für N╬\\Rd,p╬r > F╬\\t,Rd╬r: F╬\\t,Rd╬r = 61.20 kN\n"_rf;
 
 Blocks Expected(Kind kind, int edition) {
     switch (kind) {
@@ -154,17 +158,17 @@ Blocks Expected(Kind kind, int edition) {
                 edition == 0
                     ? " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.70  (innen liegender Niet)\n"
                       " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.63  (am Rand liegender Niet)\n"
-                      "   ⇒  α╬\\b╬r = 0.63  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 1.03  oder  1.0)\n"
-                      " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.30  (innen liegender Niet)\n"
-                      " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
+                      "   ⇒  α╬\\b╬r = 0.63  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ur╬r/f╬\\u╬r = 1.03  oder  1.0)\n"
+                      " quer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.30  (innen liegender Niet)\n"
+                      " quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
                       " = 2.30  (am Rand liegender Niet)\n"
-                      "   ⇒  k╬\\m╬r = 2.30  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf +
+                      "   ⇒  k╬\\1╬r = 2.30  (der kleinste Wert von  k╬\\1,i╬r, k╬\\1,a╬r  oder  2.5)\n"_rf +
                           Bearing_Line_Edition_0 + "88.32 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp
                     : " innen liegender Niet:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.36\n"
                       " am Rand liegender Niet:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.90\n"
-                      "   ⇒  α╬\\b╬r = 1.90  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 3.08"
+                      "   ⇒  α╬\\b╬r = 1.90  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ur╬r/f╬\\u╬r = 3.08"
                       "  oder  3.0)\n"_rf +
-                          Normal_k_m + Bearing_Line_Edition_0 +
+                          Normal_k_m + Bearing_Line_Edition_1 +
                           "115.20 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp + Edge_Bolt +
                           "112.32 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 112.32 kN\n"_rf,
                 Rivet_Tension};
@@ -184,16 +188,16 @@ Blocks Expected(Kind kind, int edition) {
                     ? " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 2.02  (innen liegende Schraube)\n"
                       " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.76  (am Rand liegende Schraube)\n"
                       "   ⇒  α╬\\b╬r = 0.76  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 1.39  oder  1.0)\n"
-                      " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 7.85  (innen liegende Schraube)\n"
-                      " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
+                      " quer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 7.85  (innen liegende Schraube)\n"
+                      " quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7)"
                       " = 4.66  (am Rand liegende Schraube)\n"
-                      "   ⇒  k╬\\m╬r = 2.50  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"_rf +
+                      "   ⇒  k╬\\1╬r = 2.50  (der kleinste Wert von  k╬\\1,i╬r, k╬\\1,a╬r  oder  2.5)\n"_rf +
                           Bearing_Line_Edition_0 + "218.18 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 20.0 mm,  d = 20.0 mm\n"_cp
                     : " innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 6.32\n"
                       " am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 2.27\n"
                       "   ⇒  α╬\\b╬r = 2.27  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 4.17"
                       "  oder  3.0)\n"_rf +
-                          Normal_k_m + Bearing_Line_Edition_0 +
+                          Normal_k_m + Bearing_Line_Edition_1 +
                           "261.82 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 20.0 mm,  d = 20.0 mm\n"_cp + Edge_Bolt +
                           "449.28 kN > F╬\\b,Rd╬r  "_cp + Note_Ok_Mark + "\n",
                 Anchor_Tension};
@@ -210,7 +214,7 @@ Results Expected_Results(Kind kind) {
     case Bolt: return {94003.2, {73943.8, 104727.3}, 141004.8};
     case Rivet: return {61513.6, {88320.0, 112320.0}, 61513.6};
     case Injection_Bolt: return {150796.4, {73943.8, 104727.3}, 0.0};
-    case Anchor: return {44064.0, {218181.8, 261818.2}, 66096.0};
+    case Anchor: return {44064.0, {218181.8, 261818.2}, 61200.0};
     }
     return {};
 }

@@ -341,6 +341,18 @@ TEST(Check_Bolt_Input, AnchorBolts) {
     }
 }
 
+// An anchor deeper than its concrete member: the message names the embedment depth h_ef.
+TEST(Check_Bolt_Input, AnchorDeeperThanTheMember) {
+    Use_Recommended_Rules(0);
+    Bolt_Connection A = Test_Anchor_Joint(8);   // h_ef 200 mm
+    A.plate_2.t = 150.0;
+    const Check_Run run = Check(A);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_NE(run.report.find(" Ankerschraube: Verankerungstiefe h╬\\ef╬r > t╬\\f╬r "_cp + Error_Mark + "\n"),
+              std::string::npos)
+        << run.report;
+}
+
 // A pin has two shear planes and eye bars of at least 1 mm.
 TEST(Check_Bolt_Input, Pins) {
     Use_Recommended_Rules(0);
@@ -381,4 +393,99 @@ TEST(Check_Bolt_Input, NotesOfSlipResistantAndPreloadedBolts) {
     EXPECT_EQ(Check_Bolt_Input(nullptr, nullptr, 1), 0);
     C.fastener.type = 5;
     EXPECT_EQ(Check_Bolt_Input(&C, nullptr, 1), 0);
+}
+
+// A countersunk bolt or rivet takes half its countersink depth from the bearing thickness
+// (EN 1993-1-8 Table 3.4, note 3), so a countersunk fastener without a depth is refused, with a
+// line and a box that name the field: t_k,s, or t_k,s and t_m,s where the first edition offers the
+// nut side (not in a tapped hole; the revised rules clear it).
+TEST(Check_Bolt_Input, CountersunkFastenerNeedsItsDepth) {
+    struct Case {
+        int edition, type, tapped_hole;
+        double t_ks, t_ms;
+        const char* line;   // nullptr: accepted
+        const char* box;
+    };
+    const char* head_or_nut = " Senkschraube: Senkung des Kopfes t╬\\k,s╬r oder der Mutter t╬\\m,s╬r nicht angegeben "_cp;
+    const char* head = " Senkschraube: Senkung des Kopfes t╬\\k,s╬r nicht angegeben "_cp;
+    const char* rivet_heads = " Senkniet: Senkung der Köpfe t╬\\k,s╬r nicht angegeben "_cp;
+    const Case cases[] = {
+        {0, Fastener_Bolt, 0, 0.0, 0.0, head_or_nut, "Senkschraube: Senkung des Kopfes tk,s oder der Mutter tm,s nicht angegeben !!"},
+        {0, Fastener_Bolt, 0, 0.0, 4.0, nullptr, nullptr},
+        {0, Fastener_Bolt, 0, 6.0, 0.0, nullptr, nullptr},
+        {0, Fastener_Bolt, 1, 0.0, 0.0, head, "Senkschraube: Senkung des Kopfes tk,s nicht angegeben !!"},
+        {1, Fastener_Bolt, 0, 0.0, 0.0, head, "Senkschraube: Senkung des Kopfes tk,s nicht angegeben !!"},
+        {1, Fastener_Bolt, 0, 0.0, 4.0, head, "Senkschraube: Senkung des Kopfes tk,s nicht angegeben !!"},
+        {1, Fastener_Bolt, 0, 6.0, 0.0, nullptr, nullptr},
+        {1, Fastener_Rivet, 0, 0.0, 0.0, rivet_heads, "Senkniet: Senkung der Köpfe tk,s nicht angegeben !!"_cp},
+        {1, Fastener_Rivet, 0, 5.0, 0.0, nullptr, nullptr},
+        {0, Fastener_Rivet, 0, 0.0, 0.0, nullptr, nullptr},   // the first edition knows no countersunk rivets
+    };
+    for (const Case& c : cases) {
+        Use_Recommended_Rules(c.edition);
+        Bolt_Connection C = Spaced_Bolt_Joint();
+        Fastener& F = C.fastener;
+        if (c.type == Fastener_Rivet) {
+            F.type = Fastener_Rivet;
+            F.material_index = Fastener_Material_Table_1;
+            F.d_0 = 21.0;
+        }
+        F.countersunk = 1;
+        F.tapped_hole = c.tapped_hole;
+        F.t_ks = c.t_ks;
+        F.t_ms = c.t_ms;
+        const Check_Run run = Check(C);
+        const std::string what = std::to_string(c.edition) + " " + std::to_string(c.type) + " " + std::to_string(c.t_ks) +
+                                 " " + std::to_string(c.t_ms);
+        if (!c.line) {
+            EXPECT_EQ(run.report.find("nicht angegeben"), std::string::npos) << what << run.report;
+            continue;
+        }
+        EXPECT_EQ(run.result, 1) << what;
+        EXPECT_NE(run.report.find(c.line + Error_Mark + "\n"), std::string::npos) << what << run.report;
+        EXPECT_NE(run.report.find(Input_Error), std::string::npos) << what;
+        EXPECT_EQ(run.messages, std::vector<std::string>{c.box}) << what;
+    }
+    // The whole report of the first case: the line, then the closing error line.
+    Use_Recommended_Rules(0);
+    Bolt_Connection C = Spaced_Bolt_Joint();
+    C.fastener.countersunk = 1;
+    EXPECT_EQ(Check(C).report, Para_Head + head_or_nut + Error_Mark + "\n" + Input_Error + Para_End);
+}
+
+// A slotted hole must be longer than it is wide: a slot length d_L = d + enlargement not above
+// d_0 = d + Δd is refused, with the values. Edition 0 keeps the entered enlargement (0 is raised to
+// Δd = 2 mm of an M20: d_L = 22 mm); edition 1 takes the table's excess, which M10 lacks (d_L = d_0
+// = 11 mm).
+TEST(Check_Bolt_Input, SlotNotLongerThanItIsWide) {
+    constexpr int Size_M10 = 3;   // row of M10 in Bolt_Size_Table
+    Use_Recommended_Rules(1);
+    Bolt_Connection M10 = Spaced_Bolt_Joint();
+    M10.fastener = Test_Bolt_Joint(Size_M10, Bolt_Class_8_8, [](Fastener& f) { f.hole_type = Hole_Short_Slot_Transverse; })
+                       .fastener;
+    const Check_Run run = Check(M10);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(run.report, Para_Head + " Langloch: Lochlänge d╬\\L╬r = 11.0 mm ≤ d╬\\0╬r = 11.0 mm "_cp + Error_Mark + "\n" +
+                              Input_Error + Para_End);
+    EXPECT_EQ(run.messages, std::vector<std::string>{"Langloch: Lochlänge dL = 11.0 mm ≤ d0 = 11.0 mm !!"_cp});
+
+    Use_Recommended_Rules(0);
+    auto long_slot = [](double enlargement) {
+        return [enlargement](Fastener& f) {
+            f.class_index = Bolt_Class_10_9;
+            f.large_width = f.slip_resistant = 1;
+            f.hole_type = Hole_Long_Slot_Transverse;
+            f.hole_enlargement = enlargement;
+        };
+    };
+    Bolt_Connection C = Spaced_Bolt_Joint();
+    C.fastener = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, long_slot(0.0)).fastener;
+    const Check_Run none = Check(C);
+    EXPECT_EQ(none.result, 1);
+    EXPECT_NE(none.report.find(" Langloch: Lochlänge d╬\\L╬r = 22.0 mm ≤ d╬\\0╬r = 22.0 mm "_cp + Error_Mark + "\n"),
+              std::string::npos)
+        << none.report;
+    // A slot 30 mm long is one: no such line (its distances are the next rules).
+    C.fastener = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, long_slot(10.0)).fastener;
+    EXPECT_EQ(Check(C).report.find("Lochlänge"_cp), std::string::npos);
 }

@@ -106,8 +106,8 @@ TEST(Print_Bolt_Input, AnchorWidthNoteAsComputed) {
         C.p_1 = p;
         Prepare_Bolt_Check(&C, 0, 1, &Factors());
         const std::string text = Protocol(C);
-        const std::string note = p > 0.0 ? "Hinweis: Querschnittsbreite > 3╬/.╬rΔe+p╬\\1╬r = 750.0 mm, Länge > 3╬/.╬rΔe = 600.0 mm "_rf
-                                         : "Hinweis: Querschnittsbreite > 3╬/.╬rΔe = 600.0 mm, Länge > 3╬/.╬rΔe = 600.0 mm "_rf;
+        const std::string note = p > 0.0 ? "Hinweis: Querschnittsbreite > 3╬/.╬rh╬\\ef╬r+p╬\\1╬r = 750.0 mm, Länge > 3╬/.╬rh╬\\ef╬r = 600.0 mm "_rf
+                                         : "Hinweis: Querschnittsbreite > 3╬/.╬rh╬\\ef╬r = 600.0 mm, Länge > 3╬/.╬rh╬\\ef╬r = 600.0 mm "_rf;
         EXPECT_TRUE(Has(text, note + Warning_Mark + "\n")) << text;
         EXPECT_TRUE(Has(text, "Bemessungswert der einwirkenden Scherkraft je Ankerschraube"_cp) ||
                     C.Shear_Category == Shear_Category_None);

@@ -4,6 +4,7 @@
 
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "common/stream_print.h"
 #include "frame/code_edition.h"
 
 namespace {
@@ -127,12 +128,12 @@ TEST(Apply_Long_Joint_Reduction, LongJoints) {
     const Case cases[] = {
         {2300.0, 2, 75000.0,
          " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 1-(L╬\\j╬r-15╬/.╬rd)/(200╬/.╬rd) = 0.500 < 0.75 = β╬\\Lf╬r"
-         "  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r0.75 = 75.00 kN\n"_rf},
+         "  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r100.00 = 75.00 kN\n"_rf},
         {2300.0, 1, 75000.0,
-         " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 0.750  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r0.75 = 75.00 kN\n"_rf},
+         " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 0.750  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r100.00 = 75.00 kN\n"_rf},
         {700.0, 2, 90000.0,
          " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 1-(L╬\\j╬r-15╬/.╬rd)/(200╬/.╬rd) = 0.900"
-         "  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r0.90 = 90.00 kN\n"_rf},
+         "  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r100.00 = 90.00 kN\n"_rf},
         {260.0, 2, 100000.0,
          " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 1-(L╬\\j╬r-15╬/.╬rd)/(200╬/.╬rd) = 1.010 ≥ 1"
          "  ⇒  keine Abminderung\n"_rf},
@@ -150,34 +151,66 @@ TEST(Apply_Long_Joint_Reduction, LongJoints) {
     EXPECT_EQ(Apply_Long_Joint_Reduction("b", nullptr, 2, 0.05, 2300.0, 20.0, 100000.0), 100000.0);
 }
 
-// A packing plate reduces shear and bearing only when it is thicker than d/3 (EN 1993-1-8 3.6.1(12)):
-// t_p = 10 mm under an M20 gives β_p = 9·20/(8·20 + 3·10) = 0.947.
-TEST_F(Shear_Bearing, PackingPlates) {
+// Packing plates (EN 1993-1-8 3.6.1(12)) and long joints (3.8(1)) reduce the shear resistance F_v,Rd
+// only; the bearing resistance keeps its value. M20 8.8, thread in the shear plane, S235 plates of
+// 10 mm, e_1 40, e_2 30, p_1 = p_2 = 60 mm, d_0 = 22 mm, γM2 1.25, edition 0:
+//   F_v,Rd = 0.6·800·244.8/1.25 = 94003.2 N
+//   F_b,Rd = k_1·α_b·f_u·d·t/γM2 = 2.1182·0.60606·360·20·10/1.25 = 73943.80 N
+//   β_p = 9 d/(8 d + 3 t_p), only for t_p > d/3 = 6.67 mm: t_p 10 → 180/190, t_p 8 → 180/184
+//   β_Lf = 1 - (L_j - 15 d)/(200 d) ≥ 0.75, only for L_j > p_1: L_j 600 → 0.925, L_j 2300 → 0.5 → 0.75
+TEST_F(Shear_Bearing, PackingAndLongJointReduceShearOnly) {
     Use_Recommended_Rules(0);
+    struct Case {
+        int packing;
+        double t_p, L_j;
+        double F_v_Rd, F_b_Rd;
+    };
+    const Case cases[] = {
+        {0, 10.0, 0.0, 94003.2, 73943.80},                        // packing switch off
+        {1, 20.0 / 3.0, 0.0, 94003.2, 73943.80},                  // t_p = d/3: no reduction
+        {1, 10.0, 0.0, 94003.2 * 180.0 / 190.0, 73943.80},        // 89055.66 N
+        {1, 8.0, 600.0, 94003.2 * 180.0 / 184.0 * 0.925, 73943.80},   // 85062.19 N
+        {0, 0.0, 2300.0, 94003.2 * 0.75, 73943.80},               // 70502.40 N
+    };
+    for (const Case& c : cases) {
+        Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8);
+        C.options |= Bolt_Option_Thread_In_Shear_Plane;
+        C.packing = c.packing;
+        C.t_p = c.t_p;
+        C.L_j = c.L_j;
+        EXPECT_EQ(Compute_Shear_Resistance(&C, nullptr, 0), 0);
+        EXPECT_NEAR(C.results.F_v_Rd, c.F_v_Rd, 0.01) << c.t_p << " " << c.L_j;
+        for (int plate : {1, 2}) {
+            EXPECT_EQ(Compute_Bearing_Resistance(&C, nullptr, 0, plate), 0);
+            EXPECT_NEAR(plate == 1 ? C.results.F_b_Rd_1 : C.results.F_b_Rd_2, c.F_b_Rd, 0.01) << c.t_p << " " << c.L_j;
+        }
+    }
+
+    // The shear lines name each factor with its value and reduce the value before it; the bearing
+    // lines show neither factor.
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8);
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     C.packing = 1;
-    C.t_p = 20.0 / 3.0;
-    const std::string shear = Shear(C, 2);
-    EXPECT_NE(shear.find(" Futterblech mit t╬\\p╬r ≤ d/3 = 6.7 mm  ⇒  keine Abminderung\n"_rf), std::string::npos);
-    EXPECT_NEAR(C.results.F_v_Rd, 94003.2, 0.01);
-    const std::string bearing = Bearing(C, 2);
-    EXPECT_NE(bearing.find(" Futterblech mit t╬\\p╬r ≤ d/3 = 6.7 mm  ⇒  keine Abminderung\n"_rf), std::string::npos);
-    EXPECT_NEAR(C.results.F_b_Rd_1, 73943.80, 0.01);
-
-    C.t_p = 10.0;
+    C.t_p = 8.0;
+    C.L_j = 600.0;
     EXPECT_EQ(Shear(C, 1),
               Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 94.00 kN,  α╬\\v╬r = 0.60\n"
-                    " Futterblech mit t╬\\p╬r = 10.0 mm > d/3 = 6.7 mm:  Abminderungsfaktor β╬\\p╬r = 0.95"
-                    "  ⇒  F╬\\v,Rd╬r = 89.056 kN\n"_rf));
-    EXPECT_NE(Bearing(C, 2).find(" Futterblech mit t╬\\p╬r = 10.0 mm > d/3 = 6.7 mm:  β╬\\p╬r = 9╬/.╬rd/(8╬/.╬rd+3╬/.╬rt╬\\p╬r)"
-                                 " = 0.947  ⇒  F╬\\b,Rd╬r = 70.05 kN\n"_rf),
+                    " Futterblech mit t╬\\p╬r = 8.0 mm > d/3 = 6.7 mm:  β╬\\p╬r = 0.978"
+                    "  ⇒  F╬\\v,Rd╬r = β╬\\p╬r╬/.╬r94.00 = 91.96 kN\n"
+                    " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 0.925  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r91.96 = 85.06 kN\n"_rf));
+    EXPECT_NE(Shear(C, 2).find(" Futterblech mit t╬\\p╬r = 8.0 mm > d/3 = 6.7 mm:  β╬\\p╬r"
+                               " = 9╬/.╬rd/(8╬/.╬rd+3╬/.╬rt╬\\p╬r) = 0.978  ⇒  F╬\\v,Rd╬r = β╬\\p╬r╬/.╬r94.00 = 91.96 kN\n"_rf),
               std::string::npos);
-    EXPECT_NEAR(C.results.F_b_Rd_1, 73943.80 * 180.0 / 190.0, 0.01);
-    // Without the packing switch the thickness counts for nothing.
-    C.packing = 0;
-    Compute_Shear_Resistance(&C, nullptr, 0);
-    EXPECT_NEAR(C.results.F_v_Rd, 94003.2, 0.01);
+    const std::string bearing = Bearing(C, 2);
+    EXPECT_EQ(bearing.find("Futterblech"), std::string::npos) << bearing;
+    EXPECT_EQ(bearing.find("langer Anschluss"), std::string::npos) << bearing;
+    EXPECT_NE(bearing.find(" Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r"
+                           " = 73.94 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_rf),
+              std::string::npos);
+    // A packing plate of d/3 is no reduction and says so at level 2.
+    C.t_p = 20.0 / 3.0;
+    C.L_j = 0.0;
+    EXPECT_NE(Shear(C, 2).find(" Futterblech mit t╬\\p╬r ≤ d/3 = 6.7 mm  ⇒  keine Abminderung\n"_rf), std::string::npos);
 }
 
 // An edge bolt with e_1 = 3 d_0, e_2 = 1.2 d_0 and no spacings, M20 4.6 in S355 (f_u 490):
@@ -196,10 +229,10 @@ TEST_F(Shear_Bearing, EdgeBoltUnderBothEditions) {
         if (edition == 0) {
             EXPECT_EQ(text, Lines(" in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 1.00  (am Rand liegende Schraube)\n"
                                   "   ⇒  α╬\\b╬r = 0.82  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 0.82  oder  1.0)\n"
-                                  " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7) = 1.66"
+                                  " quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = 2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7 = 1.66"
                                   "  (am Rand liegende Schraube)\n"
-                                  "   ⇒  k╬\\m╬r = 1.66  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"
-                                  " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r"
+                                  "   ⇒  k╬\\1╬r = 1.66  (der kleinste Wert von  k╬\\1,a╬r  oder  2.5)\n"
+                                  " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r"
                                   " = 106.24 kN,  f╬\\u╬r = 490.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_rf));
             EXPECT_NEAR(C.results.F_b_Rd_1, 106240.0, 0.01);
         } else {
@@ -217,6 +250,43 @@ TEST_F(Shear_Bearing, EdgeBoltUnderBothEditions) {
             const std::string brief = Bearing(C, 1);
             EXPECT_NE(brief.find(" = 120.74 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 120.74 kN\n"_rf), std::string::npos) << brief;
         }
+    }
+}
+
+// The revised rules multiply the bearing resistance of a slot transverse to the force by its own
+// factor k_b beside the material factor k_m, and print each with its symbol. M20 8.8 in S235 plates
+// of 10 mm, e_1 40, p_1 60 mm, d_0 = 22 mm: α_b = min(60/22 - 1/2, 40/22, 3·800/360, 3) = 1.818,
+// k_m = 1.0; short slot k_b = 0.9, long slot k_b = 0.375·1.818 + 0.15 = 0.832;
+// F_b,Rd = k_m·k_b·α_b·360·20·10/1.25 = 104727.3·k_b N.
+TEST_F(Shear_Bearing, SlotTransverseToTheForceUnderEdition1) {
+    Use_Recommended_Rules(1);
+    struct Case {
+        int hole_type;
+        double k_b;
+        const char* k_b_line;
+    };
+    const Case cases[] = {
+        {Hole_Short_Slot_Transverse, 0.9, " kurzes Langloch  ⇒  k╬\\b╬r = 0.9\n"_rf},
+        {Hole_Long_Slot_Transverse, 0.375 * 40.0 / 22.0 + 0.15,
+         " langes Langloch  ⇒  k╬\\b╬r = 0.375╬/.╬rα╬\\b╬r+0.15 = 0.832 ≤ 0.9\n"_rf},
+    };
+    const std::string formula = "F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rk╬\\b╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
+    for (const Case& c : cases) {
+        Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) { f.hole_type = c.hole_type; });
+        const double F_b = 104727.27 * c.k_b;
+        EXPECT_EQ(Bearing(C, 1), Lines(" Lochleibungstragfähigkeit "_cp + formula +
+                                       Format_Text("%.2lf kN,  k╬\\m╬r = 1.00,  k╬\\b╬r = %.2lf,  α╬\\b╬r = 1.82\n"_rf,
+                                                   F_b * 0.001, c.k_b)));
+        EXPECT_NEAR(C.results.F_b_Rd_1, F_b, 0.01);
+        EXPECT_EQ(Bearing(C, 2),
+                  Lines(std::string(" Schraube mit Langloch quer zur Kraftrichtung: Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
+                        " innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.23\n"
+                        " am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.82\n"
+                        "   ⇒  α╬\\b╬r = 1.82  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
+                        " = 6.67  oder  3.0)\n"
+                        " normale Schraube k╬\\m╬r = 1.0\n"_rf) +
+                        c.k_b_line + " Lochleibungstragfähigkeit:  "_cp + formula +
+                        Format_Text("%.2lf kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp, F_b * 0.001)));
     }
 }
 
@@ -364,8 +434,8 @@ TEST_F(Shear_Bearing, Pins) {
     C.packing = 1;
     C.t_p = 15.0;
     EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.5╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 118.75 kN\n"
-                                 " Trennschicht mit t╬\\p╬r = 15.0 mm > d/3 = 10.0 mm:  Abminderungsfaktor β╬\\p╬r = 0.95"
-                                 "  ⇒  F╬\\v,Rd╬r = 112.502 kN\n"_rf));
+                                 " Trennschicht mit t╬\\p╬r = 15.0 mm > d/3 = 10.0 mm:  β╬\\p╬r = 0.947"
+                                 "  ⇒  F╬\\v,Rd╬r = β╬\\p╬r╬/.╬r118.75 = 112.50 kN\n"_rf));
     factors.gamma_M[Gamma_M0] = 0.0;
     EXPECT_EQ(Bearing(C, 1, 1, 1), Lines(" F╬\\b,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
 }
@@ -389,9 +459,11 @@ TEST_F(Shear_Bearing, AnchorOfThreadedRod) {
 }
 
 // An anchor plate on a grout layer thicker than d/2 bends the anchor (EN 1992-4 7.2.2.3.2): M20 5.6,
-// grout 15 mm, steel plate 20 mm, C25/30: l_a = 10 + 15 = 25 mm; N_Rd,s = 0.9·500·244.8/1.667
-// = 66096 N; with N_Ed = 20 kN, M_Rk,s = 0.9·(20³/6)·300·(1 - 20/66.096) = 251067.5 N·mm;
-// V_Rk,s = 251067.5/25 = 10042.7 N, V_Rd,s = 6025.6 N.
+// grout 15 mm, steel plate 20 mm, C25/30: l_a = 10 + 15 = 25 mm. The tension reduces the bending
+// resistance against N_Rd,s with the partial factor of steel in tension: N_Rk,s = 244.8·500
+// = 122400 N, γ_Ms = 1.2·500/300 = 2.0, N_Rd,s = 61200 N; with N_Ed = 20 kN, M_Rk,s = 0.9·(20³/6)
+// ·300·(1 - 20/61.2) = 242352.9 N·mm; V_Rk,s = 242352.9/25 = 9694.1 N, and with the factor of steel in
+// shear, max(500/300, 1.25) = 1.667, V_Rd,s = 5816.5 N.
 TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
     Use_Recommended_Rules(0);
     Bolt_Connection C = Test_Anchor_Joint(8, [](Fastener& f) {
@@ -405,18 +477,20 @@ TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
     Prepare_Bolt_Check(&C, 0, 1, &factors);
     EXPECT_EQ(Shear(C, 2),
               Lines(" t╬\\m╬r > d/2  ⇒  mit Hebelarm\n"
-                    " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 10.04 kN,  α╬\\M╬r = 1.0,"
+                    " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 9.69 kN,  α╬\\M╬r = 1.0,"
                     "  l╬\\a╬r = 25.0 mm\n"
-                    "   M╬\\Rk,s╬r = M╬\\Rks╬/0╬r╬/.╬r(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = 0.25 kNm,"
+                    "   M╬\\Rk,s╬r = M╬\\Rks╬/0╬r╬/.╬r(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = 0.24 kNm,"
                     "  M╬\\Rks╬/0╬r = 0.9╬/.╬rW╬\\pl╬r╬/.╬rf╬\\yk╬r = 0.36 kNm,  W╬\\pl╬r = d³/6 = 1.33 cm³,  f╬\\yk╬r = 300.0 N/mm²\n"
-                    "     N╬\\Rk,s╬r = 0.9╬/.╬rf╬\\uk╬r╬/.╬rA╬\\s╬r = 110.16 kN\n"
-                    "     N╬\\Ed╬r = 20.0 kN,  N╬\\Rd,s╬r = 66.10 kN\n"
-                    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 6.03 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67"
+                    "     N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 122.40 kN\n"
+                    "     N╬\\Ed╬r = 20.0 kN,  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms,N╬r = 61.20 kN,"
+                    "  γ╬\\Ms,N╬r = max(1.2╬/.╬rf╬\\uk╬r/f╬\\yk╬r,1.4) = 2.00\n"
+                    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 5.82 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67"
                     "  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
-                    " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 6.03 kN\n"_rf));
-    EXPECT_NEAR(C.results.F_v_Rd, 6025.62, 0.01);
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 0); }), Lines(" V╬\\Rk,s╬r = 10.04 kN\n"_cp));
-    // A tension beyond N_Rd,s leaves no bending resistance: F_v,Rd keeps its cleared value.
+                    " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 5.82 kN\n"_rf));
+    EXPECT_NEAR(C.results.F_v_Rd, 5816.47, 0.01);
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 0); }), Lines(" V╬\\Rk,s╬r = 9.69 kN\n"_cp));
+    // A tension beyond N_Rd,s (70 > 61.2 kN) leaves no bending resistance: F_v,Rd keeps its cleared
+    // value.
     C.F_t_Ed = 70000.0;
     C.results.F_v_Rd = 0.0;
     EXPECT_EQ(Compute_Shear_Resistance(&C, nullptr, 0), 0);

@@ -129,7 +129,8 @@ TEST_F(Slip, CombinedWithTension) {
                                               "   F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed╬r)) / γ╬\\M3╬r"
                                               " = 52.54 kN,  k╬\\s╬r = 1.00,  n = 1\n"_rf));
     EXPECT_NEAR(C.results.F_s_Rd, 52544.0, 1e-6);
-    EXPECT_NE(SLS(C, 2).find(",  Zugkraft F╬\\t,Ed╬r = 40.0 kN\n"
+    // The serviceability state names its own tension, F_t,Ed,ser.
+    EXPECT_NE(SLS(C, 2).find(",  Zugkraft F╬\\t,Ed,ser╬r = 40.0 kN\n"
                              " Gleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.): \n"
                              "   F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed,ser╬r)) / γ╬\\M3,ser╬r"
                              " = 63.35 kN\n"_rf),

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "annex/annex_record.h"
+#include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
 #include "checks/concrete_grade.h"
+#include "common/stream_print.h"
 #include "frame/code_edition.h"
 
 namespace {
@@ -67,17 +69,23 @@ TEST_F(Tension, BoltsAndCountersunkBolts) {
 }
 
 // A preloaded slip-resistant bolt carries at most its design preload F_p,Cd = F_p,C/γM7
-// (0.7·1000·244.8/1.1 = 155781.8 N), or a given preload divided by γM7 (150/1.1 = 136.4 kN).
+// (0.7·1000·244.8/1.1 = 155781.8 N), or a given preload divided by γM7 (150/1.1 = 136.36 kN). The
+// report shows F_t,Rd = k_2 f_ub A_s/γM2 = 176.26 kN first, then the cap on a line of its own that
+// says whose rule it is, each force with two decimals.
 TEST_F(Tension, PreloadCapWithGammaM7) {
     Use_Recommended_Rules(0);
     auto preloaded = [](Fastener& f) { f.large_width = f.slip_resistant = 1; };
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9, preloaded);
     ASSERT_TRUE(C.fastener.preloaded);
-    EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r"
-                               " = 155.8 kN\n"_rf));
+    const std::string resistance =
+        " Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 176.26 kN,  k╬\\2╬r = 0.90\n"
+        " Begrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):\n   "_rf;
+    EXPECT_EQ(Run(C, 1), Lines(resistance + "F╬\\t,Rd╬r ≤ F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r = 155.78 kN"
+                                            "  ⇒  F╬\\t,Rd╬r = 155.78 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 0.7 * 1000 * 244.8 / 1.1, 1e-6);
     C.fastener.F_pC_given = 150000.0;
-    EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = F╬\\p,Cd╬r = F╬\\p,C╬r / γ╬\\M7╬r = 136.4 kN\n"_rf));
+    EXPECT_EQ(Run(C, 1), Lines(resistance + "F╬\\t,Rd╬r ≤ F╬\\p,Cd╬r = F╬\\p,C╬r / γ╬\\M7╬r = 136.36 kN"
+                                            "  ⇒  F╬\\t,Rd╬r = 136.36 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 150000.0 / 1.1, 1e-6);
     // Without γM7 there is no cap; neither is there for a bolt that is not slip-resistant.
     factors.gamma_M[Gamma_M7] = 0.0;
@@ -125,17 +133,18 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
               Lines(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90,  f╬\\ub╬r = 525.0 N/mm²\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
-                    " Verbundtragfähigkeit einer Ankerschraube:  F╬\\bd╬r = Δe╬/.╬rAs╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
-                    "  Δe = 400.0 mm\n"
+                    " Verbundtragfähigkeit einer Ankerschraube:  F╬\\bd╬r = h╬\\ef╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
+                    "  h╬\\ef╬r = 400.0 mm\n"
                     "   Verbundfestigkeit f╬\\bd╬r = 2.25╬/.╬rη╬\\1╬r╬/.╬rη╬\\2╬r╬/.╬rf╬\\ctd╬r = 1.89 N/mm²,"
                     " η╬\\1╬r = 0.7 (mäßiger Verbund), η╬\\2╬r = 1.0,  f╬\\ctd╬r = 1.20 N/mm²\n"
                     " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 36920.71, 0.01);
+    EXPECT_EQ(C.results.F_t_Rd_by_concrete, 1);   // the bond, not the steel, gives F_t,Rd
     EXPECT_EQ(Run(C, 1),
               Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
-                    " Verbundtragfähigkeit einer Ankerschraube F╬\\bd╬r = Δe╬/.╬rAs╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
+                    " Verbundtragfähigkeit einer Ankerschraube F╬\\bd╬r = h╬\\ef╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
                     "  f╬\\bd╬r = 1.89 N/mm²\n"
                     " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_rf));
     // f_ck above 60 N/mm² counts as 60.
@@ -149,6 +158,53 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
     NAD_Get_EC2()->gamma_c[0] = 0.0;
     EXPECT_EQ(Run(C, 1, 1).find(" F╬\\bd╬r nicht ermittelbar "_cp + Error_Mark + "\n") != std::string::npos, true);
     EXPECT_EQ(C.results.F_t_Rd, -1.0);
+}
+
+// Steel failure of headed anchors in tension, EN 1992-4 7.2.1.3 with Table 4.1: N_Rk,s = A_s·f_uk,
+// N_Rd,s = N_Rk,s/γ_Ms with γ_Ms = 1.2·f_uk/f_yk, at least 1.4. The anchor plate of 60 × 15 mm in
+// C25/30 pulls out at N_Rd,p = 7.5·2513.3·25/1.5 = 314159 N, more than every case below.
+TEST_F(Tension, HeadedAnchorSteelFailure) {
+    Use_Recommended_Rules(0);
+    const struct {
+        int size, strength_class;
+        double gamma_Ms, N_Rd_s;
+    } cases[] = {
+        {Bolt_Size_M20, Bolt_Class_8_8, 1.5, 130560.0},          // 244.8·800/1.5; 1.2·800/640 = 1.5
+        {Size_M16, Bolt_Class_5_6, 2.0, 39175.0},                // 156.7·500/2.0; 1.2·500/300 = 2.0
+        {Bolt_Size_M20, Bolt_Class_10_9, 1.4, 174857.142857},    // 244.8·1000/1.4; 1.2·1000/900 = 1.33 < 1.4
+        {Bolt_Size_M20, Bolt_Class_Stainless_70, 28.0 / 15.0, 91800.0},   // 244.8·700/1.867; 1.2·700/450
+    };
+    for (const auto& c : cases) {
+        Bolt_Connection C = Test_Anchor_Joint(8, [&](Fastener& f) {
+            f.material_index = Fastener_Material_Bolt_Class;
+            f.size_index = c.size;
+            f.class_index = c.strength_class;
+            f.anchorage = Anchorage_Anchor_Plate;
+        });
+        Prepare_Bolt_Check(&C, 0, 1, &factors);
+        EXPECT_NEAR(Anchor_Gamma_Ms_Tension(C.fastener.f_ub, C.fastener.f_yb), c.gamma_Ms, 1e-12) << c.strength_class;
+        EXPECT_EQ(Compute_Tension_Resistance(&C, nullptr, 0), 0);
+        EXPECT_NEAR(C.results.F_t_Rd, c.N_Rd_s, 0.01) << c.strength_class;
+        EXPECT_EQ(C.results.F_t_Rd_by_concrete, 0);
+    }
+    // The formula as computed, M20 8.8.
+    Bolt_Connection C = Test_Anchor_Joint(8, [](Fastener& f) {
+        f.material_index = Fastener_Material_Bolt_Class;
+        f.class_index = Bolt_Class_8_8;
+        f.anchorage = Anchorage_Anchor_Plate;
+    });
+    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    EXPECT_EQ(Run(C, 2),
+              Lines(" Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 195.84 kN,  f╬\\uk╬r = 800.0 N/mm²,"
+                    "  A╬\\s╬r = 244.8 mm²\n"
+                    "   N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = 130.56 kN,  γ╬\\Ms╬r = max(1.2╬/.╬rf╬\\uk╬r/f╬\\yk╬r,1.4) = 1.50\n"
+                    " Zugtragfähigkeit einer Ankerschraube F╬\\t,Rd╬r = 130.56 kN\n"
+                    " Widerstand gegen Herausziehen:  N╬\\Rk,p╬r = k╬\\2╬r╬/.╬rA╬\\h╬r╬/.╬rf╬\\ck╬r = 471.24 kN,  k╬\\2╬r = 7.5,"
+                    "  A╬\\h╬r = 25.13 cm²,  f╬\\ck╬r = 25.0 N/mm²\n"
+                    "   N╬\\Rd,p╬r = N╬\\Rk,p╬r/γ╬\\Mc╬r = 314.16 kN,  γ╬\\Mc╬r = γ╬\\c╬r = 1.50\n"
+                    " Zugtragfähigkeit einer Ankerschraube für N╬\\Rd,p╬r > F╬\\t,Rd╬r: F╬\\t,Rd╬r = 130.56 kN\n"_rf));
+    // Without a yield strength γ_Ms, and with it N_Rd,s, cannot be determined.
+    EXPECT_EQ(Anchor_Gamma_Ms_Tension(800.0, 0.0), 0.0);
 }
 
 // EN 1993-1-8 Table 6.2: M16, t_ges 30 mm, normal set with one washer: L_b = 30 + 3 + (10 + 15.9)/2
@@ -189,23 +245,46 @@ TEST(Compute_Bolt_Elongation_Length, BoltsAnchorsAndCountersunkBolts) {
 
 // EN 1993-1-8 Table 3.4: B_p,Rd = 0.6 π d_m t_p f_u / γM2; M20 normal set d_m = (30 + 32.95)/2
 // = 31.475 mm in 10 mm S235: 170867.5 N. A countersunk bolt under edition 1 punches with its hole:
-// 0.3 π (22 + 10)·10·360/1.25 = 86858.8 N.
+// 0.3 π (22 + 10)·10·360/1.25 = 86858.8 N. The line names the punched plate in t_p and f_u, with
+// balanced brackets.
 TEST_F(Tension, Punching) {
     Use_Recommended_Rules(0);
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Compute_Punching_Resistance(&C, s, 2), 0); }),
-              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.6╬/.╬rπ╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u╬r))"
-                    " / γ╬\\M2╬r = 170.87 kN,  d╬\\m╬r = 31.5 mm,  t╬\\p╬r = 10.0 mm\n"_rf));
+              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.6╬/.╬rπ╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u1╬r)"
+                    " / γ╬\\M2╬r = 170.87 kN\n   d╬\\m╬r = 31.5 mm,  t╬\\p╬r = t╬\\1╬r = 10.0 mm,  f╬\\u1╬r = 360.0 N/mm²\n"_rf));
     EXPECT_NEAR(C.results.B_p_Rd, 170867.45, 0.01);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Punching_Resistance(&C, s, 0); }),
               Lines(" B╬\\p,Rd╬r = 170.87 kN\n"_cp));
-    // The thinner plate punches in single shear; plate 2 in double shear.
-    C.plate_1 = Test_Plate(8.0);
-    Compute_Punching_Resistance(&C, nullptr, 0);
-    EXPECT_NEAR(C.results.B_p_Rd, 170867.45 * 0.8, 0.01);
-    C.shear_planes = 2;
-    Compute_Punching_Resistance(&C, nullptr, 0);
-    EXPECT_NEAR(C.results.B_p_Rd, 170867.45, 0.01);
+    // The plate of the smaller t·f_u punches in single shear, plate 2 in double shear; a bolt in a
+    // tapped hole punches plate 1 under its head.
+    struct Case {
+        double t_1, t_2;
+        int planes, tapped_hole;
+        const char* plate;   // the punched plate
+        double t_p, B_p_Rd;
+    };
+    const Case cases[] = {
+        {8.0, 10.0, 1, 0, "1", 8.0, 170867.45 * 0.8},
+        {10.0, 8.0, 1, 0, "2", 8.0, 170867.45 * 0.8},
+        {8.0, 10.0, 2, 0, "2", 10.0, 170867.45},
+        {8.0, 6.0, 1, 1, "1", 8.0, 170867.45 * 0.8},
+    };
+    for (const Case& c : cases) {
+        C.plate_1 = Test_Plate(c.t_1);
+        C.plate_2 = Test_Plate(c.t_2);
+        C.shear_planes = c.planes;
+        C.fastener.tapped_hole = c.tapped_hole;
+        EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Punching_Resistance(&C, s, 1); }),
+                  Lines(Format_Text(" Durchstanztragfähigkeit einer Schraube B╬\\p,Rd╬r = (0.6╬/.╬rπ╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u%s╬r)"
+                                    " / γ╬\\M2╬r = %.2lf kN,  t╬\\p╬r = t╬\\%s╬r = %.1lf mm\n"_rf,
+                                    c.plate, c.B_p_Rd * 0.001, c.plate, c.t_p)))
+            << c.t_1 << " " << c.t_2 << " " << c.planes;
+        EXPECT_NEAR(C.results.B_p_Rd, c.B_p_Rd, 0.01);
+    }
+    C.plate_1 = C.plate_2 = Test_Plate(10.0);
+    C.shear_planes = 1;
+    C.fastener.tapped_hole = 0;
 
     Use_Recommended_Rules(1);
     Bolt_Connection K = Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) {
@@ -213,8 +292,8 @@ TEST_F(Tension, Punching) {
         f.t_ks = 5.0;
     });
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Punching_Resistance(&K, s, 2); }),
-              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.3╬/.╬rπ╬/.╬r(d╬\\0╬r+t╬\\p╬r)╬/.╬rt╬\\p╬r╬/.╬rf╬\\u╬r))"
-                    " / γ╬\\M2╬r = 86.86 kN,  d╬\\0╬r = 22.0 mm,  t╬\\p╬r = 10.0 mm\n"_rf));
+              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.3╬/.╬rπ╬/.╬r(d╬\\0╬r+t╬\\p╬r)╬/.╬rt╬\\p╬r╬/.╬rf╬\\u1╬r)"
+                    " / γ╬\\M2╬r = 86.86 kN\n   d╬\\0╬r = 22.0 mm,  t╬\\p╬r = t╬\\1╬r = 10.0 mm,  f╬\\u1╬r = 360.0 N/mm²\n"_rf));
     // No punching of anchors and ordinary rivets: nothing stored.
     C.fastener.type = Fastener_Anchor_Bolt;
     C.results.B_p_Rd = 2.0;

@@ -2,6 +2,7 @@
 // category and fastener kind, the interactions and the closing block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "checks/bolt_test_support.h"
 #include "checks/pin_connection.h"
 #include "checks/pin_test_support.h"
+#include "common/cp437.h"
+#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
 
@@ -76,8 +79,11 @@ TEST_F(Bolt_Verification, UtilisationJustAboveOneCountsAsOne) {
 }
 
 TEST_F(Bolt_Verification, ZeroResistanceIsNotVerifiedAndLeavesUMax) {
-    // A bolt in a long slot in force direction has no bearing resistance.
-    Bolt_Connection C = Loaded_Bolt([](Fastener& f) { f.hole_type = Hole_Long_Slot_Parallel; });
+    // A bolt in a slot in force direction (26 mm long) has no bearing resistance.
+    Bolt_Connection C = Loaded_Bolt([](Fastener& f) {
+        f.hole_type = Hole_Long_Slot_Parallel;
+        f.hole_enlargement = 6.0;
+    });
     C.e_21 = C.e_22 = 40.0;   // 1.5 d_0 beside a slot
     C.shear_check = 0;
     C.Tension_Category = Tension_Category_None;
@@ -86,6 +92,47 @@ TEST_F(Bolt_Verification, ZeroResistanceIsNotVerifiedAndLeavesUMax) {
         << text;
     EXPECT_DOUBLE_EQ(C.U_max, 0.0);
     EXPECT_EQ(C.Check_Error_Flags, 0);
+}
+
+TEST_F(Bolt_Verification, LoadsSetAgainstNoResistanceLeaveTheResultOpen) {
+    // The slotted bolt above with shear off: the 50 kN meet only the bearing resistance of 0. With
+    // every verification switched off they meet none. A connection without loads, or one whose shear
+    // is verified beside the bearing of 0, keeps its verdict.
+    struct Case {
+        const char* name;
+        bool slot, shear, any_check;
+        double F_v_Ed;
+        bool nothing;
+    };
+    const Case cases[] = {
+        {"every resistance 0", true, false, true, 50000.0, true},
+        {"no verification switched on", false, false, false, 50000.0, true},
+        {"no loads", true, false, true, 0.0, false},
+        {"shear verified beside", true, true, true, 50000.0, false},
+    };
+    for (const Case& c : cases)
+        for (int detail : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + ", detail " + std::to_string(detail));
+            Bolt_Connection C = Loaded_Bolt([&](Fastener& f) {
+                if (c.slot) {
+                    f.hole_type = Hole_Long_Slot_Parallel;
+                    f.hole_enlargement = 12.0;   // d_L = 32 mm: e_1 and p_1 of the fixture still hold
+                }
+            });
+            C.e_21 = C.e_22 = 40.0;   // 1.5 d_0 beside a slot
+            C.shear_check = c.shear;
+            if (!c.any_check) C.bearing_check = C.punching_check = 0;
+            C.Tension_Category = Tension_Category_None;
+            C.F_v_Ed = c.F_v_Ed;
+            C.F_t_Ed = 0.0;
+            const std::string text = Verify(C, detail);
+            EXPECT_EQ(Bolt_Verified_Nothing(C), c.nothing);
+            EXPECT_EQ(C.Check_Error_Flags, 0);
+            EXPECT_EQ(Has(text, "Maximale Ausnutzung"), c.shear);
+            // The open result is told at every level, the positive verdict from level 1 on.
+            EXPECT_EQ(Has(text, Not_Determinable_Verdict), c.nothing) << text;
+            EXPECT_EQ(Has(text, Verified), !c.nothing && detail >= 1) << text;
+        }
 }
 
 TEST_F(Bolt_Verification, FailedResistanceKeepsUMaxAtMinusOne) {
@@ -113,7 +160,7 @@ TEST_F(Bolt_Verification, DoubleShearHalvesShearAndPlateTwo) {
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 0.266"_rf)) << text;
     EXPECT_TRUE(Has(text, "Lochleibung: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676"_rf));
-    EXPECT_TRUE(Has(text, "\n F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.338"_rf));
+    EXPECT_TRUE(Has(text, "\n Lochleibung Blech 2: F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.338"_rf));
     const std::string level_1 = Verify(C, 1);
     EXPECT_TRUE(Has(level_1, "╬_Abscheren╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp)) << level_1;
     EXPECT_TRUE(Has(level_1, "╬_Lochleibung von Blech 2 und Schraube╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp));
@@ -142,7 +189,7 @@ TEST_F(Bolt_Verification, WithoutLoadsOnlyResistancesAndNoClosingBlock) {
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, " Abscheren: F╬\\v,Rd╬r = 94.00 kN\n"
                           " Lochleibung: F╬\\b,Rd╬r = 73.94 kN\n"
-                          " F╬\\b,Rd╬r = 73.94 kN\n"
+                          " Lochleibung Blech 2: F╬\\b,Rd╬r = 73.94 kN\n"
                           " Zugversagen: F╬\\t,Rd╬r = 141.00 kN\n"
                           " Durchstanzen: B╬\\p,Rd╬r = 170.87 kN\n"_cp))
         << text;
@@ -349,6 +396,46 @@ TEST_F(Bolt_Verification, GroutUnderHeadedAnchor) {
     }
 }
 
+// The steel interaction says where its F_t,Rd comes from: steel, or the bond of a threaded rod
+// (EN 1992-1-1 8.4.2: F_bd = h_ef·A_s·f_bd·4/d = 18.46 kN for h_ef 200 mm in C25/30, below the steel
+// 78.65 kN; 900 mm in a member of 1000 mm gives 83.07 kN, above it), or the pull-out of a small
+// anchor head (EN 1992-4 7.2.1.5: d_h = 31 mm, A_h = π/4·(31² − 20²) = 440.6 mm², N_Rd,p = 7.5·440.6
+// ·25/1.5 = 55.08 kN, below N_Rd,s = 61.20 kN).
+TEST_F(Bolt_Verification, SteelInteractionNamesTheTensionResistance) {
+    const struct {
+        int anchorage;
+        double h_ef, d_h, h;
+        const char* label;
+    } cases[] = {
+        {Anchorage_Threaded_Rod, 200.0, 60.0, 300.0, "Kombination von Abscheren und Zug (Zugtragfähigkeit aus Verbund): "},
+        {Anchorage_Threaded_Rod, 900.0, 60.0, 1000.0, "Kombination von Abscheren und Zug (Stahlbruch): "},
+        {Anchorage_Anchor_Plate, 150.0, 60.0, 300.0, "Kombination von Querlast mit Zug (Stahlbruch): "},
+        {Anchorage_Anchor_Plate, 150.0, 31.0, 300.0,
+         "Kombination von Querlast mit Zug (Zugtragfähigkeit aus Herausziehen): "},
+    };
+    for (const auto& c : cases) {
+        Bolt_Connection C = Test_Anchor_Joint(
+            8,
+            [&](Fastener& f) {
+                if (c.anchorage == Anchorage_Anchor_Plate) {
+                    f.material_index = Fastener_Material_Bolt_Class;
+                    f.class_index = Bolt_Class_5_6;
+                }
+                f.anchorage = c.anchorage;
+                f.l_e = c.h_ef;
+                f.d_h = c.d_h;
+            },
+            0.0, c.h);
+        C.options = Bolt_Option_Thread_In_Shear_Plane;
+        C.e_11 = C.e_21 = 50.0;
+        C.F_v_Ed = 10000.0;
+        C.F_t_Ed = 10000.0;
+        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
+        EXPECT_TRUE(Has(text, To_Cp437(c.label))) << c.label << "\n" << text;
+    }
+}
+
 // β_V = β_N = 0.5: U_1 = 2·0.5^1.5 = 0.707, U_2 = 1.0/1.2 = 0.833, U = 0.707.
 TEST_F(Bolt_Verification, ConcreteInteraction) {
     Bolt_Connection C = Loaded_Anchor();
@@ -414,4 +501,127 @@ TEST(Bolt_Pin_Dispatch, ClosingLineNamesTheGoverningSituation) {
         EXPECT_TRUE(Has(text, line)) << edition << text;
         EXPECT_EQ(Has(text, "(Situation "), edition == 1 && governing >= 0) << text;
     }
+}
+
+// A countersunk bolt bears with t - c/2 of the plate on its countersunk side (EN 1993-1-8 Table 3.4,
+// note 3); in double shear plate 1 keeps t and plate 2 takes t - max(t_k,s, t_m,s)/2. Without a
+// depth the input is refused and nothing is computed. The joint of the hand values, edition 0:
+// F_b,Rd = k_1·α_b·f_u·d·t/γM2 = 2.1182·0.60606·360·20·t/1.25 = 7394.380 N per mm of t.
+TEST_F(Bolt_Verification, CountersunkBoltBearsOnTheRemainingThickness) {
+    struct Case {
+        int edition, planes;
+        double t_ks, t_ms;
+        int error;
+        double F_b_1, F_b_2;
+    };
+    const Case cases[] = {
+        {0, 1, 6.0, 0.0, 0, 7394.380 * 7.0, 7394.380 * 10.0},   // t_1 = 10 - 6/2
+        {0, 1, 0.0, 4.0, 0, 7394.380 * 10.0, 7394.380 * 8.0},   // t_2 = 10 - 4/2
+        {0, 2, 6.0, 4.0, 0, 7394.380 * 10.0, 7394.380 * 7.0},   // t_2 = 10 - max(6, 4)/2
+        {0, 1, 0.0, 0.0, 1, 0.0, 0.0},                          // no depth: refused
+        {1, 1, 0.0, 4.0, 1, 0.0, 0.0},                          // the revised rules know no nut side
+    };
+    for (const Case& c : cases) {
+        Use_Recommended_Rules(c.edition);
+        Bolt_Connection C = Loaded_Bolt([&](Fastener& f) {
+            f.countersunk = 1;
+            f.t_ks = c.t_ks;
+            f.t_ms = c.t_ms;
+        });
+        C.shear_planes = c.planes;
+        C.Tension_Category = Tension_Category_None;
+        EXPECT_EQ(Verify_Bolt_Connection(&C, nullptr, 0), c.error) << c.t_ks << " " << c.t_ms;
+        EXPECT_NEAR(C.results.F_b_Rd_1, c.F_b_1, 0.01) << c.t_ks << " " << c.t_ms;
+        EXPECT_NEAR(C.results.F_b_Rd_2, c.F_b_2, 0.01) << c.t_ks << " " << c.t_ms;
+        // Bearing governs: U_max = F_v,Ed / the smaller of F_b,Rd,1 and planes·F_b,Rd,2.
+        EXPECT_NEAR(C.U_max, c.error ? -1.0 : 50000.0 / std::min(c.F_b_1, c.F_b_2 * c.planes), 1e-4);
+    }
+}
+
+// Block tearing takes the one set of areas with the strengths of each verified plate; the plate of
+// the smaller resistance governs and the report names it with the reason. A_nt 1000, A_nv 2000 mm²,
+// symmetric group, edition 0: V_eff,Rd = f_u·A_nt/γM2 + f_y·A_nv/(√3·γM0):
+//   S235 (f_y 235, f_u 360): 288000 + 271354.6 = 559354.6 N
+//   S355 (f_y 355, f_u 490): 392000 + 409918.7 = 801918.7 N
+TEST_F(Bolt_Verification, BlockTearingNamesTheGoverningPlate) {
+    struct Case {
+        int grade_1, grade_2, plate_2_unverified;
+        double V_eff_Rd;
+        const char* lines;   // the label's lines at level 1
+        const char* level_0;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 559354.6, "╬SSchubversagen in Kombination mit Zugversagen von Blech 1 und Blech 2 (gleiche Festigkeiten)\n"_cp,
+         "Blockversagen von Schraubengruppen (Blech 1 und Blech 2): "},
+        {2, 0, 0, 559354.6,
+         "╬SSchubversagen in Kombination mit Zugversagen von Blech 2\n"
+         "Blech 2 maßgebend (Blech 1 mit f╬\\u1╬r = 490.0 N/mm², f╬\\y1╬r = 355.0 N/mm²:"
+         " V╬\\eff,Rd╬r = 801.92 kN)\n"_cp,
+         "Blockversagen von Schraubengruppen (Blech 2): "},
+        {0, 2, 0, 559354.6,
+         "╬SSchubversagen in Kombination mit Zugversagen von Blech 1\n"
+         "Blech 1 maßgebend (Blech 2 mit f╬\\u2╬r = 490.0 N/mm², f╬\\y2╬r = 355.0 N/mm²:"
+         " V╬\\eff,Rd╬r = 801.92 kN)\n"_cp,
+         "Blockversagen von Schraubengruppen (Blech 1): "},
+        {2, 0, 1, 801918.7, "╬SSchubversagen in Kombination mit Zugversagen von Blech 1\n"_cp,
+         "Blockversagen von Schraubengruppen (Blech 1): "},
+    };
+    for (const Case& c : cases) {
+        Bolt_Connection C = Loaded_Bolt();
+        C.plate_1 = Test_Plate(10.0, c.grade_1);
+        C.plate_2 = Test_Plate(10.0, c.grade_2);
+        if (c.plate_2_unverified) C.options |= Bolt_Option_Plate_2_Unverified;
+        C.shear_check = C.bearing_check = 0;
+        C.Tension_Category = Tension_Category_None;
+        C.block_tearing_check = 1;
+        C.options |= Bolt_Option_Symmetric_Group;
+        C.A_nt = 1000.0;
+        C.A_nv = 2000.0;
+        C.V_eff_Ed = 300000.0;
+        const double U = 300000.0 / c.V_eff_Rd;
+        const std::string result = Format_Text("V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = %.2lf kN  ⇒  U = %.3lf  <  1  "_rf,
+                                               c.V_eff_Rd * 0.001, U) +
+                                   Ok_Mark + "\n";
+        const std::string level_1 = Report_Text_Lines(Verify(C, 1));
+        EXPECT_NEAR(C.results.V_eff_Rd, c.V_eff_Rd, 0.1);
+        EXPECT_TRUE(Has(level_1, std::string("╬_Blockversagen von Schraubengruppen╬r\n"_cp) + c.lines +
+                                     Format_Text("Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r"
+                                                 " + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r) / γ╬\\M0╬r = %.2lf kN\n"_rf,
+                                                 c.V_eff_Rd * 0.001) +
+                                     result))
+            << level_1;
+        EXPECT_TRUE(Has(Report_Text_Lines(Verify(C, 0)), std::string(c.level_0) + result)) << c.level_0;
+    }
+}
+
+// Without loads a resistance stands alone: a negative one sets the error bit without an error line
+// (γM0 0 leaves block tearing of edition 0 not determinable). The second bearing line of level 0
+// names its plate.
+TEST_F(Bolt_Verification, WithoutLoadsANegativeResistanceSetsTheErrorBitSilently) {
+    Safety_Factors factors = Test_Safety_Factors();
+    factors.gamma_M[Gamma_M0] = 0.0;
+    Bolt_Connection C = Loaded_Bolt();
+    C.spacing_off = 1;   // no distance lines before the resistances
+    C.block_tearing_check = 1;
+    C.A_nt = 1000.0;
+    C.A_nv = 2000.0;
+    Prepare_Bolt_Check(&C, 0, 0, &factors);
+    EXPECT_EQ(Report_Text_Lines(Verify(C, 0, 1)),
+              "Abscheren: F╬\\v,Rd╬r = 94.00 kN\n"
+              "Lochleibung: F╬\\b,Rd╬r = 73.94 kN\n"
+              "Lochleibung Blech 2: F╬\\b,Rd╬r = 73.94 kN\n"
+              "Zugversagen: F╬\\t,Rd╬r = 141.00 kN\n"
+              "Durchstanzen: B╬\\p,Rd╬r = 170.87 kN\n"
+              "Blockversagen von Schraubengruppen (Blech 1 und Blech 2): V╬\\eff,Rd╬r nicht ermittelbar\n"_cp);
+    EXPECT_EQ(C.Check_Error_Flags, 0x1);
+    EXPECT_EQ(C.results.V_eff_Rd, -1.0);
+    // At level 1 the resistance's own line says it; no "Fehler" line follows.
+    const std::string level_1 = Verify(C, 1, 1);
+    EXPECT_TRUE(Has(level_1, " V╬\\eff,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n")) << level_1;
+    EXPECT_FALSE(Has(level_1, "Fehler"));
+    // With loads the error line stands.
+    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    EXPECT_TRUE(Has(Verify(C, 0, 1), "Blockversagen von Schraubengruppen (Blech 1 und Blech 2): ╬HFehler╬r: V╬\\eff,Rd╬r < 0 "_cp +
+                                         Error_Mark + "\n"));
+    EXPECT_DOUBLE_EQ(C.U_max, -1.0);
 }

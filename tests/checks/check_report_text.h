@@ -22,5 +22,6 @@ inline const std::string Warning_Mark = "╬{C 1 165 75 165}╬H!!╬{C 768}"_cp
 inline const std::string Condition_Mark = "╬{C 1 165 75 165}EC 3-Bedingung !!╬{C 768}"_cp;
 inline const std::string Verified = "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_cp;
 inline const std::string Not_Verified = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n"_cp;
+inline const std::string Not_Determinable_Verdict = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht ermittelbar !!╬{C 768}\n"_cp;
 inline const std::string Footnote_Line =
     " ╬{C 1 165 75 165}Bedingung nach EC 3-1-8 sollte eingehalten werden╬{C 768}\n"_cp;

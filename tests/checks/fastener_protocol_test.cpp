@@ -190,6 +190,13 @@ TEST(Print_Fastener_Input, FittedCountersunkAndTwoMillimetreClearance) {
               Head + " Schraube: Festigkeitsklasse 5.6, Schraubengröße M12, 2 mm Lochspiel\n"
                      " Senkschraube (t╬\\k,s╬r = 6.0 mm), normale Schlüsselweite\n"_cp +
                   End);
+    // Without either depth the protocol shows the head side's 0.0 mm, which the input check refuses.
+    Fastener no_depth = countersunk;
+    no_depth.t_ks = 0.0;
+    EXPECT_EQ(Protocol(no_depth, 0, 0),
+              Head + " Schraube: Festigkeitsklasse 5.6, Schraubengröße M12, 2 mm Lochspiel\n"
+                     " Senkschraube (t╬\\k,s╬r = 0.0 mm), normale Schlüsselweite\n"_cp +
+                  End);
 }
 
 // Own strengths of 680 N/mm² do not make a preloadable set: the preload against loosening is shown,
@@ -266,13 +273,13 @@ TEST(Print_Fastener_Input, AnchorBolts) {
     const std::string plate =
         " Ankerschraube: Ausführung mit Ankerplatte/Kopfbolzen, Durchmesser d╬\\h╬r = 80.0 mm, Dicke t╬\\h╬r = 10.0 mm\n"_cp;
     EXPECT_EQ(Protocol(rebar, 0, 0), Head + plate +
-                                         " Bewehrungsstahl B500B, Schraubengröße M20, Einbindetiefe Δe = 200.0 mm\n"
+                                         " Bewehrungsstahl B500B, Schraubengröße M20, Einbindetiefe h╬\\ef╬r = 200.0 mm\n"
                                          " normale Schlüsselweite\n"_rf +
                                          End);
     EXPECT_EQ(Protocol(rebar, 0, 1),
               Head + plate + " Bewehrungsstahl B500B\n Rechenparameter:\n" + In +
                   " char. Streckgrenze f╬\\yb╬r = 500.0 N/mm²\n char. Zugfestigkeit f╬\\ub╬r = 525.0 N/mm²\n"_cp + Out +
-                  " Schraubengröße M20, Einbindetiefe Δe = 200.0 mm\n"
+                  " Schraubengröße M20, Einbindetiefe h╬\\ef╬r = 200.0 mm\n"
                   " normale Schlüsselweite\n"
                   " normales Lochspiel\n"
                   " Rechenparameter:\n"_rf +
@@ -296,7 +303,7 @@ TEST(Print_Fastener_Input, AnchorBolts) {
     Derive_Fastener_Data(&rod, nullptr, 0);
     EXPECT_EQ(Protocol(rod, 0, 0),
               Head + " Ankerschraube: Ausführung als Rippenstahl/Gewindestange mit Eignungsprüfungen\n"
-                     " Festigkeitsklasse 5.6, Schraubengröße M20, Einbindetiefe Δe = 40.0 mm\n"
+                     " Festigkeitsklasse 5.6, Schraubengröße M20, Einbindetiefe h╬\\ef╬r = 40.0 mm\n"
                      " normale Schlüsselweite\n"_rf +
                   End);
 }

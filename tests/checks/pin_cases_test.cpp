@@ -37,20 +37,20 @@ TEST_F(Pin_Cases, BendingOfAPinMarkedAsABolt) {
     EXPECT_EQ(Verify(0, 2), Expand_Pin_Lines(
         " ╬HBiegung\n"
         "{indent 0.3}\n"
-        " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"
+        " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.300 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"
         " ╬SBei Schrauben der Festigkeitsklasse 10.9 (HV) wird der Biegewiderstand mit dem elastischen Widerstandsmoment berechnet.\n"
         " Widerstandsmoment der Schraube:  W╬\\el╬r = π╬/.╬rd³/32 = 2.65 cm³\n"
         " Biegewiderstand:  M╬\\Rd╬r = (0.9╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / γ╬\\M0╬r = 0.811 kNm,  f╬\\yp╬r = 340.0 N/mm²\n"
-        " M╬\\Ed╬r = 1.30 kNm  >  M╬\\Rd╬r = 0.811 kNm  ⇒  U = 1.603  >  1  {not ok}\n"_rf));
+        " M╬\\Ed╬r = 1.300 kNm  >  M╬\\Rd╬r = 0.811 kNm  ⇒  U = 1.603  >  1  {not ok}\n"_rf));
     EXPECT_NEAR(C.results.M_Rd, 0.9 * 340 * 2650.7188 * 0.001, 1e-6);   // N·m
     C.fastener.effective_class_index = Bolt_Class_8_8;
     EXPECT_EQ(Verify(0, 2), Expand_Pin_Lines(
         " ╬HBiegung\n"
         "{indent 0.3}\n"
-        " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"
+        " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.300 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"
         " Widerstandsmoment der Schraube:  W╬\\el╬r = π╬/.╬rd³/32 = 2.65 cm³,  W╬\\pl╬r = W╬\\el╬r╬/.╬r16/(3╬/.╬rπ) = 4.50 cm³\n"
         " Biegewiderstand:  M╬\\Rd╬r = (0.9╬/.╬rf╬\\yp╬r╬/.╬rW╬\\pl╬r) / γ╬\\M0╬r = 1.377 kNm,  f╬\\yp╬r = 340.0 N/mm²\n"
-        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.377 kNm  ⇒  U = 0.944  <  1  {ok}\n"_rf));
+        " M╬\\Ed╬r = 1.300 kNm  <  M╬\\Rd╬r = 1.377 kNm  ⇒  U = 0.944  <  1  {ok}\n"_rf));
     EXPECT_NEAR(C.results.M_Rd, 0.9 * 340 * 4500.0 * 0.001, 1e-9);
 }
 
@@ -119,13 +119,13 @@ TEST_F(Pin_Cases, BothEyeBarsUnverified) {
     C.pin_geometry = 2;
     EXPECT_EQ(Verify(0, 1), Expand_Pin_Lines(
         " Abscheren:\n"
-        " Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r = 200.00 kN\n"
+        " Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r/2 = 100.0 kN je Scherfuge\n"
         " Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 142.50 kN\n"
         " F╬\\v,Ed╬r = 100.0 kN  <  F╬\\v,Rd╬r = 142.50 kN  ⇒  U = 0.702  <  1  {ok}\n"
         " Biegung:\n"
-        " Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm\n"
+        " Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.300 kNm\n"
         " Biegewiderstand M╬\\Rd╬r = (1.5╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / γ╬\\M0╬r = 1.352 kNm\n"
-        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
+        " M╬\\Ed╬r = 1.300 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
         " Kombination von Abscheren und Biegung:\n"
         " (F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = 1.417  >  1  {not ok}\n"_rf));
     EXPECT_EQ(governing, 0);
@@ -213,7 +213,7 @@ TEST_F(Pin_Cases, ServiceForceZero) {
         " F╬\\b,Ed╬r = 100.0 kN  <  F╬\\b,Rd╬r = 183.60 kN  ⇒  U = 0.545  <  1  {ok}\n"
         " F╬\\b,Ed,ser╬r = 0\n"
         " σ╬\\h,Ed╬r = 0.0 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.000  <  1  {ok}\n"
-        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
+        " M╬\\Ed╬r = 1.300 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
         " M╬\\Ed,ser╬r = 0\n"_rf));
     EXPECT_EQ(C.results.F_b_Rd_ser_1, 0.0);
     EXPECT_EQ(C.results.M_Rd_ser, 0.0);
@@ -224,7 +224,7 @@ TEST_F(Pin_Cases, NoBendingContent) {
     C.options |= Bolt_Option_No_Pin_Bending | Bolt_Option_No_Pin_Bearing;
     EXPECT_EQ(Verify(0, 1), Expand_Pin_Lines(
         " Abscheren:\n"
-        " Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r = 200.00 kN\n"
+        " Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r/2 = 100.0 kN je Scherfuge\n"
         " Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 142.50 kN\n"
         " F╬\\v,Ed╬r = 100.0 kN  <  F╬\\v,Rd╬r = 142.50 kN  ⇒  U = 0.702  <  1  {ok}\n"
         " Biegung:\n"_rf));
@@ -241,16 +241,16 @@ TEST_F(Pin_Cases, ShearError) {
     EXPECT_EQ(Verify(1, 0), Expand_Pin_Lines(
         " 1: Symmetrische Situation - maximales Biegemoment\n"
         " Scherkraft F╬\\v,Ed╬r = 0\n"
-        " M╬\\Ed╬r = 1.30 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
+        " M╬\\Ed╬r = 1.300 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
         " 2: Symmetrische Situation - maximale Scherkraft und zugehöriges Biegemoment\n"
         " ╬HFehler╬r: F╬\\v,Rd╬r < 0 {error}\n"
-        " M╬\\Ed╬r = 0.80 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.592  <  1  {ok}\n"
+        " M╬\\Ed╬r = 0.800 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.592  <  1  {ok}\n"
         " 3: Asymmetrische Situation - maximale Scherkraft und zugehöriges Biegemoment\n"
         " ╬HFehler╬r: F╬\\v,Rd╬r < 0 {error}\n"
-        " M╬\\Ed╬r = 0.67 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.493  <  1  {ok}\n"
+        " M╬\\Ed╬r = 0.667 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.493  <  1  {ok}\n"
         " 4: Asymmetrische Situation - hohe Scherkraft und zugehöriges hohes Biegemoment\n"
         " ╬HFehler╬r: F╬\\v,Rd╬r < 0 {error}\n"
-        " M╬\\Ed╬r = 0.89 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.658  <  1  {ok}\n"_rf));
+        " M╬\\Ed╬r = 0.889 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.658  <  1  {ok}\n"_rf));
     EXPECT_EQ(C.U_max, -1.0);
     EXPECT_EQ(C.Check_Error_Flags, Pin_Error_Shear);
     EXPECT_EQ(governing, 0);
@@ -326,7 +326,7 @@ TEST_F(Pin_Cases, WithoutVerificationSwitch) {
         " Scherkraft F╬\\b,Ed╬r = 0.500╬/.╬rF╬\\Ed╬r = 100.00 kN\n"
         " F╬\\b,Rd╬r nicht ermittelbar {error}\n"
         " Biegung:\n"
-        " Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm\n"
+        " Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.300 kNm\n"
         " M╬\\Rd╬r nicht ermittelbar {error}\n"_rf));
     EXPECT_EQ(C.Check_Error_Flags, Pin_Error_Bearing | Pin_Error_Bending);
     EXPECT_EQ(C.U_max, 0.0);

@@ -62,30 +62,31 @@ TEST_F(Pin_Loads, FormulaLines) {
     Use_Recommended_Rules(0);
     EXPECT_EQ(Line(0, 0, true, true, 0), "");
     EXPECT_EQ(Line(0, 0, true, false, 1),
-              Pin_Lines(" Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm\n"_rf));
+              Pin_Lines(" Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.300 kNm\n"_rf));
     EXPECT_EQ(Line(0, 1, true, false, 2),
-              Pin_Lines(" Biegemoment:  M╬\\Ed,ser╬r = F╬\\Ed,ser╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 0.97 kNm,"
+              Pin_Lines(" Biegemoment:  M╬\\Ed,ser╬r = F╬\\Ed,ser╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 0.975 kNm,"
                         " t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"_rf));
-    EXPECT_EQ(Line(0, 0, false, true, 1), Pin_Lines(" Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r = 200.00 kN\n"_cp));
+    EXPECT_EQ(Line(0, 0, false, true, 1), Pin_Lines(" Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r/2 = 100.0 kN je Scherfuge\n"_cp));
 
     Use_Recommended_Rules(1);
     // Situation 1 puts its moment and its shear of 0 on two lines.
     EXPECT_EQ(Line(0, 0, true, true, 2),
-              Pin_Lines(" Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r╬/.╬r(t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.30 kNm,"
+              Pin_Lines(" Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r╬/.╬r(t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.300 kNm,"
                         " t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"
                         " Scherkraft:  F╬\\v,Ed╬r = 0\n"_rf));
     EXPECT_EQ(Line(1, 0, true, true, 2),
-              Pin_Lines(" Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (2╬/.╬rΔt+t╬\\2╬r)/4 = 0.80 kNm, Scherkraft:  F╬\\v,Ed╬r ="
+              Pin_Lines(" Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (2╬/.╬rΔt+t╬\\2╬r)/4 = 0.800 kNm, Scherkraft:  F╬\\v,Ed╬r ="
                         " F╬\\Ed╬r/2 = 100.00 kN, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"_rf));
     EXPECT_EQ(Line(2, 0, false, true, 1),
               Pin_Lines(" Scherkraft F╬\\v,Ed╬r = α╬/.╬rF╬\\Ed╬r = 111.11 kN, α = 0.556\n"_rf));
     EXPECT_EQ(Line(3, 1, true, false, 2),
-              Pin_Lines(" Biegemoment:  M╬\\Ed,ser╬r = (1-α)╬/.╬rF╬\\Ed,ser╬r ╬/.╬r (t╬\\2╬r+4╬/.╬rΔt)/2 = 0.67 kNm, α = 0.556,"
+              Pin_Lines(" Biegemoment:  M╬\\Ed,ser╬r = (1-α)╬/.╬rF╬\\Ed,ser╬r ╬/.╬r (t╬\\2╬r+4╬/.╬rΔt)/2 = 0.667 kNm, α = 0.556,"
                         " t╬\\2╬r = 12.0 mm\n"_rf));
     EXPECT_EQ(Line(5, 0, true, true, 2), "");
 }
 
-// The force on one eye bar 2: F_Ed/2 under Code_Edition 0, β F_Ed under Code_Edition 1.
+// The force on one eye bar 2: F_Ed/2 under Code_Edition 0, β F_Ed under Code_Edition 1, where the
+// line names the share (printed α) with its meaning.
 TEST_F(Pin_Loads, OuterEyeBarForce) {
     Use_Recommended_Rules(0);
     double F = 0.0;
@@ -94,7 +95,8 @@ TEST_F(Pin_Loads, OuterEyeBarForce) {
     EXPECT_DOUBLE_EQ(F, 100000.0);
     Use_Recommended_Rules(1);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { F = Compute_Outer_Eye_Bar_Force(&C, 1, s, 1); }),
-              Pin_Lines(" Scherkraft F╬\\b,Ed,ser╬r = 0.556╬/.╬rF╬\\Ed,ser╬r = 83.33 kN\n"_cp));
+              Pin_Lines(" Scherkraft F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN,"
+                        "  α = 0.556 (Anteil des höher belasteten Augenstabs 2)\n"_rf));
     EXPECT_NEAR(F, 150000.0 * 40.0 / 72.0, 1e-9);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Outer_Eye_Bar_Force(&C, 0, s, 0); }), "");
 }

@@ -114,7 +114,8 @@ TEST(Print_T_Stub_Compression_Input, FlangeWithOwnConcreteAndAdditionalInformati
                   " char. Zugfestigkeit f╬\\uf╬r = 360.0 N/mm²\n"_cp +
                   Para_Indent(0) + " ╬HNachweisparameter\n"_cp + Para_Indent(0.3) +
                   " Anschlussbeiwert β╬\\j╬r = 0.6667\n"
-                  " Lastausbreitungsfaktor n. EC 2-1-1\n"
+                  " Lastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r mit A╬\\c1╬r = (b╬\\eff╬r+t╬\\p╬r)╬/.╬r(l╬\\eff╬r+t╬\\p╬r),"
+                  " iterativ (Ausbreitung um t╬\\p╬r/2 je Seite)\n"
                   " Beton-/Mörtelgüte Betonparameter: char. Druckfestigkeit f╬\\ck╬r = 27.5 N/mm²\n"
                   " Ausbreitungsmaße c╬\\1╬r = 30.0 mm,  c╬\\2╬r = 25.0 mm,  Stegdicke t╬\\s╬r = 10.0 mm\n"_rf +
                   Para_End);

@@ -68,7 +68,7 @@ const std::string F_jd_Head =
 const std::string Root = "(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r"_cp;
 std::string C_Max_Line(const char* index, const char* value, bool with_f_y) {
     return std::string(" zul. Ausbreitungsmaß c╬\\max╬r = t╬\\"_cp) + index +
-           "╬r╬/.╬r(f╬\\y╬r/(3╬/.╬rf╬\\jd╬r╬/.╬rγ╬\\M0╬r)╬/1/2╬r = "_rf + value + " mm" +
+           "╬r╬/.╬r(f╬\\y╬r/(3╬/.╬rf╬\\jd╬r╬/.╬rγ╬\\M0╬r))╬/1/2╬r = "_rf + value + " mm" +
            (with_f_y ? ",  f╬\\y╬r = 235.0 N/mm²"_cp : "") + "\n";
 }
 const std::string C1_Ok_40 = " c╬\\1╬r = 40.0 mm  <  c╬\\max╬r  "_cp + Note_Ok_Mark + "\n";
@@ -91,7 +91,7 @@ std::string Summary(const char* label, const char* U) {
 }
 
 // The input protocol at "zusätzliche Informationen" off, with the verification switch.
-std::string Protocol(const char* plate_line, const char* force, const char* ratio_line, const char* widths_line) {
+std::string Protocol(const char* plate_line, const char* force, const std::string& ratio_line, const char* widths_line) {
     return Para_Head + plate_line + " ╬HBelastung\n"_cp + Para_Indent(0.3) +
            " Bemessungswert der Druckkraft F╬\\c,Ed╬r = "_cp + force + " kN\n" + Para_Indent(0) +
            " ╬HNachweisparameter\n"_cp + Para_Indent(0.3) + " Anschlussbeiwert β╬\\j╬r = 0.6667\n"_rf + ratio_line +
@@ -111,11 +111,15 @@ const std::string Base_Resistance_1 =
     Para_Indent(0.3) + F_jd_Head + "17.78 N/mm²,  "_cp + Root + " = 2.000\n" +
     C_Max_Line("p", "42.0", false) + C1_Ok_40 + C2_Base_42 + C3_Prefix +
     "50.0 mm  >  c╬\\max╬r  ⇒  c╬\\3╬r = 42.0 mm\n"_rf + L_Eff + " = 284.0 mm,  b╬\\eff╬r = 97.0 mm\n"_cp + F_c_Rd +
-    " = 489.59 kN\n";
+    F_c_Rd_Formula + " = 489.59 kN\n";
 
+// The rule of A_c1 that the iteration takes.
+const std::string Iterated_Ratio_Label =
+    " Lastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r mit A╬\\c1╬r = (b╬\\eff╬r+t╬\\p╬r)╬/.╬r(l╬\\eff╬r+t╬\\p╬r), iterativ"
+    " (Ausbreitung um t╬\\p╬r/2 je Seite)\n"_cp;
 const std::string Flange_Protocol = Protocol(
     " ╬HT-Stummelflansch╬r mit Dicke t╬\\f╬r = 15.0 mm,  Breite b╬\\f╬r = 200.0 mm,  Stahlgüte S235\n"_cp, "50.0",
-    " Lastausbreitungsfaktor n. EC 2-1-1\n",
+    Iterated_Ratio_Label,
     " Ausbreitungsmaße c╬\\1╬r = 30.0 mm,  c╬\\2╬r = 25.0 mm,  Stegdicke t╬\\s╬r = 10.0 mm\n"_cp);
 const std::string Flange_Verification =
     Verification(" F╬\\c,Ed╬r = 50.0 kN  <  F╬\\c,Rd╬r = 56.55 kN  ⇒  Ausnutzung U = 0.884  <  1"_rf, Ok_Mark);
@@ -151,7 +155,7 @@ TEST_F(TStubCompressionVerify, FlangeChapterWithIteratedSpreadRatio) {
     EXPECT_EQ(Chapter(T, 1), Flange_Protocol + Para_Indent(0) + Heading + Para_Indent(0.3) + Flange_Ratio_Line(false) +
                                  F_jd_Head + "10.74 N/mm²,  "_cp + Root + " = 1.208\n" + C_Max_Line("f", "40.5", false) +
                                  Flange_Widths() + L_Eff + " = 81.0 mm,  b╬\\eff╬r = 65.0 mm\n"_cp + F_c_Rd +
-                                 " = 56.55 kN\n" + Flange_Verification +
+                                 F_c_Rd_Formula + " = 56.55 kN\n" + Flange_Verification +
                                  Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.884") + Para_End);
     EXPECT_EQ(Chapter(T, 2), Flange_Protocol + Para_Indent(0) + Heading + Para_Indent(0.3) + F_cd_Line +
                                  Flange_Ratio_Line(true) + F_jd_Head + "10.74 N/mm²,  "_cp + Root + " = 1.208 < 3\n" +
@@ -178,6 +182,25 @@ TEST_F(TStubCompressionVerify, ResultsStoredInTheRecord) {
     EXPECT_NEAR(F.c_max, 40.517386, 1e-6);
     EXPECT_NEAR(F.l_eff, 81.034772, 1e-6);
     EXPECT_NEAR(F.F_c_Rd, 56549.798, 1e-3);
+}
+
+// The base plate of the spread ratio by iteration: evaluations at k = 3, 1.15397, 1.12256 and
+// 1.12196 give the ratio 1.25879, f_jd = 2/3·13.333·1.12196 = 9.973 N/mm², c_max = 20·(235/(3·9.973))^1/2
+// = 56.05 mm. c_2, the rest of the plate beside the column plate (400 - 15 - 40 = 345 mm), is limited
+// to it, and the lines say so at either level; F_c,Rd = 9.973·111.05·300 = 332.26 kN.
+TEST_F(TStubCompressionVerify, IteratedBasePlateShowsTheLimitOfC2) {
+    T_Stub_Compression T = Test_Base_Plate();
+    T.spread_ratio = 0.0;
+    Prepare(T);
+    for (int detail : {1, 2}) {
+        const std::string text = Verified_Text(T, detail);
+        EXPECT_NE(text.find("\n c╬\\2╬r = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r = 345.0 mm  >  c╬\\max╬r  ⇒  c╬\\2╬r = 56.1 mm\n"_rf),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("\n" + F_c_Rd + F_c_Rd_Formula + " = 332.26 kN\n"), std::string::npos) << text;
+    }
+    EXPECT_NEAR(T.c_max, 56.051964, 1e-6);
+    EXPECT_NEAR(T.F_c_Rd, 332255.69, 0.01);
 }
 
 TEST_F(TStubCompressionVerify, RatioNineTakesTheRootThree) {

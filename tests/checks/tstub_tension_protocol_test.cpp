@@ -114,11 +114,25 @@ TEST(Print_T_Stub_Tension_Input, Sections) {
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("Verfahren"), std::string::npos);
-    EXPECT_NE(text.find(" Dicke des T-Stummelstegs t╬\\w╬r"_cp), std::string::npos);
+    // The single row counts the bolts of the record; a web thickness that is not entered is not
+    // printed as if it were given, an entered one is.
+    EXPECT_NE(text.find(" Schraubenreihe (4 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("T-Stummelstegs"), std::string::npos) << text;
+    T.t_w = 10.0;
+    EXPECT_NE(Protocol(T).find(" Dicke des T-Stummelstegs t╬\\w╬r = 10.0 mm\n"_cp), std::string::npos);
     T.four_bolt_method = Four_Bolt_Dissertation;
     text = Protocol(T);
     EXPECT_NE(text.find(" Anwendung von Verfahren 1\n"), std::string::npos);
     EXPECT_NE(text.find("Länge l╬\\st╬r = 250.0 mm"_cp), std::string::npos) << text;
+    // Neither is a stiffener plate without its thickness; a group of rows of four bolts says four.
+    T.four_bolt_method = Four_Bolt_Handbook;
+    T.web.t = 0.0;
+    T.row_count = 2;
+    T.p = 80.0;
+    text = Protocol(T);
+    EXPECT_EQ(text.find("Zugsteife"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Anzahl Schraubenreihen (4 Schrauben je Reihe) n╬\\b╬r = 2\n"_cp), std::string::npos) << text;
 
     // An L-stub with given lengths.
     T = Given_Column_Flange(30.0, &factors);

@@ -6,6 +6,7 @@
 
 #include "annex/annex_choice.h"
 #include "annex/annex_test_support.h"
+#include "common/cp437.h"
 #include "checks/tstub_tension_test_support.h"
 #include "frame/code_edition.h"
 #include "frame/startup.h"
@@ -390,6 +391,85 @@ TEST_F(TStubTensionVerify, FourBoltModels) {
         EXPECT_NEAR(T.F_T_Rd, c.F_T_Rd, 0.001) << c.method;
         EXPECT_NE(report.find(c.line), std::string::npos) << c.method;
     }
+    // The handbook's F_T,4,Rd = 141.00 kN limits mode 3 only; mode 2 (344.68 kN) governs, so the
+    // report says why the smaller value does not count.
+    T_Stub_Tension T = Four_Bolt_Row(Four_Bolt_Handbook, &factors);
+    for (int detail : {1, 2}) {
+        const std::string report = Tension_Report(T, detail);
+        EXPECT_NE(report.find("\n Zusatzbedingung F╬\\T,3,Rd╬r  ≤  F╬\\T,4,Rd╬r gilt nur, wenn Modus 3 maßgebend ist:"
+                              " hier nicht maßgebend\n"_rf),
+                  std::string::npos)
+            << report;
+    }
+    EXPECT_EQ(Tension_Report(T, 0).find("Zusatzbedingung"), std::string::npos);
+}
+
+// The dissertation model takes the beam flange with the tension stiffener (A_F = b_st·t_st) and, next
+// to the beam flange, the web beside it (A_S = l_eff·ψ_S·t_w): a thickness of 0 there is an input
+// error that names the part, not a resistance computed without it.
+TEST_F(TStubTensionVerify, DissertationModelNeedsTheStiffenerAndTheWeb) {
+    const struct {
+        double t_st, t_w;
+        const char* line;
+    } cases[] = {
+        {0.0, 10.0, " Äquivalenter T-Stummel (Zug): Dicke der Zugsteife t╬\\st╬r = 0.0 mm < 0.1 mm  "},
+        {10.0, 0.0, " Äquivalenter T-Stummel (Zug): Dicke des T-Stummelstegs t╬\\w╬r = 0.0 mm < 0.1 mm  "},
+    };
+    for (const auto& c : cases) {
+        T_Stub_Tension T = Four_Bolt_Row(Four_Bolt_Dissertation, &factors);
+        T.web.t = c.t_st;
+        T.t_w = c.t_w;
+        const std::string report = Tension_Report(T, 1);
+        EXPECT_NE(report.find(To_Cp437(c.line) + Not_Ok_Mark + "\n"), std::string::npos) << report;
+        EXPECT_EQ(T.Check_Error_Flags & 1, 1);
+        EXPECT_EQ(T.U_max, -1.0);
+    }
+    // The handbook model needs neither: it computes without them.
+    T_Stub_Tension T = Four_Bolt_Row(Four_Bolt_Handbook, &factors);
+    T.web.t = T.t_w = 0.0;
+    Tension_Report(T, 1);
+    EXPECT_EQ(T.Check_Error_Flags, 0);
+    EXPECT_NEAR(T.F_T_Rd, 344676.2667, 0.001);
+}
+
+// A backing plate switched on without its thickness is refused as well, with a message naming it.
+TEST_F(TStubTensionVerify, BackingPlateNeedsItsThickness) {
+    T_Stub_Tension T = Given_Column_Flange(40.0, &factors);
+    T.backing_plate = 1;
+    T.t_bp = 0.0;
+    const std::string report = Tension_Report(T, 1);
+    EXPECT_NE(report.find(" Äquivalenter T-Stummel (Zug): Dicke des Verstärkungsblechs t╬\\bp╬r = 0.0 mm < 0.1 mm  "_cp +
+                          Not_Ok_Mark + "\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(T.U_max, -1.0);
+    T.t_bp = 10.0;
+    Tension_Report(T, 1);
+    EXPECT_EQ(T.Check_Error_Flags, 0);
+}
+
+// A group of bolt rows is verified as a group; the report says under its resistance that each row
+// is to be verified alone as its own T-stub (EN 1993-1-8 6.2.7.2(6)). A row considered individually
+// has no such note.
+TEST_F(TStubTensionVerify, RowGroupNote) {
+    const std::string note =
+        " Hinweis: Jede Schraubenreihe ist zusätzlich einzeln als eigener T-Stummel nachzuweisen (EN 1993-1-8,"
+        " 6.2.7.2(6)). "_cp +
+        Warning_Mark + "\n";
+    T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
+    T.row_count = 2;
+    T.single_row = 0;
+    T.F_t_Ed[1] = 100000.0;
+    for (int detail : {0, 1, 2}) {
+        const std::string report = Tension_Report(T, detail);
+        const std::size_t at = report.find(note);
+        ASSERT_NE(at, std::string::npos) << detail << report;
+        // under the resistance, before the verification of the load
+        EXPECT_LT(report.find("F╬\\T,Rd╬r"_cp), at);
+        EXPECT_GT(report.find("F╬\\T,Ed╬r"_cp), at);
+    }
+    T.single_row = 1;
+    EXPECT_EQ(Tension_Report(T, 2).find("Hinweis"), std::string::npos);
 }
 
 // The web weld (S235 plates, γM2 1.25; f_vw,d = 360/(√3·0.8·1.25) = 207.846 N/mm²):

@@ -238,8 +238,9 @@ TEST(Verify_Butt_Weld, FullAndHalfPenetration) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Verify_Butt_Weld(c, f, 2, ""), 0); }),
               Para_Head +
                   " Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft F╬\\w,Ed╬r = 1555.20 kN/m\n"
-                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/(3╬/1/2╬r╬/.╬rγ╬\\M0╬r)"
-                  " = 1628.13 kN/m,  f╬\\y╬r = 235.0 N/mm²  (Blech 1)\n"
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra/3╬/1/2╬r = 1628.13 kN/m,"
+                  "  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r) = 235.00 N/mm²,  f╬\\y╬r = 235.0 N/mm²,"
+                  "  f╬\\u╬r = 360.0 N/mm²  (Blech 1)\n"
                   " F╬\\w,Ed╬r = 1555.20 kN/m  <  F╬\\w,Rd╬r = 1628.13 kN/m  ⇒  U╬\\╬r = 0.955  <  1  "_rf +
                   Ok_Mark + "\n" + Para_End);
 
@@ -253,8 +254,9 @@ TEST(Verify_Butt_Weld, FullAndHalfPenetration) {
                   " σ = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 132.3 N/mm²  mit σ╬\\s╬r = 100.0 N/mm², "
                   "τ╬\\p╬r = 50.0 N/mm²\n"
                   " Belastung F╬\\w,Ed╬r = σ╬/.╬ra = 1587.45 kN/m\n"
-                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/γ╬\\M0╬r"
-                  " = 2820.00 kN/m,  f╬\\y╬r = 235.0 N/mm²  (Blech 1)\n"
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra = 2820.00 kN/m,"
+                  "  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r) = 235.00 N/mm²,  f╬\\y╬r = 235.0 N/mm²,"
+                  "  f╬\\u╬r = 360.0 N/mm²  (Blech 1)\n"
                   " F╬\\w,Ed╬r = 1587.45 kN/m  <  F╬\\w,Rd╬r = 2820.00 kN/m  ⇒  U╬\\╬r = 0.563  <  1  "_rf +
                   Ok_Mark + "\n" + Para_End);
 }
@@ -272,8 +274,9 @@ TEST(Compute_Butt_Weld_Resistance, HighStrengthFiller) {
     F.c.weld.a = 20.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Butt_Weld_Resistance(F.c, f, 2), 0); }),
               Para_Head +
-                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\u,mod╬r╬/.╬ra/γ╬\\M2╬r = "
-                  "9840.00 kN/m\n"
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra = 9840.00 kN/m,"
+                  "  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, f╬\\u,mod╬r/γ╬\\M2╬r) = 492.00 N/mm²,  f╬\\y╬r = 620.0 N/mm²"
+                  "  (Blech 1)\n"
                   "   f╬\\u,mod╬r = 0.85╬/.╬r(0.9╬/.╬rf╬\\u╬r)+0.15╬/.╬rf╬\\u,FM╬r = 615.0 N/mm²\n"_rf +
                   Para_End);
     EXPECT_NEAR(F.c.results.F_w_Rd, 9840000.0, 0.01);
@@ -297,20 +300,21 @@ TEST(Compute_Butt_Weld_Resistance, NeverAboveTheWeakerPlate) {
     F.c.weld.a = 10.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Butt_Weld_Resistance(F.c, f, 1), 0); }),
               Para_Head +
-                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/γ╬\\M0╬r = "
-                  "2350.00 kN/m\n"_rf +
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra = 2350.00 kN/m,"
+                  "  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r) = 235.00 N/mm²\n"_rf +
                   Para_End);
     F.c.flags = Weld_Flag_Eccentricity;   // simplified method
     Compute_Butt_Weld_Resistance(F.c, nullptr, 0);
     EXPECT_NEAR(F.c.results.F_w_Rd, 2350000.0 / std::sqrt(3.0), 0.01);
 
-    // A γM0 of 0.8 (235/0.8 = 293.75 N/mm²) leaves the f_u term: 259.2 N/mm², printed with γM2
-    // under the root of 3.
+    // A γM0 of 0.8 (235/0.8 = 293.75 N/mm²) leaves the f_u term: 259.2 N/mm², the resultant under
+    // the root of 3.
     F.factors.gamma_M[Gamma_M0] = 0.8;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Butt_Weld_Resistance(F.c, f, 2); }),
               Para_Head +
-                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = "
-                  "0.9╬/.╬rf╬\\u╬r╬/.╬ra/(3╬/1/2╬r╬/.╬rγ╬\\M2╬r) = 1496.49 kN/m,  f╬\\u╬r = 360.0 N/mm²  (Blech 1)\n"_rf +
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra/3╬/1/2╬r = 1496.49 kN/m,"
+                  "  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r) = 259.20 N/mm²,  f╬\\y╬r = 235.0 N/mm²,"
+                  "  f╬\\u╬r = 360.0 N/mm²  (Blech 1)\n"_rf +
                   Para_End);
     // Without γM0 the strength is not determinable.
     F.factors.gamma_M[Gamma_M0] = 0.0;
@@ -355,8 +359,8 @@ TEST(T_Stub_Weld_Strengths, WeakerPlateGoverns) {
             "  f╬\\u╬r = 360.0 N/mm²,  β╬\\w╬r = 0.80\n"
             " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 207.8 N/mm²,"
             "  f╬\\u╬r = 360.0 N/mm²,  β╬\\w╬r = 0.80\n"
-            " Festigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = f╬\\y╬r/γ╬\\M0╬r = 235.00 N/mm²,"
-            "  f╬\\y╬r = 235.0 N/mm²\n"_rf +
+            " Festigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r)"
+            " = 235.00 N/mm²,  f╬\\y╬r = 235.0 N/mm²,  f╬\\u╬r = 360.0 N/mm²\n"_rf +
             Para_End);
 
     // Partial factors: the fillet strength gives 0 below 0.01; the other two are not determinable.
@@ -366,14 +370,14 @@ TEST(T_Stub_Weld_Strengths, WeakerPlateGoverns) {
     EXPECT_LT(Compute_Butt_Weld_Strength(flange, web, 0.0, 1.0, 0.0, nullptr, 0), -0.001);
     EXPECT_LT(Compute_Butt_Weld_Strength(flange, web, 0.0, 0.0, 1.25, nullptr, 0), -0.001);
     // A larger γM0 lowers the yield term: 235/1.1 = 213.64 N/mm²; a γM0 of 0.8 leaves the f_u term
-    // of the web, 259.2 N/mm², printed with its own formula.
+    // of the web, 259.2 N/mm², under the same min.
     EXPECT_NEAR(Compute_Butt_Weld_Strength(flange, web, 0.0, 1.1, 1.25, nullptr, 0), 235.0 / 1.1, 1e-9);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) {
                   EXPECT_NEAR(Compute_Butt_Weld_Strength(flange, web, 0.0, 0.8, 1.25, f, 2), 259.2, 1e-9);
               }),
               Para_Head +
-                  " Festigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r = 259.20 N/mm²,"
-                  "  f╬\\u╬r = 360.0 N/mm²\n"_rf +
+                  " Festigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r)"
+                  " = 259.20 N/mm²,  f╬\\y╬r = 235.0 N/mm²,  f╬\\u╬r = 360.0 N/mm²\n"_rf +
                   Para_End);
 
     // German annex: a 50 mm S 355 flange counts with 490 N/mm² against a web of own values with

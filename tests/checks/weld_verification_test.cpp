@@ -240,8 +240,9 @@ TEST(Verify_Weld_Connection, FullPenetrationButtWeld) {
             " σ╬\\s╬r = F╬\\Ed╬r(σ╬\\s╬r)/a = 166.7 N/mm², τ╬\\s╬r = 0, τ╬\\p╬r = F╬\\Ed╬r(τ╬\\p╬r)/a = 41.7 N/mm²\n"
             " σ = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 181.6 N/mm²\n"
             " Belastung F╬\\w,Ed╬r = σ╬/.╬ra = 2179.45 kN/m\n"
-            " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬ra/γ╬\\M0╬r"
-            " = 2820.00 kN/m,  f╬\\y╬r = 235.0 N/mm²  (Blech 1)\n"
+            " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra = 2820.00 kN/m,"
+            "  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r) = 235.00 N/mm²,  f╬\\y╬r = 235.0 N/mm²,"
+            "  f╬\\u╬r = 360.0 N/mm²  (Blech 1)\n"
             " F╬\\w,Ed╬r = 2179.45 kN/m  <  F╬\\w,Rd╬r = 2820.00 kN/m  ⇒  U╬\\╬r = 0.773  <  1  "_rf +
             Ok_Mark + "\n" +
             Result(" ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.773  <  1  "_cp + Ok_Mark + "\n", Verified) + Para_End);
@@ -316,7 +317,9 @@ TEST(Verify_Weld_Connection, SlotWeld) {
 }
 
 TEST(Verify_Weld_Connection, PlugWeld) {
-    // d = l = 22 mm: A_w = π·22²/4 = 380.1 mm² over the perimeter π·22 = 69.1 mm, i.e. d/4 = 5.5 mm.
+    // d = l = 22 mm: A_w = π·22²/4 = 380.13 mm², f_vw,d = 360/√3/(0.8·1.25) = 207.85 N/mm². The force
+    // 20 kN comes per l_eff = 22 mm (909.09 kN/m), the resistance per the same length:
+    // 207.85·380.13/22 = 3591.32 kN/m, U = 0.253 = 20/(207.85·380.13·0.001) = 20/79.01.
     Weld_Fixture F(10, 10);
     F.c.weld.type = Weld_Plug;
     F.c.weld.a = 10.0;
@@ -335,12 +338,40 @@ TEST(Verify_Weld_Connection, PlugWeld) {
             " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 909.09 kN/m\n"
             " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\p╬r)² + F╬\\Ed╬r(τ╬\\s╬r)²)╬/1/2╬r = 909.09 kN/m\n"
             " wirksame Schweißnahtfläche:  A╬\\w╬r = π╬/.╬rd²/4 + (l-d)╬/.╬rd = 3.80 cm²\n"
-            " Tragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬rA╬\\w╬r/(π╬/.╬rd+2╬/.╬r(l-d))"
-            " = 1143.15 kN/m,  f╬\\vw,d╬r = 207.8 N/mm²\n"
-            " F╬\\w,Ed╬r = 909.09 kN/m  <  F╬\\w,Rd╬r = 1143.15 kN/m  ⇒  U╬\\╬r = 0.795  <  1  "_rf +
-            Ok_Mark + "\n" + Result(" maximale Ausnutzung U╬\\max╬r = 0.795  <  1  "_cp + Ok_Mark + "\n", Verified) +
+            " Tragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬rA╬\\w╬r/l╬\\eff╬r = 3591.32 kN/m,"
+            "  f╬\\vw,d╬r = 207.8 N/mm²,  l╬\\eff╬r = 22.0 mm\n"
+            " F╬\\w,Ed╬r = 909.09 kN/m  <  F╬\\w,Rd╬r = 3591.32 kN/m  ⇒  U╬\\╬r = 0.253  <  1  "_rf +
+            Ok_Mark + "\n" + Result(" maximale Ausnutzung U╬\\max╬r = 0.253  <  1  "_cp + Ok_Mark + "\n", Verified) +
             Para_End);
     EXPECT_NEAR(F.c.results.A_w, 380.1327, 1e-4);
+}
+
+// A plug weld carries its shear over the area of the hole, EN 1993-1-8 4.3.5: U = V/(f_vw,d·A_w)
+// with V = (V_∥,Ed² + V_⊥,Ed²)^1/2, A_w = d·(π·d/4 + (l - d)) and, for S235 plates, f_vw,d
+// = 360/√3/(0.8·1.25) = 207.846 N/mm²; both sides of the check per the same length l_eff = l.
+TEST(Verify_Weld_Connection, PlugWeldOverTheAreaOfTheHole) {
+    const struct {
+        double d, l, V_par, V_perp;
+        double A_w, U;
+    } cases[] = {
+        {22, 22, 20000, 0, 380.1327, 0.253135},        // 20000/(207.846·380.133)
+        {22, 40, 20000, 0, 776.1327, 0.123980},        // elongated hole: 22·(π·22/4 + 18)
+        {30, 30, 40000, 30000, 706.8583, 0.340326},    // resultant 50 kN; π·30²/4
+    };
+    for (const auto& k : cases) {
+        Weld_Fixture F(10, 10);
+        F.c.weld.type = Weld_Plug;
+        F.c.weld.a = 10.0;
+        F.c.weld.d = k.d;
+        F.c.weld.l = k.l;
+        F.c.V_par_Ed = k.V_par;
+        F.c.V_perp_Ed = k.V_perp;
+        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 1, 0, ""), 0) << k.d << " " << k.l;
+        EXPECT_NEAR(F.c.results.A_w, k.A_w, 1e-4);
+        // F_w,Rd per length (N/m) times l_eff (m) is f_vw,d·A_w.
+        EXPECT_NEAR(F.c.results.F_w_Rd * k.l * 0.001, 207.846097 * k.A_w, 0.01);
+        EXPECT_NEAR(F.c.U_max, k.U, 1e-6) << k.d << " " << k.l;
+    }
 }
 
 TEST(Verify_Weld_Connection, PackingPlates) {

@@ -1,6 +1,7 @@
 #include "common/base_path.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -98,6 +99,47 @@ TEST(Position_File, ThreeLineAndOneLineForms) {
     }
     EXPECT_EQ(Read_Position_Info(dir.file("missing.TXT").c_str()), 1);
     EXPECT_STREQ(Position_Info.number, "");
+}
+
+TEST(Position_File, ThereButNoRegularFileIsUnreadable) {
+    // What stands at a path to be read: only a missing file (and no link to one) is a new position's.
+    Scratch_Dir dir;
+    const std::string path = dir.file("B001_01.TXT");
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path, const Scratch_Dir& dir);
+        Read_Path_State state;
+        int result;   // of Read_Position_Info
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string&, const Scratch_Dir&) {}, Path_Missing, 1},
+        {"regular file", [](const std::string& p, const Scratch_Dir&) { Write_File(p, "12a:Halle\n"); },
+         Path_Regular_File, 0},
+        {"link to a file", [](const std::string& p, const Scratch_Dir& d) {
+             Write_File(d.file("Ziel.TXT"), "12a:Halle\n");
+             std::filesystem::create_symlink(d.file("Ziel.TXT"), p);
+         }, Path_Regular_File, 0},
+        {"link that leads nowhere", [](const std::string& p, const Scratch_Dir& d) {
+             std::filesystem::create_symlink(d.file("Netz/B001_01.TXT"), p);
+         }, Path_Unreadable, 2},
+        {"loop of links", [](const std::string& p, const Scratch_Dir&) { std::filesystem::create_symlink(p, p); },
+         Path_Unreadable, 2},
+        {"folder", [](const std::string& p, const Scratch_Dir&) { std::filesystem::create_directory(p); },
+         Path_Unreadable, 2},
+        {"pipe", [](const std::string& p, const Scratch_Dir&) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+         Path_Unreadable, 2},
+        {"device", [](const std::string& p, const Scratch_Dir&) { std::filesystem::create_symlink("/dev/zero", p); },
+         Path_Unreadable, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        std::filesystem::remove(dir.file("Ziel.TXT"));
+        c.make(path, dir);
+        EXPECT_EQ(Examine_Read_Path(path.c_str()), c.state);
+        EXPECT_EQ(Read_Position_Info(path.c_str()), c.result);
+        EXPECT_STREQ(Position_Info.number, c.result == 0 ? "12a" : "");
+    }
 }
 
 TEST(Temp_Files, FiveSlotsAtMost) {

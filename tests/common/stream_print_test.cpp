@@ -131,6 +131,26 @@ TEST(PrintToStream, FixedNotationRoundsExactHalvesAndCarriesAsPrintf) {
     Expect_Neighbours_Like_Printf(values, 'f', 19);
 }
 
+TEST(PrintToStream, FixedNotationOfDecimalHalvesIsThatOfPrintf) {
+    // A decimal half in the place after the last digit, (k + 1/2) / 10^p, is held by no double:
+    // the doubles nearest to it lie a hair below or above it, closer than the rounding error of
+    // the value times 10^p, and each must round to the side it lies on. Whole parts from 0 to
+    // beyond 10^9, every precision the report writes and a few beyond.
+    std::mt19937_64 random(20261212);
+    for (int p = 0; p <= 9; ++p)
+        for (int k = 0; k < 400; ++k) {
+            const double whole = static_cast<double>(random() % (k < 200 ? 1000 : 4000000000ULL));
+            const double last = std::pow(10.0, -p);
+            double v = whole + (static_cast<double>(random() % 1000000) + 0.5) * last;
+            for (int step = 0; step < 3; ++step) v = std::nextafter(v, 0.0);
+            const std::string format = "%." + std::to_string(p) + "lf";
+            for (int step = 0; step < 7; ++step, v = std::nextafter(v, HUGE_VAL)) {
+                Expect_Like_Printf(format.c_str(), v);
+                Expect_Like_Printf(format.c_str(), -v);
+            }
+        }
+}
+
 TEST(PrintToStream, GeneralNotationChoosesItsFormAsPrintf) {
     // Around every power of ten from 10^-6 to 10^16, and where rounding to the significant digits
     // carries up to the next power (9.9999996 to six digits is 10.0000): the form (fixed or
@@ -176,6 +196,7 @@ TEST(PrintToStream, IntegerTextAndCharacterConversionsAreThoseOfPrintf) {
     // counts as none.
     Expect_Like_Printf("%*d|%-*d|%*d", 5, 3, 4, -2, -6, 17);
     Expect_Like_Printf("%.*f|%.*f|%*.*lf", 3, 2.0 / 3, -2, 2.0 / 3, 9, 2, -1.005);
+    Expect_Like_Printf("%.*g|%.*g|%.*lg|%-*.*g|%.*g", 0, 2.5, -1, 1.0 / 3, 17, 0.1, 12, 40, 1e-5, 41, 2.0 / 3);
     Expect_Like_Printf("%.*s|%-*s|%*s", 3, "abcdef", 8, "ab", -4, "cd");
     Expect_Like_Printf("%.*s|%.*s|%.*s|%.*s|", -1, "abcdef", 0, "abc", 9, "ab", 2, "a\0b");
 }
@@ -184,6 +205,7 @@ TEST(PrintToStream, WholeLinesAndConversionsLeftToTheLibrary) {
     // Lines as the program writes them, and the conversions and forms that the C library formats.
     Expect_Written_Like_Printf(" 1  %lf %lf %lf %lf\n", 1.25, -0.0, 12.5e3, -3.14159265358979);
     Expect_Written_Like_Printf(" 18 %d %lf %lf \n", 2, 0.1, 0.2);
+    Expect_Written_Like_Printf("#LAYOUT setMarginsCM %d %.6g %.6g\n", 1, 2.5, 0.1 + 0.2);
     Expect_Written_Like_Printf("%%%s%%d %5.2f%%", "x", 99.995);
     Expect_Written_Like_Printf("0x%x %X %#x %#o %o %08x %-#6x|", 255u, 48879u, 0u, 8u, 0u, 0xbeefu, 1u);
     Expect_Written_Like_Printf("%hx %llx %zx", 70000, 0x123456789abcULL, static_cast<std::size_t>(77));
@@ -208,6 +230,12 @@ TEST(PrintToStream, WholeLinesAndConversionsLeftToTheLibrary) {
 TEST(PrintToStream, LongTextsAreWrittenWhole) {
     const std::string line(3000, 'x');
     Expect_Written_Like_Printf("%s %s|%lf|%d", line.c_str(), line.c_str(), 1.5, INT_MIN);
+    // Lines that end just below, at and just beyond the length the formatter takes itself.
+    for (std::size_t n = 1000; n <= 1030; ++n) {
+        const std::string text(n, 'y');
+        Expect_Written_Like_Printf("%s %lf", text.c_str(), -2.5);
+        Expect_Written_Like_Printf("%s%-8d|", text.c_str(), 77);
+    }
     Expect_Written_Like_Printf("%2000d|%-700.1f|%0900.3f", 7, 2.25, -1.0625);
     std::string many;
     for (int k = 0; k < 100; ++k) many += " %lf %lf";
@@ -248,8 +276,7 @@ TEST(PrintToStream, CoordinatesAreWrittenAsPercentLfWrites) {
 }
 
 TEST(PrintToStream, LongCoordinateListsAreWrittenWhole) {
-    // A polygon of many points runs past the formatter's own buffer, with a value beyond 2^53 on
-    // either side of that point.
+    // A polygon of many points, some far beyond the range of a drawing.
     std::vector<double> values;
     std::string expected = " 18";
     for (int k = 0; k < 120; ++k) {
@@ -264,49 +291,10 @@ TEST(PrintToStream, LongCoordinateListsAreWrittenWhole) {
     EXPECT_EQ(written, expected);
 }
 
-TEST(PrintToStream, BatchedPointsAndTextsAreWrittenAsPrintfWrites) {
-    // Points formatted once and written twice, as a chain of lines writes them: the short form,
-    // negative zero, and the long form from 2^53 on; texts longer than the batch's buffer between
-    // them, so that the batch is written out in several pieces.
-    const double points[][2] = {{1.25, -0.0}, {-3.14159265358979, 0.0000005}, {9007199254740992.0, 2.5},
-                                {-1e300, 12.5}, {99.9999995, -1234567.125}};
-    const std::string long_text(1500, 'x');
-    std::string expected;
-    int n = -1;
-    const std::string written = Capture_Output([&](FILE* f) {
-        Stream_Batch batch;
-        batch.stream = f;
-        Point_Text previous;
-        for (std::size_t k = 0; k < std::size(points); ++k) {
-            Point_Text p;
-            Format_Point(p, points[k][0], points[k][1]);
-            if (k > 0) {
-                Batch_Text(batch, " 1 ");
-                Batch_Point(batch, previous);
-                Batch_Point(batch, p);
-                Batch_Text(batch, k == 2 ? long_text : "\n");
-                expected += Printf_Text(" 1  %lf %lf %lf %lf", points[k - 1][0], points[k - 1][1], points[k][0],
-                                        points[k][1]) +
-                            (k == 2 ? long_text : "\n");
-            }
-            previous = p;
-        }
-        n = Flush_Batch(batch);
-    });
-    EXPECT_EQ(written, expected);
-    EXPECT_EQ(n, static_cast<int>(expected.size()));
-
-    // A null stream takes the text and writes nothing.
-    Stream_Batch none;
-    Batch_Text(none, long_text);
-    Batch_Coordinate(none, 1.5);
-    EXPECT_EQ(Flush_Batch(none), 0);
-}
-
 TEST(PrintToStream, PiecesReachTheFileWhateverItsBuffering) {
-    // A piece that fits the room left in the stream's buffer is put there straight. Pieces that
-    // fill a small buffer exactly, straddle its end or exceed it, on a full buffer, a line buffer
-    // and no buffer: the file and the position after every piece must be those of fwrite.
+    // Pieces that fill a small buffer exactly, straddle its end or exceed it, on a full buffer, a
+    // line buffer and no buffer: the file and the position after every piece must be those of
+    // fwrite.
     const struct {
         int mode;
         std::size_t size;
@@ -336,18 +324,35 @@ TEST(PrintToStream, PiecesReachTheFileWhateverItsBuffering) {
     }
 }
 
-TEST(PrintToStream, CountConversionStoresTheCharactersSoFar) {
+// Every entry refuses the format and writes nothing.
+template <class... Args>
+void Expect_Refused(const char* format, Args... args) {
+    EXPECT_EQ(Format_Text(format, args...), "") << format;
+    char buffer[16] = "xxxxxxxxxxxxxxx";
+    EXPECT_LT(Format_Into(buffer, sizeof buffer, format, args...), 0) << format;
+    EXPECT_STREQ(buffer, "") << format;
+    int n = 0;
+    const std::string written = Capture_Output([&](FILE* f) { n = Print_To_Stream(f, format, args...); });
+    EXPECT_LT(n, 0) << format;
+    EXPECT_EQ(written, "") << format;
+}
+
+TEST(PrintToStream, CountConversionIsRefused) {
+    // "%n" would store through an argument taken as a pointer: refused wherever it stands and
+    // whatever flags and length it carries, and nothing is stored.
     int at_int = -1;
     short at_short = -1;
-    long at_long = -1;
     long long at_long_long = -1;
-    const std::string text =
-        Format_Text("ab%n %5.2lf%hn|%s%ln%lld%lln", &at_int, 1.5, &at_short, "xyz", &at_long, 12LL, &at_long_long);
-    EXPECT_EQ(text, "ab  1.50|xyz12");
-    EXPECT_EQ(at_int, 2);
-    EXPECT_EQ(at_short, 8);
-    EXPECT_EQ(at_long, 12);
-    EXPECT_EQ(at_long_long, 14);
+    Expect_Refused("ab%n", &at_int);
+    Expect_Refused("%s %5.2lf%hn", "xyz", 1.5, &at_short);
+    Expect_Refused("%g|%-3n", 0.5, &at_int);
+    Expect_Refused("%'d%lln", 12, &at_long_long);
+    EXPECT_EQ(at_int, -1);
+    EXPECT_EQ(at_short, -1);
+    EXPECT_EQ(at_long_long, -1);
+    // A "%%" before an 'n' is a percent sign and a letter.
+    Expect_Written_Like_Printf("100%%n %d%%n", 5);
+    Expect_Written_Like_Printf("%g %%n", 0.5);
 }
 
 TEST(PrintToStream, FormatIntoABufferCutsAsVsnprintf) {

@@ -3,10 +3,16 @@
 // for its chapters, formulas and verdict. Expected values are worked out by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,10 +33,18 @@ struct Batch_Run : ::testing::Test {
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 
+    std::vector<std::string> Host_Environment() const {
+        return {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
+    }
+
     Program_Run Run(const std::string& id = "B001") {
-        return Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"},
-                              {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"),
-                               "DRAM=" + dir.file("host/DRAM")});
+        return Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"}, Host_Environment());
+    }
+
+    // A run that must not wait for a pipe: one that would is stopped after ten seconds (exit code 124).
+    Program_Run Run_Guarded(const std::string& id = "B001") {
+        return Run_Program_File("timeout", dir.path, {"10", BASIS_EXECUTABLE, id, "0", "1", "1", "-refresh"},
+                                Host_Environment());
     }
 
     // The report in UTF-8 ("╬" for the escape byte), empty when none was written.
@@ -408,4 +422,260 @@ TEST_F(Batch_Run, ReportThatCannotBeWrittenEndsWithExitCode2) {
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.err, "Schreibfehler im Bericht: B001_01.OLI\n");
     EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.OLI")));
+}
+
+TEST_F(Batch_Run, BoltsWhoseLoadsMeetNoResistanceLeaveTheResultOpen) {
+    // The bolted example B002 (60 kN shear, 40 kN tension on an M20 10.9) with every verification
+    // switched off: no line sets a load against a resistance, alone or beside the welded example B003
+    // (U = 0.368), whose U does not stand for the bolts in the chapter "Ergebnis". Without loads the
+    // verdicts stay as they were.
+    const std::string not_determinable = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht ermittelbar !!╬{C 768}\n";
+    struct Case {
+        const char* name;
+        bool loads, welded;
+        std::string bolted, result;   // the verdict of the bolted chapter and of "Ergebnis" (none: "")
+    };
+    const Case cases[] = {
+        {"loads, bolts alone", true, false, not_determinable, ""},
+        {"loads, beside the weld", true, true, not_determinable, not_determinable},
+        {"no loads", false, false, Verified, ""},
+        {"no loads, beside the weld", false, true, Verified, Verified},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static Connection_Record D{}, W{};
+        Example_Positions[1].setup(D);
+        Bolt_Connection& B = D.bolted;
+        B.punching_check = B.shear_check = B.bearing_check = B.slip_check = B.net_section_check = 0;
+        B.tension_check = B.block_tearing_check = B.angle_check = 0;
+        if (!c.loads) B.F_v_Ed = B.F_t_Ed = B.F_v_Ed_ser = B.F_t_Ed_ser = 0.0;
+        if (c.welded) {
+            Example_Positions[2].setup(W);
+            D.welded = W.welded;
+            D.welded_active = 1;
+        }
+        Write_Input(D);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, "");
+        const std::string R = Report();
+        const std::size_t second = R.find("╬@2. ");
+        ASSERT_NE(second, std::string::npos);
+        EXPECT_HAS(R.substr(0, second), c.bolted);
+        const std::size_t result = R.find("Ergebnis");
+        EXPECT_EQ(result != std::string::npos, !c.result.empty());
+        if (result != std::string::npos) { EXPECT_HAS(R.substr(result), c.result); }
+    }
+}
+
+TEST_F(Batch_Run, BuiltInAnnexMissingOrRefusedIsToldOnce) {
+    // The annex is prepared at the reset of the record and again for the name of the input file; each
+    // file is told of once. A built-in annex without its file keeps its name and the built-in values; a
+    // refused one (no annex file, or cut short between two blocks) gives way to "EC-Standardparameter".
+    const std::string nad = dir.file("host/DATA/NAD/");
+    const std::string germany = Read_File(nad + "Deutschland.NAD");
+    const std::size_t ec5 = germany.find("\n\n#EC5\n");
+    ASSERT_NE(ec5, std::string::npos);
+    const std::string standard_used = "), \"EC-Standardparameter\" verwendet\n";
+    const std::string built_in_used = "), die eingebauten Werte verwendet\n";
+    const std::string no_annex = "keine Datei eines nationalen Anhangs";
+    struct Case {
+        const char* name;
+        const char* annex;                              // named by the input file
+        std::function<void()> spoil;
+        std::string err;
+        const char* report_name;
+    };
+    const Case cases[] = {
+        {"Deutschland.NAD missing", "Deutschland", [&] { fs::remove(nad + "Deutschland.NAD"); },
+         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: Datei fehlt" + built_in_used,
+         "Deutschland"},
+        {"Deutschland.NAD cut after EN 1993", "Deutschland",
+         [&] { Write_File(nad + "Deutschland.NAD", germany.substr(0, ec5)); },
+         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: unvollständig, #EC5 fehlt" +
+             standard_used,
+         "EC-Standardparameter"},
+        {"Deutschland.NAD no annex file", "Deutschland", [&] { Write_File(nad + "Deutschland.NAD", "Anhang\n"); },
+         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: " + no_annex +
+             standard_used,
+         "EC-Standardparameter"},
+        {"Standard.NAD missing", "EC-Standardparameter", [&] { fs::remove(nad + "Standard.NAD"); },
+         "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + nad + "Standard.NAD: Datei fehlt" + built_in_used,
+         "EC-Standardparameter"},
+        {"both refused", "Deutschland",
+         [&] {
+             Write_File(nad + "Deutschland.NAD", "Anhang\n");
+             Write_File(nad + "Standard.NAD", "Anhang\n");
+         },
+         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: " + no_annex +
+             standard_used + "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + nad +
+             "Standard.NAD: " + no_annex + built_in_used,
+         "EC-Standardparameter"},
+    };
+    static Connection_Record D{};
+    Example_Positions[1].setup(D);
+    const std::string shipped = std::string(BASIS_SOURCE_DIR) + "/host/DATA/NAD/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* file : {"Deutschland.NAD", "Standard.NAD"})
+            fs::copy_file(shipped + file, nad + file, fs::copy_options::overwrite_existing);
+        c.spoil();
+        Write_Input(D, c.annex);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_HAS(Report(), std::string(" ╬SEC 3-1-8 (04.25), NA: ") + c.report_name + "\n");
+    }
+}
+
+TEST_F(Batch_Run, DamagedAnnexNameInTheInputIsToldAsANameNotFound) {
+    // The section that the program writes ends the file: "ACTIV_NADNAME" and «name» on the next line.
+    // Each damage gives one line on standard error and the run takes "Deutschland", as for an annex
+    // that is not there; a name that never closes leaves no line break in the message.
+    struct Case {
+        const char* section;   // UTF-8
+        const char* defect;
+    };
+    const Case cases[] = {
+        {"ACTIV_NADNAME\nDeutschland\n", "Name ohne « »: Deutschland"},
+        {"ACTIV_NADNAME\n«Atlantis\n", "Name ohne »: «Atlantis"},
+        {"ACTIV_NADNAME\n«Atlantis", "Name ohne »: «Atlantis"},
+        {"ACTIV_NADNAME\n«EC-Standardparameter» 1\n", "Zeichen nach »: «EC-Standardparameter» 1"},
+        {"ACTIV_NADNAME\n«»\n", "leerer Name «»"},
+        {"ACTIV_NADNAME\n", "kein Name nach ACTIV_NADNAME"},
+        {"ACTIV_NADNAM\n«EC-Standardparameter»\n", "Kennwort \"ACTIV_NADNAM\" statt ACTIV_NADNAME"},
+        {"AKTIV_NADNAME\r\n«EC-Standardparameter»\r\n", "Kennwort \"AKTIV_NADNAME\" statt ACTIV_NADNAME"},
+    };
+    static Connection_Record D{};
+    Example_Positions[1].setup(D);
+    const std::string blocks = Capture_Output([&](FILE* s) { Write_Input_File(s, &D); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        Write_File(dir.file("B001_01.INP"), blocks + "\n\n" + To_Cp437(c.section));
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, std::string("nationaler Anhang unlesbar (") + c.defect + "), \"Deutschland\" verwendet\n");
+        EXPECT_HAS(Report(), Standard_Line_2025);
+    }
+    // A file without the section (a position the host has only created) stays silent.
+    Write_File(dir.file("B001_01.INP"), blocks);
+    const Program_Run run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {
+    // A link that leads nowhere (a share that is not mounted), a pipe, a socket or a device: the input
+    // is unreadable and the report cannot be created; neither waits for a writer or a reader, and the
+    // old report, or the thing in its place, stays as it was.
+    const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
+    const auto socket_at = [](const std::string& path) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.size(), sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(fd);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case things[] = {
+        {"link that leads nowhere", [&](const std::string& p) { fs::create_symlink(dir.file("Netz/B001_01"), p); }},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"socket", socket_at},
+        {"device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : things) {
+        SCOPED_TRACE(std::string("input: ") + c.name);
+        fs::remove(input);
+        c.make(input);
+        Write_File(report, "alter Bericht\n");
+        const Program_Run run = Run_Guarded();
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+        EXPECT_EQ(Read_File(report), "alter Bericht\n");
+    }
+    fs::remove(input);
+    fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP", input);
+    for (const Case& c : things) {
+        if (std::string(c.name) == "device") continue;   // written directly, below
+        SCOPED_TRACE(std::string("report: ") + c.name);
+        fs::remove(report);
+        c.make(report);
+        const fs::file_status before = fs::symlink_status(report);
+        const Program_Run run = Run_Guarded();
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, "Der Bericht kann nicht angelegt werden: B001_01.OLI\n");
+        EXPECT_EQ(fs::symlink_status(report).type(), before.type());
+        EXPECT_FALSE(fs::exists(dir.file("Netz")));
+    }
+    // A device in the report's place is written as it is.
+    fs::remove(report);
+    fs::create_symlink("/dev/null", report);
+    const Program_Run run = Run_Guarded();
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(fs::read_symlink(report), "/dev/null");
+}
+
+TEST_F(Batch_Run, TemporariesOfStoppedRunsOfTheReportAreRemoved) {
+    // A run stopped before its rename leaves "<report>~<process id>" (and "-<n>" after a taken name).
+    // Those whose process is gone go; the one of a run that is still writing (here this test's own
+    // process), other names and the temporaries of another report stay.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(getpid());
+    const std::vector<std::string> removed = {"B001_01.OLI~" + dead, "B001_01.OLI~" + dead + "-2"};
+    const std::vector<std::string> kept = {"B001_01.OLI~" + alive, "B001_01.OLI~" + dead + "x", "B001_01.OLI~alt",
+                                           "B002_01.OLI~" + dead};
+    for (const std::vector<std::string>* names : {&removed, &kept})
+        for (const std::string& name : *names) Write_File(dir.file(name), "Rest\n");
+    const Program_Run run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+    for (const std::string& name : kept) EXPECT_EQ(Read_File(dir.file(name)), "Rest\n") << name;
+    EXPECT_HAS(Report(), "#CONTENTS\n POS. 1: Anschluss Träger an Stütze\n");
+}
+
+TEST_F(Batch_Run, DiagnosticsOfTheHostFoldersGoToStandardErrorOnce) {
+    // Without DRAM the list of user annexes cannot be read: every listing tries again, and the line
+    // stands once on standard error, standard output stays empty.
+    std::vector<std::string> environment = Host_Environment();
+    environment.back() = "DRAM";
+    const Program_Run run = Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, environment);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Safeguard_Proper_Version: ERROR 1\n");
+}
+
+TEST_F(Batch_Run, UnreadablePositionFileIsToldAndTheReportHasNoPosition) {
+    // The position file is there but cannot be read: one line, and the report is written without number
+    // and title. A missing one stays silent, as a new position has none.
+    const std::string position = dir.file("B001_01.TXT");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, ""},
+        {"folder", [&] { fs::create_directory(position); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(position.c_str(), 0644), 0); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+        {"link that leads nowhere", [&] { fs::create_symlink(dir.file("Netz/B001_01.TXT"), position); },
+         "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(position);
+        c.make();
+        const Program_Run run = Run_Guarded();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_HAS(Report(), "#CONTENTS\n\n");
+    }
 }

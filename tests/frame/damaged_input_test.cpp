@@ -225,8 +225,8 @@ TEST_F(Damaged_Input, DamagedUserAnnexGivesWayToGermany) {
         {"trailing letters", with_gamma("1.5abc"), at_gamma + "\"1.5abc\""},
         {"hexadecimal", with_gamma("0x1.8p0"), at_gamma + "\"0x1.8p0\""},
         {"cut at 40 bytes", annex.substr(0, 40), "#EC0" + ends(annex.substr(0, 40))},
-        {"cut before #EC2", annex.substr(0, ec2), "#EC2 fehlt"},
-        {"cut inside #EC2", annex.substr(0, ec2 + 3), "#EC2 fehlt"},
+        {"cut before #EC2", annex.substr(0, ec2), "unvollständig, #EC2 fehlt"},
+        {"cut inside #EC2", annex.substr(0, ec2 + 3), "unvollständig, #EC2 fehlt"},
         {"cut behind #EC2", annex.substr(0, ec2 + 5), "#EC2" + ends(annex.substr(0, ec2 + 5))},
         {"cut 20 bytes into #EC3", annex.substr(0, ec3 + 25), "#EC3" + ends(annex.substr(0, ec3 + 25))},
     };

@@ -159,9 +159,12 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
         int weld_error, compression_error, detail;
         bool utilisation_line;
         std::string error_line, verdict;
+        bool bolt_verified_nothing = false;   // loads on the bolts, no line set one against a resistance
+        double tolerance = 0.0;               // percent
     };
     const std::string verified = "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n";
     const std::string not_verified = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n";
+    const std::string not_determinable = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht ermittelbar !!╬{C 768}\n";
     const Case cases[] = {
         {"weld not determinable", -1.0, 1, 0, 1, false, "Fehler - Schweißverbindung ╬{C 1 230 0 0}╬H!!╬{C 768}\n",
          not_verified},
@@ -171,6 +174,12 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
         {"verified", 0.5, 0, 0, 1, true, "", verified},
         {"above 999.999", 1000.0, 0, 0, 1, false, "", not_verified},
         {"not a number", NAN, 0, 0, 1, false, "", not_verified},
+        // The other connections' U does not stand for the bolts that verified nothing; a failure does.
+        {"bolts verified nothing", 0.5, 0, 0, 1, true, "", not_determinable, true},
+        {"bolts verified nothing, minimal detail", 0.5, 0, 0, 0, true, "", not_determinable, true},
+        {"bolts verified nothing, U within the tolerance", 1.02, 0, 0, 1, true, "", not_determinable, true, 5.0},
+        {"bolts verified nothing beside U above 1", 1.2, 0, 0, 1, true, "", not_verified, true},
+        {"bolts verified nothing beside an error", 0.5, 1, 0, 1, true, "Fehler - Schweißverbindung", not_verified, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +190,9 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
         R.compression.Check_Error_Flags = c.compression_error;
         R.tension.Check_Error_Flags = 1;
         R.tension_active = 0;   // the error word of an inactive type is not reported
+        R.bolted.context.verification = c.bolt_verified_nothing;
+        R.bolted.F_v_Ed = 50000.0;
+        R.print.tolerance_percent = c.tolerance;
         Report_Capture report;
         Write_Result_Block(R, report.stream, c.detail);
         const std::string text = From_Cp437(report.text());

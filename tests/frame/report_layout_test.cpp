@@ -1,10 +1,11 @@
-// Whole reports as the print-list viewer lays them out: the five example positions and a generated
-// anchor-bolt and weld position, each with every print section on (detail level 2, sketches,
-// input, partial factors, annex tables, standards, remarks), written by the batch road and
-// rendered by the viewer. The checks hold for every line of them: breaks fall on blanks, a
-// continuation begins at its tab column, no heading or label ends a page, no line covers another,
-// and the report holds no byte that is neither a printable character nor a declared sign of the
-// report font.
+// Whole reports as the print-list viewer lays them out: the five example positions and generated
+// positions of anchor bolts, pins, fillet, plug and slot welds, a row of four bolts and a group of
+// bolt rows, each with every print section on (detail level 2, sketches, input, partial factors,
+// annex tables, standards, remarks), written by the batch road and rendered by the viewer. The
+// checks hold for every line of them: breaks fall on blanks, a continuation begins at its tab
+// column, no heading or label ends a page, no verdict begins one without its utilisation, no line
+// covers another, and the report holds no byte that is neither a printable character nor a
+// declared sign of the report font.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "common/cp437.h"
 #include "example_positions.h"
+#include "frame/code_edition.h"
 #include "frame/connection_record.h"
 #include "platform/printlist/print_list_renderer.h"
 #include "platform/print_list_layout_checks.h"
@@ -65,6 +67,85 @@ void Weld_Position(Connection_Record& R) {
     R.welded.M_par_Ed = 2000.0;
 }
 
+// A pin of 30 mm between eye bars of 20 and 2 × 12 mm with gaps of 1 mm, geometry option A, under
+// the editions of 2025 (four load situations) and of 2010.
+void Pin_Position(Connection_Record& R) {
+    Example_Positions[1].setup(R);
+    Bolt_Connection& C = R.bolted;
+    C.fastener.type = Fastener_Pin;
+    C.fastener.material_index = Fastener_Material_Table_0;
+    C.fastener.d_pin = 30.0;
+    C.fastener.d_0 = 31.0;
+    C.plate_1.t = 20.0;
+    C.plate_2.t = 12.0;
+    C.shear_planes = 2;
+    C.delta_t = 1.0;
+    C.e_11 = 60.0;
+    C.e_21 = 40.0;
+    C.pin_geometry = 1;
+    C.F_v_Ed = 160000.0;
+    C.F_v_Ed_ser = 100000.0;
+    C.F_t_Ed = 0.0;
+}
+void Pin_Position_2010(Connection_Record& R) {
+    Pin_Position(R);
+    R.Code_Edition = Code_Edition_2010;
+}
+
+// A slot or plug weld of the hole d × l and thickness a in a 10 mm plate under the shears: a plug
+// weld of 22 mm under 20 kN, and a slot weld of 40 × 100 mm under 40 and 10 kN.
+void Shear_Weld(Connection_Record& R, int type, double d, double l, double a, double V_par, double V_perp) {
+    Example_Positions[2].setup(R);
+    Weld_Connection& W = R.welded;
+    W.weld.type = type;
+    W.weld.d = d;
+    W.weld.l = l;
+    W.weld.a = a;
+    W.plate1.t = 10.0;
+    W.N_Ed = 0.0;
+    W.V_par_Ed = V_par;
+    W.V_perp_Ed = V_perp;
+}
+void Plug_Weld_Position(Connection_Record& R) { Shear_Weld(R, Weld_Plug, 22.0, 22.0, 10.0, 20000.0, 0.0); }
+void Slot_Weld_Position(Connection_Record& R) { Shear_Weld(R, Weld_Slot, 40.0, 100.0, 5.0, 40000.0, 10000.0); }
+
+// An inner row of four bolts next to the beam flange of an end plate (design handbook model), and
+// a group of three rows of two bolts.
+void Four_Bolt_Position(Connection_Record& R) {
+    Example_Positions[3].setup(R);
+    T_Stub_Tension& T = R.tension;
+    T.bolts_per_row = 4;
+    T.four_bolt_method = Four_Bolt_Handbook;
+    T.location = T_Stub_End_Plate;
+    T.inner_row = T.row_next_to_stiffener = 1;
+    T.w = 60.0;
+    T.e = T.m = T.m_2 = 40.0;
+    T.flange.l = 300.0;
+    T.F_t_Ed[0] = 50000.0;
+}
+void Row_Group_Position(Connection_Record& R) {
+    Example_Positions[3].setup(R);
+    T_Stub_Tension& T = R.tension;
+    T.location = T_Stub_End_Plate;
+    T.row_count = 3;
+    T.single_row = 0;
+    T.inner_row = 1;
+    T.p = 80.0;
+    T.F_t_Ed[1] = T.F_t_Ed[0];
+    T.F_t_Ed[2] = 40000.0;
+}
+
+// A verdict: bold throughout and coloured ("Nachweis erbracht").
+bool Is_Verdict(const Placed_Line& l) {
+    bool any = false, verdict = true;
+    for (const Placed_Piece& p : l.pieces) {
+        if (Is_Blank_Text(p.text)) continue;
+        any = true;
+        verdict = verdict && p.attributes.bold && p.coloured;
+    }
+    return any && verdict;
+}
+
 struct Position {
     std::string id;
     void (*setup)(Connection_Record&);
@@ -80,10 +161,12 @@ bool Introduces_Next(const Print_List_Render_Result& r, const Placed_Line& l, bo
     bool any = false, bold = true, underlined = true, coloured = false, chapter = true;
     for (const Placed_Piece& p : l.pieces) {
         if (Is_Blank_Text(p.text)) continue;
+        coloured = coloured || p.coloured;
+        // A remark in italics after a title ("Abscheren  (mit F_v,Ed/2)") leaves it a title.
+        if (any && p.attributes.italic) continue;
         any = true;
         bold = bold && p.attributes.bold;
         underlined = underlined && p.attributes.underline;
-        coloured = coloured || p.coloured;
         chapter = chapter && p.size == 12.0;
     }
     return any && !coloured && (bold || underlined || chapter);
@@ -152,6 +235,9 @@ TEST_F(Report_Layout, EveryLineOfTheReportsStandsWhereItBelongs) {
         {"B003", Example_Positions[2].setup}, {"B004", Example_Positions[3].setup},
         {"B005", Example_Positions[4].setup}, {"A001", Anchor_Position},
         {"W001", Weld_Position},
+        {"P001", Pin_Position}, {"P002", Pin_Position_2010},
+        {"W002", Plug_Weld_Position}, {"W003", Slot_Weld_Position},
+        {"T001", Four_Bolt_Position}, {"T002", Row_Group_Position},
     };
     for (const Position& position : positions) {
         SCOPED_TRACE(position.id);
@@ -197,10 +283,16 @@ TEST_F(Report_Layout, EveryLineOfTheReportsStandsWhereItBelongs) {
             // The last line of a page is no heading and no label, unless the report ends there.
             const bool page_ends = k + 1 < r.lines.size() && r.lines[k + 1].page != l.page;
             const bool last_of_its_text = k + 1 == r.lines.size() || r.lines[k + 1].source != l.source;
-            if (page_ends) {
+            // A heading may end the text of a page whose sketch stands under it.
+            const bool sketch_follows = std::any_of(r.graphics.begin(), r.graphics.end(), [&](const Placed_Graphic& g) {
+                return g.page == l.page && g.after_line >= l.number;
+            });
+            if (page_ends && !sketch_follows) {
                 EXPECT_FALSE(Introduces_Next(r, l, last_of_its_text))
                     << "page " << l.page << " ends with \"" << text << "\"";
             }
+            // A verdict stands on the page of the utilisation before it.
+            if (k > 0 && Is_Verdict(l)) { EXPECT_EQ(r.lines[k - 1].page, l.page) << text; }
         }
 
         // No line covers another: lines that share a height stand side by side (the version line

@@ -7,6 +7,7 @@
 
 #include "common/base_path.h"
 #include "frame/startup.h"
+#include "frame/window_road.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
 

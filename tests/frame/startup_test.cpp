@@ -25,9 +25,26 @@ TEST_F(Startup, FewerThanFourArgumentsPrintUsage) {
 }
 
 TEST_F(Startup, WithoutExecEndsWithZeroAndWritesNothing) {
-    const Program_Run run = Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, {"EXEC"});
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);  // only EXEC
+    // Not set, empty, or naming no folder: one line says which, on both roads, and nothing is written.
+    Write_File(dir.file("Datei"), "");
+    struct Case {
+        std::string exec, err;
+    };
+    const Case cases[] = {
+        {"EXEC", "Umgebungsvariable EXEC nicht gesetzt\n"},
+        {"EXEC=", "Umgebungsvariable EXEC leer\n"},
+        {"EXEC=" + dir.file("fehlt"), "Umgebungsvariable EXEC nennt keinen Ordner: " + dir.file("fehlt") + "\n"},
+        {"EXEC=" + dir.file("Datei"), "Umgebungsvariable EXEC nennt keinen Ordner: " + dir.file("Datei") + "\n"},
+    };
+    for (const Case& c : cases)
+        for (const char* road : {"-refresh", "-fenster"}) {
+            SCOPED_TRACE(c.exec + " " + road);
+            const Program_Run run = Run_Executable(dir.path, {"B001", "0", "1", "1", road}, {c.exec, "VEK_HEADLESS=1"});
+            EXPECT_EQ(run.exit_code, 0);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, c.err);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 2);  // EXEC and Datei
+        }
 }
 
 TEST_F(Startup, RefreshTakesTheBatchRoad) {
@@ -58,10 +75,19 @@ TEST_F(Startup, BadFileIdsAreRefusedWithTheUsageText) {
     }
 }
 
-TEST_F(Startup, LongComponentIdEndsTheBatchRunAsAnUnreadableInput) {
-    // The input file's name would pass the limit of 260 characters: it cannot be opened.
-    const std::string id(300, 'B');
-    const Program_Run run = Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"}, {exec});
-    EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.err, "Lesefehler: " + std::string(260, 'B') + "_01.INP\n");
+TEST_F(Startup, LongComponentIdEndsTheBatchRunWithPathTooLong) {
+    // The input file's name would pass the limit of 260 characters, or a name in it the file system's
+    // limit of 255: it cannot be opened, and the message names the whole path, not a cut one.
+    struct Case {
+        std::string id, err;
+    };
+    const Case cases[] = {
+        {std::string(300, 'B'), "Pfad zu lang (307 Zeichen, höchstens 260): " + std::string(300, 'B') + "_01.INP\n"},
+        {std::string(250, 'B'), "Pfad zu lang: " + std::string(250, 'B') + "_01.INP\n"},
+    };
+    for (const Case& c : cases) {
+        const Program_Run run = Run_Executable(dir.path, {c.id, "0", "1", "1", "-refresh"}, {exec});
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, c.err);
+    }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp437.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
@@ -304,6 +305,23 @@ TEST_F(Text_Editor, KeysEditAndMoveTheCaretWithinTheText) {
         EXPECT_EQ(State().caret, c.caret) << c.what;
         EXPECT_EQ(State().length, static_cast<int>(c.expected.size())) << c.what;
     }
+}
+
+// A key comes from the wait as its bit plus its code, and many codes hold the bit of a right press
+// (o, h to o, x to z, 8, 9, Ö, Enter, Backspace, Esc): every one edits as a key, and only a right
+// click opens the context menu.
+TEST_F(Text_Editor, EveryKeyEditsAndNoneOpensTheContextMenu) {
+    Add("\n", 200);
+    const Headless_Run_Result run = Edit("click " + At(0, 0) + "\ntype \"Vorbemerkung Prüfung\"\nkey Enter\n" +
+                                         "type \"hoxyz HOXZ 89.,;:!?() ÄÖÜäöüßx\"\nkey Backspace Esc Left Right\n" +
+                                         "click 700 500\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(Text(), "Vorbemerkung Prüfung\nhoxyz HOXZ 89.,;:!?() ÄÖÜäöüß\n"_cp);
+    EXPECT_EQ(Trace_Lines(run.trace, {"menu", "special"}), "");
+
+    Add("ab\n", 20);
+    const Headless_Run_Result right = Edit("click " + At(0, 0) + "\nclick " + At(1, 0) + " right\nclick 700 500\n");
+    EXPECT_EQ(Trace_Lines(right.trace, {"menu"}), "menu none\n");
 }
 
 // Up and Down onto a wrapped line shorter than the caret's column put the caret at that line's end,

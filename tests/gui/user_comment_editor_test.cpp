@@ -132,6 +132,26 @@ TEST(Edit_User_Comment, HelpKeepsTheSheetOpen) {
     std::free(run.result);
 }
 
+// The sheet draws into the host's buffer while it stands and gives the drawing mode back as it
+// found it: a box shown after the editor shows at once (the mode left on would keep the screen
+// from ever showing it).
+TEST(Edit_User_Comment, GivesTheDrawingModeBackAsItFoundIt) {
+    const Editor_Points at;
+    setenv("EXEC", BASIS_SOURCE_DIR "/host/EXEC", 1);
+    int mode_after = -1;
+    Run_Headless(at.type("Text") + at.confirm, [&] {
+        Host_Open_Screen(1024, 768);
+        Init_Prop_Sheets();
+        std::free(Edit_User_Comment(nullptr, "Vorbemerkungen"));
+        mode_after = pxBuff(0);
+        Release_All_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        return 0;
+    });
+    EXPECT_EQ(mode_after, 0);
+}
+
 // The buffer holds four times a long text, so a text of 5000 characters still takes more; a buffer
 // of the 5000-character floor would be full.
 TEST(Edit_User_Comment, LongTextsGetRoomToGrow) {

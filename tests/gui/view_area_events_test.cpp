@@ -553,7 +553,9 @@ TEST_F(Events, AStopFlagEndsTheWaitBeforeAnyClick) {
     EXPECT_EQ(value, 0);
 }
 
-TEST_F(Events, MultiLineTextIsEditedWhenEnabledAndItsClickOutsideActsAtTheNextHandling) {
+// The click that ends an editing acts in the same handling: the sheet's wait that would come
+// between two handlings never sees its press again.
+TEST_F(Events, MultiLineTextIsEditedWhenEnabledAndTheClickThatEndsItActsAtOnce) {
     struct Case {
         int enabled;
         const char* text;
@@ -568,7 +570,7 @@ TEST_F(Events, MultiLineTextIsEditedWhenEnabledAndItsClickOutsideActsAtTheNextHa
         Add_Multi_Line_Text_to_View_Area(area, 20, 20, 220, 120, text, 39, 0, 0xFFFFFF, 1, &c.enabled);
         Add_Hot_Spot_to_View_Area(area, 20, 20, 220, 120, 5, &spot);
         Add_Check_Box_to_View_Area(area, 60, 200, "Stahl", 0, 0, &box, &on);
-        Handle(Click(150, 160) + "type \"X\"\n" + Click(170, 300), 2);
+        Handle(Click(150, 160) + "type \"X\"\n" + Click(170, 300), c.enabled ? 1 : 2);
         EXPECT_STREQ(text, c.text) << c.enabled;
         EXPECT_EQ(spot, c.spot) << c.enabled;
         EXPECT_EQ(box, 1) << c.enabled;   // the second click, whether it ended an editing or not

@@ -154,13 +154,13 @@ TEST_F(Painting, NumberFieldsShowTheWholeValueTextFieldsCutTheirTexts) {
 }
 
 // A low text stands for every value below its bound and for one that is not a number; a value at
-// the bound shows, even where its format writes it as 0.
+// the bound shows, with the digits that its format would round away to 0.
 TEST_F(Painting, LowTextStandsForAValueBelowItsBound) {
     const struct {
         double value;
         const char* shown;
     } cases[] = {{0.0, "automatisch"}, {0.0009, "automatisch"}, {-0.01, "automatisch"}, {std::nan(""), "automatisch"},
-                 {0.001, "  0.0"},     {0.04, "  0.0"},         {2.5, "  2.5"}};
+                 {0.001, "0.001"},     {0.04, " 0.04"},         {2.5, "  2.5"}};
     for (const auto& c : cases) {
         Clear_View_Area(area);
         double value = c.value;

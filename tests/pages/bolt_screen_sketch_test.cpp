@@ -125,7 +125,12 @@ TEST_F(Bolt_Sketch, SlotInTheForceDirectionWidensTheHolesAndIsDimensioned) {
         SCOPED_TRACE(c.hole_type);
         Open_White_Screen(640, 480);
         Host_Trace_To_Memory(true);
-        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) { f.hole_type = c.hole_type; });
+        // A slot 6 mm longer than the bolt (26 mm against d_0 = 22 mm); a slot no longer than d_0 is
+        // refused by the input check.
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) {
+            f.hole_type = c.hole_type;
+            f.hole_enlargement = 6;
+        });
         C.plate_1 = Test_Plate(15);
         C.plate_2 = Test_Plate(20);
         C.e_11 = C.e_12 = 60;
@@ -179,8 +184,18 @@ TEST_F(Bolt_Sketch, AnchorEndDistanceStandsBelowTheFrame) {
     int x = 0, y = 0;
     fields >> x >> y;
     EXPECT_GT(y, Sketch_Height);
-    for (const char* label : {"tp", "tf", "tm"})
+    // The embedment depth is dimensioned h_ef, as the report names it.
+    for (const char* label : {"tp", "tf", "tm", "hef"})
         EXPECT_EQ(Occurrences(texts, std::string("\"") + label + "\""), 1) << label;
+    EXPECT_EQ(Occurrences(texts, "\"" + std::string("Δe"_rf) + "\""), 0);
+    // Its label stands beside the plate's right end, as the plate's thickness does, clear of the anchors.
+    const auto label_x = [&](const char* label) {
+        std::istringstream at(Label_Positions(texts, label));
+        int lx = -1;
+        at >> lx;
+        return lx;
+    };
+    EXPECT_EQ(label_x("hef"), label_x("tp"));
     EXPECT_GT(Count_Pixels(0, 0, 442, 200, Grey_233), 0);
     EXPECT_GT(Count_Pixels(0, 0, 442, 200, Sand), 0);
 }
@@ -207,7 +222,7 @@ TEST_F(Bolt_Sketch, RefusedInputShowsTheErrorAndLeavesTheRecord) {
     Draw_Bolt_Connection_Sketch(0, 0, 442, 200, &C);
     EXPECT_EQ(Record_Bytes(C), before);
     EXPECT_EQ(Sketch_Height, 60);
-    EXPECT_EQ(Texts(), Input_Error_Texts);
+    EXPECT_EQ(Texts(), Input_Error_Texts({"Blech 1: Blechdicke t = 0.0 mm < 0.1 mm"}));
 }
 
 TEST_F(Bolt_Sketch, RepaintsLeaveRecordAndEditingFlagsAsTheyWere) {

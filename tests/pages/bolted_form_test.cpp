@@ -81,22 +81,28 @@ TEST_F(BoltedForm, TensionCategoryListShowsTheEditingRow) {
     Unpack_Bolt_Connection(&B);
 }
 
+// The verifications a kind takes are the record's: the form draws the rows of the kind and leaves
+// the switches as stored (block tearing and the one-leg angle of a bolt included).
 TEST_F(BoltedForm, RowsOfferedByKind) {
     // An injection bolt has no tension category and no tension loads.
     B.fastener.type = Fastener_Injection_Bolt;
+    B.net_section_check = 0;
     Draw();
     EXPECT_EQ(Find("Kategorie der Zugverbindungen"), nullptr);
     EXPECT_EQ(Field_Of(&B.F_t_Ed), nullptr);
     EXPECT_NE(Field_Of(&B.F_v_Ed), nullptr);
-    EXPECT_EQ(B.net_section_check, 1);
+    EXPECT_EQ(B.net_section_check, 0);
 
     // A bolt in a tapped hole: the single-lap text instead of the radio buttons.
     B.fastener.type = Fastener_Bolt;
     B.fastener.tapped_hole = 1;
+    B.block_tearing_check = 1;
+    B.angle_check = 1;
     Draw();
     EXPECT_NE(Find("Schraube im Bohrloch mit Gewinde: einschnittiger Anschluss"), nullptr);
     EXPECT_EQ(Find("zweischnittiger Anschluss", View_Item_Kind::Radio_Button), nullptr);
-    EXPECT_EQ(B.block_tearing_check, 0);
+    EXPECT_EQ(B.block_tearing_check, 1);
+    EXPECT_EQ(B.angle_check, 1);
     B.fastener.tapped_hole = 0;
     Draw();
     const View_Area_Item* two = Find("zweischnittiger Anschluss", View_Item_Kind::Radio_Button);
@@ -109,6 +115,7 @@ TEST_F(BoltedForm, RowsOfferedByKind) {
     Draw();
     EXPECT_NE(Find("Belastung je Niet"), nullptr);
     EXPECT_EQ(B.net_section_check, 0);
+    EXPECT_EQ(B.block_tearing_check, 1);
 }
 
 TEST_F(BoltedForm, LongJointFieldWhileTicked) {
@@ -133,7 +140,9 @@ TEST_F(BoltedForm, LongJointFieldWhileTicked) {
     EXPECT_EQ(*Find("langer Anschluss", View_Item_Kind::Check_Box)->enabled, 0);
 }
 
-TEST_F(BoltedForm, PinGeometryRowsCopyTheDistancesOfEyeBarOne) {
+// The rows of eye bar 1; eye bar 2 follows them when the user edits them (pages/choice_memory.h),
+// not when the form is drawn.
+TEST_F(BoltedForm, PinGeometryRowsShowTheDistancesOfEyeBarOne) {
     B.fastener.type = Fastener_Pin;
     B.pin_geometry = 2;
     B.e_11 = 45.0;
@@ -144,8 +153,8 @@ TEST_F(BoltedForm, PinGeometryRowsCopyTheDistancesOfEyeBarOne) {
     Draw();
     EXPECT_NE(Field_Of(&B.e_11), nullptr);
     EXPECT_NE(Field_Of(&B.e_21), nullptr);
-    EXPECT_EQ(B.e_12, 45.0);
-    EXPECT_EQ(B.e_22, 35.0);
+    EXPECT_EQ(B.e_12, 10.0);
+    EXPECT_EQ(B.e_22, 12.0);
     const View_Area_Item* b = Find("Möglichkeit B: Geometrie ist vorgegeben"_cp, View_Item_Kind::Radio_Button);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(*b->value, 2);
@@ -203,7 +212,7 @@ TEST_F(BoltedForm, EditionDecidesSlipListFrictionAndBearingDeformation) {
     EXPECT_EQ(List_On(&B.slip_class)->aux, 4);
     EXPECT_EQ(Field_Of(&Page_Edit_Flags.slip_friction_shown), nullptr);
     EXPECT_EQ(Find("Lochleibungsverformung begrenzen", View_Item_Kind::Check_Box), nullptr);
-    EXPECT_EQ(B.bearing_deformation, 0);
+    EXPECT_EQ(B.bearing_deformation, 1) << "the edition's switch clears it (pages/choice_memory.h), not the drawing";
 }
 
 TEST_F(BoltedForm, UtilisationAndErrorMarks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,21 @@ TEST(BoltSizeList, RunsByDiameter) {
     EXPECT_EQ(Map_Bolt_List_To_Size(14), -1);
 }
 
-TEST_F(FastenerPart, KindListLosesTheAnchorBoltUnderEdition2010) {
+// The edition 2010 offers no anchor bolts; an anchor bolt stored with it is shown, not turned into a
+// bolt by the drawing.
+TEST_F(FastenerPart, KindListOffersAnchorBoltsUnderEdition2010OnlyToAStoredOne) {
     Set_Code_Edition(Code_Edition_2010);
-    f.type = Fastener_Anchor_Bolt;
     Draw();
     ASSERT_NE(Kind_List(), nullptr);
     EXPECT_EQ(Kind_List()->aux, 4);
     EXPECT_EQ(Shown(Kind_List()), "Schraube");
-    EXPECT_EQ(f.type, Fastener_Bolt);
+
+    New_Page();
+    f.type = Fastener_Anchor_Bolt;
+    Draw();
+    EXPECT_EQ(Kind_List()->aux, 5);
+    EXPECT_EQ(Shown(Kind_List()), "Ankerschraube");
+    EXPECT_EQ(f.type, Fastener_Anchor_Bolt);
 
     Set_Code_Edition(Code_Edition_2025);
     New_Page();
@@ -73,10 +81,15 @@ TEST_F(FastenerPart, SizeListShowsAndStoresThroughItsPositions) {
         const bool grey = p == 5 || p == 7 || p == 9;   // M14, M18, M22
         EXPECT_EQ(list->entries[p].colour, grey ? Grey_130 : Black) << p;
     }
-    *list->value = 5;   // the user picks M14
     Rebuild();
     Draw();
+    EXPECT_EQ(f.size_index, 13) << "drawing leaves the size";
+    *Size_List()->value = 5;   // the user picks M14; the edit's end writes it
+    Apply_Fastener_List_Choices();
     EXPECT_EQ(f.size_index, 12);
+    f.size_index = 6;          // a size given back by the window stays when nothing was chosen since
+    Apply_Fastener_List_Choices();
+    EXPECT_EQ(f.size_index, 6);
 }
 
 TEST_F(FastenerPart, PreloadedOptionForcesBoltLevelStrengths) {
@@ -123,7 +136,7 @@ TEST_F(FastenerPart, FittedOrCountersunkBoltHasNoHoleBlock) {
     f.hole_type = Hole_Oversize;
     Draw();
     EXPECT_FALSE(Has_Hole_Block());
-    EXPECT_EQ(f.hole_type, Hole_Normal);
+    EXPECT_EQ(f.hole_type, Hole_Oversize) << "drawing leaves the record";
 
     New_Page();
     f.fitted = 0;
@@ -133,20 +146,19 @@ TEST_F(FastenerPart, FittedOrCountersunkBoltHasNoHoleBlock) {
     Draw();
     EXPECT_NE(Box("Senkschraube"), nullptr);
     EXPECT_FALSE(Has_Hole_Block());
-    EXPECT_EQ(f.hole_type, Hole_Normal);
+    EXPECT_EQ(f.hole_type, Hole_Short_Slot_Transverse);
     EXPECT_NE(Field(&f.t_ks), nullptr);
     EXPECT_EQ(Text("Senkung des Kopfes")->colour, Brown);
 }
 
-TEST_F(FastenerPart, SmallBoltHasNoWidthChoiceAndNoSlipResistance) {
+TEST_F(FastenerPart, SmallBoltOffersNoWidthChoiceAndNoSlipResistance) {
     f.size_index = 2;   // M8
-    f.large_width = 1;
+    f.large_width = 0;
     f.slip_resistant = 1;
     Draw();
     EXPECT_EQ(Radio("normale Schlüsselweite"_cp), nullptr);
-    EXPECT_EQ(f.large_width, 0);
     EXPECT_EQ(Box("gleitfeste Verbindung"), nullptr);
-    EXPECT_EQ(f.slip_resistant, 0);
+    EXPECT_EQ(f.slip_resistant, 1) << "drawing leaves the record";
     EXPECT_NE(Box("Passschraube"), nullptr);
 }
 
@@ -160,7 +172,7 @@ TEST_F(FastenerPart, StainlessBoltOffersNeitherFittedBoltNorTappedHole) {
     EXPECT_EQ(note->x1, 10 + 295);
     EXPECT_EQ(note->colour, Brown);
     EXPECT_EQ(Box("Passschraube"), nullptr);
-    EXPECT_EQ(f.fitted, 0);
+    EXPECT_EQ(f.fitted, 1) << "drawing leaves the record";
     ASSERT_NE(Box("Senkschraube"), nullptr);
     EXPECT_FALSE(Enabled(Box("Senkschraube")));
     EXPECT_EQ(Box("Bohrloch mit Gewinde"), nullptr);
@@ -296,13 +308,12 @@ TEST_F(FastenerPart, OwnDimensionsListTheirRows) {
 }
 
 TEST_F(FastenerPart, TStubVariantDrawsBoltsOnly) {
-    f.type = Fastener_Rivet;
     f.slip_resistant = 1;
     f.fitted = 1;
     f.tapped_hole = 1;
     f.hole_type = Hole_Oversize;
+    const Fastener stored = f;
     Draw(0x86);
-    EXPECT_EQ(f.type, Fastener_Bolt);
     EXPECT_EQ(Kind_List(), nullptr);
     EXPECT_EQ(Text("Verbindungsmittel"), nullptr);
     EXPECT_NE(Size_List(), nullptr);
@@ -310,10 +321,7 @@ TEST_F(FastenerPart, TStubVariantDrawsBoltsOnly) {
     EXPECT_EQ(Box("Passschraube"), nullptr);
     EXPECT_EQ(Box("Senkschraube"), nullptr);
     EXPECT_FALSE(Has_Hole_Block());
-    EXPECT_EQ(f.slip_resistant, 0);
-    EXPECT_EQ(f.fitted, 0);
-    EXPECT_EQ(f.tapped_hole, 0);
-    EXPECT_EQ(f.hole_type, Hole_Normal);
+    EXPECT_EQ(Compare_Fastener(&f, &stored), 1) << "drawing leaves the record";
     // The second column of the width radios moves to 190.
     EXPECT_EQ(Radio("große Schlüsselweite"_cp)->x1, 10 + 190);
 }
@@ -321,12 +329,11 @@ TEST_F(FastenerPart, TStubVariantDrawsBoltsOnly) {
 TEST_F(FastenerPart, CompactLayoutOnlyNotesThePreloadableSet) {
     f.fitted = 1;
     f.slip_resistant = 1;
+    const Fastener stored = f;
     Draw(0, 1, 0);
     EXPECT_EQ(Radio("normale Schlüsselweite"_cp), nullptr);
     EXPECT_EQ(Box("Passschraube"), nullptr);
-    EXPECT_EQ(f.fitted, 0);
-    EXPECT_EQ(f.slip_resistant, 0);
-    EXPECT_EQ(f.large_width, 1);
+    EXPECT_EQ(Compare_Fastener(&f, &stored), 1) << "drawing leaves the record";
     const View_Area_Item* note = Text("FK 8.8 oder 10.9: HV-Schraube");
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->x1, 10 + 130);
@@ -355,10 +362,34 @@ TEST_F(FastenerPart, AnchorBoltShowsItsAnchorageAndEmbedment) {
     f.hole_type = Hole_Oversize;
     Draw();
     EXPECT_FALSE(Has_Hole_Block());
-    EXPECT_EQ(f.hole_type, Hole_Normal);
+    EXPECT_EQ(f.hole_type, Hole_Oversize) << "drawing leaves the record; the derivation clears it";
     EXPECT_NE(Text("Einbindetiefe"), nullptr);
     EXPECT_EQ(Field(&f.l_e)->x1, 10 + 165);
     EXPECT_EQ(Text("Einschraubtiefe"), nullptr);
+    // The embedment depth is h with the index ef, as the report names it; a bolt's engagement stays Δe.
+    const View_Area_Item* depth = Field(&f.l_e);
+    const auto on_row = [&](const char* text) -> const View_Area_Item* {
+        for (const View_Area_Item& it : Items())
+            if (it.kind == View_Item_Kind::Text && it.text == text && std::abs(it.y1 - depth->y1) <= 2) return &it;
+        return nullptr;
+    };
+    const View_Area_Item* h = on_row("h");
+    const View_Area_Item* ef = on_row("ef");
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(ef, nullptr);
+    EXPECT_EQ(h->x1, 10 + 130);
+    EXPECT_GE(ef->x1, h->x1 + 6);
+    EXPECT_EQ(ef->y1, h->y1 + 2) << "the index 2 px below the baseline";
+    EXPECT_EQ(ef->font, Screen_Palette.Font_Subscript);
+    EXPECT_EQ(Text("Δe"_rf), nullptr);
+    EXPECT_EQ(Field(&f.l_e)->limit->name, "hef");
+
+    New_Page();
+    f.type = Fastener_Bolt;
+    Draw();
+    EXPECT_NE(Text("Δe"_rf), nullptr);
+    EXPECT_NE(Text("Einschraubtiefe"), nullptr);
+    EXPECT_EQ(Text("ef"), nullptr);
 }
 
 TEST_F(FastenerPart, RivetAndPinDrawTheirMaterialAndHoleRows) {

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "frame/code_edition.h"
 #include "frame/connection_record.h"
 #include "frame/example_positions.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "pages/main_window.h"
 #include "pages/page_edit_flags.h"
+#include "pages/tab_page_protocol.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
@@ -105,8 +107,10 @@ class MainWindowLayout : public testing::Test {
         Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 0, 1);
         Init_Screen_Palette();
         Page_Edit_Flags = Page_Edit_Flags_Record{};
-        // The main window's view area (src/pages/main_window.cpp) and its record as loaded and computed.
+        // The main window's view area (src/pages/main_window.cpp) and its record as loaded and computed,
+        // in editing form as the window holds it.
         area = Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
+        Install_Page_Conversion();
         Connection.print.remarks = nullptr;
     }
     void Load(const Example_Position& example) {
@@ -117,6 +121,8 @@ class MainWindowLayout : public testing::Test {
         Refresh_After_Edit();
     }
     void TearDown() override {
+        Set_Connection_Conversion(nullptr, nullptr);
+        Set_Input_Load_Hook(nullptr);
         Init_Connection_Record(&Connection);
         Release_All_View_Areas();
         Exit_Prop_Sheets();
@@ -144,6 +150,253 @@ TEST_F(MainWindowLayout, NothingOnAPageRunsIntoAnythingElseAndEveryPageFitsTheWi
         Get_View_Area_Content_Size(area, &content_width, &content_height);
         EXPECT_LE(content_width, visible_width);
     }
+}
+
+// What a variant of a page changes in the loaded record (stored form): every option that changes the
+// rows a tab shows.
+struct Page_Variant {
+    int tab;
+    const char* name;
+    void (*change)(Connection_Record& R);
+};
+
+void Bolt_Kind(Connection_Record& R, int kind) {
+    R.bolted.fastener.type = kind;
+    R.bolted.Shear_Category = Shear_Category_A;
+    R.bolted.Tension_Category = Tension_Category_D;
+}
+
+const Page_Variant Page_Variants[] = {
+    {1, "ohne Nachweis", [](Connection_Record& R) { R.verification = 0; }},
+    {1, "einheitliche Stahlsorte", [](Connection_Record& R) { R.uniform_steel = 1; }},
+    {1, "einheitliche Stahlsorte, Vorgabe", [](Connection_Record& R) {
+         R.uniform_steel = 1;
+         R.uniform_material.own_values = 1;
+     }},
+    {1, "einheitliches Flacherzeugnis, Vorgabe", [](Connection_Record& R) {
+         R.uniform_steel = 1;
+         R.uniform_material.grade = 40;
+         R.uniform_material.own_values = 1;
+     }},
+    {1, "Ausgabe 2010, eigene Beiwerte", [](Connection_Record& R) {
+         R.Code_Edition = Code_Edition_2010;
+         R.factors.use_annex = 0;
+     }},
+
+    {2, "ohne Nachweis", [](Connection_Record& R) { R.verification = 0; }},
+    {2, "Ausgabe 2010", [](Connection_Record& R) { R.Code_Edition = Code_Edition_2010; }},
+    {2, "normale Schlüsselweite, Senkschraube", [](Connection_Record& R) {
+         R.bolted.fastener.large_width = 0;
+         R.bolted.fastener.countersunk = 1;
+         R.bolted.fastener.t_ks = 3;
+         R.bolted.Tension_Category = Tension_Category_D;
+     }},
+    {2, "Senkschraube, Ausgabe 2010", [](Connection_Record& R) {
+         R.Code_Edition = Code_Edition_2010;
+         R.bolted.fastener.large_width = 0;
+         R.bolted.fastener.countersunk = 1;
+         R.bolted.Tension_Category = Tension_Category_D;
+     }},
+    {2, "Festigkeitsklasse 4.6, große Schlüsselweite", [](Connection_Record& R) {
+         R.bolted.fastener.class_index = Bolt_Class_4_6;
+         R.bolted.Tension_Category = Tension_Category_D;
+     }},
+    {2, "Passschraube", [](Connection_Record& R) { R.bolted.fastener.fitted = 1; }},
+    {2, "Bohrloch mit Gewinde", [](Connection_Record& R) {
+         R.bolted.fastener.tapped_hole = 1;
+         R.bolted.fastener.l_e = 12;
+     }},
+    {2, "Kategorie B, gleitfest", [](Connection_Record& R) {
+         R.bolted.Shear_Category = Shear_Category_B;
+         R.bolted.fastener.slip_resistant = 1;
+     }},
+    {2, "Kategorie C", [](Connection_Record& R) {
+         R.bolted.Shear_Category = Shear_Category_C;
+         R.bolted.fastener.slip_resistant = 1;
+         R.bolted.A_net = 1500;
+     }},
+    {2, "ohne Scherkategorie", [](Connection_Record& R) { R.bolted.Shear_Category = Shear_Category_None; }},
+    {2, "übergroßes Loch", [](Connection_Record& R) { R.bolted.fastener.hole_type = Hole_Oversize; }},
+    {2, "großes Langloch", [](Connection_Record& R) { R.bolted.fastener.hole_type = Hole_Long_Slot_Parallel; }},
+    {2, "Schraubengröße vorgegeben, Festigkeit vorgegeben", [](Connection_Record& R) {
+         R.bolted.fastener.non_standard_size = 1;
+         R.bolted.fastener.own_strengths = 1;
+     }},
+    {2, "M12 normale Schlüsselweite", [](Connection_Record& R) {
+         R.bolted.fastener.size_index = Bolt_Size_M12;
+         R.bolted.fastener.large_width = 0;
+         R.bolted.Tension_Category = Tension_Category_D;
+     }},
+    {2, "langer Anschluss, Futterblech", [](Connection_Record& R) {
+         R.bolted.L_j = 600;
+         R.bolted.packing = 1;
+         R.bolted.t_p = 4;
+     }},
+    {2, "Niet", [](Connection_Record& R) { Bolt_Kind(R, Fastener_Rivet); }},
+    {2, "Niet aus Stahlsorte, Senkniet", [](Connection_Record& R) {
+         Bolt_Kind(R, Fastener_Rivet);
+         R.bolted.fastener.material_index = Fastener_Material_Steel_Grade;
+         R.bolted.fastener.countersunk = 1;
+     }},
+    {2, "Injektionsschraube", [](Connection_Record& R) { Bolt_Kind(R, Fastener_Injection_Bolt); }},
+    {2, "Bolzen", [](Connection_Record& R) { Bolt_Kind(R, Fastener_Pin); }},
+    {2, "Bolzen austauschbar, Möglichkeit B", [](Connection_Record& R) {
+         Bolt_Kind(R, Fastener_Pin);
+         R.bolted.fastener.replaceable = 1;
+         R.bolted.fastener.material_index = Fastener_Material_Steel_Grade;
+         R.bolted.pin_geometry = 2;
+     }},
+    {2, "Ankerschraube", [](Connection_Record& R) { Bolt_Kind(R, Fastener_Anchor_Bolt); }},
+    {2, "Ankerschraube mit Ankerplatte und Mörtelschicht", [](Connection_Record& R) {
+         Bolt_Kind(R, Fastener_Anchor_Bolt);
+         R.bolted.fastener.anchorage = Anchorage_Anchor_Plate;
+         R.bolted.fastener.material_index = Fastener_Material_Bolt_Class;
+         R.bolted.fastener.class_index = Bolt_Class_8_8;
+         R.bolted.packing = 1;
+         R.bolted.t_p = 30;
+     }},
+    {2, "Ankerschraube aus Stahlsorte", [](Connection_Record& R) {
+         Bolt_Kind(R, Fastener_Anchor_Bolt);
+         R.bolted.fastener.material_index = Fastener_Material_Steel_Grade;
+     }},
+
+    {3, "ohne Nachweis", [](Connection_Record& R) { R.verification = 0; }},
+    {3, "Kräfte in der Naht, vereinfacht", [](Connection_Record& R) { R.welded.force_mode = Weld_Line_Forces; }},
+    {3, "Kräfte in der Naht, richtungsbezogen", [](Connection_Record& R) {
+         R.welded.force_mode = Weld_Line_Forces;
+         R.welded.flags |= Weld_Flag_Directional;
+     }},
+    {3, "Spannungen, einseitig", [](Connection_Record& R) {
+         R.welded.force_mode = Weld_Stresses;
+         R.welded.flags |= Weld_Flag_Directional;
+         R.welded.side = Weld_One_Sided_Left;
+     }},
+    {3, "ohne Nahtlänge", [](Connection_Record& R) { R.welded.weld.l_w = 0; }},
+    {3, "Futterblech, Schweißzusatz vorgegeben", [](Connection_Record& R) {
+         R.welded.packing = 1;
+         R.welded.t_p = 4;
+         R.welded.weld.high_strength_filler = 1;
+         R.welded.weld.own_strength = 1;
+     }},
+    {3, "Stumpfnaht durchgeschweißt", [](Connection_Record& R) {
+         R.welded.weld.type = Weld_Butt;
+         R.welded.weld.full_penetration = 1;
+     }},
+    {3, "Stumpfnaht nicht durchgeschweißt", [](Connection_Record& R) { R.welded.weld.type = Weld_Butt; }},
+    {3, "Schlitznaht", [](Connection_Record& R) {
+         R.welded.weld.type = Weld_Slot;
+         R.welded.side = Weld_One_Sided_Left;
+     }},
+    {3, "Lochschweißung", [](Connection_Record& R) {
+         R.welded.weld.type = Weld_Plug;
+         R.welded.side = Weld_One_Sided_Left;
+     }},
+    {3, "Lochschweißung ohne Nachweis", [](Connection_Record& R) {
+         R.welded.weld.type = Weld_Plug;
+         R.verification = 0;
+     }},
+
+    {4, "ohne Nachweis", [](Connection_Record& R) { R.verification = 0; }},
+    {4, "Verstärkung", [](Connection_Record& R) {
+         R.tension.backing_plate = 1;
+         R.tension.t_bp = 10;
+     }},
+    {4, "innere Reihe neben einer Steife", [](Connection_Record& R) {
+         R.tension.inner_row = 1;
+         R.tension.row_next_to_stiffener = 1;
+     }},
+    {4, "drei Reihen", [](Connection_Record& R) {
+         R.tension.row_count = 3;
+         R.tension.single_row = 0;
+         R.tension.p = 80;
+     }},
+    {4, "Stirnblech, äußere Reihe am freien Zugrand", [](Connection_Record& R) {
+         R.tension.location = T_Stub_End_Plate;
+         R.tension.row_at_free_edge = 1;
+     }},
+    {4, "Stirnblech, Ausgabe 2010", [](Connection_Record& R) {
+         R.Code_Edition = Code_Edition_2010;
+         R.tension.location = T_Stub_End_Plate;
+     }},
+    {4, "Stirnblech, vier Schrauben, Dissertation, IH2", [](Connection_Record& R) {
+         R.tension.location = T_Stub_End_Plate;
+         R.tension.bolts_per_row = 4;
+         R.tension.four_bolt_method = Four_Bolt_Dissertation;
+         R.tension.inner_row = 1;
+         R.tension.row_next_to_stiffener = 1;
+         R.tension.ih2_connection = 1;
+         R.tension.flange.l = 400;
+         R.tension.web.t = 15;
+         R.tension.web.l = 300;
+     }},
+    {4, "Stirnblech, vier Schrauben, Handbuch, zwei Reihen", [](Connection_Record& R) {
+         R.tension.location = T_Stub_End_Plate;
+         R.tension.bolts_per_row = 4;
+         R.tension.row_count = 2;
+         R.tension.p = 90;
+         R.tension.flange.l = 400;
+         R.tension.web.t = 15;
+     }},
+    {4, "Überstand mit Steife, L-Stummel", [](Connection_Record& R) {
+         R.tension.location = T_Stub_Extension;
+         R.tension.extension_stiffener = 1;
+         R.tension.l_stub = 1;
+     }},
+    {4, "Überstand, Ausgabe 2010", [](Connection_Record& R) {
+         R.Code_Edition = Code_Edition_2010;
+         R.tension.location = T_Stub_Extension;
+     }},
+    {4, "Überstand, vier Schrauben", [](Connection_Record& R) {
+         R.tension.location = T_Stub_Extension;
+         R.tension.bolts_per_row = 4;
+         R.tension.four_bolt_method = Four_Bolt_Dissertation;
+         R.tension.flange.l = 400;
+         R.tension.web.t = 15;
+         R.tension.web.l = 300;
+     }},
+    {4, "wirksame Längen vorgegeben", [](Connection_Record& R) {
+         R.tension.lengths_given = 1;
+         R.tension.sum_l_eff_1 = 150;
+         R.tension.sum_l_eff_2 = 180;
+     }},
+
+    {5, "ohne Nachweis", [](Connection_Record& R) { R.verification = 0; }},
+    {5, "T-Stummelflansch", [](Connection_Record& R) { R.compression.c2 = 40; }},
+    {5, "Beton vorgegeben", [](Connection_Record& R) { R.compression.concrete.own_values = 1; }},
+};
+
+// Every option that changes a tab's rows, on every example whose connection the tab shows.
+TEST_F(MainWindowLayout, EveryOptionThatChangesRowsKeepsThePageClear) {
+    int visible_width = 0, visible_height = 0;
+    Inquire_View_Area_Size(area, &visible_width, &visible_height);
+    int drawn = 0;
+    for (const Example_Position& example : Example_Positions)
+        for (const Page_Variant& v : Page_Variants) {
+            SCOPED_TRACE(std::string(example.id) + " tab " + std::to_string(v.tab) + ": " + v.name);
+            Init_Connection_Record(&Connection);
+            Page_Edit_Flags = Page_Edit_Flags_Record{};
+            example.setup(Connection);
+            const int active[] = {1, Connection.bolted_active, Connection.welded_active, Connection.tension_active,
+                                  Connection.compression_active};
+            if (!active[v.tab - 1]) continue;
+            v.change(Connection);
+            Unpack_Connection_Record(&Connection);
+            Refresh_After_Edit();
+            Clear_View_Area(area);
+            Sketch_Height = 500;
+            Draw_Main_Window_Page(v.tab, area, 0, 0, 1023, 767);
+            ++drawn;
+            const std::vector<Box> boxes = Boxes_Of(Scrollable_View_Areas[static_cast<std::size_t>(area)].items);
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    if (!(boxes[i].rule && boxes[j].rule)) {
+                        EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << Describe(boxes[i]) << " and " << Describe(boxes[j]);
+                    }
+            int content_width = 0, content_height = 0;
+            Get_View_Area_Content_Size(area, &content_width, &content_height);
+            EXPECT_LE(content_width, visible_width);
+        }
+    EXPECT_GT(drawn, static_cast<int>(std::size(Page_Variants)));
 }
 
 }  // namespace

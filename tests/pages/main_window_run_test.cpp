@@ -563,6 +563,8 @@ TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
         {2, "", Tension_Force_Field, Tension_Force_Text, "5kN", "   0.0", "keine Zahl, Eingabe verworfen"},
         {2, "", Plate_1_Thickness_Field, Plate_1_Thickness_Text, "-8", "   0.0", "t1 nicht negativ: 0 übernommen"},
         {1, Click(Standardised_Box), Gamma_M2_Field, Gamma_M2_Text, "0", "  1.25", "γM2 muss größer als 0 sein"},
+        // The input check holds a given load spread factor within 1 to 9.
+        {5, "", {280, 301}, {259, 305}, "0.5", " 1.000", "Ac1/Ac0 = 1.000 übernommen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -658,9 +660,9 @@ TEST_F(Main_Window_Run, SwitchesThroughAllFiveTabsInARealWindowUnderXvfb) {
     Write_File(dir.file("script.txt"), script("window"));
     std::vector<std::string> in_window = environment;
     in_window.insert(in_window.end(), {"VEK_HEADLESS", "SDL_VIDEODRIVER=x11"});
-    const Program_Run window = Run_Program_File("xvfb-run", dir.path,
-                                                {"-a", "-s", "-screen 0 1280x1024x24", BASIS_EXECUTABLE, "B001", "0", "1", "1"},
-                                                in_window);
+    std::vector<std::string> launched = Virtual_Display_Arguments("1280x1024x24");
+    launched.insert(launched.end(), {BASIS_EXECUTABLE, "B001", "0", "1", "1"});
+    const Program_Run window = Run_Program_File("xvfb-run", dir.path, launched, in_window);
     if (window.exit_code != 0 && Has(window.err, "Xvfb failed to start")) GTEST_SKIP() << window.err;
     const std::string window_trace = Read_File(dir.file("trace.txt"));
 
@@ -692,4 +694,88 @@ TEST_F(Main_Window_Run, SwitchesThroughAllFiveTabsInARealWindowUnderXvfb) {
         for (int other = 1; other < tab; ++other)
             EXPECT_FALSE(picture == Read_File(dir.file("window" + std::to_string(other) + ".png"))) << tab << " " << other;
     }
+}
+
+// ---- Remarks, reports of unsaved edits and number fields ----
+
+namespace {
+
+// "Vorbemerkungen" in the print settings, the comment editor's text box and its "bestätigen", and
+// the print settings' OK; each sheet opens around the screen centre.
+constexpr Point Remarks_Button{378, 178}, Remarks_Text{500, 350}, Remarks_Confirm{784, 251}, Settings_Ok{671, 658};
+
+std::string Type_Remarks(const std::string& text) {
+    return Click(Settings_Icon) + Click(Remarks_Button) + Click(Remarks_Text) + "type \"" + text + "\"\n" +
+           Click(Remarks_Confirm) + Click(Settings_Ok);
+}
+
+}  // namespace
+
+// Every key typed into the remarks goes into the text (o, h and Enter among them, whose codes hold
+// the bit of a right press), no key opens the context menu, one click on "bestätigen" takes the
+// text, and the save keeps it in the input file and in the report written with it.
+TEST_F(Main_Window_Run, RemarksTypedInTheEditorAreSavedWithTheInputAndTheReport) {
+    const Window_Run w = Run(Type_Remarks("Vorbemerkung Prüfung\\nLasten: ÄÖÜ äöü ß") + Click(Save_Icon));
+    EXPECT_EQ(Trace_Lines(w.trace, {"menu", "special"}), "");
+    EXPECT_TRUE(Has(w.trace, "sheet undefine 3\n")) << "one click on bestätigen ends the editor";
+    ASSERT_NE(Stored().print.remarks, nullptr);
+    EXPECT_STREQ(Stored().print.remarks, "Vorbemerkung Prüfung\nLasten: ÄÖÜ äöü ß\n"_cp);
+    EXPECT_TRUE(Has(Report(), "Vorbemerkung Prüfung")) << Report();
+}
+
+// Preview and print of unsaved edits never touch the position's report or PDF: they write a report
+// of their own, removed when the window ends, however it ends. The position's report follows the
+// saved input from the save on, and a PDF beside it is never older than it.
+TEST_F(Main_Window_Run, AReportOnDiskNeverContradictsTheSavedInput) {
+    const std::string unsaved_report = dir.file("B001_01.ungesichert.OLI"), unsaved_pdf = dir.file("B001_01.ungesichert.pdf");
+    const std::string report = dir.file("B001_01.OLI"), pdf = dir.file("B001_01.pdf");
+    const struct {
+        const char* what;
+        std::string script;
+        int exit_code;
+        bool report_50;   // the position's report holds F_t,Ed = 50 kN; else there is none
+    } cases[] = {
+        {"preview of an edit, then the host's close", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Preview_Icon) + "answer yes\nclose\n", 0, false},
+        {"print of an edit, then the end without saving", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Print_Icon) + End_Without_Save(), 0, false},
+        {"saved 50, preview of 70, the host's close", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon) +
+             Enter_Value(Tension_Force_Field, "70") + Click(Preview_Icon) + "answer yes\nclose\n", 0, true},
+        {"preview of the saved input, then an edit saved", Click(Preview_Icon) + Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") +
+             Click(Save_Icon) + "answer yes\nclose\n", 0, true},
+    };
+    const std::string example = Input();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(dir.file("B001_01.INP"), example);
+        for (const std::string& f : {report, pdf}) std::remove(f.c_str());
+        const Window_Run w = Run(c.script, "B001", false, {"DISPLAY", "WAYLAND_DISPLAY"});
+        EXPECT_EQ(w.run.exit_code, c.exit_code) << w.run.err;
+        EXPECT_FALSE(File_Exists(unsaved_report));
+        EXPECT_FALSE(File_Exists(unsaved_pdf));
+        EXPECT_EQ(File_Exists(report), c.report_50);
+        if (c.report_50) {
+            EXPECT_TRUE(Has(Report(), Tension_Line_50));
+        }
+        if (File_Exists(pdf)) {
+            EXPECT_GE(fs::last_write_time(pdf), fs::last_write_time(report));
+        }
+    }
+    // The unsaved report was the one handed on, the saved input's the position's own.
+    Write_File(dir.file("B001_01.INP"), example);
+    const Window_Run w = Run(Click(Preview_Icon) + Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Print_Icon),
+                             "B001", false, {"DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(Trace_Lines(w.trace, {"viewer", "printer"}),
+              "viewer \"B001\" \"B001_01.OLI\"\nprinter \"B001\" \"B001_01.ungesichert.OLI\"\n");
+}
+
+// A click into a number field selects its number, so that what is typed replaces it; Ctrl+A selects
+// it again after the caret was moved. A value too small for the field's decimals shows its digits,
+// and a field opened and left with Enter keeps its value exactly.
+TEST_F(Main_Window_Run, TypingIntoANumberFieldReplacesItsNumber) {
+    const Window_Run w = Run(Click(Tab[2]) + Click(Tension_Force_Field) + "type \"100\\n\"\nmark ersetzt\n" + Click(Tension_Force_Field) +
+                             "key End Ctrl+A\ntype \"0.01\\n\"\nmark klein\n" + Click(Tension_Force_Field) + "type \"12.345\\n\"\n" +
+                             "mark gerundet\n" + Click(Tension_Force_Field) + "key Enter\n" + Click(Save_Icon));
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "ersetzt"), Tension_Force_Text), "\" 100.0\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "klein"), Tension_Force_Text), "\"  0.01\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "gerundet"), Tension_Force_Text), "\"  12.3\"");
+    EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 12345.0);
 }

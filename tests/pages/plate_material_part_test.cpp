@@ -66,16 +66,23 @@ TEST_F(PlateMaterialPart, SteelListHasItsFiftyOneRowsWhateverWasDrawnFirst) {
     EXPECT_EQ(list->entries[32].colour, Green);
 }
 
-TEST_F(PlateMaterialPart, Edition2010OffersTheStructuralSteelsOnly) {
+// The edition 2010 offers the structural steels; a grade of the later list stored with it is shown
+// in the whole list and kept, not replaced by the first row.
+TEST_F(PlateMaterialPart, Edition2010OffersTheStructuralSteelsAndKeepsALaterGrade) {
     Set_Code_Edition(Code_Edition_2010);
-    steel.grade = 31;   // a high-strength steel
+    steel.grade = 2;
     Draw(steel);
     EXPECT_EQ(List()->aux, 26);
-    EXPECT_EQ(Shown(List()), "S235           ");
-    EXPECT_EQ(steel.grade, 0);
+
+    New_Page();
+    steel.grade = 31;   // a high-strength steel
+    Draw(steel);
+    EXPECT_EQ(List()->aux, 51);
+    EXPECT_EQ(*List()->value, 27);
+    EXPECT_EQ(steel.grade, 31);
 }
 
-TEST_F(PlateMaterialPart, ChosenPositionBecomesTheGradeAtTheNextDraw) {
+TEST_F(PlateMaterialPart, ChosenPositionBecomesTheGradeWhenTheEditEnds) {
     struct Case {
         int position, grade;
         const char* note;
@@ -90,9 +97,10 @@ TEST_F(PlateMaterialPart, ChosenPositionBecomesTheGradeAtTheNextDraw) {
         Rebuild();
         Draw(steel);
         *List()->value = c.position;
+        Apply_Plate_Material_List_Choices();
+        EXPECT_EQ(steel.grade, c.grade);
         Rebuild();
         Draw(steel);
-        EXPECT_EQ(steel.grade, c.grade);
         if (c.note) {
             const View_Area_Item* note = Text(c.note);
             ASSERT_NE(note, nullptr);
@@ -128,9 +136,8 @@ TEST_F(PlateMaterialPart, OwnValuesTurnTheListReadOnlyAndAddTheStrengthRows) {
     EXPECT_EQ(Field(&steel.E)->text, "%8.1f");
     EXPECT_EQ(Text("-5")->y1, 100 + 2 * 22 + 4 * 22 - 6);   // raised over the unit of the fifth own row
     EXPECT_EQ(y, 100 + 7 * 22);
-    // One pair serves every thickness.
-    EXPECT_EQ(steel.band[2].f_u, 450);
-    EXPECT_EQ(steel.f_y, 300);
+    // One pair serves every thickness: the edit copies it (pages/choice_memory.h), not the drawing.
+    EXPECT_EQ(steel.band[2].f_u, 360);
 }
 
 TEST_F(PlateMaterialPart, CorrelationFactorIsClippedToTheUnitRange) {
@@ -254,6 +261,7 @@ TEST_F(PlateMaterialPart, MaterialPartBeyondTheCacheShowsItsStoredGradeReadOnly)
     EXPECT_EQ(materials[30].grade, 40);
     // The 30th part still writes its own slot back.
     *List(nullptr, 29)->value = 1;
+    Apply_Plate_Material_List_Choices();
     Rebuild();
     for (Plate_Material& m : materials) Draw(m);
     EXPECT_EQ(materials[29].grade, 1);

@@ -149,8 +149,8 @@ TEST_F(PlatePart, MaterialFollowsBelowThePlateRows) {
     EXPECT_EQ(y, 122 + 2 * 22);
 }
 
-// A grade chosen in the first material part of one page is written into that page's record at the
-// next build; building another page leaves that page's first material as it was stored.
+// A grade chosen in the first material part of one page is written into that page's record when the
+// edit ends; building another page leaves that page's first material as it was stored.
 TEST_F(PlatePart, GradeChoiceStaysWithItsOwnPage) {
     Plate other{};
     Init_Plate(&other);
@@ -162,19 +162,24 @@ TEST_F(PlatePart, GradeChoiceStaysWithItsOwnPage) {
     const View_Area_Item* list = List();
     ASSERT_NE(list, nullptr);
     *list->value = 2;   // the user picks S355
+    Apply_Plate_Material_List_Choices();
+    EXPECT_EQ(plate.material.grade, 2);
     Rebuild();
     Draw(0x41);
-    EXPECT_EQ(plate.material.grade, 2);
 
     *List()->value = 3;   // picked on page 1, then page 2 is built
+    Apply_Plate_Material_List_Choices();
     New_Page(2);
     Draw_Plate_Input(&other, area, 10, &y, 22, 18, 600, 1, Black, 0x41, "1");
     EXPECT_EQ(other.material.grade, 5);
+    EXPECT_EQ(plate.material.grade, 3);
 
     // Even on the same page number, a slot that served another record is taken afresh.
     Rebuild();
     Draw_Plate_Input(&plate, area, 10, &y, 22, 18, 600, 1, Black, 0x41, "1");
-    EXPECT_EQ(plate.material.grade, 2);
+    Apply_Plate_Material_List_Choices();
+    EXPECT_EQ(plate.material.grade, 3);
+    EXPECT_EQ(other.material.grade, 5);
 }
 
 TEST(FloatFieldClamps, HoldValuesInRange) {

@@ -1,6 +1,7 @@
 // The dialog "Ausdrucksteuerung": the items of its page, the line breaking of the remarks, and
 // scripted runs of the dialog with the remarks editor on the headless host.
 #include "pages/print_settings_page.h"
+#include "platform/host/host_editors.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST_F(Print_Settings_Page, ItemsAndPositions) {
                      "text 175,47 \"(3 Zeilen)\"\n"
                      "check 55,69 \"Grafik\" -> graphics\n"
                      "text 95,69 \"im Maßstab\"\n"_cp
-                     "float 195,69 \"%5.1f\" -> sketch_scale\n"
+                     "float 195,69 \"%11.1f\" -> sketch_scale\n"
                      "check 55,91 \"Eingabeparameter\" -> input_parameters\n"
                      "check 55,113 \"Materialsicherheitsbeiwerte\" -> safety_factors\n"
                      "check 55,135 \"zusätzliche Informationen\" -> extra_information\n"_cp
@@ -109,7 +110,7 @@ TEST_F(Print_Settings_Page, ItemsAndPositions) {
         const char* text;
         const char* field;
     } scales[] = {{0.0, "im Maßstab", "automatisch"},      {0.0004, "im Maßstab", "automatisch"},
-                  {0.001, "im Maßstab  1 :", "  0.0"}, {0.01, "im Maßstab  1 :", "  0.0"},
+                  {0.001, "im Maßstab  1 :", "0.001"}, {0.01, "im Maßstab  1 :", " 0.01"},
                   {50.0, "im Maßstab  1 :", " 50.0"}};
     const double automatic = Sketch_Scale(0, 700, 100, 20);
     for (const auto& c : scales) {
@@ -118,6 +119,10 @@ TEST_F(Print_Settings_Page, ItemsAndPositions) {
         EXPECT_NE(Find(To_Cp437(c.text)), nullptr) << c.scale;
         EXPECT_EQ(Float_Field_Text(*Field_Of(&S.sketch_scale)), c.field) << c.scale;
         EXPECT_EQ(Sketch_Scale(c.scale, 700, 100, 20) == automatic, std::string(c.field) == "automatisch") << c.scale;
+        // The field's editor, as wide as the format's text of 0.0, covers the whole word.
+        if (std::string(c.field) == "automatisch") {
+            EXPECT_EQ(Format_Float_Text(Field_Of(&S.sketch_scale)->text.c_str(), 0.0).size(), std::strlen("automatisch"));
+        }
     }
 
     // Without "Grafik" the scale is not offered.
@@ -270,9 +275,9 @@ TEST(Edit_Print_Settings, RemarksFromTheEditor) {
     };
     const Case cases[] = {
         {"four characters give none", "abc", nullptr, "", "(0 Zeilen)"},
-        {"five are kept", "abcd", "", "abcd\n", "(1 Zeilen)"},
+        {"five are kept", "abcd", "", "abcd\n", "(1 Zeile)"},
         {"a long line breaks", line130, "", line130.substr(0, 109) + "\n" + line130.substr(110) + "\n", "(2 Zeilen)"},
-        {"old remarks are edited", "X", "Alt\n", "AltX\n", "(1 Zeilen)"},
+        {"old remarks are edited", "X", "Alt\n", "AltX\n", "(1 Zeile)"},
         {"old remarks shortened below five are dropped", "", "ab\n", "", "(0 Zeilen)"},
     };
     for (const Case& c : cases) {

@@ -84,17 +84,18 @@ TEST_F(Compression_Sketch, RefusedRecordShowsTheErrorAndStaysUnchanged) {
     const struct {
         const char* name;
         T_Stub_Compression T;
+        const char* reason;   // the check's first message
     } cases[] = {
         {"c2 0.1", [] {
              T_Stub_Compression T = Test_Flange();
              T.c2 = 0.1;
              return T;
-         }()},
+         }(), "Fehler in den Geometriedaten"},
         {"no thickness", [] {
              T_Stub_Compression T = Test_Base_Plate();
              T.plate.t = 0;
              return T;
-         }()},
+         }(), "Blechdicke t = 0.0 mm < 0.1 mm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +107,7 @@ TEST_F(Compression_Sketch, RefusedRecordShowsTheErrorAndStaysUnchanged) {
         EXPECT_EQ(Record_Bytes(T), before);
         EXPECT_EQ(Sketch_Height, 60);
         EXPECT_EQ(Texts(), "40 50 4097 255,0,0 \"Fehler in den Eingabedaten\"\n"
-                           "40 70 4097 255,0,0 \"siehe Druckliste\"\n");
+                           "40 70 4097 255,0,0 \"" + std::string(c.reason) + "\"\n");
         EXPECT_EQ(Count_Pixels(10, 20, 462, 180, Sheet_Background), 0);
     }
 }

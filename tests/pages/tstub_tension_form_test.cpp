@@ -126,7 +126,7 @@ TEST_F(TensionForm, ExtensionRowsAndTheOneBoltBoxOfTheOlderEdition) {
     Current_Code_Edition = 1;
     Draw();
     EXPECT_EQ(Find("Nachweis für nur eine Schraube im Überstand"_cp, View_Item_Kind::Check_Box), nullptr);
-    EXPECT_EQ(T.one_bolt_in_extension, 0);
+    EXPECT_EQ(T.one_bolt_in_extension, 1) << "the edition's switch clears it, not the drawing";
 }
 
 TEST_F(TensionForm, OuterRowBetweenTheFlangesAtTheFreeEdge) {
@@ -139,12 +139,13 @@ TEST_F(TensionForm, OuterRowBetweenTheFlangesAtTheFreeEdge) {
     Draw();
     EXPECT_NE(Find("Schraubenreihe am freien Zugrand", View_Item_Kind::Check_Box), nullptr);
     EXPECT_NE(Field_Of(&T.e_1), nullptr);
-    EXPECT_EQ(T.e_1, 40.0);
-    EXPECT_EQ(T.m_1, 0.0);
+    EXPECT_EQ(Field_Of(&T.m_1), nullptr);
     T.row_at_free_edge = 0;
     Draw();
     EXPECT_EQ(Field_Of(&T.e_1), nullptr);
-    EXPECT_EQ(T.e_1, 0.0);
+    // The drawing leaves both; unticking the free edge clears e1 (pages/choice_memory.h).
+    EXPECT_EQ(T.e_1, 40.0);
+    EXPECT_EQ(T.m_1, 25.0);
 }
 
 TEST_F(TensionForm, FourBoltMethodDecidesTheProcedureRowAndTheFlangeLength) {
@@ -170,12 +171,8 @@ TEST_F(TensionForm, FourBoltMethodDecidesTheProcedureRowAndTheFlangeLength) {
         EXPECT_EQ(Field_Of(&T.w)->limit->quantity.upper, 10000);    // a length
         EXPECT_NE(Find("IH2-Anschluss", View_Item_Kind::Radio_Button), nullptr);
     }
-    EXPECT_EQ(T.b_p, 220.0);   // the beam flange's length
-    // At the column flange the stiffener takes the flange's length.
-    T.location = T_Stub_Column_Flange;
-    Draw();
-    EXPECT_EQ(T.web.l, 300.0);
-    EXPECT_EQ(T.b_p, 300.0);
+    // The plate lengths follow an edit (pages/choice_memory.h), not the drawing.
+    EXPECT_EQ(T.web.l, 220.0);
 }
 
 TEST_F(TensionForm, FourBoltNoteAndTheModelNotesNeedAUtilisation) {

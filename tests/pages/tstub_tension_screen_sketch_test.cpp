@@ -166,8 +166,9 @@ TEST_F(T_Stub_Tension_Sketch, RefusedInputShowsTheErrorAndLeavesTheRecord) {
     const std::string before = Record_Bytes(T);
     Draw_T_Stub_Tension_Sketch(0, 0, 442, 200, &T);
     EXPECT_EQ(Record_Bytes(T), before);
-    EXPECT_EQ(Sketch_Height, 60);
-    EXPECT_EQ(Texts(), Input_Error_Texts);
+    // The reason broken at the last blank that fits the box less 30 px each side (47 characters).
+    EXPECT_EQ(Sketch_Height, 80);
+    EXPECT_EQ(Texts(), Input_Error_Texts({"Abstand 2*(e+w)+dp = 277.0 mm ≥ Flanschlänge lf", "= 250.0 mm"}));
 }
 
 TEST_F(T_Stub_Tension_Sketch, RepaintsLeaveRecordAndEditingFlagsAsTheyWere) {

@@ -114,7 +114,7 @@ TEST_F(WeldPart, ButtWeldStatesTheThroatRule) {
         EXPECT_EQ(Radio("nicht durchgeschweißt"_cp)->x1, 10 + 115);
         EXPECT_EQ(Radio("nicht durchgeschweißt"_cp)->y1, 136);
         EXPECT_EQ(Radio("Schlitznaht")->y1, 154);
-        EXPECT_EQ(w.full_length, 1);   // a butt weld runs its full length
+        EXPECT_EQ(w.full_length, 0);   // choosing a butt weld sets its full length, not the drawing
         EXPECT_EQ(Field(&w.a) != nullptr, c.field);
         EXPECT_EQ(Box("Schweißnaht voll ausgeführt"_cp), nullptr);
         EXPECT_EQ(Field(&w.e), nullptr);

@@ -168,7 +168,7 @@ TEST_F(Weld_Sketch, FailingCheckShowsTheErrorAndLeavesTheForces) {
     Draw_Weld_Connection_Sketch(0, 0, 442, 200, &C);
     EXPECT_EQ(Record_Bytes(C), before);
     EXPECT_EQ(Sketch_Height, 60);
-    EXPECT_EQ(Texts(), Input_Error_Texts);
+    EXPECT_EQ(Texts(), Input_Error_Texts({"Blech 1: Blechdicke t = 0.0 mm < 0.1 mm"}));
 }
 
 TEST_F(Weld_Sketch, HundredRepaintsLeaveTheRecordByteIdentical) {

@@ -115,11 +115,14 @@ TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
     EXPECT_EQ(Find(" = 0  ⇒  kein Nachweis !!"_rf), nullptr);
 }
 
-TEST_F(WeldedForm, CorrectionsTheFormMakesWhileDrawing) {
+// The rows that follow the method and the weld type; the drawing leaves the force mode as it is
+// stored (choosing the method or the type corrects it, pages/choice_memory.h).
+TEST_F(WeldedForm, RowsOfTheMethodAndTheWeldType) {
     // Stresses are offered with the directional method only.
-    W.force_mode = Weld_Stresses;
+    W.force_mode = Weld_Line_Forces;
     Page_Edit_Flags.weld_directional_method = 0;
     Draw();
+    EXPECT_EQ(Find("Bemessungsspannungen in der wirks. Nahtebene", View_Item_Kind::Radio_Button), nullptr);
     EXPECT_EQ(W.force_mode, Weld_Line_Forces);
     W.force_mode = Weld_Stresses;
     Page_Edit_Flags.weld_directional_method = 1;
@@ -135,7 +138,7 @@ TEST_F(WeldedForm, CorrectionsTheFormMakesWhileDrawing) {
     EXPECT_EQ(Field_Of(&W.tau_perp)->y1, sigma->y1 + 25);
     // A slot weld carries plate forces only, given as V∥ and V⊥.
     W.weld.type = Weld_Slot;
-    W.force_mode = Weld_Line_Forces;
+    W.force_mode = Weld_Section_Forces;
     Draw();
     EXPECT_EQ(W.force_mode, Weld_Section_Forces);
     EXPECT_NE(Find("Bemessungsschnittgrößen im Anschlussblech 1"_cp), nullptr);

@@ -158,21 +158,31 @@ TEST(BackendModules, WithoutTheModulesTheHostRunsOnAndSaysWhy) {
 }
 
 // In a release build the program is linked statically and runs its window road in its sibling
-// "-fenster"; alone in a folder it says that the sibling cannot be started and goes on headless.
-TEST(BackendModules, AStaticProgramWithoutItsSiblingTakesTheWindowRoadAlone) {
+// "-fenster"; it has no window road of its own. Alone in a folder it says that the sibling cannot be
+// started and ends as a window left without saved data: nothing drawn, the report left as it was.
+TEST(BackendModules, AStaticProgramWithoutItsSiblingSaysSoAndEnds) {
     if (!Needed_Libraries(BASIS_EXECUTABLE).libraries.empty()) GTEST_SKIP() << "the program is linked dynamically here";
     Lone_Program lone(BASIS_EXECUTABLE, nullptr);
     fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", lone.dir.file("host"), fs::copy_options::recursive);
     fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", lone.dir.path, fs::copy_options::recursive);
+    Write_File(lone.dir.file("B001_01.OLI"), "alter Bericht\n");
     Write_File(lone.dir.file("script.txt"), "dump " + lone.dir.file("screen.png") + "\nclose\n");
     const Program_Run run = Run_Program_File(
         lone.program, lone.dir.path, {"B001", "0", "1", "1"},
         {"EXEC=" + lone.dir.file("host/EXEC"), "DATA=" + lone.dir.file("host/DATA"), "DRAM=" + lone.dir.file("host/DRAM"),
          "VEK_HEADLESS=1", "VEK_SCRIPT=" + lone.dir.file("script.txt")});
-    EXPECT_TRUE(Has(run.err, "host: Fensterprogramm " + lone.program + "-fenster nicht startbar (No such file or directory)"))
-        << run.err;
-    EXPECT_TRUE(Has(run.err, "statisch gebunden")) << run.err;
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "host: Fensterprogramm " + lone.program +
+                           "-fenster nicht startbar (No such file or directory); ohne Fenster keine Bearbeitung\n");
     EXPECT_FALSE(File_Exists(lone.dir.file("screen.png")));
+    EXPECT_EQ(Read_File(lone.dir.file("B001_01.OLI")), "alter Bericht\n");
+
+    // The batch road runs in the program itself.
+    const Program_Run batch = Run_Program_File(
+        lone.program, lone.dir.path, {"B001", "0", "1", "1", "-refresh"},
+        {"EXEC=" + lone.dir.file("host/EXEC"), "DATA=" + lone.dir.file("host/DATA"), "DRAM=" + lone.dir.file("host/DRAM")});
+    EXPECT_EQ(batch.exit_code, 1) << batch.err;
+    EXPECT_NE(Read_File(lone.dir.file("B001_01.OLI")), "alter Bericht\n");
 }
 
 }  // namespace

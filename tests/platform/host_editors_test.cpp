@@ -93,6 +93,49 @@ TEST(HostEditors, FloatEditorShowsTheWholeValueAndTakesTheFieldsFont) {
     }
 }
 
+// A nonzero value that the field's few decimals would round to zero shows its exact digits, so the
+// field never shows a value other than the one in use; every other value shows as the format says.
+TEST(HostEditors, ANonzeroValueNeverShowsAsZero) {
+    const struct {
+        const char* format;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"%6.1f", 0.01, "  0.01"}, {"%6.1f", -0.04, " -0.04"}, {"%6.1f", 0.0, "   0.0"},    {"%6.1f", 12.34, "  12.3"},
+        {"%6.1f", 0.05, "   0.1"}, {"%4.1f", 1.25e-7, "1.25e-07"}, {"%5.2f", 0.0031, "0.0031"}, {"%6.3f", -0.0, "-0.000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Format_Float_Text(c.format, c.value), c.shown) << c.format << " " << c.value;
+}
+
+// What the float editor writes back: a text left as it opened keeps the value exactly (the text
+// may show it rounded); Ctrl+A selects the whole text, so that the next character replaces it;
+// without it a character goes in at the caret. On a sheet in auto mode the text opens selected.
+TEST(HostEditors, AFloatIsWrittenOnlyFromAChangedTextAndCtrlASelectsAll) {
+    const struct {
+        const char* keys;
+        bool auto_mode;
+        double value;
+    } cases[] = {
+        {"key Enter\n", false, 12.345},
+        {"key Enter\n", true, 12.345},
+        {"type \"7\"\nkey Enter\n", false, 12.37},
+        {"type \"7\"\nkey Enter\n", true, 7},
+        {"key Ctrl+A\ntype \"7\"\nkey Enter\n", false, 7},
+        {"key Left Ctrl+A Backspace\ntype \"0,5\"\nkey Enter\n", false, 0.5},
+    };
+    for (const auto& c : cases) {
+        double value = 12.345;
+        Run_Headless(c.keys, [&] {
+            Host_Open_Screen(400, 300);
+            Init_Prop_Sheets();
+            Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "Zahl", 0, 1);
+            if (c.auto_mode) Set_Prop_Sheet_Edit_Float_Auto_Mode();
+            return Short_Edit_Float(50, 50, "%6.1f", &value);
+        });
+        EXPECT_DOUBLE_EQ(value, c.value) << c.keys << c.auto_mode;
+    }
+}
+
 TEST(HostEditors, TextKeysMoveTheCaretAndTheClipboardPastesUpToTheLength) {
     char buffer[9] = "AB      ";
     const Headless_Run_Result run = Run_Headless(

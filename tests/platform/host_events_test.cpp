@@ -61,6 +61,25 @@ TEST(HostEvents, MaskChoosesTheEventsThatEndAWaitAndEveryEventUpdatesTheMouse) {
     });
 }
 
+// Drawing into the buffer keeps half-drawn states from showing; once the program waits for input,
+// the user sees everything it drew, and a box drawn then stays in view.
+TEST(HostEvents, AWaitForInputShowsWhatWasDrawnIntoTheBuffer) {
+    Run_Headless("click 10 10\nclick 20 20\n", [] {
+        Host_Open_Screen(40, 30);
+        pxBuff(-1);
+        pxFgc(0xFF0000);
+        pxRect(0, 0, 3, 3);
+        EXPECT_EQ(Host_Shown_Pixel(1, 1), 0xD4D0C8);   // drawn, not yet shown
+        GetVEKMessage(0x2, nullptr);
+        EXPECT_EQ(Host_Shown_Pixel(1, 1), 0xFF0000);
+        pxRect(30, 20, 35, 25);
+        Get_Mouse_Event();   // the release of the first click
+        EXPECT_EQ(Host_Shown_Pixel(32, 22), 0xFF0000);
+        pxBuff(0);
+        return 0;
+    });
+}
+
 TEST(HostEvents, PeriodicWakeUpsFollowTheWaitValueOrTheTimer) {
     Run_Headless("wait 250\nclick 1 1\nwait 1000\nclick 2 2\n", [] {
         Host_Open_Screen(400, 300);

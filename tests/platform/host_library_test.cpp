@@ -1,5 +1,5 @@
-// The host stand-in's directory search as the annex library walks the program folders, its spawn of
-// the annex editor and the number of the running application.
+// The host stand-in's directory search as the annex library walks the program folders, its reading
+// of a whole file, its spawn of the annex editor and the number of the running application.
 #include "platform/host/host_library.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +47,25 @@ TEST(HostDirectorySearch, LinksCountAsWhatTheyLeadTo) {
     std::filesystem::create_symlink(dir.file("fehlt"), dir.file("APP0152.DEF"));   // leads nowhere: left out
     EXPECT_EQ(Found(dir.file("*.*"), true), (std::vector<std::string>{"NAD", "NAD-Link"}));
     EXPECT_EQ(Found(dir.file("APP*.DEF"), false), (std::vector<std::string>{"APP0150.DEF", "APP0151.DEF"}));
+}
+
+TEST(HostReadFile, TakesTheBytesWholeAndRefusesWhatCannotBeRead) {
+    Scratch_Dir dir;
+    // Beyond one piece of the reading loop, with zero bytes and line ends kept as they are.
+    std::string bytes(70000, 'x');
+    bytes.replace(65535, 4, std::string("\0\r\n\xff", 4));
+    Write_File(dir.file("a.bin"), bytes);
+    Write_File(dir.file("leer"), "");
+    std::string read = "alt";
+    EXPECT_TRUE(Host_Read_File(dir.file("a.bin"), read));
+    EXPECT_EQ(read, bytes);
+    EXPECT_TRUE(Host_Read_File(dir.file("leer"), read));
+    EXPECT_EQ(read, "");
+    for (const std::string& path : {dir.file("fehlt"), dir.path}) {
+        read = "alt";
+        EXPECT_FALSE(Host_Read_File(path, read)) << path;
+        EXPECT_EQ(read, "") << path;
+    }
 }
 
 TEST(HostSpawn, WaitsForTheProgramAndReturnsItsExitCode) {

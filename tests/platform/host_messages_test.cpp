@@ -181,3 +181,46 @@ TEST(HostMessages, SecondStandingBoxReplacesTheFirstAndBatchRoadWritesToStandard
     ASSERT_EQ(Host_Message_History().size(), 1u);
     EXPECT_EQ(Host_Message_History()[0], "Bitte warten");
 }
+
+// A box keeps clear of the rectangle set for it (a field just edited and its note): centred where
+// that leaves the rectangle uncovered, else above or below it (first on the side with more room),
+// else beside it, always wholly on the screen; the setting holds for the next box only. A box of
+// one short line on the 1024 x 768 screen is 260 x 103 px, centred at 382,332.
+TEST(HostMessages, BoxStandsClearOfTheRectangleSetForIt) {
+    struct Case {
+        int clear_of[4];   // none when x1 > x2
+        int lines;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {{0, 0, -1, -1}, 1, "382,332,641,434"},
+        {{100, 300, 400, 350}, 1, "382,355,641,457"},     // upper half: below it
+        {{600, 400, 900, 440}, 1, "382,293,641,395"},     // lower half: above it
+        {{0, 100, 300, 120}, 1, "382,332,641,434"},       // uncovered by the centred box
+        {{0, 350, 380, 400}, 1, "382,332,641,434"},       // beside the centred box
+        {{400, 380, 600, 400}, 30, "136,100,395,666"},    // too tall for above and below: beside it
+        {{100, 380, 900, 400}, 30, "382,0,641,566"},      // room on no side: above, on the screen
+    };
+    const Headless_Run_Result run = Run_Headless("", [&] {
+        Host_Open_Screen(1024, 768);
+        Init_Prop_Sheets();
+        for (const Case& c : cases) {
+            if (c.clear_of[0] <= c.clear_of[2]) Set_Message_Clear_Of(c.clear_of[0], c.clear_of[1], c.clear_of[2], c.clear_of[3]);
+            Init_Message();
+            for (int k = 0; k < c.lines; ++k) Fill_Message("Zeile");
+            Draw_Message();
+        }
+        // Held for one box only: the next one is centred again.
+        Set_Message_Clear_Of(100, 300, 400, 350);
+        for (int k = 0; k < 2; ++k) {
+            Init_Message();
+            Fill_Message("Zeile");
+            Draw_Message();
+        }
+        return 0;
+    });
+    std::string expected;
+    for (const Case& c : cases) expected += "sheet define 1 " + std::string(c.sheet) + " \"\"\n";
+    expected += "sheet define 1 382,355,641,457 \"\"\nsheet define 1 382,332,641,434 \"\"\n";
+    EXPECT_EQ(Trace_Lines(run.trace, {"sheet define"}), expected);
+}

@@ -62,9 +62,11 @@ Demo_Run Run_Demo(const Scratch_Dir& dir, const std::vector<std::string>& launch
 TEST(HostWindow, DemoSheetInARealWindowUnderXvfb) {
     // A display of its own from xvfb-run (Debian xvfb), else the one the environment names.
     std::vector<std::string> launcher{HOST_WINDOW_DEMO_EXECUTABLE};
-    if (Command_Exists("xvfb-run") && Command_Exists("xauth"))
-        launcher.insert(launcher.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"});
-    else if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY"))
+    if (Command_Exists("xvfb-run") && Command_Exists("xauth")) {
+        launcher = Virtual_Display_Arguments("1280x1024x24");
+        launcher.insert(launcher.begin(), "xvfb-run");
+        launcher.push_back(HOST_WINDOW_DEMO_EXECUTABLE);
+    } else if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY"))
         GTEST_SKIP() << "no display can be started: xvfb-run or xauth is missing (Debian xvfb, xauth; scripts/setup.sh "
                         "installs them) and DISPLAY is not set";
 

@@ -214,8 +214,9 @@ TEST(Print_List_Layout, TableCellsAndTheWidestRow) {
     EXPECT_LE(last.x + last.width, Right);
 }
 
-// Page breaks: a heading and a label stay with the line after them, the lines of one text line
-// and of a format of four lines stay on one page, and an outline entry goes along with its heading.
+// Page breaks: a heading and a label stay with the line after them, the line before a verdict with
+// the verdict, the lines of one text line and of a format of four lines stay on one page, and an
+// outline entry goes along with its heading.
 TEST(Print_List_Layout, PageBreaksKeepWhatBelongsTogether) {
     // 58 lines of 12.5 pt fill the 25.9 cm of a page; the filler leaves one or two lines at its foot.
     const std::string long_line = " Mittlerer Durchmesser des Schraubenkopfes oder der Mutter, der kleinere Wert von "
@@ -230,6 +231,15 @@ TEST(Print_List_Layout, PageBreaksKeepWhatBelongsTogether) {
     } cases[] = {
         {"heading", 57, Paragraph(" ╬HDurchstanzen\n"_cp) + after, "Durchstanzen", "Zeile danach 1"},
         {"underlined title", 57, Paragraph(" ╬_Durchstanzen╬r\n"_cp) + after, "Durchstanzen", "Zeile danach 1"},
+        // A remark in italics after the title leaves it a title.
+        {"title with a remark", 57, Paragraph(" ╬_Abscheren╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp) + after, "Abscheren",
+         "Zeile danach 1"},
+        // The verdict, bold in colour, does not begin a page without the utilisation before it, a
+        // run of its own 0.3 cm below it as the checks write them.
+        {"verdict", 57,
+         "\n#SHOWPARA\n0x1004\n2 0.3\n0x0\n4\n-1\n ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.795  <  1\n#END_OF_TEXT\n"
+         "0x1004\n2 0.3\n0x0\n4\n-1\n ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n#END_OF_TEXT\n0x0\n-1\n"_cp,
+         "maximale Ausnutzung", "Nachweis erbracht"},
         {"heading before a table", 57, Paragraph(" ╬HAnhang\n"_cp) + "#SHOWTABLE\n0 0 1\n Titel\n0 0 -1 -1\n#END_OF_TEXT\n",
          "Anhang", "Titel"},
         {"label", 57, Paragraph(" Rechenparameter:\n" + Lines(6, "Wert")), "Rechenparameter:", "Wert 1"},

@@ -31,9 +31,10 @@ struct Environment_Value {
     }
 };
 
-// A stand-in for a tool on PATH that writes its argument into the file "<tool>.called".
-void Write_Tool(const Scratch_Dir& dir, const std::string& tool) {
-    Write_File(dir.file(tool), "#!/bin/sh\nprintf '%s' \"$1\" > '" + dir.file(tool + ".called") + "'\n");
+// A stand-in for a tool on PATH that writes its argument into the file "<tool>.called", then runs
+// the further shell lines (an exit code, a pause).
+void Write_Tool(const Scratch_Dir& dir, const std::string& tool, const std::string& then = "") {
+    Write_File(dir.file(tool), "#!/bin/sh\nprintf '%s' \"$1\" > '" + dir.file(tool + ".called") + "'\n" + then);
     chmod(dir.file(tool).c_str(), 0755);
 }
 
@@ -117,4 +118,43 @@ TEST(Quick_OLI_Print, WithoutLpSaysWhereThePdfIs) {
     ASSERT_EQ(Host_Message_History().size(), 1u);
     EXPECT_EQ(Host_Message_History()[0],
               "Kein Drucker eingerichtet. Die Druckliste steht als PDF in "_cp + dir.file("B001_01.pdf"));
+}
+
+// A launcher that is there but fails (xdg-open without a program for PDFs, lp without a printer)
+// counts as none: the message names the PDF with its full path, also for a report named relative to
+// the working folder. One that is still running after its 2 s (a viewer that keeps xdg-open until it
+// is closed) counts as started.
+TEST(Quick_OLI_View, AFailingLauncherIsSaidWithThePdfsFullPath) {
+    const struct {
+        bool print;
+        const char* tool;     // nullptr: none on PATH
+        const char* then;     // what the stand-in does after it was called
+        const char* message;  // before the path; nullptr: none
+    } cases[] = {
+        {false, "xdg-open", "exit 3\n", "Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in "},
+        {false, "xdg-open", "exec /bin/sleep 5\n", nullptr},
+        {true, "lp", "exit 1\n", "Kein Drucker eingerichtet. Die Druckliste steht als PDF in "},
+        {true, nullptr, "", "Kein Drucker eingerichtet. Die Druckliste steht als PDF in "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.print ? "lp " : "xdg-open ") + c.then);
+        Scratch_Dir dir;
+        if (c.tool) Write_Tool(dir, c.tool, c.then);
+        const Environment_Value path("PATH", dir.path.c_str());
+        const Environment_Value display("DISPLAY", ":7");
+        Write_File(dir.file("B001_01.OLI"), Report);
+        const std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path);
+        const std::string pdf = (std::filesystem::current_path() / "B001_01.pdf").string();
+        Clear_Host_Message_History();
+        EXPECT_EQ(c.print ? Quick_OLI_Print("B001", "B001_01.OLI") : Quick_OLI_View("B001", "B001_01.OLI"), 0);
+        std::filesystem::current_path(here);
+        if (c.tool) { EXPECT_EQ(Tool_Argument(dir, c.tool), "B001_01.pdf"); }
+        if (!c.message) {
+            EXPECT_TRUE(Host_Message_History().empty());
+            continue;
+        }
+        ASSERT_EQ(Host_Message_History().size(), 1u);
+        EXPECT_EQ(Host_Message_History()[0], To_Cp437(c.message) + pdf);
+    }
 }

@@ -97,25 +97,36 @@ const Dimension_Case Dimension_Cases[] = {
      " 13 0.157500\n"
      " 14 0.000000 0\n 3 4.518000 0.212500 \xAE \xAF\n"
      " 31\n"},
-    // Placement 2 with "1" wider than its length (E = 2 mm > 1): the label k s beyond the second
-    // point, 1.6 s beside the line.
+    // Placement 2 with "1" wider than its length (E = 2 mm > 1): the label (k + 1) s beyond the
+    // second point, a gap of s from the extension line there, 1.6 s beside the line.
     {"label_beyond_second_point", 0, 100, 0x3,
      [] { return OLI_Draw_Dimension(0, 0, 1, 0, 0.1, 2); }, 0,
      " 30\n 4 1\n 38 0   0\n"
      " 1  -0.100000 0.000000 0.200000 0.000000\n"
      " 13 0.210000\n 8 6\n"
-     " 14 0.000000 0\n 10 0.200000 0.160000 0.200000 0.160000 210 \xAE" "1\xAF\n"
+     " 14 0.000000 0\n 10 0.300000 0.160000 0.300000 0.160000 210 \xAE" "1\xAF\n"
      " 13 0.157500\n"
-     " 14 0.000000 0\n 3 0.284000 0.212500 \xAE \xAF\n"
+     " 14 0.000000 0\n 3 0.384000 0.212500 \xAE \xAF\n"
      " 31\n"},
     {"label_before_first_point", 0, 100, 0x3,
      [] { return OLI_Draw_Dimension(0, 0, 1, 0, 0.1, -2); }, 0,
      " 30\n 4 1\n 38 0   0\n"
      " 1  -0.100000 0.000000 0.200000 0.000000\n"
      " 13 0.210000\n 8 6\n"
-     " 14 0.000000 0\n 10 -0.100000 0.160000 -0.100000 0.160000 210 \xAE" "1\xAF\n"
+     " 14 0.000000 0\n 10 -0.200000 0.160000 -0.200000 0.160000 210 \xAE" "1\xAF\n"
      " 13 0.157500\n"
-     " 14 0.000000 0\n 3 -0.016000 0.212500 \xAE \xAF\n"
+     " 14 0.000000 0\n 3 -0.116000 0.212500 \xAE \xAF\n"
+     " 31\n"},
+    // 1.5 mm: the superscript "5" follows "1" towards the first point, so the label stands 1.2 s
+    // further out, (1 + 1) s + 1.2 s = 0.32 cm before it.
+    {"label_and_superscript_before_first_point", 0, 100, 0x3,
+     [] { return OLI_Draw_Dimension(0, 0, 1.5, 0, 0.1, -2); }, 0,
+     " 30\n 4 1\n 38 0   0\n"
+     " 1  -0.100000 0.000000 0.250000 0.000000\n"
+     " 13 0.210000\n 8 6\n"
+     " 14 0.000000 0\n 10 -0.320000 0.160000 -0.320000 0.160000 210 \xAE" "1\xAF\n"
+     " 13 0.157500\n"
+     " 14 0.000000 0\n 3 -0.236000 0.212500 \xAE" "5\xAF\n"
      " 31\n"},
     {"offset_dimension_moves_left", 0, 100, 0x3,
      [] { return OLI_Draw_Offset_Dimension(0, 0, 100, 0, 10, 0.1, 0); }, 0,

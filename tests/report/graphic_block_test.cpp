@@ -259,9 +259,9 @@ TEST(Graphic_State_Access, PaperAndModelConversions) {
 }
 
 TEST(Graphic_State_Access, UnturnedBlockTurnsPointsAsTheGeneralTransform) {
-    // The unturned block takes a short way; bit for bit it must give what the general transform
-    // gives with angle +0: signed zeros (which print as "-0.000000" or "0.000000"), infinities
-    // and NaN included. The angle -0 takes the general way.
+    // The points of an unturned block (angle +0 or -0) come out bit for bit as the general
+    // transform gives them: signed zeros (which print as "-0.000000" or "0.000000"), infinities
+    // and NaN included.
     const double inf = INFINITY;
     const double values[] = {0.0, -0.0, 1.5, -2.25, 1e300, -1e-300, inf, -inf, NAN};
     for (const double rotation : {0.0, -0.0}) {

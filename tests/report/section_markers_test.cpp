@@ -25,7 +25,8 @@ struct Symbol_Case {
 // around (10, 10). Offsets worked out from the paper sizes divided by the scale.
 const Symbol_Case Symbol_Cases[] = {
     // Size 0.2: stubs 0.4 cm above both ends, arrowheads of 0.26 cm (cos 60 = 0.5,
-    // sin 60 = 0.866), letters (1 + 0.5) / 10.8 = 0.139 cm beyond the stubs.
+    // sin 60 = 0.866), letters beyond the arrowheads: 0.225 + (1 + 0.5) / 10.8 = 0.364 cm beyond the
+    // stubs, so that a letter of 0.25 cm begins 0.014 cm above its arrowhead's base.
     {"section_marker", 0.1, 0, 100,
      [] { OLI_Draw_Section_Marker(0, 0, 100, 0, 0.2, "A", "A"); },
      " 30\n 6 0.025000\n 38 4 0.2 0.07 0.008 0.07 0\n"
@@ -36,8 +37,8 @@ const Symbol_Case Symbol_Cases[] = {
      " 18 3 0.000000 0.400000 -0.130000 0.625167 0.130000 0.625167 \n"
      " 18 3 10.000000 0.400000 9.870000 0.625167 10.130000 0.625167 \n"
      " 13 0.250000\n 8 6\n"
-     " 14 0.000000 0\n 10 0.000000 0.538889 0.000000 0.538889 210 «A»\n"
-     " 14 0.000000 0\n 10 10.000000 0.538889 10.000000 0.538889 210 «A»\n"
+     " 14 0.000000 0\n 10 0.000000 0.764055 0.000000 0.764055 210 «A»\n"
+     " 14 0.000000 0\n 10 10.000000 0.764055 10.000000 0.764055 210 «A»\n"
      " 31\n"},
     {"section_marker_other_side", 0.1, 0, 100,
      [] { OLI_Draw_Section_Marker(0, 0, 100, 0, -0.2, "A", "A"); },
@@ -49,8 +50,8 @@ const Symbol_Case Symbol_Cases[] = {
      " 18 3 0.000000 -0.400000 0.130000 -0.625167 -0.130000 -0.625167 \n"
      " 18 3 10.000000 -0.400000 10.130000 -0.625167 9.870000 -0.625167 \n"
      " 13 0.250000\n 8 6\n"
-     " 14 0.000000 0\n 10 0.000000 -0.538889 0.000000 -0.538889 210 «A»\n"
-     " 14 0.000000 0\n 10 10.000000 -0.538889 10.000000 -0.538889 210 «A»\n"
+     " 14 0.000000 0\n 10 0.000000 -0.764055 0.000000 -0.764055 210 «A»\n"
+     " 14 0.000000 0\n 10 10.000000 -0.764055 10.000000 -0.764055 210 «A»\n"
      " 31\n"},
     {"section_marker_null_letters_cut_line_only", 0.1, 0, 100,
      [] { OLI_Draw_Section_Marker(0, 0, 100, 0, 0.2, nullptr, nullptr); },

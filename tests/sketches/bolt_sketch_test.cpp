@@ -161,7 +161,11 @@ TEST(BoltSketch, VariantsOfTheJoint) {
              EXPECT_EQ(Dimension_Labels(b).back(), "26");
          }},
         {"short slot across the force: the normal width, no hole dimension",
-         [](Bolt_Connection& C) { C.fastener.hole_type = Hole_Short_Slot_Transverse; C.spacing_off = 1; },
+         [](Bolt_Connection& C) {
+             C.fastener.hole_type = Hole_Short_Slot_Transverse;
+             C.fastener.hole_enlargement = 6;
+             C.spacing_off = 1;
+         },
          [](const std::string& b) {
              EXPECT_NE(b.find(" 24  0.710000 0.155000 1.190000 0.255000\n"), std::string::npos);
              EXPECT_EQ(Dimension_Labels(b).back(), "12");

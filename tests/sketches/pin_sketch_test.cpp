@@ -87,7 +87,9 @@ TEST(PinSketch, OptionAIsTheWholeBlockWithThePlanView) {
     e.scale_label_ten();
     Pin_Section(e, 40, 30, 30, 255, 30, 30, 255, true, 136);
     // plan view from Y0 = 77 + 1.2 cm, the eye's half disc about x 71
-    e.call([] { OLI_Draw_Section_Marker(35, 40.5, 137, 40.5, 0.2, "A", "A"); });
+    // The cut line from the fork's solid root (1.5·2 + 0.75·10 + 40/2 = 30.5) to 1 mm on paper beyond
+    // eye bar 1 (136 + 10), stubs of 0.6 cm: arrows and letters clear of every edge.
+    e.call([] { OLI_Draw_Section_Marker(30.5, 40.5, 146, 40.5, 0.3, "A", "A"); });
     e.font(4).raw(" 9 0.000000 1.970000 0.000000 1.970000 201 «Schnitt A-A»\n"_cp);
     e.pen(2).fill(59).colour(30, 30, 255);
     e.call([] { OLI_Fill_Sector(71, 232, 70, 90, 180); });

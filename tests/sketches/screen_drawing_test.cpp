@@ -138,7 +138,9 @@ TEST_F(Screen_Drawing, MeasureLineLabelsByMode) {
     Draw_Measure_Line(11, 40, 20, 80, "", 0);
     // A negative odd sum truncates toward zero as well: (-11 + 0) / 2 = -5.
     Draw_Measure_Line(-11, 40, 0, 40, "t", 0);
-    EXPECT_EQ(Texts(), "9 38 4096 0,0,0 \"e1\"\n"
+    // Above the first end: "e1" is wider than the 5 px between the dots of a 9 px line and stands
+    // 3 px higher, clear of them; "t" fits between the dots of its 11 px line.
+    EXPECT_EQ(Texts(), "9 35 4096 0,0,0 \"e1\"\n"
                        "15 63 4096 0,0,0 \"e1\"\n"
                        "9 70 4096 0,0,0 \"e1\"\n"
                        "-8 38 4096 0,0,0 \"t\"\n");

@@ -2,6 +2,10 @@
 // box with Sketch_Height, and the fillet-weld triangle and holed plate in section.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "common/cp437.h"
 #include "platform/host/screen_fonts.h"
 #include "sketches/screen_sketch_fixture.h"
 #include "sketches/screen_sketch_frame.h"
@@ -14,13 +18,37 @@ class Sketch_Frame : public Screen_Sketch_Test {};
 
 TEST_F(Sketch_Frame, InputErrorShowsTwoRedLinesWithoutBackground) {
     Sketch_Height = 0;
-    Show_Sketch_Input_Error(100, 40);
+    Show_Sketch_Input_Error(100, 40, 560);
     EXPECT_EQ(Texts(), "130 70 4097 255,0,0 \"Fehler in den Eingabedaten\"\n"
                        "130 90 4097 255,0,0 \"siehe Druckliste\"\n");
     EXPECT_EQ(Sketch_Height, 60);
     EXPECT_EQ(pxQFgc(), Black_Pixel);
     EXPECT_EQ(Host_Current_Font(), 4097);
     EXPECT_EQ(Count_Pixels(100, 40, 400, 100, Sheet_Background), 0);
+}
+
+// The reason: the check's message without its closing marks, its lines and, where a line is wider
+// than the box less 30 px each side (400 px: 50 characters), broken at its last blank that fits.
+TEST_F(Sketch_Frame, InputErrorNamesTheReasonInLinesThatFitTheBox) {
+    const struct {
+        const char* reason;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Kategorie E: Fehler Festigkeitsklasse !!", {"Kategorie E: Fehler Festigkeitsklasse"}},
+        {"Stützenflansch:\nAbstand der Schraubenachsen untereinander p < dp = 37.0 mm"_cp,
+         {"Stützenflansch:", "Abstand der Schraubenachsen untereinander p < dp =", "37.0 mm"}},
+        {"", {"siehe Druckliste"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.front());
+        Host_Trace_To_Memory(true);   // the texts of this case only
+        Show_Sketch_Input_Error(100, 40, 560, c.reason);
+        std::string expected = "130 70 4097 255,0,0 \"Fehler in den Eingabedaten\"\n";
+        for (std::size_t k = 0; k < c.lines.size(); ++k)
+            expected += "130 " + std::to_string(90 + 20 * k) + " 4097 255,0,0 \"" + c.lines[k] + "\"\n";
+        EXPECT_EQ(Texts(), expected);
+        EXPECT_EQ(Sketch_Height, 40 + 20 * static_cast<int>(c.lines.size()));
+    }
 }
 
 TEST_F(Sketch_Frame, FitShrinksTheBoxOnTheSideWithRoomToSpare) {

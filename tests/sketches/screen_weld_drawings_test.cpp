@@ -99,9 +99,10 @@ TEST_F(Weld_Drawings, PenetrationMovesTheRootIntoThePlateAndIsDimensioned) {
     EXPECT_EQ(Host_Pixel(178, 200), White_Pixel);
     EXPECT_EQ(Host_Pixel(221, 200), Black_Pixel);
     const std::string texts = Texts();
-    // "e" between the moved root and the face's foot, 20 px under the base line.
-    EXPECT_NE(texts.find("189 218 4096 0,0,0 \"e\"\n"), std::string::npos) << texts;
-    EXPECT_NE(texts.find("204 218 4096 0,0,0 \"e\"\n"), std::string::npos) << texts;
+    // "e" between the moved root and the face's foot, 20 px under the base line; wider than the 1 px
+    // between the dots, it stands above them.
+    EXPECT_NE(texts.find("189 215 4096 0,0,0 \"e\"\n"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("204 215 4096 0,0,0 \"e\"\n"), std::string::npos) << texts;
 }
 
 TEST_F(Weld_Drawings, PackingAboveItsThresholdRaisesTheWeldsAndAddsEndWelds) {

@@ -183,8 +183,9 @@ TEST(TStubTensionSketch, SectionVariants) {
         std::vector<std::string> labels;  // dimension labels in order
     };
     const Case cases[] = {
-        // four bolts with t_w 0: the web is drawn 2 (t_f − r) = 25 thick and dimensioned
-        {"four bolts, t_w 0", [](T_Stub_Tension&) {}, 4, 0, {"20", "40", "60", "45", "25"}},
+        // four bolts with t_w 0: the web is drawn 2 (t_f − r) = 25 thick, but a thickness that is
+        // not entered has no dimension
+        {"four bolts, t_w 0", [](T_Stub_Tension&) {}, 4, 0, {"20", "40", "60", "45"}},
         // a given web of 12 mm
         {"four bolts, t_w 12", [](T_Stub_Tension& T) { T.t_w = 12; }, 4, 0, {"20", "40", "60", "45", "12"}},
     };

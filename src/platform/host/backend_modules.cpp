@@ -81,4 +81,4 @@ const Drawing_Module* Load_Drawing_Module(std::string& reason) {
 }
 
 // This process loads the modules itself.
-void Host_Take_Window_Road(char**) {}
+bool Host_Take_Window_Road(char**) { return true; }

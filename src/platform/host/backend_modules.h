@@ -56,12 +56,12 @@ struct Drawing_Module {
 const Window_Module* Load_Window_Module(std::string& reason);
 const Drawing_Module* Load_Drawing_Module(std::string& reason);
 
-// The window road of a statically linked program: replaces the process by its dynamically linked
-// sibling, the same program beside it with "-fenster" appended to its name, with the same arguments
-// and environment. Returns at once in a dynamically linked executable, and after a message on
-// standard error when the sibling cannot be started (the run then goes on without window and PNG
-// files).
-void Host_Take_Window_Road(char** argv);
+// Whether the window road can run in this process: true at once in a dynamically linked executable.
+// The statically linked program has no window road of its own: it replaces the process by its
+// dynamically linked sibling, the same program beside it with "-fenster" appended to its name, with
+// the same arguments and environment, and returns only when that cannot be started, with false
+// after a message on standard error (the run then ends as a window left without saved data).
+bool Host_Take_Window_Road(char** argv);
 
 // The modules' files and their exported functions (extern "C" const void* NAME(): the address of
 // the module's table, of the type that its loader above returns).

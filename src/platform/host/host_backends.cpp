@@ -6,8 +6,6 @@
 //                                    0 at the first wait for input, as a window left without saving.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/host/backend_modules.h"
@@ -28,11 +26,10 @@ bool Set(const char* name) {
 Host_Script process_script;
 
 void Read_Process_Script(const char* file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    process_script = Parse_Host_Script(text.str());
-    if (!in) process_script.errors.insert(process_script.errors.begin(), std::string(file) + " nicht lesbar");
+    std::string text;
+    const bool read = Host_Read_File(file, text);
+    process_script = Parse_Host_Script(read ? text : std::string());
+    if (!read) process_script.errors.insert(process_script.errors.begin(), std::string(file) + " nicht lesbar");
 }
 
 // Neither a display nor a script: there is nobody to give input.

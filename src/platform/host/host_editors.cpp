@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +117,10 @@ int Run(Line_Editor& ed) {
             case 333: ed.caret = std::min(ed.caret + 1, ed.text.size()); break;
             case 327: ed.caret = 0; break;
             case 335: ed.caret = ed.text.size(); break;
+            case 1:
+                ed.all_selected = !ed.text.empty();
+                ed.caret = ed.text.size();
+                break;
             case 3: Host_Set_Clipboard(ed.text); break;
             case 22: Insert(ed, Host_Clipboard()); break;
             default:
@@ -232,7 +237,18 @@ void Reset_Host_Editor_State() {
     LAST_SHEET_EDIT_NOT_A_NUMBER = 0;
 }
 
-std::string Format_Float_Text(const char* format, double value) { return Formatted(Float_Format(format) ? format : "%g", value); }
+std::string Format_Float_Text(const char* format, double value) {
+    const std::string text = Formatted(Float_Format(format) ? format : "%g", value);
+    // A nonzero value never shows as zero, which the format's few decimals would make of a small
+    // one (0.01 kN in "%6.1f"): the user would work with a number he cannot see. It shows its
+    // shortest exact form instead, as wide as the format's text where that is wider.
+    double shown = 0;
+    if (value == 0 || !std::isfinite(value) || !Read_Number(text, shown) || shown != 0) return text;
+    char exact[64];
+    char* const end = std::to_chars(exact, exact + sizeof exact, value).ptr;
+    const std::string t(exact, static_cast<std::size_t>(end - exact));
+    return t.size() < text.size() ? std::string(text.size() - t.size(), ' ') + t : t;
+}
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
     const int font = Take_Next_Font();
@@ -241,7 +257,8 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     const char* f = Float_Format(format) ? format : "%g";
     Line_Editor ed;
     ed.limit = Float_Length;
-    ed.text = Trimmed(Formatted(f, *value)).substr(0, Float_Length);
+    ed.text = Trimmed(Format_Float_Text(f, *value)).substr(0, Float_Length);
+    const std::string opened = ed.text;
     // The value shows whole; in the field's own font the box is as wide as the field, so that it
     // leaves the unit beside the field in view.
     const int format_width = static_cast<int>(Formatted(f, 0.0).size());
@@ -252,7 +269,8 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     ed.box = Box_At(ed, x, y);
     const int r = Run(ed);
     double typed = 0;
-    if (r != 0) {
+    // Only a text the user changed is taken: the shown text may be the value rounded.
+    if (r != 0 && ed.text != opened) {
         if (Read_Number(ed.text, typed)) *value = typed;
         else LAST_SHEET_EDIT_NOT_A_NUMBER = 1;
     }

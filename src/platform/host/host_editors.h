@@ -5,8 +5,9 @@
 
 // In-place editors: a white box at the screen point (x, y) whose text stands at (x + 8, y + 14), so
 // that it covers a field whose text stands there; the text scrolls within the box. Keys: characters
-// insert at the caret, Backspace and Delete remove, Left, Right, Home and End move the caret, Ctrl+C
-// copies the whole text and Ctrl+V inserts the clipboard. Enter writes the edit back and returns 1;
+// insert at the caret, Backspace and Delete remove, Left, Right, Home and End move the caret, Ctrl+A
+// selects the whole text (the next character typed replaces it), Ctrl+C copies the whole text and
+// Ctrl+V inserts the clipboard. Enter writes the edit back and returns 1;
 // Esc and the end of the input leave the value as it was and return 0; a click outside the box
 // writes back and returns 0, and the click stays for the caller's next wait. Up and Down write back
 // and return 0, so that a table can open the cell above or below.
@@ -14,12 +15,12 @@
 // Every end leaves its key in LAST_SHEET_EDIT_KEY: 13 Enter, 27 Esc, 328 Up, 336 Down, 0 a click
 // outside the box or the end of the input. Callers may clear it.
 //
-// Short_Edit_Float edits the caller's double, shown with the printf format (one floating
-// conversion; the box is as wide as the longer of the format's text of 0.0 and the value's text, at
-// least 8 characters); a text is written back only when it reads as a number, with "," or "." as the
-// decimal sign; a text that does not read leaves LAST_SHEET_EDIT_NOT_A_NUMBER at 1 (else 0). On a
-// sheet with Set_Prop_Sheet_Edit_Float_Auto_Mode the text opens selected: the first character typed
-// replaces it.
+// Short_Edit_Float edits the caller's double, shown as Format_Float_Text gives it (the box is as wide
+// as the longer of the format's text of 0.0 and the value's text, at least 8 characters); a text is
+// written back only when the user changed it (the shown text may be the value rounded) and it reads
+// as a number, with "," or "." as the decimal sign; a changed text that does not read leaves
+// LAST_SHEET_EDIT_NOT_A_NUMBER at 1 (else 0). On a sheet with Set_Prop_Sheet_Edit_Float_Auto_Mode
+// the text opens selected: the first character typed replaces it.
 extern int LAST_SHEET_EDIT_KEY;
 extern int LAST_SHEET_EDIT_NOT_A_NUMBER;
 int Short_Edit_Float(int x, int y, const char* format, double* value);
@@ -63,5 +64,7 @@ int Menue_Manager(const Context_Menu* menu);
 int Get_UserSelected_SpecialCharacter();
 
 // A double as the float editor shows it: the printf format when it holds exactly one conversion of
-// a double, else "%g"; at most 511 characters.
+// a double, else "%g"; at most 511 characters. A nonzero value that the format would show as zero
+// ("0.0" for 0.01 in "%6.1f") shows its shortest exact form, right-aligned in the format's width
+// where it fits ("  0.01").
 std::string Format_Float_Text(const char* format, double value);

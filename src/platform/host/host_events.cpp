@@ -180,7 +180,10 @@ void Host_Start_Input(const Host_Backend& backend, const Host_Script* script) {
 
 int Host_Wait(int mask, int periodic_ms, Host_Event* taken) {
     Backend();
-    Host_Present();
+    // The user acts on what the screen shows: a wait for input shows everything drawn so far, also
+    // while drawing goes into the buffer (which only keeps half-drawn states from showing between
+    // two waits).
+    pxFlsh();
     if (input.ended) return After_End();
     const long long until = periodic_ms > 0 ? input.backend->clock_ms() + periodic_ms : -1;
     for (;;) {

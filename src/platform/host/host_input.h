@@ -84,8 +84,9 @@ std::string Host_Clipboard();
 void Host_Set_Clipboard(const std::string& cp437);
 
 // The records of each unit of the stand-in put back to their state at process start: no backend
-// chosen, no screen, no sheet, no trace, nothing pending. Reset_Host_State (host_library.h) calls
-// them all.
+// chosen, no screen, no sheet, no trace, nothing pending. Reset_Host_State (host_library.h,
+// host_state_reset.cpp) calls them all.
+void Reset_Host_Library_State();
 void Reset_Host_Event_State();
 void Reset_Host_Backend_State();
 void Reset_Host_Headless_State();

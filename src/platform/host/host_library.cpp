@@ -91,6 +91,17 @@ int VEKCopyFile(const char* from, const char* to, int overwrite) {
 
 int VEKRemoveFile(const char* path) { return path && std::remove(path) == 0 ? 1 : 0; }
 
+bool Host_Read_File(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+    const bool read = !std::ferror(file);
+    std::fclose(file);
+    return read;
+}
+
 namespace {
 
 struct Find_State {
@@ -162,21 +173,8 @@ void Set_CallSometimesFunc_to_PS(Sheet_Periodic_Callback callback) { periodic_ca
 
 Sheet_Periodic_Callback Host_Periodic_Callback() { return periodic_callback; }
 
-void Reset_Host_State() {
+void Reset_Host_Library_State() {
     VEK_STDIO_FCT = nullptr;
     frame_title.clear();
     periodic_callback = nullptr;
-    Reset_Host_Event_State();
-    Reset_Host_Backend_State();
-    Reset_Host_Headless_State();
-    Reset_Host_Script_State();
-    Reset_Host_Trace_State();
-    Reset_Host_Message_State();
-    Reset_Host_Sheet_State();
-    Reset_Host_Editor_State();
-    Reset_Host_Process_State();
-    Reset_Host_Private_Folder_State();
-    Reset_Screen_Surface_State();
-    Reset_Screen_Font_State();
-    Reset_Screen_Bitmap_State();
 }

@@ -64,6 +64,9 @@ const char* CurOb_Versionstring();
 const char* VEKGetEnv(const char* name);     // the process environment; null when unset
 int VEKCopyFile(const char* from, const char* to, int overwrite);  // nonzero when copied
 int VEKRemoveFile(const char* path);                                 // nonzero when removed
+// The bytes of a file read whole; false when it cannot be opened or read (a folder opens but cannot
+// be read), with what was read so far in bytes.
+bool Host_Read_File(const std::string& path, std::string& bytes);
 // Programs of the host (host_processes.cpp). VEKSpawnv starts the program with the null-ended
 // argument list (argv[0] the program's path), never through a shell. Mode 0 waits until it has
 // ended and returns its exit code; modes 1 and 2 return its process number at once (mode 1 is a
@@ -86,10 +89,12 @@ int FindVEKWindow(const char* title, int length);
 int Host_Run_Program(const char* program, const char* const* argv, const char* output);
 
 // The print-list viewer and printer: both render the report to a PDF beside it (its extension
-// replaced by ".pdf"). Quick_OLI_View opens the PDF with xdg-open when a display is present and
-// otherwise says that no viewer was found and where the PDF is (its full path); Quick_OLI_Print
-// hands it to lp when there is one and otherwise says where the PDF is. Neither waits for the viewer or the printer. The component id names the
-// caller. 0 when the PDF was written, -1 otherwise (with a message).
+// replaced by ".pdf"). Quick_OLI_View opens the PDF with xdg-open when a display is present;
+// Quick_OLI_Print hands it to lp. Each waits up to 2 s of real time for its launcher's exit status:
+// when there is no launcher, or it fails (xdg-open without a program for PDFs, lp without a
+// printer), a message says so and where the PDF is, with its full path. A launcher still running
+// after 2 s is taken as started. The component id names the caller. 0 when the PDF was written, -1
+// otherwise (with a message).
 int Quick_OLI_View(const char* component_id, const char* report_path);
 int Quick_OLI_Print(const char* component_id, const char* report_path);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "common/cp437.h"
 #include "common/stream_print.h"
@@ -30,6 +31,10 @@ struct Message_Box {
 
 // The symbol set for the next box; empty when none is set.
 std::string next_symbol;
+// The rectangle the next box keeps clear of; empty when none is set.
+constexpr Screen_Rect No_Rect{0, 0, -1, -1};
+Screen_Rect next_clear_of = No_Rect;
+constexpr int Clear_Gap = 4;   // px between the box and what it keeps clear of
 
 Message_Box open_box;
 std::vector<std::string> history;
@@ -60,15 +65,43 @@ void Trace_Box(const char* kind, const Message_Box& box, const std::string& symb
     Host_Trace_Line(line);
 }
 
-// The box as a sheet in the middle of the screen; the answer (1 yes or OK, 0 no). A person answers
-// with its buttons; a scripted run takes the queued answer (yes without one) and never waits.
+// The rectangle moved within the sheets' screen base.
+Screen_Rect On_Screen_Base(Screen_Rect r) {
+    Check_Prop_Sheet_Frames(&r.x1, &r.y1, &r.x2, &r.y2);
+    return r;
+}
+
+// Where a box of the size stands: in the middle of the screen, or, where that covers the rectangle
+// to keep clear, above or below it (first on the side with more room), else left or right of it.
+// A box that has room on no side stands on the side with more room above or below, on the screen.
+Screen_Rect Box_Place(int width, int height, const Screen_Rect& clear_of) {
+    const int x1 = (NPIXEL_X - width) / 2, y1 = (NPIXEL_Y - height) / 2;
+    const Screen_Rect centred = On_Screen_Base({x1, y1, x1 + width - 1, y1 + height - 1});
+    if (clear_of.empty() || Intersect(centred, clear_of).empty()) return centred;
+    const int above = clear_of.y1 - Clear_Gap - height, below = clear_of.y2 + Clear_Gap + 1;
+    const int left = clear_of.x1 - Clear_Gap - width, right = clear_of.x2 + Clear_Gap + 1;
+    const bool above_first = clear_of.y1 >= NPIXEL_Y - 1 - clear_of.y2;
+    const int first = above_first ? above : below, second = above_first ? below : above;
+    const Screen_Rect sides[] = {
+        {centred.x1, first, centred.x2, first + height - 1},
+        {centred.x1, second, centred.x2, second + height - 1},
+        {left, centred.y1, left + width - 1, centred.y2},
+        {right, centred.y1, right + width - 1, centred.y2},
+    };
+    for (const Screen_Rect& side : sides)
+        if (const Screen_Rect r = On_Screen_Base(side); Intersect(r, clear_of).empty()) return r;
+    return On_Screen_Base(sides[0]);
+}
+
+// The box as a sheet in the middle of the screen, clear of the rectangle set for it; the answer (1
+// yes or OK, 0 no). A person answers with its buttons; a scripted run takes the queued answer (yes
+// without one) and never waits.
 int Show_Box(const Message_Box& box, bool question, int default_button) {
     int widest = Text_Width(box.title, Box_Font) + 40;
     for (const std::string& line : box.lines) widest = std::max(widest, Text_Width(line, Box_Font));
     const int width = std::min(std::max(Least_Width, widest + 40), NPIXEL_X - 20);
     const int height = 25 + 14 + static_cast<int>(box.lines.size()) * Line_Step + 14 + 22 + 12;
-    int x1 = (NPIXEL_X - width) / 2, y1 = (NPIXEL_Y - height) / 2, x2 = x1 + width - 1, y2 = y1 + height - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    const auto [x1, y1, x2, y2] = Box_Place(width, height, std::exchange(next_clear_of, No_Rect));
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, box.title.c_str(), Box_Font, 1);
     int y = y1 + 25 + 14 + 10;
     for (const std::string& line : box.lines) {
@@ -108,6 +141,7 @@ int Show(const Message_Box& box, const std::string& text, bool question, int def
     if (!Graphics_Mode()) std::fprintf(stderr, "%s\n", From_Cp437(text).c_str());
     else answer = Show_Box(box, question, default_button);
     next_symbol.clear();
+    next_clear_of = No_Rect;
     return answer;
 }
 
@@ -154,6 +188,8 @@ int Answer_is_Yes(int default_button) {
 void Set_Message_Symbol(int kind, int a, int b, int c) {
     next_symbol = std::to_string(kind) + "," + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c);
 }
+
+void Set_Message_Clear_Of(int x1, int y1, int x2, int y2) { next_clear_of = Normalised(x1, y1, x2, y2); }
 
 // The box that stays on the screen until Quit_Message: where it lies and the screen under it.
 namespace {
@@ -234,6 +270,7 @@ void Clear_Host_Message_History() { history.clear(); }
 
 void Reset_Host_Message_State() {
     next_symbol.clear();
+    next_clear_of = No_Rect;
     open_box = Message_Box{};
     history.clear();
     help_file.clear();

@@ -2,11 +2,12 @@
 //
 // On the batch road (no graphics mode) a box writes its title and lines to standard error (CP437
 // shown as UTF-8) and never waits; every question is answered "no". On the window road a box is a
-// small sheet in the middle of the screen with its title, its lines and the buttons "OK", or "Ja"
-// and "Nein" for a question; it waits for a person's answer, but when the input comes from a script
-// it never waits: it is shown, traced and closed at once, and a question takes the script's next
-// queued answer, "yes" when none is queued (so that the closing question at the end of a script lets
-// the program end). Each box is also kept in a short history that tests read.
+// small sheet in the middle of the screen (or clear of what Set_Message_Clear_Of names) with its
+// title, its lines and the buttons "OK", or "Ja" and "Nein" for a question; it waits for a person's
+// answer, but when the input comes from a script it never waits: it is shown, traced and closed at
+// once, and a question takes the script's next queued answer, "yes" when none is queued (so that the
+// closing question at the end of a script lets the program end). Each box is also kept in a short
+// history that tests read.
 #pragma once
 
 #include <string>
@@ -24,6 +25,11 @@ int Answer_is_Yes(int default_button);
 // settings of it): traced with that box as " symbol KIND,A,B,C" after its lines; the box's text is
 // unchanged. It holds for one box only.
 void Set_Message_Symbol(int kind, int a, int b, int c);
+// A screen rectangle that the next box leaves uncovered (a field just edited with its note): where
+// the box centred on the screen would cover it, the box stands above or below it (first on the side
+// with more room), else beside it, always wholly on the screen. It holds for the next box with buttons only (a message,
+// a question or help).
+void Set_Message_Clear_Of(int x1, int y1, int x2, int y2);
 
 // A box that stays: Show_Message shows the open box (Init_Message, Fill_Message) without buttons and
 // returns at once, leaving it on the screen until Quit_Message puts back what was under it. The box

@@ -81,7 +81,20 @@ bool Fit_Texture(int width, int height) {
     return true;
 }
 
+// The surface as large as the window holds it, centred, its proportions kept: by the largest whole
+// factor while the window holds it at least once, so that every pixel stays sharp; a smaller window
+// scales it down with linear filtering, so that a letter loses no stroke. The renderer maps the
+// pointer back to surface pixels either way.
+void Fit_Scale() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl.renderer, &w, &h) != 0) return;
+    const bool whole = w >= sdl.width && h >= sdl.height;
+    SDL_RenderSetIntegerScale(sdl.renderer, whole ? SDL_TRUE : SDL_FALSE);
+    SDL_SetTextureScaleMode(sdl.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
 void Draw_Texture() {
+    Fit_Scale();
     SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl.renderer);
     SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
@@ -123,6 +136,8 @@ int Next_Event(Host_Event& event, long long until) {
             if (!got && Clock() >= until) return 0;
             if (!got) continue;
         }
+        // A window of another size shows the surface scaled anew at once.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Show(true);
         std::vector<Host_Event> out;
         Sdl_Translate_Event(e, out);
         for (const Host_Event& h : out) {
@@ -239,6 +254,9 @@ bool Sdl_Open_Window(const Window_Host& host, std::string& reason) {
     // own close box is the close request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The click that gives the window the focus acts as well: the person means it (SDL would drop a
+    // press that comes within 10 ms of the focus).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         reason = SDL_GetError();
         return false;
@@ -253,8 +271,12 @@ bool Sdl_Open_Window(const Window_Host& host, std::string& reason) {
     const int width = *host.screen_width, height = *host.screen_height;
     sdl.host = &host;
     sdl.scale = Window_Scale(width, height);
+    // Created hidden and shown once its renderer stands: an accelerated renderer makes SDL create the
+    // system's window anew, and a window shown before would vanish and come back under the person's
+    // first click, which then went nowhere.
     sdl.window = SDL_CreateWindow(From_Cp437(host.frame_title()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width * sdl.scale, height * sdl.scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  width * sdl.scale, height * sdl.scale,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!sdl.renderer) sdl.renderer = sdl.window ? SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!sdl.renderer || !Fit_Texture(width, height)) {
@@ -263,6 +285,7 @@ bool Sdl_Open_Window(const Window_Host& host, std::string& reason) {
         return false;
     }
     std::atexit(Close_Window);
+    SDL_ShowWindow(sdl.window);
     SDL_StartTextInput();
     Show(true);
     return true;

@@ -1,10 +1,12 @@
 // The host's viewer and printer of print lists, on the print-list renderer.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "common/cp437.h"
 #include "platform/host/host_library.h"
@@ -37,12 +39,31 @@ bool On_Path(std::string_view tool) {
     return false;
 }
 
-// Starts the tool on the file without waiting for it: a shell puts it in the background and ends
-// at once, so that nothing is left to collect.
-void Start_Detached(const char* tool, const std::string& file) {
-    const char* const argv[] = {"/bin/sh", "-c", "\"$0\" \"$1\" >/dev/null 2>&1 </dev/null &", tool, file.c_str(),
-                                nullptr};
-    VEKSpawnv(0, "/bin/sh", argv);
+// Real time that a viewer or printer has to say that it failed; one that is still running then is
+// taken as started (a viewer that keeps its launcher until it is closed).
+constexpr auto Launch_Wait = std::chrono::seconds(2);
+constexpr auto Launch_Poll = std::chrono::milliseconds(20);
+
+// Runs the tool on the file, its output discarded, and waits for its exit status: true when it
+// ended with 0 or still runs after Launch_Wait, false when it could not start or failed.
+bool Launch(const char* tool, const std::string& file) {
+    const char* const argv[] = {"/bin/sh", "-c", "\"$0\" \"$1\" >/dev/null 2>&1 </dev/null", tool, file.c_str(), nullptr};
+    const int process = VEKSpawnv(2, "/bin/sh", argv);
+    if (process <= 0) return false;
+    const auto until = std::chrono::steady_clock::now() + Launch_Wait;
+    int exit_code = 0;
+    while (!CheckVEKProcess(process, &exit_code)) {
+        if (std::chrono::steady_clock::now() >= until) return true;
+        std::this_thread::sleep_for(Launch_Poll);
+    }
+    return exit_code == 0;
+}
+
+// The full path of a file, for messages that tell the user where to find it.
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path where = std::filesystem::absolute(path, ec);
+    return ec ? path : where.lexically_normal().string();
 }
 
 // Renders the print list to the PDF beside it; the PDF's path, or empty after a message.
@@ -62,18 +83,11 @@ int Quick_OLI_View(const char* component_id, const char* report_path) {
     Host_Trace_Report_Call("viewer", component_id, report_path);
     const std::string pdf = Render_Beside(report_path);
     if (pdf.empty()) return -1;
-    const bool shown = Display_Present() && On_Path("xdg-open");
-    if (shown) {
-        Start_Detached("xdg-open", pdf);
-    } else {
-        // Nothing would show the PDF: the user learns where it stands, with its full path.
-        std::error_code ec;
-        const std::filesystem::path where = std::filesystem::absolute(pdf, ec);
-        PrintMessage("Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in %s"_cp,
-                     (ec ? pdf : where.string()).c_str());
-    }
-    Host_Trace("Quick_OLI_View(" + std::string(component_id ? component_id : "") + "): " + pdf +
-               (shown ? " (xdg-open)" : ""));
+    // Nothing shows the PDF when no launcher is there or it fails (no program for PDFs): the user
+    // then learns where it stands, with its full path.
+    const bool shown = Display_Present() && On_Path("xdg-open") && Launch("xdg-open", pdf);
+    if (!shown) PrintMessage("Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in %s"_cp, Absolute(pdf).c_str());
+    Host_Trace("Quick_OLI_View(" + std::string(component_id ? component_id : "") + "): " + pdf + (shown ? " (xdg-open)" : ""));
     return 0;
 }
 
@@ -81,11 +95,8 @@ int Quick_OLI_Print(const char* component_id, const char* report_path) {
     Host_Trace_Report_Call("printer", component_id, report_path);
     const std::string pdf = Render_Beside(report_path);
     if (pdf.empty()) return -1;
-    if (On_Path("lp")) {
-        Start_Detached("lp", pdf);
-        Host_Trace("Quick_OLI_Print(" + std::string(component_id ? component_id : "") + "): " + pdf + " (lp)");
-    } else {
-        PrintMessage("Kein Drucker eingerichtet. Die Druckliste steht als PDF in %s"_cp, pdf.c_str());
-    }
+    const bool printed = On_Path("lp") && Launch("lp", pdf);
+    if (!printed) PrintMessage("Kein Drucker eingerichtet. Die Druckliste steht als PDF in %s"_cp, Absolute(pdf).c_str());
+    Host_Trace("Quick_OLI_Print(" + std::string(component_id ? component_id : "") + "): " + pdf + (printed ? " (lp)" : ""));
     return 0;
 }

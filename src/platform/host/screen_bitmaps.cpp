@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
+#include <string>
 
 #include "platform/host/host_input.h"
+#include "platform/host/host_library.h"
 #include "platform/host/host_trace.h"
 #include "platform/host/screen_fonts.h"
 #include "platform/host/screen_raster.h"
@@ -49,9 +49,9 @@ const Host_Bitmap* Load(const char* name) {
     if (ec || time_ec || it == cache.end() || it->second.size != size || it->second.time != time) {
         if (cache.size() >= Cache_Limit) cache.clear();
         Cached_Bitmap entry{size, time, false, {}};
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        entry.readable = Decode_Bmp(bytes, entry.picture);
+        std::string bytes;
+        entry.readable = Host_Read_File(path, bytes) &&
+                         Decode_Bmp({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, entry.picture);
         it = cache.insert_or_assign(path, std::move(entry)).first;
     }
     if (!it->second.readable) {

@@ -26,11 +26,11 @@ const Window_Module* Load_Window_Module(std::string& reason) { return Refuse(Win
 
 const Drawing_Module* Load_Drawing_Module(std::string& reason) { return Refuse(Drawing_Module_File, reason); }
 
-void Host_Take_Window_Road(char** argv) {
-    if (!argv || !argv[0]) return;
+bool Host_Take_Window_Road(char** argv) {
     const std::string exe = Host_Executable_Path();
     const std::string sibling = exe + Window_Program_Suffix;
-    if (!exe.empty()) execv(sibling.c_str(), argv);
-    std::fprintf(stderr, "host: Fensterprogramm %s nicht startbar (%s); ohne Fenster und Bilder weiter\n",
+    if (!exe.empty() && argv) execv(sibling.c_str(), argv);
+    std::fprintf(stderr, "host: Fensterprogramm %s nicht startbar (%s); ohne Fenster keine Bearbeitung\n",
                  exe.empty() ? "(Ort des Programms unbekannt)" : sibling.c_str(), std::strerror(errno));
+    return false;
 }

@@ -2,10 +2,8 @@
 // file and naming the PDF need no drawing library; the rendering itself runs in the drawing module
 // (backend_modules.h), loaded at the first page drawn, whose table leads to Draw_Print_List
 // (print_list_renderer.cpp).
-#include <cstdio>
-#include <memory>
-
 #include "platform/host/backend_modules.h"
+#include "platform/host/host_library.h"
 #include "platform/printlist/print_list_renderer.h"
 
 Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_List_Render_Options& options) {
@@ -19,14 +17,7 @@ Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_L
 
 Print_List_Render_Result Render_Print_List_File(const std::string& path, const Print_List_Render_Options& options) {
     std::string bytes;
-    bool read = false;
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (file) {
-        char buffer[65536];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) bytes.append(buffer, n);
-        read = !std::ferror(file.get());   // a folder opens but cannot be read
-    }
-    if (!read) {
+    if (!Host_Read_File(path, bytes)) {
         Print_List_Render_Result result;
         result.error = "Die Druckliste " + path + " kann nicht gelesen werden.";
         return result;

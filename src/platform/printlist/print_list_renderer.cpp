@@ -92,7 +92,8 @@ std::size_t Character_Length(std::string_view s, std::size_t i) {
 }
 
 // A heading (bold or underlined throughout, or in a bold font, in the text colour) or a label
-// (a text that ends with a colon) introduces what follows it and is kept with it.
+// (a text that ends with a colon) introduces what follows it and is kept with it. A remark set in
+// italics after the heading's text ("Abscheren  (mit F_v,Ed/2)") leaves it a heading.
 bool Introduces_Next(const std::vector<Text_Piece>& pieces, const Base_Font& font) {
     bool any = false, bold = true, underlined = true, coloured = false;
     std::string plain;
@@ -100,14 +101,28 @@ bool Introduces_Next(const std::vector<Text_Piece>& pieces, const Base_Font& fon
         if (p.kind != Piece_Kind::Text) continue;
         plain += p.text;
         if (p.text.find_first_not_of(' ') == std::string::npos) continue;
+        coloured = coloured || p.coloured;
+        if (any && p.attributes.italic) continue;
         any = true;
         bold = bold && p.attributes.bold;
         underlined = underlined && p.attributes.underline;
-        coloured = coloured || p.coloured;
     }
     const std::size_t end = plain.find_last_not_of(' ');
     if (end != std::string::npos && plain[end] == ':') return true;
     return any && !coloured && (font.bold || bold || underlined);
+}
+
+// A verdict (bold throughout and coloured) closes the result before it: the line before a verdict
+// stays on its page.
+bool Closes_Previous(const std::vector<Text_Piece>& pieces) {
+    bool any = false, bold = true, coloured = true;
+    for (const Text_Piece& p : pieces) {
+        if (p.kind != Piece_Kind::Text || p.text.find_first_not_of(' ') == std::string::npos) continue;
+        any = true;
+        bold = bold && p.attributes.bold;
+        coloured = coloured && p.coloured;
+    }
+    return any && bold && coloured;
 }
 
 struct Renderer {
@@ -468,7 +483,16 @@ struct Renderer {
 
     void Paragraph(const Paragraph_Block& block) {
         Base_Font font = Print_List_Font(4);
-        for (const Paragraph_Run& run : block.runs) {
+        // Whether the text line after (run r, line k) in this block is a verdict.
+        auto verdict_follows = [&](std::size_t r, std::size_t k) {
+            for (std::size_t n = k + 1; r < block.runs.size(); ++r, n = 0)
+                for (; n < block.runs[r].lines.size(); ++n)
+                    if (block.runs[r].lines[n] != "#NEWPAGE")
+                        return Closes_Previous(Split_Print_List_Text(block.runs[r].lines[n]).pieces);
+            return false;
+        };
+        for (std::size_t r = 0; r < block.runs.size(); ++r) {
+            const Paragraph_Run& run = block.runs[r];
             font = Print_List_Font(run.format.font);
             font.size *= run.format.scale;
             Move_To(y + Length(run.space_before, font));
@@ -485,7 +509,8 @@ struct Renderer {
                     continue;
                 }
                 const Split_Text split = Split_Print_List_Text(run.lines[k]);
-                const bool keep = Introduces_Next(split.pieces, font) || (short_run && k + 1 < run.lines.size());
+                const bool keep = Introduces_Next(split.pieces, font) || (short_run && k + 1 < run.lines.size()) ||
+                                  verdict_follows(r, k);
                 Text_Line(split, font, first, next, std::max(height, 1.0), tabs, keep);
             }
         }
@@ -540,6 +565,7 @@ struct Renderer {
         if (stopped) return;
         Release_Held();
         Draw_Graphic_Block(out.cr, block, Left(), y, result.warnings);
+        if (keep_layout) result.graphics.push_back({out.pages, static_cast<int>(result.lines.size()), y, height});
         fresh = false;
         Move_To(y + height + Block_Gap);
         for (int k = 3; k < 6; ++k)

@@ -48,6 +48,15 @@ struct Placed_Line {
     std::vector<Placed_Piece> pieces;
 };
 
+// A graphic block as it was placed: its page, the number of the output lines drawn before it, and
+// its top and height (points).
+struct Placed_Graphic {
+    int page = 1;
+    int after_line = 0;
+    double top = 0.0;
+    double height = 0.0;
+};
+
 // An outline entry: its depth (1 at the top), its page and its text (UTF-8, escapes removed).
 struct Print_List_Outline_Entry {
     int level = 1;
@@ -66,6 +75,7 @@ struct Print_List_Render_Result {
     // (UTF-8, escapes left out, a tab as one blank).
     std::vector<Placed_Line> lines;
     std::vector<std::string> sources;
+    std::vector<Placed_Graphic> graphics;  // with keep_layout: the graphic blocks in the order drawn
 };
 
 // A document never grows beyond this many pages; the rest is left out with a warning.

@@ -1,0 +1,73 @@
+#include "common/input_messages.h"
+
+#include <algorithm>
+#include <cstdarg>
+
+#include "common/stream_print.h"
+#include "platform/host/host_messages.h"
+
+namespace {
+
+struct Gathering {
+    std::string place;
+    std::vector<std::string> own_names;
+    std::vector<std::string> messages;
+};
+// The gatherings begun and not ended, the current one last.
+std::vector<Gathering> Gatherings;
+
+// The message's own name for the connection, and what follows it (": ", a line break or a blank),
+// taken off its start.
+std::string Without_Own_Name(const Gathering& g, const std::string& text) {
+    for (const std::string& name : g.own_names) {
+        if (text.compare(0, name.size(), name) != 0) continue;
+        const std::size_t rest = text.find_first_not_of(": \n", name.size());
+        return rest == std::string::npos ? std::string() : text.substr(rest);
+    }
+    return text;
+}
+
+// A first line that names a part or a rule before its first colon ("Blech 1: ...", "Kategorie E:
+// ...") joins the place with a comma; a statement ("Lochdurchmesser d = ...") with a colon.
+bool Names_A_Part(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    return colon != std::string::npos && text.find_first_of("=<>\n") > colon;
+}
+
+void Keep(Gathering& g, const std::string& said) {
+    std::string text = Without_Own_Name(g, said);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!g.place.empty()) text = g.place + (Names_A_Part(text) ? ", " : ": ") + text;
+    if (std::find(g.messages.begin(), g.messages.end(), text) == g.messages.end()) g.messages.push_back(text);
+}
+
+}  // namespace
+
+void Show_Input_Message(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = Format_Text_V(format ? format : "", args);
+    va_end(args);
+    if (!Gatherings.empty()) Keep(Gatherings.back(), text);
+    else PrintMessage("%s", text.c_str());
+}
+
+void Begin_Input_Messages() { Gatherings.emplace_back(); }
+
+void Set_Input_Message_Place(const char* place, std::initializer_list<const char*> own_names) {
+    if (Gatherings.empty()) return;
+    Gathering& g = Gatherings.back();
+    g.place = place ? place : "";
+    g.own_names.clear();
+    for (const char* name : own_names)
+        if (name && *name) g.own_names.emplace_back(name);
+}
+
+std::vector<std::string> End_Input_Messages() {
+    if (Gatherings.empty()) return {};
+    std::vector<std::string> messages = std::move(Gatherings.back().messages);
+    Gatherings.pop_back();
+    return messages;
+}
+
+void Reset_Input_Message_State() { Gatherings.clear(); }

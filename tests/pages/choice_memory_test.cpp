@@ -1,0 +1,254 @@
+// Switching a choice that decides which fields a connection has, and switching back, gives the
+// user's values back; fields the new choice has and the old one lacked take the defaults of a new
+// position or the values last given for them; fields that mean the same keep the user's edits.
+// Driven as the window drives an edit: the record captured, the widget's change, the window's steps
+// after every edit, the page built again; compared through the saved input file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "checks/concrete_grade.h"
+#include "frame/code_edition.h"
+#include "frame/example_positions.h"
+#include "window_record_fixture.h"
+
+namespace {
+
+class Choice_Memory : public Window_Record {
+  protected:
+    // The example opened on its tab.
+    void Open_Example(int example, int tab) {
+        Open(Example_Input_File(Example_Positions[example]));
+        Show_Tab(tab);
+    }
+    Bolt_Connection& B() { return Connection.bolted; }
+    Weld_Connection& W() { return Connection.welded; }
+    T_Stub_Tension& T() { return Connection.tension; }
+};
+
+bool Blank(const char* designation) {
+    for (std::size_t k = 0; k + 1 < Plate_Designation_Size; ++k)
+        if (designation[k] != ' ') return false;
+    return true;
+}
+
+// B002 (M20 10.9 with the large width across flats, e1,2 40 and e2,2 30) in category E: every other
+// fastener kind and back to the bolt gives the same file. On the way the anchor bolt's concrete
+// member is C20/25, 300 mm thick, and plate 2 never receives its text.
+TEST_F(Choice_Memory, EveryFastenerKindAndBackKeepsTheBolt) {
+    for (int kind : {Fastener_Rivet, Fastener_Injection_Bolt, Fastener_Pin, Fastener_Anchor_Bolt}) {
+        SCOPED_TRACE(kind);
+        Open_Example(1, 2);
+        Edit([&] { B().Tension_Category = 2; });   // " E" in the list of the form
+        Edit([&] { B().fastener.tapped_hole = 0; });
+        const std::string saved = Save();
+        Edit([&] { B().fastener.type = kind; });
+        if (kind == Fastener_Anchor_Bolt) {
+            EXPECT_EQ(B().plate_2.t, 300.0);
+            EXPECT_EQ(B().plate_2.material.grade, 7);   // C20/25
+            EXPECT_EQ(B().e_12, 0.0);                   // an anchor bolt has no plate 2
+        }
+        Edit([&] { B().fastener.type = Fastener_Bolt; });
+        EXPECT_EQ(Save(), saved);
+        EXPECT_EQ(B().e_12, 40.0);
+        EXPECT_EQ(B().e_22, 30.0);
+        EXPECT_EQ(B().Tension_Category, 2);
+        EXPECT_EQ(B().fastener.large_width, 1);
+        EXPECT_EQ(B().fastener.tapped_hole, 0);
+        EXPECT_TRUE(Blank(B().plate_2.material.designation)) << B().plate_2.material.designation;
+    }
+}
+
+// What the user enters while away stays where it means the same; the fields the other kind lacked
+// come back.
+TEST_F(Choice_Memory, EditsMadeUnderAnotherKindAreKept) {
+    Open_Example(1, 2);
+    Edit([&] { B().fastener.type = Fastener_Anchor_Bolt; });
+    Edit([&] { B().e_11 = 60.0; });
+    Edit([&] { B().F_t_Ed = 55.0; });
+    Edit([&] { B().plate_2.t = 450.0; });   // the concrete member
+    Edit([&] { B().fastener.type = Fastener_Bolt; });
+    EXPECT_EQ(B().e_11, 60.0);
+    EXPECT_EQ(B().F_t_Ed, 55.0);
+    EXPECT_EQ(B().e_12, 40.0);
+    EXPECT_EQ(B().plate_2.t, 16.0);
+    // Back to the anchor bolt: its concrete member as the user left it.
+    Edit([&] { B().fastener.type = Fastener_Anchor_Bolt; });
+    EXPECT_EQ(B().plate_2.t, 450.0);
+    EXPECT_EQ(B().plate_2.material.grade, 7);
+}
+
+// A load forgets what was kept: the file's record is the user's from then on, and a kind switched
+// after it takes the defaults of a new position where the file had nothing (e1,2 and e2,2 of a
+// plate 2 follow those of plate 1).
+TEST_F(Choice_Memory, ALoadForgetsWhatWasKept) {
+    Open_Example(1, 2);
+    Edit([&] { B().fastener.type = Fastener_Anchor_Bolt; });
+    Open(Save());
+    Show_Tab(2);
+    Edit([&] { B().fastener.type = Fastener_Bolt; });
+    EXPECT_EQ(B().e_12, B().e_11);
+    EXPECT_EQ(B().e_22, B().e_21);
+    EXPECT_EQ(B().plate_2.t, 16.0);
+}
+
+// The verifications a kind takes, when it is chosen.
+TEST_F(Choice_Memory, AKindChosenTakesItsVerifications) {
+    const struct {
+        int kind;
+        int slip, net_section, punching;
+    } cases[] = {{Fastener_Rivet, 1, 0, 1}, {Fastener_Anchor_Bolt, 0, 0, 0}, {Fastener_Injection_Bolt, 1, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Open_Example(1, 2);
+        Edit([&] { B().fastener.type = c.kind; });
+        EXPECT_EQ(B().shear_check, 1);
+        EXPECT_EQ(B().slip_check, c.slip);
+        EXPECT_EQ(B().net_section_check, c.net_section);
+        EXPECT_EQ(B().punching_check, c.punching);
+    }
+}
+
+// Each weld type and back to the two-sided fillet weld under section forces (B003, N_Ed 150 kN).
+TEST_F(Choice_Memory, EveryWeldTypeAndBackKeepsTheFilletWeld) {
+    for (int type : {Weld_Slot, Weld_Butt, Weld_Plug}) {
+        SCOPED_TRACE(type);
+        Open_Example(2, 3);
+        Edit([&] { W().weld.theta = 75.0; });
+        const std::string saved = Save();
+        Edit([&] { W().weld.type = type; });
+        if (type == Weld_Butt) {
+            EXPECT_EQ(W().weld.full_length, 1);
+        } else {
+            EXPECT_EQ(W().force_mode, Weld_Section_Forces);
+        }
+        Edit([&] { W().weld.type = Weld_Fillet; });
+        EXPECT_EQ(Save(), saved);
+        EXPECT_EQ(W().N_Ed, 150.0);
+        EXPECT_EQ(W().side, Weld_Two_Sided);
+    }
+}
+
+// Stresses are given with the directional method only: the simplified method takes the forces on
+// the weld instead, and the directional method gives the stresses back unless the user chose
+// another mode meanwhile.
+TEST_F(Choice_Memory, TheSimplifiedMethodTakesTheStressesOutAndTheDirectionalGivesThemBack) {
+    Open_Example(2, 3);
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 1; });
+    Edit([&] { W().force_mode = Weld_Stresses; });
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 0; });
+    EXPECT_EQ(W().force_mode, Weld_Line_Forces);
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 1; });
+    EXPECT_EQ(W().force_mode, Weld_Stresses);
+
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 0; });
+    Edit([&] { W().force_mode = Weld_Section_Forces; });
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 1; });
+    EXPECT_EQ(W().force_mode, Weld_Section_Forces);
+}
+
+// The T-stub of B004 (one outer row at the column flange, e1 60, m1 25 kept in the file) through the
+// other locations, four bolts a row and given effective lengths, and back.
+TEST_F(Choice_Memory, TStubChoicesAndBackKeepTheTStub) {
+    const std::function<void()> round_trips[] = {
+        [this] { Edit([&] { T().location = T_Stub_Extension; }); },
+        [this] { Edit([&] { T().location = T_Stub_End_Plate; }); },
+        [this] {
+            Edit([&] { T().location = T_Stub_End_Plate; });
+            Edit([&] { Page_Edit_Flags.four_bolts_per_row = 1; });
+            Edit([&] { T().location = T_Stub_Column_Flange; });
+            EXPECT_EQ(Page_Edit_Flags.four_bolts_per_row, 0);
+            Edit([&] { T().location = T_Stub_End_Plate; });
+            EXPECT_EQ(Page_Edit_Flags.four_bolts_per_row, 1);
+            Edit([&] { Page_Edit_Flags.four_bolts_per_row = 0; });
+        },
+        [this] { Edit([&] { T().lengths_given = 1; }); },
+    };
+    for (std::size_t k = 0; k < std::size(round_trips); ++k) {
+        SCOPED_TRACE(k);
+        Open_Example(3, 4);
+        const std::string saved = Save();
+        round_trips[k]();
+        Edit([&] {
+            T().lengths_given = 0;
+            T().location = T_Stub_Column_Flange;
+        });
+        EXPECT_EQ(Save(), saved);
+        EXPECT_EQ(T().e_1, 60.0);
+        EXPECT_EQ(T().m_1, 25.0);
+    }
+}
+
+// The edition 2010 has four slip classes and no limit of the bearing deformation; coming back to
+// 2025 gives both back. An anchor bolt stays one.
+TEST_F(Choice_Memory, TheOlderEditionAndBackKeepsWhatItLacks) {
+    Open_Example(1, 2);
+    Edit([&] { B().Shear_Category = Shear_Category_B; });
+    Edit([&] { B().fastener.slip_resistant = 1; });
+    Edit([&] { B().slip_class = 4; });
+    Edit([&] { B().bearing_deformation = 1; });
+    const std::string saved = Save();
+    Show_Tab(1);
+    Edit([&] { Connection.Code_Edition = Code_Edition_2010; });
+    EXPECT_EQ(B().slip_class, 3);
+    EXPECT_EQ(B().bearing_deformation, 0);
+    Edit([&] { Connection.Code_Edition = Code_Edition_2025; });
+    EXPECT_EQ(Save(), saved);
+
+    Show_Tab(2);
+    Edit([&] { B().fastener.type = Fastener_Anchor_Bolt; });
+    Show_Tab(1);
+    Edit([&] { Connection.Code_Edition = Code_Edition_2010; });
+    Show_Tab(2);
+    EXPECT_EQ(B().fastener.type, Fastener_Anchor_Bolt);
+}
+
+// The uniform steel stands in for the plates' own grades while it is switched on.
+TEST_F(Choice_Memory, TheUniformSteelOffGivesThePlatesTheirGrades) {
+    Open_Example(1, 2);
+    Edit([&] { B().plate_1.material.grade = 2; });   // S355
+    const std::string saved = Save();
+    Show_Tab(1);
+    Edit([&] { Connection.uniform_steel = 1; });
+    EXPECT_EQ(B().plate_1.material.grade, 0);
+    Edit([&] { Connection.uniform_steel = 0; });
+    EXPECT_EQ(Save(), saved);
+}
+
+// A bolt below M12 has no preloadable set: the large width and the slip resistance go, and come back
+// with the larger size.
+TEST_F(Choice_Memory, ASmallBoltAndBackKeepsThePreloadableSet) {
+    Open_Example(1, 2);
+    Edit([&] { B().fastener.slip_resistant = 1; });
+    const std::string saved = Save();
+    Edit([&] { B().fastener.size_index = 2; });   // M8
+    EXPECT_EQ(B().fastener.large_width, 0);
+    EXPECT_EQ(B().fastener.slip_resistant, 0);
+    Edit([&] { B().fastener.size_index = Bolt_Size_M20; });
+    EXPECT_EQ(Save(), saved);
+}
+
+// Fields that follow the field they mirror when the user edits it: the eye bars of a pin with
+// geometric requirements, the plate of a four-bolt row, one pair of own strengths.
+TEST_F(Choice_Memory, MirroredFieldsFollowTheEdit) {
+    Open_Example(1, 2);
+    Edit([&] { B().fastener.type = Fastener_Pin; });
+    Edit([&] { Page_Edit_Flags.pin_geometry_checked = 1; });
+    Edit([&] { B().e_11 = 55.0; });
+    EXPECT_EQ(B().e_12, 55.0);
+    EXPECT_EQ(B().e_22, B().e_21);
+
+    Edit([&] { B().plate_1.material.own_values = 1; });
+    Edit([&] { B().plate_1.material.band[0] = {300.0, 440.0}; });
+    EXPECT_EQ(B().plate_1.material.band[2].f_u, 440.0);
+
+    Open_Example(3, 4);
+    Edit([&] { T().location = T_Stub_End_Plate; });
+    Edit([&] { Page_Edit_Flags.four_bolts_per_row = 1; });
+    Edit([&] { T().web.l = 180.0; });
+    EXPECT_EQ(T().b_p, 180.0);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The window road as the host drives it, for what the window does with the user's input beyond the
+// field edited: choices switched and back, the input checks' messages in one box, the reason of a
+// refused connection on its page, a position opened and saved without an edit. The built program
+// runs headless on a script in a scratch folder with the host folders and the shipped examples.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "annex/annex_choice.h"
+#include "common/cp437.h"
+#include "frame/connection_record.h"
+#include "frame/example_positions.h"
+#include "platform/host_demo_sheet.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Point {
+    int x, y;
+};
+
+// Screen points of the 1024 x 768 screen of the headless host: the register's tabs and the toolbar,
+// the end dialog's OK, and on the bolted tab of B001 and B002 the list of the fastener kinds with
+// its rows "Schraube" and "Ankerschraube" and the list of the strength classes with its row "4.6".
+constexpr Point Bolted_Tab{110, 30}, Tension_Tab{252, 30};
+constexpr Point Preview_Icon{814, 25}, Save_Icon{904, 25}, End_Icon{994, 25}, End_Ok{616, 440};
+constexpr Point Kind_List{283, 98}, Bolt_Row{190, 116}, Anchor_Row{190, 168};
+constexpr Point Class_List{194, 142}, Class_4_6_Row{160, 160};
+// On the T-stub tab of B004: the number of bolt rows, e, and (with two rows) p.
+constexpr Point Row_Count_Field{263, 363}, E_Field{263, 407}, P_Field{263, 494};
+
+std::string Click(Point p) {
+    const std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
+    return "move " + at + "\nclick " + at + "\n";
+}
+
+std::string Enter_Value(Point field, const std::string& value) {
+    return Click(field) + "key End Backspace Backspace Backspace Backspace Backspace Backspace\n" + "type \"" + value +
+           "\\n\"\n";
+}
+
+const std::string Input_Messages_Box = "message \"Fehler in den Eingabedaten\"";
+
+class Main_Window_Edits : public ::testing::Test {
+  protected:
+    Scratch_Dir dir;
+
+    void SetUp() override {
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+    }
+
+    // The window on the position, run on the script; its trace.
+    std::string Run(const std::string& script, const std::string& id) {
+        Write_File(dir.file("script.txt"), script);
+        std::remove(dir.file("trace.txt").c_str());
+        const Program_Run run =
+            Run_Executable(dir.path, {id, "0", "1", "1"},
+                           {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM"),
+                            "VEK_HEADLESS=1", "VEK_SCRIPT=" + dir.file("script.txt"), "VEK_TRACE=" + dir.file("trace.txt")});
+        EXPECT_LE(run.exit_code, 1) << run.err;
+        return Read_File(dir.file("trace.txt"));
+    }
+    // The batch road on the position: its report.
+    std::string Batch(const std::string& id) {
+        const Program_Run run = Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"},
+                                               {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"),
+                                                "DRAM=" + dir.file("host/DRAM")});
+        EXPECT_EQ(run.exit_code, 1) << run.err;
+        return Read_File(dir.file(id + "_01.OLI"));
+    }
+    std::string Input(const std::string& id) { return Read_File(dir.file(id + "_01.INP")); }
+};
+
+// The trace from the mark on.
+std::string After(const std::string& trace, const std::string& mark) {
+    const std::size_t at = trace.find("mark " + mark + "\n");
+    return at == std::string::npos ? std::string() : trace.substr(at);
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// B002: "Schraube" → "Ankerschraube" → "Schraube" and "sichern" saves the file that "sichern" saves
+// without the round trip; plate 2's designation never shows the concrete's class.
+TEST_F(Main_Window_Edits, AFastenerKindAndBackKeepsTheBolt) {
+    const std::string original = Input("B002");
+    Run(Click(Bolted_Tab) + Click(Save_Icon), "B002");
+    const std::string saved = Input("B002");
+    Write_File(dir.file("B002_01.INP"), original);
+    const std::string trace = Run(Click(Bolted_Tab) + Click(Kind_List) + Click(Anchor_Row) + "mark anker\n" +
+                                      Click(Kind_List) + Click(Bolt_Row) + "mark schraube\n" + Click(Save_Icon),
+                                  "B002");
+    EXPECT_EQ(Input("B002"), saved);
+    EXPECT_TRUE(Has(After(trace, "anker"), "\" C20/25\"")) << "the anchor bolt's concrete member";
+    EXPECT_FALSE(Has(After(trace, "schraube"), "C20/25")) << "plate 2 shows no concrete text";
+    EXPECT_FALSE(Has(trace, "B15"));
+}
+
+// A new position: "Vorschau" and "Ende" → "speichern und beenden" each show one box listing every
+// input message with its connection.
+TEST_F(Main_Window_Edits, InputMessagesAreSaidOnceInOneBoxWithTheirConnection) {
+    const std::string trace = Run(Click(Preview_Icon) + "mark ende\n" + Click(End_Icon) + Click(End_Ok), "N001");
+    const std::string box = Trace_Lines(trace, {"message"});
+    EXPECT_EQ(Count(box, Input_Messages_Box), 2) << box;
+    const std::string first = box.substr(0, box.find('\n'));
+    for (const char* line : {"\"Schweißverbindung, Blech 1: Blechdicke t = 0.0 mm < 0.1 mm\"",
+                             "\"Schweißverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\"",
+                             "\"T-Stummel unter Zugbelastung: Blechdicke t = 0.0 mm < 0.1 mm\"",
+                             "\"T-Stummel unter Druckbelastung: Fehler in den Geometriedaten\""})
+        EXPECT_TRUE(Has(first, line)) << line << "\n" << first;
+    EXPECT_FALSE(Has(box, "\"Äquivalenter T-Stummel")) << "the connection's own name is replaced";
+    EXPECT_EQ(Count(Trace_Lines(After(trace, "ende"), {"message"}), Input_Messages_Box), 1);
+}
+
+// B004 with two bolt rows and no spacing p: the box says "p < dp" once; edits that leave the cause
+// do not repeat it; a cause that comes back after it was mended is said again.
+TEST_F(Main_Window_Edits, ACauseThatStaysIsSaidOnce) {
+    const std::string trace =
+        Run(Click(Tension_Tab) + Enter_Value(Row_Count_Field, "2") + "mark zwei\n" + Enter_Value(E_Field, "55") +
+                "mark e\n" + Enter_Value(P_Field, "80") + "mark p80\n" + Enter_Value(P_Field, "10") + "mark p10\n",
+            "B004");
+    const auto boxes = [&](const std::string& from, const std::string& to) {
+        const std::string part = After(trace, from);
+        return Count(Trace_Lines(part.substr(0, part.find("mark " + to)), {"message"}), Input_Messages_Box);
+    };
+    const std::string until_two = trace.substr(0, trace.find("mark zwei"));
+    EXPECT_EQ(Count(Trace_Lines(until_two, {"message"}), Input_Messages_Box), 1);
+    EXPECT_TRUE(Has(until_two, "\"T-Stummel unter Zugbelastung, Stützenflansch:\" \"  Abstand der Schraubenachsen "
+                               "untereinander p < dp = 37.0 mm\""))
+        << Trace_Lines(until_two, {"message"});
+    EXPECT_EQ(boxes("zwei", "e"), 0);
+    EXPECT_EQ(boxes("e", "p80"), 0);
+    EXPECT_EQ(boxes("p80", "p10"), 1);
+}
+
+// A screen rectangle, corners included.
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+// The last message box of the input checks in the trace: its sheet's rectangle.
+std::optional<Box> Input_Messages_Sheet(const std::string& trace) {
+    const std::size_t at = trace.rfind("\nsheet define 2 ");
+    Box b{};
+    if (at == std::string::npos || !Has(trace.substr(at, trace.find('\n', at + 1) - at), "\"Fehler in den Eingabedaten\"") ||
+        std::sscanf(trace.c_str() + at, "\nsheet define 2 %d,%d,%d,%d", &b.x1, &b.y1, &b.x2, &b.y2) != 4)
+        return std::nullopt;
+    return b;
+}
+
+// The rows of the last note drawn in the trace (red text on its box of 16 px, the baseline 12 px
+// below the box's top) and of its field above it (its frame from 20 px above the note's top).
+std::optional<Box> Field_And_Note_Rows(const std::string& trace, const std::string& note) {
+    const std::size_t end = trace.rfind(" 192,0,0 \"" + note + "\"\n");
+    if (end == std::string::npos) return std::nullopt;
+    const std::size_t at = trace.rfind("\ntext ", end);
+    int frame = 0, x = 0, y = 0;
+    if (std::sscanf(trace.c_str() + at, "\ntext %d %d %d", &frame, &x, &y) != 3) return std::nullopt;
+    return Box{0, y - 12 - 20, 1023, y + 4};
+}
+
+// B004's T-stub tab: edits that bring a new input message while their field says a note. The box
+// stands wholly on the 1024 x 768 screen and leaves the field and its note uncovered: below a field in
+// the upper half (where the middle of the screen would cover it), above one in the lower half.
+TEST_F(Main_Window_Edits, TheBoxAfterAnEditLeavesTheEditedFieldAndItsNoteUncovered) {
+    struct Edit_Case {
+        const char* mark;
+        Point field;
+        const char* typed;
+        const char* note;
+        bool box_below;
+    };
+    const Edit_Case cases[] = {
+        {"rows", Row_Count_Field, "2.6", "nb = 2 übernommen", true},
+        {"e", E_Field, "-5", "e nicht negativ: 0 übernommen", false},
+    };
+    std::string script = Click(Tension_Tab);
+    for (const Edit_Case& c : cases) script += Enter_Value(c.field, c.typed) + "mark " + c.mark + "\n";
+    const std::string trace = Run(script, "B004");
+    std::size_t from = 0;
+    for (const Edit_Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        const std::size_t to = trace.find("mark " + std::string(c.mark) + "\n");
+        ASSERT_NE(to, std::string::npos);
+        const std::string part = trace.substr(from, to - from);
+        from = to;
+        const std::optional<Box> box = Input_Messages_Sheet(part);
+        ASSERT_TRUE(box) << Trace_Lines(part, {"sheet", "message"});
+        // The note stands on the page while the box shows: drawn before it.
+        const std::optional<Box> note = Field_And_Note_Rows(part.substr(0, part.rfind("\nsheet define 2 ")), c.note);
+        ASSERT_TRUE(note) << part;
+        EXPECT_TRUE(box->y2 < note->y1 || box->y1 > note->y2) << "box rows " << box->y1 << "-" << box->y2
+                                                               << ", field and note " << note->y1 << "-" << note->y2;
+        EXPECT_EQ(box->y1 > note->y2, c.box_below);
+        EXPECT_TRUE(box->x1 >= 0 && box->y1 >= 0 && box->x2 <= 1023 && box->y2 <= 767);
+    }
+}
+
+// B001 with the class 4.6 in the tension category E: the sketch names the reason.
+TEST_F(Main_Window_Edits, ARefusedConnectionNamesItsReason) {
+    const std::string trace = Run(Click(Bolted_Tab) + "mark klasse\n" + Click(Class_List) + Click(Class_4_6_Row), "B001");
+    const std::string after = After(trace, "klasse");
+    EXPECT_TRUE(Has(after, " 255,0,0 \"Fehler in den Eingabedaten\"")) << after;
+    EXPECT_TRUE(Has(after, " 255,0,0 \"Kategorie E: Fehler Festigkeitsklasse\"")) << after;
+    EXPECT_FALSE(Has(after, "siehe Druckliste"));
+    // Under the large width across flats a class that cannot be preloaded says so.
+    EXPECT_TRUE(Has(after, "\"nicht vorgespannt\"")) << after;
+}
+
+// A bolted connection whose block tearing fails (checked by the batch road from the file): opened,
+// shown on every tab and saved without an edit, it keeps the check and the verdict.
+TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
+    Connection_Record R{};
+    Example_Positions[1].setup(R);
+    R.bolted.block_tearing_check = 1;
+    R.bolted.A_nt = 500;
+    R.bolted.A_nv = 1200;
+    R.bolted.A_gv = 1400;
+    R.bolted.V_eff_Ed = 400000;
+    NAD_Set_Annex_By_Name("Deutschland");
+    Write_File(dir.file("B002_01.INP"), Capture_Output([&](FILE* s) {
+                   Write_Input_File(s, &R);
+                   NAD_Write_Input_Name(s);
+               }));
+    const std::string before = Batch("B002");
+    ASSERT_TRUE(Has(From_Cp437(before), "Blockversagen")) << From_Cp437(before);
+    ASSERT_TRUE(Has(From_Cp437(before), "Tragfähigkeit nicht gewährleistet"));
+    std::string visits;
+    for (int tab : {2, 3, 4, 5, 1}) visits += Click({39 + 71 * (tab - 1), 30});
+    Run(visits + Click(Save_Icon), "B002");
+    EXPECT_EQ(Batch("B002"), before);
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The main window as a person meets it: the built program in a real SDL window on a virtual X
+// display (Xvfb), driven by xdotool with real pointer moves, clicks and typed characters, and
+// looked at through screenshots of the X window (xwd), not through the program's own dumps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/cp437.h"
+#include "frame/connection_record.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A screenshot of an X window as xwd writes it (the X Window Dump format: a header of big-endian
+// 32-bit words, the window's name, the colour map, then the pixel rows in Z format).
+struct Window_Shot {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;   // 0xRRGGBB, row by row
+
+    explicit Window_Shot(const std::string& path) {
+        const std::string d = Read_File(path);
+        const auto word = [&](std::size_t k) {
+            const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(d[4 * k + i])); };
+            return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+        };
+        if (d.size() < 100) return;
+        const std::uint32_t header = word(0), depth = word(3), w = word(4), h = word(5), bits = word(11), row = word(12),
+                            masks[3] = {word(14), word(15), word(16)}, colours = word(19);
+        const bool lsb_first = word(7) == 0;
+        const std::size_t bytes = bits / 8, data = header + 12u * colours;
+        if (depth < 24 || (bytes != 3 && bytes != 4) || d.size() < data + static_cast<std::size_t>(row) * h) return;
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        for (std::uint32_t y = 0; y < h; ++y)
+            for (std::uint32_t x = 0; x < w; ++x) {
+                std::uint32_t v = 0;
+                for (std::size_t i = 0; i < bytes; ++i) {
+                    const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(d[data + y * row + x * bytes + i]));
+                    v |= lsb_first ? byte << (8 * i) : byte << (8 * (bytes - 1 - i));
+                }
+                std::uint32_t rgb = 0;
+                for (const std::uint32_t mask : masks) {
+                    const int shift = mask ? __builtin_ctz(mask) : 0;
+                    rgb = rgb << 8 | ((v & mask) >> shift & 0xFF);
+                }
+                pixels.push_back(rgb);
+            }
+    }
+    std::uint32_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    // The pixels of the colour within the rectangle (corners included).
+    int count(std::uint32_t colour, int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = std::max(0, y1); y <= std::min(height - 1, y2); ++y)
+            for (int x = std::max(0, x1); x <= std::min(width - 1, x2); ++x) n += pixel(x, y) == colour;
+        return n;
+    }
+};
+
+// Runs steps.txt against the program started in the position's folder, on the display that
+// xvfb-run gives it. One step a line:
+//   await N TEXT     until the trace holds TEXT N times (30 s at most; the run fails otherwise)
+//   click X Y        a pointer move to the window's point X, Y and a left click
+//   type TEXT        the characters, as a keyboard types them (signs of the keyboard only: xdotool
+//                    types another, an umlaut, on a key it maps for a moment, which a busy program
+//                    may read after the mapping is gone; typed umlauts are tested on scripts)
+//   key KEY ...      keys by their X names (Return, Escape)
+//   size W H         the window resized
+//   shot NAME        after a second, the window as xwd sees it into NAME.xwd
+// The program's exit code goes to exit.txt; a failed step is named in driver.txt.
+constexpr const char* Driver = R"SH(#!/bin/bash
+set -uf
+"$PROGRAM" "$POSITION" 0 1 1 >out.txt 2>err.txt </dev/null &
+pid=$!
+fail() { echo "$1" >> driver.txt; kill "$pid" 2>/dev/null; wait "$pid"; exit 1; }
+await() {
+  for i in $(seq 1 600); do
+    [ "$(grep -cF -- "$2" trace.txt 2>/dev/null)" -ge "$1" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for: $2"
+    sleep 0.05
+  done
+  fail "not seen in time: $2"
+}
+W=""
+for i in $(seq 1 600); do
+  W=$(xdotool search --onlyvisible --name 'Position' 2>/dev/null | head -1)
+  [ -n "$W" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
+  sleep 0.05
+done
+[ -n "$W" ] || fail "no window"
+while IFS= read -r line; do
+  set -- $line
+  case "$1" in
+    await) n=$2; await "$n" "${line#await $n }" ;;
+    click) xdotool mousemove --window "$W" "$2" "$3" sleep 0.2 click 1 ;;
+    type) xdotool type --delay 60 -- "${line#type }" ;;
+    key) shift; xdotool key "$@" ;;
+    size) xdotool windowsize "$W" "$2" "$3" ;;
+    shot) sleep 1; xwd -silent -id "$W" > "$2.xwd" ;;
+  esac
+done < steps.txt
+wait "$pid"
+echo $? > exit.txt
+)SH";
+
+bool Tools_Present() {
+    for (const char* tool : {"xvfb-run", "xauth", "xdotool", "xwd"})
+        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return false;
+    return true;
+}
+
+class Main_Window_Real : public ::testing::Test {
+  protected:
+    Scratch_Dir dir;
+    Program_Run run;
+    int exit_code = -1;
+    std::string trace, driver;
+
+    void SetUp() override {
+        if (!Tools_Present())
+            GTEST_SKIP() << "xvfb-run, xauth, xdotool or xwd is missing (Debian xvfb, xauth, xdotool, x11-apps; "
+                            "scripts/setup.sh installs them)";
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+    }
+
+    // Runs the steps in a window of B001; false when no display could be started. A program that
+    // could not open its window on the fresh display is started once more on another: a virtual
+    // display that a busy machine has not yet made ready is the test's trouble, not the program's.
+    bool Drive(const std::string& steps) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!Drive_Once(steps, attempt)) return false;
+            if (!Has(Read_File(dir.file("err.txt")), "kein Fenster m")) break;
+        }
+        return true;
+    }
+    bool Drive_Once(const std::string& steps, int attempt) {
+        for (const char* old_file : {"trace.txt", "driver.txt", "exit.txt"}) fs::remove(dir.file(old_file));
+        Write_File(dir.file("drive.sh"), Driver);
+        Write_File(dir.file("steps.txt"), steps);
+        std::vector<std::string> launched = Virtual_Display_Arguments("1600x1200x24", attempt);
+        launched.insert(launched.end(), {"bash", "drive.sh"});
+        run = Run_Program_File("xvfb-run", dir.path, launched,
+                               {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "POSITION=B001", "EXEC=" + dir.file("host/EXEC"),
+                                "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM"),
+                                "VEK_TRACE=" + dir.file("trace.txt"), "VEK_HEADLESS", "VEK_SCRIPT", "SDL_VIDEODRIVER=x11",
+                                // The window system's libraries keep allocations to the process end.
+                                "ASAN_OPTIONS=detect_leaks=0"});
+        if (Has(run.err, "Xvfb failed to start")) return false;
+        trace = Read_File(dir.file("trace.txt"));
+        driver = File_Exists(dir.file("driver.txt")) ? Read_File(dir.file("driver.txt")) : "";
+        exit_code = File_Exists(dir.file("exit.txt")) ? std::atoi(Read_File(dir.file("exit.txt")).c_str()) : -1;
+        return true;
+    }
+    Window_Shot Shot(const std::string& name) { return Window_Shot(dir.file(name + ".xwd")); }
+};
+
+// The title bar of a sheet or message box.
+constexpr std::uint32_t Title_Blue = 0x0A246A;
+
+}  // namespace
+
+// Typed into the remarks editor, the text shows in the window as it is typed, "bestätigen" takes it
+// and the save keeps it in the input file. Every box shown after the editor was used is drawn: the
+// save's message and "Hilfe".
+TEST_F(Main_Window_Real, RemarksTypedShowAndAreSavedAndLaterBoxesAreDrawnUnderXvfb) {
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 769 25\nawait 1 \"Ausdrucksteuerung\"\n"
+               "click 378 178\nawait 1 sheet define 3 \n"
+               "click 500 350\ntype Vorbemerkung zur Statik\nawait 1 \"Vorbemerkung zur Statik\"\nshot editor\n"
+               "click 784 251\nawait 1 sheet undefine 3\n"
+               "click 671 658\nawait 1 sheet undefine 2\n"
+               "click 904 25\nawait 1 Datenzustand wurde gesichert\nshot saved\nkey Return\nawait 2 sheet undefine 2\n"
+               "click 949 25\nawait 1 message \"Hilfe\"\nshot help\nkey Return\nawait 3 sheet undefine 2\n"
+               "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 616 440\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 1) << "saved and ended";
+    EXPECT_FALSE(Has(trace, "\nmenu ")) << "a typed key opened the context menu";
+
+    // The text stands on the box's first line (from 229 on the baseline 294) as it is typed.
+    const Window_Shot editor = Shot("editor");
+    ASSERT_EQ(editor.width, 1024);
+    EXPECT_GT(editor.count(0x000000, 229, 284, 229 + 23 * 6, 296), 100);
+
+    // The boxes after the editor: each has its title bar in the middle of the window.
+    for (const char* box : {"saved", "help"}) {
+        const Window_Shot shot = Shot(box);
+        EXPECT_GT(shot.count(Title_Blue, 250, 250, 774, 518), 3000) << box;
+    }
+
+    Text_Stream input(Read_File(dir.file("B001_01.INP")));
+    static Connection_Record stored{};
+    ASSERT_EQ(Read_Input_File(input.stream, &stored), 0);
+    ASSERT_NE(stored.print.remarks, nullptr);
+    EXPECT_STREQ(stored.print.remarks, "Vorbemerkung zur Statik\n");
+}
+
+// A window of another size shows the 1024 x 768 page whole: smaller, scaled down smoothly (each
+// pixel a weighted mean of its neighbours, so that no stroke of a letter drops out), larger, at
+// the largest whole factor with the rest of the window black around it; clicks reach what they hit
+// at every size.
+TEST_F(Main_Window_Real, ThePageScalesWithTheWindowAndClicksStillMapUnderXvfb) {
+    if (!Drive("await 1 sheet define 1 \nshot full\n"
+               "size 800 600\nshot small\n"
+               "size 1280 900\nshot large\n"
+               "click 238 96\nawait 1 sheet 1 code 10002\n"   // "Schrauben" at 110, 30 in the page
+               "size 800 600\n"
+               "click 141 23\nawait 1 sheet 1 code 10003\n"   // "Schweißen" at 181, 30
+               "click 777 20\nawait 1 BEARBEITUNG BEENDEN\n"  // "Ende" at 994, 25
+               "click 327 304\nclick 481 344\n"))             // without saving, OK
+        GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 0);
+    const Window_Shot full = Shot("full"), small = Shot("small"), large = Shot("large");
+    ASSERT_EQ(full.width, 1024);
+    ASSERT_EQ(full.height, 768);
+
+    // 1280 x 900: the page pixel for pixel, 128 px from the left and 66 from the top.
+    ASSERT_EQ(large.width, 1280);
+    ASSERT_EQ(large.height, 900);
+    int differing = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) differing += large.pixel(128 + x, 66 + y) != full.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(large.count(0x000000, 0, 0, 127, 899) + large.count(0x000000, 1152, 0, 1279, 899), 2 * 128 * 900);
+
+    // 800 x 600 (the page's proportions): each pixel the linear mix of the four page pixels around
+    // its centre (on the mean within half a step of 255; 0.02 measured), where the nearest page
+    // pixel alone is off by more than a step on the mean (2.3 measured: strokes that fall between
+    // two samples drop out).
+    ASSERT_EQ(small.width, 800);
+    ASSERT_EQ(small.height, 600);
+    const double f = 1024.0 / 800.0;
+    double linear_error = 0, nearest_error = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const double sx = std::clamp((x + 0.5) * f - 0.5, 0.0, 1023.0), sy = std::clamp((y + 0.5) * f - 0.5, 0.0, 767.0);
+            const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+            const int x1 = std::min(x0 + 1, 1023), y1 = std::min(y0 + 1, 767);
+            const double ax = sx - x0, ay = sy - y0;
+            for (int shift : {16, 8, 0}) {
+                const auto c = [&](int px, int py) { return static_cast<double>(full.pixel(px, py) >> shift & 0xFF); };
+                const double mixed = (1 - ay) * ((1 - ax) * c(x0, y0) + ax * c(x1, y0)) + ay * ((1 - ax) * c(x0, y1) + ax * c(x1, y1));
+                const double shown = small.pixel(x, y) >> shift & 0xFF;
+                linear_error += std::fabs(shown - mixed);
+                nearest_error += std::fabs(c(static_cast<int>((x + 0.5) * f), static_cast<int>((y + 0.5) * f)) - shown);
+            }
+        }
+    linear_error /= 800.0 * 600 * 3;
+    nearest_error /= 800.0 * 600 * 3;
+    EXPECT_LT(linear_error, 0.5);
+    EXPECT_GT(nearest_error, 1.0);
+}

@@ -49,8 +49,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/connection_record.h"
-#include "frame/report_driver.h"
+#include "app/connection_record.h"
+#include "app/report_driver.h"
 #include "frame/safety_factors.h"
 #include "gui/annex_warning_sheet.h"
 #include "gui/notice_sheet.h"

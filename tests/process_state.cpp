@@ -24,66 +24,28 @@
 #include "annex/ec9_report.h"
 #include "annex/legacy_annex_list.h"
 #include "annex/norm_titles.h"
-#include "common/input_messages.h"
+#include "annex/version_texts.h"
 #include "common/base_path.h"
-#include "common/busy_animation.h"
 #include "common/counted_alloc.h"
 #include "common/data_backups.h"
 #include "common/data_files.h"
 #include "common/deadline.h"
-#include "common/force_import.h"
 #include "common/hit_test.h"
-#include "common/host_tools.h"
+#include "common/input_messages.h"
 #include "common/notice_output.h"
 #include "common/periodic_callbacks.h"
-#include "common/progress_bars.h"
+#include "common/rounding.h"
 #include "common/run_state.h"
-#include "common/sand_clock.h"
-#include "common/screen_rectangles.h"
 #include "common/trace_timing.h"
-#include "common/user_comment.h"
-#include "common/version_texts.h"
 #include "frame/code_edition.h"
-#include "frame/connection_record.h"
-#include "frame/error_list.h"
 #include "frame/report_marks.h"
 #include "frame/steel_grades.h"
-#include "gui/annex_selection_sheet.h"
-#include "gui/annex_warning_sheet.h"
-#include "gui/bar_area_sheet.h"
-#include "gui/dialog_engine.h"
-#include "gui/grade_lists.h"
-#include "gui/hover_help.h"
-#include "gui/icon_toolbar.h"
-#include "gui/notice_sheet.h"
-#include "gui/page_context.h"
-#include "gui/picture_pickers.h"
-#include "gui/program_hints_page.h"
-#include "gui/progress_sheet.h"
-#include "gui/question_dialog.h"
-#include "gui/remark_editor.h"
-#include "gui/table_column_menu.h"
-#include "gui/table_editor.h"
-#include "gui/text_editor.h"
-#include "gui/tooltip_box.h"
-#include "gui/user_comment_editor.h"
-#include "gui/view_areas.h"
-#include "gui/wait_box.h"
-#include "gui/world_drawing.h"
-#include "gui/world_items.h"
 #include "material/aluminium_grades.h"
 #include "material/material_records.h"
-#include "material/rounding.h"
 #include "material/section_material_set.h"
-#include "pages/choice_memory.h"
-#include "pages/annex_editor_pages.h"
-#include "pages/input_parts.h"
-#include "pages/main_window.h"
-#include "pages/page_buttons.h"
-#include "pages/page_edit_flags.h"
-#include "pages/print_settings_page.h"
 #include "platform/host/host_library.h"
 #include "platform/printlist/print_list_tables.h"
+#include "process_state.h"
 #include "report/combination_table.h"
 #include "report/graphic_block.h"
 #include "report/graphic_includes.h"
@@ -99,6 +61,7 @@
 #include "report/row_form.h"
 #include "report/section_markers.h"
 #include "report/table_legend.h"
+#include "report/user_comment.h"
 #include "sketches/bolt_group.h"
 #include "sketches/fastener_views.h"
 #include "sketches/screen_palette.h"
@@ -111,6 +74,11 @@
 void Reset_Result_Table_State();
 
 namespace {
+
+std::vector<Floor_Reset>& Upper_Floor_Resets() {
+    static std::vector<Floor_Reset> resets;
+    return resets;
+}
 
 // The environment and working folder at process start.
 struct Start_Conditions {
@@ -174,55 +142,17 @@ const bool Registered = [] {
 
 }  // namespace
 
+void Register_Upper_Floor_Reset(Floor_Reset reset) { Upper_Floor_Resets().push_back(reset); }
+
 void Reset_Process_State() {
     Restore_Environment();
     std::error_code ec;
     std::filesystem::current_path(Start().folder, ec);
-    // From the top floor down, so that nothing is put back under a record that still refers to it.
-    // The pages.
-    Reset_Display_Options_State();
-    Reset_EC0_Editor_State();
-    Reset_EC2_Editor_State();
-    Reset_EC3_Editor_State();
-    Reset_EC5_Editor_State();
-    Reset_EC9_EC6_Editor_State();
-    Reset_Concrete_Part_State();
-    Reset_Fastener_Part_State();
-    Reset_Plate_Material_Part_State();
-    Reset_Plate_Part_State();
-    Reset_Weld_Part_State();
-    Reset_Main_Window_State();
-    Reset_End_Dialog_State();
-    Reset_Page_Button_State();
-    Reset_Page_Edit_Flag_State();
-    Forget_Choice_Memory();
+    // From the top floor down, so that nothing is put back under a record that still refers to it:
+    // first the floors above the sketches, where the test program links them.
+    for (const Floor_Reset reset : Upper_Floor_Resets()) reset();
+    // The input messages gathered for the page's box.
     Reset_Input_Message_State();
-    Reset_Print_Settings_Page_State();
-    // The dialogs and view areas.
-    Reset_Annex_Selection_Sheet_State();
-    Reset_Annex_Warning_Sheet_State();
-    Reset_Bar_Area_Sheet_State();
-    Reset_Dialog_Engine_State();
-    Reset_Register_Dialog_State();
-    Reset_Material_Dialog_State();
-    Reset_Hover_Help_State();
-    Reset_Icon_Toolbar_State();
-    Reset_Notice_Sheet_State();
-    Reset_Page_Context_State();
-    Reset_Picture_Picker_State();
-    Reset_Program_Hints_Page_State();
-    Reset_Progress_Sheet_State();
-    Reset_Question_Dialog_State();
-    Reset_Remark_Editor_State();
-    Reset_Table_Column_Menu_State();
-    Reset_Table_Editor_State();
-    Reset_Text_Editor_State();
-    Reset_Tooltip_Box_State();
-    Reset_User_Comment_Editor_State();
-    Reset_View_Area_State();
-    Reset_Wait_Box_State();
-    Reset_World_Drawing_State();
-    Reset_World_Item_State();
     // The sketches.
     Reset_Bolt_Group_State();
     Reset_Fastener_View_State();
@@ -231,8 +161,6 @@ void Reset_Process_State() {
     Reset_Sketch_Style_State();
     // The frame.
     Reset_Code_Edition_State();
-    Reset_Connection_Record_State();
-    Reset_Error_List_State();
     Reset_Report_Mark_State();
     Reset_Steel_Grade_State();
     // The annex library.
@@ -271,20 +199,14 @@ void Reset_Process_State() {
     Reset_Rounding_State();
     Reset_Section_Material_Set_State();
     // The common tools.
-    Reset_Busy_Animation_State();
     Reset_Base_Path_State();
     Reset_Data_Backup_State();
     Reset_Data_File_State();
     Reset_Deadline_State();
-    Reset_Force_Import_State();
     Reset_Hit_Test_State();
-    Reset_Host_Tool_State();
     Reset_Notice_Output_State();
     Reset_Periodic_Callback_State();
-    Reset_Progress_Bar_State();
     Reset_Run_State();
-    Reset_Sand_Clock_State();
-    Reset_Screen_Rectangle_State();
     Reset_Trace_Timing_State();
     Reset_User_Comment_State();
     Reset_Version_Text_State();

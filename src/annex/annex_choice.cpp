@@ -9,16 +9,16 @@
 #include "annex/annex_io.h"
 #include "annex/annex_list.h"
 #include "annex/annex_record.h"
-#include "common/cp437.h"
 #include "common/key_lines.h"
-#include "common/stream_print.h"
-#include "frame/annex_relevance.h"
 #include "common/run_state.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
 NAD_Missing_Annex_Notice Missing_Annex_Notice = nullptr;
+NAD_Parameter_Relevance Parameter_Relevance = nullptr;
 
 // Tells the user that the annex of the input file is gone and which annex replaces it.
 void Show_Missing_Annex_Warning(const char* requested, const char* substitute) {
@@ -95,7 +95,7 @@ int Count_Used(std::initializer_list<int> ids) {
     int used = 0;
     for (int id : ids) {
         (void)id;
-        used += Is_NAD_Parameter_Relevant();
+        used += Parameter_Relevance ? Parameter_Relevance() : 1;
     }
     return used;
 }
@@ -111,6 +111,8 @@ bool NAD_Is_Misspelt_Name_Section(const Text_Cursor& c) {
 }
 
 void NAD_Set_Missing_Annex_Notice(NAD_Missing_Annex_Notice notice) { Missing_Annex_Notice = notice; }
+
+void NAD_Set_Parameter_Relevance(NAD_Parameter_Relevance relevance) { Parameter_Relevance = relevance; }
 
 int NAD_Set_Annex_By_Name(const char* name) {
     if (!name) return Activate_Germany();

@@ -23,6 +23,11 @@ int NAD_Set_Annex_By_Name(const char* name);
 using NAD_Missing_Annex_Notice = int (*)(const char* requested, const char* substitute);
 void NAD_Set_Missing_Annex_Notice(NAD_Missing_Annex_Notice notice);
 
+// The program's answer whether an annex parameter matters for its report, registered at its start;
+// without one every parameter counts.
+using NAD_Parameter_Relevance = int (*)();
+void NAD_Set_Parameter_Relevance(NAD_Parameter_Relevance relevance);
+
 // True when what is left of the text from the cursor on is an annex-name section whose key word is
 // missing or spelt otherwise: a last line that begins with «, at most one line before it.
 // NAD_Read_Input_Name tells such a section on standard error and takes "Deutschland".

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "annex/annex_io.h"
-#include "common/cp437.h"
 #include "common/key_lines.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 std::string NAD_Annex_File_Path(int number, const char* stem) {
     if (number > 0) return NAD_Host_Path("DRAM", "NADS/" + std::to_string(number) + ".NAD");

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cmath>
 
-#include "common/cp437.h"
 #include "common/file_tools.h"
-#include "common/stream_print.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "annex/annex_io.h"
 #include "annex/annex_list.h"
 #include "annex/application_table.h"
-#include "common/cp437.h"
 #include "common/run_state.h"
-#include "common/stream_print.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 int NAD_Trace_Switch = 0;
 

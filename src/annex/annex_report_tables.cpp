@@ -4,9 +4,9 @@
 
 #include "annex/annex_record.h"
 #include "annex/norm_titles.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/printlist/print_list_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

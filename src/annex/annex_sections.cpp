@@ -8,7 +8,7 @@
 
 #include "annex/annex_record.h"
 #include "common/key_lines.h"
-#include "common/stream_print.h"
+#include "text/stream_print.h"
 
 namespace {
 

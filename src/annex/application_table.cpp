@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "annex/annex_io.h"
-#include "common/cp437.h"
 #include "common/key_lines.h"
 #include "common/text_cursor.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

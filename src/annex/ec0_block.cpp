@@ -6,7 +6,7 @@
 #include "annex/annex_record.h"
 #include "annex/annex_sections.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
+#include "text/stream_print.h"
 
 namespace {
 

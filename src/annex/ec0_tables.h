@@ -5,7 +5,7 @@
 
 #include "annex/annex_report_tables.h"
 #include "annex/ec0_block.h"
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 inline constexpr const char* NAD_EC0_Building_Action_Names[NAD_EC0_Building_Actions] = {
     "ständige Lasten"_cp, "veränderliche Lasten"_cp, "Flüssigkeitsdruck/Maschinenlasten"_cp, "Zwang",

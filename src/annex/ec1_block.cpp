@@ -10,7 +10,7 @@
 #include "annex/annex_io.h"
 #include "common/key_lines.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
-#include "common/cp437.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

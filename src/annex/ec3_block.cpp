@@ -5,7 +5,7 @@
 #include "annex/annex_io.h"
 #include "annex/annex_sections.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
+#include "text/stream_print.h"
 
 namespace {
 

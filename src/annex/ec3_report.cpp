@@ -3,9 +3,9 @@
 #include "annex/annex_record.h"
 #include "annex/annex_report_tables.h"
 #include "annex/application_table.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/printlist/print_list_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 std::array<int, NAD_EC3_Row_Count> NAD_EC3_Row_Flags{};
 

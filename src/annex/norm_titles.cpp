@@ -8,9 +8,9 @@
 
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "annex/annex_record.h"
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "material/interpolation.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

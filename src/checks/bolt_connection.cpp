@@ -6,12 +6,12 @@
 
 #include "checks/bolt_resistances.h"
 #include "checks/concrete_grade.h"
-#include "common/cp437.h"
-#include "common/text_cursor.h"
-#include "common/stream_print.h"
-#include "frame/code_edition.h"
 #include "common/run_state.h"
+#include "common/text_cursor.h"
+#include "frame/code_edition.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
 #include "checks/concrete_grade.h"
-#include "common/cp437.h"
 #include "common/input_messages.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
 #include "checks/report_indent.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "checks/bolt_lines.h"
-#include "common/stream_print.h"
 #include "checks/bolt_resistances.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

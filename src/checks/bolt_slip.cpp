@@ -3,10 +3,10 @@
 // reduced by 0.8 F_t,Ed when the bolt also carries tension (EN 1993-1-8 3.9.2).
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "checks/check_summary.h"
 
 #include "checks/check_context.h"
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
 
 void Print_Check_Summary(FILE* stream, int detail, double U_max, bool failed) {
     if (!stream) return;

@@ -1,7 +1,7 @@
 #include "checks/concrete_grade.h"
 
-#include "common/stream_print.h"
 #include "material/concrete_classes.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <numbers>
 
-#include "common/cp437.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

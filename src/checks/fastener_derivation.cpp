@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "annex/annex_record.h"
-#include "common/cp437.h"
 #include "common/input_messages.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

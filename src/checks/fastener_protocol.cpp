@@ -1,11 +1,11 @@
 // The fastener's lines of the input protocol and the preloads (EN 1993-1-8 3.9) with their
 // formula lines. Forces print in kN, areas in cm².
 #include "checks/fastener.h"
-#include "common/cp437.h"
 #include "frame/plate.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "checks/bolt_resistances.h"
 #include "checks/pin_resistances.h"
 #include "checks/report_indent.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
 
 namespace {
 

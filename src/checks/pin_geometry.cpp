@@ -8,11 +8,11 @@
 
 #include "checks/pin_resistances.h"
 #include "checks/report_indent.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

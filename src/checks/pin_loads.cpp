@@ -2,10 +2,10 @@
 // situations, and the force on one outer eye bar.
 #include "checks/bolt_lines.h"
 #include "checks/pin_resistances.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "checks/bolt_lines.h"
 #include "checks/pin_resistances.h"
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "checks/report_indent.h"
 #include "checks/tstub_row_lengths.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "material/interpolation.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

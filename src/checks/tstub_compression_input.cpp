@@ -2,10 +2,10 @@
 #include "checks/tstub_compression.h"
 
 #include "checks/concrete_grade.h"
-#include "common/cp437.h"
 #include "common/input_messages.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

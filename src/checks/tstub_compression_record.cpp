@@ -5,8 +5,8 @@
 
 #include "checks/concrete_grade.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "annex/annex_record.h"
 #include "checks/check_summary.h"
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
 
 namespace {
 

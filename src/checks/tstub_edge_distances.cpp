@@ -5,11 +5,11 @@
 #include <string>
 
 #include "checks/tstub_tension.h"
-#include "common/cp437.h"
 #include "common/input_messages.h"
-#include "common/stream_print.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

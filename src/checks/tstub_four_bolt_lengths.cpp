@@ -12,10 +12,10 @@
 #include "checks/report_indent.h"
 #include "checks/tstub_row_lengths.h"
 #include "checks/tstub_tension.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "checks/report_indent.h"
 #include "checks/tstub_row_lengths.h"
 #include "checks/tstub_tension.h"
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // collects every rule that the input breaks, without stopping at the first.
 #include "checks/tstub_tension.h"
 
-#include "common/cp437.h"
 #include "common/input_messages.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // not cover rows of four bolts, and the input protocol of the record.
 #include "checks/tstub_tension.h"
 
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "checks/tstub_tension.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
+#include "text/stream_print.h"
 
 namespace {
 

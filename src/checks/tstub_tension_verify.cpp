@@ -12,11 +12,11 @@
 #include "checks/check_summary.h"
 #include "checks/report_indent.h"
 #include "checks/tstub_tension_resistance.h"
-#include "common/cp437.h"
-#include "frame/report_marks.h"
 #include "common/run_state.h"
+#include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "checks/tstub_tension_resistance.h"
 #include "checks/weld_resistance.h"
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
 
 namespace {
 

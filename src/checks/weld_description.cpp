@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <numbers>
 #include <string>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/cp437.h"
 #include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
 
 namespace {
 

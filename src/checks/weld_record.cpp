@@ -4,12 +4,12 @@
 
 #include "annex/annex_record.h"
 #include "checks/weld_input_check.h"
-#include "common/cp437.h"
-#include "common/text_cursor.h"
-#include "common/stream_print.h"
-#include "frame/code_edition.h"
 #include "common/run_state.h"
+#include "common/text_cursor.h"
+#include "frame/code_edition.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

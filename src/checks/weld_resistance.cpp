@@ -6,10 +6,10 @@
 #include <string>
 
 #include "checks/weld_forces.h"
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "checks/weld_forces.h"
 #include "checks/weld_input_check.h"
 #include "checks/weld_resistance.h"
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "common/file_tools.h"
 #include "common/key_lines.h"
-#include "common/text_cursor.h"
 #include "common/run_state.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 
 Position_Info_Record Position_Info = {};

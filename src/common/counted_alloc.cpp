@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/tracked_alloc.h"
 #include "common/notice_output.h"
+#include "common/tracked_alloc.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "common/counted_alloc.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "common/notice_output.h"
-#include "common/text_cursor.h"
 #include "common/round_half_away.h"
-#include "material/rounding.h"
+#include "common/rounding.h"
+#include "common/text_cursor.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

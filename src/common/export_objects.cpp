@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "common/key_lines.h"
-#include "common/text_cursor.h"
-#include "common/stream_print.h"
 #include "common/text_blocks.h"
+#include "common/text_cursor.h"
 #include "common/tracked_alloc.h"
 #include "platform/host/host_library.h"
+#include "text/stream_print.h"
 
 namespace {
 

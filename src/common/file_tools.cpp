@@ -13,9 +13,9 @@
 #include <string>
 #include <system_error>
 
-#include "common/cp437.h"
 #include "common/text_cursor.h"
 #include "platform/host/host_messages.h"
+#include "text/cp437.h"
 
 namespace fs = std::filesystem;
 

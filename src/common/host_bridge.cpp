@@ -2,8 +2,8 @@
 
 #include <cstdarg>
 
-#include "common/stream_print.h"
 #include "platform/host/host_library.h"
+#include "text/stream_print.h"
 
 int Stdio_Fprintf(FILE* stream, const char* format, ...) {
     va_list args;

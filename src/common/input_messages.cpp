@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "common/stream_print.h"
 #include "platform/host/host_messages.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

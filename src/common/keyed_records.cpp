@@ -5,11 +5,11 @@
 #include <iterator>
 #include <new>
 
-#include "common/cp437.h"
 #include "common/key_lines.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
 #include "common/tracked_alloc.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

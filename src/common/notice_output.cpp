@@ -8,10 +8,9 @@
 #include <string>
 
 #include "common/counted_alloc.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/host/host_messages.h"
-#include "report/remark_lists.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ constexpr int Notice_Length = 500;                    // characters of one forma
 constexpr int Row_Text_Length = Notice_Row_Size - 2;  // room for the newline and the terminator
 constexpr int Row_Growth = 10;
 constexpr int Title_Size = 200;
-constexpr int Report_Remark_List = 4;
 
 struct Notice_Queue {
     int in_use = 0;
@@ -377,17 +375,12 @@ int Ask_Notice_Queue(int n) {
 int Ask_Notice_Queue_1() { return Ask_Notice_Queue(1); }
 int Ask_Notice_Queue_0() { return Ask_Notice_Queue(0); }
 
-void Print_Notice_Queue_To_Report(FILE* report) {
+bool Current_Notice_Queue_Rows(std::vector<std::string>& rows) {
+    rows.clear();
     const Notice_Queue* q = Queue_In_Use(Current_Queue);
-    if (!q) return;
-    OLI_Clear_Remark_List(Report_Remark_List);
-    for (int r = 0; r < q->count; ++r) {
-        std::string line = "╬b"_cp;
-        line += Row(*q, r);
-        if (line.back() == '\n') line.pop_back();
-        OLI_Add_Remark(Report_Remark_List, "%s", line.c_str());
-    }
-    OLI_Print_Remark_List(report, Report_Remark_List, -1.0);
+    if (!q) return false;
+    for (int r = 0; r < q->count; ++r) rows.emplace_back(Row(*q, r));
+    return true;
 }
 
 Notice_Sheet_State& Notice_Sheet() { return Sheet; }

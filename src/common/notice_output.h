@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Output modes: 1 standard output, 2 the current queue, 3 nowhere, 4 the notice sheet, every other
 // value a message box. Mode 4 also puts the sheet's write position back to x 15, y 20. Works while
@@ -83,9 +85,9 @@ int Ask_Notice_Queue(int n);
 int Ask_Notice_Queue_1();
 int Ask_Notice_Queue_0();
 
-// Writes the rows of the current queue into the report as the remark table of list 4, each row
-// bold; the queue keeps its rows. A free queue writes nothing.
-void Print_Notice_Queue_To_Report(FILE* report);
+// The rows of the current queue, each as it was noted; false for a free queue. The report writes
+// them as a remark table (Print_Notice_Queue_To_Report, report/remark_lists.h).
+bool Current_Notice_Queue_Rows(std::vector<std::string>& rows);
 
 // The notice sheet's state: the write position of the next line, the sheet width, its background
 // colour index (-1: the nearest colour to RGB 255,245,220), the queue being shown, the check box's

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

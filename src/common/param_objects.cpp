@@ -7,12 +7,12 @@
 #include <string>
 
 #include "common/base_path.h"
-#include "common/cp437.h"
 #include "common/key_lines.h"
-#include "common/text_cursor.h"
-#include "common/stream_print.h"
 #include "common/text_blocks.h"
+#include "common/text_cursor.h"
 #include "common/tracked_alloc.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 const char* const Param_Empty_Text = "";
 

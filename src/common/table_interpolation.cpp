@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/counted_alloc.h"
-#include "material/index_sort.h"
-#include "material/rounding.h"
+#include "common/index_sort.h"
+#include "common/rounding.h"
 
 double Interpolate_Table(int n, const double* xs, const double* ys, double x) {
     if (n < 1 || !xs || !ys) return 0;

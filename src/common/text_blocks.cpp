@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "common/cp437.h"
 #include "common/key_lines.h"
-#include "common/stream_print.h"
 #include "common/tracked_alloc.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

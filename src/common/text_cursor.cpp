@@ -11,7 +11,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "common/stream_print.h"
+#include "text/stream_print.h"
 
 int Read_Text_File(const char* path, std::string& text) {
     text.clear();

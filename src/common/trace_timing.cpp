@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "common/stream_print.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/cp437.h"
 #include "common/run_state.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 void* Mem_Alloc(const char*, int, const char*, std::size_t size) { return std::malloc(size); }
 

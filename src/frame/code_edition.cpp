@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "annex/norm_titles.h"
-#include "common/cp437.h"
-#include "frame/startup.h"
+#include "common/run_state.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 int Current_Code_Edition = Code_Edition_2010;
 

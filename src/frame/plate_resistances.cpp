@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "common/cp437.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
 #include "common/tracked_alloc.h"
-#include "common/user_comment.h"
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
+#include "report/user_comment.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "common/stream_print.h"
 #include "report/paragraph_writer.h"
+#include "text/stream_print.h"
 
 int EC3_Condition_Footnote_Flag = 0;
 

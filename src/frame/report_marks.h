@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "common/cp437.h"
 #include "report/paragraph_writer.h"   // Times_Dot
+#include "text/cp437.h"
 
 // The first "%s" of nearly every report line.
 inline constexpr const char* Report_Line_Prefix = "";

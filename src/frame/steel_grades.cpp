@@ -11,13 +11,13 @@
 
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
-#include "common/cp437.h"
 #include "common/text_cursor.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "material/aluminium_grades.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

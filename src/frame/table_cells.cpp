@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "common/stream_print.h"
 #include "frame/report_marks.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "gui/annex_warning_sheet.h"
 
 #include "annex/annex_choice.h"
-#include "common/cp437.h"
 #include "gui/annex_selection_sheet.h"
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 namespace {
 

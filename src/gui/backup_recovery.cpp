@@ -1,10 +1,10 @@
 #include "gui/backup_recovery.h"
 
-#include "common/cp437.h"
 #include "common/data_backups.h"
 #include "common/file_tools.h"
 #include "common/notice_output.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <string>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "common/rounding.h"
 #include "gui/world_drawing.h"
 #include "material/reinforcing_bars.h"
-#include "material/rounding.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

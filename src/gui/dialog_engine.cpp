@@ -10,16 +10,16 @@
 #include <deque>
 #include <utility>
 
-#include "common/cp437.h"
-#include "common/framed_text_box.h"
 #include "common/round_half_away.h"
 #include "gui/dialog_levels.h"
+#include "gui/framed_text_box.h"
 #include "gui/hover_help.h"
 #include "gui/page_context.h"
 #include "gui/table_editor.h"
 #include "gui/view_area_events.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/text_width.h"
 #include "gui/page_context.h"
+#include "gui/text_width.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_events.h"
 #include "platform/host/host_sheets.h"

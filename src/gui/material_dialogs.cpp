@@ -9,9 +9,9 @@
 #include "gui/page_context.h"
 #include "gui/page_fields.h"
 #include "gui/view_area_items.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/host/screen_surface.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "common/text_width.h"
 #include "gui/hover_help.h"
+#include "gui/text_width.h"
 #include "platform/host/host_library.h"
 
 namespace {

@@ -11,19 +11,19 @@
 #include <memory>
 #include <string>
 
-#include "common/cp437.h"
 #include "common/notice_output.h"
 #include "common/round_half_away.h"
-#include "common/stream_print.h"
-#include "common/text_width.h"
+#include "common/rounding.h"
 #include "gui/colour_shading.h"
 #include "gui/dialog_engine.h"
 #include "gui/grade_lists.h"
+#include "gui/text_width.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "gui/world_items.h"
-#include "material/rounding.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

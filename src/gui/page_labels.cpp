@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "common/stream_print.h"
-#include "common/text_width.h"
 #include "gui/hover_help.h"
 #include "gui/page_context.h"
+#include "gui/text_width.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "gui/world_items.h"
 #include "platform/host/host_library.h"
+#include "text/stream_print.h"
 
 namespace {
 

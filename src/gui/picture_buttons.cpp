@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "common/cp437.h"
-#include "common/force_import.h"
-#include "common/text_width.h"
+#include "gui/force_import.h"
 #include "gui/hover_help.h"
 #include "gui/page_context.h"
+#include "gui/text_width.h"
 #include "gui/view_area_items.h"
 #include "platform/host/screen_surface.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "common/cp437.h"
 #include "common/number_words.h"
 #include "gui/page_context.h"
 #include "gui/view_area_items.h"
 #include "gui/world_items.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

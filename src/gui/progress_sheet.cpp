@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/stream_print.h"
 #include "gui/colour_shading.h"
 #include "gui/page_context.h"
 #include "gui/view_areas.h"
 #include "gui/world_items.h"
 #include "platform/host/host_library.h"
+#include "text/stream_print.h"
 
 namespace {
 

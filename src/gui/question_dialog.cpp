@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/cp437.h"
+#include "app/import_info.h"
 #include "common/file_tools.h"
 #include "common/key_lines.h"
-#include "frame/import_info.h"
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_drawing.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/cp437.h"
 #include "gui/dialog_engine.h"
 #include "gui/dialog_levels.h"
 #include "gui/hover_help.h"
 #include "gui/view_areas.h"
 #include "gui/world_drawing.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

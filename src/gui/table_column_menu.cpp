@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/cp437.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/cp437.h"
 #include "gui/table_icons.h"
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

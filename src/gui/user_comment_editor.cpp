@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "common/cp437.h"
-#include "common/user_comment.h"
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
+#include "report/user_comment.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
-#include "common/text_width.h"
 #include "gui/choice_popups.h"
 #include "gui/text_editor.h"
+#include "gui/text_width.h"
 #include "gui/tooltip_box.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <new>
 
-#include "common/text_width.h"
 #include "common/tracked_alloc.h"
 #include "gui/text_editor.h"
+#include "gui/text_width.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/text_width.h"
 #include "gui/text_editor.h"
+#include "gui/text_width.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
 #include "platform/printlist/tree_view_images.h"

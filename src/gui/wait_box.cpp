@@ -3,10 +3,10 @@
 #include <cstdarg>
 #include <string>
 
-#include "common/busy_animation.h"
 #include "common/notice_output.h"
-#include "common/stream_print.h"
+#include "gui/busy_animation.h"
 #include "platform/host/host_library.h"
+#include "text/stream_print.h"
 
 namespace {
 

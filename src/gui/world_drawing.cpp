@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/counted_alloc.h"
-#include "common/text_width.h"
+#include "common/rounding.h"
+#include "gui/text_width.h"
 #include "gui/world_shapes.h"
 #include "material/point_transforms.h"
-#include "material/rounding.h"
 #include "platform/host/host_library.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstddef>
 
-#include "common/cp437.h"
 #include "common/tracked_alloc.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <climits>
 #include <cmath>
 
+#include "common/rounding.h"
 #include "material/line_intersections.h"
 #include "material/point_lists.h"
 #include "material/point_transforms.h"
-#include "material/rounding.h"
 
 namespace {
 

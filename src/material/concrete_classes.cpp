@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 constexpr std::array<const char*, Concrete_B_Class_Count> Concrete_B_Class_Names = {
     " B15", " B25", " B35", " B45", " B55",

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/index_sort.h"
 #include "common/tracked_alloc.h"
-#include "material/index_sort.h"
 #include "material/point_lists.h"
 #include "material/point_transforms.h"
 #include "material/polygon_sections.h"

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "common/counted_alloc.h"
-#include "material/index_sort.h"
+#include "common/index_sort.h"
+#include "common/rounding.h"
 #include "material/point_lists.h"
 #include "material/point_transforms.h"
-#include "material/rounding.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "annex/annex_record.h"
 #include "annex/ec2_block.h"
-#include "common/cp437.h"
 #include "common/data_files.h"
-#include "common/stream_print.h"
+#include "common/rounding.h"
 #include "common/text_tools.h"
 #include "material/concrete_classes.h"
-#include "material/rounding.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 constexpr Old_Concrete_Material Old_Concrete_Table[5] = {
     //  name   β_WN     β_R    τ_011  τ_012  τ_02   bond good/poor  E_b

@@ -3,12 +3,12 @@
 // and the notes of the glass-fibre bars and the lattice girders.
 #include <string>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "material/concrete_classes.h"
 #include "material/reinforcement_grades.h"
 #include "material/section_material_set.h"
 #include "platform/printlist/print_list_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "common/counted_alloc.h"
-#include "material/index_sort.h"
+#include "common/index_sort.h"
+#include "common/rounding.h"
 #include "material/line_intersections.h"
 #include "material/point_lists.h"
 #include "material/point_transforms.h"
 #include "material/polygon_sections.h"
-#include "material/rounding.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "annex/ec2_block.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "material/section_material_set.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 constexpr Rebar_Grade_Row Rebar_Grade_Table[10] = {
     //  name             f_yk   k     eps_uk  E_s

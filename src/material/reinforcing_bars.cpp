@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "material/rounding.h"
+#include "common/rounding.h"
 
 namespace {
 

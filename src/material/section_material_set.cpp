@@ -11,14 +11,14 @@
 #include "annex/ec2_block.h"
 #include "annex/ec2_country_sets.h"
 #include "annex/norm_titles.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "common/tracked_alloc.h"
 #include "material/concrete_classes.h"
 #include "material/concrete_laws.h"
 #include "material/reinforcement_grades.h"
 #include "platform/host/format_number.h"
 #include "platform/printlist/print_list_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "annex/application_table.h"
-#include "common/cp437.h"
-#include "common/text_width.h"
+#include "gui/text_width.h"
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
@@ -21,6 +20,7 @@
 #include "platform/host/host_sheets.h"
 #include "platform/host/screen_fonts.h"
 #include "platform/host/screen_surface.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "annex/application_table.h"
 #include "annex/ec0_block.h"
-#include "common/cp437.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "pages/annex_editor_ec0_tables.h"
 #include "pages/annex_editor_pages.h"
 #include "pages/annex_editor_rows.h"
 #include "platform/host/screen_surface.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "annex/ec2_block.h"
 #include "annex/ec2_report.h"
-#include "common/cp437.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "pages/annex_editor_pages.h"
 #include "pages/annex_editor_rows.h"
+#include "text/cp437.h"
 
 namespace {
 

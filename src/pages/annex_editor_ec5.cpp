@@ -6,12 +6,12 @@
 
 #include "annex/ec5_block.h"
 #include "annex/ec5_report.h"
-#include "common/cp437.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "pages/annex_editor_pages.h"
 #include "pages/annex_editor_rows.h"
 #include "platform/host/screen_bitmaps.h"
+#include "text/cp437.h"
 
 namespace {
 

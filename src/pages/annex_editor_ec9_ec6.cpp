@@ -4,9 +4,9 @@
 #include "annex/ec6_report.h"
 #include "annex/ec9_block.h"
 #include "annex/ec9_report.h"
-#include "common/cp437.h"
 #include "pages/annex_editor_pages.h"
 #include "pages/annex_editor_rows.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "common/cp437.h"
-#include "common/text_width.h"
+#include "gui/text_width.h"
 #include "gui/view_area_items.h"
 #include "platform/host/screen_fonts.h"
 #include "platform/host/screen_surface.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cmath>
 
 #include "checks/bolt_connection.h"
-#include "common/cp437.h"
 #include "pages/connection_forms.h"
 #include "pages/screen_sketches.h"
 #include "platform/host/screen_surface.h"
 #include "sketches/screen_drawing.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <string>
 
 #include "checks/bolt_resistances.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/form_rows.h"
 #include "pages/input_parts.h"
+#include "pages/page_edit_flags.h"
 #include "pages/screen_sketches.h"
 #include "pages/tab_page_protocol.h"
 #include "sketches/screen_palette.h"
-#include "pages/page_edit_flags.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 // the page is built again; a load of the input file forgets everything kept.
 #pragma once
 
-#include "frame/connection_record.h"
+#include "app/connection_record.h"
 #include "pages/page_edit_flags.h"
 
 // The records of the four connection types in editing form, with the editing variables and the

@@ -3,13 +3,13 @@
 // f_ck given directly with "Vorgabe". The derivation from the class is Apply_Concrete_Grade.
 #include <array>
 
-#include "common/cp437.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "material/concrete_classes.h"
 #include "pages/input_part_rows.h"
 #include "pages/input_parts.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 namespace {
 

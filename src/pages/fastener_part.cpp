@@ -14,14 +14,14 @@
 
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
-#include "common/cp437.h"
-#include "common/text_width.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
+#include "gui/text_width.h"
 #include "gui/view_area_items.h"
 #include "pages/input_part_rows.h"
 #include "pages/input_parts.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/text_width.h"
+#include "gui/text_width.h"
 #include "gui/view_area_items.h"
 #include "sketches/screen_palette.h"
 

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <span>
 
-#include "common/cp437.h"
 #include "gui/view_area_item.h"
+#include "text/cp437.h"
 
 // Takes the next pool slot holding Active when the flag is nonzero, else Inactive.
 int* Take_Part_Slot(int flag);

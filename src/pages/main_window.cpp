@@ -9,14 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "common/cp437.h"
+#include "app/connection_record.h"
+#include "app/report_driver.h"
+#include "app/report_file.h"
+#include "app/startup.h"
 #include "common/input_messages.h"
 #include "frame/code_edition.h"
-#include "frame/connection_record.h"
-#include "frame/report_driver.h"
-#include "frame/report_file.h"
 #include "frame/safety_factors.h"
-#include "frame/startup.h"
 #include "gui/annex_warning_sheet.h"
 #include "gui/icon_toolbar.h"
 #include "gui/notice_sheet.h"
@@ -30,6 +29,7 @@
 #include "platform/host/host_editors.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 int Main_Window_Tab = 1;
 

@@ -6,14 +6,14 @@
 #include <array>
 #include <string>
 
-#include "common/cp437.h"
 #include "frame/field_clamps.h"
+#include "gui/text_width.h"
 #include "gui/view_area_items.h"
-#include "common/text_width.h"
 #include "pages/input_part_rows.h"
 #include "pages/input_parts.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 namespace {
 

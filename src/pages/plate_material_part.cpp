@@ -12,8 +12,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
@@ -21,6 +19,8 @@
 #include "pages/input_part_rows.h"
 #include "pages/input_parts.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The plate part: thickness, width and length of a plate (or the diameter of a round bar) in mm,
 // with the plate's material part below them; and the label style that the forms share with it.
-#include "common/cp437.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/input_part_rows.h"
 #include "pages/input_parts.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/cp437.h"
 #include "common/tracked_alloc.h"
 #include "frame/field_clamps.h"
 #include "gui/user_comment_editor.h"
@@ -14,6 +13,7 @@
 #include "pages/page_buttons.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 int Remarks_Button_Flag = 0;
 int Remarks_Line_Count = 0;

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "checks/weld_input_check.h"
-#include "common/cp437.h"
 #include "gui/view_area_items.h"
 #include "pages/choice_memory.h"
 #include "pages/connection_forms.h"
 #include "pages/input_parts.h"
 #include "pages/page_edit_flags.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 namespace {
 

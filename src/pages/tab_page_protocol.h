@@ -4,7 +4,7 @@
 // of the forms and the utilisation display.
 #pragma once
 
-#include "frame/connection_record.h"
+#include "app/connection_record.h"
 #include "pages/input_part_rows.h"
 
 enum Connection_Page : int {

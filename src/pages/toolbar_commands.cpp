@@ -8,17 +8,17 @@
 #include <string>
 
 #include "annex/annex_choice.h"
+#include "app/connection_record.h"
+#include "app/report_driver.h"
+#include "app/report_file.h"
+#include "app/startup.h"
 #include "common/base_path.h"
-#include "common/cp437.h"
-#include "frame/connection_record.h"
-#include "frame/report_driver.h"
-#include "frame/report_file.h"
 #include "frame/safety_factors.h"
-#include "frame/startup.h"
 #include "gui/annex_selection_sheet.h"
 #include "pages/main_window.h"
 #include "pages/print_settings_page.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/form_rows.h"
-#include "frame/field_clamps.h"
 #include "pages/input_parts.h"
 #include "pages/screen_sketches.h"
 #include "pages/tab_page_protocol.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 void Unpack_T_Stub_Compression(T_Stub_Compression* tstub) {
     if (tstub) tstub->F_c_Ed *= 0.001;   // N to kN

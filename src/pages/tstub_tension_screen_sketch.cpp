@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "checks/tstub_tension.h"
-#include "common/cp437.h"
 #include "pages/connection_forms.h"
 #include "pages/screen_sketches.h"
 #include "platform/host/screen_surface.h"
 #include "sketches/screen_drawing.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
+#include "text/cp437.h"
 
 void Draw_T_Stub_Tension_Sketch(int x1, int y1, int x2, int y2, void* data) {
     if (!data) return;

@@ -8,13 +8,13 @@
 #include <cstring>
 
 #include "checks/weld_input_check.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/input_part_rows.h"
 #include "pages/input_parts.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <span>
 
 #include "checks/weld_input_check.h"
-#include "common/cp437.h"
-#include "common/text_width.h"
 #include "frame/field_clamps.h"
+#include "gui/text_width.h"
 #include "gui/view_area_items.h"
 #include "pages/form_rows.h"
+#include "pages/input_parts.h"
+#include "pages/page_edit_flags.h"
 #include "pages/screen_sketches.h"
 #include "pages/tab_page_protocol.h"
 #include "sketches/screen_palette.h"
-#include "pages/input_parts.h"
-#include "pages/page_edit_flags.h"
+#include "text/cp437.h"
 
 namespace {
 

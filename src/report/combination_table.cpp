@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common/counted_alloc.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/host/format_number.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/paragraph_writer.h"
 #include "report/result_tables.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

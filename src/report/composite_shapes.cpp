@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "common/stream_print.h"
-#include "material/index_sort.h"
+#include "common/index_sort.h"
 #include "material/point_transforms.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/plot_file.h"
+#include "text/stream_print.h"
 
 namespace {
 

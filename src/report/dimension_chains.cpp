@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "common/counted_alloc.h"
+#include "common/index_sort.h"
+#include "common/rounding.h"
 #include "common/tracked_alloc.h"
-#include "material/index_sort.h"
 #include "material/line_intersections.h"
 #include "material/point_transforms.h"
-#include "material/rounding.h"
 #include "report/dimension_lines.h"
 
 namespace {

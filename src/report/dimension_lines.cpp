@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "common/stream_print.h"
+#include "common/rounding.h"
 #include "material/point_transforms.h"
-#include "material/rounding.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
 #include "report/plot_file.h"
+#include "text/stream_print.h"
 
 namespace {
 

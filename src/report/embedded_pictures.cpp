@@ -14,9 +14,9 @@
 
 #include "common/base_path.h"
 #include "common/key_lines.h"
-#include "common/stream_print.h"
 #include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
+#include "text/stream_print.h"
 
 namespace {
 

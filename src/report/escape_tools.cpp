@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdarg>
 
-#include "common/stream_print.h"
+#include "text/stream_print.h"
 
 namespace {
 

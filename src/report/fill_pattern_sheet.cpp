@@ -3,14 +3,14 @@
 #include <string>
 
 #include "common/base_path.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/host/host_library.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
 #include "report/older_paragraphs.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

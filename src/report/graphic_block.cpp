@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/stream_print.h"
-#include "material/index_sort.h"
+#include "common/index_sort.h"
+#include "common/rounding.h"
 #include "material/point_transforms.h"
-#include "material/rounding.h"
 #include "report/plot_file.h"
+#include "text/stream_print.h"
 
 Graphic_Block_State Graphic_State;
 int Print_List_Format_Level = Start_Print_List_Format_Level;

@@ -4,11 +4,11 @@
 #include <climits>
 #include <cmath>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "common/notice_output.h"
 #include "platform/host/host_library.h"
 #include "report/graphic_block.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "report/graphic_includes.h"
 
-#include "common/stream_print.h"
 #include "common/text_tools.h"
 #include "platform/printlist/print_list_library.h"
+#include "text/stream_print.h"
 
 namespace {
 

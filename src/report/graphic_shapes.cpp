@@ -6,12 +6,12 @@
 #include <span>
 #include <vector>
 
-#include "common/stream_print.h"
-#include "material/index_sort.h"
+#include "common/index_sort.h"
+#include "common/rounding.h"
 #include "material/point_transforms.h"
-#include "material/rounding.h"
 #include "report/graphic_block.h"
 #include "report/plot_file.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/plot_file.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

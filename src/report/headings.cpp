@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/graphic_block.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 constexpr Chapter_State_Record Start_Chapter_State = {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "common/stream_print.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/layout_operations.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "common/cp437.h"
 #include "common/text_tools.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "common/counted_alloc.h"
-#include "common/stream_print.h"
-#include "material/index_sort.h"
+#include "common/index_sort.h"
+#include "common/rounding.h"
 #include "material/point_transforms.h"
-#include "material/rounding.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
 #include "report/plot_file.h"
+#include "text/stream_print.h"
 
 namespace {
 

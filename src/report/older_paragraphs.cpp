@@ -6,16 +6,16 @@
 #include <string>
 
 #include "annex/norm_titles.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "common/rounding.h"
 #include "common/text_tools.h"
-#include "material/rounding.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/graphic_block.h"
 #include "report/layout_operations.h"
 #include "report/markup_substitution.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

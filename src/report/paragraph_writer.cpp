@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "common/host_bridge.h"
-#include "common/stream_print.h"
 #include "platform/host/host_library.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 // Raised multiplication dot between the factors of a printed formula.
 inline constexpr const char* Times_Dot = "╬/.╬r"_cp;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "report/graphic_block.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 Plot_File_State Plot_State;
 

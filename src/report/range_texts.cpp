@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/layout_operations.h"
 #include "report/literature_list.h"
 #include "report/older_paragraphs.h"
 #include "report/row_form.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

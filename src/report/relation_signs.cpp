@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
-#include "material/rounding.h"
+#include "common/rounding.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "common/notice_output.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/graphic_block.h"
 #include "report/graphic_shapes.h"
@@ -16,6 +15,8 @@
 #include "report/older_paragraphs.h"
 #include "report/paragraph_writer.h"
 #include "report/row_form.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -209,4 +210,18 @@ void OLI_Print_Remark_List_Table(FILE* stream, int list, double width) { Print_F
 void Reset_Remark_List_State() {
     Lists = {};
     Column_Positions = {};
+}
+
+void Print_Notice_Queue_To_Report(FILE* report) {
+    constexpr int Report_Remark_List = 4;
+    std::vector<std::string> rows;
+    if (!Current_Notice_Queue_Rows(rows)) return;
+    OLI_Clear_Remark_List(Report_Remark_List);
+    for (const std::string& row : rows) {
+        std::string line = "╬b"_cp;
+        line += row;
+        if (line.back() == '\n') line.pop_back();
+        OLI_Add_Remark(Report_Remark_List, "%s", line.c_str());
+    }
+    OLI_Print_Remark_List(report, Report_Remark_List, -1.0);
 }

@@ -46,3 +46,7 @@ void OLI_Print_Remark_List_Table(FILE* stream, int list, double width);
 
 // Every remark list closed and the column positions zero, as at process start.
 void Reset_Remark_List_State();
+
+// Writes the rows of the notice output's current queue into the report as the remark table of list
+// 4, each row bold; the queue keeps its rows. A free queue writes nothing.
+void Print_Notice_Queue_To_Report(FILE* report);

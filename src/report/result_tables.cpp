@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "common/counted_alloc.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "common/notice_output.h"
-#include "material/rounding.h"
+#include "common/rounding.h"
 #include "platform/host/format_number.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/layout_operations.h"
 #include "report/older_paragraphs.h"
 #include "report/table_legend.h"
 #include "report/table_rules.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstdarg>
 #include <string>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
-#include "material/rounding.h"
+#include "common/rounding.h"
 #include "report/layout_operations.h"
 #include "report/older_paragraphs.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "common/counted_alloc.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "common/rounding.h"
 #include "material/point_transforms.h"
-#include "material/rounding.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

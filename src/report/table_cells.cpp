@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "material/reinforcing_bars.h"
 #include "platform/host/format_number.h"
 #include "platform/printlist/print_list_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/layout_operations.h"
 #include "report/older_paragraphs.h"
+#include "text/cp437.h"
 
 namespace {
 

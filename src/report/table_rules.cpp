@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

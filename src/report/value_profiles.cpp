@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "common/stream_print.h"
 #include "material/point_transforms.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "material/point_transforms.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
 #include "sketches/sketch_style.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/print_settings.h"
 #include "material/interpolation.h"
 #include "platform/printlist/print_list_library.h"
@@ -15,6 +13,8 @@
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
 #include "sketches/sketch_style.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/stream_print.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
@@ -13,6 +12,7 @@
 #include "sketches/sketch_frame.h"
 #include "sketches/sketch_style.h"
 #include "sketches/tstub_tension_sketch.h"
+#include "text/stream_print.h"
 
 void Print_Stiffener_Plan_Strip(int kind, double x_c, double y_b, double W, double H, double e_s,
                                 double m_s, double r) {

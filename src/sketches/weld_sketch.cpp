@@ -7,14 +7,14 @@
 #include <numbers>
 
 #include "checks/weld_input_check.h"
-#include "common/stream_print.h"
-#include "sketches/weld_sketch.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
 #include "sketches/report_sketches.h"
 #include "sketches/sketch_frame.h"
 #include "sketches/sketch_style.h"
+#include "sketches/weld_sketch.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "annex/annex_test_support.h"
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

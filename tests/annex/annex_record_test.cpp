@@ -12,9 +12,9 @@
 
 #include "annex/annex_choice.h"
 #include "annex/annex_test_support.h"
-#include "common/cp437.h"
 #include "common/run_state.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

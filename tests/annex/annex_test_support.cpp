@@ -7,7 +7,7 @@
 #include <string>
 
 #include "annex/annex_file.h"
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 Annex_Folders::Annex_Folders(bool with_data, bool with_dram, bool with_exec) {
     const auto set = [](const char* variable, const std::string& path, bool on) {
@@ -57,13 +57,6 @@ void Use_Application_State(const Application_State& state, const Annex_Folders& 
 std::string Application_State_Name(const ::testing::TestParamInfo<int>& info) {
     return Application_States[info.param].name;
 }
-
-const std::string Annex_Table_Head =
-    "#SHOWTABLE\n"
-    "0 0 0\n"
-    "1 0 -1 -1 2\n"
-    " 12 42\n"
-    " Kapitel      Wert                          Bedeutung\n";
 
 std::string Annex_Title_Block(const std::string& heading, const std::string& annex) {
     return "#SHOWTABLE\n"

@@ -56,7 +56,13 @@ std::string Application_State_Name(const ::testing::TestParamInfo<int>& info);
 
 // Print-list pieces of the annex tables, CP437 shown as UTF-8:
 // the head of a "Kapitel, Wert, Bedeutung" table;
-extern const std::string Annex_Table_Head;
+// (inline, so that the tables of other units that are built from it at start find it made)
+inline const std::string Annex_Table_Head =
+    "#SHOWTABLE\n"
+    "0 0 0\n"
+    "1 0 -1 -1 2\n"
+    " 12 42\n"
+    " Kapitel      Wert                          Bedeutung\n";
 // a title block with its heading line and the annex name, then the move of the writing position;
 std::string Annex_Title_Block(const std::string& heading, const std::string& annex);
 // a caption block with its one line, then the move of the writing position;

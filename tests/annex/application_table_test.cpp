@@ -10,8 +10,8 @@
 #include <string>
 
 #include "annex/annex_test_support.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "annex/annex_record.h"
 #include "annex/annex_test_support.h"
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

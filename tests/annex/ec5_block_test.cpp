@@ -6,7 +6,7 @@
 #include <string>
 
 #include "annex/annex_test_support.h"
-#include "common/stream_print.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "annex/annex_test_support.h"
 #include "annex/ec6_report.h"
 #include "annex/ec9_report.h"
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

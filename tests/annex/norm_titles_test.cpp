@@ -13,8 +13,8 @@
 
 #include "annex/annex_choice.h"
 #include "annex/annex_test_support.h"
-#include "common/cp437.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "annex/old_annex_text.h"
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 std::string Old_Section_Parts(const Old_Section& s, bool with_name) {
     std::string text;

@@ -6,8 +6,8 @@
 
 #include "checks/bolt_test_support.h"
 #include "checks/concrete_grade.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
-#include "frame/startup.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
 

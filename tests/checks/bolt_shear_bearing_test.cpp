@@ -4,8 +4,8 @@
 
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
 #include "checks/concrete_grade.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "checks/bolt_test_support.h"
 #include "checks/pin_connection.h"
 #include "checks/pin_test_support.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 // Hand values (γM0 1.0, γM2 1.25, γM3 1.25, γM4 1.25; plates S235 of 10 mm, f_u 360 N/mm²):
 // M20 8.8, thread in the shear plane, e_1 40, e_2 30, p_1 = p_2 = 60, d_0 = 22:

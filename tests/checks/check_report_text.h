@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 // A fresh paragraph block, its end, a change of the first indent (cm) and paragraph space 0.3 cm
 // before the next line at indent 0.

@@ -5,9 +5,9 @@
 
 #include "annex/annex_record.h"
 #include "checks/fastener.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "common/cp437.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
-#include "frame/startup.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

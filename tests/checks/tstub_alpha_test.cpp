@@ -4,9 +4,9 @@
 
 #include "checks/tstub_compression_test_support.h"
 #include "checks/tstub_row_lengths.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 // Hand values of the factor α (EN 1993-1-8, Tables 6.4 and 6.6, Figure 6.11).
 namespace {

@@ -4,10 +4,10 @@
 
 #include "checks/tstub_compression.h"
 #include "checks/tstub_compression_test_support.h"
-#include "common/cp437.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
-#include "frame/startup.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "checks/check_report_text.h"
 #include "checks/tstub_compression.h"
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 // A base plate 20 × 300 × 400 mm of S235 under a column plate 15 × 200 mm, c1 = 40 mm, on C20/25
 // with the given spread ratio 4 and F_c,Ed = 300 kN.

@@ -5,9 +5,9 @@
 
 #include "checks/tstub_compression_test_support.h"
 #include "checks/tstub_tension.h"
-#include "common/cp437.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 // Distances against the washer: d_p = 37 mm (M20), d_p/2 = 18.5 mm.
 namespace {

@@ -5,9 +5,9 @@
 #include "checks/tstub_compression_test_support.h"
 #include "checks/tstub_row_lengths.h"
 #include "checks/tstub_tension.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 // Hand values of rows with four bolts: m 30 (inner bolt to web), w 60 (w2, inner to outer bolt),
 // e 40 (w3, outer bolt to edge), m2 20, p 80.

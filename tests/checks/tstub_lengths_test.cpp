@@ -4,9 +4,9 @@
 
 #include "checks/tstub_compression_test_support.h"
 #include "checks/tstub_tension.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 // Hand values of the effective lengths (EN 1993-1-8, 6.2.6) for rows of m 30, e 48, p 80, m2 16 mm
 // with d_p = 37 mm; α = 8 under both editions (see tstub_row_lengths_test.cpp):

@@ -4,9 +4,9 @@
 
 #include "checks/tstub_compression_test_support.h"
 #include "checks/tstub_row_lengths.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 // Hand values of the two-bolt row patterns (EN 1993-1-8, Tables 6.4 and 6.6) for m 30, e 48, p 80,
 // m2 16 mm. α = 8 under both editions: edition 2010 λ1 = 30/78 = 0.385 lies left of the curve 8

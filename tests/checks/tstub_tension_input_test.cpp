@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "checks/tstub_tension_test_support.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 // Bolts M20: washer d_p = 37 mm.
 namespace {

@@ -6,11 +6,11 @@
 #include "annex/annex_test_support.h"
 #include "checks/tstub_row_lengths.h"
 #include "checks/tstub_tension_test_support.h"
-#include "common/cp437.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
-#include "frame/startup.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 // Effective lengths and distances of stiffened rows that must not overstate the resistance, from
 // the row description through F_T,Rd.

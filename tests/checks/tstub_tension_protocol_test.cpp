@@ -3,9 +3,9 @@
 #include <string>
 
 #include "checks/tstub_tension_test_support.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "checks/tstub_tension.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
-#include "frame/startup.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
 

@@ -1,8 +1,8 @@
 #include "checks/tstub_tension_test_support.h"
 
 #include "annex/annex_choice.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
-#include "frame/startup.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
 

@@ -6,12 +6,12 @@
 
 #include "annex/annex_choice.h"
 #include "annex/annex_test_support.h"
-#include "common/cp437.h"
 #include "checks/tstub_tension_test_support.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
-#include "frame/startup.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

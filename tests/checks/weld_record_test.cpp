@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "checks/weld_input_check.h"
-#include "common/cp437.h"
-#include "frame/startup.h"
+#include "common/run_state.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "annex/annex_record.h"
 #include "checks/check_report_text.h"
 #include "checks/weld_record.h"
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "frame/safety_factors.h"
 #include "frame/steel_grades.h"
+#include "text/cp437.h"
 
 struct Weld_Fixture {
     Safety_Factors factors{};

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "common/counted_alloc.h"
-#include "common/cp437.h"
 #include "common/notice_output.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

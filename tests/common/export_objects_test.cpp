@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "common/keyed_records.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "platform/host/host_messages.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

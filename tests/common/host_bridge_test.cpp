@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-#include "common/stream_print.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text/stream_print.h"
 
 TEST(Stdio_Function_Table, CountAndOrderOfTheEntries) {
     const Stdio_Functions& t = Stdio_Function_Table;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/cp437.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

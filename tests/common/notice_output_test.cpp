@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "common/counted_alloc.h"
-#include "common/cp437.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
 #include "report/remark_lists.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/cp437.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "common/cp437.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "frame/startup.h"
+#include "common/run_state.h"
 
 TEST(Tracked_Allocation, ForwardsToTheRuntime) {
     char* p = static_cast<char*>(MEM_REALLOC(nullptr, 16));

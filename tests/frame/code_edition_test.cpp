@@ -6,7 +6,7 @@
 #include <string>
 
 #include "annex/norm_titles.h"
-#include "frame/startup.h"
+#include "common/run_state.h"
 #include "platform/host/host_library.h"
 
 TEST(Code_Edition, SetMakesTheEditionCurrentForTheAnnexLibrary) {

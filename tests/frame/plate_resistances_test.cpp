@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

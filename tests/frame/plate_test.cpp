@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
-#include "frame/startup.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "frame/startup.h"
-#include "common/cp437.h"
+#include "common/run_state.h"
 #include "report/paragraph_writer.h"
 #include "report/report_capture.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "common/cp437.h"
 #include "report/paragraph_writer.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "annex/ec9_block.h"
-#include "frame/startup.h"
-#include "common/cp437.h"
+#include "common/run_state.h"
 #include "report/report_capture.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "common/cp437.h"
 #include "frame/report_marks.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 TEST(TableCells, GoverningCell) {
     const std::string red_error = std::string(Colour_Tag_Red()) + "  Fehler" + Colour_Tag_Reset();

@@ -16,15 +16,15 @@
 #include "annex/annex_list.h"
 #include "annex/annex_record.h"
 #include "annex/annex_test_support.h"
-#include "common/cp437.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "gui/screen_dump.h"
+#include "gui/sheet_trace.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
-#include "gui/sheet_trace.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 namespace {
 

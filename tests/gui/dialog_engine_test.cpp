@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "gui/hover_help.h"
 #include "gui/sheet_trace.h"
 #include "gui/view_area_fixture.h"
@@ -19,6 +18,7 @@
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "gui/dialog_engine.h"
 #include "gui/page_context.h"
 #include "gui/view_area_fixture.h"
@@ -20,6 +19,7 @@
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
+#include "text/cp437.h"
 
 namespace {
 

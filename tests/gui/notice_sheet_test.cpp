@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "common/notice_output.h"
 #include "gui/page_context.h"
+#include "gui/sheet_trace.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_area_item.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
-#include "gui/sheet_trace.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "gui/dialog_engine.h"
 #include "gui/grade_lists.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "gui/hover_help.h"
-#include "gui/page_context.h"
 #include "gui/page_area_fixture.h"
+#include "gui/page_context.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "gui/world_items.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

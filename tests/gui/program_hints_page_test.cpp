@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "gui/page_context.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

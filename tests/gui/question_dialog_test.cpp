@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "common/base_path.h"
-#include "common/cp437.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_headless.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

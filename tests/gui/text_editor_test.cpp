@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
@@ -18,6 +17,7 @@
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
 #include "platform/screen_picture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "gui/sheet_trace.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
-#include "gui/sheet_trace.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "gui/screen_dump.h"
 #include "gui/tooltip_box.h"
 #include "gui/view_area_fixture.h"
@@ -20,6 +19,7 @@
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/text_width.h"
+#include "gui/text_width.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"

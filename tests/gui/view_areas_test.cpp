@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "gui/view_area_fixture.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host/host_sheet_state.h"
-#include "gui/view_area_fixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/busy_animation.h"
 #include "common/notice_output.h"
 #include "common/screen_pictures_fixture.h"
+#include "gui/busy_animation.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host/screen_raster.h"

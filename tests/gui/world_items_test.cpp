@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/page_context.h"
 #include "gui/page_area_fixture.h"
+#include "gui/page_context.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"

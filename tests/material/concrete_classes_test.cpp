@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 // Expected values below are worked out with a pocket calculator from the formulas of
 // EN 1992-1-1 Table 3.1 and DIN 1045-1, or read from the class tables.

@@ -10,10 +10,10 @@
 #include "annex/annex_record.h"
 #include "annex/ec2_block.h"
 #include "annex/ec2_country_sets.h"
-#include "common/cp437.h"
 #include "common/data_files.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "material/point_transforms.h"
 #include "material/geometry_test_support.h"
+#include "material/point_transforms.h"
 
 namespace {
 

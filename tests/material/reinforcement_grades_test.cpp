@@ -8,8 +8,8 @@
 #include "annex/annex_record.h"
 #include "annex/ec2_block.h"
 #include "annex/ec2_country_sets.h"
-#include "common/cp437.h"
 #include "material/section_material_set.h"
+#include "text/cp437.h"
 
 namespace {
 

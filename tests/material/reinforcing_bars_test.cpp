@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "material/rounding.h"
+#include "common/rounding.h"
 
 // Areas of one bar, π/4 · d²: 6 mm 2.827433e-5, 10 mm 7.853982e-5, 12 mm 1.130973e-4,
 // 14 mm 1.539380e-4, 16 mm 2.010619e-4, 20 mm 3.141593e-4, 25 mm 4.908739e-4, 28 mm 6.157522e-4,

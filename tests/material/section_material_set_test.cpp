@@ -8,9 +8,9 @@
 #include <string>
 
 #include "annex/ec2_block.h"
-#include "common/cp437.h"
 #include "common/host_bridge.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

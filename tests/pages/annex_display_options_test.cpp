@@ -10,12 +10,12 @@
 #include "annex/annex_test_support.h"
 #include "annex/application_table.h"
 #include "annex/ec3_report.h"
-#include "common/cp437.h"
 #include "gui/view_area_fixture.h"
 #include "pages/annex_editor_pages.h"
 #include "platform/host/host_headless.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "annex/ec2_block.h"
 #include "annex/ec6_block.h"
 #include "annex/ec9_block.h"
-#include "common/cp437.h"
 #include "gui/view_area_events.h"
+#include "pages/annex_editor_fixture.h"
 #include "pages/annex_editor_pages.h"
 #include "pages/annex_editor_rows.h"
-#include "pages/annex_editor_fixture.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_sheets.h"
 #include "platform/host_demo_sheet.h"
+#include "text/cp437.h"
 
 namespace {
 

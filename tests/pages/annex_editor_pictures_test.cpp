@@ -13,17 +13,17 @@
 #include "annex/ec0_block.h"
 #include "annex/ec5_block.h"
 #include "annex/ec5_report.h"
-#include "common/cp437.h"
+#include "gui/view_area_events.h"
 #include "pages/annex_editor_ec0_tables.h"
+#include "pages/annex_editor_fixture.h"
 #include "pages/annex_editor_pages.h"
 #include "pages/annex_editor_rows.h"
-#include "pages/annex_editor_fixture.h"
-#include "gui/view_area_events.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_sheets.h"
 #include "platform/host/screen_bitmaps.h"
 #include "platform/host/screen_surface.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // the switches the form sets, and what the tab page shows after the input check.
 #include <gtest/gtest.h>
 
-#include "common/cp437.h"
 #include "frame/code_edition.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/tab_page_protocol.h"
+#include "text/cp437.h"
 
 namespace {
 

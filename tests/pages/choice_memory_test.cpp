@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "app/example_positions.h"
 #include "checks/concrete_grade.h"
 #include "frame/code_edition.h"
-#include "frame/example_positions.h"
 #include "window_record_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "checks/concrete_grade.h"
-#include "common/cp437.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
 #include "platform/host/screen_surface.h"
+#include "text/cp437.h"
 
 namespace {
 

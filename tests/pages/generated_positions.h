@@ -4,7 +4,7 @@
 // Whether a drawn position is valid (its input checks pass) is for the caller to find out.
 #pragma once
 
-#include "frame/connection_record.h"
+#include "app/connection_record.h"
 
 enum class Generated_Kind {
     Bolt,                  // bolts, some with block tearing, one-leg angles or long joints

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "common/cp437.h"
 #include "frame/plate.h"
 #include "gui/view_area_events.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_sheets.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "annex/annex_choice.h"
-#include "common/cp437.h"
-#include "frame/connection_record.h"
-#include "frame/example_positions.h"
+#include "app/connection_record.h"
+#include "app/example_positions.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace fs = std::filesystem;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/connection_record.h"
+#include "app/example_positions.h"
 #include "frame/code_edition.h"
-#include "frame/connection_record.h"
-#include "frame/example_positions.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "pages/main_window.h"

@@ -15,11 +15,11 @@
 #include <tuple>
 #include <vector>
 
-#include "common/cp437.h"
-#include "frame/connection_record.h"
+#include "app/connection_record.h"
 #include "gui/screen_dump.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace fs = std::filesystem;
 

@@ -6,9 +6,8 @@
 
 #include <string>
 
-#include "common/cp437.h"
+#include "app/connection_record.h"
 #include "frame/code_edition.h"
-#include "frame/connection_record.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "pages/form_fixture.h"
@@ -16,6 +15,7 @@
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
+#include "text/cp437.h"
 
 namespace {
 

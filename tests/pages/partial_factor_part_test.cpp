@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "frame/field_clamps.h"
 #include "material/aluminium_grades.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
+#include "text/cp437.h"
 
 namespace {
 

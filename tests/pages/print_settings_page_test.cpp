@@ -10,17 +10,17 @@
 #include <sstream>
 #include <string>
 
-#include "common/cp437.h"
 #include "common/tracked_alloc.h"
 #include "frame/field_clamps.h"
+#include "gui/sheet_trace.h"
 #include "gui/view_areas.h"
 #include "pages/form_fixture.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
-#include "gui/sheet_trace.h"
 #include "sketches/screen_palette.h"
 #include "sketches/sketch_frame.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "common/base_path.h"
-#include "common/cp437.h"
-#include "frame/startup.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // utilisation and the notes, the sketch at the top of the left column.
 #include <gtest/gtest.h>
 
-#include "common/cp437.h"
 #include "pages/connection_forms.h"
-#include "pages/screen_sketches.h"
 #include "pages/form_fixture.h"
+#include "pages/screen_sketches.h"
 #include "pages/tab_page_protocol.h"
 #include "sketches/screen_sketch_frame.h"
+#include "text/cp437.h"
 
 namespace {
 

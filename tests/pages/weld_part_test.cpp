@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "checks/weld_input_check.h"
-#include "common/cp437.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "common/cp437.h"
 #include "frame/field_clamps.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/tab_page_protocol.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "annex/annex_choice.h"
-#include "frame/example_positions.h"
+#include "app/example_positions.h"
 #include "generated_positions.h"
 #include "window_record_fixture.h"
 

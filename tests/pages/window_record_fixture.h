@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/connection_record.h"
+#include "app/report_driver.h"
 #include "common/base_path.h"
 #include "common/run_state.h"
-#include "frame/connection_record.h"
-#include "frame/report_driver.h"
 #include "frame/safety_factors.h"
 #include "gui/view_areas.h"
 #include "pages/main_window.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "gui/screen_dump.h"
 #include "platform/host/host_headless.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 TEST(HostEditors, TypingBackspaceEnterAgainstEscAndAnUnreadableNumberKept) {
     const Headless_Run_Result run = Run_Headless(

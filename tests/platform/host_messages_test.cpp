@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/cp437.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/screen_raster.h"
 #include "platform/host_demo_sheet.h"
+#include "text/cp437.h"
 
 namespace {
 

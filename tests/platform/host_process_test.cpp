@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "common/cp437.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_trace.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 TEST(HostProcess, UserSettingsComeFromTheEnvironment) {
     setenv("VEK_USER_UseSheetBreakShortKey", "1", 1);

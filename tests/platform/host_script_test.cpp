@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 TEST(HostScript, CommandsAreReadWithTheirArguments) {
     struct Case {

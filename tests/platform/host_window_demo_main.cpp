@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "platform/host/host_input.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
+#include "text/cp437.h"
 
 namespace {
 

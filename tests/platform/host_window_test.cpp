@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "platform/print_list_layout_checks.h"
 #include "platform/printlist/print_list_page.h"
 #include "platform/printlist/print_list_renderer.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

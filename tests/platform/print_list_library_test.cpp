@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/cp437.h"
 #include "common/host_bridge.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 TEST(Print_List_Layout, EachCallWritesOneLayoutLine) {
     Register_Stdio_Table();

@@ -1,7 +1,7 @@
 #include "platform/print_list_reference_cases.h"
 
-#include "common/cp437.h"
 #include "platform/bitmap_fixtures.h"
+#include "text/cp437.h"
 
 namespace {
 

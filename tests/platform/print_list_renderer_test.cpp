@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <regex>
 
-#include "common/cp437.h"
 #include "platform/page_image.h"
 #include "platform/print_list_reference_cases.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

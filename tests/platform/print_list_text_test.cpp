@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "common/cp437.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap_fixtures.h"
 #include "platform/host/screen_png.h"
 #include "platform/host/screen_surface.h"
-#include "platform/bitmap_fixtures.h"
 #include "platform/screen_picture.h"
 #include "test_support.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "platform/host/host_trace.h"
 #include "platform/host/screen_surface.h"
 #include "platform/screen_picture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "common/cp437.h"
 #include "report/report_capture.h"
 #include "report/result_tables.h"
 #include "report/table_legend.h"
 #include "report/table_rules.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "material/point_transforms.h"
 #include "report/graphic_block.h"
+#include "report/graphic_capture.h"
 #include "report/graphic_shapes.h"
 #include "report/plot_file.h"
-#include "report/graphic_capture.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "common/cp437.h"
 #include "report/escape_tools.h"
 #include "report/graphic_head_records.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

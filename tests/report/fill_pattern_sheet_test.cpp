@@ -7,12 +7,12 @@
 #include <string>
 
 #include "common/base_path.h"
-#include "common/cp437.h"
 #include "platform/host/host_trace.h"
 #include "report/graphic_block.h"
 #include "report/graphic_capture.h"
 #include "report/graphic_colours.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "material/point_transforms.h"
+#include "report/graphic_capture.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/plot_file.h"
-#include "report/graphic_capture.h"
 
 namespace {
 

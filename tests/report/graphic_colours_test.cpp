@@ -5,10 +5,10 @@
 #include <cmath>
 #include <functional>
 
-#include "common/cp437.h"
 #include "platform/host/host_library.h"
 #include "report/graphic_block.h"
 #include "report/graphic_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "common/stream_print.h"
 #include "material/point_transforms.h"
 #include "report/graphic_block.h"
+#include "report/graphic_capture.h"
 #include "report/graphic_colours.h"
 #include "report/plot_file.h"
-#include "report/graphic_capture.h"
+#include "text/stream_print.h"
 
 namespace {
 

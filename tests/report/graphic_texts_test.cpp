@@ -6,11 +6,11 @@
 #include <cmath>
 #include <functional>
 
-#include "common/cp437.h"
 #include "material/point_transforms.h"
 #include "report/graphic_block.h"
-#include "report/plot_file.h"
 #include "report/graphic_capture.h"
+#include "report/plot_file.h"
+#include "text/cp437.h"
 
 namespace {
 

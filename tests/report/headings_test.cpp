@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "report/graphic_block.h"
 #include "report/paragraph_writer.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 TEST(MarkupSubstitution, ReplacesAndReopensTheAttributesOpenAtEachOccurrence) {
     const struct {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/counted_alloc.h"
-#include "common/cp437.h"
 #include "report/graphic_block.h"
 #include "report/graphic_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

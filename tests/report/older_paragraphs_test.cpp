@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "common/cp437.h"
 #include "report/graphic_block.h"
 #include "report/headings.h"
 #include "report/layout_operations.h"
 #include "report/report_capture.h"
 #include "report/row_form.h"
+#include "text/cp437.h"
 
 namespace {
 

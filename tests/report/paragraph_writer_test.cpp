@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

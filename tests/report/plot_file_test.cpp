@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/cp437.h"
 #include "report/graphic_block.h"
-#include "report/graphic_shapes.h"
 #include "report/graphic_capture.h"
+#include "report/graphic_shapes.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "common/cp437.h"
 #include "report/graphic_includes.h"
 #include "report/headings.h"
 #include "report/literature_list.h"
 #include "report/report_capture.h"
 #include "report/row_form.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 TEST(Relation_Signs, SignsCompareInSinglePrecision) {
     const double nan = std::nan("");

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "report/headings.h"
 #include "report/layout_operations.h"
 #include "report/older_paragraphs.h"
 #include "report/report_capture.h"
 #include "report/row_form.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/counted_alloc.h"
-#include "common/cp437.h"
 #include "report/headings.h"
 #include "report/report_capture.h"
 #include "report/table_legend.h"
+#include "text/cp437.h"
 
 namespace {
 

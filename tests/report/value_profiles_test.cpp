@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "report/graphic_block.h"
 #include "report/graphic_capture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "common/cp437.h"
-#include "report/paragraph_writer.h"
 #include "frame/report_marks.h"
+#include "report/paragraph_writer.h"
 #include "report/report_capture.h"
 #include "sketches/sketch_test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

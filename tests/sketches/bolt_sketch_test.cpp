@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "checks/bolt_test_support.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "report/graphic_capture.h"
 #include "sketches/fastener_views.h"
 #include "sketches/report_sketches.h"
 #include "sketches/sketch_test_support.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

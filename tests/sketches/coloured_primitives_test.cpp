@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "report/graphic_block.h"
 #include "report/graphic_capture.h"
 #include "report/graphic_colours.h"
 #include "sketches/sketch_style.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "checks/bolt_test_support.h"
-#include "common/stream_print.h"
 #include "report/graphic_block.h"
 #include "report/graphic_capture.h"
 #include "sketches/fastener_views.h"
 #include "sketches/sketch_style.h"
 #include "sketches/sketch_test_support.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "checks/bolt_test_support.h"
-#include "common/cp437.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/section_markers.h"
 #include "sketches/report_sketches.h"
 #include "sketches/sketch_test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

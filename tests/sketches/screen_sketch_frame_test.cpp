@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "platform/host/screen_fonts.h"
 #include "sketches/screen_sketch_fixture.h"
 #include "sketches/screen_sketch_frame.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "sketches/sketch_test_support.h"
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "report/dimension_lines.h"
 #include "report/graphic_block.h"
 #include "report/graphic_shapes.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 Expected_Block::Expected_Block(double k_, double x1, double y1, double x2, double y2) : k(k_) {
     OLI_Open_Graphic(capture.stream, x1, y1, x2, y2, k, k, 0, nullptr);

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "checks/tstub_compression.h"
-#include "common/cp437.h"
 #include "report/graphic_capture.h"
 #include "sketches/report_sketches.h"
 #include "sketches/sketch_test_support.h"
+#include "text/cp437.h"
 
 namespace {
 

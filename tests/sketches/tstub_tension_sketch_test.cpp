@@ -6,12 +6,12 @@
 
 #include "checks/bolt_test_support.h"
 #include "checks/tstub_tension.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "report/graphic_capture.h"
 #include "report/graphic_shapes.h"
 #include "sketches/report_sketches.h"
 #include "sketches/sketch_test_support.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "checks/weld_test_support.h"
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "report/graphic_capture.h"
 #include "sketches/report_sketches.h"
 #include "sketches/sketch_test_support.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
+#include "pages/annex_editor_ec0_tables.h"
 #include "platform/host/screen_fonts.h"
 #include "platform/host/screen_surface.h"
-#include "pages/annex_editor_ec0_tables.h"
+#include "text/cp437.h"
 
 namespace {
 

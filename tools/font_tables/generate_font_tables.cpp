@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 // lists every call and value.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,30 @@
 #include "platform/host/screen_png.h"
 #include "platform/host/screen_surface.h"
 
-struct Stdio_Functions;
+// The table of stdio functions through which the library works on streams the program opened.
+// Fixed layout: the count 18, then the entries in this order. The print-list writer calls the
+// fprintf entry (the seventh) with the report stream.
+struct Stdio_Functions {
+    std::int32_t count;
+    FILE* (*fopen_fn)(const char* name, const char* mode);
+    int (*fclose_fn)(FILE* stream);
+    std::size_t (*fread_fn)(void* buffer, std::size_t size, std::size_t n, FILE* stream);
+    std::size_t (*fwrite_fn)(const void* buffer, std::size_t size, std::size_t n, FILE* stream);
+    int (*ferror_fn)(FILE* stream);
+    int (*fscanf_fn)(FILE* stream, const char* format, ...);
+    int (*fprintf_fn)(FILE* stream, const char* format, ...);
+    int (*fseek_fn)(FILE* stream, long offset, int origin);
+    long (*ftell_fn)(FILE* stream);
+    int (*fsetpos_fn)(FILE* stream, const fpos_t* position);
+    int (*fgetpos_fn)(FILE* stream, fpos_t* position);
+    char* (*fgets_fn)(char* buffer, int size, FILE* stream);
+    int (*fgetc_fn)(FILE* stream);
+    int (*fputs_fn)(const char* text, FILE* stream);
+    int (*fputc_fn)(int c, FILE* stream);
+    int (*ungetc_fn)(int c, FILE* stream);
+    int (*sscanf_fn)(const char* text, const char* format, ...);
+    int (*sprintf_fn)(char* buffer, const char* format, ...);
+};
 
 // Stdio bridge: the table in force, published as the library's data export.
 extern const Stdio_Functions* VEK_STDIO_FCT;

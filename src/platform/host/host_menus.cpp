@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "platform/host/host_drawing.h"
 #include "platform/host/host_editors.h"
 #include "platform/host/host_events.h"
@@ -12,6 +11,7 @@
 #include "platform/host/host_sheet_state.h"
 #include "platform/host/host_trace.h"
 #include "platform/host/screen_surface.h"
+#include "text/cp437.h"
 
 namespace {
 

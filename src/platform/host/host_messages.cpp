@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "common/cp437.h"
-#include "common/stream_print.h"
 #include "platform/host/host_drawing.h"
 #include "platform/host/host_input.h"
 #include "platform/host/host_script.h"
@@ -14,6 +12,8 @@
 #include "platform/host/host_trace.h"
 #include "platform/host/screen_raster.h"
 #include "platform/host/screen_surface.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 

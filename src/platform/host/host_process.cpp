@@ -10,9 +10,9 @@
 #include <string>
 #include <system_error>
 
-#include "common/cp437.h"
 #include "platform/host/host_input.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <deque>
 
-#include "common/cp437.h"
 #include "platform/host/host_trace.h"
 #include "platform/host/screen_png.h"
+#include "text/cp437.h"
 
 namespace {
 

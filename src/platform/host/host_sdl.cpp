@@ -8,8 +8,8 @@
 #include <deque>
 #include <string>
 
-#include "common/cp437.h"
 #include "platform/host/screen_raster.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "common/cp437.h"
 #include "platform/host/host_input.h"
+#include "text/cp437.h"
 
 namespace {
 

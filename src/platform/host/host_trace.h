@@ -22,7 +22,7 @@ bool Host_Tracing();
 void Host_Trace_Line(std::string_view line);
 
 // A CP437 text as a trace line shows it: between double quotes, every byte as the character the
-// screen draws for it (the sign map of src/common/cp437.h), control bytes as blanks.
+// screen draws for it (the sign map of src/text/cp437.h), control bytes as blanks.
 std::string Trace_Text(std::string_view cp437);
 
 // Keeps the trace lines in memory as well (tests); switching it on empties the memory.

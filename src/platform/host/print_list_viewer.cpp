@@ -8,11 +8,11 @@
 #include <string_view>
 #include <thread>
 
-#include "common/cp437.h"
 #include "platform/host/host_library.h"
 #include "platform/host/host_trace.h"
 #include "platform/host/screen_raster.h"
 #include "platform/printlist/print_list_renderer.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "common/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

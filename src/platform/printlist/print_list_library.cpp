@@ -1,17 +1,17 @@
 #include "platform/printlist/print_list_library.h"
 
-#include "common/cp437.h"
-#include "common/host_bridge.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
 // The library writes on streams of the program's runtime through the registered table; before
-// any registration through the program's own fprintf entry.
+// any registration through the program's formatted output.
 template <typename... Args>
 int Write_Layout_Line(FILE* stream, const char* format, Args... args) {
     if (!stream) return 0;
-    const int n = (VEK_STDIO_FCT ? VEK_STDIO_FCT->fprintf_fn : Stdio_Fprintf)(stream, format, args...);
+    const int n = VEK_STDIO_FCT ? VEK_STDIO_FCT->fprintf_fn(stream, format, args...) : Print_To_Stream(stream, format, args...);
     return n < 0 ? -1 : 0;
 }
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "common/stream_print.h"
 #include "platform/printlist/print_list_fonts.h"
+#include "text/stream_print.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/stream_print.h"
+#include "text/stream_print.h"
 
 std::vector<std::string_view> Print_List_Words(std::string_view s) {
     std::vector<std::string_view> words;

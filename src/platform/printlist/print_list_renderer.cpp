@@ -6,10 +6,10 @@
 #include <map>
 #include <memory>
 
-#include "common/cp437.h"
 #include "platform/printlist/print_list_fonts.h"
 #include "platform/printlist/print_list_graphics.h"
 #include "platform/printlist/print_list_page.h"
+#include "text/cp437.h"
 
 namespace {
 

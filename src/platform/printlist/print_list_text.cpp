@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/cp437.h"
 #include "platform/printlist/print_list_reader.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -1,0 +1,209 @@
+#include "app/report_file.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "annex/norm_titles.h"
+#include "app/startup.h"
+#include "common/base_path.h"
+#include "common/file_tools.h"
+#include "platform/host/host_library.h"
+#include "platform/printlist/print_list_library.h"
+#include "platform/printlist/print_list_renderer.h"
+#include "report/headings.h"
+#include "report/paragraph_writer.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int This_Application = 150;
+constexpr std::size_t Full_Path_Limit = 260;
+
+// The report being written: a temporary file beside the old report until it is closed.
+Replacing_File open_report;
+
+bool Is_EC2_Application(int app) { return app >= 125 && app <= 128; }
+
+void Put_Code(char* target, char a, char b) {
+    target[0] = a;
+    target[1] = b;
+}
+
+char* Module_Letters(int app, char* target) {
+    if (!target) return target;
+    if (app == This_Application)
+        Put_Code(target, 'B', 'V');
+    else
+        Put_Code(target, '?', '?');
+    return target;
+}
+
+char* Module_Digits(int app, char* target) {
+    if (!target) return target;
+    if (app == This_Application)
+        Put_Code(target, '0', '1');
+    else if (Is_EC2_Application(app))
+        Put_Code(target, '0', static_cast<char>(app - 76));
+    else
+        Put_Code(target, '?', '?');
+    return target;
+}
+
+// The program folder under EXEC that holds the version file: "Talvo-EC301" for this program.
+std::string Version_Folder_Name(int app) {
+    char digits[2];
+    Module_Digits(app, digits);
+    return std::string(Is_EC2_Application(app) ? "Talvo-EC2" : "Talvo-EC3") + digits[0] + digits[1];
+}
+
+// The contents entry of the first page: " POS. 12: Stütze", " Stütze" without a number.
+std::string Contents_Text(const char* number, const char* title) {
+    const bool has_number = number && *number;
+    const bool has_title = title && *title;
+    if (has_number) return has_title ? Format_Text(" POS. %s: %s", number, title) : Format_Text(" POS. %s", number);
+    return has_title ? std::string(" ") + title : std::string();
+}
+
+// The version line with the module letters in its 7th and 8th characters; a line of fewer than
+// seven characters stays as it is.
+std::string Mark_Version_Line(const char* line, int app) {
+    std::string marked = line;
+    if (marked.size() < 7) return marked;
+    if (marked.size() < 8) marked.resize(8);
+    Module_Letters(app, &marked[6]);
+    return marked;
+}
+
+// A temporary of this report that a stopped run left beside it: the report's name, "~", the writer's
+// process id and maybe "-" and a number (Open_Replacing_File). Result: the process id, 0 for any other
+// name.
+pid_t Temporary_Owner(const std::string& name, const std::string& report_name) {
+    const std::string prefix = report_name + "~";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    std::from_chars_result read = std::from_chars(first, last, pid);
+    if (read.ec != std::errc{} || pid <= 0) return 0;
+    int attempt = 0;
+    if (read.ptr != last && *read.ptr == '-') read = std::from_chars(read.ptr + 1, last, attempt);
+    return read.ec == std::errc{} && read.ptr == last ? pid : 0;
+}
+
+// Removes the temporaries of the report whose writer no longer runs, so that stopped runs do not
+// leave them behind for good; a temporary of a run that is still writing stays. One that carries
+// this process's id but is not its own stems from an earlier process of the same id.
+void Remove_Stale_Temporaries(const Replacing_File& report) {
+    if (report.temporary.empty()) return;
+    const fs::path target(report.target);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string report_name = target.filename().string();
+    const std::string own = fs::path(report.temporary).filename().string();
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const pid_t pid = Temporary_Owner(name, report_name);
+        if (pid == 0 || name == own || !fs::is_regular_file(entry.symlink_status(ec))) continue;
+        if (pid != getpid() && (kill(pid, 0) == 0 || errno != ESRCH)) continue;
+        fs::remove(entry.path(), ec);
+    }
+}
+
+}  // namespace
+
+FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
+                       int suppress_numbering, const char* suffix) {
+    // A report left open by an earlier run is dropped: its file never takes the old report's place.
+    if (open_report.stream) Close_Replacing_File(open_report, false);
+    if (!Open_Replacing_File(open_report, Get_Base_File_Name(suffix ? suffix : Report_File_Suffix))) return nullptr;
+    Remove_Stale_Temporaries(open_report);
+    FILE* stream = open_report.stream;
+    const int app = CurOb_Application_Number();
+
+    OLI_Reset_Chapters(0, 0, suppress_numbering ? 3 : 1);
+    OLI_Set_Bookmark_Depth(6);
+    OLI_Set_Bookmark_Group_Depth(1);
+    if (continuation == 0) OLI_Printf(stream, "#NEWPAGE\n");
+    OLI_End_Paragraph(stream);
+    OLI_Reset_Paragraph_Format();
+    OLI_reserveSpaceCM(stream, static_cast<float>(reserved_space));
+    Print_To_Stream(stream, "#CONTENTS\n%s\n", Contents_Text(number, title).c_str());
+
+    const char* version = Read_Version_File(Version_Folder_Name(app).c_str());
+    if (!version) return stream;
+    // The version line stands at the height of the contents line, 12 cm from the left.
+    OLI_storeYPosition(stream, 1);
+    OLI_setMarginsCM(stream, 1, 12.0f, 0.0f);
+    Print_To_Stream(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n"_cp,
+                    Mark_Version_Line(version, app).c_str());
+    OLI_restoreYPosition(stream, 1);
+    OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
+    return stream;
+}
+
+int Close_Report_File(FILE* stream, bool written) {
+    if (!stream) return 0;
+    OLI_End_Paragraph(stream);
+    if (stream != open_report.stream) {
+        written = written && std::fflush(stream) == 0 && !std::ferror(stream);
+        return std::fclose(stream) != 0 || !written;
+    }
+    const std::string report = open_report.target;
+    const int failed = Close_Replacing_File(open_report, written);
+    // The PDF beside the report shows the report it replaced.
+    if (!failed) std::remove(Print_List_Pdf_Path(report).c_str());
+    return failed;
+}
+
+const char* Unsaved_Report_Suffix() {
+    static std::string suffix;
+    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension.
+    const std::string own = Report_File_Suffix;
+    const std::size_t dot = own.rfind('.');
+    suffix = dot == std::string::npos ? own + ".ungesichert" : own.substr(0, dot) + ".ungesichert" + own.substr(dot);
+    return suffix.c_str();
+}
+
+void Remove_Unsaved_Report() {
+    const char* report = Get_Base_File_Name(Unsaved_Report_Suffix());
+    if (!report) return;
+    const std::string path = report;
+    std::remove(Print_List_Pdf_Path(path).c_str());
+    std::remove(path.c_str());
+}
+
+char* Get_Module_Letters(char* target) { return Module_Letters(CurOb_Application_Number(), target); }
+
+char* Get_Module_Digits(char* target) { return Module_Digits(CurOb_Application_Number(), target); }
+
+// The letters of the concrete applications are not known to this program.
+char* Get_Module_Letters_EC2(char* target) {
+    if (target) Put_Code(target, '?', '?');
+    return target;
+}
+
+char* Get_Module_Digits_EC2(char* target) {
+    const int app = CurOb_Application_Number();
+    return Module_Digits(Is_EC2_Application(app) ? app : 0, target);
+}
+
+const char* Get_Path_Directory(const char* path) {
+    static std::string directory;
+    directory.clear();
+    if (!path || !*path) return directory.c_str();
+    std::error_code ec;
+    const std::string full = std::filesystem::absolute(path, ec).lexically_normal().string();
+    if (ec || full.size() > Full_Path_Limit) return directory.c_str();
+    const std::size_t cut = full.find_last_of("/\\");
+    if (cut != std::string::npos) directory = full.substr(0, cut + 1);
+    return directory.c_str();
+}

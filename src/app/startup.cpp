@@ -1,0 +1,108 @@
+#include "app/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "annex/annex_choice.h"
+#include "annex/annex_record.h"
+#include "app/annex_relevance.h"
+#include "app/connection_record.h"
+#include "app/report_driver.h"
+#include "app/report_file.h"
+#include "common/base_path.h"
+#include "common/host_bridge.h"
+#include "common/text_cursor.h"
+#include "platform/host/backend_modules.h"
+#include "platform/host/host_library.h"
+#include "text/cp437.h"
+#include "text/stream_print.h"
+
+namespace {
+
+// The file id: a decimal number of at most six digits, so that every suffix fits its field.
+bool Parse_File_Id(const char* text, int& id) {
+    const std::size_t n = text ? std::strlen(text) : 0;
+    if (n == 0 || n > 6) return false;
+    for (std::size_t k = 0; k < n; ++k)
+        if (text[k] < '0' || text[k] > '9') return false;
+    id = std::atoi(text);
+    return true;
+}
+
+// The fifth argument switches to the batch road when its first word is exactly "-refresh".
+bool Is_Refresh_Argument(const char* text) {
+    Text_Cursor c(text ? text : "");
+    return Next_Token(c) == "-refresh";
+}
+
+// The host's program folder must be named and be a folder; otherwise one line says why, and the
+// run ends with 0 before anything is read or written. Result: true when EXEC names a folder.
+bool Program_Folder_Set() {
+    const char* exec = std::getenv("EXEC");
+    std::error_code ec;
+    if (!exec)
+        std::fprintf(stderr, "Umgebungsvariable EXEC nicht gesetzt\n");
+    else if (!*exec)
+        std::fprintf(stderr, "Umgebungsvariable EXEC leer\n");
+    else if (!std::filesystem::is_directory(exec, ec))
+        std::fprintf(stderr, "Umgebungsvariable EXEC nennt keinen Ordner: %s\n", exec);
+    else
+        return true;
+    return false;
+}
+
+int Usage(const char* program) {
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
+    return 0;
+}
+
+// Loads the input file (an unreadable one ends the process here with exit code 2), rewrites the
+// report and ends with exit code 1, which the host takes as "done", or 2 when the report could not be
+// written. A component id too long for the names of its files ends the run before anything is read.
+int Run_Batch_Road(const char* id) {
+    const std::size_t length = std::strlen(id) + std::strlen(Input_File_Suffix);
+    if (length > Base_Path_Limit) {
+        std::fprintf(stderr, "Pfad zu lang (%zu Zeichen, höchstens %zu): %s%s\n", length, Base_Path_Limit, id,
+                     Input_File_Suffix);
+        return Exit_Batch_Failed;
+    }
+    Load_Input_File();
+    return Compute_And_Report(1) ? Exit_Batch_Failed : Exit_Batch_Done;
+}
+
+}  // namespace
+
+int Run_Program(int argc, char** argv, Window_Road window_road) {
+    if (argc <= 4) return Usage(argv[0]);
+
+    std::strncpy(Component_Id, argv[1], sizeof Component_Id - 1);
+    Component_Id[sizeof Component_Id - 1] = '\0';
+
+    int file_id = 0;
+    if (!Parse_File_Id(argv[3], file_id)) return Usage(argv[0]);
+
+    if (argc > 5 && Is_Refresh_Argument(argv[5])) Refresh_Mode = 1;
+    if (!Refresh_Mode && !Host_Take_Window_Road(argv)) return 0;
+
+    Set_Base_Path(argv[1]);
+    Format_Into(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", file_id);
+    Format_Into(Report_File_Suffix, sizeof Report_File_Suffix, "_%02d.OLI", file_id);
+    Format_Into(Position_File_Suffix, sizeof Position_File_Suffix, "_%02d.TXT", file_id);
+    if (Read_Position_File(argv[1]) == 2)
+        std::fprintf(stderr, "Positionsdatei nicht lesbar: %s\n", Position_File_Name(argv[1]).c_str());
+
+    if (!Program_Folder_Set()) return 0;
+
+    Init_Host_Bridge();
+    Init_RFont();
+    Connection.print.remarks = nullptr;
+    NAD_Set_Parameter_Relevance(Is_NAD_Parameter_Relevant);
+    NAD_Init_Library(6);
+
+    if (Refresh_Mode) return Run_Batch_Road(argv[1]);
+    return window_road ? window_road() : 0;
+}

@@ -1,0 +1,35 @@
+#include "app/window_road.h"
+
+#include <string>
+
+#include "app/report_file.h"
+#include "common/base_path.h"
+#include "platform/host/host_library.h"
+
+int Run_Window_Road(Main_Window_Runner run_main_window) {
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    Set_Frame_Title();
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+    VEKSetCloseFct(Confirm_Host_Close);
+    Init_Helpview(CurOb_Privat_Datapath(), "VEVO_150.HLP");
+    return run_main_window ? run_main_window() : 0;
+}
+
+void Set_Frame_Title() {
+    const std::string title = std::string("Position ") + Position_Info.number + ": " + Position_Info.title;
+    VEKSetFrameTitle(title.c_str());
+}
+
+int Confirm_Host_Close() {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1)) return 0;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Remove_Unsaved_Report();   // the report of edits now dropped
+    return 0x8000;
+}

@@ -1,0 +1,681 @@
+// The batch road as the host drives it: the built program started with "-refresh" in a scratch
+// folder that holds the host folders and the position's files; the report is read back and checked
+// for its chapters, formulas and verdict. Expected values are worked out by hand in the comments.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/connection_record.h"
+#include "example_positions.h"
+#include "test_support.h"
+#include "text/cp437.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Batch_Run : ::testing::Test {
+    Scratch_Dir dir;
+
+    void SetUp() override {
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    std::vector<std::string> Host_Environment() const {
+        return {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
+    }
+
+    Program_Run Run(const std::string& id = "B001") {
+        return Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"}, Host_Environment());
+    }
+
+    // A run that must not wait for a pipe: one that would is stopped after ten seconds (exit code 124).
+    Program_Run Run_Guarded(const std::string& id = "B001") {
+        return Run_Program_File("timeout", dir.path, {"10", BASIS_EXECUTABLE, id, "0", "1", "1", "-refresh"},
+                                Host_Environment());
+    }
+
+    // The report in UTF-8 ("╬" for the escape byte), empty when none was written.
+    std::string Report(const std::string& id = "B001") {
+        const std::string path = dir.file(id + "_01.OLI");
+        return File_Exists(path) ? From_Cp437(Read_File(path)) : std::string();
+    }
+
+    void Write_Input(const Connection_Record& record, const char* annex = "Deutschland", const std::string& id = "B001") {
+        const std::string file = Capture_Output([&](FILE* s) { Write_Input_File(s, &record); });
+        Write_File(dir.file(id + "_01.INP"), file + "\n\nACTIV_NADNAME\n" + To_Cp437(std::string("«") + annex + "»") + "\n");
+    }
+
+    // Runs the record and gives its report.
+    std::string Report_Of(const Connection_Record& record, const char* annex = "Deutschland") {
+        Write_Input(record, annex);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        return Report();
+    }
+};
+
+#define EXPECT_HAS(text, part) EXPECT_TRUE(Has(text, part)) << "missing: " << (part)
+#define EXPECT_LACKS(text, part) EXPECT_FALSE(Has(text, part)) << "unexpected: " << (part)
+
+const std::string Standard_Line_2025 = " ╬SEC 3-1-8 (04.25), NA: Deutschland\n";
+const std::string Standard_Line_2010 = " ╬SEC 3-1-8 (12.10), NA: Deutschland\n";
+const std::string Verified = "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n";
+const std::string Not_Verified = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n";
+const std::string Ok = "╬{C 1 40 140 255}╬Hok╬{C 768}";
+const std::string Not_Ok = "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}";
+const std::string EN_1992_1_1 = " EN 1992-1-1, Eurocode 2:";
+const std::string EN_1992_4 = " EN 1992-4";
+
+// Welded connection of the example B003 (two-sided fillet weld a = 4 mm, l_w = 200 mm, S235)
+// under N_Ed: σ⊥ = τ⊥ = N_Ed / (2·l_w·a·√2), σ_1,w,Ed = 2·σ⊥ = N_Ed / (800·√2) and
+// f_1w,d = f_u / (β_w·γM2) = 360 / (0.8·1.25) = 360 N/mm², so U = N_Ed / (800·√2·360 N).
+const double Weld_N_For_U_1 = 800.0 * std::sqrt(2.0) * 360.0;
+
+// The welded example with a second active type, a T-stub in compression loaded to
+// U = 20 kN / 235.92 kN = 0.085, so that the result block is written.
+void Welded_With_Second_Type(Connection_Record& R, double N_Ed) {
+    Example_Positions[2].setup(R);
+    R.compression_active = 1;
+    R.compression.F_c_Ed = 20000.0;
+    R.welded.N_Ed = N_Ed;
+}
+
+}  // namespace
+
+TEST_F(Batch_Run, ExampleWithAllFourTypesWritesEveryChapterAndTheResult) {
+    const Program_Run run = Run("B001");
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string R = Report("B001");
+    EXPECT_HAS(R, "#CONTENTS\n POS. 1: Anschluss Träger an Stütze\n");
+    for (const char* heading : {"╬@1. Schraubenverbindung\n", "╬@1.1. Eingabeprotokoll", "╬@1.2. Tragfähigkeit",
+                                "╬@2. Schweißverbindung\n", "╬@3. T-Stummel mit Zugbeanspruchung\n",
+                                "╬@4. T-Stummel mit Druckbeanspruchung\n", "╬@4.1. Eingabeprotokoll",
+                                "╬@5. Ergebnis\n", "╬@6. Vorschriften\n"})
+        EXPECT_HAS(R, heading);
+    EXPECT_HAS(R, Standard_Line_2025);
+    EXPECT_HAS(R, " ╬HMaterialsicherheitsbeiwerte\n");
+    // The example carries no loads: every check passes with U = 0, so the result block has no
+    // utilisation line (U not above 0.001) and no error line, and the position is verified.
+    const std::string result = R.substr(R.find("╬@5. Ergebnis"));
+    EXPECT_LACKS(result, "Fehler - ");
+    EXPECT_LACKS(result, "Maximale Ausnutzung:");
+    EXPECT_HAS(result, Verified);
+    // EN 1990, EN 1993-1-1 and EN 1993-1-8, and EN 1992-1-1 for the T-stub in compression.
+    const std::string standards = R.substr(R.find("╬@6. Vorschriften"));
+    for (const char* norm : {" EN 1990, Eurocode 0:", " EN 1993-1-1, Eurocode 3:", " EN 1993-1-8, Eurocode 3:"})
+        EXPECT_HAS(standards, norm);
+    EXPECT_HAS(standards, EN_1992_1_1);
+    EXPECT_LACKS(standards, EN_1992_4);
+}
+
+TEST_F(Batch_Run, ExamplesOfOneTypeWriteTheirChapterAndVerdict) {
+    struct Case {
+        const char* id;
+        const char* chapter;
+        std::vector<std::string> lines;   // formula and verification lines worked out by hand
+        bool concrete;                    // EN 1992-1-1 listed
+    };
+    const Case cases[] = {
+        // M20 10.9, A = 314.16 mm², A_s = 244.8 mm²: F_v,Rd = 0.6·1000·314.16/1.25 = 150.80 kN,
+        // F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN; 60/150.80 + 40/(1.4·176.26) = 0.398 + 0.162 = 0.560.
+        {"B002", "╬@1. Schraubenverbindung\n",
+         {From_Cp437("= 150.80 kN,  α╬\\v╬r = 0.60\n"_rf),
+          From_Cp437("F╬\\v,Ed╬r = 60.0 kN  <  F╬\\v,Rd╬r = 150.80 kN  ⇒  U = 0.398  <  1  "_rf) + Ok,
+          "= 176.26 kN,  k╬\\2╬r = 0.90\n", "F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.560  <  1  " + Ok},
+         false},
+        // N_Ed 150 kN: F(σ⊥) = 150000/(2·0.2 m)/√2 = 265.17 kN/m, σ⊥ = 66.3 N/mm², σ_1,w,Ed = 132.6,
+        // U = 132.6/360 = 0.368.
+        {"B003", "╬@1. Schweißverbindung\n",
+         {From_Cp437("F╬\\Ed╬r(σ╬\\s╬r) = 265.17 kN/m"_rf),
+          From_Cp437("σ╬\\1,w,Ed╬r = 132.6 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.368"_rf)},
+         false},
+        // Column flange, end row: l_eff,nc = min(4·30 + 1.25·50, 2·30 + 0.625·50 + 60) = 151.2 mm;
+        // mode 2 governs with 301.15 kN; F_T,Ed = 2·100 kN, U = 200/301.15 = 0.664.
+        {"B004", "╬@1. T-Stummel mit Zugbeanspruchung\n",
+         {"= 151.2 mm\n",
+          From_Cp437("F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 200.0 kN  <  F╬\\T,Rd╬r = 301.15 kN  ⇒  Ausnutzung U = 0.664"_rf)},
+         false},
+        // c = 20·(235/(3·8.53·1.0))^½ = 60.6 mm, b_eff = 40 + 10 + 60.6 = 110.6 mm, l_eff = 250 mm:
+        // F_c,Rd = 8.53·250·110.6 = 235.92 kN; U = 200/235.92 = 0.848.
+        {"B005", "╬@1. T-Stummel mit Druckbeanspruchung\n",
+         {"b╬\\eff╬r = 110.6 mm\n",
+          From_Cp437("F╬\\c,Ed╬r = 200.0 kN  <  F╬\\c,Rd╬r = 235.92 kN  ⇒  Ausnutzung U = 0.848"_rf)},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Program_Run run = Run(c.id);
+        EXPECT_EQ(run.exit_code, 1);
+        const std::string R = Report(c.id);
+        EXPECT_HAS(R, c.chapter);
+        EXPECT_HAS(R, Standard_Line_2025);
+        EXPECT_HAS(R, "╬@1.1. Eingabeprotokoll");
+        EXPECT_HAS(R, "╬@1.2. Tragfähigkeit");
+        for (const std::string& line : c.lines) EXPECT_HAS(R, line);
+        EXPECT_HAS(R, Verified);
+        // One active type: its own closing block, no chapter "Ergebnis".
+        EXPECT_LACKS(R, "Ergebnis");
+        EXPECT_HAS(R, "╬@2. Vorschriften\n");
+        EXPECT_EQ(Has(R, EN_1992_1_1), c.concrete);
+    }
+}
+
+TEST_F(Batch_Run, MissingInputFileReportsTheEmptyRecord) {
+    fs::remove(dir.file("B001_01.INP"));
+    const Program_Run run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string R = Report();
+    EXPECT_HAS(R, "╬@4. T-Stummel mit Druckbeanspruchung\n");
+    EXPECT_HAS(R, Standard_Line_2010);
+    EXPECT_LACKS(R, "Ergebnis");   // verification off
+}
+
+TEST_F(Batch_Run, NegativeVersionReportsTheExampleRecordAndStillReadsTheAnnex) {
+    Write_File(dir.file("B001_01.INP"), To_Cp437("-1\n\n\nACTIV_NADNAME\n«EC-Standardparameter»\n"));
+    const Program_Run run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string R = Report();
+    EXPECT_HAS(R, " ╬SEC 3-1-8 (04.25), NA: EC-Standardparameter\n");
+    EXPECT_HAS(R, "╬@5. Ergebnis\n");
+}
+
+TEST_F(Batch_Run, UnreadableInputEndsWithExitCode2WithoutTouchingTheOldReport) {
+    // Empty, newer than the program, cut short, and versions that no program writes; the line on
+    // standard error names the place.
+    struct Case {
+        const char* bytes;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"", "Zeile 1: Datei endet vorzeitig"},
+        {" 2\n", "Zeile 1: Wert \"2\""},
+        {" 1\n 1 1 1\n", "Zeile 3: Datei endet vorzeitig"},
+        {" -2\n", "Zeile 1: Wert \"-2\""},
+        {" -2147483648\n", "Zeile 1: Wert \"-2147483648\""},
+        {" 10000\n", "Zeile 1: Wert \"10000\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        Write_File(dir.file("B001_01.INP"), c.bytes);
+        Write_File(dir.file("B001_01.OLI"), "alter Bericht\n");
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(Read_File(dir.file("B001_01.OLI")), "alter Bericht\n");
+        EXPECT_EQ(run.err, std::string("Lesefehler: B001_01.INP, ") + c.where + "\n");
+    }
+}
+
+TEST_F(Batch_Run, LoadThatIsNotANumberIsAReadErrorAndLeavesTheReport) {
+    // The bolt's shear force of B002 (60 kN) in every spelling of a value that no check can verify.
+    ASSERT_EQ(Run("B002").exit_code, 1);
+    const std::string report = Read_File(dir.file("B002_01.OLI"));
+    const std::string input = Read_File(dir.file("B002_01.INP"));
+    const std::string field = " 1 4 60000.000000 ";
+    ASSERT_NE(input.find(field), std::string::npos);
+    for (const char* word : {"nan", "NAN", "-nan", "inf", "-inf", "1e999"}) {
+        SCOPED_TRACE(word);
+        std::string spoilt = input;
+        spoilt.replace(spoilt.find(field), field.size(), std::string(" 1 4 ") + word + " ");
+        Write_File(dir.file("B002_01.INP"), spoilt);
+        const Program_Run run = Run("B002");
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, std::string("Lesefehler: B002_01.INP, Zeile 36: Wert \"") + word + "\"\n");
+        EXPECT_EQ(Read_File(dir.file("B002_01.OLI")), report);
+    }
+}
+
+TEST_F(Batch_Run, InputThatExistsButDoesNotOpenIsUnreadableNotMissing) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& input);
+    };
+    const Case cases[] = {
+        {"loop of links", [](const std::string& input) { fs::create_symlink(input, input); }},
+        {"folder", [](const std::string& input) { fs::create_directory(input); }},
+        {"no read permission", [](const std::string& input) {
+             Write_File(input, " 1\n");
+             fs::permissions(input, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = dir.file("B001_01.INP");
+        fs::remove_all(input);
+        c.make(input);
+        if (std::string(c.name) == "no read permission" && access(input.c_str(), R_OK) == 0) continue;   // root
+        Write_File(dir.file("B001_01.OLI"), "alter Bericht\n");
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+        EXPECT_EQ(Read_File(dir.file("B001_01.OLI")), "alter Bericht\n");
+    }
+}
+
+TEST_F(Batch_Run, VersionZeroAndStoredCopySwitchAreRead) {
+    static Connection_Record D{};
+    Example_Positions[1].setup(D);
+    const std::string file = Capture_Output([&](FILE* s) { Write_Input_File(s, &D); });
+    const std::size_t first = file.find('\n');
+    const std::string blocks = file.substr(file.find('\n', first + 1) + 1);
+    struct Case {
+        const char* head;
+        const std::string& standard_line;
+    };
+    for (const Case c : {Case{" 0\n 1 0 0 0 0 1 0\n", Standard_Line_2010}, Case{" 1\n 1 1 0 0 0 1 1 0\n", Standard_Line_2025}}) {
+        SCOPED_TRACE(c.head);
+        Write_File(dir.file("B001_01.INP"), c.head + blocks);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        const std::string R = Report();
+        EXPECT_HAS(R, c.standard_line);
+        EXPECT_HAS(R, "╬@1. Schraubenverbindung\n");
+        EXPECT_LACKS(R, "Schweißverbindung");
+    }
+}
+
+TEST_F(Batch_Run, LocalDefinitionsAndUnknownAnnexFallBackToGermany) {
+    static Connection_Record D{};
+    Example_Positions[2].setup(D);
+    struct Case {
+        const char* annex;
+        const char* err;
+    };
+    for (const Case c : {Case{"lokale Definitionen", ""},
+                         Case{"Atlantis", "nationaler Anhang \"Atlantis\" nicht gefunden, \"Deutschland\" verwendet\n"}}) {
+        SCOPED_TRACE(c.annex);
+        Write_Input(D, c.annex);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_HAS(Report(), Standard_Line_2025);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(Batch_Run, UserAnnexWithAPartialFactorThatIsNoneIsNotTaken) {
+    // The user annex "Büro" holds γM2 = 0 or nan: the report computes with the German annex and says so.
+    static Connection_Record D{};
+    Example_Positions[2].setup(D);
+    Write_Input(D, "Büro");
+    const std::string annex = Read_File(dir.file("host/DATA/NAD/Standard.NAD"));
+    const std::string gamma = " 5 1.000000 1.000000 1.250000 ";
+    ASSERT_NE(annex.find(gamma), std::string::npos);
+    for (const char* value : {"0", "nan"}) {
+        SCOPED_TRACE(value);
+        std::string user = annex;
+        user.replace(user.find(gamma), gamma.size(), std::string(" 5 1.000000 1.000000 ") + value + " ");
+        const std::string header = To_Cp437(" 19 «EC-Standardparameter»");
+        ASSERT_NE(user.find(header), std::string::npos);
+        user.replace(user.find(header), header.size(), To_Cp437(" 40 «Büro»"));
+        Write_File(dir.file("host/DRAM/NADS/1.NAD"), user);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        const std::string reason = std::string(value) == "0" ? "EN 1993 γM2 = 0" : "#EC3, Zeile 198: Wert \"nan\"";
+        EXPECT_EQ(run.err, "nationaler Anhang \"Büro\" nicht verwendet (" + dir.file("host/DRAM") +
+                               "/NADS/1.NAD: " + reason + "), \"Deutschland\" verwendet\n");
+        const std::string R = Report();
+        EXPECT_HAS(R, Standard_Line_2025);
+        EXPECT_HAS(R, From_Cp437("Blechen auf Lochleibung γ╬\\M2╬r = 1.25\n"_rf));
+    }
+}
+
+TEST_F(Batch_Run, ResultChapterNeedsVerificationAndTwoActiveTypes) {
+    static Connection_Record D{};
+    Welded_With_Second_Type(D, 150000.0);
+    std::string R = Report_Of(D);
+    // Weld U = 0.368, compression U = 0.085: the overall value is the weld's.
+    EXPECT_HAS(R, "╬@3. Ergebnis\n");
+    EXPECT_HAS(R, " ╬HMaximale Ausnutzung:  U╬\\max╬r╬H = 0.368  <  1  " + Ok + "\n");
+    EXPECT_HAS(R.substr(R.find("╬@3. Ergebnis")), Verified);
+
+    D.verification = 0;
+    EXPECT_LACKS(Report_Of(D), "Ergebnis");
+    D.verification = 1;
+    D.compression_active = 0;
+    EXPECT_LACKS(Report_Of(D), "Ergebnis");
+}
+
+TEST_F(Batch_Run, ToleranceAcceptsUtilisationsJustAboveOne) {
+    static Connection_Record D{};
+    Welded_With_Second_Type(D, 1.005 * Weld_N_For_U_1);
+    struct Case {
+        double tolerance;
+        std::string verdict;
+    };
+    const Case cases[] = {
+        {0.0, Not_Verified},
+        {1.0, "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}╬r  (1% Toleranz)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tolerance);
+        D.print.tolerance_percent = c.tolerance;
+        const std::string R = Report_Of(D);
+        const std::string result = R.substr(R.find("Ergebnis"));
+        EXPECT_HAS(result, " ╬HMaximale Ausnutzung:  U╬\\max╬r╬H = 1.005  >  1  " + Not_Ok + "\n");
+        EXPECT_HAS(result, c.verdict);
+    }
+}
+
+TEST_F(Batch_Run, UtilisationOfExactlyOneIsVerified) {
+    static Connection_Record D{};
+    // Rounded down in the sixth decimal as the file stores it, so U is 1 within 1e-12.
+    Welded_With_Second_Type(D, std::floor(Weld_N_For_U_1 * 1e6) / 1e6);
+    const std::string R = Report_Of(D);
+    const std::string result = R.substr(R.find("Ergebnis"));
+    EXPECT_HAS(result, " ╬HMaximale Ausnutzung:  U╬\\max╬r╬H = 1.000  ≤  1  " + Ok + "\n");
+    EXPECT_HAS(result, Verified);
+}
+
+TEST_F(Batch_Run, MinimalDetailWritesOnlyTheUtilisationLine) {
+    static Connection_Record D{};
+    Welded_With_Second_Type(D, 150000.0);
+    D.print.detail_level = 0;
+    const std::string R = Report_Of(D);
+    const std::size_t result = R.find("╬@3. Ergebnis");
+    ASSERT_NE(result, std::string::npos);
+    const std::string block = R.substr(result, R.find("╬@4. Vorschriften") - result);
+    EXPECT_HAS(block, " ╬HMaximale Ausnutzung:  U╬\\max╬r╬H = 0.368  <  1  " + Ok + "\n");
+    EXPECT_LACKS(block, "Nachweis erbracht");
+    EXPECT_LACKS(block, "gewährleistet");
+}
+
+TEST_F(Batch_Run, AnchorBoltListsEN19924OnlyUnderTheNewEdition) {
+    static Connection_Record D{};
+    Example_Positions[1].setup(D);
+    D.bolted.fastener.type = Fastener_Anchor_Bolt;
+    struct Case {
+        int edition;
+        bool listed;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.edition);
+        D.Code_Edition = c.edition;
+        const std::string R = Report_Of(D);
+        const std::size_t standards = R.find("Vorschriften");
+        ASSERT_NE(standards, std::string::npos);
+        EXPECT_EQ(Has(R.substr(standards), EN_1992_4), c.listed);
+    }
+}
+
+TEST_F(Batch_Run, ReportThatCannotBeWrittenEndsWithExitCode2) {
+    fs::create_directory(dir.file("B001_01.OLI"));
+    Program_Run run = Run();
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "Der Bericht kann nicht angelegt werden: B001_01.OLI\n");
+    fs::remove(dir.file("B001_01.OLI"));
+
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    fs::create_symlink("/dev/full", dir.file("B001_01.OLI"));
+    run = Run();
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "Schreibfehler im Bericht: B001_01.OLI\n");
+    EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.OLI")));
+}
+
+TEST_F(Batch_Run, BoltsWhoseLoadsMeetNoResistanceLeaveTheResultOpen) {
+    // The bolted example B002 (60 kN shear, 40 kN tension on an M20 10.9) with every verification
+    // switched off: no line sets a load against a resistance, alone or beside the welded example B003
+    // (U = 0.368), whose U does not stand for the bolts in the chapter "Ergebnis". Without loads the
+    // verdicts stay as they were.
+    const std::string not_determinable = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht ermittelbar !!╬{C 768}\n";
+    struct Case {
+        const char* name;
+        bool loads, welded;
+        std::string bolted, result;   // the verdict of the bolted chapter and of "Ergebnis" (none: "")
+    };
+    const Case cases[] = {
+        {"loads, bolts alone", true, false, not_determinable, ""},
+        {"loads, beside the weld", true, true, not_determinable, not_determinable},
+        {"no loads", false, false, Verified, ""},
+        {"no loads, beside the weld", false, true, Verified, Verified},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static Connection_Record D{}, W{};
+        Example_Positions[1].setup(D);
+        Bolt_Connection& B = D.bolted;
+        B.punching_check = B.shear_check = B.bearing_check = B.slip_check = B.net_section_check = 0;
+        B.tension_check = B.block_tearing_check = B.angle_check = 0;
+        if (!c.loads) B.F_v_Ed = B.F_t_Ed = B.F_v_Ed_ser = B.F_t_Ed_ser = 0.0;
+        if (c.welded) {
+            Example_Positions[2].setup(W);
+            D.welded = W.welded;
+            D.welded_active = 1;
+        }
+        Write_Input(D);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, "");
+        const std::string R = Report();
+        const std::size_t second = R.find("╬@2. ");
+        ASSERT_NE(second, std::string::npos);
+        EXPECT_HAS(R.substr(0, second), c.bolted);
+        const std::size_t result = R.find("Ergebnis");
+        EXPECT_EQ(result != std::string::npos, !c.result.empty());
+        if (result != std::string::npos) { EXPECT_HAS(R.substr(result), c.result); }
+    }
+}
+
+TEST_F(Batch_Run, BuiltInAnnexMissingOrRefusedIsToldOnce) {
+    // The annex is prepared at the reset of the record and again for the name of the input file; each
+    // file is told of once. A built-in annex without its file keeps its name and the built-in values; a
+    // refused one (no annex file, or cut short between two blocks) gives way to "EC-Standardparameter".
+    const std::string nad = dir.file("host/DATA/NAD/");
+    const std::string germany = Read_File(nad + "Deutschland.NAD");
+    const std::size_t ec5 = germany.find("\n\n#EC5\n");
+    ASSERT_NE(ec5, std::string::npos);
+    const std::string standard_used = "), \"EC-Standardparameter\" verwendet\n";
+    const std::string built_in_used = "), die eingebauten Werte verwendet\n";
+    const std::string no_annex = "keine Datei eines nationalen Anhangs";
+    struct Case {
+        const char* name;
+        const char* annex;                              // named by the input file
+        std::function<void()> spoil;
+        std::string err;
+        const char* report_name;
+    };
+    const Case cases[] = {
+        {"Deutschland.NAD missing", "Deutschland", [&] { fs::remove(nad + "Deutschland.NAD"); },
+         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: Datei fehlt" + built_in_used,
+         "Deutschland"},
+        {"Deutschland.NAD cut after EN 1993", "Deutschland",
+         [&] { Write_File(nad + "Deutschland.NAD", germany.substr(0, ec5)); },
+         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: unvollständig, #EC5 fehlt" +
+             standard_used,
+         "EC-Standardparameter"},
+        {"Deutschland.NAD no annex file", "Deutschland", [&] { Write_File(nad + "Deutschland.NAD", "Anhang\n"); },
+         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: " + no_annex +
+             standard_used,
+         "EC-Standardparameter"},
+        {"Standard.NAD missing", "EC-Standardparameter", [&] { fs::remove(nad + "Standard.NAD"); },
+         "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + nad + "Standard.NAD: Datei fehlt" + built_in_used,
+         "EC-Standardparameter"},
+        {"both refused", "Deutschland",
+         [&] {
+             Write_File(nad + "Deutschland.NAD", "Anhang\n");
+             Write_File(nad + "Standard.NAD", "Anhang\n");
+         },
+         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: " + no_annex +
+             standard_used + "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + nad +
+             "Standard.NAD: " + no_annex + built_in_used,
+         "EC-Standardparameter"},
+    };
+    static Connection_Record D{};
+    Example_Positions[1].setup(D);
+    const std::string shipped = std::string(BASIS_SOURCE_DIR) + "/host/DATA/NAD/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* file : {"Deutschland.NAD", "Standard.NAD"})
+            fs::copy_file(shipped + file, nad + file, fs::copy_options::overwrite_existing);
+        c.spoil();
+        Write_Input(D, c.annex);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_HAS(Report(), std::string(" ╬SEC 3-1-8 (04.25), NA: ") + c.report_name + "\n");
+    }
+}
+
+TEST_F(Batch_Run, DamagedAnnexNameInTheInputIsToldAsANameNotFound) {
+    // The section that the program writes ends the file: "ACTIV_NADNAME" and «name» on the next line.
+    // Each damage gives one line on standard error and the run takes "Deutschland", as for an annex
+    // that is not there; a name that never closes leaves no line break in the message.
+    struct Case {
+        const char* section;   // UTF-8
+        const char* defect;
+    };
+    const Case cases[] = {
+        {"ACTIV_NADNAME\nDeutschland\n", "Name ohne « »: Deutschland"},
+        {"ACTIV_NADNAME\n«Atlantis\n", "Name ohne »: «Atlantis"},
+        {"ACTIV_NADNAME\n«Atlantis", "Name ohne »: «Atlantis"},
+        {"ACTIV_NADNAME\n«EC-Standardparameter» 1\n", "Zeichen nach »: «EC-Standardparameter» 1"},
+        {"ACTIV_NADNAME\n«»\n", "leerer Name «»"},
+        {"ACTIV_NADNAME\n", "kein Name nach ACTIV_NADNAME"},
+        {"ACTIV_NADNAM\n«EC-Standardparameter»\n", "Kennwort \"ACTIV_NADNAM\" statt ACTIV_NADNAME"},
+        {"AKTIV_NADNAME\r\n«EC-Standardparameter»\r\n", "Kennwort \"AKTIV_NADNAME\" statt ACTIV_NADNAME"},
+    };
+    static Connection_Record D{};
+    Example_Positions[1].setup(D);
+    const std::string blocks = Capture_Output([&](FILE* s) { Write_Input_File(s, &D); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        Write_File(dir.file("B001_01.INP"), blocks + "\n\n" + To_Cp437(c.section));
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, std::string("nationaler Anhang unlesbar (") + c.defect + "), \"Deutschland\" verwendet\n");
+        EXPECT_HAS(Report(), Standard_Line_2025);
+    }
+    // A file without the section (a position the host has only created) stays silent.
+    Write_File(dir.file("B001_01.INP"), blocks);
+    const Program_Run run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {
+    // A link that leads nowhere (a share that is not mounted), a pipe, a socket or a device: the input
+    // is unreadable and the report cannot be created; neither waits for a writer or a reader, and the
+    // old report, or the thing in its place, stays as it was.
+    const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
+    const auto socket_at = [](const std::string& path) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.size(), sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(fd);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case things[] = {
+        {"link that leads nowhere", [&](const std::string& p) { fs::create_symlink(dir.file("Netz/B001_01"), p); }},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"socket", socket_at},
+        {"device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : things) {
+        SCOPED_TRACE(std::string("input: ") + c.name);
+        fs::remove(input);
+        c.make(input);
+        Write_File(report, "alter Bericht\n");
+        const Program_Run run = Run_Guarded();
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+        EXPECT_EQ(Read_File(report), "alter Bericht\n");
+    }
+    fs::remove(input);
+    fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP", input);
+    for (const Case& c : things) {
+        if (std::string(c.name) == "device") continue;   // written directly, below
+        SCOPED_TRACE(std::string("report: ") + c.name);
+        fs::remove(report);
+        c.make(report);
+        const fs::file_status before = fs::symlink_status(report);
+        const Program_Run run = Run_Guarded();
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, "Der Bericht kann nicht angelegt werden: B001_01.OLI\n");
+        EXPECT_EQ(fs::symlink_status(report).type(), before.type());
+        EXPECT_FALSE(fs::exists(dir.file("Netz")));
+    }
+    // A device in the report's place is written as it is.
+    fs::remove(report);
+    fs::create_symlink("/dev/null", report);
+    const Program_Run run = Run_Guarded();
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(fs::read_symlink(report), "/dev/null");
+}
+
+TEST_F(Batch_Run, TemporariesOfStoppedRunsOfTheReportAreRemoved) {
+    // A run stopped before its rename leaves "<report>~<process id>" (and "-<n>" after a taken name).
+    // Those whose process is gone go; the one of a run that is still writing (here this test's own
+    // process), other names and the temporaries of another report stay.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(getpid());
+    const std::vector<std::string> removed = {"B001_01.OLI~" + dead, "B001_01.OLI~" + dead + "-2"};
+    const std::vector<std::string> kept = {"B001_01.OLI~" + alive, "B001_01.OLI~" + dead + "x", "B001_01.OLI~alt",
+                                           "B002_01.OLI~" + dead};
+    for (const std::vector<std::string>* names : {&removed, &kept})
+        for (const std::string& name : *names) Write_File(dir.file(name), "Rest\n");
+    const Program_Run run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+    for (const std::string& name : kept) EXPECT_EQ(Read_File(dir.file(name)), "Rest\n") << name;
+    EXPECT_HAS(Report(), "#CONTENTS\n POS. 1: Anschluss Träger an Stütze\n");
+}
+
+TEST_F(Batch_Run, DiagnosticsOfTheHostFoldersGoToStandardErrorOnce) {
+    // Without DRAM the list of user annexes cannot be read: every listing tries again, and the line
+    // stands once on standard error, standard output stays empty.
+    std::vector<std::string> environment = Host_Environment();
+    environment.back() = "DRAM";
+    const Program_Run run = Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, environment);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Safeguard_Proper_Version: ERROR 1\n");
+}
+
+TEST_F(Batch_Run, UnreadablePositionFileIsToldAndTheReportHasNoPosition) {
+    // The position file is there but cannot be read: one line, and the report is written without number
+    // and title. A missing one stays silent, as a new position has none.
+    const std::string position = dir.file("B001_01.TXT");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, ""},
+        {"folder", [&] { fs::create_directory(position); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(position.c_str(), 0644), 0); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+        {"link that leads nowhere", [&] { fs::create_symlink(dir.file("Netz/B001_01.TXT"), position); },
+         "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(position);
+        c.make();
+        const Program_Run run = Run_Guarded();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_HAS(Report(), "#CONTENTS\n\n");
+    }
+}

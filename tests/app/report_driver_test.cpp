@@ -1,0 +1,249 @@
+#include "app/report_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "example_positions.h"
+#include "platform/printlist/print_list_renderer.h"
+#include "report/headings.h"
+#include "report/report_capture.h"
+#include "test_support.h"
+#include "text/cp437.h"
+
+namespace {
+
+}  // namespace
+
+TEST(Report_Driver, OverallUtilisationRule) {
+    struct Case {
+        double overall, check, expected;
+    };
+    const Case cases[] = {
+        {0.0, 0.5, 0.5},     {0.5, 0.3, 0.5},      {0.5, 0.8, 0.8},   {0.8, -1.0, -1.0},
+        {-1.0, 0.8, -1.0},   // once not determinable, later checks leave it so
+        {-1.0, -1.0, -1.0},  {0.2, -0.0005, 0.2},  // a value just below 0 is still determinable
+        {0.0, 0.0, 0.0},     {1.2, 1.0, 1.2},
+        // A utilisation that is not a number is not determinable, whichever side holds it.
+        {0.5, NAN, -1.0},    {NAN, 0.5, -1.0},     {-1.0, NAN, -1.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Combine_U_Max(c.overall, c.check), c.expected) << c.overall << " then " << c.check;
+    // The sequence of the driver: a welded check not determinable, then a T-stub at 0.8.
+    double U = 0.0;
+    for (double check : {0.3, -1.0, 0.8}) U = Combine_U_Max(U, check);
+    EXPECT_EQ(U, -1.0);
+    U = 0.0;
+    for (double check : {0.3, std::nan(""), 0.8}) U = Combine_U_Max(U, check);
+    EXPECT_EQ(U, -1.0);
+}
+
+TEST(Report_Driver, LoadThatIsNotANumberIsNeverVerified) {
+    // Values that no reader lets through, put into the record directly: each check must count its
+    // utilisation as not determinable and the overall value with it.
+    struct Case {
+        const char* name;
+        int example;
+        void (*spoil)(Connection_Record& R);
+    };
+    const Case cases[] = {
+        {"bolt shear", 1, [](Connection_Record& R) { R.bolted.F_v_Ed = NAN; }},
+        {"bolt tension", 1, [](Connection_Record& R) { R.bolted.F_t_Ed = NAN; }},
+        {"bolt plate", 1, [](Connection_Record& R) { R.bolted.plate_1.t = NAN; }},
+        {"weld force", 2, [](Connection_Record& R) { R.welded.N_Ed = NAN; }},
+        {"weld throat", 2, [](Connection_Record& R) { R.welded.weld.a = NAN; }},
+        {"T-stub tension", 3, [](Connection_Record& R) { R.tension.F_t_Ed[0] = NAN; }},
+        {"T-stub compression", 4, [](Connection_Record& R) { R.compression.F_c_Ed = NAN; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static Connection_Record R{};
+        Example_Positions[c.example].setup(R);
+        c.spoil(R);
+        Report_Capture report;
+        Run_Connection_Checks(&R, report.stream);
+        const std::string text = From_Cp437(report.text());
+        EXPECT_EQ(R.U_max, -1.0);
+        EXPECT_FALSE(Has(text, "Nachweis erbracht"));
+        EXPECT_TRUE(Has(text, "Tragfähigkeit nicht gewährleistet !!")) << text;
+    }
+}
+
+TEST(Report_Driver, SafetyFactorMasksByFastener) {
+    struct Case {
+        int type, shear, tension, preloaded, slip_resistant, mask;
+    };
+    const Case cases[] = {
+        {Fastener_Bolt, Shear_Category_A, Tension_Category_D, 0, 0, 0x001},
+        {Fastener_Bolt, Shear_Category_B, Tension_Category_D, 0, 0, 0x081},
+        {Fastener_Bolt, Shear_Category_C, Tension_Category_E, 1, 1, 0x301},
+        {Fastener_Bolt, Shear_Category_A, Tension_Category_E, 1, 0, 0x001},   // preload not controlled
+        {Fastener_Bolt, Shear_Category_A, Tension_Category_E, 0, 1, 0x001},
+        {Fastener_Rivet, Shear_Category_B, Tension_Category_D, 0, 0, 0x011},
+        {Fastener_Injection_Bolt, Shear_Category_A, Tension_Category_D, 0, 0, 0x021},
+        {Fastener_Injection_Bolt, Shear_Category_C, Tension_Category_E, 1, 1, 0x121},
+        {Fastener_Pin, Shear_Category_A, Tension_Category_D, 0, 0, 0x041},
+        {Fastener_Anchor_Bolt, Shear_Category_C, Tension_Category_E, 1, 1, 0x001},
+    };
+    for (const Case& c : cases) {
+        static Bolt_Connection B{};
+        Init_Bolt_Connection(&B);
+        B.fastener.type = c.type;
+        B.Shear_Category = c.shear;
+        B.Tension_Category = c.tension;
+        B.fastener.preloaded = c.preloaded;
+        B.fastener.slip_resistant = c.slip_resistant;
+        EXPECT_EQ(Bolt_Safety_Factor_Mask(B), c.mask) << "type " << c.type << " shear " << c.shear;
+    }
+}
+
+TEST(Report_Driver, WeldedChapterPrintsTheFactorsOfBothWeldStrengths) {
+    static Connection_Record R{};
+    Example_Positions[2].setup(R);
+    Report_Capture report;
+    Run_Connection_Checks(&R, report.stream);
+    EXPECT_TRUE(Has(report.text(), "Beanspruchbarkeit von Querschnitten γ╬\\M0╬r = 1.00"_rf));
+    EXPECT_TRUE(Has(report.text(), "Blechen auf Lochleibung γ╬\\M2╬r = 1.25"_rf));
+}
+
+TEST(Report_Driver, UniformSteelReachesEveryPlateButTheConcreteOfAnAnchor) {
+    constexpr int S355 = 2;
+    Connection_Record& R = Connection;
+    Default_Connection_Record(&R);
+    R.welded_active = 0;   // inactive types receive it as well
+    R.uniform_steel = 1;
+    R.uniform_material.grade = S355;
+    R.bolted.fastener.type = Fastener_Anchor_Bolt;
+    R.bolted.plate_1.t = 10.0;
+    R.bolted.plate_2.t = 50.0;
+    R.welded.plate1.t = 50.0;
+    R.welded.plate2.t = 10.0;
+    R.tension.flange.t = 20.0;
+    R.compression.plate.t = 50.0;
+    Apply_Uniform_Steel_Grade();
+    // S355 under the example's edition 2025: f_y 355 N/mm² up to 40 mm, 325 N/mm² above.
+    EXPECT_EQ(R.bolted.plate_1.material.grade, S355);
+    EXPECT_EQ(R.bolted.plate_1.material.f_y, 355.0);
+    EXPECT_EQ(R.bolted.plate_2.material.grade, 0);
+    EXPECT_EQ(R.welded.plate1.material.f_y, 325.0);
+    EXPECT_EQ(R.welded.plate2.material.f_y, 355.0);
+    EXPECT_EQ(R.tension.flange.material.f_y, 355.0);
+    EXPECT_EQ(R.compression.plate.material.grade, S355);
+    EXPECT_EQ(R.compression.plate.material.f_y, 325.0);
+
+    R.bolted.fastener.type = Fastener_Bolt;
+    Apply_Uniform_Steel_Grade();
+    EXPECT_EQ(R.bolted.plate_2.material.grade, S355);
+    EXPECT_EQ(R.bolted.plate_2.material.f_y, 325.0);
+}
+
+TEST(Report_Driver, ComputeOnlyGivesTheValueOfTheReportRun) {
+    static Connection_Record R{};
+    Example_Positions[2].setup(R);   // the welded example: σ_1,w,Ed / f_1w,d = 132.6 / 360 = 0.368
+    R.compression_active = 1;
+    R.compression.F_c_Ed = 20000.0;   // below 0.1: the weld governs
+    Run_Connection_Checks(&R, nullptr);
+    const double computed = R.U_max;
+    EXPECT_NEAR(computed, 150000.0 / (800.0 * std::sqrt(2.0) * 360.0), 1e-9);
+    Report_Capture report;
+    Run_Connection_Checks(&R, report.stream);
+    EXPECT_EQ(R.U_max, computed);
+    EXPECT_TRUE(Has(report.text(), "U╬\\max╬r╬H = 0.368  <  1"_cp));
+}
+
+TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
+    struct Case {
+        const char* name;
+        double U;
+        int weld_error, compression_error, detail;
+        bool utilisation_line;
+        std::string error_line, verdict;
+        bool bolt_verified_nothing = false;   // loads on the bolts, no line set one against a resistance
+        double tolerance = 0.0;               // percent
+    };
+    const std::string verified = "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n";
+    const std::string not_verified = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n";
+    const std::string not_determinable = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht ermittelbar !!╬{C 768}\n";
+    const Case cases[] = {
+        {"weld not determinable", -1.0, 1, 0, 1, false, "Fehler - Schweißverbindung ╬{C 1 230 0 0}╬H!!╬{C 768}\n",
+         not_verified},
+        {"compression error below 1", 0.5, 0, 1, 0, true,
+         "Fehler - T-Stummel unter Druckbelastung ╬{C 1 230 0 0}╬H!!╬{C 768}\n", not_verified},
+        {"error at minimal detail", 0.5, 1, 0, 0, true, "Fehler - Schweißverbindung", not_verified},
+        {"verified", 0.5, 0, 0, 1, true, "", verified},
+        {"above 999.999", 1000.0, 0, 0, 1, false, "", not_verified},
+        {"not a number", NAN, 0, 0, 1, false, "", not_verified},
+        // The other connections' U does not stand for the bolts that verified nothing; a failure does.
+        {"bolts verified nothing", 0.5, 0, 0, 1, true, "", not_determinable, true},
+        {"bolts verified nothing, minimal detail", 0.5, 0, 0, 0, true, "", not_determinable, true},
+        {"bolts verified nothing, U within the tolerance", 1.02, 0, 0, 1, true, "", not_determinable, true, 5.0},
+        {"bolts verified nothing beside U above 1", 1.2, 0, 0, 1, true, "", not_verified, true},
+        {"bolts verified nothing beside an error", 0.5, 1, 0, 1, true, "Fehler - Schweißverbindung", not_verified, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static Connection_Record R{};
+        Init_Connection_Record(&R);
+        R.U_max = c.U;
+        R.welded.check_error_flags = c.weld_error;
+        R.compression.Check_Error_Flags = c.compression_error;
+        R.tension.Check_Error_Flags = 1;
+        R.tension_active = 0;   // the error word of an inactive type is not reported
+        R.bolted.context.verification = c.bolt_verified_nothing;
+        R.bolted.F_v_Ed = 50000.0;
+        R.print.tolerance_percent = c.tolerance;
+        Report_Capture report;
+        Write_Result_Block(R, report.stream, c.detail);
+        const std::string text = From_Cp437(report.text());
+        EXPECT_EQ(Has(text, "Maximale Ausnutzung"), c.utilisation_line);
+        if (!c.error_line.empty()) {
+            EXPECT_TRUE(Has(text, c.error_line)) << text;
+        }
+        EXPECT_FALSE(Has(text, "Zugbelastung"));
+        EXPECT_TRUE(Has(text, c.verdict)) << text;
+    }
+}
+
+// A heading stands only where something follows it. The record of a new input has no loads: at
+// detail level 0 the T-stub in compression prints no resistance and the result nothing, so that
+// neither "Tragfähigkeit" of that chapter nor "Ergebnis" is written, and the next chapter takes
+// the number the left-out heading would have had. At detail level 1 both stand with their lines.
+TEST(Report_Driver, HeadingOnlyWhereTextFollows) {
+    struct Case {
+        int detail;
+        bool resistance, result;
+        const char* standards;
+    } cases[] = {
+        {0, false, false, "╬@5. Vorschriften"},
+        {1, true, true, "╬@6. Vorschriften"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.detail);
+        static Connection_Record R{};
+        Default_Connection_Record(&R);
+        R.print.detail_level = c.detail;
+        OLI_End_Paragraph(nullptr);   // a fresh writer, as a report file begins
+        OLI_Reset_Chapters(0, 0, 1);
+        OLI_Set_Bookmark_Depth(6);
+        OLI_Set_Bookmark_Group_Depth(1);
+        Report_Capture report;
+        Run_Connection_Checks(&R, report.stream);
+        const std::string text = report.text();
+        EXPECT_TRUE(Has(text, "╬@3.2. Tragfähigkeit"_cp));
+        // The bolted chapter's heading stands before its text (the report's first resistance
+        // line), which runs on past the window of 512 bytes in which it gathers on the stack.
+        const std::size_t heading = text.find("╬@1.2. Tragfähigkeit"_cp);
+        const std::size_t first = text.find("Randabstand:");
+        ASSERT_NE(heading, std::string::npos);
+        EXPECT_LT(heading, first);
+        const std::size_t next = text.find("setBookmark", first);
+        ASSERT_NE(next, std::string::npos);
+        EXPECT_GT(next - first, 1024u);
+        EXPECT_EQ(Has(text, "╬@4.2. Tragfähigkeit"_cp), c.resistance);
+        EXPECT_EQ(Has(text, "Ergebnis"), c.result);
+        EXPECT_TRUE(Has(text, To_Cp437(c.standards))) << text;
+        // The report stays a well-formed print list: every block the viewer reads whole.
+        EXPECT_EQ(Render_Print_List(text, {}).warnings.count, 0);
+    }
+}

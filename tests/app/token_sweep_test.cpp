@@ -1,0 +1,269 @@
+// Every token of an input file, deleted, doubled or replaced by a token of the wrong type: the batch
+// road either refuses the file (exit code 2, the old report stays) or writes the report of the
+// undamaged file byte for byte. It never computes a changed position from a damaged file. The
+// positions are the five shipped examples and positions generated for every connection type, with
+// loads, so that a value taken from the wrong field would show in the report.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "annex/annex_choice.h"
+#include "annex/annex_record.h"
+#include "annex/annex_test_support.h"
+#include "annex/legacy_annex_list.h"
+#include "app/connection_record.h"
+#include "app/report_driver.h"
+#include "checks/bolt_test_support.h"
+#include "checks/pin_test_support.h"
+#include "checks/tstub_compression_test_support.h"
+#include "common/base_path.h"
+#include "common/host_bridge.h"
+#include "common/run_state.h"
+#include "common/text_cursor.h"
+#include "example_positions.h"
+#include "frame/code_edition.h"
+#include "material/concrete_classes.h"
+#include "test_support.h"
+#include "text/stream_print.h"
+
+namespace {
+
+// A bolted connection of the joint under shear and tension on every check that the kind knows.
+void Bolted_With(Connection_Record& R, const Bolt_Connection& joint) {
+    Default_Connection_Record(&R);
+    Set_Active_Types(R, 1, 0, 0, 0);
+    R.bolted = joint;
+    R.bolted.e_11 = R.bolted.e_12 = 50.0;
+    R.bolted.e_21 = R.bolted.e_22 = 40.0;
+    R.bolted.p_1 = 70.0;
+    R.bolted.p_2 = 80.0;
+    R.bolted.F_v_Ed = 45000.0;
+    R.bolted.F_v_Ed_ser = 30000.0;
+    R.bolted.F_t_Ed = 20000.0;
+}
+
+// Category C and E: slip-resistant, preloaded M20 10.9 with block tearing, net section and the angle.
+void Preloaded(Connection_Record& R) {
+    Bolted_With(R, Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& F) {
+                    F.large_width = 1;
+                    F.slip_resistant = 1;
+                }));
+    R.bolted.Shear_Category = Shear_Category_C;
+    R.bolted.Tension_Category = Tension_Category_E;
+    R.bolted.slip_class = 1;
+    R.bolted.Sum_F_v_Ed = 90000.0;
+    R.bolted.A_net = 1200.0;
+    R.bolted.block_tearing_check = 1;
+    R.bolted.V_eff_Ed = 90000.0;
+    R.bolted.A_nt = 500.0;
+    R.bolted.A_nv = 900.0;
+    R.bolted.A_gv = 1100.0;
+    R.bolted.angle_check = 1;
+    R.bolted.n = 2;
+    R.bolted.N_Ed = 60000.0;
+    R.bolted.A_net_L = 800.0;
+}
+
+void Rivet(Connection_Record& R) {
+    Bolted_With(R, Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_4_6, [](Fastener& F) {
+                    F.type = Fastener_Rivet;
+                    F.d_0 = 21.0;
+                }));
+    R.bolted.Tension_Category = Tension_Category_None;
+    R.bolted.F_t_Ed = 0.0;
+}
+
+void Injection_Bolt(Connection_Record& R) {
+    Bolted_With(R, Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& F) {
+                    F.type = Fastener_Injection_Bolt;
+                    F.f_b_resin = 150.0;
+                }));
+}
+
+void Pin(Connection_Record& R) {
+    Default_Connection_Record(&R);
+    Set_Active_Types(R, 1, 0, 0, 0);
+    R.bolted = Test_Pin_Joint(&R.factors);
+    R.bolted.pin_geometry = 1;
+}
+
+void Anchor_Bolt(Connection_Record& R) {
+    Bolted_With(R, Test_Anchor_Joint(Default_Concrete_Class));
+    R.bolted.packing = 1;
+    R.bolted.t_p = 30.0;
+}
+
+// A one-sided fillet weld by the simplified method, and the base plate beside it.
+void Weld_And_Base_Plate(Connection_Record& R) {
+    Default_Connection_Record(&R);
+    Set_Active_Types(R, 0, 1, 0, 1);
+    R.welded.weld.l_w = 150.0;
+    R.welded.side = Weld_One_Sided_Left;
+    R.welded.flags = Weld_Flag_Eccentricity;
+    R.welded.N_Ed = 80000.0;
+    R.welded.V_par_Ed = 20000.0;
+    R.welded.M_par_Ed = 400.0;
+    R.compression = Test_Base_Plate();
+}
+
+// Three rows of four bolts at the end-plate extension, and a T-stub flange in compression.
+void Four_Bolt_Rows(Connection_Record& R) {
+    Default_Connection_Record(&R);
+    Set_Active_Types(R, 0, 0, 1, 1);
+    T_Stub_Tension& T = R.tension;
+    T.row_count = 3;
+    T.bolts_per_row = 4;
+    T.single_row = 0;
+    T.p = 80.0;
+    T.w = 100.0;
+    T.location = T_Stub_End_Plate;
+    T.F_t_Ed = {60000.0, 55000.0, 50000.0};
+    R.compression = Test_Flange();
+}
+
+// The older rules, own partial factors, every print switch changed, a tolerance and remarks.
+void Own_Settings(Connection_Record& R) {
+    Default_Connection_Record(&R);
+    R.Code_Edition = Code_Edition_2010;
+    R.factors.use_annex = 0;
+    R.factors.gamma_M[Gamma_M2] = 1.3;
+    R.bolted.F_v_Ed = 50000.0;
+    R.welded.N_Ed = 100000.0;
+    R.tension.F_t_Ed[0] = 80000.0;
+    R.compression.F_c_Ed = 150000.0;
+    R.print.extra_information = 1;
+    R.print.annex_parameters = 1;
+    R.print.detail_level = Detail_Full;
+    R.print.suppress_numbering = 1;
+    R.print.tolerance_percent = 2.5;
+    static char remarks[] = "Lasten aus\nder Statik Pos. 4";
+    R.print.remarks = remarks;
+}
+
+struct Sweep_Position {
+    const char* name;
+    void (*setup)(Connection_Record& R);
+};
+
+const Sweep_Position Generated_Positions[] = {
+    {"Vorgespannt", Preloaded},     {"Niet", Rivet},  {"Injektionsschraube", Injection_Bolt},
+    {"Bolzen", Pin},                {"Ankerschraube", Anchor_Bolt},
+    {"Schweissnaht_Fussplatte", Weld_And_Base_Plate}, {"Vier_Schrauben", Four_Bolt_Rows},
+    {"Eigene_Einstellungen", Own_Settings},
+};
+
+std::string Input_File_Of(Connection_Record& R) {
+    NAD_Set_Annex_By_Name("Deutschland");
+    const std::string text = Capture_Output([&](FILE* s) {
+        Write_Input_File(s, &R);
+        NAD_Write_Input_Name(s);
+    });
+    R.print.remarks = nullptr;   // a static text of the setup, never freed
+    return text;
+}
+
+// The positions of the sweep as input files, by name.
+std::vector<std::pair<std::string, std::string>> Sweep_Inputs() {
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const Example_Position& e : Example_Positions) inputs.emplace_back(e.id, Example_Input_File(e));
+    for (const Sweep_Position& p : Generated_Positions) {
+        static Connection_Record R{};
+        p.setup(R);
+        inputs.emplace_back(p.name, Input_File_Of(R));
+    }
+    return inputs;
+}
+
+// What the batch road makes of an input file, done in this process as the program does it: the file
+// refused (the program ends with exit code 2 before it opens the report), or the report.
+struct Outcome {
+    bool refused = false;
+    std::string report;
+};
+
+Outcome Batch_Outcome(const std::string& input) {
+    Outcome outcome;
+    Text_Cursor c(input);
+    outcome.refused = Read_Input_File(c, &Connection) != 0;
+    if (!outcome.refused) {
+        if (NAD_Read_Legacy_Input(c))
+            NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());
+        else
+            NAD_Read_Input_Name(c);
+        EXPECT_EQ(Compute_And_Report(1), 0);
+        outcome.report = Read_File(Get_Base_File_Name(Report_File_Suffix));
+    }
+    Init_Print_Settings(&Connection.print);   // frees the remarks
+    return outcome;
+}
+
+// The token that stands for one of the wrong type: a real for an int, a word for a real, a number
+// for a key. A free text (a designation with its '~', the remarks, the «» name) has no wrong type.
+std::string Mistyped(std::string_view token) {
+    int i = 0;
+    double x = 0;
+    if (Int_Of(token, i)) return "0.500000";
+    if (Real_Of(token, x)) return "x";
+    if (token.starts_with("ACTIV_")) return "7";
+    return {};
+}
+
+// The batch road of position "SWEEP" in a scratch host with the shipped annexes.
+struct Sweep : ::testing::TestWithParam<int> {
+    Annex_Folders folders;
+    void SetUp() override {
+        Use_Shipped_Host();
+        Set_Base_Path(folders.dir.file("SWEEP").c_str());
+        Format_Into(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
+        Refresh_Mode = 1;
+        Register_Stdio_Table();
+        NAD_Reuse_Read_Annex(true);
+    }
+    void TearDown() override { NAD_Reuse_Read_Annex(false); }
+};
+
+TEST_P(Sweep, EveryDamagedTokenIsRefusedOrChangesNothing) {
+    const auto [name, input] = Sweep_Inputs()[static_cast<std::size_t>(GetParam())];
+    const Outcome undamaged = Batch_Outcome(input);
+    ASSERT_FALSE(undamaged.refused) << name;
+    ASSERT_NE(undamaged.report.find("Nachweis"), std::string::npos) << name;
+    std::vector<std::string> changed;
+    int runs = 0;
+    for (std::size_t start = 0; start < input.size();) {
+        while (start < input.size() && Is_Text_Space(input[start])) ++start;
+        std::size_t end = start;
+        while (end < input.size() && !Is_Text_Space(input[end])) ++end;
+        if (start == end) break;
+        const std::string token = input.substr(start, end - start);
+        const std::string mistyped = Mistyped(token);
+        const std::pair<const char*, std::string> damaged[] = {
+            {"deleted", input.substr(0, start) + input.substr(end)},
+            {"doubled", input.substr(0, end) + " " + token + input.substr(end)},
+            {"mistyped", mistyped.empty() ? std::string() : input.substr(0, start) + mistyped + input.substr(end)},
+        };
+        for (const auto& [how, text] : damaged) {
+            if (text.empty()) continue;
+            ++runs;
+            const Outcome o = Batch_Outcome(text);
+            if (!o.refused && o.report != undamaged.report)
+                changed.push_back("line " + std::to_string(Text_Line_Of(input, start)) + " \"" + token + "\" " + how);
+        }
+        start = end;
+    }
+    EXPECT_GT(runs, 1000) << name;
+    std::string first;
+    for (std::size_t k = 0; k < changed.size() && k < 10; ++k) first += "\n  " + changed[k];
+    EXPECT_TRUE(changed.empty()) << name << ": " << changed.size() << " of " << runs
+                                 << " damaged files computed with a changed report:" << first;
+}
+
+std::string Position_Name(const ::testing::TestParamInfo<int>& info) {
+    return info.param < 5 ? Example_Positions[info.param].id : Generated_Positions[info.param - 5].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Sweep, ::testing::Range(0, 5 + static_cast<int>(std::size(Generated_Positions))),
+                         Position_Name);
+
+}  // namespace

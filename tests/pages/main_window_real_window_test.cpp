@@ -197,9 +197,9 @@ TEST_F(Main_Window_Real, RemarksTypedShowAndAreSavedAndLaterBoxesAreDrawnUnderXv
         EXPECT_GT(shot.count(Title_Blue, 250, 250, 774, 518), 3000) << box;
     }
 
-    Text_Stream input(Read_File(dir.file("B001_01.INP")));
+    Text_Source input(Read_File(dir.file("B001_01.INP")));
     static Connection_Record stored{};
-    ASSERT_EQ(Read_Input_File(input.stream, &stored), 0);
+    ASSERT_EQ(Read_Input_File(input.cursor, &stored), 0);
     ASSERT_NE(stored.print.remarks, nullptr);
     EXPECT_STREQ(stored.print.remarks, "Vorbemerkung zur Statik\n");
 }

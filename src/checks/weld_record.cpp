@@ -134,6 +134,17 @@ void Init_Weld_Connection(Weld_Connection* connection) {
     c.l_eff = 0.0;
 }
 
+void Default_Weld(Weld* weld) {
+    if (!weld) return;
+    Init_Weld(weld);
+    weld->type = Weld_Fillet;
+    weld->a = 4.0;
+    weld->l_w = 130.0;
+    weld->theta = 90.0;
+    weld->full_length = 1;
+    Check_Weld_Throat(weld, 0.0, 0.0, Weld_Two_Sided, 0, nullptr, 0, "", 0);
+}
+
 void Default_Weld_Connection(Weld_Connection* connection) {
     if (!connection) return;
     Weld_Connection& c = *connection;

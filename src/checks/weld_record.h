@@ -114,6 +114,9 @@ inline constexpr int Weld_Block_Version = 3;
 
 // Every field 0 except θ = 90. Result: the weld (null stays null).
 Weld* Init_Weld(Weld* weld);
+// The preset weld of a new position: fillet weld, a = 4 mm, l_w = 130 mm, θ = 90°, full length,
+// filler G42.
+void Default_Weld(Weld* weld);
 // Resets the target, then copies the source when one is given. Nothing for a null target.
 void Copy_Weld(const Weld* source, Weld* target);
 // 1 when both are given and equal (lengths, angle and strength within 0.01), else 0.

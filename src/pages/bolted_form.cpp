@@ -425,11 +425,11 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
         Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);
         Draw_Utilisation(area, x + 742, x + 752, x + 802, yr, B.U_max);
         yr += rp;
-        if (B.Check_Error_Flags & 0x200) {
+        if (B.Check_Error_Flags & Bolt_Error_Pin_Geometry) {
             Add_Part_Heading(area, x + 742, yr, "Geometrie !!", S.Red);
             yr += rp;
         }
-        if (B.Check_Error_Flags & 0x20000) {
+        if (B.Check_Error_Flags & Bolt_Error_Thread_Engagement_Bit) {
             Add_Part_Heading(area, x + 742, yr, "Einschraubtiefe !!", S.Red);
             yr += rp;
         }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/weld_input_check.h"
 #include "common/cp437.h"
 #include "frame/startup.h"
 #include "platform/host/host_library.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/weld_input_check.h"
 #include "common/cp437.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"

@@ -182,7 +182,8 @@ struct Bolt_Form {
     void Plates(int& yr) {
         const int R = x + Right_Column;
         const int V = Set_Plate_Input_Style(0);
-        const int options = B.context.uniform_steel ? 0x44 : 0x45;   // thickness, E (and material)
+        const int rows = Plate_Input_Thickness | Plate_Input_E;
+        const int options = B.context.uniform_steel ? rows : rows | Plate_Input_Material;
         if (Anchor()) {
             Add_Part_Heading(area, R, yr, "Anschlusselemente", S.Black);
             yr += rp;

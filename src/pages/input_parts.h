@@ -76,6 +76,10 @@ int Draw_Plate_Input(Plate* plate, int area, int x, int* y, int row_pitch, int s
 // factor that the mask selects (mask 0: all twelve). Label mode above 0: long labels with dotted
 // leaders; 0 or below: short labels (0 also the compact columns). sub_pitch and width are ignored.
 
+// The rows the connections' checks use, for the project page: γ_M0, γ_M2, γ_M3, γ_M3,ser, γ_M4,
+// γ_M6,ser and γ_M7 (not γ_M1, γ_M5, γ_M,ser, γ_M,fi and γ_Mu).
+inline constexpr int Safety_Factors_Connection_Rows = 0x3F7;
+
 void Draw_Safety_Factors_Input(Safety_Factors* factors, int area, int x, int* y, int row_pitch, int sub_pitch, int width,
                                int editable, int mask, int label_mode);
 

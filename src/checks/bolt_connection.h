@@ -158,8 +158,8 @@ void Init_Bolt_Connection(Bolt_Connection* connection);
 void Prepare_Bolt_Check(Bolt_Connection* connection, int uniform_steel, int verification,
                         const Safety_Factors* factors);
 
-// Initialises the target, then copies the fastener, the plates and every input field of the source;
-// context, error word, results and U_max stay cleared. Nothing for a null target.
+// Copies the whole source; context, error word, results and U_max start cleared as in a new record.
+// A null source leaves the target initialised; nothing for a null target.
 void Copy_Bolt_Connection(const Bolt_Connection* source, Bolt_Connection* target);
 
 // File block, version 7: the fastener, the two plates (for an anchor bolt the concrete's f_ck in its

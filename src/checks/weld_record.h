@@ -140,7 +140,8 @@ void Init_Weld_Connection(Weld_Connection* connection);
 // A new position's welded connection: the preset weld, welds on both sides, the directional method,
 // section forces, plate 1 10 mm and plate 2 16 mm thick, no loads.
 void Default_Weld_Connection(Weld_Connection* connection);
-// Resets the target and copies the input fields; context, l_eff and results are not copied.
+// Copies the input fields; context and l_eff start cleared, the target keeps its own results. A null
+// source resets the target's input fields; nothing for a null target.
 void Copy_Weld_Connection(const Weld_Connection* source, Weld_Connection* target);
 
 // The connection block (version 7). The reader is handed a record just reset by

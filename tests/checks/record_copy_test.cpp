@@ -66,6 +66,22 @@ std::string Differences_Outside(const R& got, const R& want, std::initializer_li
     return ranges;
 }
 
+// A source and a target filled from different patterns, the target as it was, and the target after
+// the copy.
+template <class R>
+struct Copy_Run {
+    R source, before, target;
+};
+template <class R>
+Copy_Run<R> Run_Copy(void (*copy)(const R*, R*)) {
+    Copy_Run<R> run;
+    Fill_Pattern(run.source, 0);
+    Fill_Pattern(run.target, 44);
+    run.before = run.target;
+    copy(&run.source, &run.target);
+    return run;
+}
+
 void Expect_Empty_Context(const Check_Context& c) {
     EXPECT_EQ(c.uniform_steel, 0);
     EXPECT_EQ(c.verification, 0);
@@ -78,10 +94,7 @@ void Expect_Empty_Context(const Check_Context& c) {
 }  // namespace
 
 TEST(RecordCopy, BoltConnectionTakesEveryInputByteAndStartsItsRunEmpty) {
-    Bolt_Connection S, T;
-    Fill_Pattern(S, 0);
-    Fill_Pattern(T, 44);
-    Copy_Bolt_Connection(&S, &T);
+    const auto [S, before, T] = Run_Copy(Copy_Bolt_Connection);
     using B = Bolt_Connection;
     EXPECT_EQ(Differences_Outside(T, S, {Span_Of(&B::context), Span_Of(&B::Check_Error_Flags), Span_Of(&B::results),
                                          Span_Of(&B::U_max)}),
@@ -93,10 +106,7 @@ TEST(RecordCopy, BoltConnectionTakesEveryInputByteAndStartsItsRunEmpty) {
 }
 
 TEST(RecordCopy, TStubCompressionTakesEveryInputByteAndStartsItsRunEmpty) {
-    T_Stub_Compression S, T;
-    Fill_Pattern(S, 0);
-    Fill_Pattern(T, 44);
-    Copy_T_Stub_Compression(&S, &T);
+    const auto [S, before, T] = Run_Copy(Copy_T_Stub_Compression);
     using C = T_Stub_Compression;
     EXPECT_EQ(Differences_Outside(T, S, {Span_Of(&C::context), Span_Of(&C::l_eff), Span_Of(&C::b_eff),
                                          Span_Of(&C::Check_Error_Flags), Span_Of(&C::F_c_Rd), Span_Of(&C::c_max),
@@ -109,11 +119,7 @@ TEST(RecordCopy, TStubCompressionTakesEveryInputByteAndStartsItsRunEmpty) {
 
 // The T-stub in tension carries its context and run fields over; only its results stay the target's.
 TEST(RecordCopy, TStubTensionTakesEveryFieldButKeepsTheTargetsResults) {
-    T_Stub_Tension S, T;
-    Fill_Pattern(S, 0);
-    Fill_Pattern(T, 44);
-    const T_Stub_Tension before = T;
-    Copy_T_Stub_Tension(&S, &T);
+    const auto [S, before, T] = Run_Copy(Copy_T_Stub_Tension);
     using X = T_Stub_Tension;
     EXPECT_EQ(Differences_Outside(T, S, {Span_Of(&X::Check_Error_Flags), Span_Of(&X::F_T_Rd), Span_Of(&X::l_eff_used),
                                          Span_Of(&X::psi_F), Span_Of(&X::result_spare), Span_Of(&X::U_max)}),
@@ -127,11 +133,7 @@ TEST(RecordCopy, TStubTensionTakesEveryFieldButKeepsTheTargetsResults) {
 }
 
 TEST(RecordCopy, WeldConnectionTakesEveryInputByteClearsItsRunAndKeepsTheTargetsResults) {
-    Weld_Connection S, T;
-    Fill_Pattern(S, 0);
-    Fill_Pattern(T, 44);
-    const Weld_Connection before = T;
-    Copy_Weld_Connection(&S, &T);
+    const auto [S, before, T] = Run_Copy(Copy_Weld_Connection);
     using W = Weld_Connection;
     EXPECT_EQ(Differences_Outside(T, S, {Span_Of(&W::context), Span_Of(&W::l_eff), Span_Of(&W::check_error_flags),
                                          Span_Of(&W::results), Span_Of(&W::U_max)}),

@@ -18,50 +18,6 @@ namespace {
 constexpr int Block_Version = 7;
 constexpr double Packing_Min_Thickness = 0.1;   // mm; a thinner packing of an old block is none
 
-// The input fields, that is everything but fastener, plates, context, error word and results.
-void Copy_Input_Fields(const Bolt_Connection& S, Bolt_Connection& T) {
-    T.packing = S.packing;
-    T.t_p = S.t_p;
-    T.Shear_Category = S.Shear_Category;
-    T.Tension_Category = S.Tension_Category;
-    T.options = S.options;
-    T.e_11 = S.e_11;
-    T.e_12 = S.e_12;
-    T.e_21 = S.e_21;
-    T.e_22 = S.e_22;
-    T.p_1 = S.p_1;
-    T.p_2 = S.p_2;
-    T.spacing_off = S.spacing_off;
-    T.A_net = S.A_net;
-    T.shear_planes = S.shear_planes;
-    T.slip_class = S.slip_class;
-    T.delta_t = S.delta_t;
-    T.pin_geometry = S.pin_geometry;
-    T.punching_check = S.punching_check;
-    T.shear_check = S.shear_check;
-    T.bearing_check = S.bearing_check;
-    T.bearing_deformation = S.bearing_deformation;
-    T.alpha_M = S.alpha_M;
-    T.slip_check = S.slip_check;
-    T.net_section_check = S.net_section_check;
-    T.tension_check = S.tension_check;
-    T.block_tearing_check = S.block_tearing_check;
-    T.A_nt = S.A_nt;
-    T.A_nv = S.A_nv;
-    T.A_gv = S.A_gv;
-    T.angle_check = S.angle_check;
-    T.n = S.n;
-    T.A_net_L = S.A_net_L;
-    T.L_j = S.L_j;
-    T.F_v_Ed = S.F_v_Ed;
-    T.F_v_Ed_ser = S.F_v_Ed_ser;
-    T.Sum_F_v_Ed = S.Sum_F_v_Ed;
-    T.F_t_Ed = S.F_t_Ed;
-    T.F_t_Ed_ser = S.F_t_Ed_ser;
-    T.V_eff_Ed = S.V_eff_Ed;
-    T.N_Ed = S.N_Ed;
-}
-
 // Version 0 stored the thickness of both outer plates of a double-shear connection (and of both
 // eye bars 2 of a pin) as t2; the connection section has plates of t2/2.
 void Halve_Old_Plate_2(Bolt_Connection& C, int show_notices) {
@@ -128,12 +84,18 @@ void Prepare_Bolt_Check(Bolt_Connection* connection, int uniform_steel, int veri
 
 void Copy_Bolt_Connection(const Bolt_Connection* source, Bolt_Connection* target) {
     if (!target) return;
-    Init_Bolt_Connection(target);
-    if (!source) return;
-    Copy_Fastener(&source->fastener, &target->fastener);
-    Copy_Plate(&source->plate_1, &target->plate_1);
-    Copy_Plate(&source->plate_2, &target->plate_2);
-    Copy_Input_Fields(*source, *target);
+    if (!source) {
+        Init_Bolt_Connection(target);
+        return;
+    }
+    // The whole record, so that every input field travels; then what belongs to a run starts as in
+    // a new record: the context (its factors point into the source's connection record), the error
+    // word, the results and U_max.
+    *target = *source;
+    target->context = Check_Context{};
+    target->Check_Error_Flags = 0;
+    target->results = Bolt_Results{};
+    target->U_max = 0.0;
 }
 
 int Write_Bolt_Connection(FILE* file, const Bolt_Connection* connection) {

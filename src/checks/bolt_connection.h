@@ -47,6 +47,21 @@ enum Bolt_Option : int {
     Bolt_Option_Pin_As_Bolt = 0x8000,             // the pin follows the bolt rules
 };
 
+// Families of the error word (`Check_Error_Flags`): bit 0x1 is set with every error, the other bits
+// name the check. The page shows the two failed conditions, geometry and thread engagement, by their
+// bits alone.
+enum Bolt_Error : int {
+    Bolt_Error_Any = 0x1,                          // input, block tearing, angle, concrete
+    Bolt_Error_Shear = 0x3,                        // shear, slip, the M12/M14 rule
+    Bolt_Error_Tension = 0x5,
+    Bolt_Error_Interaction = 0x7,                  // net section, interaction of shear and tension
+    Bolt_Error_Bearing = 0x101,                    // plates, eye bars, resin
+    Bolt_Error_Pin_Geometry = 0x200,               // eye bars: a geometric requirement not met
+    Bolt_Error_Punching = 0x401,
+    Bolt_Error_Thread_Engagement_Bit = 0x20000,    // tapped hole: the engagement depth too short
+    Bolt_Error_Thread_Engagement = Bolt_Error_Thread_Engagement_Bit | Bolt_Error_Any,
+};
+
 // Results of the last verification; all 0 when it starts. Forces in N, stresses in N/mm², the
 // moments of the pin check in N·m. A resistance that needs no verification stays 0; one that cannot
 // be determined is negative.
@@ -143,8 +158,8 @@ void Init_Bolt_Connection(Bolt_Connection* connection);
 void Prepare_Bolt_Check(Bolt_Connection* connection, int uniform_steel, int verification,
                         const Safety_Factors* factors);
 
-// Initialises the target, then copies the fastener, the plates and every input field of the source;
-// context, error word, results and U_max stay cleared. Nothing for a null target.
+// Copies the whole source; context, error word, results and U_max start cleared as in a new record.
+// A null source leaves the target initialised; nothing for a null target.
 void Copy_Bolt_Connection(const Bolt_Connection* source, Bolt_Connection* target);
 
 // File block, version 7: the fastener, the two plates (for an anchor bolt the concrete's f_ck in its

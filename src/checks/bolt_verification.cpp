@@ -34,18 +34,6 @@ constexpr double Result_Space = 0.3;       // cm before "Maximale Ausnutzung" an
 constexpr double U_Shown_Max = 999.999;    // a larger utilisation is not shown as a number
 constexpr double U_Kept_Negative = -0.1;   // U_max at or below this stays -1 for the rest of the run
 
-// Families of the error word: bit 0x1 is set with every error, the other bits name the check.
-enum Bolt_Error : int {
-    Bolt_Error_Any = 0x1,                 // input, block tearing, angle, concrete
-    Bolt_Error_Shear = 0x3,               // shear, slip, the M12/M14 rule
-    Bolt_Error_Tension = 0x5,
-    Bolt_Error_Interaction = 0x7,         // net section, interaction of shear and tension
-    Bolt_Error_Bearing = 0x101,           // plates, eye bars, resin
-    Bolt_Error_Pin_Geometry = 0x200,      // reported as a failed condition
-    Bolt_Error_Punching = 0x401,
-    Bolt_Error_Thread_Engagement = 0x20001,
-};
-constexpr int Thread_Engagement_Bit = 0x20000;
 
 bool Edition_2010() { return Current_Code_Edition == Code_Edition_2010; }
 
@@ -658,7 +646,7 @@ void Print_Closing_Block(const Bolt_Connection& C, int governing, FILE* stream, 
                        C.U_max <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
             if (C.Check_Error_Flags & Bolt_Error_Pin_Geometry)
                 Write_Error_Text_Line(stream, "Voraussetzungen nicht erfüllt (Geometrie)"_cp);
-            if (C.Check_Error_Flags & Thread_Engagement_Bit)
+            if (C.Check_Error_Flags & Bolt_Error_Thread_Engagement_Bit)
                 Write_Error_Text_Line(stream, "Voraussetzungen nicht erfüllt (Einschraubtiefe)"_cp);
         } else {
             // Also for a utilisation too large to show, so that the line always ends.

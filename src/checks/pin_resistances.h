@@ -20,7 +20,7 @@
 // Bits of Check_Error_Flags that the pin check sets.
 enum Pin_Error_Bits : int {
     Pin_Error_Any = 0x1,          // set with every error
-    Pin_Error_Geometry = 0x201,   // a geometric requirement is not met
+    Pin_Error_Geometry = Pin_Error_Any | Bolt_Error_Pin_Geometry,   // a geometric requirement is not met
     Pin_Error_Shear = 0x3,        // F_v,Rd negative
     Pin_Error_Bearing = 0x101,    // F_b,Rd, F_b,Rd,ser, σ_h,Ed or f_h,Rd negative or not determinable
     Pin_Error_Bending = 0x81,     // M_Rd or M_Rd,ser negative

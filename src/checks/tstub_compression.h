@@ -45,7 +45,8 @@ inline constexpr double T_Stub_Max_Spread_Ratio = 9.0;
 
 // Empty record: β_j = 2/3, ratio 0, concrete C20/25 and its f_ck; nothing for null.
 void Init_T_Stub_Compression(T_Stub_Compression* tstub);
-// Initialises the target, then copies the input values of the source; nothing for a null target.
+// Copies the whole source; context, effective area, error word and results start cleared as in a new
+// record. A null source leaves the target initialised; nothing for a null target.
 void Copy_T_Stub_Compression(const T_Stub_Compression* source, T_Stub_Compression* target);
 
 // Puts the connection record's values into the check context (summary switch 1) and, for a T-stub

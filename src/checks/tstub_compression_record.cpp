@@ -36,20 +36,17 @@ void Init_T_Stub_Compression(T_Stub_Compression* tstub) {
 
 void Copy_T_Stub_Compression(const T_Stub_Compression* source, T_Stub_Compression* target) {
     if (!target) return;
-    Init_T_Stub_Compression(target);
-    if (!source) return;
-    T_Stub_Compression& T = *target;
-    const T_Stub_Compression& S = *source;
-    Copy_Plate(&S.plate, &T.plate);
-    T.beta_j = S.beta_j;
-    Copy_Plate_Material(&S.concrete, &T.concrete);
-    T.spread_ratio = S.spread_ratio;
-    T.f_ck = S.f_ck;
-    T.F_c_Ed = S.F_c_Ed;
-    T.c1 = S.c1;
-    T.c2 = S.c2;
-    T.t_s = S.t_s;
-    T.b_s = S.b_s;
+    if (!source) {
+        Init_T_Stub_Compression(target);
+        return;
+    }
+    // The whole record, so that every input field travels; then what belongs to a run starts as in
+    // a new record: the context, the effective area, the error word and the results.
+    *target = *source;
+    target->context = Check_Context{};
+    target->l_eff = target->b_eff = 0.0;
+    target->Check_Error_Flags = 0;
+    target->F_c_Rd = target->c_max = target->U_max = 0.0;
 }
 
 void Prepare_T_Stub_Compression_Check(T_Stub_Compression* tstub, int uniform_steel, int verification,

@@ -112,8 +112,8 @@ void Init_T_Stub_Tension_Parameters(T_Stub_Tension* tstub);
 // The record of a new position: a single outer row considered individually, e 50, e_1 60, m 30,
 // m_1 25, flange 20 × 140 mm and the default fastener.
 void Default_T_Stub_Tension(T_Stub_Tension* tstub);
-// Initialises the target, then copies every field from bolts_per_row to weld_argument; the results
-// are not copied. Nothing for a null target; a null source leaves the target initialised.
+// Copies every field from bolts_per_row to weld_argument (the whole record but its results, which
+// the target keeps). Nothing for a null target; a null source leaves the target initialised.
 void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target);
 
 // Puts the connection record's values into the check context (summary switch 1) and resets the run

@@ -77,53 +77,20 @@ void Default_T_Stub_Tension(T_Stub_Tension* tstub) {
 
 void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target) {
     if (!target) return;
-    Init_T_Stub_Tension(target);
-    if (!source) return;
-    T_Stub_Tension& T = *target;
-    const T_Stub_Tension& S = *source;
-    T.bolts_per_row = S.bolts_per_row;
-    T.row_count = S.row_count;
-    T.single_row = S.single_row;
-    T.inner_row = S.inner_row;
-    T.row_next_to_stiffener = S.row_next_to_stiffener;
-    T.row_at_free_edge = S.row_at_free_edge;
-    T.extension_stiffener = S.extension_stiffener;
-    T.e = S.e;
-    T.p = S.p;
-    T.m = S.m;
-    T.m_2 = S.m_2;
-    T.e_1 = S.e_1;
-    T.m_1 = S.m_1;
-    T.w_extension = S.w_extension;
-    T.b_p = S.b_p;
-    T.w = S.w;
-    T.b_st = S.b_st;
-    T.a_st = S.a_st;
-    T.four_bolt_method = S.four_bolt_method;
-    T.lengths_given = S.lengths_given;
-    T.edge_check_mode = S.edge_check_mode;
-    T.sum_l_eff_1 = S.sum_l_eff_1;
-    T.sum_l_eff_2 = S.sum_l_eff_2;
-    Copy_Plate(&S.flange, &T.flange);
-    Copy_Plate(&S.web, &T.web);
-    T.backing_plate = S.backing_plate;
-    T.t_bp = S.t_bp;
-    Copy_Fastener(&S.fastener, &T.fastener);
-    T.location = S.location;
-    T.procedure = S.procedure;
-    T.t_2 = S.t_2;
-    T.t_w = S.t_w;
-    T.ih2_connection = S.ih2_connection;
-    T.skip_weld_check = S.skip_weld_check;
-    T.l_stub = S.l_stub;
-    T.one_bolt_in_extension = S.one_bolt_in_extension;
-    T.F_t_Ed = S.F_t_Ed;
-    T.check_context = S.check_context;
-    T.e_min = S.e_min;
-    T.m_check = S.m_check;
-    T.k2_full = S.k2_full;
-    T.fillet_by_shear = S.fillet_by_shear;
-    T.weld_argument = S.weld_argument;
+    if (!source) {
+        Init_T_Stub_Tension(target);
+        return;
+    }
+    // The whole record, so that every input and run field travels (the context and the run fields
+    // too); the target keeps the results of its own last run, Check_Error_Flags to U_max.
+    T_Stub_Tension copy = *source;
+    copy.Check_Error_Flags = target->Check_Error_Flags;
+    copy.F_T_Rd = target->F_T_Rd;
+    copy.l_eff_used = target->l_eff_used;
+    copy.psi_F = target->psi_F;
+    copy.result_spare = target->result_spare;
+    copy.U_max = target->U_max;
+    *target = copy;
 }
 
 void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int verification,

@@ -360,17 +360,6 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
     return short_30 || short_6a ? 1 : 0;
 }
 
-void Default_Weld(Weld* weld) {
-    if (!weld) return;
-    Init_Weld(weld);
-    weld->type = Weld_Fillet;
-    weld->a = 4.0;
-    weld->l_w = 130.0;
-    weld->theta = 90.0;
-    weld->full_length = 1;
-    Check_Weld_Throat(weld, 0.0, 0.0, Weld_Two_Sided, 0, nullptr, 0, "", 0);
-}
-
 bool Weld_Carries_Load(const Weld_Connection& c) {
     auto any = [](std::initializer_list<double> values) {
         return std::any_of(values.begin(), values.end(), [](double v) { return std::fabs(v) > 0.001; });

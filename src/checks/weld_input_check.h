@@ -35,9 +35,5 @@ bool Weld_Carries_Load(const Weld_Connection& connection);
 // verified. 0 with the detailing rules switched off.
 int Is_Weld_Ineffective_Under_Load(const Weld_Connection& connection);
 
-// The preset weld of a new position: fillet weld, a = 4 mm, l_w = 130 mm, θ = 90°, full length,
-// filler G42.
-void Default_Weld(Weld* weld);
-
 // The smallest plate thickness for welding in the current code edition (hollow sections apart).
 double Weld_Min_Plate_Thickness(int hollow_section);

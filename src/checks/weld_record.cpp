@@ -134,6 +134,17 @@ void Init_Weld_Connection(Weld_Connection* connection) {
     c.l_eff = 0.0;
 }
 
+void Default_Weld(Weld* weld) {
+    if (!weld) return;
+    Init_Weld(weld);
+    weld->type = Weld_Fillet;
+    weld->a = 4.0;
+    weld->l_w = 130.0;
+    weld->theta = 90.0;
+    weld->full_length = 1;
+    Check_Weld_Throat(weld, 0.0, 0.0, Weld_Two_Sided, 0, nullptr, 0, "", 0);
+}
+
 void Default_Weld_Connection(Weld_Connection* connection) {
     if (!connection) return;
     Weld_Connection& c = *connection;
@@ -148,33 +159,19 @@ void Default_Weld_Connection(Weld_Connection* connection) {
 
 void Copy_Weld_Connection(const Weld_Connection* source, Weld_Connection* target) {
     if (!target) return;
-    Init_Weld_Connection(target);
-    if (!source) return;
-    const Weld_Connection& s = *source;
-    Weld_Connection& c = *target;
-    c.side = s.side;
-    c.flags = s.flags;
-    c.force_mode = s.force_mode;
-    c.N_Ed = s.N_Ed;
-    c.M_par_Ed = s.M_par_Ed;
-    c.M_perp_Ed = s.M_perp_Ed;
-    c.V_par_Ed = s.V_par_Ed;
-    c.V_perp_Ed = s.V_perp_Ed;
-    c.F_sigma_perp = s.F_sigma_perp;
-    c.F_tau_perp = s.F_tau_perp;
-    c.F_tau_par = s.F_tau_par;
-    c.sigma_perp = s.sigma_perp;
-    c.tau_perp = s.tau_perp;
-    c.tau_par = s.tau_par;
-    c.F_w_Ed = s.F_w_Ed;
-    c.sigma_w_Ed = s.sigma_w_Ed;
-    c.packing = s.packing;
-    c.t_p = s.t_p;
-    Copy_Weld(&s.weld, &c.weld);
-    Copy_Plate(&s.plate1, &c.plate1);
-    Copy_Plate(&s.plate2, &c.plate2);
-    c.reserved_int = s.reserved_int;
-    c.reserved_double = s.reserved_double;
+    if (!source) {
+        Init_Weld_Connection(target);
+        return;
+    }
+    // The whole record, so that every input field travels; the context and l_eff start cleared as
+    // after Init_Weld_Connection, and the target keeps the results of its own last run.
+    Weld_Connection copy = *source;
+    copy.context = Check_Context{};
+    copy.l_eff = 0.0;
+    copy.check_error_flags = target->check_error_flags;
+    copy.results = target->results;
+    copy.U_max = target->U_max;
+    *target = copy;
 }
 
 int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection) {

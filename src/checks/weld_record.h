@@ -114,6 +114,9 @@ inline constexpr int Weld_Block_Version = 3;
 
 // Every field 0 except θ = 90. Result: the weld (null stays null).
 Weld* Init_Weld(Weld* weld);
+// The preset weld of a new position: fillet weld, a = 4 mm, l_w = 130 mm, θ = 90°, full length,
+// filler G42.
+void Default_Weld(Weld* weld);
 // Resets the target, then copies the source when one is given. Nothing for a null target.
 void Copy_Weld(const Weld* source, Weld* target);
 // 1 when both are given and equal (lengths, angle and strength within 0.01), else 0.
@@ -137,7 +140,8 @@ void Init_Weld_Connection(Weld_Connection* connection);
 // A new position's welded connection: the preset weld, welds on both sides, the directional method,
 // section forces, plate 1 10 mm and plate 2 16 mm thick, no loads.
 void Default_Weld_Connection(Weld_Connection* connection);
-// Resets the target and copies the input fields; context, l_eff and results are not copied.
+// Copies the input fields; context and l_eff start cleared, the target keeps its own results. A null
+// source resets the target's input fields; nothing for a null target.
 void Copy_Weld_Connection(const Weld_Connection* source, Weld_Connection* target);
 
 // The connection block (version 7). The reader is handed a record just reset by

@@ -182,7 +182,8 @@ struct Bolt_Form {
     void Plates(int& yr) {
         const int R = x + Right_Column;
         const int V = Set_Plate_Input_Style(0);
-        const int options = B.context.uniform_steel ? 0x44 : 0x45;   // thickness, E (and material)
+        const int rows = Plate_Input_Thickness | Plate_Input_E;
+        const int options = B.context.uniform_steel ? rows : rows | Plate_Input_Material;
         if (Anchor()) {
             Add_Part_Heading(area, R, yr, "Anschlusselemente", S.Black);
             yr += rp;
@@ -425,11 +426,11 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
         Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);
         Draw_Utilisation(area, x + 742, x + 752, x + 802, yr, B.U_max);
         yr += rp;
-        if (B.Check_Error_Flags & 0x200) {
+        if (B.Check_Error_Flags & Bolt_Error_Pin_Geometry) {
             Add_Part_Heading(area, x + 742, yr, "Geometrie !!", S.Red);
             yr += rp;
         }
-        if (B.Check_Error_Flags & 0x20000) {
+        if (B.Check_Error_Flags & Bolt_Error_Thread_Engagement_Bit) {
             Add_Part_Heading(area, x + 742, yr, "Einschraubtiefe !!", S.Red);
             yr += rp;
         }

@@ -76,6 +76,10 @@ int Draw_Plate_Input(Plate* plate, int area, int x, int* y, int row_pitch, int s
 // factor that the mask selects (mask 0: all twelve). Label mode above 0: long labels with dotted
 // leaders; 0 or below: short labels (0 also the compact columns). sub_pitch and width are ignored.
 
+// The rows the connections' checks use, for the project page: γ_M0, γ_M2, γ_M3, γ_M3,ser, γ_M4,
+// γ_M6,ser and γ_M7 (not γ_M1, γ_M5, γ_M,ser, γ_M,fi and γ_Mu).
+inline constexpr int Safety_Factors_Connection_Rows = 0x3F7;
+
 void Draw_Safety_Factors_Input(Safety_Factors* factors, int area, int x, int* y, int row_pitch, int sub_pitch, int width,
                                int editable, int mask, int label_mode);
 
@@ -149,8 +153,20 @@ void Draw_Filled_Trapezoid(int cx, int y, int width_far, int height, int width_n
 
 // ---------------------------------------------------------------------------------------------
 // Weld part: weld type, butt-weld penetration, slot and plug dimensions, weld length, throat,
-// penetration depth, opening angle and filler metal. The welded form passes options 0 and no
-// subscript (null); width is ignored.
+// penetration depth, opening angle and filler metal. The welded form passes options 0 (every row)
+// and no subscript (null); width is ignored. Any option bit gives the reduced layout: no slot and
+// plug welds, no penetration depth, the weld over its full length. A negative option word is the
+// compact layout (columns moved left, no throat label) with the rows of Weld_Input_Reduced.
+
+enum Weld_Input_Option : int {
+    Weld_Input_Reduced = 0x01,          // alone: fillet welds only, no length and no angle row
+    Weld_Input_Butt_Angle = 0x02,       // butt welds too, with the angle row
+    Weld_Input_Butt_No_Length = 0x04,   // butt welds too, no length row, no throat rule of a full butt weld
+    Weld_Input_Partial_Butt = 0x08,     // butt welds too, partial penetration only; no length row
+    Weld_Input_Filler = 0x10,           // the filler-metal block in the reduced layout
+    Weld_Input_Right_Angles = 0x20,     // butt welds too, with the angle row; fillet welds at right angles
+                                        // only; no throat rule of a full butt weld
+};
 
 void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub_pitch, int width, int editable,
                      int options, const char* subscript);

@@ -251,7 +251,7 @@ void Draw_Page_General(int area, int dx, int dy, int xm, int ym) {
     y += 22;
     Add_Grey_Line(area, dx + 10, y, xm - 50, y);
     y += 22;
-    Draw_Safety_Factors_Input(&R.factors, area, dx + 260, &y, 22, 18, xm - dx - 40, 1, 1015, 1);
+    Draw_Safety_Factors_Input(&R.factors, area, dx + 260, &y, 22, 18, xm - dx - 40, 1, Safety_Factors_Connection_Rows, 1);
     Add_Grey_Line(area, dx + 10, y, xm - 50, y);
 
     y += 27;
@@ -275,7 +275,8 @@ void Draw_Page_General(int area, int dx, int dy, int xm, int ym) {
     Add_Switch(area, dx + 280, y, "einheitliche Stahlsorte für alle Verbindungsbleche"_cp, &R.uniform_steel);
     y += 22;
     if (R.uniform_steel)
-        Draw_Uniform_Steel_Input(&R.uniform_material, area, dx + 280, &y, 22, 18, xm - dx - 40, 1, S.Black, 6);
+        Draw_Uniform_Steel_Input(&R.uniform_material, area, dx + 280, &y, 22, 18, xm - dx - 40, 1, S.Black,
+                                 Plate_Input_E | Plate_Input_Beta_W);
 }
 
 void Draw_Page_Bolted(int area, int dx, int dy, int xm, int) {

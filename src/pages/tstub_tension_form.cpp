@@ -27,6 +27,11 @@ int Rows_In_Use(const T_Stub_Tension& T) { return std::clamp(T.row_count, 0, T_S
 // The fewest rows a T-stub of several rows is entered with.
 constexpr int Row_Count_Min = 1;
 
+// The T-stub's fastener is a plain bolt in a clearance hole: no kind list, no countersunk bolt, no
+// slip-resistant and no fitted bolt.
+constexpr int T_Stub_Fastener_Options =
+    Fastener_Input_Bolt_No_Countersink | Fastener_Input_No_Slip | Fastener_Input_No_Fitted;
+
 }  // namespace
 
 void Unpack_T_Stub_Tension(T_Stub_Tension* tstub) {
@@ -199,7 +204,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
 
     const int* g = Take_Group_Slot(editable, true);
     int yl = y0;
-    Draw_Fastener_Input(&T.fastener, area, x, &yl, rp, sp, width, *g, 0x86, 1);
+    Draw_Fastener_Input(&T.fastener, area, x, &yl, rp, sp, width, *g, T_Stub_Fastener_Options, 1);
 
     // The flange and, for four bolts per row, the stiffener or beam flange in the right column.
     int yr = y0;
@@ -207,9 +212,9 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     Add_Part_Text(area, x + 602, yr, location == T_Stub_Column_Flange ? "(Stützenflansch)"_cp : "(Stirnblech)",
                   S.Black);
     yr += rp;
-    const int material = T.check_context.uniform_steel ? 0 : 0x01;
-    const int with_length = 0x50 | material;
-    const int without_length = 0x40 | material;
+    const int material = T.check_context.uniform_steel ? 0 : Plate_Input_Material;
+    const int with_length = Plate_Input_Thickness | Plate_Input_Length | material;
+    const int without_length = Plate_Input_Thickness | material;
     Draw_Plate_Input(&T.flange, area, R, &yr, rp, sp, width, Current_Slot_Value(), S.Black,
                      location == T_Stub_Extension || (four && method_1) ? with_length : without_length, "f");
     if (!four && location == T_Stub_Column_Flange) {
@@ -223,7 +228,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         Add_Part_Heading(area, R, yr, "Zugsteife", S.Black);
         if (location == T_Stub_Column_Flange) {
             yr += rp;
-            Draw_Plate_Input(&T.web, area, R, &yr, rp, sp, width, Current_Slot_Value(), S.Black, 0x40, "st");
+            Draw_Plate_Input(&T.web, area, R, &yr, rp, sp, width, Current_Slot_Value(), S.Black, Plate_Input_Thickness, "st");
         } else {
             Add_Part_Text(area, x + 552, yr, "(Trägerzugflansch)"_cp, S.Black);
             yr += rp;

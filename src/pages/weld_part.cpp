@@ -76,18 +76,20 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
 
     Weld_Columns c = w.type == Weld_Plug ? Weld_Columns{165, 190, 255} : Weld_Columns{125, 150, 215};
     bool compact = false;
-    if (options < 0) {   // the compact variant, otherwise as option 0x01
+    if (options < 0) {   // the compact variant, otherwise as the reduced one
         c = {-25, 0, 65};
         compact = true;
-        options = 0x01;
+        options = Weld_Input_Reduced;
     }
+    constexpr int Butt_Welds =
+        Weld_Input_Butt_Angle | Weld_Input_Butt_No_Length | Weld_Input_Partial_Butt | Weld_Input_Right_Angles;
     const bool reduced = options != 0;                         // no slot/plug, penetration depth, full length
-    const bool fillet_only = reduced && !(options & 0x2e);
-    const bool partial_butt_only = (options & 0x08) != 0;
-    const bool no_length = (options & (0x01 | 0x04 | 0x08)) != 0;
-    const bool no_angle = reduced && !(options & 0x22);
-    const bool right_angles = (options & 0x20) != 0;
-    const bool filler_block = !reduced || (options & 0x10);
+    const bool fillet_only = reduced && !(options & Butt_Welds);
+    const bool partial_butt_only = (options & Weld_Input_Partial_Butt) != 0;
+    const bool no_length = (options & (Weld_Input_Reduced | Weld_Input_Butt_No_Length | Weld_Input_Partial_Butt)) != 0;
+    const bool no_angle = reduced && !(options & (Weld_Input_Butt_Angle | Weld_Input_Right_Angles));
+    const bool right_angles = (options & Weld_Input_Right_Angles) != 0;
+    const bool filler_block = !reduced || (options & Weld_Input_Filler);
     if (fillet_only) w.type = Weld_Fillet;
     if (partial_butt_only) w.full_penetration = 0;
     if (reduced) w.full_length = 1;
@@ -152,7 +154,7 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
     int* throat_slot = Take_Part_Slot(editable);
     const char* throat_label = compact ? nullptr : "wirksame Nahtdicke";
     if (Is_Full_Penetration_Butt(w)) {
-        if (!(options & 0x24)) {
+        if (!(options & (Weld_Input_Butt_No_Length | Weld_Input_Right_Angles))) {
             if (throat_label) Add_Part_Text(area, x, *y, throat_label, colours.label);
             Add_Part_Text(area, x + c.S, *y, "a", colours.label, 1);
             if (w.theta >= 0.1) {

@@ -267,7 +267,8 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
     int yr = y0;
     Add_Part_Heading(area, R, yr, "Anschlussbleche", S.Black);
     yr += rp;
-    const int plate_options = W.context.uniform_steel ? 0x42 : 0x43;   // thickness, β_w (and material)
+    const int plate_rows = Plate_Input_Thickness | Plate_Input_Beta_W;
+    const int plate_options = W.context.uniform_steel ? plate_rows : plate_rows | Plate_Input_Material;
     Add_Part_Text(area, R, yr, "Blech 1:", S.Black);
     Draw_Plate_Input(&W.plate1, area, x + 552, &yr, rp, sub_pitch, width, Current_Slot_Value(), S.Black, plate_options,
                      "1");

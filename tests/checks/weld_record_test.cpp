@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/weld_input_check.h"
 #include "common/run_state.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"

@@ -94,7 +94,7 @@ TEST_F(FastenerPart, SizeListShowsAndStoresThroughItsPositions) {
 
 TEST_F(FastenerPart, PreloadedOptionForcesBoltLevelStrengths) {
     f.class_index = Bolt_Class_4_6;
-    Draw(0x08);
+    Draw(Fastener_Input_Preloaded);
     EXPECT_EQ(f.class_index, Bolt_Class_8_8);
     EXPECT_EQ(f.large_width, 1);
     EXPECT_EQ(Radio("normale Schlüsselweite"_cp), nullptr);
@@ -109,14 +109,14 @@ TEST_F(FastenerPart, PreloadedOptionForcesBoltLevelStrengths) {
 
     New_Page();
     f.class_index = Bolt_Class_Stainless_70;
-    Draw(0x08);
+    Draw(Fastener_Input_Preloaded);
     EXPECT_EQ(f.class_index, Bolt_Class_10_9);
 
     New_Page();
     f.own_strengths = 1;
     f.f_ub = 500;
     f.f_yb = 300;
-    Draw(0x08);
+    Draw(Fastener_Input_Preloaded);
     EXPECT_EQ(f.f_ub, 800);
     EXPECT_EQ(f.f_yb, 640);
     EXPECT_FALSE(Enabled(Class_List()));
@@ -226,7 +226,7 @@ TEST_F(FastenerPart, TwoFastenersKeepTheirOwnSlotLengths) {
     Draw_Fastener_Input(&bolted, area, 10, &y, 22, 18, 600, 1, 0, 1);
     EXPECT_EQ(*Field(&bolted.slot_length)->number, 26);
     New_Page(2);
-    Draw_Fastener_Input(&t_stub, area, 10, &y, 22, 18, 600, 1, 0x186, 1);
+    Draw_Fastener_Input(&t_stub, area, 10, &y, 22, 18, 600, 1, Fastener_Input_Bolt_No_Countersink | Fastener_Input_No_Slip | Fastener_Input_No_Fitted | Fastener_Input_Hole_Block, 1);
     EXPECT_EQ(*Field(&t_stub.slot_length)->number, 50);
 
     Pack_Fastener(&bolted);
@@ -313,7 +313,7 @@ TEST_F(FastenerPart, TStubVariantDrawsBoltsOnly) {
     f.tapped_hole = 1;
     f.hole_type = Hole_Oversize;
     const Fastener stored = f;
-    Draw(0x86);
+    Draw(Fastener_Input_Bolt_No_Countersink | Fastener_Input_No_Slip | Fastener_Input_No_Fitted);
     EXPECT_EQ(Kind_List(), nullptr);
     EXPECT_EQ(Text("Verbindungsmittel"), nullptr);
     EXPECT_NE(Size_List(), nullptr);
@@ -458,7 +458,7 @@ TEST_F(FastenerPart, FastenerPartBeyondTheCacheShowsItsStoredSize) {
     fasteners[200].size_index = 13;
     for (Fastener& k : fasteners) {
         y = 100;
-        Draw_Fastener_Input(&k, area, 10, &y, 22, 18, 600, 1, 0x86, 1);
+        Draw_Fastener_Input(&k, area, 10, &y, 22, 18, 600, 1, Fastener_Input_Bolt_No_Countersink | Fastener_Input_No_Slip | Fastener_Input_No_Fitted, 1);
     }
     int n = 0;
     const View_Area_Item* last = nullptr;

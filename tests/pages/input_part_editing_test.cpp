@@ -23,7 +23,7 @@ TEST_F(InputPartEditing, NegativeThicknessTypedIntoThePlatePartBecomesZero) {
     plate.t = 12;
     plate.b = 150;
     plate.l = 300;
-    Draw_Plate_Input(&plate, area, 10, &y, 22, 18, 600, 1, Black, 0x70, "1");
+    Draw_Plate_Input(&plate, area, 10, &y, 22, 18, 600, 1, Black, Plate_Input_Length | Plate_Input_Width | Plate_Input_Thickness, "1");
     EXPECT_EQ(Handle(Type_Into(Field(&plate.t), "-5")), 1);
     EXPECT_EQ(plate.t, 0);
     EXPECT_EQ(plate.b, 150);   // the next field opened by Enter and left with Esc

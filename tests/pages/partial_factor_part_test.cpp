@@ -43,7 +43,7 @@ TEST_F(PartialFactorPart, ColumnsFollowMaskAndLabelMode) {
         int S, V, U;
     };
     const std::vector<Case> cases = {
-        {0x3F7, 1, {"M0", "M2", "M3", "M3,ser", "M4", "M6,ser", "M7"}, 335, 385, 450},   // the general tab
+        {Safety_Factors_Connection_Rows, 1, {"M0", "M2", "M3", "M3,ser", "M4", "M6,ser", "M7"}, 335, 385, 450},   // the general tab
         {0x008, 1, {"M1"}, 350, 385, 450},
         {0x008, 0, {"M1"}, 165, 200, 265},
         {0, -1, {"M0", "M1", "M2", "M3", "M3,ser", "M4", "M6,ser", "M5", "M7", "M,ser", "M,fi", "Mu"}, 350, 385, 450},
@@ -99,7 +99,7 @@ TEST_F(PartialFactorPart, StandardisedFactorsAreReadOnly) {
         SCOPED_TRACE(testing::Message() << c.use_annex << c.editable << c.mode);
         New_Page();
         factors.use_annex = c.use_annex;
-        Draw(0x3F7, c.mode, c.editable);
+        Draw(Safety_Factors_Connection_Rows, c.mode, c.editable);
         const View_Area_Item* gamma_M2 = Field(&factors.gamma_M[Gamma_M2]);
         EXPECT_EQ(Enabled(gamma_M2), c.rows_enabled);
         EXPECT_EQ(gamma_M2->colour, c.row_colour);
@@ -129,7 +129,7 @@ TEST_F(PartialFactorPart, AFactorOfZeroOrBelowOrAboveTenIsRefusedAndSaid) {
     for (const auto& c : cases) {
         factors.gamma_M[Gamma_M7] = before;
         Rebuild();
-        Draw(0x3F7, 1);
+        Draw(Safety_Factors_Connection_Rows, 1);
         Handle(Type_Into(Field(&factors.gamma_M[Gamma_M7]), c.typed));
         EXPECT_DOUBLE_EQ(factors.gamma_M[Gamma_M7], c.value) << c.typed;
         EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice, To_Cp437(c.note)) << c.typed;
@@ -138,7 +138,7 @@ TEST_F(PartialFactorPart, AFactorOfZeroOrBelowOrAboveTenIsRefusedAndSaid) {
 
 TEST_F(PartialFactorPart, JointsApplicationWidensTheHeader) {
     setenv("VEK_APPLICATION_NUMBER", "145", 1);
-    Draw(0x3F7, 1);
+    Draw(Safety_Factors_Connection_Rows, 1);
     unsetenv("VEK_APPLICATION_NUMBER");
     EXPECT_EQ(Text("für Anschlüsse"_cp)->x1, 10 + 106);
     EXPECT_EQ(Text("(")->x1, 10 + 110 + 92);

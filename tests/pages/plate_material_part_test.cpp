@@ -111,7 +111,7 @@ TEST_F(PlateMaterialPart, ChosenPositionBecomesTheGradeWhenTheEditEnds) {
 }
 
 TEST_F(PlateMaterialPart, OwnValuesTurnTheListReadOnlyAndAddTheStrengthRows) {
-    Draw(steel, 0x06);
+    Draw(steel, Plate_Input_E | Plate_Input_Beta_W);
     EXPECT_EQ(y, 100 + 2 * 22);   // list and "Kennung" only
     EXPECT_TRUE(Enabled(List()));
     EXPECT_EQ(Count(View_Item_Kind::Float_Field), 0);
@@ -126,7 +126,7 @@ TEST_F(PlateMaterialPart, OwnValuesTurnTheListReadOnlyAndAddTheStrengthRows) {
     New_Page();
     steel.own_values = 1;
     steel.band[0] = {300, 450};
-    Draw(steel, 0x86);
+    Draw(steel, Plate_Input_Alpha_T | Plate_Input_E | Plate_Input_Beta_W);
     EXPECT_FALSE(Enabled(List()));
     EXPECT_EQ(Texts(), (std::vector<std::string>{
                            "Stahlsorte", "Kennung", "char. Streckgrenze", "f", "y", "N/mm²"_cp, "char. Zugfestigkeit", "f",
@@ -142,7 +142,7 @@ TEST_F(PlateMaterialPart, OwnValuesTurnTheListReadOnlyAndAddTheStrengthRows) {
 
 TEST_F(PlateMaterialPart, CorrelationFactorIsClippedToTheUnitRange) {
     steel.own_values = 1;
-    Draw(steel, 0x02);
+    Draw(steel, Plate_Input_Beta_W);
     const View_Area_Item* beta = Field(&steel.beta_w);
     ASSERT_NE(beta, nullptr);
     EXPECT_EQ(beta->limit->quantity.range, "0 bis 1");   // said with the clamp's correction

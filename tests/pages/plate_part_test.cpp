@@ -11,6 +11,9 @@
 
 namespace {
 
+// The three dimension rows t, b and l.
+constexpr int Dimensions = Plate_Input_Length | Plate_Input_Width | Plate_Input_Thickness;
+
 class PlatePart : public Input_Part_Area {
   protected:
     Plate plate{};
@@ -50,7 +53,7 @@ TEST_F(PlatePart, RowsStandOnTheColumnsOfTheLabelStyle) {
         SCOPED_TRACE(c.style);
         New_Page();
         EXPECT_EQ(Set_Plate_Input_Style(c.style), c.V);
-        EXPECT_EQ(Draw(0x70), 100 + 3 * 22);
+        EXPECT_EQ(Draw(Dimensions), 100 + 3 * 22);
         // Per row: label, symbol, subscript, field, unit (style 2 without the label).
         std::vector<std::string> expected;
         const char* symbols[3] = {"t", "b", "l"};
@@ -72,7 +75,7 @@ TEST_F(PlatePart, RowsStandOnTheColumnsOfTheLabelStyle) {
 }
 
 TEST_F(PlatePart, SubscriptsFollowEachSymbolInTheSubscriptFont) {
-    Draw(0x70, 1, "st");
+    Draw(Dimensions, 1, "st");
     int k = 0;
     // After t, b, l: never on the symbol, whose glyph cell is 6 px wide ("l" would have it at 4).
     const int dx[3] = {6, 8, 6};
@@ -87,7 +90,7 @@ TEST_F(PlatePart, SubscriptsFollowEachSymbolInTheSubscriptFont) {
 }
 
 TEST_F(PlatePart, DiameterRowReplacesWidthAndLength) {
-    EXPECT_EQ(Draw(0x100 | 0x20), 122);
+    EXPECT_EQ(Draw(Plate_Input_Diameter | Plate_Input_Width), 122);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Durchmesser", "⌀"_rf, "1", "mm"}));
     EXPECT_EQ(Text("⌀"_rf)->x1, 10 + 80);
     EXPECT_EQ(Text("1")->x1, 10 + 88);
@@ -98,17 +101,17 @@ TEST_F(PlatePart, DiameterRowReplacesWidthAndLength) {
     // The label stays "Durchmesser" in every style.
     New_Page();
     Set_Plate_Input_Style(2);
-    Draw(0x100 | 0x10);
+    Draw(Plate_Input_Diameter | Plate_Input_Length);
     EXPECT_NE(Text("Durchmesser"), nullptr);
 
-    // 0x100 alone draws no geometry row.
+    // The diameter bit alone draws no geometry row.
     New_Page();
-    EXPECT_EQ(Draw(0x100), 100);
+    EXPECT_EQ(Draw(Plate_Input_Diameter), 100);
     EXPECT_EQ(Count(View_Item_Kind::Float_Field), 0);
 }
 
 TEST_F(PlatePart, ReadOnlyPartIsGreyAndLeavesItsTrailingSlotAtZero) {
-    Draw(0x70, 0);
+    Draw(Dimensions, 0);
     for (const View_Area_Item& it : Items()) {
         SCOPED_TRACE(it.text);
         EXPECT_EQ(it.colour, Grey_192);
@@ -120,13 +123,13 @@ TEST_F(PlatePart, ReadOnlyPartIsGreyAndLeavesItsTrailingSlotAtZero) {
     EXPECT_EQ(Field_Activity_Pool.slots[1], 0);
 
     New_Page();
-    Draw(0x70, 1);
+    Draw(Dimensions, 1);
     EXPECT_EQ(Field_Activity_Pool.slots[static_cast<std::size_t>(Field_Activity_Pool.position)], 1);
     EXPECT_TRUE(Enabled(Field(&plate.t)));
 }
 
 TEST_F(PlatePart, NegativeDimensionBecomesZeroWhenTheEditEnds) {
-    Draw(0x70);
+    Draw(Dimensions);
     for (double* value : {&plate.t, &plate.b, &plate.l}) {
         const View_Area_Item* f = Field(value);
         ASSERT_NE(f, nullptr);
@@ -141,7 +144,7 @@ TEST_F(PlatePart, NegativeDimensionBecomesZeroWhenTheEditEnds) {
 }
 
 TEST_F(PlatePart, MaterialFollowsBelowThePlateRows) {
-    Draw(0x40 | 0x01);
+    Draw(Plate_Input_Thickness | Plate_Input_Material);
     const View_Area_Item* label = Text("Stahlsorte");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->y1, 122);
@@ -158,25 +161,25 @@ TEST_F(PlatePart, GradeChoiceStaysWithItsOwnPage) {
     other.material.grade = 5;
 
     New_Page(1);
-    Draw(0x41);
+    Draw(Plate_Input_Thickness | Plate_Input_Material);
     const View_Area_Item* list = List();
     ASSERT_NE(list, nullptr);
     *list->value = 2;   // the user picks S355
     Apply_Plate_Material_List_Choices();
     EXPECT_EQ(plate.material.grade, 2);
     Rebuild();
-    Draw(0x41);
+    Draw(Plate_Input_Thickness | Plate_Input_Material);
 
     *List()->value = 3;   // picked on page 1, then page 2 is built
     Apply_Plate_Material_List_Choices();
     New_Page(2);
-    Draw_Plate_Input(&other, area, 10, &y, 22, 18, 600, 1, Black, 0x41, "1");
+    Draw_Plate_Input(&other, area, 10, &y, 22, 18, 600, 1, Black, Plate_Input_Thickness | Plate_Input_Material, "1");
     EXPECT_EQ(other.material.grade, 5);
     EXPECT_EQ(plate.material.grade, 3);
 
     // Even on the same page number, a slot that served another record is taken afresh.
     Rebuild();
-    Draw_Plate_Input(&plate, area, 10, &y, 22, 18, 600, 1, Black, 0x41, "1");
+    Draw_Plate_Input(&plate, area, 10, &y, 22, 18, 600, 1, Black, Plate_Input_Thickness | Plate_Input_Material, "1");
     Apply_Plate_Material_List_Choices();
     EXPECT_EQ(plate.material.grade, 3);
     EXPECT_EQ(other.material.grade, 5);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/weld_input_check.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
 #include "text/cp437.h"
@@ -198,7 +197,7 @@ TEST_F(WeldPart, OtherOptionWordsReduceTheRows) {
     w.full_penetration = 1;
     w.full_length = 0;
     w.theta = 45;
-    Draw(0x20 | 0x08);   // right angles, partial butt welds only, no length row
+    Draw(Weld_Input_Right_Angles | Weld_Input_Partial_Butt);   // no length row
     EXPECT_EQ(w.full_penetration, 0);
     EXPECT_NE(Text(", nicht durchgeschweißt"_cp), nullptr);
     EXPECT_EQ(Radio("Schlitznaht"), nullptr);
@@ -210,14 +209,14 @@ TEST_F(WeldPart, OtherOptionWordsReduceTheRows) {
 
     New_Page();
     w.type = Weld_Butt;
-    Draw(0x01);   // fillet welds only, no angle row
+    Draw(Weld_Input_Reduced);   // fillet welds only, no angle row
     EXPECT_EQ(w.type, Weld_Fillet);
     EXPECT_EQ(Radio("Kehlnaht"), nullptr);
     EXPECT_EQ(Field(&w.theta), nullptr);
     EXPECT_EQ(w.theta, 90);
 
     New_Page();
-    Draw(0x20 | 0x02);   // a fillet weld at right angles only
+    Draw(Weld_Input_Right_Angles | Weld_Input_Butt_Angle);   // a fillet weld at right angles only
     const View_Area_Item* angle = Field(&w.theta);
     ASSERT_NE(angle, nullptr);
     EXPECT_EQ(angle->enabled, &Screen_Palette.Inactive);

@@ -343,9 +343,12 @@ void Print_Process_Figures() {
 
 bool Load_Example(benchmark::State& state) {
     Enter_Scratch();
-    FILE* f = std::fopen("B001_01.INP", "r");
-    const bool read = f && Read_Input_File(f, &Connection) == 0;
-    if (f) std::fclose(f);
+    std::string text;
+    bool read = Read_Text_File("B001_01.INP", text) == 0;
+    if (read) {
+        Text_Cursor c(text);
+        read = Read_Input_File(c, &Connection) == 0;
+    }
     if (!read) state.SkipWithError("B001_01.INP not readable");
     return read;
 }

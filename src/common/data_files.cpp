@@ -302,7 +302,7 @@ int Seek_Data_Input(long offset) {
     return 0;
 }
 
-Text_Cursor* Get_Data_Input_Cursor() { return input; }
+Text_Cursor* Get_Data_Input_Stream() { return input; }
 
 FILE* Get_Data_Output_Stream() { return output; }
 

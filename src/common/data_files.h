@@ -82,7 +82,8 @@ int Read_Data_Block(char** text, double since, const char* default_text);
 int Decode_Text_Token(std::span<char> text);
 long Tell_Data_Input();
 int Seek_Data_Input(long offset);   // from the start of the file; 0 when done
-Text_Cursor* Get_Data_Input_Cursor();
+// The input being read (a cursor over its file read whole) and the output stream kept.
+Text_Cursor* Get_Data_Input_Stream();
 FILE* Get_Data_Output_Stream();
 
 // Writing: 0 written, 1 on a failed write, a missing stream or value, a type letter outside the

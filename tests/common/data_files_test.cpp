@@ -72,7 +72,7 @@ TEST(DataFiles, WriterBytesAndTheirReadBack) {
     EXPECT_EQ(bytes, Concrete_Fixture_Bytes);
     Text_Source file(bytes);
     Expect_Concrete_Fixture_Read(file.cursor, "as written");
-    EXPECT_EQ(Get_Data_Input_Cursor(), &file.cursor);
+    EXPECT_EQ(Get_Data_Input_Stream(), &file.cursor);
 }
 
 // Comments, blank lines, tabs and CRLF line ends may stand between any two items.

@@ -16,12 +16,18 @@
 int Read_Text_File(const char* path, std::string& text) {
     text.clear();
     if (!path) return EINVAL;
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe or device in place of a file is refused, never waited on for a writer.
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno;
-    struct stat info;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        close(fd);
+        return error;
+    }
     // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same,
     // and one byte beyond the limit tells that the file is too large.
-    const std::size_t expected = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
     text.resize(std::min(expected > 0 ? expected + 1 : 4096, Text_File_Limit + 1));
     std::size_t length = 0;
     int error = 0;

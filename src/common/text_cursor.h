@@ -22,8 +22,9 @@
 // kilobytes), so that a huge file is refused instead of filling the memory.
 inline constexpr std::size_t Text_File_Limit = std::size_t{16} << 20;
 
-// Reads the file at path whole into text. Result: 0, or the errno of the failure (ENOENT for a
-// file that is not there, EFBIG for one above Text_File_Limit).
+// Reads the regular file at path whole into text. Result: 0, or the errno of the failure (ENOENT for
+// a file that is not there, EFBIG for one above Text_File_Limit, EISDIR for a folder, EINVAL for a
+// pipe, socket or device in its place, which is never waited on).
 int Read_Text_File(const char* path, std::string& text);
 
 struct Text_Cursor {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -242,6 +243,10 @@ TEST(Text_File, ReadWholeOrRefusedWithTheReason) {
 
     EXPECT_EQ(Read_Text_File(dir.file("fehlt.txt").c_str(), text), ENOENT);
     EXPECT_EQ(Read_Text_File(dir.path.c_str(), text), EISDIR);
+    // A pipe without a writer in place of the file is refused at once, not waited on.
+    const std::string fifo = dir.file("rohr.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(Read_Text_File(fifo.c_str(), text), EINVAL);
     EXPECT_EQ(Read_Text_File(nullptr, text), EINVAL);
     // A file one byte above the limit (sparse: it takes no room on the disk).
     const std::string large = dir.file("gross.txt");

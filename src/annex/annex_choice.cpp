@@ -71,13 +71,16 @@ std::string Read_Name_Line(Text_Cursor& c, std::string& name) {
     return std::string();
 }
 
-// The last two lines of the text that hold more than blanks (previous empty when there is one only).
-void Last_Text_Lines(Text_Cursor c, std::string_view& previous, std::string_view& last) {
+// The last two lines of the text from the cursor on that hold more than blanks (previous empty when
+// there is one only). Result: how many such lines there are.
+int Last_Text_Lines(Text_Cursor c, std::string_view& previous, std::string_view& last) {
     previous = last = {};
-    for (std::string_view line; !(line = Next_Text_Line(c)).empty();) {
+    int lines = 0;
+    for (std::string_view line; !(line = Next_Text_Line(c)).empty(); ++lines) {
         previous = last;
         last = line;
     }
+    return lines;
 }
 
 // Without the key, a text whose last line is a «name» holds the section with its key word spelt
@@ -103,10 +106,8 @@ int Count_Used(std::initializer_list<int> ids) {
 }  // namespace
 
 bool NAD_Is_Misspelt_Name_Section(const Text_Cursor& c) {
-    Text_Cursor rest = c;
-    int lines = 0;
-    std::string_view last;
-    for (std::string_view line; !(line = Next_Text_Line(rest)).empty(); ++lines) last = line;
+    std::string_view previous, last;
+    const int lines = Last_Text_Lines(c, previous, last);
     return lines >= 1 && lines <= 2 && last.front() == Open_Mark;
 }
 

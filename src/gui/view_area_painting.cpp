@@ -132,18 +132,20 @@ std::string Compact_Number(const std::string& text, std::size_t width) {
     return m.size() <= width ? m : std::string();
 }
 
-// Float and text fields: the value as Float_Field_Text shows it (a text field cut to its width in
-// characters), a white box while enabled and a dotted frame, black while enabled, grey while
-// disabled.
+// The text a float or text field shows: the value as Float_Field_Text gives it, a text field's
+// buffer cut to its width in characters.
+std::string Field_Text(const View_Area_Item& it) {
+    if (it.kind == View_Item_Kind::Float_Field) return Float_Field_Text(it);
+    if (!it.buffer) return {};
+    return std::string(it.buffer, strnlen(it.buffer, static_cast<std::size_t>(std::max(0, it.y2))));
+}
+
+// Float and text fields: the field's text, a white box while enabled and a dotted frame, black while
+// enabled, grey while disabled.
 void Paint_Field(const View_Area_Item& it, int X, int Y) {
     const Colours& c = Fixed_Colours();
     const bool enabled = Enabled(it);
-    std::string text;
-    if (it.kind == View_Item_Kind::Float_Field) {
-        text = Float_Field_Text(it);
-    } else if (it.buffer) {
-        text.assign(it.buffer, strnlen(it.buffer, static_cast<std::size_t>(std::max(0, it.y2))));
-    }
+    std::string text = Field_Text(it);
     Pop_RFont(it.font);
     const int w = Even(Get_Text_Width(text.c_str()));
     if (enabled) {
@@ -284,33 +286,89 @@ const View_Area_Item* Float_Field_Of(const Scrollable_View_Area& a, const double
     return it == a.items.end() ? nullptr : &*it;
 }
 
-// The box of the notice said at the field, 16 px high, 7 px below the field's baseline: as wide as
-// its text and 8 px, moved left where it would leave the area.
+// The box of a note said at the field, 16 px high, 7 px below the field's baseline: as wide as its
+// text and 8 px, moved left where it would leave the area.
 struct Notice_Box {
     int x1, y1, x2, y2;
 };
-Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& field, int ox, int oy, const int area[4]) {
-    const int w = Get_Text_Width_In_Font(a.notice.c_str(), field.font);
+Notice_Box Notice_Place(const std::string& text, const View_Area_Item& field, int ox, int oy, const int area[4]) {
+    const int w = Get_Text_Width_In_Font(text.c_str(), field.font);
     const int X = std::max(area[0] + 2, std::min(area[0] + field.x1 - ox - 6, area[2] - w - 10));
     const int Y = area[1] + field.y1 - oy + 7;
     return {X, Y, X + w + 8, Y + 16};
 }
 
-// The notice of the last editing below its field: red text on a pale yellow box framed in black.
-void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
-    if (!a.notice_field || a.notice.empty()) return;
-    const View_Area_Item* it = Float_Field_Of(a, a.notice_field);
-    if (!it) return;
-    const Notice_Box b = Notice_Place(a, *it, ox, oy, area);
-    Pop_RFont(it->font);
+// A note below its field: red text on a pale yellow box framed in black.
+void Paint_Note(const std::string& text, const View_Area_Item& field, int ox, int oy, const int area[4]) {
+    const Notice_Box b = Notice_Place(text, field, ox, oy, area);
+    Pop_RFont(field.font);
     pxFgc(Nearest_RGB_Color(255, 255, 225));
     pxRect(b.x1, b.y1, b.x2, b.y2);
     pxFgc(Fixed_Colours().black);
     const int xs[5] = {b.x1, b.x2, b.x2, b.x1, b.x1}, ys[5] = {b.y1, b.y1, b.y2, b.y2, b.y1};
     for (int k = 0; k < 4; ++k) pxLine(xs[k], ys[k], xs[k + 1], ys[k + 1]);
     pxFgc(Nearest_RGB_Color(192, 0, 0));
-    Text_At(b.x1 + 4, b.y1 + 12, a.notice, false);
+    Text_At(b.x1 + 4, b.y1 + 12, text, false);
     Push_RFont();
+}
+
+// The notice of the last editing below its field.
+void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    if (!a.notice_field || a.notice.empty()) return;
+    if (const View_Area_Item* it = Float_Field_Of(a, a.notice_field)) Paint_Note(a.notice, *it, ox, oy, area);
+}
+
+// The rectangle 2 px outside what an item shows (a field's dotted frame, a list with its arrow box, a
+// check box or radio button with its label): where the keyboard's frame and a mark stand.
+struct Ring {
+    int x1, y1, x2, y2;
+};
+Ring Ring_Of(const View_Area_Item& it, int X, int Y) {
+    switch (it.kind) {
+        case View_Item_Kind::Float_Field:
+        case View_Item_Kind::Text_Field:
+            return {X - 9, Y - 15, Field_Frame_Right(X, Get_Text_Width_In_Font(Field_Text(it).c_str(), it.font)) + 2, Y + 7};
+        case View_Item_Kind::Choice_List: return {X - 9, Y - 15, X + Even(it.state) + 27, Y + 7};
+        case View_Item_Kind::Image_Choice_List: return {X - 3, Y - 3, X + it.x2 + 23, Y + it.y2 + 8};
+        default: {
+            const int label = it.has_text ? Get_Text_Width_In_Font(it.text.c_str(), it.font) : -8;
+            return {X - 22, Y - 12, X + label + 2, Y + 4};
+        }
+    }
+}
+
+// A frame of two pixels in the colour along the inside of the ring.
+void Paint_Ring(const Ring& r, int colour) {
+    pxFgc(colour);
+    for (int k = 0; k < 2; ++k) {
+        pxLine(r.x1 + k, r.y1 + k, r.x2 - k, r.y1 + k);
+        pxLine(r.x1 + k, r.y2 - k, r.x2 - k, r.y2 - k);
+        pxLine(r.x1 + k, r.y1 + k, r.x1 + k, r.y2 - k);
+        pxLine(r.x2 - k, r.y1 + k, r.x2 - k, r.y2 - k);
+    }
+}
+
+// The keyboard's frame in blue around the item that has it, on a page with keyboard navigation.
+void Paint_Focus(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    if (!a.keyboard || !a.focus) return;
+    for (const View_Area_Item& it : a.items)
+        if (Has_View_Area_Focus(a, it) && Enabled(it)) {
+            Paint_Ring(Ring_Of(it, area[0] + it.x1 - ox, area[1] + it.y1 - oy), Nearest_RGB_Color(0, 90, 210));
+            return;
+        }
+}
+
+// The fields that want a value in red, the note under the first of them as a notice says its text.
+void Paint_Marks(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    bool noted = false;
+    for (const double* field : a.marked_fields) {
+        const View_Area_Item* it = Float_Field_Of(a, field);
+        if (!it) continue;
+        Paint_Ring(Ring_Of(*it, area[0] + it->x1 - ox, area[1] + it->y1 - oy), Nearest_RGB_Color(220, 0, 0));
+        if (noted || a.mark_note.empty() || a.notice_field == field) continue;
+        noted = true;
+        Paint_Note(a.mark_note, *it, ox, oy, area);
+    }
 }
 
 }  // namespace
@@ -342,7 +400,7 @@ bool View_Area_Field_Box(int area, const double* field, int box[4]) {
     box[2] = Field_Frame_Right(X, Get_Text_Width_In_Font(Float_Field_Text(*it).c_str(), it->font));
     box[3] = Y + 5;
     if (a->notice_field == field && !a->notice.empty()) {
-        const Notice_Box b = Notice_Place(*a, *it, ox, oy, screen_area);
+        const Notice_Box b = Notice_Place(a->notice, *it, ox, oy, screen_area);
         box[0] = std::min(box[0], b.x1);
         box[2] = std::max(box[2], b.x2);
         box[3] = std::max(box[3], b.y2);
@@ -399,7 +457,9 @@ void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2,
     pxRect(x1, y1, x2, y2);
     const int screen_area[4] = {x1, y1, x2, y2};
     for (const View_Area_Item& it : a->items) Paint_Item(it, origin_x, origin_y, screen_area, a->background);
+    Paint_Marks(*a, origin_x, origin_y, screen_area);
     Paint_Notice(*a, origin_x, origin_y, screen_area);
+    Paint_Focus(*a, origin_x, origin_y, screen_area);
     pxBuff(buffered);
     pxFgc(colour);
     pxView(v1, w1, v2, w2);

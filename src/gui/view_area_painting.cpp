@@ -286,36 +286,33 @@ const View_Area_Item* Float_Field_Of(const Scrollable_View_Area& a, const double
     return it == a.items.end() ? nullptr : &*it;
 }
 
-// The box of a note said at the field, 16 px high, 7 px below the field's baseline: as wide as its
-// text and 8 px, moved left where it would leave the area.
+// The box of the notice said at the field, 16 px high, 7 px below the field's baseline: as wide as
+// its text and 8 px, moved left where it would leave the area.
 struct Notice_Box {
     int x1, y1, x2, y2;
 };
-Notice_Box Notice_Place(const std::string& text, const View_Area_Item& field, int ox, int oy, const int area[4]) {
-    const int w = Get_Text_Width_In_Font(text.c_str(), field.font);
+Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& field, int ox, int oy, const int area[4]) {
+    const int w = Get_Text_Width_In_Font(a.notice.c_str(), field.font);
     const int X = std::max(area[0] + 2, std::min(area[0] + field.x1 - ox - 6, area[2] - w - 10));
     const int Y = area[1] + field.y1 - oy + 7;
     return {X, Y, X + w + 8, Y + 16};
 }
 
-// A note below its field: red text on a pale yellow box framed in black.
-void Paint_Note(const std::string& text, const View_Area_Item& field, int ox, int oy, const int area[4]) {
-    const Notice_Box b = Notice_Place(text, field, ox, oy, area);
-    Pop_RFont(field.font);
+// The notice of the last editing below its field: red text on a pale yellow box framed in black.
+void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    if (!a.notice_field || a.notice.empty()) return;
+    const View_Area_Item* it = Float_Field_Of(a, a.notice_field);
+    if (!it) return;
+    const Notice_Box b = Notice_Place(a, *it, ox, oy, area);
+    Pop_RFont(it->font);
     pxFgc(Nearest_RGB_Color(255, 255, 225));
     pxRect(b.x1, b.y1, b.x2, b.y2);
     pxFgc(Fixed_Colours().black);
     const int xs[5] = {b.x1, b.x2, b.x2, b.x1, b.x1}, ys[5] = {b.y1, b.y1, b.y2, b.y2, b.y1};
     for (int k = 0; k < 4; ++k) pxLine(xs[k], ys[k], xs[k + 1], ys[k + 1]);
     pxFgc(Nearest_RGB_Color(192, 0, 0));
-    Text_At(b.x1 + 4, b.y1 + 12, text, false);
+    Text_At(b.x1 + 4, b.y1 + 12, a.notice, false);
     Push_RFont();
-}
-
-// The notice of the last editing below its field.
-void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
-    if (!a.notice_field || a.notice.empty()) return;
-    if (const View_Area_Item* it = Float_Field_Of(a, a.notice_field)) Paint_Note(a.notice, *it, ox, oy, area);
 }
 
 // The rectangle 2 px outside what an item shows (a field's dotted frame, a list with its arrow box, a
@@ -358,17 +355,11 @@ void Paint_Focus(const Scrollable_View_Area& a, int ox, int oy, const int area[4
         }
 }
 
-// The fields that want a value in red, the note under the first of them as a notice says its text.
+// The fields that want a value framed in red.
 void Paint_Marks(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
-    bool noted = false;
-    for (const double* field : a.marked_fields) {
-        const View_Area_Item* it = Float_Field_Of(a, field);
-        if (!it) continue;
-        Paint_Ring(Ring_Of(*it, area[0] + it->x1 - ox, area[1] + it->y1 - oy), Nearest_RGB_Color(220, 0, 0));
-        if (noted || a.mark_note.empty() || a.notice_field == field) continue;
-        noted = true;
-        Paint_Note(a.mark_note, *it, ox, oy, area);
-    }
+    for (const double* field : a.marked_fields)
+        if (const View_Area_Item* it = Float_Field_Of(a, field))
+            Paint_Ring(Ring_Of(*it, area[0] + it->x1 - ox, area[1] + it->y1 - oy), Nearest_RGB_Color(220, 0, 0));
 }
 
 }  // namespace
@@ -400,7 +391,7 @@ bool View_Area_Field_Box(int area, const double* field, int box[4]) {
     box[2] = Field_Frame_Right(X, Get_Text_Width_In_Font(Float_Field_Text(*it).c_str(), it->font));
     box[3] = Y + 5;
     if (a->notice_field == field && !a->notice.empty()) {
-        const Notice_Box b = Notice_Place(a->notice, *it, ox, oy, screen_area);
+        const Notice_Box b = Notice_Place(*a, *it, ox, oy, screen_area);
         box[0] = std::min(box[0], b.x1);
         box[2] = std::max(box[2], b.x2);
         box[3] = std::max(box[3], b.y2);

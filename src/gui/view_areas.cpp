@@ -173,7 +173,6 @@ void Release_View_Area(int area) {
     a->focus = nullptr;
     a->focus_move = 0;
     a->marked_fields.clear();
-    a->mark_note.clear();
     a->handle = -1;
 }
 
@@ -304,11 +303,8 @@ void Set_View_Area_Keyboard(int area, int flag) {
     if (Scrollable_View_Area* a = Area(area)) a->keyboard = flag;
 }
 
-void Set_View_Area_Marked_Fields(int area, const std::vector<const double*>& fields, const std::string& note) {
-    Scrollable_View_Area* a = Area(area);
-    if (!a) return;
-    a->marked_fields = fields;
-    a->mark_note = fields.empty() ? std::string() : note;
+void Set_View_Area_Marked_Fields(int area, const std::vector<const double*>& fields) {
+    if (Scrollable_View_Area* a = Area(area)) a->marked_fields = fields;
 }
 
 void Set_View_Area_Wait_Region(int area, int x1, int y1, int x2, int y2) {

@@ -53,10 +53,9 @@ struct Scrollable_View_Area {
     const void* focus = nullptr;
     int focus_own = 0;
     int focus_move = 0;
-    // Float fields that want a value (the caller's doubles): framed in red with the note under the
-    // first, until the caller takes the marks away; they outlive a rebuild of the page.
+    // Float fields that want a value (the caller's doubles): framed in red until the caller takes the
+    // marks away; they outlive a rebuild of the page.
     std::vector<const double*> marked_fields;
-    std::string mark_note;
     int wait_region_on = 0;               // the wait ends when the mouse leaves the region (content coordinates)
     int wait_x1 = 0, wait_y1 = 0, wait_x2 = 0, wait_y2 = 0;
     View_Area_Key_Action esc_action, enter_action, help_action;
@@ -165,9 +164,8 @@ void Set_View_Area_Wait_Region(int area, int x1, int y1, int x2, int y2);
 // keyboard in the order of the display list (its reading order), the one that has it framed in blue
 // (View_Area_Focus_Box); any key ends the area's wait (Handle_View_Area_Key takes it).
 void Set_View_Area_Keyboard(int area, int flag);
-// The float fields that want a value, framed in red with the note under the first; none takes the
-// marks away.
-void Set_View_Area_Marked_Fields(int area, const std::vector<const double*>& fields, const std::string& note);
+// The float fields that want a value, framed in red; none takes the marks away.
+void Set_View_Area_Marked_Fields(int area, const std::vector<const double*>& fields);
 // Fractions 0 to 1 of the scroll range (content less visible size, at least 0) on the axes with a
 // slider; a negative fraction leaves its axis.
 void Set_View_Area_Scroll_Fractions(int area, double fx, double fy);

@@ -717,8 +717,7 @@ TEST_F(Events, PageKeysScrollAndTheWindowsKeysStayForTheSheet) {
     EXPECT_EQ(save.pending_key, 19);
 }
 
-// The item that has the keyboard is framed in blue; fields that want a value are framed in red with
-// the note under the first.
+// The item that has the keyboard is framed in blue; fields that want a value are framed in red.
 TEST_F(Events, TheKeyboardsItemIsFramedAndMarkedFieldsSayWhatTheyWant) {
     Set_View_Area_Keyboard(area, 1);
     double a = 0, b = 0;
@@ -726,7 +725,7 @@ TEST_F(Events, TheKeyboardsItemIsFramedAndMarkedFieldsSayWhatTheyWant) {
     Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);
     Add_Check_Box_to_View_Area(area, 40, 120, "Futterblech", 0, 0, &box, &on);
     Add_Float_Field_to_View_Area(area, 40, 200, &b, "%6.1f", 0, 0, &on);
-    Set_View_Area_Marked_Fields(area, {&b}, "bitte Wert eingeben");
+    Set_View_Area_Marked_Fields(area, {&b});
     Handle("move 200 200\nkey Tab\nkey Esc\nkey Tab\nkey Tab\n", 2);
     // The box at (140, 220) on the screen: its frame from 22 px left of its label to 2 px after it, 12 px
     // above the baseline to 4 below.
@@ -736,7 +735,8 @@ TEST_F(Events, TheKeyboardsItemIsFramedAndMarkedFieldsSayWhatTheyWant) {
     const int label = 11 * 8;
     EXPECT_EQ(Pixels_Of(Focus_Blue, 118, 208, 140 + label + 2, 224), 256 + 248);
     EXPECT_EQ(Pixels_Of(Focus_Blue, 100, 100, 483, 200), 0) << "only the box is framed";
-    // The field b at (140, 300): framed in red; the note 19 px under its baseline.
-    EXPECT_GT(Pixels_Of(Mark_Red, 131, 285, 200, 307), 100);
-    EXPECT_TRUE(Has(h.trace, " 319 0 192,0,0 \"bitte Wert eingeben\"")) << h.trace;
+    // The field b at (140, 300), "   0.0" 48 px wide: its dotted frame from 133 to 195, the red one 2 px
+    // outside it, from x 131 to 197, y 285 to 307; nothing else is red.
+    EXPECT_EQ(Pixels_Of(Mark_Red, 131, 285, 197, 307), 2 * (67 + 23) - 4 + 2 * (65 + 21) - 4);
+    EXPECT_EQ(Pixels_Of(Mark_Red, 100, 100, 483, 383), Pixels_Of(Mark_Red, 131, 285, 197, 307));
 }

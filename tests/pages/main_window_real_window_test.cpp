@@ -132,24 +132,25 @@ class Main_Window_Real : public ::testing::Test {
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
     }
 
-    // Runs the steps in a window of B001; false when no display could be started. A program that
-    // could not open its window on the fresh display is started once more on another: a virtual
-    // display that a busy machine has not yet made ready is the test's trouble, not the program's.
-    bool Drive(const std::string& steps) {
+    // Runs the steps in a window of the position (B001 unless named); false when no display could be
+    // started. A program that could not open its window on the fresh display is started once more on
+    // another: a virtual display that a busy machine has not yet made ready is the test's trouble,
+    // not the program's.
+    bool Drive(const std::string& steps, const std::string& position = "B001") {
         for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!Drive_Once(steps, attempt)) return false;
+            if (!Drive_Once(steps, attempt, position)) return false;
             if (!Has(Read_File(dir.file("err.txt")), "kein Fenster m")) break;
         }
         return true;
     }
-    bool Drive_Once(const std::string& steps, int attempt) {
+    bool Drive_Once(const std::string& steps, int attempt, const std::string& position) {
         for (const char* old_file : {"trace.txt", "driver.txt", "exit.txt"}) fs::remove(dir.file(old_file));
         Write_File(dir.file("drive.sh"), Driver);
         Write_File(dir.file("steps.txt"), steps);
         std::vector<std::string> launched = Virtual_Display_Arguments("1600x1200x24", attempt);
         launched.insert(launched.end(), {"bash", "drive.sh"});
         run = Run_Program_File("xvfb-run", dir.path, launched,
-                               {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "POSITION=B001", "EXEC=" + dir.file("host/EXEC"),
+                               {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "POSITION=" + position, "EXEC=" + dir.file("host/EXEC"),
                                 "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM"),
                                 "VEK_TRACE=" + dir.file("trace.txt"), "VEK_HEADLESS", "VEK_SCRIPT", "SDL_VIDEODRIVER=x11",
                                 // The window system's libraries keep allocations to the process end.
@@ -259,4 +260,34 @@ TEST_F(Main_Window_Real, ThePageScalesWithTheWindowAndClicksStillMapUnderXvfb) {
     nearest_error /= 800.0 * 600 * 3;
     EXPECT_LT(linear_error, 0.5);
     EXPECT_GT(nearest_error, 1.0);
+}
+
+// B003's welded tab as an engineer types: "250", Tab, "3", Enter into N_Ed, as fast as the keyboard
+// gives them. Tab takes 250 and opens the next field, M⊥,Ed, whose number the 3 replaces; the field
+// that has the keyboard is framed in blue; Ctrl+S saves, and the saved file holds both values.
+TEST_F(Main_Window_Real, TabTakesTheValueAndOpensTheNextFieldUnderXvfb) {
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 181 30\nawait 1 sheet 1 code 10003\n"
+               "click 370 511\nawait 1 339 515 0 0,0,0 \"150.00\"\n"   // N_Ed's editor shows its number
+               "type 250\nkey Tab\ntype 3\nkey Return\n"
+               "await 1 339 537 0 0,0,0 \"    3.00\"\nshot focus\n"
+               "key ctrl+s\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 1 sheet undefine 2\n"
+               "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n",
+               "B003"))
+        GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+
+    // M⊥,Ed keeps the keyboard after Enter: its field framed in blue, 2 px outside its dotted frame
+    // (text at 339, 537, 8 characters of 8 px): x 330 to 412, y 522 to 544.
+    const Window_Shot focus = Shot("focus");
+    ASSERT_EQ(focus.width, 1024);
+    EXPECT_EQ(focus.count(0x005AD2, 330, 522, 412, 544), 2 * (83 + 23) - 4 + 2 * (81 + 21) - 4);
+    EXPECT_EQ(focus.count(0x005AD2, 0, 0, 1023, 767), focus.count(0x005AD2, 330, 522, 412, 544)) << "one frame";
+
+    Text_Source input(Read_File(dir.file("B003_01.INP")));
+    static Connection_Record stored{};
+    ASSERT_EQ(Read_Input_File(input, &stored), 0);
+    EXPECT_DOUBLE_EQ(stored.welded.N_Ed, 250000.0);     // 250 kN
+    EXPECT_DOUBLE_EQ(stored.welded.M_perp_Ed, 3000.0);  // 3 kNm in N·m
 }

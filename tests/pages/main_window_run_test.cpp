@@ -865,3 +865,16 @@ TEST_F(Main_Window_Run, RadioButtonsKeepTheirPlacesAfterAChoice) {
     const Window_Run w = Run(Click(Tab[3]) + Click(Line_Forces_Radio) + Click(Stresses_Radio) + Click(Save_Icon));
     EXPECT_EQ(Stored().welded.force_mode, Weld_Stresses);
 }
+
+// The scale of the print settings as engineers write it: "1:20" is taken as 20 and the page then
+// says "1 :" before the field; "1:0" asks for the automatic scale again.
+TEST_F(Main_Window_Run, TheScaleIsTakenAsEngineersWriteIt) {
+    constexpr Point Scale_Field{560, 199}, Scale_Text{532, 203}, Settings_Ok{671, 658};
+    const std::string scale = Click(Settings_Icon) + Click(Scale_Field) + "type \"1:20\\n\"\nmark gesetzt\n";
+    Window_Run w = Run(scale + Click(Settings_Ok) + Click(Save_Icon));
+    EXPECT_TRUE(Has(Before(w.trace, "gesetzt"), "\"im Maßstab  1 :\"")) << Trace_Lines(w.trace, {"text"});
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "gesetzt"), Scale_Text), "\" 20.0\"");
+    EXPECT_DOUBLE_EQ(Stored().print.sketch_scale, 20);
+    w = Run(Click(Settings_Icon) + Click(Scale_Field) + "type \"1:0\\n\"\n" + Click(Settings_Ok) + Click(Save_Icon));
+    EXPECT_DOUBLE_EQ(Stored().print.sketch_scale, 0);
+}

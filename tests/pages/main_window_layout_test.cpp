@@ -365,6 +365,21 @@ const Page_Variant Page_Variants[] = {
     {5, "Beton vorgegeben", [](Connection_Record& R) { R.compression.concrete.own_values = 1; }},
 };
 
+// The example with the variant's change, in editing form as the window holds it; false when the
+// variant's tab shows a connection that the example does not have.
+bool Load_Variant(const Example_Position& example, const Page_Variant& v) {
+    Init_Connection_Record(&Connection);
+    Page_Edit_Flags = Page_Edit_Flags_Record{};
+    example.setup(Connection);
+    const int active[] = {1, Connection.bolted_active, Connection.welded_active, Connection.tension_active,
+                          Connection.compression_active};
+    if (!active[v.tab - 1]) return false;
+    v.change(Connection);
+    Unpack_Connection_Record(&Connection);
+    Refresh_After_Edit();
+    return true;
+}
+
 // Every option that changes a tab's rows, on every example whose connection the tab shows.
 TEST_F(MainWindowLayout, EveryOptionThatChangesRowsKeepsThePageClear) {
     int visible_width = 0, visible_height = 0;
@@ -373,15 +388,7 @@ TEST_F(MainWindowLayout, EveryOptionThatChangesRowsKeepsThePageClear) {
     for (const Example_Position& example : Example_Positions)
         for (const Page_Variant& v : Page_Variants) {
             SCOPED_TRACE(std::string(example.id) + " tab " + std::to_string(v.tab) + ": " + v.name);
-            Init_Connection_Record(&Connection);
-            Page_Edit_Flags = Page_Edit_Flags_Record{};
-            example.setup(Connection);
-            const int active[] = {1, Connection.bolted_active, Connection.welded_active, Connection.tension_active,
-                                  Connection.compression_active};
-            if (!active[v.tab - 1]) continue;
-            v.change(Connection);
-            Unpack_Connection_Record(&Connection);
-            Refresh_After_Edit();
+            if (!Load_Variant(example, v)) continue;
             Clear_View_Area(area);
             Sketch_Height = 500;
             Draw_Main_Window_Page(v.tab, area, 0, 0, 1023, 767);
@@ -438,15 +445,7 @@ TEST_F(MainWindowLayout, RadioButtonsKeepTheirPlacesWhicheverOfTheirGroupIsChose
     for (const Example_Position& example : Example_Positions)
         for (const Page_Variant& v : Page_Variants) {
             SCOPED_TRACE(std::string(example.id) + " tab " + std::to_string(v.tab) + ": " + v.name);
-            Init_Connection_Record(&Connection);
-            Page_Edit_Flags = Page_Edit_Flags_Record{};
-            example.setup(Connection);
-            const int active[] = {1, Connection.bolted_active, Connection.welded_active, Connection.tension_active,
-                                  Connection.compression_active};
-            if (!active[v.tab - 1]) continue;
-            v.change(Connection);
-            Unpack_Connection_Record(&Connection);
-            Refresh_After_Edit();
+            if (!Load_Variant(example, v)) continue;
             // Each choice from the page as drawn: a choice's own corrections (the page's input check)
             // must not carry over to the next.
             const Connection_Record drawn_record = Connection;

@@ -55,19 +55,11 @@ const Host_Backend Person_Backend = {
     No_Clipboard, Set_Nothing, Set_Nothing, No_Frame,
 };
 
-Host_Event At(Host_Event::Kind kind, int x, int y) {
-    Host_Event e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    return e;
-}
-
 // A click of the left button at the point.
 void Click(int x, int y) {
-    person.events.push_back(At(Host_Event::Move, x, y));
-    person.events.push_back(At(Host_Event::Press, x, y));
-    person.events.push_back(At(Host_Event::Release, x, y));
+    person.events.push_back(Host_Event{Host_Event::Move, x, y});
+    person.events.push_back(Host_Event{Host_Event::Press, x, y});
+    person.events.push_back(Host_Event{Host_Event::Release, x, y});
 }
 
 class Person_At_The_Window : public testing::Test {
@@ -99,7 +91,7 @@ int Ask_To_Close() {
 // "Nein" the screen shows the box again at once, before the person does anything more.
 TEST_F(Person_At_The_Window, TheCloseQuestionIsGoneFromTheScreenAtOnceAfterNo) {
     VEKSetCloseFct(Ask_To_Close);
-    person.events.push_back(At(Host_Event::Close, 0, 0));
+    person.events.push_back(Host_Event{Host_Event::Close, 0, 0});
     // The question of one line: 288 x 103 px in the middle, "Nein" from 8 px right of its centre.
     Click(540, 410);
     // The error box: 352 px wide for its line, "OK" 32 px left of the centre.
@@ -148,11 +140,11 @@ TEST_F(Person_At_The_Window, MenuEntriesAreDrawnCleanOfTheirKeyTexts) {
         {"Sonderzeichen einfuegen", 1, nullptr, "Strg+Umschalt+S", 0, Choose_Second},
     };
     const Context_Menu menu = {2, 13, {0, 0, 0}, entries};
-    person.events.push_back(At(Host_Event::Move, 200, 200));
+    person.events.push_back(Host_Event{Host_Event::Move, 200, 200});
     // The box opens at the pointer; its first row from 2 px below its top, 18 px high.
     Init_Mouse_Position(200, 200);
-    person.events.push_back(At(Host_Event::Move, 220, 210));
-    person.events.push_back(At(Host_Event::Press, 220, 210));
+    person.events.push_back(Host_Event{Host_Event::Move, 220, 210});
+    person.events.push_back(Host_Event{Host_Event::Press, 220, 210});
     EXPECT_EQ(Menue_Manager(&menu), 1);
     EXPECT_EQ(chosen, 1);
     const std::string texts = Trace_Lines(Host_Trace_Memory(), {"text"});

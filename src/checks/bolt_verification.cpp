@@ -456,7 +456,8 @@ struct Bolt_Run {
 
     // Shear and tension together in steel: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) (EN 1993-1-8
     // Table 3.4); anchors with anchor plate or headed studs (β_V² + β_N², EN 1992-4 7.2.3.1), which
-    // need none when a grout layer thicker than d/2 gives the shear a lever arm.
+    // need none when the shear acts with a lever arm: its bending resistance M_Rk,s already takes
+    // N_Ed (EN 1992-4 7.2.2.3.2).
     void Steel_Interaction() {
         const double F_v = C.results.F_v_Rd, F_t = C.results.F_t_Rd;
         if (F_v <= Zero || F_t <= Zero) return;
@@ -471,7 +472,7 @@ struct Bolt_Run {
                                                                     : " (Zugtragfähigkeit aus Verbund)"_cp;
         const std::string label =
             std::string(plate_anchor ? "Kombination von Querlast mit Zug" : "Kombination von Abscheren und Zug") + failure;
-        if (plate_anchor && C.packing && C.t_p > 0.5 * F().d + Zero) {
+        if (plate_anchor && Anchor_Shear_With_Lever_Arm(C)) {
             Report_Block_Indent nest(Open(label.c_str(), true));
             if (stream)
                 OLI_Printf(stream, "%sQuerlast mit Hebelarm: Nachweis nicht erforderlich\n", Report_Line_Prefix);

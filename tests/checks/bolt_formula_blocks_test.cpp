@@ -126,7 +126,7 @@ const std::string Injection_Shear =
 const std::string Gamma_Ms_Text =
     "γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"_rf;
 const std::string Anchor_Shear =
-    " t╬\\m╬r ≤ d/2  ⇒  ohne Hebelarm\n"
+    " Stahlplatte direkt auf dem Beton  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3)\n"
     " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = k╬\\7╬r╬/.╬rV╬\\Rk,s╬/0╬r = 73.44 kN,  k╬\\7╬r = 1.0\n"
     "   V╬\\Rk,s╬/0╬r = k╬\\6╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\uk╬r = 73.44 kN,  k╬\\6╬r = 0.6,  f╬\\uk╬r = 500.0 N/mm²\n"
     " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 44.06 kN,  "_rf +

@@ -347,6 +347,7 @@ const std::string Anchor_Level_1 =
     "Zugverbindung Kategorie D (Zug, Durchstanzen):\n"
     "Bemessungswert der einwirkenden Zugkraft je Ankerschraube F╬\\t,Ed╬r = 15.0 kN\n"
     "╬_Abscheren╬r\n"
+    "t╬\\m╬r = 5.0 mm ≤ d/2 = 10.0 mm  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3),  vorausgesetzt: Ausgleichsmörtel mit f╬\\c╬r ≥ 30 N/mm²\n"
     "Widerstand gegen Stahlbruch V╬\\Rk,s╬r = k╬\\7╬r╬/.╬rV╬\\Rk,s╬/0╬r = 73.44 kN,  k╬\\7╬r = 1.0,  V╬\\Rk,s╬/0╬r = 73.44 kN\n"
     "V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 44.06 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
     "Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 44.06 kN\n"

@@ -169,13 +169,15 @@ struct Bolt_Run {
     }
 
     // Bearing of plate 1 (the steel plate of anchors) and, unless plate 2 stays unverified or the
-    // fastener is an anchor, of plate 2, which carries half the force in double shear.
-    void Bearing(const char* plate_1, const char* who_1, const char* who_2) {
+    // fastener is an anchor, of plate 2, which carries half the force in double shear. Each line
+    // names its plate, also the one line of level 0.
+    // rule: the clause that asks for the verification, after the label of plate 1 ("" for none).
+    void Bearing(const char* plate_1, const char* who_1, const char* who_2, const char* rule = "") {
         const bool plate_2_unverified = C.options & Bolt_Option_Plate_2_Unverified;
-        const std::string label =
-            plate_2_unverified || detail <= 0 ? std::string("Lochleibung") : Format_Text("Lochleibung von %s und %s", plate_1, who_1);
+        const std::string label = detail <= 0 ? Format_Text("Lochleibung %s%s", plate_1, rule)
+                                              : Format_Text("Lochleibung von %s und %s", plate_1, who_1);
         {
-            Report_Block_Indent nest(Open(label.c_str()));
+            Report_Block_Indent nest(Open(label.c_str(), false, rule));
             const int err = Compute_Bearing_Resistance(&C, formula_stream(), detail, 1);
             Verify_Value("F╬\\v,Ed╬r"_cp, "", C.F_v_Ed, "F╬\\b,Rd╬r"_cp, C.results.F_b_Rd_1, err, Bolt_Error_Bearing);
         }
@@ -262,8 +264,10 @@ struct Bolt_Run {
         case Shear_Category_C: {
             Report_Block_Indent nest(Heading("%s╬HScherverbindung Kategorie C:  Gleitfeste Verbindung im GZT\n"_cp));
             if (C.slip_check) Slip_Ultimate();
-            // The revised rules verify no bearing in category C.
-            if (C.bearing_check && Edition_2010()) Bearing("Blech 1", who, "Schraube");
+            // Slip resistance at the ultimate limit state does not replace bearing: EN 1993-1-8:2005
+            // Table 3.2 asks for F_v,Ed ≤ F_b,Rd in category C, and no clause of the revised edition
+            // waives it. Both editions verify it and name the table.
+            if (C.bearing_check) Bearing("Blech 1", who, "Schraube", " (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2)");
             if (C.net_section_check) Net_Section();
             break;
         }

@@ -57,7 +57,7 @@ const std::string Bolt_Distances =
 
 const std::string Bolt_Level_0 =
     "Abscheren: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 0.532  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
-    "Lochleibung: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+    "Lochleibung Blech 1: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Lochleibung Blech 2: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Zugversagen: F╬\\t,Ed╬r = 40.0 kN  <  F╬\\t,Rd╬r = 141.00 kN  ⇒  U = 0.284  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Durchstanzen: F╬\\t,Ed╬r = 40.0 kN  <  B╬\\p,Rd╬r = 170.87 kN  ⇒  U = 0.234  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
@@ -200,7 +200,7 @@ const std::string Slip_C_Level_0 =
     "Lochabstand: ╬tp╬\\1╬r = 60.0 mm > 2.2╬/.╬rd╬\\0╬r = 48.4 mm,  ╬tp╬\\1╬r = 60.0 mm < min(14╬/.╬rt╬\\min╬r, 200 mm) = 140.0 mm\n"
     "Lochabstand: ╬tp╬\\2╬r = 60.0 mm > 2.4╬/.╬rd╬\\0╬r = 52.8 mm,  ╬tp╬\\2╬r = 60.0 mm < min(14╬/.╬rt╬\\min╬r, 200 mm) = 140.0 mm\n"
     "Gleiten: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\s,Rd╬r = 68.54 kN  ⇒  U = 0.875  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
-    "Lochleibung: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.811  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+    "Lochleibung Blech 1 (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2): F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.811  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Lochleibung Blech 2: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.811  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Querschnittsversagen: ΣF╬\\v,Ed╬r = 200.0 kN  <  N╬\\net,Rd╬r = 352.50 kN  ⇒  U = 0.567  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Maximale Ausnutzung U╬\\max╬r = 0.875  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf;
@@ -316,7 +316,7 @@ const std::string Anchor_Level_0 =
     "Zugverbindung Kategorie D (Zug, Durchstanzen):\n"
     "Bemessungswert der einwirkenden Zugkraft je Ankerschraube F╬\\t,Ed╬r = 15.0 kN\n"
     "Abscheren: F╬\\v,Ed╬r = 20.0 kN  <  F╬\\v,Rd╬r = 44.06 kN  ⇒  U = 0.454  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
-    "Lochleibung: F╬\\v,Ed╬r = 20.0 kN  <  F╬\\b,Rd╬r = 218.18 kN  ⇒  U = 0.092  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+    "Lochleibung Stahlplatte: F╬\\v,Ed╬r = 20.0 kN  <  F╬\\b,Rd╬r = 218.18 kN  ⇒  U = 0.092  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Betonausbruch auf der lastabgewandten Seite: V╬\\Rk,cp╬r = 36.33 kN,  F╬\\v,Ed╬r = 20.0 kN  <  V╬\\Rd,cp╬r = 24.22 kN  ⇒  U = 0.826  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Zugversagen: F╬\\t,Ed╬r = 15.0 kN  <  F╬\\t,Rd╬r = 61.20 kN  ⇒  U = 0.245  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "kegelförmiger Betonausbruch: F╬\\t,Ed╬r = 15.0 kN  <  N╬\\Rd,c╬r = 24.22 kN  ⇒  U = 0.619  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"

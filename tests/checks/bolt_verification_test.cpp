@@ -88,7 +88,7 @@ TEST_F(Bolt_Verification, ZeroResistanceIsNotVerifiedAndLeavesUMax) {
     C.shear_check = 0;
     C.Tension_Category = Tension_Category_None;
     const std::string text = Verify(C, 0);
-    EXPECT_TRUE(Has(text, "Lochleibung: F╬\\b,Rd╬r = 0  ⇒  Nachweis wird nicht geführt "_rf + Warning_Mark + "\n"))
+    EXPECT_TRUE(Has(text, "Lochleibung Blech 1: F╬\\b,Rd╬r = 0  ⇒  Nachweis wird nicht geführt "_rf + Warning_Mark + "\n"))
         << text;
     EXPECT_DOUBLE_EQ(C.U_max, 0.0);
     EXPECT_EQ(C.Check_Error_Flags, 0);
@@ -159,14 +159,19 @@ TEST_F(Bolt_Verification, DoubleShearHalvesShearAndPlateTwo) {
     C.Tension_Category = Tension_Category_None;
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 0.266"_rf)) << text;
-    EXPECT_TRUE(Has(text, "Lochleibung: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676"_rf));
+    EXPECT_TRUE(Has(text, "Lochleibung Blech 1: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676"_rf));
     EXPECT_TRUE(Has(text, "\n Lochleibung Blech 2: F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.338"_rf));
     const std::string level_1 = Verify(C, 1);
     EXPECT_TRUE(Has(level_1, "╬_Abscheren╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp)) << level_1;
     EXPECT_TRUE(Has(level_1, "╬_Lochleibung von Blech 2 und Schraube╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp));
 }
 
-TEST_F(Bolt_Verification, CategoryCHasBearingUnderTheFirstEditionOnly) {
+// Slip resistance at the ultimate limit state does not replace bearing: EN 1993-1-8:2005 Table 3.2
+// asks for F_v,Ed ≤ F_b,Rd in category C, and both editions verify it, naming the table. M20 10.9 in
+// 10 mm S235, F_v,Ed 50 kN: edition 0 F_b,Rd = 73943.8 N (U 0.676); edition 1 α_b = 40/22 = 1.818,
+// F_b,Rd = 1.818·360·20·10/1.25 = 104727.3 N (U 0.477).
+TEST_F(Bolt_Verification, CategoryCVerifiesBearingInBothEditions) {
+    const double F_b[] = {73943.8, 104727.3};
     for (const int edition : {0, 1}) {
         Use_Recommended_Rules(edition);
         Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9);
@@ -178,8 +183,19 @@ TEST_F(Bolt_Verification, CategoryCHasBearingUnderTheFirstEditionOnly) {
         EXPECT_TRUE(Has(text, "Gleiten: ")) << edition;
         // N_net,Rd = 1000·235/1.0.
         EXPECT_TRUE(Has(text, "Querschnittsversagen: ΣF╬\\v,Ed╬r = 100.0 kN  <  N╬\\net,Rd╬r = 235.00 kN"_rf)) << text;
-        EXPECT_EQ(Has(text, "Lochleibung"), edition == 0) << edition;
-        EXPECT_EQ(C.results.F_b_Rd_1 > 0.0, edition == 0);
+        const std::string bearing =
+            Format_Text(" Lochleibung Blech 1 (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2): F╬\\v,Ed╬r = 50.0 kN  <"
+                        "  F╬\\b,Rd╬r = %.2lf kN  ⇒  U = %.3lf  <  1  "_rf,
+                        F_b[edition] * 0.001, 50000.0 / F_b[edition]) +
+            Ok_Mark + "\n" +
+            Format_Text(" Lochleibung Blech 2: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = %.2lf kN  ⇒  U = %.3lf  <  1  "_rf,
+                        F_b[edition] * 0.001, 50000.0 / F_b[edition]) +
+            Ok_Mark + "\n";
+        EXPECT_TRUE(Has(text, bearing)) << text;
+        EXPECT_NEAR(C.results.F_b_Rd_1, F_b[edition], 0.1);
+        const std::string level_1 = Verify(C, 1);
+        EXPECT_TRUE(Has(level_1, " ╬_Lochleibung von Blech 1 und Schraube╬r (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2)\n"_cp))
+            << level_1;
     }
 }
 
@@ -188,7 +204,7 @@ TEST_F(Bolt_Verification, WithoutLoadsOnlyResistancesAndNoClosingBlock) {
     Prepare_Bolt_Check(&C, 0, 0, &Factors());
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, " Abscheren: F╬\\v,Rd╬r = 94.00 kN\n"
-                          " Lochleibung: F╬\\b,Rd╬r = 73.94 kN\n"
+                          " Lochleibung Blech 1: F╬\\b,Rd╬r = 73.94 kN\n"
                           " Lochleibung Blech 2: F╬\\b,Rd╬r = 73.94 kN\n"
                           " Zugversagen: F╬\\t,Rd╬r = 141.00 kN\n"
                           " Durchstanzen: B╬\\p,Rd╬r = 170.87 kN\n"_cp))
@@ -608,7 +624,7 @@ TEST_F(Bolt_Verification, WithoutLoadsANegativeResistanceSetsTheErrorBitSilently
     Prepare_Bolt_Check(&C, 0, 0, &factors);
     EXPECT_EQ(Report_Text_Lines(Verify(C, 0, 1)),
               "Abscheren: F╬\\v,Rd╬r = 94.00 kN\n"
-              "Lochleibung: F╬\\b,Rd╬r = 73.94 kN\n"
+              "Lochleibung Blech 1: F╬\\b,Rd╬r = 73.94 kN\n"
               "Lochleibung Blech 2: F╬\\b,Rd╬r = 73.94 kN\n"
               "Zugversagen: F╬\\t,Rd╬r = 141.00 kN\n"
               "Durchstanzen: B╬\\p,Rd╬r = 170.87 kN\n"

@@ -536,12 +536,14 @@ struct Bolt_Run {
         Close_Utilisation_Line(shown);
     }
 
-    // The concrete checks above assume an anchor far enough from the member's edges: concrete edge
-    // failure and splitting (EN 1992-4 7.2.2.5, 7.2.1.7) are not verified, and the report says so.
+    // Concrete edge failure and splitting (EN 1992-4 7.2.2.5, 7.2.1.7) are not verified here, and no
+    // edge distance lets them go unchecked: the report says that both are to be verified separately.
+    // The cone and pry-out above take c ≥ c_cr,N = 1.5 h_ef (ψ_s,N = 1).
     void Concrete_Assumption_Note() {
         if (!stream || detail < 1) return;
         OLI_Printf(stream,
-                   "%sHinweis: Betonkantenbruch und Spalten sind nicht nachgewiesen (Randabstände ≥ 1.5%sh╬\\ef╬r vorausgesetzt). %s\n"_cp,
+                   "%sHinweis: Betonkantenbruch (EN 1992-4 7.2.2.5) und Spalten (EN 1992-4 7.2.1.7) sind gesondert"
+                   " nachzuweisen; die Nachweise des Betonausbruchs oben setzen Randabstände ≥ 1.5%sh╬\\ef╬r voraus. %s\n"_cp,
                    Report_Line_Prefix, Times_Dot, Mark_Warning());
     }
 

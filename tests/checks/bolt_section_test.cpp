@@ -376,7 +376,7 @@ const std::string Anchor_Level_1 =
     "╬_Kombination von Querlast mit Zug (Betonbruch)╬r\n"
     "(F╬\\v,Ed╬r/V╬\\Rd,cp╬r)╬/1.5╬r + (F╬\\t,Ed╬r/N╬\\Rd,c╬r)╬/1.5╬r = 1.238  oder  (F╬\\v,Ed╬r/V╬\\Rd,cp╬r + F╬\\t,Ed╬r/N╬\\Rd,c╬r)/1.2 = 1.204\n"
     " ⇒  Ausnutzung U = 1.204  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"
-    "Hinweis: Betonkantenbruch und Spalten sind nicht nachgewiesen (Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r vorausgesetzt). ╬{C 1 165 75 165}╬H!!╬{C 768}\n"
+    "Hinweis: Betonkantenbruch (EN 1992-4 7.2.2.5) und Spalten (EN 1992-4 7.2.1.7) sind gesondert nachzuweisen; die Nachweise des Betonausbruchs oben setzen Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r voraus. ╬{C 1 165 75 165}╬H!!╬{C 768}\n"
     "Maximale Ausnutzung U╬\\max╬r = 1.204  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"
     "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n"_rf;
 
@@ -486,12 +486,13 @@ TEST(Bolt_Section, AnchorBoltsWithPlateInConcrete) {
     EXPECT_EQ(Section(Anchors(), 1), Anchor_Level_1);
 }
 
-// Edge failure and splitting of the concrete are not verified: levels 1 and 2 say so once, after
-// the concrete checks, with loads and for the resistances alone.
+// Edge failure and splitting of the concrete (EN 1992-4 7.2.2.5, 7.2.1.7) are to be verified
+// separately, whatever the edge distances: levels 1 and 2 say so once, after the concrete checks,
+// with loads and for the resistances alone.
 TEST(Bolt_Section, AnchorsNoteTheUnverifiedConcreteEdgeFailure) {
     Use_Recommended_Rules(0);
     const std::string note =
-        "Hinweis: Betonkantenbruch und Spalten sind nicht nachgewiesen (Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r vorausgesetzt). "
+        "Hinweis: Betonkantenbruch (EN 1992-4 7.2.2.5) und Spalten (EN 1992-4 7.2.1.7) sind gesondert nachzuweisen; die Nachweise des Betonausbruchs oben setzen Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r voraus. "
         "╬{C 1 165 75 165}╬H!!╬{C 768}\n"_cp;
     Bolt_Connection unloaded = Anchors();
     unloaded.F_v_Ed = unloaded.F_t_Ed = 0.0;

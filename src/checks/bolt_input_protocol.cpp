@@ -203,7 +203,7 @@ struct Protocol {
             OLI_Printf(stream, "\n");
             return;
         }
-        OLI_Printf(stream, "%s:\n", C.punching_check ? " (Zug, Durchstanzen)" : " (Zug)");
+        OLI_Printf(stream, "%s:\n", C.punching_check && !Rivet_Without_Punching(C.fastener) ? " (Zug, Durchstanzen)" : " (Zug)");
         Report_Block_Indent block(stream);
         Force("%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, C.F_t_Ed);
         if (C.Shear_Category == Shear_Category_B)

@@ -437,7 +437,9 @@ Bearing_Factors Factors_2025(const Bolt_Connection& C, FILE* out, int level, con
     }
     B.k = high_strength ? 0.9 : 1.0;
     if (lines)
-        OLI_Printf(out, high_strength ? "%shochfestes Material  ⇒  k╬\\m╬r = %.1lf\n"_rf : "%snormale Schraube k╬\\m╬r = %.1lf\n"_cp,
+        OLI_Printf(out, high_strength                ? "%shochfestes Material  ⇒  k╬\\m╬r = %.1lf\n"_rf
+                        : F.type == Fastener_Rivet ? "%snormaler Niet k╬\\m╬r = %.1lf\n"_cp
+                                                   : "%snormale Schraube k╬\\m╬r = %.1lf\n"_cp,
                    Report_Line_Prefix, B.k);
     if (F.hole_type == Hole_Short_Slot_Transverse) {
         B.k_b = 0.9;
@@ -481,17 +483,17 @@ double Reduce_For_Hole_2010(const Fastener& F, FILE* out, double F_b) {
     return F_b;
 }
 
-// Tearing out of an edge bolt transverse to the force (Code_Edition 1): F_b,Rd at most
+// Tearing out of an edge bolt or rivet transverse to the force (Code_Edition 1): F_b,Rd at most
 // N_u,Rd = 2 (e_2 - d_0/2) t f_u / γM2. A hole that reaches the edge (N_u,Rd not positive) carries
-// nothing: the bearing resistance is not determinable.
-double Limit_Edge_Bolt(FILE* out, int level, double e_2, double d_0, double t, double f_u, double gamma_M2,
-                       double F_b) {
+// nothing: the bearing resistance is not determinable. edge names the fastener ("Randschraube").
+double Limit_Edge_Bolt(FILE* out, int level, const char* edge, double e_2, double d_0, double t, double f_u,
+                       double gamma_M2, double F_b) {
     const double N_u = 2.0 * (e_2 - d_0 / 2.0) * t * f_u / gamma_M2;
     // A limit that governs stands at every level: the verification compares with the limited value.
     if (out && (level >= 2 || N_u < F_b)) {
         OLI_Printf(out,
-                   "%sRandschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%sf╬\\u╬r/γ╬\\M2╬r = %.2lf kN"_rf,
-                   Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, N_u * 0.001);
+                   "%s%s quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%sf╬\\u╬r/γ╬\\M2╬r = %.2lf kN"_rf,
+                   Report_Line_Prefix, edge, Times_Dot, Times_Dot, Times_Dot, N_u * 0.001);
         OLI_Printf(out, " %s F╬\\b,Rd╬r"_cp, Get_Relation_Sign_GE(N_u, F_b));
         if (F_b <= N_u)
             OLI_Printf(out, "  %s", Mark_Note_Ok());
@@ -594,7 +596,7 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
     if (!edition_2025)
         F_b = Reduce_For_Hole_2010(F, out, F_b);
     else if ((F.hole_type == Hole_Normal || F.hole_type == Hole_Oversize) && P.e_2 > Zero)
-        F_b = Limit_Edge_Bolt(out, level, P.e_2, d_0, P.t, P.f_u, gamma_M2, F_b);
+        F_b = Limit_Edge_Bolt(out, level, rivet ? "Randniet" : "Randschraube", P.e_2, d_0, P.t, P.f_u, gamma_M2, F_b);
     // Packing plates (EN 1993-1-8 3.6.1(12)) and long joints (3.8(1)) reduce the shear resistance
     // only; the bearing resistance keeps its value.
     return F_b;

@@ -354,6 +354,10 @@ double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FI
     return L_b;
 }
 
+bool Rivet_Without_Punching(const Fastener& F) {
+    return F.type == Fastener_Rivet && (Edition_2010() || !F.countersunk);
+}
+
 int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int level) {
     if (!connection) return 0;
     Bolt_Connection& C = *connection;

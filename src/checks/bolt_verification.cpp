@@ -435,8 +435,8 @@ struct Bolt_Run {
             const int err = Compute_Tension_Resistance(&C, formula_stream(), detail);
             Verify_Value("F╬\\t,Ed╬r"_cp, "", C.F_t_Ed, "F╬\\t,Rd╬r"_cp, C.results.F_t_Rd, err, Bolt_Error_Tension);
         }
-        // Rivets are verified in punching under the revised rules only.
-        if (C.punching_check && !(rivet && Edition_2010())) {
+        // Rivets are verified in punching under the revised rules only, and only a countersunk head.
+        if (C.punching_check && !Rivet_Without_Punching(F())) {
             Report_Block_Indent nest(Open("Durchstanzen"));
             const int err = Compute_Punching_Resistance(&C, formula_stream(), detail);
             Verify_Value("F╬\\t,Ed╬r"_cp, "", C.F_t_Ed, "B╬\\p,Rd╬r"_cp, C.results.B_p_Rd, err, Bolt_Error_Punching);

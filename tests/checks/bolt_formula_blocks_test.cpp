@@ -95,6 +95,9 @@ const std::string Bearing_Line_Edition_1 =
     " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
 const std::string Normal_k_m = " normale Schraube k╬\\m╬r = 1.0\n"_cp;
 const std::string Edge_Bolt = " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = "_rf;
+// A rivet is named so where the lines name the fastener.
+const std::string Rivet_k_m = " normaler Niet k╬\\m╬r = 1.0\n"_cp;
+const std::string Edge_Rivet = " Randniet quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = "_rf;
 const std::string Bolt_Bearing_2010 =
     " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.66  (innen liegende Schraube)\n"
     " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.61  (am Rand liegende Schraube)\n"_rf;
@@ -168,8 +171,8 @@ Blocks Expected(Kind kind, int edition) {
                       " am Rand liegender Niet:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.90\n"
                       "   ⇒  α╬\\b╬r = 1.90  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ur╬r/f╬\\u╬r = 3.08"
                       "  oder  3.0)\n"_rf +
-                          Normal_k_m + Bearing_Line_Edition_1 +
-                          "115.20 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp + Edge_Bolt +
+                          Rivet_k_m + Bearing_Line_Edition_1 +
+                          "115.20 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp + Edge_Rivet +
                           "112.32 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 112.32 kN\n"_rf,
                 Rivet_Tension};
     case Injection_Bolt:

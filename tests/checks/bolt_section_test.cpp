@@ -220,7 +220,7 @@ const std::string Rivet_Level_1 =
     "Randabstand e╬\\1,1╬r = 40.0 mm, e╬\\1,2╬r = 40.0 mm,  Lochabstand p╬\\1╬r = 60.0 mm\n"
     "Lochleibung quer zur Kraftrichtung:\n"
     "e╬\\2,1╬r = 30.0 mm, e╬\\2,2╬r = 30.0 mm,  Lochabstand p╬\\2╬r = 60.0 mm\n"
-    "Zugverbindung Kategorie D (Zug, Durchstanzen):\n"
+    "Zugverbindung Kategorie D (Zug):\n"
     "Bemessungswert der einwirkenden Zugkraft je Niet F╬\\t,Ed╬r = 40.0 kN\n"
     "Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"
     "Randabstand: ╬te╬\\1╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 25.2 mm,  ╬te╬\\1╬r = 40.0 mm < 4╬/.╬rt╬\\1╬r + 40 mm = 80.0 mm\n"

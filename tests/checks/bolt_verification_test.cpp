@@ -260,19 +260,34 @@ TEST_F(Bolt_Verification, CategoryDClearsThePreload) {
     EXPECT_TRUE(Has(preloaded, "Zugversagen: F╬\\t,Ed╬r = 40.0 kN  <  F╬\\t,Rd╬r = 176.26 kN"_cp)) << preloaded;
 }
 
-TEST_F(Bolt_Verification, RivetPunchingUnderTheRevisedRulesOnly) {
-    for (const int edition : {0, 1}) {
-        Use_Recommended_Rules(edition);
-        Bolt_Connection C = Loaded_Bolt();
-        C.fastener.type = Fastener_Rivet;
-        C.fastener.material_index = Fastener_Material_Table_1;
-        C.fastener.d_0 = 21.0;
-        C.options = 0;
-        const std::string text = Verify(C, 0);
-        EXPECT_EQ(Has(text, "Durchstanzen"), edition == 1) << text;
-        // A rivet prints its tension line without a label, and ends before block tearing.
-        EXPECT_TRUE(Has(text, "\n F╬\\t,Ed╬r = 40.0 kN  <  F╬\\t,Rd╬r = 61.51 kN"_cp)) << text;
-    }
+// Punching of rivets: none under edition 0, and under edition 1 only for a countersunk head (a
+// round head has no punching resistance); without one neither the verification nor the protocol
+// names it, and no warning stands for it.
+TEST_F(Bolt_Verification, RivetPunchingOnlyForACountersunkHeadUnderTheRevisedRules) {
+    for (const int edition : {0, 1})
+        for (const int countersunk : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "edition " << edition << " countersunk " << countersunk);
+            Use_Recommended_Rules(edition);
+            Bolt_Connection C = Loaded_Bolt();
+            C.fastener.type = Fastener_Rivet;
+            C.fastener.material_index = Fastener_Material_Table_1;
+            C.fastener.d_0 = 21.0;
+            C.fastener.countersunk = countersunk;
+            C.fastener.t_ks = countersunk ? 5.0 : 0.0;
+            C.options = 0;
+            const bool punched = edition == 1 && countersunk;
+            const std::string text = Verify(C, 0);
+            EXPECT_EQ(Has(text, "Durchstanzen"), punched) << text;
+            EXPECT_FALSE(Has(text, "Nachweis wird nicht geführt")) << text;
+            const std::string protocol = Paragraph_Or_Empty([&](FILE* s) { Print_Bolt_Input(&C, s, 0); });
+            EXPECT_TRUE(Has(protocol, punched ? " Zugverbindung Kategorie D (Zug, Durchstanzen):\n"
+                                              : " Zugverbindung Kategorie D (Zug):\n"))
+                << protocol;
+            // A rivet prints its tension line without a label, and ends before block tearing.
+            if (!countersunk) {
+                EXPECT_TRUE(Has(text, "\n F╬\\t,Ed╬r = 40.0 kN  <  F╬\\t,Rd╬r = 61.51 kN"_cp)) << text;
+            }
+        }
 }
 
 TEST_F(Bolt_Verification, InjectionBoltResinBearing) {

@@ -26,6 +26,17 @@ struct Shear_Bearing : ::testing::Test {
     std::string Shear(Bolt_Connection& C, int level, int expected_result = 0) {
         return Report_With_Result([&](FILE* s) { return Compute_Shear_Resistance(&C, s, level); }, expected_result);
     }
+    // An anchor with anchor plate of the size and bolt class, prepared for the check.
+    Bolt_Connection Plate_Anchor(int size, int strength_class) {
+        Bolt_Connection C = Test_Anchor_Joint(8, [&](Fastener& f) {
+            f.size_index = size;
+            f.material_index = Fastener_Material_Bolt_Class;
+            f.class_index = strength_class;
+            f.anchorage = Anchorage_Anchor_Plate;
+        });
+        Prepare_Bolt_Check(&C, 0, 1, &factors);
+        return C;
+    }
     std::string Bearing(Bolt_Connection& C, int level, int plate = 1, int expected_result = 0) {
         return Report_With_Result([&](FILE* s) { return Compute_Bearing_Resistance(&C, s, level, plate); },
                                   expected_result);
@@ -466,15 +477,10 @@ TEST_F(Shear_Bearing, AnchorOfThreadedRod) {
 // V_Rd,s = 8783.57/1.25 = 7026.86 N: 10 kN give U = 1.42.
 TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
     Use_Recommended_Rules(0);
-    Bolt_Connection C = Test_Anchor_Joint(8, [](Fastener& f) {
-        f.material_index = Fastener_Material_Bolt_Class;
-        f.class_index = Bolt_Class_8_8;
-        f.anchorage = Anchorage_Anchor_Plate;
-    });
+    Bolt_Connection C = Plate_Anchor(Bolt_Size_M20, Bolt_Class_8_8);
     C.packing = 1;
     C.t_p = 30.0;
     C.F_t_Ed = 20000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
     EXPECT_EQ(Shear(C, 2),
               Lines(" t╬\\m╬r = 30.0 mm > d/2 = 10.0 mm  ⇒  mit Hebelarm (EN 1992-4 6.2.2.3)\n"
                     " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 8.78 kN,  α╬\\M╬r = 1.0,"
@@ -512,12 +518,7 @@ TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
 // t_m = d/2 there is still no lever arm. M20 8.8: V_Rk,s = 0.5·244.8·800 = 97920 N, V_Rd,s = 78336 N.
 TEST_F(Shear_Bearing, AnchorPlateWithoutLeverArmSaysWhy) {
     Use_Recommended_Rules(1);
-    Bolt_Connection C = Test_Anchor_Joint(8, [](Fastener& f) {
-        f.material_index = Fastener_Material_Bolt_Class;
-        f.class_index = Bolt_Class_8_8;
-        f.anchorage = Anchorage_Anchor_Plate;
-    });
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Bolt_Connection C = Plate_Anchor(Bolt_Size_M20, Bolt_Class_8_8);
     const std::string tail =
         " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = k╬\\7╬r╬/.╬rV╬\\Rk,s╬/0╬r = 97.92 kN,  k╬\\7╬r = 1.0\n"
         "   V╬\\Rk,s╬/0╬r = k╬\\6╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\uk╬r = 97.92 kN,  k╬\\6╬r = 0.5,  f╬\\uk╬r = 800.0 N/mm²\n"
@@ -566,14 +567,8 @@ TEST_F(Shear_Bearing, AnchorPlateSteelFailureBySizeAndClass) {
         {M30, Bolt_Class_8_8, 179392.00, 25267.90},          {M30, Bolt_Class_10_9, 186866.67, 26551.47},
     };
     for (const Case& c : cases) {
-        Bolt_Connection C = Test_Anchor_Joint(8, [&](Fastener& f) {
-            f.size_index = c.size;
-            f.material_index = Fastener_Material_Bolt_Class;
-            f.class_index = c.strength_class;
-            f.anchorage = Anchorage_Anchor_Plate;
-        });
+        Bolt_Connection C = Plate_Anchor(c.size, c.strength_class);
         C.F_t_Ed = 10000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &factors);
         const std::string name = std::string(Get_Bolt_Class_Name(c.strength_class)) + " d " + std::to_string(C.fastener.d);
         Compute_Shear_Resistance(&C, nullptr, 0);
         EXPECT_NEAR(C.results.F_v_Rd, c.without_mortar, 0.01) << name;

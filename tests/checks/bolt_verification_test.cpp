@@ -166,6 +166,21 @@ TEST_F(Bolt_Verification, DoubleShearHalvesShearAndPlateTwo) {
     EXPECT_TRUE(Has(level_1, "╬_Lochleibung von Blech 2 und Schraube╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp));
 }
 
+// The bearing line names its plate at every level, also when plate 2 stays unverified and its
+// line is left out.
+TEST_F(Bolt_Verification, BearingOfPlate1AloneNamesIt) {
+    Bolt_Connection C = Loaded_Bolt();
+    C.options |= Bolt_Option_Plate_2_Unverified;
+    C.shear_check = 0;
+    C.Tension_Category = Tension_Category_None;
+    const std::string result = "F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676  <  1  "_rf + Ok_Mark + "\n";
+    const std::string level_0 = Report_Text_Lines(Verify(C, 0));
+    EXPECT_TRUE(Has(level_0, "Lochleibung Blech 1: " + result)) << level_0;
+    const std::string level_1 = Report_Text_Lines(Verify(C, 1));
+    EXPECT_TRUE(Has(level_1, "╬_Lochleibung von Blech 1 und Schraube╬r\n"_cp)) << level_1;
+    for (const std::string& text : {level_0, level_1}) EXPECT_FALSE(Has(text, "Blech 2")) << text;
+}
+
 // Slip resistance at the ultimate limit state does not replace bearing: EN 1993-1-8:2005 Table 3.2
 // asks for F_v,Ed ≤ F_b,Rd in category C, and both editions verify it, naming the table. M20 10.9 in
 // 10 mm S235, F_v,Ed 50 kN: edition 0 F_b,Rd = 73943.8 N (U 0.676); edition 1 α_b = 40/22 = 1.818,
@@ -569,6 +584,28 @@ TEST_F(Bolt_Verification, CountersunkBoltBearsOnTheRemainingThickness) {
     }
 }
 
+namespace {
+
+// A symmetric bolt group between plates of the thicknesses and grades, verified in block tearing
+// only, with the areas of plate 1 and the group's force V_eff,Ed (N).
+Bolt_Connection Block_Tearing_Joint(double t_1, int grade_1, double t_2, int grade_2, double A_nt, double A_nv,
+                                    double A_gv, double V_eff_Ed) {
+    Bolt_Connection C = Loaded_Bolt();
+    C.plate_1 = Test_Plate(t_1, grade_1);
+    C.plate_2 = Test_Plate(t_2, grade_2);
+    C.shear_check = C.bearing_check = 0;
+    C.Tension_Category = Tension_Category_None;
+    C.block_tearing_check = 1;
+    C.options |= Bolt_Option_Symmetric_Group;
+    C.A_nt = A_nt;
+    C.A_nv = A_nv;
+    C.A_gv = A_gv;
+    C.V_eff_Ed = V_eff_Ed;
+    return C;
+}
+
+}  // namespace
+
 // Block tearing of each plate with its own areas (EN 1993-1-8 3.10.2): the areas entered are plate
 // 1's, plate 2 has A·t_2/t_1. Single lap, t_1 12, t_2 8 mm, both S235, edition 1, A_nt 480, A_nv 1080,
 // A_gv 1440 mm², symmetric group, V_eff,Ed 240 kN:
@@ -576,17 +613,7 @@ TEST_F(Bolt_Verification, CountersunkBoltBearsOnTheRemainingThickness) {
 //   plate 2: 8/12 of that, 196360.2 N, U = 1.222: not verified.
 TEST_F(Bolt_Verification, BlockTearingOfEachPlateWithItsOwnAreas) {
     Use_Recommended_Rules(1);
-    Bolt_Connection C = Loaded_Bolt();
-    C.plate_1 = Test_Plate(12.0);
-    C.plate_2 = Test_Plate(8.0);
-    C.shear_check = C.bearing_check = 0;
-    C.Tension_Category = Tension_Category_None;
-    C.block_tearing_check = 1;
-    C.options |= Bolt_Option_Symmetric_Group;
-    C.A_nt = 480.0;
-    C.A_nv = 1080.0;
-    C.A_gv = 1440.0;
-    C.V_eff_Ed = 240000.0;
+    Bolt_Connection C = Block_Tearing_Joint(12.0, 0, 8.0, 0, 480.0, 1080.0, 1440.0, 240000.0);
     const std::string formula =
         "Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r + min(A╬\\gv╬r╬/.╬rf╬\\y╬r, A╬\\nv╬r╬/.╬rf╬\\u╬r)/3╬/1/2╬r)"
         " / γ╬\\M2╬r = "_rf;
@@ -645,18 +672,9 @@ TEST_F(Bolt_Verification, BlockTearingVerifiesEachPlate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bolt_Connection C = Loaded_Bolt();
-        C.plate_1 = Test_Plate(c.t_1, c.grade_1);
-        C.plate_2 = Test_Plate(c.t_2, c.grade_2);
+        Bolt_Connection C = Block_Tearing_Joint(c.t_1, c.grade_1, c.t_2, c.grade_2, 1000.0, 2000.0, 0.0, 300000.0);
         if (c.plate_2_unverified) C.options |= Bolt_Option_Plate_2_Unverified;
         C.shear_planes = c.planes;
-        C.shear_check = C.bearing_check = 0;
-        C.Tension_Category = Tension_Category_None;
-        C.block_tearing_check = 1;
-        C.options |= Bolt_Option_Symmetric_Group;
-        C.A_nt = 1000.0;
-        C.A_nv = 2000.0;
-        C.V_eff_Ed = 300000.0;
         const std::string level_0 = Report_Text_Lines(Verify(C, 0));
         EXPECT_TRUE(Has(level_0, c.lines)) << level_0;
         EXPECT_NEAR(C.results.V_eff_Rd, c.V_eff_Rd, 0.1);

@@ -75,6 +75,11 @@ double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FI
 // B_p,Rd of the plate under head or nut.
 int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int level);
 
+// A rivet whose head punches nothing to verify: every rivet under Code_Edition 0, a round-head
+// rivet under Code_Edition 1 (only the countersunk head has a punching resistance there). The
+// verification and the protocol leave punching out for it.
+bool Rivet_Without_Punching(const Fastener& F);
+
 // Minimum thread engagement of a bolt in the tapped plate. Result 1 when the bolt, the steel or the
 // engagement depth is not admissible, else 0 (also for pins).
 int Check_Tapped_Hole(const Plate* plate, const Bolt_Connection* connection, FILE* stream, int level);

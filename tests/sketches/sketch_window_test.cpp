@@ -60,6 +60,22 @@ Bolt_Connection M20_Joint(double e11, double e12, double p1) {
     return C;
 }
 
+// A pin of 50 mm in holes of 51 mm through eye bars of 10 and 2 × 8 mm, gap 1 mm, geometry option A.
+Bolt_Connection Pin_Sketch_Joint(double e11, double e21) {
+    Bolt_Connection C;
+    Init_Bolt_Connection(&C);
+    C.fastener.type = Fastener_Pin;
+    C.fastener.d_pin = 50;
+    C.fastener.d_0 = 51;
+    C.plate_1 = Test_Plate(10.0);
+    C.plate_2 = Test_Plate(8.0);
+    C.delta_t = 1;
+    C.e_11 = e11;
+    C.e_21 = e21;
+    C.pin_geometry = 1;
+    return C;
+}
+
 TEST(SketchWindow, EverySketchStaysInsideItsWindow) {
     const Sketch_Case cases[] = {
         {"bolt pair", [](FILE* s) { auto C = M20_Joint(40, 50, 70); Print_Bolt_Connection_Sketch(&C, s, 0); }},
@@ -86,6 +102,20 @@ TEST(SketchWindow, EverySketchStaysInsideItsWindow) {
              C.e_11 = 40;
              C.e_21 = 35;
              C.pin_geometry = 1;
+             Print_Bolt_Connection_Sketch(&C, s, 0);
+         }},
+        // A hole wider than the eye bar in plan (e_2,1 = 5 mm < d_0/2 = 25.5 mm) and end distances
+        // shorter than the hole's radius: the window grows with the hole, on every scale.
+        {"pin hole wider than its eye bar", [](FILE* s) {
+             Bolt_Connection C = Pin_Sketch_Joint(5, 5);
+             Print_Bolt_Connection_Sketch(&C, s, 0);
+         }},
+        {"pin hole wider than its eye bar at 1:10", [](FILE* s) {
+             Bolt_Connection C = Pin_Sketch_Joint(5, 5);
+             Print_Bolt_Connection_Sketch(&C, s, 10);
+         }},
+        {"pin near its end, far from its side", [](FILE* s) {
+             Bolt_Connection C = Pin_Sketch_Joint(20, 120);
              Print_Bolt_Connection_Sketch(&C, s, 0);
          }},
         {"weld at 60 degrees", [](FILE* s) { Weld_Fixture f; f.c.weld.theta = 60; Print_Weld_Connection_Sketch(f.c, s, 0); }},

@@ -55,6 +55,11 @@ std::string Result(const std::string& U_line, const std::string& verdict) {
     return Para_Space + U_line + Para_Space + " " + verdict;
 }
 
+// The end of a weld whose utilisation cannot be found: the line that says so before the verdict.
+std::string Not_Determinable_End() {
+    return Result(" maximale Ausnutzung U╬\\max╬r nicht ermittelbar\n"_cp, Not_Verified);
+}
+
 }   // namespace
 
 TEST(Verify_Weld_Connection, TwoSidedFilletWeldDirectionalMethodFullDetail) {
@@ -441,7 +446,8 @@ TEST(Verify_Weld_Connection, PackingPlates) {
 }
 
 TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
-    // A slot narrower than 4t: not determinable, only the negative verdict.
+    // A slot narrower than 4t: an input error ends as one of a bolt, with the input error line, the
+    // utilisation that cannot be found and the negative verdict.
     Weld_Fixture F(10, 10);
     F.c.weld.type = Weld_Slot;
     F.c.weld.a = 5.0;
@@ -449,9 +455,9 @@ TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
     F.c.weld.l = 60.0;
     int result = -1;
     EXPECT_EQ(Verification(F.c, 1, &result),
-              Para_Head + " Lochdurchmesser d = 30.0 mm < 4╬/.╬rt = 40.0 mm  "_cp + Not_Ok_Mark + "\n" +
+              Para_Head + " Schlitzdurchmesser d = 30.0 mm < 4╬/.╬rt = 40.0 mm  "_cp + Not_Ok_Mark + "\n" +
                   " ╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "_cp + Error_Mark +
-                  "\n" + Para_Space + " " + Not_Verified + Para_End);
+                  "\n" + Not_Determinable_End() + Para_End);
     EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(F.c.U_max, -1.0);
     EXPECT_EQ(F.c.check_error_flags, 1);
@@ -462,7 +468,7 @@ TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
     G.c.weld.a = 0.0;
     G.c.N_Ed = 100000;
     EXPECT_EQ(Verification(G.c, 1, &result), Para_Head + " wirksame Nahtdicke = 0  ⇒  Kräfte nicht ermittelbar "_rf +
-                                                 Error_Mark + "\n" + Para_Space + " " + Not_Verified + Para_End);
+                                                 Error_Mark + "\n" + Not_Determinable_End() + Para_End);
     EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
     EXPECT_EQ(G.c.check_error_flags, 3);
@@ -689,7 +695,7 @@ TEST(Verify_Weld_Connection, WeldsThatAreNeverDeclaredVerified) {
     EXPECT_EQ(Verification(G.c, 1, &result),
               Para_Head + " Nahtart 4 nicht definiert  " + Error_Mark + "\n" +
                   " ╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "_cp + Error_Mark +
-                  "\n" + Para_Space + " " + Not_Verified + Para_End);
+                  "\n" + Not_Determinable_End() + Para_End);
     EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
     EXPECT_EQ(G.c.check_error_flags & 1, 1);

@@ -30,9 +30,11 @@ Pin_Sketch_Geometry Pin_Sketch_Layout(const Bolt_Connection& c) {
     g.H = t1 + 2 * (t2 + dt + 0.65 * dp);
     g.ext_x = g.x_p + std::max(1.5 * g.e, r);
     // Plan view: eye bar 1 of width 2 e_2,1 with the hole at e_2,1 from its edge; a hole wider than
-    // the eye bar (e_2,1 < d_0/2) stands out by the overhang below and above.
+    // the eye bar (e_2,1 < d_0/2) stands out by the overhang below and above, and a rounded end
+    // wider than the section is long (e_2,1 > 2 e_1,1) widens the drawing.
     if (c.pin_geometry > 0) {
         const double e2 = std::max(c.e_21, 0.0);
+        g.ext_x = std::max(g.ext_x, g.x_p + e2 - 0.5 * g.e);
         g.plan_below = std::max(0.0, f.d_0 / 2 - e2);
         g.ext_y = g.H + g.plan_below + std::max(2 * e2, e2 + f.d_0 / 2);
     } else {

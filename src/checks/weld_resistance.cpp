@@ -154,8 +154,8 @@ void Print_Butt_Weld_Strength(FILE* stream, const Butt_Strength& S) {
 // modified strength named as such, beside the plate's own.
 void Print_F_u_Mod(FILE* stream, const Weld_Basis& B) {
     OLI_Printf(stream,
-               "\n%s  modifizierte Zugfestigkeit f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²"
-               " (hochfester Stahl mit Schweißzusatz, EN 1993-1-8:2024),"_cp,
+               "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²"
+               " (modifizierte Zugfestigkeit, EN 1993-1-8:2024),"_cp,
                Report_Line_Prefix, Times_Dot, Times_Dot, B.f_u_used);
     OLI_Printf(stream, "\n%s  f╬\\u╬r = %.1lf N/mm² (Blech %d),  f╬\\u,FM╬r = %.1lf N/mm²"_cp, Report_Line_Prefix, B.f_u,
                B.plate, B.f_u_FM);

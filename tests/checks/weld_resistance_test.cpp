@@ -131,8 +131,8 @@ TEST(Verify_Fillet_Weld, HighStrengthSteelWithHighStrengthFiller) {
         Para_Head +
             " Bedingung 1:\n"
             " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u,mod╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 554.1 N/mm²\n"
-            "   modifizierte Zugfestigkeit f╬\\u,mod╬r = 0.25╬/.╬rf╬\\u╬r+0.75╬/.╬rf╬\\u,FM╬r = 755.0 N/mm²"
-            " (hochfester Stahl mit Schweißzusatz, EN 1993-1-8:2024),\n"
+            "   f╬\\u,mod╬r = 0.25╬/.╬rf╬\\u╬r+0.75╬/.╬rf╬\\u,FM╬r = 755.0 N/mm²"
+            " (modifizierte Zugfestigkeit, EN 1993-1-8:2024),\n"
             "   f╬\\u╬r = 710.0 N/mm² (Blech 1),  f╬\\u,FM╬r = 770.0 N/mm²,  β╬\\w╬r = 1.09 (Schweißzusatz)\n"
             " Bedingung 2:\n"
             " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u,mod╬r / γ╬\\M2╬r = 543.6 N/mm²,"
@@ -183,8 +183,8 @@ TEST(Verify_Fillet_Weld, HighStrengthFillerOnlyUnderTheEditionThatHasIt) {
               Para_Head +
                   " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u,mod╬r/3╬/1/2╬r) / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 289.4 N/mm²,"
                   "  β╬\\w╬r = 0.85 (Schweißzusatz)\n"
-                  "   modifizierte Zugfestigkeit f╬\\u,mod╬r = 0.25╬/.╬rf╬\\u╬r+0.75╬/.╬rf╬\\u,FM╬r = 532.5 N/mm²"
-                  " (hochfester Stahl mit Schweißzusatz, EN 1993-1-8:2024),\n"
+                  "   f╬\\u,mod╬r = 0.25╬/.╬rf╬\\u╬r+0.75╬/.╬rf╬\\u,FM╬r = 532.5 N/mm²"
+                  " (modifizierte Zugfestigkeit, EN 1993-1-8:2024),\n"
                   "   f╬\\u╬r = 540.0 N/mm² (Blech 1),  f╬\\u,FM╬r = 530.0 N/mm²\n"_rf +
                   Para_End);
     Verify_Fillet_Weld(F.c, nullptr, 0, "");

@@ -76,6 +76,14 @@ class Main_Window_Edits : public ::testing::Test {
         return Read_File(dir.file(id + "_01.OLI"));
     }
     std::string Input(const std::string& id) { return Read_File(dir.file(id + "_01.INP")); }
+    // The record as the position's input file, with the German annex.
+    void Write_Position(const std::string& id, const Connection_Record& R) {
+        NAD_Set_Annex_By_Name("Deutschland");
+        Write_File(dir.file(id + "_01.INP"), Capture_Output([&](FILE* s) {
+                       Write_Input_File(s, &R);
+                       NAD_Write_Input_Name(s);
+                   }));
+    }
 };
 
 // The trace from the mark on.
@@ -227,11 +235,7 @@ TEST_F(Main_Window_Edits, ASlotWeldWithoutDimensionsNamesItsReason) {
     R.welded.weld.d = R.welded.weld.l = 0.0;
     R.welded.N_Ed = 0.0;
     R.welded.V_par_Ed = 40000.0;
-    NAD_Set_Annex_By_Name("Deutschland");
-    Write_File(dir.file("B003_01.INP"), Capture_Output([&](FILE* s) {
-                   Write_Input_File(s, &R);
-                   NAD_Write_Input_Name(s);
-               }));
+    Write_Position("B003", R);
     const std::string trace = Run("mark offen\n" + Click(Welded_Tab) + "mark schweissen\n", "B003");
     const std::string box = Trace_Lines(trace, {"message"});
     EXPECT_TRUE(Has(box, "\"Schweißverbindung: Schlitzlänge l = 0.0 mm ≤ Schlitzdurchmesser d = 0.0 mm\"")) << box;
@@ -256,11 +260,7 @@ TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
     R.bolted.A_nv = 1200;
     R.bolted.A_gv = 1400;
     R.bolted.V_eff_Ed = 400000;
-    NAD_Set_Annex_By_Name("Deutschland");
-    Write_File(dir.file("B002_01.INP"), Capture_Output([&](FILE* s) {
-                   Write_Input_File(s, &R);
-                   NAD_Write_Input_Name(s);
-               }));
+    Write_Position("B002", R);
     const std::string before = Batch("B002");
     ASSERT_TRUE(Has(From_Cp437(before), "Blockversagen")) << From_Cp437(before);
     ASSERT_TRUE(Has(From_Cp437(before), "Tragfähigkeit nicht gewährleistet"));

@@ -14,7 +14,8 @@
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
                        int suppress_numbering, const char* suffix = nullptr);
 // Ends the open paragraph and closes the stream; the written report then takes the old one's place,
-// and a PDF beside it, which shows the old report, is removed (the viewer renders a new one). A
+// and a PDF beside it, which shows the old report, is removed (the viewer renders a new one) unless
+// the new report is the old one to the byte. A
 // caller that knows the report to be incomplete (a part written elsewhere failed) passes written =
 // false, and the new report is thrown away. Result: 0 closed and in place (also for a null stream);
 // nonzero when a write or the close failed or the report was incomplete, and the old report stays.

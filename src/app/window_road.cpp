@@ -6,7 +6,15 @@
 #include "common/base_path.h"
 #include "platform/host/host_library.h"
 
+namespace {
+
+// A save in this window wrote the input file completely.
+bool window_saved = false;
+
+}  // namespace
+
 int Run_Window_Road(Main_Window_Runner run_main_window) {
+    window_saved = false;
     Init_Grafik_Mode();
     Init_Prop_Sheets();
     Set_Frame_Title();
@@ -31,5 +39,15 @@ int Confirm_Host_Close() {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     Remove_Unsaved_Report();   // the report of edits now dropped
+    // The input file holds what was saved last; the report was written from it with the save.
+    Set_Close_Exit_Code(Window_Exit_Code());
     return 0x8000;
+}
+
+void Note_Window_Saved() { window_saved = true; }
+
+int Window_Exit_Code() { return window_saved ? 1 : 0; }
+
+void Reset_Window_Road_State() {
+    window_saved = false;
 }

@@ -13,6 +13,15 @@ int Run_Window_Road(Main_Window_Runner run_main_window);
 // The host's frame title: "Position " + number + ": " + title of the position file.
 void Set_Frame_Title();
 // The host's close callback: asks "Aktuelle Bearbeitung abbrechen?"; on yes shuts the sheets and
-// graphics mode down, removes the report of unsaved edits and allows the close (0x8000) without
-// saving anything, on no refuses it (0).
+// graphics mode down, removes the report of unsaved edits and allows
+// the close (0x8000) without saving anything, with the window's exit code (Window_Exit_Code); on no
+// refuses it (0).
 int Confirm_Host_Close();
+
+// The window's exit code, however the window is left: 1 once a save in this window wrote the input
+// file completely (Note_Window_Saved), so that the host takes the saved data; 0 otherwise.
+void Note_Window_Saved();
+int Window_Exit_Code();
+
+// No save, as at process start.
+void Reset_Window_Road_State();

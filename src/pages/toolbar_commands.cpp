@@ -12,6 +12,7 @@
 #include "app/report_driver.h"
 #include "app/report_file.h"
 #include "app/startup.h"
+#include "app/window_road.h"
 #include "common/base_path.h"
 #include "frame/safety_factors.h"
 #include "gui/annex_selection_sheet.h"
@@ -81,6 +82,13 @@ void Write_Position_Report() {
     Show_Failure("Fehler", "Der Bericht kann nicht geschrieben werden:", path, "Er gibt die gesicherte Eingabe nicht wieder.");
 }
 
+// The note below the message that names the PDF of a report of unsaved edits: it lasts only as
+// long as the window, and how a lasting one is made.
+std::string Temporary_Report_Note(int print) {
+    const std::string note = "Sie ist eine vorläufige Druckliste der ungesicherten Eingabe und wird beim Beenden gelöscht."_cp;
+    return note + "\nFür eine bleibende Druckliste erst \"sichern\", dann \""_cp + (print ? "drucken" : "Vorschau") + "\".";
+}
+
 }  // namespace
 
 int Save_Input_File(int announce) {
@@ -106,6 +114,7 @@ int Save_Input_File(int announce) {
     // The file now holds the user's data as shown.
     Input_File_Load_Failed = 0;
     saved_input = *text;
+    Note_Window_Saved();
     Write_Position_Report();
     if (announce) {
         Init_Message();
@@ -128,8 +137,10 @@ bool Has_Unsaved_Edits() {
 
 int Show_Report(int print) {
     // Only saved input writes the position's own report and PDF; unsaved edits go into a report of
-    // their own, which the window removes when it ends.
-    const char* suffix = Has_Unsaved_Edits() ? Unsaved_Report_Suffix() : Report_File_Suffix;
+    // their own, which the window removes when it ends: a message that names its PDF says so, and
+    // how a lasting one is made.
+    const bool unsaved = Has_Unsaved_Edits();
+    const char* suffix = unsaved ? Unsaved_Report_Suffix() : Report_File_Suffix;
     const int failed = Compute_With_Input_Messages(1, suffix);
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, suffix, Base_Path_Limit);
@@ -139,6 +150,7 @@ int Show_Report(int print) {
                      print ? "Er wird nicht gedruckt." : "Die Vorschau wird nicht gezeigt.");
         return 0;
     }
+    if (unsaved) Set_Report_Path_Note(Temporary_Report_Note(print).c_str());
     if (print)
         Quick_OLI_Print(Component_Id, path);
     else
@@ -173,7 +185,7 @@ int Run_Toolbar_Command(int command, int* saved) {
                     // the report as well.
                     return Save_Input_File(0) ? 1 : -1;
                 case 0:
-                    if (!saved || !*saved) return 0;
+                    if (!Window_Exit_Code()) return 0;
                     // The edits since the save are dropped; the report follows the saved file.
                     Load_Input_File();
                     Refresh_Safety_Factors(&Connection.factors);

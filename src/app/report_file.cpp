@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "annex/norm_titles.h"
+#include "app/position_mark.h"
 #include "app/startup.h"
 #include "common/base_path.h"
 #include "common/file_tools.h"
@@ -179,10 +180,12 @@ int Close_Report_File(FILE* stream, bool written) {
 
 const char* Unsaved_Report_Suffix() {
     static std::string suffix;
-    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension.
+    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension. A read-only window
+    // writes beside the window that edits the position, under its process id.
     const std::string own = Report_File_Suffix;
     const std::size_t dot = own.rfind('.');
-    suffix = dot == std::string::npos ? own + ".ungesichert" : own.substr(0, dot) + ".ungesichert" + own.substr(dot);
+    const std::string part = Position_Read_Only() ? ".ungesichert-" + std::to_string(getpid()) : std::string(".ungesichert");
+    suffix = dot == std::string::npos ? own + part : own.substr(0, dot) + part + own.substr(dot);
     return suffix.c_str();
 }
 

@@ -22,8 +22,9 @@ FILE* Open_Report_File(const char* number, const char* title, int continuation, 
 int Close_Report_File(FILE* stream, bool written = true);
 
 // The report of input not yet saved: preview and print of unsaved edits write it (and its PDF)
-// under this suffix beside the position's own report ("_01.ungesichert.OLI" for file id 1), so that
-// the position's report and PDF always follow the saved input. Remove_Unsaved_Report removes both
+// under this suffix beside the position's own report ("_01.ungesichert.OLI" for file id 1, and
+// "_01.ungesichert-<process id>.OLI" in a window that shows the position read only), so that the
+// position's report and PDF always follow the saved input. Remove_Unsaved_Report removes both
 // files; the window does so when it ends.
 const char* Unsaved_Report_Suffix();
 void Remove_Unsaved_Report();

@@ -65,7 +65,8 @@ enum Toolbar_Command : int {
 int Run_Toolbar_Command(int command, int* saved);
 
 // Writes the record to the input file through a temporary file in the same folder that then
-// replaces it, so that a failed write leaves the old file as it was. After a load that failed the
+// replaces it, so that a failed write leaves the old file as it was. A window that shows the
+// position read only (app/position_mark.h) writes nothing and says why. After a load that failed the
 // user is asked first whether the file may be overwritten. A failure is shown in a message box;
 // with `announce` a successful save (the file replaced for good) shows "Der aktuelle Datenzustand
 // wurde gesichert.". A saved file is followed at once by the position's report written from it
@@ -81,7 +82,7 @@ bool Has_Unsaved_Edits();
 
 // Writes the report and hands it to the viewer (preview) or the printer; a report that could not
 // be written is not handed on, a message box says so. Saved input writes the position's own report;
-// unsaved edits write the report of Unsaved_Report_Suffix
+// unsaved edits (and everything a read-only window shows) write the report of Unsaved_Report_Suffix
 // (app/report_file.h), which the window removes when it ends; a message that names its PDF says so,
 // and how a lasting one is made. Result: 1 when handed on.
 int Show_Report(int print);

@@ -9,6 +9,7 @@
 
 #include "annex/annex_choice.h"
 #include "app/connection_record.h"
+#include "app/position_mark.h"
 #include "app/report_driver.h"
 #include "app/report_file.h"
 #include "app/startup.h"
@@ -85,13 +86,24 @@ void Write_Position_Report() {
 // The note below the message that names the PDF of a report of unsaved edits: it lasts only as
 // long as the window, and how a lasting one is made.
 std::string Temporary_Report_Note(int print) {
-    const std::string note = "Sie ist eine vorläufige Druckliste der ungesicherten Eingabe und wird beim Beenden gelöscht."_cp;
+    std::string note = "Sie ist eine vorläufige Druckliste der ungesicherten Eingabe und wird beim Beenden gelöscht."_cp;
+    if (Position_Read_Only())
+        return note + "\nDie bleibende Druckliste schreibt das Fenster, in dem die Position bearbeitet wird."_cp;
     return note + "\nFür eine bleibende Druckliste erst \"sichern\", dann \""_cp + (print ? "drucken" : "Vorschau") + "\".";
 }
 
 }  // namespace
 
 int Save_Input_File(int announce) {
+    // Another window edits the position: a save here would overwrite its saved work.
+    if (Position_Read_Only()) {
+        Init_Message();
+        Set_Message_Title("Sichern nicht möglich"_cp);
+        Fill_Message(Position_Open_Elsewhere().c_str());
+        Fill_Message("Dieses Fenster zeigt sie nur zum Ansehen; die Eingabedatei bleibt unverändert."_cp);
+        Draw_Message();
+        return 0;
+    }
     // After a failed load the record holds defaults: overwriting the user's file needs a yes.
     if (Input_File_Load_Failed) {
         Init_Message();
@@ -106,7 +118,14 @@ int Save_Input_File(int announce) {
     }
     const std::string temporary = Temporary_Input_Suffix();
     const std::optional<std::string> text = Input_Text();
-    if (!text || !Write_Temporary_Input(temporary, *text) || !Rename_Base_File(temporary.c_str(), Input_File_Suffix)) {
+    bool written = false;
+    if (text) {
+        // A batch run of the position reads either the old file or the new one whole, and its
+        // report follows the file it read.
+        const Position_Write_Lock lock;
+        written = Write_Temporary_Input(temporary, *text) && Rename_Base_File(temporary.c_str(), Input_File_Suffix);
+    }
+    if (!written) {
         Remove_Base_File(temporary.c_str());
         Show_Failure("Fehler beim Sichern", "Die Eingabedatei kann nicht geschrieben werden:", path.c_str(), keep);
         return 0;
@@ -130,7 +149,8 @@ void Remember_Saved_Input() {
 }
 
 bool Has_Unsaved_Edits() {
-    if (Input_File_Load_Failed || !Base_File_Exists(Input_File_Suffix)) return true;
+    // A read-only window never saves what it shows (another window may have saved since).
+    if (Position_Read_Only() || Input_File_Load_Failed || !Base_File_Exists(Input_File_Suffix)) return true;
     const std::optional<std::string> text = Input_Text();
     return !text || *text != saved_input;
 }

@@ -5,6 +5,9 @@
 // process matters, in a window of its own on a virtual X display (Xvfb).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -200,3 +203,163 @@ TEST_F(Window_Ways_Out, APdfThatAMessageNamesIsThereAfterwardsOrSaidToBeTemporar
     EXPECT_TRUE(Has(Report(), Tension_Line("60.0")));
 }
 
+namespace {
+
+// The test process as the window that edits the position: the first byte of the mark file locked for
+// its open file, with the holder's text in it.
+struct Held_Mark {
+    int fd = -1;
+    Held_Mark(const std::string& path, const std::string& holder) {
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_len = 1;
+        EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &lock), 0);
+        EXPECT_EQ(write(fd, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
+    }
+    ~Held_Mark() { close(fd); }
+};
+
+}  // namespace
+
+// While another process holds the position's mark, the window says so, with that process and its
+// host, and shows the position read only: no save writes the input file ("sichern" and "speichern
+// und beenden" say why), a preview goes to a report of its own that the window removes, and every
+// way out ends with 0. The batch road is not held up by the open window.
+TEST_F(Window_Ways_Out, ASecondWindowOnThePositionShowsItReadOnly) {
+    const std::string folder = fs::canonical(dir.path).string();
+    const Held_Mark mark(dir.file("B001_01.LCK"), "4711 rechner\n");
+    const Window_Run w = Run(Tension("50") + Save + Click(Preview_Icon) + End_With_Save + End_Without_Save);
+    EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
+    EXPECT_TRUE(Has(w.trace, "title \"Position 1: Anschluss Träger an Stütze (schreibgeschützt)\"\n")) << Trace_Lines(w.trace, {"title"});
+    const std::string refused = "message \"Sichern nicht möglich\" \"Die Position ist bereits in einem anderen Fenster geöffnet (Prozess "
+                                "4711 auf rechner).\" \"Dieses Fenster zeigt sie nur zum Ansehen; die Eingabedatei bleibt unverändert.\"\n";
+    const std::string messages = Trace_Lines(w.trace, {"message"});
+    const std::size_t preview = messages.find("Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert-");
+    ASSERT_NE(preview, std::string::npos) << messages;
+    const std::size_t preview_end = messages.find('\n', preview) + 1;
+    EXPECT_EQ(messages.substr(0, messages.rfind('\n', preview) + 1),
+              "message \"Position schreibgeschützt\" \"Die Position ist bereits in einem anderen Fenster geöffnet (Prozess 4711 auf "
+              "rechner).\" \"Sie wird hier nur zum Ansehen gezeigt: Änderungen können nicht gesichert werden.\"\n" + refused);
+    EXPECT_TRUE(Has(messages.substr(preview, preview_end - preview),
+                    ".pdf\" \"Sie ist eine vorläufige Druckliste der ungesicherten Eingabe und wird beim Beenden gelöscht.\" \"Die "
+                    "bleibende Druckliste schreibt das Fenster, in dem die Position bearbeitet wird.\"\n"))
+        << messages;
+    EXPECT_EQ(messages.substr(preview_end), refused);
+    EXPECT_EQ(Input(), example);
+    EXPECT_FALSE(File_Exists(dir.file("B001_01.OLI")));
+    EXPECT_TRUE(Files_Named(dir.path, "ungesichert").empty());
+    EXPECT_EQ(Read_File(dir.file("B001_01.LCK")), "4711 rechner\n") << "the other window's mark stays as it is";
+
+    const Program_Run batch = Batch();
+    EXPECT_EQ(batch.exit_code, 1) << batch.err;
+    EXPECT_TRUE(Has(Report(), "Bemessungswert der einwirkenden Zugkraft je Schraube"));
+}
+
+// A mark that no process holds (its window was killed) does not lock the position: the next window
+// edits and saves, and removes the mark when it ends.
+TEST_F(Window_Ways_Out, AMarkLeftByAKilledWindowDoesNotLockThePosition) {
+    Write_File(dir.file("B001_01.LCK"), "4711 rechner\n");
+    const Window_Run w = Run(Tension("50") + End_With_Save);
+    EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
+    EXPECT_FALSE(Has(w.trace, "schreibgeschützt"));
+    EXPECT_DOUBLE_EQ(Stored_Tension(), 50000.0);
+    EXPECT_FALSE(File_Exists(dir.file("B001_01.LCK")));
+}
+
+namespace {
+
+bool Display_Tools_Present() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xauth >/dev/null 2>&1") == 0;
+}
+
+// Two windows on one position as two real processes: the first in a real window on the virtual
+// display, waiting for a person; the second, headless, on script2.txt while the first is open; a
+// batch run beside them; then the first killed, and a third window on script4.txt. Exit codes go to
+// exitN.txt, the first window's process id to pid1.txt, what its mark file held to mark1.txt.
+constexpr const char* Two_Windows_Driver = R"SH(#!/bin/bash
+set -uf
+VEK_TRACE=trace1.txt "$PROGRAM" B001 0 1 1 >out1.txt 2>err1.txt </dev/null &
+pid=$!
+echo $pid > pid1.txt
+for i in $(seq 1 600); do
+  grep -q "^sheet define 1 " trace1.txt 2>/dev/null && break
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.05
+done
+grep -q "^sheet define 1 " trace1.txt 2>/dev/null || { echo "the first window did not open" > driver.txt; kill -9 $pid; exit 1; }
+VEK_HEADLESS=1 VEK_SCRIPT=script2.txt VEK_TRACE=trace2.txt "$PROGRAM" B001 0 1 1 >out2.txt 2>err2.txt </dev/null
+echo $? > exit2.txt
+"$PROGRAM" B001 0 1 1 -refresh >out3.txt 2>err3.txt </dev/null
+echo $? > exit3.txt
+cp B001_01.LCK mark1.txt
+kill -9 $pid
+wait $pid
+VEK_HEADLESS=1 VEK_SCRIPT=script4.txt VEK_TRACE=trace4.txt "$PROGRAM" B001 0 1 1 >out4.txt 2>err4.txt </dev/null
+echo $? > exit4.txt
+)SH";
+
+}  // namespace
+
+// The first window holds the position; a second one started meanwhile names the first one's process
+// and host and saves nothing, a batch run completes beside them, and once the first window was
+// killed the next one edits and saves.
+TEST_F(Window_Ways_Out, TwoRealWindowsOnOnePositionAndAKilledOneUnderXvfb) {
+    if (!Display_Tools_Present()) GTEST_SKIP() << "xvfb-run or xauth is missing (Debian xvfb, xauth)";
+    Write_File(dir.file("driver.sh"), Two_Windows_Driver);
+    Write_File(dir.file("script2.txt"), Tension("50") + Save + End_Without_Save);
+    Write_File(dir.file("script4.txt"), Tension("50") + End_With_Save);
+    std::vector<std::string> launched = Virtual_Display_Arguments("1280x1024x24");
+    launched.insert(launched.end(), {"bash", "driver.sh"});
+    std::vector<std::string> environment = Host_Folders();
+    environment.insert(environment.end(), {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "VEK_HEADLESS", "VEK_SCRIPT",
+                                           "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0"});
+    const Program_Run run = Run_Program_File("xvfb-run", dir.path, launched, environment);
+    if (Has(run.err, "Xvfb failed to start")) GTEST_SKIP() << run.err;
+    ASSERT_FALSE(File_Exists(dir.file("driver.txt"))) << Read_File(dir.file("driver.txt")) << Read_File(dir.file("err1.txt"));
+
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    const std::string pid = std::to_string(std::stol(Read_File(dir.file("pid1.txt"))));
+    EXPECT_EQ(Read_File(dir.file("mark1.txt")), pid + " " + host + "\n");
+
+    const std::string second = Read_File(dir.file("trace2.txt"));
+    EXPECT_EQ(Read_File(dir.file("exit2.txt")), "0\n") << Read_File(dir.file("err2.txt"));
+    EXPECT_TRUE(Has(second, "message \"Position schreibgeschützt\" \"Die Position ist bereits in einem anderen Fenster geöffnet (Prozess " +
+                                pid + " auf " + host + ").\""))
+        << Trace_Lines(second, {"message"});
+    EXPECT_TRUE(Has(second, "message \"Sichern nicht möglich\"")) << Trace_Lines(second, {"message"});
+    EXPECT_EQ(Read_File(dir.file("exit3.txt")), "1\n") << Read_File(dir.file("err3.txt"));
+
+    EXPECT_EQ(Read_File(dir.file("exit4.txt")), "1\n") << Read_File(dir.file("err4.txt"));
+    EXPECT_FALSE(Has(Read_File(dir.file("trace4.txt")), "schreibgeschützt"));
+    EXPECT_DOUBLE_EQ(Stored_Tension(), 50000.0);
+    EXPECT_TRUE(Has(Report(), Tension_Line("50.0")));
+    EXPECT_FALSE(File_Exists(dir.file("B001_01.LCK")));
+}
+
+// "Vorschau" starts the viewer without waiting for it: the viewer here is held until the window has
+// gone on (its screen dumped after the click), then fails; its failure is said while the window waits
+// for the next input, in real time.
+TEST_F(Window_Ways_Out, ThePreviewDoesNotWaitForTheViewerAndSaysItsFailureWhenItComesUnderXvfb) {
+    if (!Display_Tools_Present()) GTEST_SKIP() << "xvfb-run or xauth is missing (Debian xvfb, xauth)";
+    const std::string shown = dir.file("shown.png");
+    Write_File(dir.file("tools/xdg-open"), "#!/bin/sh\nwhile [ ! -e '" + shown + "' ]; do sleep 0.02; done\nexit 4\n");
+    chmod(dir.file("tools/xdg-open").c_str(), 0755);
+    Write_File(dir.file("script.txt"), Click(Preview_Icon) + "dump " + shown + "\nwait 3000\nmark nachher\n" + End_Without_Save);
+    std::vector<std::string> launched = Virtual_Display_Arguments("1280x1024x24");
+    launched.insert(launched.end(), {BASIS_EXECUTABLE, "B001", "0", "1", "1"});
+    std::vector<std::string> environment = Host_Folders();
+    environment.insert(environment.end(), {"VEK_SCRIPT=" + dir.file("script.txt"), "VEK_TRACE=" + dir.file("trace.txt"),
+                                           "VEK_HEADLESS", "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0",
+                                           "PATH=" + dir.file("tools") + ":/usr/bin:/bin"});
+    const Program_Run run = Run_Program_File("xvfb-run", dir.path, launched, environment);
+    if (Has(run.err, "Xvfb failed to start")) GTEST_SKIP() << run.err;
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(Trace_Lines(Read_File(dir.file("trace.txt")), {"dump", "message", "mark"}),
+              "dump \"" + shown + "\"\n"
+              "message \"\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + fs::canonical(dir.path).string() +
+                  "/B001_01.pdf\"\n"
+                  "mark nachher\n");
+}

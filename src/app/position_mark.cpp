@@ -39,12 +39,13 @@ std::string Mark_Suffix() {
     return (dot == std::string::npos ? input : input.substr(0, dot)) + ".LCK";
 }
 
-// Locks one byte of the file for this open file, so that a second open of it in the same process
-// or the descriptor that a started program inherits changes nothing. With `wait` it waits for a
-// holder to let go; without, it fails at once (errno EAGAIN or EACCES when another process holds it).
-bool Lock_Byte(int fd, off_t byte, bool wait) {
+// Locks (F_WRLCK) or unlocks (F_UNLCK) one byte of the file for this open file, so that a second
+// open of it in the same process or the descriptor that a started program inherits changes nothing.
+// With `wait` it waits for a holder to let go; without, it fails at once (errno EAGAIN or EACCES
+// when another process holds the byte).
+bool Set_Byte_Lock(int fd, off_t byte, short type, bool wait) {
     struct flock lock {};
-    lock.l_type = F_WRLCK;
+    lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = byte;
     lock.l_len = 1;
@@ -52,15 +53,6 @@ bool Lock_Byte(int fd, off_t byte, bool wait) {
     do r = fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
     while (r < 0 && errno == EINTR);
     return r == 0;
-}
-
-void Unlock_Byte(int fd, off_t byte) {
-    struct flock lock {};
-    lock.l_type = F_UNLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = byte;
-    lock.l_len = 1;
-    fcntl(fd, F_OFD_SETLK, &lock);
 }
 
 // Opens the mark file, never through a link and never waiting (a pipe in its place); only a
@@ -120,7 +112,7 @@ bool Take_Position_Mark() {
     for (int attempt = 0; attempt < Take_Attempts; ++attempt) {
         const int fd = Open_Mark_File(mark.path, true);
         if (fd < 0) return true;
-        if (!Lock_Byte(fd, Mark_Byte, false)) {
+        if (!Set_Byte_Lock(fd, Mark_Byte, F_WRLCK, false)) {
             const bool held = errno == EAGAIN || errno == EACCES;
             if (held) mark.holder = Read_Holder(fd);
             close(fd);
@@ -161,7 +153,7 @@ Position_Write_Lock::Position_Write_Lock() {
         fd = name ? Open_Mark_File(name, false) : -1;
         own = fd >= 0;
     }
-    if (fd >= 0 && !Lock_Byte(fd, Write_Byte, true)) {
+    if (fd >= 0 && !Set_Byte_Lock(fd, Write_Byte, F_WRLCK, true)) {
         if (own) close(fd);
         fd = -1;
         own = false;
@@ -171,7 +163,7 @@ Position_Write_Lock::Position_Write_Lock() {
 Position_Write_Lock::~Position_Write_Lock() {
     if (fd < 0) return;
     if (own) close(fd);   // the lock goes with the file's last descriptor
-    else Unlock_Byte(fd, Write_Byte);
+    else Set_Byte_Lock(fd, Write_Byte, F_UNLCK, false);
 }
 
 void Reset_Position_Mark_State() {

@@ -250,6 +250,8 @@ TEST_F(TStubTensionVerify, ColumnFlangeChapters) {
     const std::string protocol =
         Para_Head + " ╬HT-Stummelflansch╬r mit Dicke t╬\\f╬r = 20.0 mm,  Stahlgüte S235\n"_cp +
         " ╬HVerbindungsmittel\n"_cp + Para_Indent(0.3) + " Festigkeitsklasse 8.8, Schraubengröße M20, normale Schlüsselweite\n"_cp +
+        // t_2 is not given: L_b below takes t_ges = 2·t_f = 40 mm, and the protocol says so.
+        " Dicke des Anschlussblechs nicht eingegeben: t╬\\2╬r = t╬\\f╬r = 20.0 mm angenommen\n"_cp +
         Para_Indent(0) + " ╬HBelastung\n"_cp + Para_Indent(0.3) + " Bemessungswert der Zugkraft je Schraube F╬\\t,Ed╬r = 100.0 kN\n"_cp +
         Para_Indent(0) + " ╬HNachweisparameter\n"_cp + Para_Indent(0.3) + " Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 2\n"_cp +
         " Anwendung von Verfahren 1\n Abstand der Schraubenachse zum Flanschrand e = 50.0 mm\n"

@@ -367,7 +367,7 @@ void Write_Result_Lines(const Connection_Record& R, FILE* F, int detail) {
     } else if (within_tolerance) {
         OLI_Add_Paragraph_Space(Block_Space);
         OLI_Printf(F, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, Report_Line_Prefix, Verdict_Verified(), T);
-    } else if (detail >= Detail_Standard) {
+    } else {
         Write_Verdict(F, Verdict_Verified());
     }
 }

@@ -175,7 +175,8 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
 // Largest utilisation and verdict, with loads and the connection's own summary only.
 void Print_Result_Block(const Weld_Connection& c, FILE* stream, int detail) {
     if (!stream || !c.context.verification || !c.context.summary) return;
-    if (detail >= 1 && c.U_max > 0.001 && c.U_max < 999.999) {
+    // Every detail level closes with the utilisation and the verdict, the shortest as well.
+    if (c.U_max > 0.001 && c.U_max < 999.999) {
         OLI_Add_Paragraph_Space(Result_Space);
         const char* highlight = detail >= 2 ? "╬H"_cp : "";
         OLI_Printf(stream, "%s%smaximale Ausnutzung U╬\\max╬r%s = %.3lf  %s  1  %s\n"_cp, Report_Line_Prefix, highlight,
@@ -184,7 +185,7 @@ void Print_Result_Block(const Weld_Connection& c, FILE* stream, int detail) {
     if (!U_Max_Verifies(c.U_max) || (c.check_error_flags & 1)) {
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, Verdict_Not_Verified());
-    } else if (detail >= 1) {
+    } else {
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, Verdict_Verified());
     }

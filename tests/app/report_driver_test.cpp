@@ -172,6 +172,8 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
          "Fehler - T-Stummel unter Druckbelastung ╬{C 1 230 0 0}╬H!!╬{C 768}\n", not_verified},
         {"error at minimal detail", 0.5, 1, 0, 0, true, "Fehler - Schweißverbindung", not_verified},
         {"verified", 0.5, 0, 0, 1, true, "", verified},
+        // The shortest report ends with its verdict as well.
+        {"verified at minimal detail", 0.5, 0, 0, 0, true, "", verified},
         {"above 999.999", 1000.0, 0, 0, 1, false, "", not_verified},
         {"not a number", NAN, 0, 0, 1, false, "", not_verified},
         // The other connections' U does not stand for the bolts that verified nothing; a failure does.
@@ -206,23 +208,26 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
 }
 
 // A heading stands only where something follows it. The record of a new input has no loads: at
-// detail level 0 the T-stub in compression prints no resistance and the result nothing, so that
-// neither "Tragfähigkeit" of that chapter nor "Ergebnis" is written, and the next chapter takes
-// the number the left-out heading would have had. At detail level 1 both stand with their lines.
+// detail level 0 without verification the T-stub in compression prints no resistance and there is
+// no result, so that neither "Tragfähigkeit" of that chapter nor "Ergebnis" is written, and the next
+// chapter takes the number the left-out heading would have had. With verification every check and
+// the result close with their verdict at every level, so both headings stand with their lines.
 TEST(Report_Driver, HeadingOnlyWhereTextFollows) {
     struct Case {
-        int detail;
+        int detail, verification;
         bool resistance, result;
         const char* standards;
     } cases[] = {
-        {0, false, false, "╬@5. Vorschriften"},
-        {1, true, true, "╬@6. Vorschriften"},
+        {0, 0, false, false, "╬@5. Vorschriften"},
+        {0, 1, true, true, "╬@6. Vorschriften"},
+        {1, 1, true, true, "╬@6. Vorschriften"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.detail);
+        SCOPED_TRACE(std::to_string(c.detail) + (c.verification ? " with verification" : ""));
         static Connection_Record R{};
         Default_Connection_Record(&R);
         R.print.detail_level = c.detail;
+        R.verification = c.verification;
         OLI_End_Paragraph(nullptr);   // a fresh writer, as a report file begins
         OLI_Reset_Chapters(0, 0, 1);
         OLI_Set_Bookmark_Depth(6);
@@ -239,7 +244,9 @@ TEST(Report_Driver, HeadingOnlyWhereTextFollows) {
         EXPECT_LT(heading, first);
         const std::size_t next = text.find("setBookmark", first);
         ASSERT_NE(next, std::string::npos);
-        EXPECT_GT(next - first, 1024u);
+        if (c.verification) {
+            EXPECT_GT(next - first, 1024u);
+        }
         EXPECT_EQ(Has(text, "╬@4.2. Tragfähigkeit"_cp), c.resistance);
         EXPECT_EQ(Has(text, "Ergebnis"), c.result);
         EXPECT_TRUE(Has(text, To_Cp437(c.standards))) << text;

@@ -259,11 +259,11 @@ TEST_F(TStubTensionVerify, ColumnFlangeChapters) {
         " Wirksame Länge des T-Stummels für Modus 1 Σl╬\\eff,1╬r = 200.0 mm\n"
         " Wirksame Länge des T-Stummels für Modus 2 Σl╬\\eff,2╬r = 200.0 mm\n \n"_rf +
         Para_Indent(0);
-    // Level 0: the resistance and the verification line, no verdict for a verified T-stub.
+    // Level 0: the resistance and the verification line, then the utilisation and the verdict.
     EXPECT_EQ(Tension_Chapter(T, 0),
               protocol + Result_Line + " = 282.01 kN\n" +
                   " F╬\\T,Ed╬r = 200.0 kN  <  F╬\\T,Rd╬r = 282.01 kN  ⇒  Ausnutzung U = 0.709  <  1  "_rf + Ok_Mark + "\n" +
-                  Para_End);
+                  Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.709") + Para_End);
 
     // Level 2 without prying: every intermediate value.
     EXPECT_EQ(Tension_Report(T, 2),

@@ -238,9 +238,10 @@ int Print_T_Stub_Tension_Sketch(T_Stub_Tension* tstub, FILE* stream, double scal
     layout.top = 0.4;
     layout.bottom = low_rows ? 1.6 : 0.4;
     layout.label = view != 0;
-    g.u = Open_Report_Sketch(stream, scale, layout);
-    if (view == 0) Print_T_Stub_Plan_View(T, g);
-    else Print_T_Stub_Section_View(T, g);
-    Close_Report_Sketch(stream);
+    Draw_Report_Sketch(stream, scale, layout, [&](double u) {
+        g.u = u;
+        if (view == 0) Print_T_Stub_Plan_View(T, g);
+        else Print_T_Stub_Section_View(T, g);
+    });
     return 0;
 }

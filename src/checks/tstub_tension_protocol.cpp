@@ -202,7 +202,7 @@ void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int e
     Print_Fastener_Input(&T.fastener, -1, 6, stream, extra);
     if (T.t_2 > 0.1)
         OLI_Printf(stream, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, P, T.t_2);
-    else if (T_Stub_Prying_By_Elongation(T))
+    else if (T_Stub_Prying_By_Elongation(T) && Thickness_Given(T.flange.t))
         OLI_Printf(stream, "%sDicke des Anschlussblechs nicht eingegeben: t╬\\2╬r = t╬\\f╬r = %.1lf mm angenommen\n"_cp, P,
                    T.flange.t);
     Indent_Less();

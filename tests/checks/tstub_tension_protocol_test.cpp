@@ -171,6 +171,11 @@ TEST(Print_T_Stub_Tension_Input, AssumedConnectedPlateIsSaid) {
     T.t_2 = 0.0;
     T.fastener.preloaded = 1;
     EXPECT_EQ(Protocol(T).find("angenommen"), std::string::npos);
+    // Without a flange thickness there is nothing to assume (the input check names the flange).
+    T.fastener.preloaded = 0;
+    T.flange.t = 0.0;
+    EXPECT_EQ(Protocol(T).find("angenommen"), std::string::npos);
+    T.flange.t = 20.0;
     T.fastener.preloaded = 0;
     T.bolts_per_row = 4;
     EXPECT_EQ(Protocol(T).find("angenommen"), std::string::npos);

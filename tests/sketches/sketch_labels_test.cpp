@@ -67,6 +67,7 @@ struct Drawing {
     Box window;
     std::vector<Drawn_Text> texts;
     std::vector<Drawn_Line> lines;
+    std::vector<std::string> dimensions;   // the lines of each labelled group, as written
 };
 
 // Ink extents of the viewer's face, measured on a surface whose unit is the centimetre.
@@ -110,6 +111,12 @@ Drawing Read_Drawing(const Graphic_Block& block, Face& face) {
                 std::max(block.y1, block.y2)};
     double cap = Face_Size * Capital_Height, angle = 0.0, half_width = 0.01;
     std::vector<double> angles;
+    // The lines of the open groups and whether they hold a text: a group with both is a dimension.
+    struct Group {
+        std::string lines;
+        bool text = false;
+    };
+    std::vector<Group> groups;
     auto text = [&](const Graphic_Command& c, double a, int code) {
         const std::string utf8 = From_Cp437(c.text);
         if (utf8.find_first_not_of(' ') == std::string::npos) return;
@@ -119,11 +126,19 @@ Drawing Read_Drawing(const Graphic_Block& block, Face& face) {
         }
         const int v = (code - 200) & 7, h = code - 200 - v;
         d.texts.push_back({utf8, face.Measure(utf8, c.values[0], c.values[1], h, v, a, cap)});
+        if (!groups.empty()) groups.back().text = true;
     };
     for (const Graphic_Command& c : block.commands) {
         const std::vector<double>& v = c.values;
         switch (c.code) {
-            case 1: d.lines.push_back({v[0], v[1], v[2], v[3], half_width}); break;
+            case 1:
+                d.lines.push_back({v[0], v[1], v[2], v[3], half_width});
+                if (!groups.empty()) {
+                    char s[96];
+                    std::snprintf(s, sizeof s, "%.4f %.4f %.4f %.4f;", v[0], v[1], v[2], v[3]);
+                    groups.back().lines += s;
+                }
+                break;
             case 2: text(c, 0.0, 201); break;
             case 3: text(c, angle, 201); break;
             case 9: text(c, 0.0, static_cast<int>(v[4])); break;
@@ -132,11 +147,18 @@ Drawing Read_Drawing(const Graphic_Block& block, Face& face) {
             case 6: half_width = v[0] / 2; break;
             case 13: cap = v[0]; break;
             case 14: angle = v[0]; break;
-            case 30: angles.push_back(angle); break;
+            case 30:
+                angles.push_back(angle);
+                groups.push_back({});
+                break;
             case 31:
                 if (!angles.empty()) {
                     angle = angles.back();
                     angles.pop_back();
+                }
+                if (!groups.empty()) {
+                    if (groups.back().text && !groups.back().lines.empty()) d.dimensions.push_back(groups.back().lines);
+                    groups.pop_back();
                 }
                 break;
             default: break;
@@ -199,10 +221,14 @@ std::string Where(const Ink& ink) {
 }
 
 // Every fault of the drawing, one line each. The window may be left by the overshoot of round
-// letters below a baseline set on its edge (the scale label's): 0.1 mm.
+// letters below a baseline set on its edge (the scale label's): 0.1 mm. A dimension drawn twice
+// over the same points is a fault too: its second label, moved off the first, would show it twice.
 std::vector<std::string> Label_Faults(const Drawing& d) {
     constexpr double Overshoot = 0.01;
     std::vector<std::string> faults;
+    for (std::size_t i = 0; i < d.dimensions.size(); ++i)
+        for (std::size_t j = i + 1; j < d.dimensions.size(); ++j)
+            if (d.dimensions[i] == d.dimensions[j]) faults.push_back("a dimension drawn twice: " + d.dimensions[i]);
     for (std::size_t i = 0; i < d.texts.size(); ++i) {
         const Drawn_Text& t = d.texts[i];
         for (std::size_t j = i + 1; j < d.texts.size(); ++j)
@@ -322,6 +348,12 @@ void Four_Bolts_In_A_Row(Connection_Record& R) {
     T.flange.l = 300.0;
 }
 
+void Backing_Plates(Connection_Record& R) {
+    Example_Positions[3].setup(R);
+    R.tension.backing_plate = 1;
+    R.tension.t_bp = 8.0;
+}
+
 }  // namespace
 
 TEST(Sketch_Labels, ClearOfEachOtherAndOfTheLinesAtEveryScale) {
@@ -338,6 +370,7 @@ TEST(Sketch_Labels, ClearOfEachOtherAndOfTheLinesAtEveryScale) {
         {"slot weld", Slot_Weld},
         {"plug weld", Plug_Weld},
         {"four bolts in a row", Four_Bolts_In_A_Row},
+        {"backing plates", Backing_Plates},
     };
     Face face;
     for (const Position& p : positions)

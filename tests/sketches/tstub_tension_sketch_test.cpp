@@ -216,7 +216,8 @@ TEST(TStubTensionSketch, BackingPlatesRaiseTheFlange) {
               std::string::npos);
     EXPECT_EQ(Count(section, "50 128 128 0\n"), 4);   // two plates per bolt
     const std::vector<std::string> labels = Labels(section);
-    EXPECT_EQ(std::count(labels.begin(), labels.end(), "8"), 2);   // one thickness per bolt
+    // The plates of both bolts are 8 mm thick: dimensioned once, not twice over the same place.
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "8"), 1);
     // in plan one olive plate per bolt and row
     EXPECT_EQ(Count(Sketch(T, 10, 0), "50 128 128 0\n"), 2);
     // not with four bolts (the end plate) even with the switch set

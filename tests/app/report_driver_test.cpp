@@ -107,6 +107,30 @@ TEST(Report_Driver, WeldedChapterPrintsTheFactorsOfBothWeldStrengths) {
     EXPECT_TRUE(Has(report.text(), "Blechen auf Lochleibung γ╬\\M2╬r = 1.25"_rf));
 }
 
+// The T-stub in tension lists γM2 under its partial factors beside γM0: F_t,Rd of its bolts and the
+// web weld take it. The T-stub in compression lists γM0 alone.
+TEST(Report_Driver, TStubChaptersListTheFactorsTheirResistancesTake) {
+    const std::string M0 = " Beanspruchbarkeit von Querschnitten γ╬\\M0╬r = 1.00\n"_rf;
+    const std::string M2 = " Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung γ╬\\M2╬r = 1.25\n"_rf;
+    const struct {
+        int example;
+        std::string factors;
+    } cases[] = {{3, M0 + M2}, {4, M0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        static Connection_Record R{};
+        Example_Positions[c.example].setup(R);
+        Report_Capture report;
+        Run_Connection_Checks(&R, report.stream);
+        const std::string text = report.text();
+        // The factor lines stand in a format of their own, indented under the heading.
+        const std::size_t heading = text.find(" ╬HMaterialsicherheitsbeiwerte\n"_cp);
+        ASSERT_NE(heading, std::string::npos);
+        const std::size_t first = text.find("\n-1\n", heading) + 4;
+        EXPECT_EQ(text.substr(first, c.factors.size() + 1), c.factors + "#") << text.substr(heading, 400);
+    }
+}
+
 TEST(Report_Driver, UniformSteelReachesEveryPlateButTheConcreteOfAnAnchor) {
     constexpr int S355 = 2;
     Connection_Record& R = Connection;

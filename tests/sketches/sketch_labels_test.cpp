@@ -18,6 +18,7 @@
 
 #include "app/example_positions.h"
 #include "app/report_driver.h"
+#include "app/report_positions.h"
 #include "platform/printlist/print_list_reader.h"
 #include "report/report_capture.h"
 #include "text/cp437.h"
@@ -292,60 +293,12 @@ void Double_Shear_With_Packing(Connection_Record& R) {
     R.bolted.t_p = 4.0;
 }
 
-// M20 anchor bolts with anchor plates through a 20 mm base plate on a 30 mm mortar layer into a
-// 300 mm concrete member.
+// Anchor bolts through a 20 mm base plate on a 30 mm mortar layer.
 void Anchor_On_Mortar(Connection_Record& R) {
-    Example_Positions[1].setup(R);
-    Fastener& F = R.bolted.fastener;
-    F.type = Fastener_Anchor_Bolt;
-    F.anchorage = Anchorage_Anchor_Plate;
-    F.l_e = 200.0;
-    F.d_h = 60.0;
-    F.t_h = 15.0;
+    Anchor_Position(R);
     R.bolted.plate_1.t = 20.0;
-    R.bolted.plate_2.t = 300.0;
     R.bolted.packing = 1;
     R.bolted.t_p = 30.0;
-}
-
-void Pin(Connection_Record& R) {
-    Example_Positions[1].setup(R);
-    Bolt_Connection& C = R.bolted;
-    C.fastener.type = Fastener_Pin;
-    C.fastener.material_index = Fastener_Material_Table_0;
-    C.fastener.d_pin = 30.0;
-    C.fastener.d_0 = 31.0;
-    C.plate_1.t = 20.0;
-    C.plate_2.t = 12.0;
-    C.shear_planes = 2;
-    C.delta_t = 1.0;
-    C.e_11 = 60.0;
-    C.e_21 = 40.0;
-    C.pin_geometry = 1;
-}
-
-void Shear_Weld(Connection_Record& R, int type, double d, double l, double a) {
-    Example_Positions[2].setup(R);
-    Weld_Connection& W = R.welded;
-    W.weld.type = type;
-    W.weld.d = d;
-    W.weld.l = l;
-    W.weld.a = a;
-    W.plate1.t = 10.0;
-}
-void Slot_Weld(Connection_Record& R) { Shear_Weld(R, Weld_Slot, 40.0, 100.0, 5.0); }
-void Plug_Weld(Connection_Record& R) { Shear_Weld(R, Weld_Plug, 22.0, 22.0, 10.0); }
-
-void Four_Bolts_In_A_Row(Connection_Record& R) {
-    Example_Positions[3].setup(R);
-    T_Stub_Tension& T = R.tension;
-    T.bolts_per_row = 4;
-    T.four_bolt_method = Four_Bolt_Handbook;
-    T.location = T_Stub_End_Plate;
-    T.inner_row = T.row_next_to_stiffener = 1;
-    T.w = 60.0;
-    T.e = T.m = T.m_2 = 40.0;
-    T.flange.l = 300.0;
 }
 
 void Backing_Plates(Connection_Record& R) {
@@ -366,10 +319,10 @@ TEST(Sketch_Labels, ClearOfEachOtherAndOfTheLinesAtEveryScale) {
         {"6 mm plates", Six_Mm_Plates},
         {"double shear with packing", Double_Shear_With_Packing},
         {"anchor bolts on mortar", Anchor_On_Mortar},
-        {"pin", Pin},
-        {"slot weld", Slot_Weld},
-        {"plug weld", Plug_Weld},
-        {"four bolts in a row", Four_Bolts_In_A_Row},
+        {"pin", Pin_Position},
+        {"slot weld", Slot_Weld_Position},
+        {"plug weld", Plug_Weld_Position},
+        {"four bolts in a row", Four_Bolt_Position},
         {"backing plates", Backing_Plates},
     };
     Face face;

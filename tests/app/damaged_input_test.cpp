@@ -245,3 +245,26 @@ TEST_F(Damaged_Input, DamagedUserAnnexGivesWayToGermany) {
     EXPECT_NE(taken.find("NA: Büro (benutzerdefiniert)"_cp), std::string::npos);
     EXPECT_NE(taken.find("Lochleibung γ╬\\M2╬r = 1.50\n"_rf), std::string::npos);
 }
+
+// The mark of a new position (version −1) stands alone: in front of blocks it is a damaged version,
+// so that a single minus sign cannot turn a position into the example record. A stored strength,
+// length or area of the fastener below zero is a damaged field.
+TEST_F(Damaged_Input, NewPositionMarkBeforeBlocksAndNegativeFastenerValuesAreDamage) {
+    const Case cases[] = {
+        {"-1 before the whole position", 1, 0, "-1", "Zeile 1: Wert \"-1\""},
+        {"f_yb negative", 12, 10, "-900.000000", "Zeile 12: Wert \"-900.000000\""},
+        {"f_ub negative", 12, 11, "-1000.000000", "Zeile 12: Wert \"-1000.000000\""},
+        {"A_s negative", 12, 16, "-244.800000", "Zeile 12: Wert \"-244.800000\""},
+        {"d negative", 12, 12, "-20.000000", "Zeile 12: Wert \"-20.000000\""},
+    };
+    for (const Case& c : cases) Expect_Refused_Or_Same(*this, c, Spoil(input, c.line, c.token, c.value));
+    // −1 before a file cut after its switch line, and before the annex section alone: the first is
+    // damaged, the second a new position with its annex.
+    const std::string cut = " -1\n 1 1 0 0 0 0 1 0\n";
+    Expect_Refused_Or_Same(*this, {"-1 before the switch line", 0, 0, "", "Zeile 1: Wert \"-1\""}, cut);
+    const Program_Run run = Run_Input(" -1\n\n\nACTIV_NADNAME\n«Deutschland»\n"_cp);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(Read_File(dir.file("B002_01.OLI")).find("#CONTENTS"), std::string::npos);
+}
+

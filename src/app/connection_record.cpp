@@ -173,13 +173,15 @@ namespace {
 
 // An input file that exists but cannot be read: the batch road ends before any report is written,
 // so the old report stays; the window road tells the user and takes the example record, which a
-// save will not write over the file without asking. A damaged field is named by its line.
+// save will not write over the file without asking. A damaged field is named by its line, a file
+// too large by its size.
 void Input_File_Unreadable(const Text_Cursor* damaged, int error = 0) {
     if (Refresh_Mode) {
         // A name beyond the length limit has no joined form: the component id and the suffix tell it.
         const char* name = Get_Base_File_Name(Input_File_Suffix);
         const bool too_long = !name || error == ENAMETOOLONG;
-        const std::string where = damaged ? ", " + Refusal_Text(*damaged) : std::string();
+        const std::string reason = damaged ? Refusal_Text(*damaged) : Text_File_Failure(error);
+        const std::string where = reason.empty() ? std::string() : ", " + reason;
         std::fprintf(stderr, "%s: %s%s%s\n", too_long ? "Pfad zu lang" : "Lesefehler", name ? name : Get_Base_Path(),
                      name ? "" : Input_File_Suffix, where.c_str());
         std::exit(Exit_Batch_Failed);

@@ -66,7 +66,8 @@ int Read_Input_File(Text_Cursor& c, Connection_Record* record);
 // does not exist gives the empty record. A file that exists but cannot be opened or read ends the
 // batch road at once with exit code 2 and the line "Lesefehler: <file>" on standard error, for a
 // damaged field followed by its line and token ("Lesefehler: B002_01.INP, Zeile 36: Wert
-// \"0.000000\""); on the window road it shows the box "Lesefehler" and gives the example record.
+// \"0.000000\""), for a file beyond Text_File_Limit by its size ("Lesefehler: B002_01.INP, größer
+// als 16 MB"); on the window road it shows the box "Lesefehler" and gives the example record.
 void Load_Input_File();
 // 1 after a load whose input file existed but could not be read (also one newer than the program),
 // so that the record holds defaults in place of the user's data; 0 after any other load.

@@ -55,8 +55,10 @@ bool Program_Folder_Set() {
     return false;
 }
 
+// The usage text goes to standard error, with the other diagnostics, never into the output a caller
+// may take as the program's result.
 int Usage(const char* program) {
-    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
+    std::fprintf(stderr, "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
     return 0;
 }
 

@@ -1,14 +1,15 @@
 #include "annex/norm_titles.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
@@ -321,8 +322,7 @@ std::string First_Version_Line(std::string_view file, std::string& line) {
     line.assign(file.substr(0, std::min(file.find('\n'), file.size())));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) return "Zeile 1 leer";
-    std::string missing;
-    if (!File_Text_To_Cp437(line, &missing)) return "Zeile 1: Zeichen \"" + missing + "\" nicht darstellbar";
+    if (std::string reason; !Take_Line_In_Cp437(line, 1, reason)) return reason;
     if (line.size() > Version_Length) return Format_Text("Zeile 1 länger als %zu Zeichen", Version_Length);
     return {};
 }

@@ -9,10 +9,10 @@
 // program stamp in a small table 12 cm from the left beside it: the version line of the program
 // folder's version file, or "Programmversion unbekannt" when that file is missing or damaged, which
 // one line on standard error tells once per run ("Versionsdatei nicht verwendet (<path>: <reason>),
-// Programmversion unbekannt"). A continuation switch of 0 starts a new page first. The report is written into a
-// temporary file beside the old one (a Replacing_File), which stays untouched until the close. The
-// report is the position's own (Report_File_Suffix) unless another suffix names it. Null when the
-// file cannot be opened; nothing is written then.
+// Programmversion unbekannt"). A continuation switch of 0 starts a new page first. The report is
+// written into a temporary file beside the old one (a Replacing_File), which stays untouched until
+// the close. The report is the position's own (Report_File_Suffix) unless another suffix names it.
+// Null when the file cannot be opened; nothing is written then.
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
                        int suppress_numbering, const char* suffix = nullptr);
 // Ends the open paragraph and closes the stream; the written report then takes the old one's place,

@@ -114,7 +114,7 @@ struct Distance_Field {
     const char* line;   // takes the prefix, the value and Mark_Error
     const char* box;    // takes the value
 };
-const Distance_Field Distance_Fields[] = {
+constexpr Distance_Field Distance_Fields[] = {
     {&Bolt_Connection::e_11, "%sRandabstand e╬\\1,1╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e1,1 = %.1lf mm < 0 !!"},
     {&Bolt_Connection::e_12, "%sRandabstand e╬\\1,2╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e1,2 = %.1lf mm < 0 !!"},
     {&Bolt_Connection::e_21, "%sRandabstand e╬\\2,1╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e2,1 = %.1lf mm < 0 !!"},

@@ -271,8 +271,8 @@ int Read_Fastener(Text_Cursor& c, Fastener* fastener) {
         F.anchorage = Anchorage_Threaded_Rod;
         F.d_h = 100.0;
         F.t_h = 20.0;
-    } else if (!(Read_Int(c, F.anchorage, Anchorage_Threaded_Rod, Anchorage_Anchor_Plate) && Read_Magnitude(c, F.d_h) &&
-                 Read_Magnitude(c, F.t_h))) {
+    } else if (!(Read_Int(c, F.anchorage, Anchorage_Threaded_Rod, Anchorage_Anchor_Plate) &&
+                 Read_Magnitude(c, F.d_h) && Read_Magnitude(c, F.t_h))) {
         return 1;
     }
     if (version < 9)

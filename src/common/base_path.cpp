@@ -19,8 +19,6 @@
 #include "common/run_state.h"
 #include "common/text_cursor.h"
 #include "platform/host/host_library.h"
-#include "text/cp437.h"
-#include "text/stream_print.h"
 
 Position_Info_Record Position_Info = {};
 
@@ -312,11 +310,12 @@ int Read_Position_Info(const char* path, std::string* refusal) {
     // A line that the host wrote in UTF-8 is taken in code page 437 where it has the characters;
     // one with a character that CP437 lacks is refused with its line, and the position stays empty.
     bool refused = false;
+    std::string reason;
     const auto take = [&](std::string_view line, int number) {
-        std::string taken(line), missing;
-        if (!refused && !File_Text_To_Cp437(taken, &missing)) {
+        std::string taken(line);
+        if (!refused && !Take_Line_In_Cp437(taken, number, reason)) {
             refused = true;
-            if (refusal) *refusal = Format_Text("Zeile %d: Zeichen \"%s\" nicht darstellbar", number, missing.c_str());
+            if (refusal) *refusal = reason;
         }
         return taken;
     };

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "text/cp437.h"
 #include "text/stream_print.h"
 
 int Read_Text_File(const char* path, std::string& text) {
@@ -52,6 +53,13 @@ int Read_Text_File(const char* path, std::string& text) {
 std::string Text_File_Failure(int error) {
     static_assert(Text_File_Limit % (std::size_t{1} << 20) == 0);
     return error == EFBIG ? Format_Text("größer als %zu MB", Text_File_Limit >> 20) : std::string();
+}
+
+bool Take_Line_In_Cp437(std::string& line, int number, std::string& reason) {
+    std::string missing;
+    if (File_Text_To_Cp437(line, &missing)) return true;
+    reason = Format_Text("Zeile %d: Zeichen \"%s\" nicht darstellbar", number, missing.c_str());
+    return false;
 }
 
 namespace {

@@ -29,6 +29,10 @@ int Read_Text_File(const char* path, std::string& text);
 // The reason of a failed Read_Text_File that the file's name does not tell, for a message: "größer
 // als 16 MB" for EFBIG; empty for every other error.
 std::string Text_File_Failure(int error);
+// A line of a text file that a person may have written in UTF-8, taken in code page 437
+// (File_Text_To_Cp437). False, the line unchanged, with the reason for a message ("Zeile 3: Zeichen
+// \"→\" nicht darstellbar") when it holds a character that code page 437 lacks.
+bool Take_Line_In_Cp437(std::string& line, int number, std::string& reason);
 
 struct Text_Cursor {
     std::string_view text;

@@ -33,6 +33,10 @@ constexpr std::size_t Full_Path_Limit = 260;
 // The report being written: a temporary file beside the old report until it is closed.
 Replacing_File open_report;
 
+// The stamp of a report whose program version cannot be read, and whether standard error was told.
+constexpr const char* Unknown_Version = "Programmversion unbekannt";
+bool unknown_version_told = false;
+
 bool Is_EC2_Application(int app) { return app >= 125 && app <= 128; }
 
 void Put_Code(char* target, char a, char b) {
@@ -149,13 +153,20 @@ FILE* Open_Report_File(const char* number, const char* title, int continuation, 
     OLI_reserveSpaceCM(stream, static_cast<float>(reserved_space));
     Print_To_Stream(stream, "#CONTENTS\n%s\n", Contents_Text(number, title).c_str());
 
+    // A version file that is missing or damaged gives a stamp that says so, never a garbled one, and
+    // one line on standard error per run.
     const char* version = Read_Version_File(Version_Folder_Name(app).c_str());
-    if (!version) return stream;
+    if (!version && !unknown_version_told) {
+        const Version_File_Refusal& refusal = Last_Version_File_Refusal();
+        std::fprintf(stderr, "Versionsdatei nicht verwendet (%s%s%s), %s\n", refusal.path.c_str(),
+                     refusal.path.empty() ? "" : ": ", refusal.reason.c_str(), Unknown_Version);
+        unknown_version_told = true;
+    }
     // The version line stands at the height of the contents line, 12 cm from the left.
     OLI_storeYPosition(stream, 1);
     OLI_setMarginsCM(stream, 1, 12.0f, 0.0f);
     Print_To_Stream(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n"_cp,
-                    Mark_Version_Line(version, app).c_str());
+                    version ? Mark_Version_Line(version, app).c_str() : Unknown_Version);
     OLI_restoreYPosition(stream, 1);
     OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
     return stream;
@@ -211,6 +222,8 @@ char* Get_Module_Digits_EC2(char* target) {
     const int app = CurOb_Application_Number();
     return Module_Digits(Is_EC2_Application(app) ? app : 0, target);
 }
+
+void Reset_Report_File_State() { unknown_version_told = false; }
 
 const char* Get_Path_Directory(const char* path) {
     static std::string directory;

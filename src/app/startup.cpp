@@ -56,8 +56,10 @@ bool Program_Folder_Set() {
     return false;
 }
 
+// The usage text goes to standard error, with the other diagnostics, never into the output a caller
+// may take as the program's result.
 int Usage(const char* program) {
-    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
+    std::fprintf(stderr, "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
     return 0;
 }
 
@@ -95,8 +97,10 @@ int Run_Program(int argc, char** argv, Window_Road window_road) {
     Format_Into(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", file_id);
     Format_Into(Report_File_Suffix, sizeof Report_File_Suffix, "_%02d.OLI", file_id);
     Format_Into(Position_File_Suffix, sizeof Position_File_Suffix, "_%02d.TXT", file_id);
-    if (Read_Position_File(argv[1]) == 2)
-        std::fprintf(stderr, "Positionsdatei nicht lesbar: %s\n", Position_File_Name(argv[1]).c_str());
+    std::string refusal;
+    if (Read_Position_File(argv[1], &refusal) == 2)
+        std::fprintf(stderr, "Positionsdatei nicht lesbar: %s%s%s\n", Position_File_Name(argv[1]).c_str(),
+                     refusal.empty() ? "" : ", ", refusal.c_str());
 
     if (!Program_Folder_Set()) return 0;
 

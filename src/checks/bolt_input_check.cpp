@@ -106,6 +106,33 @@ void Normalise_By_Kind(Bolt_Connection& C, Findings& R) {
     }
 }
 
+// A distance below zero is no distance at all: it is refused, never read as one that is not given
+// (0 keeps that meaning). Rivets, bolts, injection bolts and anchor bolts; the pin's e_1 and e_2 are
+// the pin's own geometry.
+struct Distance_Field {
+    double Bolt_Connection::*value;
+    const char* line;   // takes the prefix, the value and Mark_Error
+    const char* box;    // takes the value
+};
+constexpr Distance_Field Distance_Fields[] = {
+    {&Bolt_Connection::e_11, "%sRandabstand e╬\\1,1╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e1,1 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::e_12, "%sRandabstand e╬\\1,2╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e1,2 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::e_21, "%sRandabstand e╬\\2,1╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e2,1 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::e_22, "%sRandabstand e╬\\2,2╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e2,2 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::p_1, "%sLochabstand p╬\\1╬r = %.1lf mm < 0 %s\n"_cp, "Lochabstand p1 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::p_2, "%sLochabstand p╬\\2╬r = %.1lf mm < 0 %s\n"_cp, "Lochabstand p2 = %.1lf mm < 0 !!"},
+};
+
+void Check_Negative_Distances(const Bolt_Connection& C, Findings& R) {
+    for (const Distance_Field& d : Distance_Fields) {
+        const double value = C.*d.value;
+        if (value >= -Zero) continue;
+        R.error = 1;
+        if (R.stream) OLI_Printf(R.stream, d.line, Report_Line_Prefix, value, Mark_Error());
+        if (R.show_messages) Show_Input_Message(d.box, value);
+    }
+}
+
 // Step 2, notes of bolts and anchor bolts.
 // The preload as this run's derivation will give it, not as an earlier run left it: a category D
 // run clears it.
@@ -450,6 +477,7 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
 
     const bool anchor = F.type == Fastener_Anchor_Bolt;
     Normalise_By_Kind(C, R);
+    Check_Negative_Distances(C, R);
     if (F.type == Fastener_Bolt || anchor) {
         Write_Notes(C, R);
         Check_Depths(C, R);

@@ -1,6 +1,7 @@
 // Input section of a bolted connection in the report: the fastener, the connected parts (plates,
 // eye bars, or steel plate, grout and concrete of anchor bolts) and the parameters of the
 // verifications with the design forces. Forces print in kN, areas in mm² (A_net in cm²).
+#include <algorithm>
 #include <string>
 
 #include "checks/bolt_connection.h"
@@ -235,7 +236,8 @@ struct Protocol {
         OLI_Printf(stream, "%sEinseitig angeschlossene Winkel unter Zugbelastung:\n", Report_Line_Prefix);
         Report_Block_Indent block(stream);
         if (verification) Force("%sBemessungswert der einwirkenden Normalkraft je %s N╬\\Ed╬r = %.1lf kN\n"_cp, C.N_Ed);
-        OLI_Printf(stream, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", Report_Line_Prefix, C.n);
+        // The check takes a row of at least one bolt (a record never edited holds 0).
+        OLI_Printf(stream, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", Report_Line_Prefix, std::max(C.n, 1));
         OLI_Printf(stream, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, C.A_net_L);
     }
 

@@ -49,7 +49,7 @@ void Print_Single_Row(const T_Stub_Tension& T, FILE* stream) {
     const char* P = Report_Line_Prefix;
     const bool column_flange = T.location == T_Stub_Column_Flange;
     OLI_Printf(stream, "%sSchraubenreihe (%d Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp, P,
-               T.bolts_per_row);
+               T_Stub_Bolts_Per_Row(T));
     if (T.inner_row) {
         OLI_Printf(stream, "%sinnere Schraubenreihe", P);
         if (T.row_next_to_stiffener && !column_flange) OLI_Printf(stream, " neben dem Trägerzugflansch"_cp);
@@ -99,8 +99,8 @@ void Print_Row_Description(const T_Stub_Tension& T, FILE* stream) {
         if (T.row_count <= 1) {
             Print_Single_Row(T, stream);
         } else {
-            OLI_Printf(stream, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, P, T.bolts_per_row,
-                       T.row_count);
+            OLI_Printf(stream, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, P,
+                       T_Stub_Bolts_Per_Row(T), T.row_count);
             Print_Row_Group(T, stream);
             if (T.row_next_to_stiffener)
                 OLI_Printf(stream, "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"_cp, P);
@@ -119,8 +119,8 @@ void Print_Row_Description(const T_Stub_Tension& T, FILE* stream) {
         if (T.row_count <= 1) {
             Print_Single_Row(T, stream);
         } else {
-            OLI_Printf(stream, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, P, T.bolts_per_row,
-                       T.row_count);
+            OLI_Printf(stream, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, P,
+                       T_Stub_Bolts_Per_Row(T), T.row_count);
             Print_Row_Group(T, stream);
             if (T.row_next_to_stiffener)
                 OLI_Printf(stream, "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n", P);
@@ -236,7 +236,7 @@ void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int e
             break;
         }
     }
-    OLI_Printf(stream, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, P, T.bolts_per_row);
+    OLI_Printf(stream, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, P, T_Stub_Bolts_Per_Row(T));
     if (four) {
         if (T.inner_row && T.row_next_to_stiffener)
             OLI_Printf(stream, " (%s-Anschluss)", T.ih2_connection ? "IH2" : "IH4");

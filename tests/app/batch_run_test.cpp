@@ -670,6 +670,16 @@ TEST_F(Batch_Run, UnreadablePositionFileIsToldAndTheReportHasNoPosition) {
         {"pipe", [&] { ASSERT_EQ(mkfifo(position.c_str(), 0644), 0); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
         {"link that leads nowhere", [&] { fs::create_symlink(dir.file("Netz/B001_01.TXT"), position); },
          "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+        {"title in UTF-8 with a character that code page 437 lacks",
+         [&] { Write_File(position, "7\n12a\nTräger → Stütze\n"); },
+         "Positionsdatei nicht lesbar: B001_01.TXT, Zeile 3: Zeichen \"→\" nicht darstellbar\n"},
+        {"larger than the limit",
+         [&] {
+             std::string large = "7\n12a\nHalle\n";
+             large.resize((std::size_t{16} << 20) + 1, ' ');
+             Write_File(position, large);
+         },
+         "Positionsdatei nicht lesbar: B001_01.TXT, größer als 16 MB\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -680,4 +690,13 @@ TEST_F(Batch_Run, UnreadablePositionFileIsToldAndTheReportHasNoPosition) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_HAS(Report(), "#CONTENTS\n\n");
     }
+}
+
+// A title that the host wrote in UTF-8 stands in the report as the characters meant.
+TEST_F(Batch_Run, PositionTitleInUtf8IsShownAsMeant) {
+    Write_File(dir.file("B001_01.TXT"), "7\n12ä\nStütze Achse 3\n");
+    const Program_Run run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_HAS(Report(), "#CONTENTS\n POS. 12ä: Stütze Achse 3\n");
 }

@@ -11,6 +11,7 @@
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -211,6 +212,57 @@ TEST(Check_Bolt_Input, PinEdgeDistancesMissing) {
     EXPECT_EQ(text.find("e╬\\1╬r-0.5"_cp), std::string::npos) << text;
     EXPECT_NE(text.find("Maximale Ausnutzung╬r nicht ermittelbar"_cp), std::string::npos) << text;
     EXPECT_EQ(C.U_max, -1.0);
+}
+
+// A distance below zero is an input error with its line, never a distance that is not given: under
+// spacing checks switched off and without shear category as well, and for anchor bolts. 0 keeps its
+// meaning (not given), and so does a value within 0.001 mm of it.
+TEST(Check_Bolt_Input, NegativeDistancesAreInputErrors) {
+    Use_Recommended_Rules(0);
+    const struct {
+        double Bolt_Connection::*field;
+        const char* line;
+        const char* box;
+    } cases[] = {
+        {&Bolt_Connection::e_11, " Randabstand e╬\\1,1╬r = -50.0 mm < 0 ", "Randabstand e1,1 = -50.0 mm < 0 !!"},
+        {&Bolt_Connection::e_12, " Randabstand e╬\\1,2╬r = -50.0 mm < 0 ", "Randabstand e1,2 = -50.0 mm < 0 !!"},
+        {&Bolt_Connection::e_21, " Randabstand e╬\\2,1╬r = -50.0 mm < 0 ", "Randabstand e2,1 = -50.0 mm < 0 !!"},
+        {&Bolt_Connection::e_22, " Randabstand e╬\\2,2╬r = -50.0 mm < 0 ", "Randabstand e2,2 = -50.0 mm < 0 !!"},
+        {&Bolt_Connection::p_1, " Lochabstand p╬\\1╬r = -50.0 mm < 0 ", "Lochabstand p1 = -50.0 mm < 0 !!"},
+        {&Bolt_Connection::p_2, " Lochabstand p╬\\2╬r = -50.0 mm < 0 ", "Lochabstand p2 = -50.0 mm < 0 !!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        for (int variant = 0; variant < 3; ++variant) {
+            Bolt_Connection C = Spaced_Bolt_Joint();
+            if (variant == 1) C.spacing_off = 1;
+            if (variant == 2) C.Shear_Category = Shear_Category_None;
+            C.*c.field = -50.0;
+            const Check_Run run = Check(C);
+            EXPECT_EQ(run.result, 1);
+            EXPECT_EQ(run.report, Para_Head + To_Cp437(c.line) + Error_Mark + "\n" + Input_Error + Para_End);
+            EXPECT_EQ(run.messages, std::vector<std::string>{c.box});
+        }
+    }
+    // Two at once: a line each, in the order of the fields.
+    Bolt_Connection Two = Spaced_Bolt_Joint();
+    Two.e_11 = -12.5;
+    Two.p_2 = -0.5;
+    const Check_Run two = Check(Two);
+    EXPECT_EQ(two.report, Para_Head + " Randabstand e╬\\1,1╬r = -12.5 mm < 0 "_cp + Error_Mark + "\n" +
+                              " Lochabstand p╬\\2╬r = -0.5 mm < 0 "_cp + Error_Mark + "\n" + Input_Error + Para_End);
+    // Anchor bolts: their spacings and edge distances likewise.
+    Bolt_Connection A = Test_Anchor_Joint(8);
+    A.p_1 = -150.0;
+    const Check_Run anchor = Check(A);
+    EXPECT_EQ(anchor.result, 1);
+    EXPECT_EQ(anchor.messages, std::vector<std::string>{"Lochabstand p1 = -150.0 mm < 0 !!"});
+    // Not given: 0, and a value within 0.001 mm of it.
+    for (const double e_12 : {0.0, -0.0009}) {
+        Bolt_Connection G = Spaced_Bolt_Joint();
+        G.e_12 = e_12;
+        EXPECT_EQ(Check_Bolt_Input(&G, nullptr, 0), 0) << e_12;
+    }
 }
 
 // A single-shear joint with one rivet is not to be used; with a second rivet in force direction it

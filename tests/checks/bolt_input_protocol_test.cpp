@@ -129,3 +129,18 @@ TEST(Print_Bolt_Input, AnchorWidthNoteAsComputed) {
                     C.Shear_Category == Shear_Category_None);
     }
 }
+
+// The angle's bolts in a row as the check takes them: a record never edited holds n = 0, which the
+// check takes as one bolt; the protocol never prints "n = 0".
+TEST(Print_Bolt_Input, AngleRowOfAtLeastOneBolt) {
+    Use_Recommended_Rules(0);
+    for (const auto& [n, shown] : {std::pair{0, " n = 1\n"}, std::pair{1, " n = 1\n"}, std::pair{3, " n = 3\n"}}) {
+        Bolt_Connection C = Loaded_Bolt(1);
+        C.angle_check = 1;
+        C.n = n;
+        C.N_Ed = 60000.0;
+        C.A_net_L = 800.0;
+        const std::string text = Protocol(C);
+        EXPECT_TRUE(Has(text, std::string(" Anzahl Schrauben je Schraubenreihe") + shown)) << n << text;
+    }
+}

@@ -180,3 +180,24 @@ TEST(Print_T_Stub_Tension_Input, AssumedConnectedPlateIsSaid) {
     T.bolts_per_row = 4;
     EXPECT_EQ(Protocol(T).find("angenommen"), std::string::npos);
 }
+
+// A record that the window has never packed holds 0 bolts per row, which the check takes as 2: the
+// protocol says 2, a single row and a group alike, never "0 Schrauben je Reihe".
+TEST(Print_T_Stub_Tension_Input, BoltsPerRowAsTheCheckTakesThem) {
+    Set_Code_Edition(0);
+    const Safety_Factors factors = T_Stub_Test_Factors();
+    T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
+    T.lengths_given = 0;
+    T.bolts_per_row = 0;
+    std::string text = Protocol(T);
+    EXPECT_NE(text.find(" Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 2\n"_cp), std::string::npos) << text;
+    EXPECT_NE(text.find(" Schraubenreihe (2 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("0 Schrauben"), std::string::npos) << text;
+    T.row_count = 2;
+    T.single_row = 0;
+    T.p = 80.0;
+    text = Protocol(T);
+    EXPECT_NE(text.find(" Anzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = 2\n"_cp), std::string::npos) << text;
+    EXPECT_EQ(text.find("0 Schrauben"), std::string::npos) << text;
+}

@@ -416,6 +416,20 @@ TEST_F(Main_Window_Run, AnInputThatDoesNotOpenIsAFailedLoad) {
     EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.INP")));
 }
 
+// The mark of a new position (version −1) in front of a whole position is a damaged version, not a
+// new position: the window takes the "Lesefehler" road, and the save asks before it writes over the
+// user's blocks.
+TEST_F(Main_Window_Run, NewPositionMarkBeforeAWholePositionIsAFailedLoad) {
+    const std::string spoilt = " -" + Input().substr(1);
+    ASSERT_EQ(spoilt.rfind(" -1\n 1 ", 0), 0u);
+    Write_File(dir.file("B001_01.INP"), spoilt);
+    const Window_Run w = Run("answer no\n" + Click(Save_Icon));
+    EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
+    EXPECT_TRUE(Has(w.trace, "question \"\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
+        << w.trace;
+    EXPECT_EQ(Input(), spoilt);
+}
+
 // A report that cannot be written (the name is taken by a folder) is neither shown nor printed.
 TEST_F(Main_Window_Run, AnUnwritableReportIsNotHandedOn) {
     fs::create_directory(dir.file("B001_01.OLI"));

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
@@ -302,30 +304,59 @@ constexpr std::size_t Version_Length = 255;
 
 struct Version_Record {
     std::array<char, Version_Length + 1> text{};
+    Version_File_Refusal refusal;
 };
 Version_Record Version;
 int code_edition = 0;
 
 bool Is_Line_End(char c) { return c == '\n' || c == '\r'; }
 
+// A byte that would garble the stamp: a control character, or the print list's escape byte 0xCE.
+bool Garbles_Stamp(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F || b == 0xCE;
+}
+
+// The first line of the version file as it is to be shown, or the reason why it cannot be.
+std::string First_Version_Line(std::string_view file, std::string& line) {
+    line.assign(file.substr(0, std::min(file.find('\n'), file.size())));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) return "Zeile 1 leer";
+    if (std::string reason; !Take_Line_In_Cp437(line, 1, reason)) return reason;
+    if (line.size() > Version_Length) return Format_Text("Zeile 1 länger als %zu Zeichen", Version_Length);
+    return {};
+}
+
+const char* Refuse_Version_File(const std::string& path, const std::string& reason) {
+    Version.refusal = {path, reason};
+    return nullptr;
+}
+
 }  // namespace
 
 const char* Read_Version_File(const char* program_folder) {
+    Version.refusal = {};
     const char* exec = VEKGetEnv("EXEC");
-    if (!exec || !program_folder) return nullptr;
+    if (!program_folder) return nullptr;
+    if (!exec) return Refuse_Version_File("", "EXEC nicht gesetzt");
     const std::string path = Format_Text("%s/%s/VERSION", exec, program_folder);
     std::string file;
-    if (!NAD_Read_Text(path, file)) return nullptr;
+    if (const int error = Read_Text_File(path.c_str(), file)) {
+        const std::string failure = Text_File_Failure(error);
+        return Refuse_Version_File(path, error == ENOENT ? "Datei fehlt" : failure.empty() ? "nicht lesbar" : failure);
+    }
 
-    // First line: at most 255 characters, the line end removed (a longer line is cut and its rest
-    // skipped).
-    const std::size_t first_end = std::min(file.find('\n'), file.size());
-    std::size_t length = std::min(first_end, Version_Length);
-    std::memcpy(Version.text.data(), file.data(), length);
-    while (length > 0 && Is_Line_End(Version.text[length - 1])) --length;
+    // First line: at most 255 characters without its line end; a longer one, an empty one or one
+    // with a control character is damage, never a stamp.
+    std::string line;
+    if (const std::string reason = First_Version_Line(file, line); !reason.empty())
+        return Refuse_Version_File(path, reason);
+    std::size_t length = line.size();
+    std::memcpy(Version.text.data(), line.data(), length);
     Version.text[length] = '\0';
 
     // Later lines: "<" followed by two characters of the same line patches the end of the text.
+    const std::size_t first_end = std::min(file.find('\n'), file.size());
     std::array<char, 2> pending{};
     int seen = -1;   // characters collected after the last '<', -1 when none is open
     for (std::size_t k = first_end + 1; k < file.size(); ++k) {
@@ -342,8 +373,14 @@ const char* Read_Version_File(const char* program_folder) {
             seen = -1;
         }
     }
+    if (std::any_of(Version.text.data(), Version.text.data() + length, Garbles_Stamp)) {
+        Version.text[0] = '\0';
+        return Refuse_Version_File(path, "Zeile 1: Steuerzeichen");
+    }
     return Version.text.data();
 }
+
+const Version_File_Refusal& Last_Version_File_Refusal() { return Version.refusal; }
 
 void NAD_Set_Code_Edition(int edition) { code_edition = edition; }
 

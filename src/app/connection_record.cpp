@@ -114,20 +114,24 @@ namespace {
 
 // Only the annex section may follow the blocks: its key (or a «name» under a key word spelt
 // otherwise, which the annex reader tells), or the end of the file. A token that a block left over,
-// or one it took from the next, shows here when no field before did.
-bool At_Annex_Section(Text_Cursor& c) {
+// or one it took from the next, shows here when no field before did; anything else is refused as
+// the field at refused_at.
+bool At_Annex_Section(Text_Cursor& c, std::size_t refused_at) {
     const std::string_view next = Peek_Token(c);
     if (next.empty() || next.starts_with(NAD_Input_Name_Key) || next.starts_with(NAD_Legacy_Input_Key)) return true;
     if (NAD_Is_Misspelt_Name_Section(c)) return true;
-    return Refuse_Field(c, c.at);
+    return Refuse_Field(c, refused_at);
 }
 
 int Read_Input_Body(Text_Cursor& c, Connection_Record& R) {
     int version = 0;
+    const std::size_t version_at = c.at;
     if (!Read_Block_Version(c, version, Input_File_Version)) return 1;
     if (version == Lowest_File_Version) {
+        // −1 marks a new position, which holds no blocks: blocks behind it are a damaged version
+        // (one minus sign in front of a whole position), never a reason to drop them for the example.
         Default_Connection_Record(&R);
-        return 0;
+        return At_Annex_Section(c, version_at) ? 0 : 1;
     }
     if (version > 0) {
         if (!Read_Int(c, R.Code_Edition, Code_Edition_2010, Code_Edition_2025)) return 1;
@@ -144,7 +148,7 @@ int Read_Input_Body(Text_Cursor& c, Connection_Record& R) {
     if (Read_T_Stub_Tension(c, &R.tension)) return 1;
     if (Read_T_Stub_Compression(c, &R.compression)) return 1;
     if (Read_Print_Settings(c, &R.print)) return 1;
-    if (!At_Annex_Section(c)) return 1;
+    if (!At_Annex_Section(c, c.at)) return 1;
     // Files of version 0 stem from a program that always printed these two.
     if (version == 0) {
         R.print.intermediate_results = 1;
@@ -169,13 +173,15 @@ namespace {
 
 // An input file that exists but cannot be read: the batch road ends before any report is written,
 // so the old report stays; the window road tells the user and takes the example record, which a
-// save will not write over the file without asking. A damaged field is named by its line.
+// save will not write over the file without asking. A damaged field is named by its line, a file
+// too large by its size.
 void Input_File_Unreadable(const Text_Cursor* damaged, int error = 0) {
     if (Refresh_Mode) {
         // A name beyond the length limit has no joined form: the component id and the suffix tell it.
         const char* name = Get_Base_File_Name(Input_File_Suffix);
         const bool too_long = !name || error == ENAMETOOLONG;
-        const std::string where = damaged ? ", " + Refusal_Text(*damaged) : std::string();
+        const std::string reason = damaged ? Refusal_Text(*damaged) : Text_File_Failure(error);
+        const std::string where = reason.empty() ? std::string() : ", " + reason;
         std::fprintf(stderr, "%s: %s%s%s\n", too_long ? "Pfad zu lang" : "Lesefehler", name ? name : Get_Base_Path(),
                      name ? "" : Input_File_Suffix, where.c_str());
         std::exit(Exit_Batch_Failed);

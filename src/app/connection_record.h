@@ -54,8 +54,9 @@ void Default_Connection_Record(Connection_Record* record);
 // Result: 0 written, 1 when a write or a block failed.
 int Write_Input_File(FILE* stream, const Connection_Record* record);
 // Reads what Write_Input_File wrote (and the files of version 0, seven switches without the edition)
-// from the cursor's place, the start of the file. Version −1 gives the example record; a version below
-// −1 or above 9999 is a failed read. Every value is one token of its type and in its range, and only
+// from the cursor's place, the start of the file. Version −1, which marks a new position, gives the
+// example record when nothing but the annex section follows it; blocks behind it fail the read, as a
+// version below −1 or above 9999 does. Every value is one token of its type and in its range, and only
 // the annex section may follow the blocks, so that a deleted, doubled or merged value fails the read.
 // Result: 0 read, 1 failed: the record then holds what was read up to the failure, and the cursor
 // notes the refused field. The copy switch is 0 afterwards in every case.
@@ -65,7 +66,8 @@ int Read_Input_File(Text_Cursor& c, Connection_Record* record);
 // does not exist gives the empty record. A file that exists but cannot be opened or read ends the
 // batch road at once with exit code 2 and the line "Lesefehler: <file>" on standard error, for a
 // damaged field followed by its line and token ("Lesefehler: B002_01.INP, Zeile 36: Wert
-// \"0.000000\""); on the window road it shows the box "Lesefehler" and gives the example record.
+// \"0.000000\""), for a file beyond Text_File_Limit by its size ("Lesefehler: B002_01.INP, größer
+// als 16 MB"); on the window road it shows the box "Lesefehler" and gives the example record.
 void Load_Input_File();
 // 1 after a load whose input file existed but could not be read (also one newer than the program),
 // so that the record holds defaults in place of the user's data; 0 after any other load.

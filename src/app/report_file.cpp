@@ -10,9 +10,11 @@
 #include <system_error>
 
 #include "annex/norm_titles.h"
+#include "app/position_mark.h"
 #include "app/startup.h"
 #include "common/base_path.h"
 #include "common/file_tools.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 #include "platform/printlist/print_list_library.h"
 #include "platform/printlist/print_list_renderer.h"
@@ -30,6 +32,10 @@ constexpr std::size_t Full_Path_Limit = 260;
 
 // The report being written: a temporary file beside the old report until it is closed.
 Replacing_File open_report;
+
+// The stamp of a report whose program version cannot be read, and whether standard error was told.
+constexpr const char* Unknown_Version = "Programmversion unbekannt";
+bool unknown_version_told = false;
 
 bool Is_EC2_Application(int app) { return app >= 125 && app <= 128; }
 
@@ -118,6 +124,15 @@ void Remove_Stale_Temporaries(const Replacing_File& report) {
     }
 }
 
+// True when the report written so far into the temporary holds the same bytes as the report it is
+// to replace.
+bool Same_As_Old_Report(const Replacing_File& report) {
+    if (report.temporary.empty() || std::fflush(report.stream) != 0) return false;
+    std::string old_text, new_text;
+    return Read_Text_File(report.target.c_str(), old_text) == 0 && Read_Text_File(report.temporary.c_str(), new_text) == 0 &&
+           old_text == new_text;
+}
+
 }  // namespace
 
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
@@ -138,13 +153,20 @@ FILE* Open_Report_File(const char* number, const char* title, int continuation, 
     OLI_reserveSpaceCM(stream, static_cast<float>(reserved_space));
     Print_To_Stream(stream, "#CONTENTS\n%s\n", Contents_Text(number, title).c_str());
 
+    // A version file that is missing or damaged gives a stamp that says so, never a garbled one, and
+    // one line on standard error per run.
     const char* version = Read_Version_File(Version_Folder_Name(app).c_str());
-    if (!version) return stream;
+    if (!version && !unknown_version_told) {
+        const Version_File_Refusal& refusal = Last_Version_File_Refusal();
+        std::fprintf(stderr, "Versionsdatei nicht verwendet (%s%s%s), %s\n", refusal.path.c_str(),
+                     refusal.path.empty() ? "" : ": ", refusal.reason.c_str(), Unknown_Version);
+        unknown_version_told = true;
+    }
     // The version line stands at the height of the contents line, 12 cm from the left.
     OLI_storeYPosition(stream, 1);
     OLI_setMarginsCM(stream, 1, 12.0f, 0.0f);
     Print_To_Stream(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n"_cp,
-                    Mark_Version_Line(version, app).c_str());
+                    version ? Mark_Version_Line(version, app).c_str() : Unknown_Version);
     OLI_restoreYPosition(stream, 1);
     OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
     return stream;
@@ -157,19 +179,24 @@ int Close_Report_File(FILE* stream, bool written) {
         written = written && std::fflush(stream) == 0 && !std::ferror(stream);
         return std::fclose(stream) != 0 || !written;
     }
-    const std::string report = open_report.target;
+    const std::string report = open_report.target, pdf = Print_List_Pdf_Path(report);
+    // A PDF beside the report shows the report it was rendered from. It stays when the new report
+    // is the old one to the byte (a save or a refresh of unchanged input), so that the PDF whose
+    // path the user was given lasts; beside a changed report it goes.
+    const bool unchanged = written && File_Exists(pdf.c_str()) && Same_As_Old_Report(open_report);
     const int failed = Close_Replacing_File(open_report, written);
-    // The PDF beside the report shows the report it replaced.
-    if (!failed) std::remove(Print_List_Pdf_Path(report).c_str());
+    if (!failed && !unchanged) std::remove(pdf.c_str());
     return failed;
 }
 
 const char* Unsaved_Report_Suffix() {
     static std::string suffix;
-    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension.
+    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension. A read-only window
+    // writes beside the window that edits the position, under its process id.
     const std::string own = Report_File_Suffix;
     const std::size_t dot = own.rfind('.');
-    suffix = dot == std::string::npos ? own + ".ungesichert" : own.substr(0, dot) + ".ungesichert" + own.substr(dot);
+    const std::string part = Position_Read_Only() ? ".ungesichert-" + std::to_string(getpid()) : std::string(".ungesichert");
+    suffix = dot == std::string::npos ? own + part : own.substr(0, dot) + part + own.substr(dot);
     return suffix.c_str();
 }
 
@@ -195,6 +222,8 @@ char* Get_Module_Digits_EC2(char* target) {
     const int app = CurOb_Application_Number();
     return Module_Digits(Is_EC2_Application(app) ? app : 0, target);
 }
+
+void Reset_Report_File_State() { unknown_version_told = false; }
 
 const char* Get_Path_Directory(const char* path) {
     static std::string directory;

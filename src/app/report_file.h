@@ -5,24 +5,28 @@
 #include <cstdio>
 
 // Opens the report anew and writes its head: chapter numbering (numbers inline, or none with the
-// suppression switch), the reserved space (cm), the contents line " POS. <number>: <title>" and, when
-// the version file of the program folder is found, the version line in a small table 12 cm from the
-// left beside it. A continuation switch of 0 starts a new page first. The report is written into a
-// temporary file beside the old one (a Replacing_File), which stays untouched until the close. The
-// report is the position's own (Report_File_Suffix) unless another suffix names it. Null when the
-// file cannot be opened; nothing is written then.
+// suppression switch), the reserved space (cm), the contents line " POS. <number>: <title>" and the
+// program stamp in a small table 12 cm from the left beside it: the version line of the program
+// folder's version file, or "Programmversion unbekannt" when that file is missing or damaged, which
+// one line on standard error tells once per run ("Versionsdatei nicht verwendet (<path>: <reason>),
+// Programmversion unbekannt"). A continuation switch of 0 starts a new page first. The report is
+// written into a temporary file beside the old one (a Replacing_File), which stays untouched until
+// the close. The report is the position's own (Report_File_Suffix) unless another suffix names it.
+// Null when the file cannot be opened; nothing is written then.
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
                        int suppress_numbering, const char* suffix = nullptr);
 // Ends the open paragraph and closes the stream; the written report then takes the old one's place,
-// and a PDF beside it, which shows the old report, is removed (the viewer renders a new one). A
+// and a PDF beside it, which shows the old report, is removed (the viewer renders a new one) unless
+// the new report is the old one to the byte. A
 // caller that knows the report to be incomplete (a part written elsewhere failed) passes written =
 // false, and the new report is thrown away. Result: 0 closed and in place (also for a null stream);
 // nonzero when a write or the close failed or the report was incomplete, and the old report stays.
 int Close_Report_File(FILE* stream, bool written = true);
 
 // The report of input not yet saved: preview and print of unsaved edits write it (and its PDF)
-// under this suffix beside the position's own report ("_01.ungesichert.OLI" for file id 1), so that
-// the position's report and PDF always follow the saved input. Remove_Unsaved_Report removes both
+// under this suffix beside the position's own report ("_01.ungesichert.OLI" for file id 1, and
+// "_01.ungesichert-<process id>.OLI" in a window that shows the position read only), so that the
+// position's report and PDF always follow the saved input. Remove_Unsaved_Report removes both
 // files; the window does so when it ends.
 const char* Unsaved_Report_Suffix();
 void Remove_Unsaved_Report();
@@ -34,6 +38,9 @@ char* Get_Module_Digits(char* target);
 // The same for the concrete applications 125 to 128.
 char* Get_Module_Letters_EC2(char* target);
 char* Get_Module_Digits_EC2(char* target);
+
+// Standard error not yet told of an unknown version.
+void Reset_Report_File_State();
 
 // The directory part (with its closing '/') of the full form of a path; empty for a null path or a
 // full form longer than 260 characters. A static text.

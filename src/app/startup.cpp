@@ -11,6 +11,7 @@
 #include "annex/annex_record.h"
 #include "app/annex_relevance.h"
 #include "app/connection_record.h"
+#include "app/position_mark.h"
 #include "app/report_driver.h"
 #include "app/report_file.h"
 #include "common/base_path.h"
@@ -55,14 +56,16 @@ bool Program_Folder_Set() {
     return false;
 }
 
+// The usage text goes to standard error, with the other diagnostics, never into the output a caller
+// may take as the program's result.
 int Usage(const char* program) {
-    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
+    std::fprintf(stderr, "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
     return 0;
 }
 
 // Loads the input file (an unreadable one ends the process here with exit code 2), rewrites the
 // report and ends with exit code 1, which the host takes as "done", or 2 when the report could not be
-// written. A component id too long for the names of its files ends the run before anything is read.
+// written. A window open on the position does not hold it up (app/position_mark.h). A component id too long for the names of its files ends the run before anything is read.
 int Run_Batch_Road(const char* id) {
     const std::size_t length = std::strlen(id) + std::strlen(Input_File_Suffix);
     if (length > Base_Path_Limit) {
@@ -70,6 +73,8 @@ int Run_Batch_Road(const char* id) {
                      Input_File_Suffix);
         return Exit_Batch_Failed;
     }
+    // A window's save does not replace the input file between the load and the report in place.
+    const Position_Write_Lock lock;
     Load_Input_File();
     return Compute_And_Report(1) ? Exit_Batch_Failed : Exit_Batch_Done;
 }
@@ -92,8 +97,10 @@ int Run_Program(int argc, char** argv, Window_Road window_road) {
     Format_Into(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", file_id);
     Format_Into(Report_File_Suffix, sizeof Report_File_Suffix, "_%02d.OLI", file_id);
     Format_Into(Position_File_Suffix, sizeof Position_File_Suffix, "_%02d.TXT", file_id);
-    if (Read_Position_File(argv[1]) == 2)
-        std::fprintf(stderr, "Positionsdatei nicht lesbar: %s\n", Position_File_Name(argv[1]).c_str());
+    std::string refusal;
+    if (Read_Position_File(argv[1], &refusal) == 2)
+        std::fprintf(stderr, "Positionsdatei nicht lesbar: %s%s%s\n", Position_File_Name(argv[1]).c_str(),
+                     refusal.empty() ? "" : ", ", refusal.c_str());
 
     if (!Program_Folder_Set()) return 0;
 

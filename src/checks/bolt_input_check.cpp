@@ -106,6 +106,33 @@ void Normalise_By_Kind(Bolt_Connection& C, Findings& R) {
     }
 }
 
+// A distance below zero is no distance at all: it is refused, never read as one that is not given
+// (0 keeps that meaning). Rivets, bolts, injection bolts and anchor bolts; the pin's e_1 and e_2 are
+// the pin's own geometry.
+struct Distance_Field {
+    double Bolt_Connection::*value;
+    const char* line;   // takes the prefix, the value and Mark_Error
+    const char* box;    // takes the value
+};
+constexpr Distance_Field Distance_Fields[] = {
+    {&Bolt_Connection::e_11, "%sRandabstand e╬\\1,1╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e1,1 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::e_12, "%sRandabstand e╬\\1,2╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e1,2 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::e_21, "%sRandabstand e╬\\2,1╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e2,1 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::e_22, "%sRandabstand e╬\\2,2╬r = %.1lf mm < 0 %s\n"_cp, "Randabstand e2,2 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::p_1, "%sLochabstand p╬\\1╬r = %.1lf mm < 0 %s\n"_cp, "Lochabstand p1 = %.1lf mm < 0 !!"},
+    {&Bolt_Connection::p_2, "%sLochabstand p╬\\2╬r = %.1lf mm < 0 %s\n"_cp, "Lochabstand p2 = %.1lf mm < 0 !!"},
+};
+
+void Check_Negative_Distances(const Bolt_Connection& C, Findings& R) {
+    for (const Distance_Field& d : Distance_Fields) {
+        const double value = C.*d.value;
+        if (value >= -Zero) continue;
+        R.error = 1;
+        if (R.stream) OLI_Printf(R.stream, d.line, Report_Line_Prefix, value, Mark_Error());
+        if (R.show_messages) Show_Input_Message(d.box, value);
+    }
+}
+
 // Step 2, notes of bolts and anchor bolts.
 // The preload as this run's derivation will give it, not as an earlier run left it: a category D
 // run clears it.
@@ -213,6 +240,24 @@ void Check_Slot_Length(const Bolt_Connection& C, Findings& R) {
 void Check_Plate_Thicknesses(const Bolt_Connection& C, Findings& R) {
     if (C.plate_1.t < Min_Plate_Thickness || C.plate_2.t < Min_Plate_Thickness)
         R.Error("%sFehler in den Blechdicken\n", "Fehler in den Blechdicken", false);
+}
+
+// The eye bars' geometry (EN 1993-1-8 Table 3.9) is verified from the distances of the pin axis to
+// the tension edge (e_1) and to the side edge (e_2): a distance not given is an input error, not an
+// edge distance of 0 (which would make a = e_1 - 0.5·d_0 negative).
+void Check_Pin_Edge_Distances(const Bolt_Connection& C, Findings& R) {
+    if (C.pin_geometry == 0) return;
+    const struct {
+        double e;
+        const char* index;
+    } distances[] = {{C.e_11, "1"}, {C.e_21, "2"}};
+    for (const auto& d : distances) {
+        if (d.e > Zero) continue;
+        const std::string line =
+            Format_Text("%%sGeometrie: Randabstand e╬\\%s╬r fehlt (e╬\\%s╬r = %.1lf mm) %%s\n"_cp, d.index, d.index, d.e);
+        const std::string box = Format_Text("Geometrie: Randabstand e%s fehlt (e%s = %.1lf mm)", d.index, d.index, d.e);
+        R.Error(line.c_str(), box.c_str());
+    }
 }
 
 // Step 6 of an anchor bolt: the steel plate, the concrete and its minimum thickness ℓ_e + 30 mm,
@@ -426,11 +471,13 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
                         "Augenblech 2: "))
             R.error = 1;
         Check_Plate_Thicknesses(C, R);
+        Check_Pin_Edge_Distances(C, R);
         return Finish(R);
     }
 
     const bool anchor = F.type == Fastener_Anchor_Bolt;
     Normalise_By_Kind(C, R);
+    Check_Negative_Distances(C, R);
     if (F.type == Fastener_Bolt || anchor) {
         Write_Notes(C, R);
         Check_Depths(C, R);

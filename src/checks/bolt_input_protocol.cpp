@@ -1,6 +1,7 @@
 // Input section of a bolted connection in the report: the fastener, the connected parts (plates,
 // eye bars, or steel plate, grout and concrete of anchor bolts) and the parameters of the
 // verifications with the design forces. Forces print in kN, areas in mm² (A_net in cm²).
+#include <algorithm>
 #include <string>
 
 #include "checks/bolt_connection.h"
@@ -203,22 +204,27 @@ struct Protocol {
             OLI_Printf(stream, "\n");
             return;
         }
-        OLI_Printf(stream, "%s:\n", C.punching_check ? " (Zug, Durchstanzen)" : " (Zug)");
+        OLI_Printf(stream, "%s:\n", C.punching_check && !Rivet_Without_Punching(C.fastener) ? " (Zug, Durchstanzen)" : " (Zug)");
         Report_Block_Indent block(stream);
         Force("%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, C.F_t_Ed);
         if (C.Shear_Category == Shear_Category_B)
             Force("%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp, C.F_t_Ed_ser);
     }
 
+    // The force acts on the whole group; the areas are those of plate 1 (of the steel plate of
+    // anchors), from which the verification takes plate 2's by its thickness.
     void Block_Tearing() const {
+        const bool anchor = C.fastener.type == Fastener_Anchor_Bolt;
+        const char* plate = anchor ? "der Stahlplatte" : "von Blech 1";
         OLI_Printf(stream, "%sBlockversagen von Schraubengruppen:\n", Report_Line_Prefix);
         Report_Block_Indent block(stream);
         if (verification)
-            Force("%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp, C.V_eff_Ed);
-        OLI_Printf(stream, "%szugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, C.A_nt);
-        OLI_Printf(stream, "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, C.A_nv);
+            OLI_Printf(stream, "%sBemessungswert der einwirkenden Schubkraft der %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp,
+                       Report_Line_Prefix, anchor ? "Ankergruppe" : "Schraubengruppe", C.V_eff_Ed * 0.001);
+        OLI_Printf(stream, "%szugbeanspruchte Nettofläche %s A╬\\nt╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate, C.A_nt);
+        OLI_Printf(stream, "%sschubbeanspruchte Nettofläche %s A╬\\nv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate, C.A_nv);
         if (Current_Code_Edition == Code_Edition_2025)
-            OLI_Printf(stream, "%sschubbeanspruchte Bruttofläche des Blechs A╬\\gv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix,
+            OLI_Printf(stream, "%sschubbeanspruchte Bruttofläche %s A╬\\gv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate,
                        C.A_gv);
         OLI_Printf(stream, (C.options & Bolt_Option_Symmetric_Group)
                                ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
@@ -230,7 +236,8 @@ struct Protocol {
         OLI_Printf(stream, "%sEinseitig angeschlossene Winkel unter Zugbelastung:\n", Report_Line_Prefix);
         Report_Block_Indent block(stream);
         if (verification) Force("%sBemessungswert der einwirkenden Normalkraft je %s N╬\\Ed╬r = %.1lf kN\n"_cp, C.N_Ed);
-        OLI_Printf(stream, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", Report_Line_Prefix, C.n);
+        // The check takes a row of at least one bolt (a record never edited holds 0).
+        OLI_Printf(stream, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", Report_Line_Prefix, std::max(C.n, 1));
         OLI_Printf(stream, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, C.A_net_L);
     }
 

@@ -227,6 +227,14 @@ int Write_Fastener(FILE* file, const Fastener* fastener) {
     return failed ? 1 : 0;
 }
 
+namespace {
+
+// Every real of the block is a strength, a length, an area or a force of the fastener: none is
+// negative, and a stored one below zero is a damaged field, never a value to compute with.
+bool Read_Magnitude(Text_Cursor& c, double& value) { return Read_Real(c, value, 0.0); }
+
+}  // namespace
+
 int Read_Fastener(Text_Cursor& c, Fastener* fastener) {
     if (!fastener) return 1;
     Fastener& F = *fastener;
@@ -237,32 +245,34 @@ int Read_Fastener(Text_Cursor& c, Fastener* fastener) {
     // The 28 values of version 1.
     if (!(Read_Int(c, F.type, Fastener_Bolt, Fastener_Anchor_Bolt) &&
           Read_Int(c, F.class_index, 0, Bolt_Class_Count - 1) && Read_Switch(c, F.slip_resistant) &&
-          Read_Int(c, F.hole_type, Hole_Normal, Hole_Long_Slot_Parallel) && Read_Real(c, F.t_ks) &&
+          Read_Int(c, F.hole_type, Hole_Normal, Hole_Long_Slot_Parallel) && Read_Magnitude(c, F.t_ks) &&
           Read_Switch(c, F.large_width) && Read_Switch(c, F.fitted) &&
           Read_Int(c, F.size_index, first_size, first_size + Bolt_Size_Count - 1) && Read_Switch(c, F.own_strengths) &&
-          Read_Switch(c, F.non_standard_size) && Read_Real(c, F.f_yb) && Read_Real(c, F.f_ub) && Read_Real(c, F.d) &&
-          Read_Real(c, F.delta_d) && Read_Real(c, F.d_0) && Read_Real(c, F.A) && Read_Real(c, F.A_s) &&
-          Read_Real(c, F.d_s) && Read_Real(c, F.d_e) && Read_Real(c, F.t_p) && Read_Real(c, F.d_p) &&
-          Read_Real(c, F.t_k) && Read_Real(c, F.t_m) && Read_Real(c, F.f_b_resin) && Read_Real(c, F.hole_enlargement) &&
-          Read_Real(c, F.d_pin) && Read_Switch(c, F.replaceable) &&
+          Read_Switch(c, F.non_standard_size) && Read_Magnitude(c, F.f_yb) && Read_Magnitude(c, F.f_ub) &&
+          Read_Magnitude(c, F.d) && Read_Magnitude(c, F.delta_d) && Read_Magnitude(c, F.d_0) &&
+          Read_Magnitude(c, F.A) && Read_Magnitude(c, F.A_s) && Read_Magnitude(c, F.d_s) && Read_Magnitude(c, F.d_e) &&
+          Read_Magnitude(c, F.t_p) && Read_Magnitude(c, F.d_p) && Read_Magnitude(c, F.t_k) && Read_Magnitude(c, F.t_m) &&
+          Read_Magnitude(c, F.f_b_resin) && Read_Magnitude(c, F.hole_enlargement) && Read_Magnitude(c, F.d_pin) &&
+          Read_Switch(c, F.replaceable) &&
           Read_Int(c, F.material_index, Fastener_Material_Table_0, Fastener_Material_Bolt_Class)))
         return 1;
     F.size_index -= first_size;
     // Each later version appends values; what a version lacks keeps the value the record held.
-    if (version >= 2 && !(Read_Switch(c, F.countersunk) && Read_Real(c, F.t_ms) && Read_Real(c, F.d_m))) return 1;
-    if (version >= 3 && !Read_Real(c, F.elongation)) return 1;
-    if (version >= 4 && !Read_Real(c, F.F_pC_given)) return 1;
+    if (version >= 2 && !(Read_Switch(c, F.countersunk) && Read_Magnitude(c, F.t_ms) && Read_Magnitude(c, F.d_m)))
+        return 1;
+    if (version >= 3 && !Read_Magnitude(c, F.elongation)) return 1;
+    if (version >= 4 && !Read_Magnitude(c, F.F_pC_given)) return 1;
     // 1 one washer, 2 both sides; a fastener never edited holds 0.
     if (version >= 5 && !Read_Int(c, F.washer_sides, 0, 2)) return 1;
-    if (version >= 6 && !(Read_Switch(c, F.tapped_hole) && Read_Real(c, F.l_e))) return 1;
+    if (version >= 6 && !(Read_Switch(c, F.tapped_hole) && Read_Magnitude(c, F.l_e))) return 1;
     if (version >= 7 && !Read_Switch(c, F.clearance_2mm)) return 1;
     if (Read_Plate_Material(c, &F.material) != 0) return 1;
     if (version < 8) {
         F.anchorage = Anchorage_Threaded_Rod;
         F.d_h = 100.0;
         F.t_h = 20.0;
-    } else if (!(Read_Int(c, F.anchorage, Anchorage_Threaded_Rod, Anchorage_Anchor_Plate) && Read_Real(c, F.d_h) &&
-                 Read_Real(c, F.t_h))) {
+    } else if (!(Read_Int(c, F.anchorage, Anchorage_Threaded_Rod, Anchorage_Anchor_Plate) &&
+                 Read_Magnitude(c, F.d_h) && Read_Magnitude(c, F.t_h))) {
         return 1;
     }
     if (version < 9)

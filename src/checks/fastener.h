@@ -295,9 +295,10 @@ int Compare_Fastener(const Fastener* a, const Fastener* b);
 // what it lacks (version 0 counted the sizes from M12; below 8 anchorage 0, d_h 100, t_h 20; below
 // 9 no suitability tests); it refuses a newer one through Check_File_Version. Every value is one
 // token of its type, and every code lies in its table (kind, size and class index, hole type,
-// material index, anchorage, the switches 0 or 1, the washer sides 0 to 2). Result: 0 written or
-// read, 1 failed (also for a null file or record); a failed read leaves the fields read so far
-// changed and notes the refused field in the cursor.
+// material index, anchorage, the switches 0 or 1, the washer sides 0 to 2); no real (a strength,
+// length, area or force) is below zero. Result: 0 written or read, 1 failed (also for a null file
+// or record); a failed read leaves the fields read so far changed and notes the refused field in
+// the cursor.
 int Write_Fastener(FILE* file, const Fastener* fastener);
 int Read_Fastener(Text_Cursor& c, Fastener* fastener);
 

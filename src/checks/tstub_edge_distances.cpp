@@ -87,7 +87,7 @@ const char* Line_Flange_M_1() {
 }
 
 void Normalise_Row_Description(T_Stub_Tension& T, int location) {
-    if (T.bolts_per_row != 2 && T.bolts_per_row != 4) T.bolts_per_row = 2;
+    T.bolts_per_row = T_Stub_Bolts_Per_Row(T);
     if (location == T_Stub_Column_Flange) {
         T.bolts_per_row = 2;
     } else if (location == T_Stub_Extension) {

@@ -13,6 +13,7 @@ namespace {
 constexpr double Min_Thickness = 0.001;   // mm; a thinner flange cannot be computed
 constexpr double Min_Length = 0.1;        // mm; web-plate length and throat of the four-bolt dissertation model
 constexpr double Tolerance = 0.001;       // mm; the flange length may fall short of the bolts by this
+constexpr double Zero_Distance = 0.001;   // mm; a distance this close to 0 is 0
 
 // Where the messages of the check go: report lines with their prefix, boxes with theirs.
 struct Input_Messages {
@@ -24,6 +25,13 @@ struct Input_Messages {
     void flange_dimensions() const {
         if (show) Show_Input_Message("%sFehler in den Abmessungen des T-Stummelflanschs", box_prefix);
         if (stream) OLI_Printf(stream, "%s%sFehler in den Abmessungen des T-Stummelflanschs\n", Report_Line_Prefix, line_prefix);
+    }
+    // e_1 below zero: no distance at all, refused rather than read as no free end (which 0 means).
+    void negative_e_1(double e_1) const {
+        if (show) Show_Input_Message("%sAbstand der Schraubenachse zum freien Rand e1 = %.1lf mm < 0", box_prefix, e_1);
+        if (stream)
+            OLI_Printf(stream, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < 0\n"_cp,
+                       Report_Line_Prefix, line_prefix, e_1);
     }
     // A thickness that the check needs and that is not entered; the texts name the part.
     void missing_thickness(const char* line, const char* box, double t) const {
@@ -88,6 +96,10 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
         T.b_p = T.flange.l;
     }
 
+    if (T.e_1 < -Zero_Distance) {
+        error = 1;
+        out.negative_e_1(T.e_1);
+    }
     if (Check_T_Stub_Edge_Distances(&T, T.location, T.fastener.d_p, stream, show_messages)) error = 1;
 
     // The edge check may have turned four bolts into two.

@@ -288,13 +288,17 @@ Read_Path_State Examine_Read_Path(const char* path) {
     return lstat(path, &info) == 0 ? Path_Unreadable : Path_Missing;
 }
 
-int Read_Position_Info(const char* path) {
+int Read_Position_Info(const char* path, std::string* refusal) {
     Position_Info = {};
+    if (refusal) refusal->clear();
     if (!path) return 1;
     const Read_Path_State state = Examine_Read_Path(path);
     if (state != Path_Regular_File) return state == Path_Missing ? 1 : 2;
     std::string text;
-    if (const int error = Read_Text_File(path, text)) return error == ENOENT ? 1 : 2;
+    if (const int error = Read_Text_File(path, text)) {
+        if (refusal) *refusal = Text_File_Failure(error);
+        return error == ENOENT ? 1 : 2;
+    }
     Text_Cursor c(text);
     std::string_view line1, line2, line3;
     // A carriage return that ends a line belongs to its line end, also at the end of the file.
@@ -303,19 +307,35 @@ int Read_Position_Info(const char* path) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         return read;
     };
+    // A line that the host wrote in UTF-8 is taken in code page 437 where it has the characters;
+    // one with a character that CP437 lacks is refused with its line, and the position stays empty.
+    bool refused = false;
+    std::string reason;
+    const auto take = [&](std::string_view line, int number) {
+        std::string taken(line);
+        if (!refused && !Take_Line_In_Cp437(taken, number, reason)) {
+            refused = true;
+            if (refusal) *refusal = reason;
+        }
+        return taken;
+    };
     if (!next(line1)) return 1;
     if (next(line2)) {
         // Three-line form: a first line the host keeps for itself, the number, the title.
-        Copy_Cut(Position_Info.number, sizeof Position_Info.number, std::string(line2));
-        if (!next(line3)) return 1;
-        Copy_Cut(Position_Info.title, sizeof Position_Info.title, std::string(line3));
-        return 0;
+        const std::string number = take(line2, 2);
+        const bool has_title = next(line3);
+        const std::string title = has_title ? take(line3, 3) : std::string();
+        if (refused) return 2;
+        Copy_Cut(Position_Info.number, sizeof Position_Info.number, number);
+        Copy_Cut(Position_Info.title, sizeof Position_Info.title, title);
+        return has_title ? 0 : 1;
     }
     // One-line form: number, a colon, title.
-    const std::size_t colon = line1.find(':');
-    Copy_Cut(Position_Info.number, sizeof Position_Info.number, std::string(line1.substr(0, colon)));
-    if (colon != std::string_view::npos)
-        Copy_Cut(Position_Info.title, sizeof Position_Info.title, std::string(line1.substr(colon + 1)));
+    const std::string line = take(line1, 1);
+    if (refused) return 2;
+    const std::size_t colon = line.find(':');
+    Copy_Cut(Position_Info.number, sizeof Position_Info.number, line.substr(0, colon));
+    if (colon != std::string::npos) Copy_Cut(Position_Info.title, sizeof Position_Info.title, line.substr(colon + 1));
     return 0;
 }
 
@@ -323,7 +343,8 @@ std::string Position_File_Name(const char* id) {
     return id ? std::string(id, strnlen(id, 4)) + Position_File_Suffix : std::string();
 }
 
-int Read_Position_File(const char* id) {
+int Read_Position_File(const char* id, std::string* refusal) {
+    if (refusal) refusal->clear();
     if (!id) return 1;
-    return Read_Position_Info(Position_File_Name(id).c_str());
+    return Read_Position_Info(Position_File_Name(id).c_str(), refusal);
 }

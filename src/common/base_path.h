@@ -55,10 +55,13 @@ enum Read_Path_State { Path_Missing, Path_Regular_File, Path_Unreadable };
 Read_Path_State Examine_Read_Path(const char* path);
 
 // Position file: 0 when number and title were read, 1 when it is missing or short, 2 when it is there
-// but cannot be read (Path_Unreadable, no read permission, a read error); number and title stay empty
-// then.
-int Read_Position_Info(const char* path);
-int Read_Position_File(const char* id);
+// but cannot be read (Path_Unreadable, no read permission, a read error, larger than Text_File_Limit)
+// or is refused (a line in UTF-8 with a character that code page 437 lacks); number and title stay
+// empty then, and refusal (when given) receives the reason that the file's name does not tell
+// ("größer als 16 MB", "Zeile 3: Zeichen \"€\" nicht darstellbar"), else it is emptied. A number or
+// title in UTF-8 is taken in code page 437.
+int Read_Position_Info(const char* path, std::string* refusal = nullptr);
+int Read_Position_File(const char* id, std::string* refusal = nullptr);
 // The position file of a component id: its first four characters and the position-file suffix.
 std::string Position_File_Name(const char* id);
 

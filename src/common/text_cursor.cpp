@@ -11,6 +11,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "text/cp437.h"
 #include "text/stream_print.h"
 
 int Read_Text_File(const char* path, std::string& text) {
@@ -47,6 +48,18 @@ int Read_Text_File(const char* path, std::string& text) {
     if (!error && text.size() > Text_File_Limit) error = EFBIG;
     if (error) text.clear();
     return error;
+}
+
+std::string Text_File_Failure(int error) {
+    static_assert(Text_File_Limit % (std::size_t{1} << 20) == 0);
+    return error == EFBIG ? Format_Text("größer als %zu MB", Text_File_Limit >> 20) : std::string();
+}
+
+bool Take_Line_In_Cp437(std::string& line, int number, std::string& reason) {
+    std::string missing;
+    if (File_Text_To_Cp437(line, &missing)) return true;
+    reason = Format_Text("Zeile %d: Zeichen \"%s\" nicht darstellbar", number, missing.c_str());
+    return false;
 }
 
 namespace {
@@ -162,11 +175,15 @@ std::string Refusal_Text(const Text_Cursor& c) {
     const int line = Text_Line_Of(c.text, at);
     const std::size_t end = Token_End(c.text, at);
     if (end == at) return Format_Text("Zeile %d: Datei endet vorzeitig", line);
-    // A long token is cut: the line names its place, the start shows what it is.
+    // A long token is cut: the line names its place, the start shows what it is. A control byte
+    // (a NUL above all, which would end the message) shows as its code.
     constexpr std::size_t Shown = 24;
-    const std::string_view token = c.text.substr(at, std::min(end - at, Shown));
-    return Format_Text("Zeile %d: Wert \"%.*s%s\"", line, static_cast<int>(token.size()), token.data(),
-                       end - at > Shown ? "..." : "");
+    std::string token;
+    for (const char ch : c.text.substr(at, std::min(end - at, Shown))) {
+        const auto b = static_cast<unsigned char>(ch);
+        token += b < 0x20 || b == 0x7F ? Format_Text("\\x%02X", b) : std::string(1, ch);
+    }
+    return Format_Text("Zeile %d: Wert \"%s%s\"", line, token.c_str(), end - at > Shown ? "..." : "");
 }
 
 bool Next_Line(Text_Cursor& c, std::string_view& line) {

@@ -26,6 +26,13 @@ inline constexpr std::size_t Text_File_Limit = std::size_t{16} << 20;
 // a file that is not there, EFBIG for one above Text_File_Limit, EISDIR for a folder, EINVAL for a
 // pipe, socket or device in its place, which is never waited on).
 int Read_Text_File(const char* path, std::string& text);
+// The reason of a failed Read_Text_File that the file's name does not tell, for a message: "größer
+// als 16 MB" for EFBIG; empty for every other error.
+std::string Text_File_Failure(int error);
+// A line of a text file that a person may have written in UTF-8, taken in code page 437
+// (File_Text_To_Cp437). False, the line unchanged, with the reason for a message ("Zeile 3: Zeichen
+// \"→\" nicht darstellbar") when it holds a character that code page 437 lacks.
+bool Take_Line_In_Cp437(std::string& line, int number, std::string& reason);
 
 struct Text_Cursor {
     std::string_view text;
@@ -81,8 +88,9 @@ bool Read_Key(Text_Cursor& c, std::string_view key);
 bool Refuse_Field(Text_Cursor& c, std::size_t at);
 // The line (from 1) of a position of the text.
 int Text_Line_Of(std::string_view text, std::size_t at);
-// What was refused, for a message: "Zeile 36: Wert \"0.000000\"", or "Zeile 40: Datei endet
-// vorzeitig" when the text ended before the field; "Zeile N" of the cursor when nothing was noted.
+// What was refused, for a message: "Zeile 36: Wert \"0.000000\"" (the first 24 characters of the
+// token, a control byte as "\x00"), or "Zeile 40: Datei endet vorzeitig" when the text ended before
+// the field; "Zeile N" of the cursor when nothing was noted.
 std::string Refusal_Text(const Text_Cursor& c);
 
 // Lines -------------------------------------------------------------------------------------------

@@ -59,7 +59,8 @@ constexpr Setting_Field Setting_Fields[] = {
 
 // Reads the remarks of a block: the length, one separating character and exactly that many
 // characters, '~' standing for blanks; a line break counts as one character, also when the file
-// holds it as CR LF. A text cut short, or one that runs on into a further token, is damaged.
+// holds it as CR LF. A text cut short, one that runs on into a further token, or one that holds a
+// NUL byte is damaged.
 // Result: 0 read, 1 failed.
 int Read_Remarks(Text_Cursor& c, Print_Settings& S) {
     int length = 0;
@@ -81,6 +82,12 @@ int Read_Remarks(Text_Cursor& c, Print_Settings& S) {
         text += ch;
     }
     if (text.size() < static_cast<std::size_t>(length) || (c.at < c.text.size() && !Is_Text_Space(c.text[c.at]))) {
+        Refuse_Field(c, start);
+        return 1;
+    }
+    // A NUL byte would end the remarks unseen; remarks written in UTF-8 are taken in code page 437,
+    // and refused when they hold a character that it lacks.
+    if (text.find('\0') != std::string::npos || !File_Text_To_Cp437(text)) {
         Refuse_Field(c, start);
         return 1;
     }

@@ -39,7 +39,8 @@ void Copy_Print_Settings(const Print_Settings* source, Print_Settings* target);
 
 // File block, version 7. Result: 0 written or read, 1 failed: a field that is not wholly its
 // number or lies outside its range (a switch other than 0 or 1, a tolerance outside 0 to 10 %), or
-// remarks that are not as long as their length says.
+// remarks that are not as long as their length says, hold a NUL byte, or are written in UTF-8 with a
+// character that code page 437 lacks (remarks in UTF-8 are otherwise taken in code page 437).
 int Write_Print_Settings(FILE* stream, const Print_Settings* settings);
 int Read_Print_Settings(Text_Cursor& c, Print_Settings* settings);
 

@@ -3,9 +3,12 @@
 // the plan view "Schnitt A-A" of eye bar 1 above the section.
 #include "sketches/pin_sketch.h"
 
+#include <algorithm>
+
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "report/label_places.h"
 #include "report/section_markers.h"
 #include "sketches/fastener_views.h"
 #include "sketches/sketch_frame.h"
@@ -19,11 +22,25 @@ Pin_Sketch_Geometry Pin_Sketch_Layout(const Bolt_Connection& c) {
     else if (c.e_11 < 0.001) g.e = 2 * f.d;
     else if (c.e_11 < 0.1) g.e = 3 * f.d;
     else g.e = c.e_11;
-    g.x_p = 3 * dt + t1 + 1.5 * g.e;
+    // The hole (or a pin wider than its hole) reaches r to either side of the axis: the drawing
+    // moves right and widens so that it stays clear of the window's edges whatever e_1,1 is.
+    const double r = std::max(f.d_0, dp) / 2;
+    const double x_root = 3 * dt + t1 + 1.5 * g.e;
+    g.x_p = x_root + std::max(0.0, r - x_root);
     g.y_m = 0.65 * dp + t2 + dt + t1 / 2;
     g.H = t1 + 2 * (t2 + dt + 0.65 * dp);
-    g.ext_x = 3 * dt + t1 + 3 * g.e;
-    g.ext_y = g.H + (c.pin_geometry > 0 ? 2 * c.e_21 : 0);
+    g.ext_x = g.x_p + std::max(1.5 * g.e, r);
+    // Plan view: eye bar 1 of width 2 e_2,1 with the hole at e_2,1 from its edge; a hole wider than
+    // the eye bar (e_2,1 < d_0/2) stands out by the overhang below and above, and a rounded end
+    // wider than the section is long (e_2,1 > 2 e_1,1) widens the drawing.
+    if (c.pin_geometry > 0) {
+        const double e2 = std::max(c.e_21, 0.0);
+        g.ext_x = std::max(g.ext_x, g.x_p + e2 - 0.5 * g.e);
+        g.plan_below = std::max(0.0, f.d_0 / 2 - e2);
+        g.ext_y = g.H + g.plan_below + std::max(2 * e2, e2 + f.d_0 / 2);
+    } else {
+        g.ext_y = g.H;
+    }
     return g;
 }
 
@@ -39,7 +56,7 @@ void Rectangle_Outlined(int colour, double x1, double y1, double x2, double y2) 
 void Pin_Plan_View(const Bolt_Connection& c, const Pin_Sketch_Geometry& g, double u, int colour) {
     const Fastener& f = c.fastener;
     const double t1 = c.plate_1.t, t2 = c.plate_2.t, dt = c.delta_t, dp = f.d_pin, d0 = f.d_0;
-    const double Y0 = g.H + 1.2 * u, e2 = c.e_21, x_s = g.x_p - g.e + e2;
+    const double Y0 = g.H + 1.2 * u + g.plan_below, e2 = std::max(c.e_21, 0.0), x_s = g.x_p - g.e + e2;
     const double y_c = dt + 0.65 * dp + t2 + 0.7 * t1;
 
     // The cut line's ends where their stubs, arrows and letters meet no edge: in the solid root of
@@ -48,7 +65,7 @@ void Pin_Plan_View(const Bolt_Connection& c, const Pin_Sketch_Geometry& g, doubl
     const double x_a = 1.5 * dt + 0.75 * t1 + g.e / 2;
     OLI_Draw_Section_Marker(x_a, y_c, g.ext_x + 0.1 * u, y_c, 0.3, "A", "A");
     Sketch_Font(4);
-    OLI_Printf_Text(0, Y0, 0, 3, "Schnitt A-A");
+    Draw_Placed_Text({0, Y0, 0, 3}, false, "Schnitt A-A");
 
     Sketch_Pen(2);
     OLI_Set_Fill_Pattern(Sketch_Style.Plate_Fill);
@@ -103,13 +120,15 @@ void Print_Pin_Sketch_Content(const Bolt_Connection& c, const Pin_Sketch_Geometr
     OLI_Draw_Line(xr, y_m - t1 / 2, g.ext_x, y_m - t1 / 2);
     OLI_Draw_Line(g.ext_x, y_m + t1 / 2, xr, y_m + t1 / 2);
     Sketch_Dimension(x_right, y_m - t1 / 2, x_right, y_m + t1 / 2, 0);
-    OLI_Draw_Text_Rotated((xr + g.ext_x) / 2, y_m, "1");
+    // A name too large for its eye bar stands on the bar's axis beyond its end.
+    const double beyond = 0.15 * u;
+    Draw_Placed_Text({(xr + g.ext_x) / 2, y_m, 4, 4}, true, "1", {{g.ext_x + beyond, y_m, 0, 4}});
 
     // The ends of the fork plates right of the pin: upper, then lower.
     Rectangle_Outlined(c2, xr, y_u, x_p + e, y_u + t2);
-    OLI_Draw_Text_Rotated((xr + x_p + e) / 2, y_u + t2 / 2, "2");
+    Draw_Placed_Text({(xr + x_p + e) / 2, y_u + t2 / 2, 4, 4}, true, "2", {{x_p + e + beyond, y_u + t2 / 2, 0, 4}});
     Rectangle_Outlined(c2, xr, y_lo, x_p + e, y_l);
-    OLI_Draw_Text_Rotated((xr + x_p + e) / 2, y_lo + t2 / 2, "2");
+    Draw_Placed_Text({(xr + x_p + e) / 2, y_lo + t2 / 2, 4, 4}, true, "2", {{x_p + e + beyond, y_lo + t2 / 2, 0, 4}});
     if (dimensioned) Sketch_Dimension(x_p + e, y_dim, x_p, y_dim, 2);
 
     // The root of the fork left of the pin, running out of the sketch at x = 0.

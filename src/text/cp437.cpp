@@ -46,6 +46,68 @@ std::string To_Cp437(std::string_view utf8) { return Encode(utf8, '?'); }
 
 std::string To_Cp437_Typed(std::string_view utf8) { return Encode(utf8, -1); }
 
+namespace {
+
+// The code point of the well-formed UTF-8 sequence at text[i] (no overlong form, no surrogate,
+// nothing above U+10FFFF), i behind it; -1 and i unchanged for a byte that starts none.
+long Well_Formed_Utf8(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const unsigned b0 = byte(i);
+    int extra = 0;
+    unsigned lo = 0x80, hi = 0xBF;   // the range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        extra = 1;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        extra = 2;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        extra = 3;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return -1;
+    }
+    long c = static_cast<long>(b0 & (0x3Fu >> extra));
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned b = byte(i + static_cast<std::size_t>(k));
+        if (b < (k == 1 ? lo : 0x80u) || b > (k == 1 ? hi : 0xBFu)) return -1;
+        c = (c << 6) | static_cast<long>(b & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return c;
+}
+
+}  // namespace
+
+bool File_Text_To_Cp437(std::string& text, std::string* missing) {
+    std::string out;
+    bool utf8 = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        const std::size_t start = i;
+        const long c = Well_Formed_Utf8(text, i);
+        if (c < 0) return true;   // not UTF-8: CP437 as it stands
+        utf8 = true;
+        const int b = cp437_detail::Byte_Of(static_cast<char32_t>(c));
+        if (b < 0) {
+            // The rest may still show that the text is no UTF-8 at all.
+            std::size_t rest = i;
+            while (rest < text.size())
+                if (static_cast<unsigned char>(text[rest]) < 0x80) ++rest;
+                else if (Well_Formed_Utf8(text, rest) < 0) return true;
+            if (missing) *missing = text.substr(start, i - start);
+            return false;
+        }
+        out.push_back(static_cast<char>(b));
+    }
+    if (utf8) text = std::move(out);
+    return true;
+}
+
 std::string From_Cp437(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);

@@ -176,6 +176,14 @@ std::string From_Cp437(std::string_view bytes);
 // stand-in byte reaches a text or a file.
 std::string To_Cp437_Typed(std::string_view utf8);
 
+// A text read from a file that a person may have written in UTF-8 instead of code page 437 (a
+// position title, preliminary remarks, a version line). When its bytes above 0x7F are all parts of
+// well-formed UTF-8 sequences, and there is at least one, it is UTF-8: each character becomes its
+// CP437 byte. Otherwise its bytes are CP437 as they stand (a CP437 text such as "Größe" is no UTF-8).
+// Result: false when a UTF-8 character has no CP437 byte; the text then stays as it was, and
+// missing (when given) receives that character in UTF-8.
+bool File_Text_To_Cp437(std::string& text, std::string* missing = nullptr);
+
 // UTF-8 of CP437 bytes as the screen and the print-list viewer show them: each byte's display
 // character with the mark of its sign.
 std::string From_Cp437_Signs(std::string_view bytes);

@@ -13,6 +13,7 @@
 
 #include "annex/annex_choice.h"
 #include "annex/annex_test_support.h"
+#include "common/text_cursor.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
@@ -165,16 +166,61 @@ TEST_F(VersionFile, ShortTextsAndBrokenMarksStayInside) {
     EXPECT_STREQ(Read_Version_File("Talvo-EC301"), "A");       // too short to patch
     Write("AB\n<1\n<\n");
     EXPECT_STREQ(Read_Version_File("Talvo-EC301"), "AB");      // marks without two characters
-    Write(std::string(400, 'v') + "\n<xy\n");
+    Write(std::string(255, 'v') + "\n<xy\n");
     EXPECT_EQ(std::string(Read_Version_File("Talvo-EC301")), std::string(253, 'v') + "xy");
 }
 
-TEST_F(VersionFile, MissingFileOrExecGivesNull) {
+TEST_F(VersionFile, MissingFileOrExecGivesNullWithTheReason) {
+    const std::string path = exec.file("Talvo-EC301/VERSION");
     EXPECT_EQ(Read_Version_File("Talvo-EC301"), nullptr);
+    EXPECT_EQ(Last_Version_File_Refusal().path, path);
+    EXPECT_EQ(Last_Version_File_Refusal().reason, "Datei fehlt");
     EXPECT_EQ(Read_Version_File(nullptr), nullptr);
     Write("Version 1.0\n");
+    EXPECT_STREQ(Read_Version_File("Talvo-EC301"), "Version 1.0");
+    EXPECT_EQ(Last_Version_File_Refusal().reason, "");
+    EXPECT_EQ(Last_Version_File_Refusal().path, "");
     unsetenv("EXEC");
     EXPECT_EQ(Read_Version_File("Talvo-EC301"), nullptr);
+    EXPECT_EQ(Last_Version_File_Refusal().reason, "EXEC nicht gesetzt");
+}
+
+// A damaged version file gives no text, so that no garbled stamp is shown, and says why; one
+// written in UTF-8 is taken in code page 437.
+TEST_F(VersionFile, DamagedFileGivesNullWithTheReason) {
+    const struct {
+        const char* name;
+        std::string file;
+        const char* text;     // null: refused
+        std::string reason;
+    } cases[] = {
+        {"empty", "", nullptr, "Zeile 1 leer"},
+        {"first line empty", "\nEC301 ?? 1.00\n", nullptr, "Zeile 1 leer"},
+        {"line end only", "\r\n", nullptr, "Zeile 1 leer"},
+        {"256 characters", std::string(256, 'v') + "\n", nullptr, "Zeile 1 länger als 255 Zeichen"},
+        {"binary", std::string("EC301 ") + '\0' + "\x01\x02 1.00\n", nullptr, "Zeile 1: Steuerzeichen"},
+        {"tab", "EC301\t?? 1.00\n", nullptr, "Zeile 1: Steuerzeichen"},
+        {"escape byte of the print list", "EC301 ?? 1.00 \xCE" "B\n", nullptr, "Zeile 1: Steuerzeichen"},
+        {"control character patched in", "EC301 ?? 1.00\n<\x01\x02\n", nullptr, "Zeile 1: Steuerzeichen"},
+        {"UTF-8 without CP437", "EC301 ?? 1.00 → 2\n", nullptr, "Zeile 1: Zeichen \"→\" nicht darstellbar"},
+        {"UTF-8", "EC301 ?? 1.00 Stütze\n", "EC301 ?? 1.00 St\x81tze", ""},
+        {"CP437", "EC301 ?? 1.00 St\x81tze\n", "EC301 ?? 1.00 St\x81tze", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.file);
+        const char* text = Read_Version_File("Talvo-EC301");
+        if (c.text)
+            EXPECT_STREQ(text, c.text);
+        else
+            EXPECT_EQ(text, nullptr);
+        EXPECT_EQ(Last_Version_File_Refusal().reason, c.reason);
+    }
+    std::string large = "EC301 ?? 1.00\n";
+    large.resize(Text_File_Limit + 1, ' ');
+    Write(large);
+    EXPECT_EQ(Read_Version_File("Talvo-EC301"), nullptr);
+    EXPECT_EQ(Last_Version_File_Refusal().reason, "größer als 16 MB");
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(Batch_Run, ExamplesOfOneTypeWriteTheirChapterAndVerdict) {
         // N_Ed 150 kN: F(σ⊥) = 150000/(2·0.2 m)/√2 = 265.17 kN/m, σ⊥ = 66.3 N/mm², σ_1,w,Ed = 132.6,
         // U = 132.6/360 = 0.368.
         {"B003", "╬@1. Schweißverbindung\n",
-         {From_Cp437("F╬\\Ed╬r(σ╬\\s╬r) = 265.17 kN/m"_rf),
+         {From_Cp437("F╬\\Ed╬r(σ╬\\⊥╬r) = 265.17 kN/m"_rf),
           From_Cp437("σ╬\\1,w,Ed╬r = 132.6 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.368"_rf)},
          false},
         // Column flange, end row: l_eff,nc = min(4·30 + 1.25·50, 2·30 + 0.625·50 + 60) = 151.2 mm;
@@ -378,7 +378,9 @@ TEST_F(Batch_Run, UtilisationOfExactlyOneIsVerified) {
     EXPECT_HAS(result, Verified);
 }
 
-TEST_F(Batch_Run, MinimalDetailWritesOnlyTheUtilisationLine) {
+// The shortest report ends with its verdict as every other: the utilisation line and then
+// "Nachweis erbracht".
+TEST_F(Batch_Run, MinimalDetailWritesTheUtilisationLineAndTheVerdict) {
     static Connection_Record D{};
     Welded_With_Second_Type(D, 150000.0);
     D.print.detail_level = 0;
@@ -387,7 +389,7 @@ TEST_F(Batch_Run, MinimalDetailWritesOnlyTheUtilisationLine) {
     ASSERT_NE(result, std::string::npos);
     const std::string block = R.substr(result, R.find("╬@4. Vorschriften") - result);
     EXPECT_HAS(block, " ╬HMaximale Ausnutzung:  U╬\\max╬r╬H = 0.368  <  1  " + Ok + "\n");
-    EXPECT_LACKS(block, "Nachweis erbracht");
+    EXPECT_HAS(block, " " + Verified);
     EXPECT_LACKS(block, "gewährleistet");
 }
 
@@ -668,6 +670,16 @@ TEST_F(Batch_Run, UnreadablePositionFileIsToldAndTheReportHasNoPosition) {
         {"pipe", [&] { ASSERT_EQ(mkfifo(position.c_str(), 0644), 0); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
         {"link that leads nowhere", [&] { fs::create_symlink(dir.file("Netz/B001_01.TXT"), position); },
          "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+        {"title in UTF-8 with a character that code page 437 lacks",
+         [&] { Write_File(position, "7\n12a\nTräger → Stütze\n"); },
+         "Positionsdatei nicht lesbar: B001_01.TXT, Zeile 3: Zeichen \"→\" nicht darstellbar\n"},
+        {"larger than the limit",
+         [&] {
+             std::string large = "7\n12a\nHalle\n";
+             large.resize((std::size_t{16} << 20) + 1, ' ');
+             Write_File(position, large);
+         },
+         "Positionsdatei nicht lesbar: B001_01.TXT, größer als 16 MB\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -678,4 +690,13 @@ TEST_F(Batch_Run, UnreadablePositionFileIsToldAndTheReportHasNoPosition) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_HAS(Report(), "#CONTENTS\n\n");
     }
+}
+
+// A title that the host wrote in UTF-8 stands in the report as the characters meant.
+TEST_F(Batch_Run, PositionTitleInUtf8IsShownAsMeant) {
+    Write_File(dir.file("B001_01.TXT"), "7\n12ä\nStütze Achse 3\n");
+    const Program_Run run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_HAS(Report(), "#CONTENTS\n POS. 12ä: Stütze Achse 3\n");
 }

@@ -106,6 +106,10 @@ TEST(Connection_Record, NegativeVersionGivesTheDefaultRecord) {
     EXPECT_EQ(Written(R), Default_File());
     // Only −1 marks the example record: a lower version is a damaged number.
     EXPECT_EQ(Read_Bytes(" -2\nACTIV_NADNAME\n", R), 1);
+    // −1 holds no blocks: in front of a whole position, or of its switch line, it is damaged.
+    EXPECT_EQ(Read_Bytes(" -1" + Default_File().substr(2), R), 1);
+    EXPECT_EQ(Read_Bytes(" -1\n 1 1 1 1 1 0 1 0\n", R), 1);
+    EXPECT_EQ(Read_Bytes(" -1\n", R), 0);
     EXPECT_EQ(Read_Bytes(" -2147483648\nACTIV_NADNAME\n", R), 1);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_cursor.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
@@ -244,4 +245,50 @@ TEST_F(Damaged_Input, DamagedUserAnnexGivesWayToGermany) {
     const std::string taken = Read_File(dir.file("B002_01.OLI"));
     EXPECT_NE(taken.find("NA: Büro (benutzerdefiniert)"_cp), std::string::npos);
     EXPECT_NE(taken.find("Lochleibung γ╬\\M2╬r = 1.50\n"_rf), std::string::npos);
+}
+
+// The mark of a new position (version −1) stands alone: in front of blocks it is a damaged version,
+// so that a single minus sign cannot turn a position into the example record. A stored strength,
+// length or area of the fastener below zero is a damaged field.
+TEST_F(Damaged_Input, NewPositionMarkBeforeBlocksAndNegativeFastenerValuesAreDamage) {
+    const Case cases[] = {
+        {"-1 before the whole position", 1, 0, "-1", "Zeile 1: Wert \"-1\""},
+        {"f_yb negative", 12, 10, "-900.000000", "Zeile 12: Wert \"-900.000000\""},
+        {"f_ub negative", 12, 11, "-1000.000000", "Zeile 12: Wert \"-1000.000000\""},
+        {"A_s negative", 12, 16, "-244.800000", "Zeile 12: Wert \"-244.800000\""},
+        {"d negative", 12, 12, "-20.000000", "Zeile 12: Wert \"-20.000000\""},
+    };
+    for (const Case& c : cases) Expect_Refused_Or_Same(*this, c, Spoil(input, c.line, c.token, c.value));
+    // −1 before a file cut after its switch line, and before the annex section alone: the first is
+    // damaged, the second a new position with its annex.
+    const std::string cut = " -1\n 1 1 0 0 0 0 1 0\n";
+    Expect_Refused_Or_Same(*this, {"-1 before the switch line", 0, 0, "", "Zeile 1: Wert \"-1\""}, cut);
+    const Program_Run run = Run_Input(" -1\n\n\nACTIV_NADNAME\n«Deutschland»\n"_cp);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(Read_File(dir.file("B002_01.OLI")).find("#CONTENTS"), std::string::npos);
+}
+
+// Remarks written in UTF-8 are taken in code page 437; remarks with a character that it lacks, or
+// with a NUL byte, are a damaged field. A file beyond the size limit is refused with the reason.
+TEST_F(Damaged_Input, RemarksInUtf8AndFilesBeyondTheLimit) {
+    // Line 109 holds the remarks' length (0) and the text behind it.
+    // "Stütze~Nord" is 12 bytes in UTF-8, "100~€" 7.
+    const Program_Run utf8 = Run_Input(Spoil(input, 109, 0, "12 Stütze~Nord"));
+    EXPECT_EQ(utf8.exit_code, 1);
+    EXPECT_EQ(utf8.err, "");
+    const std::string with_remarks = Read_File(dir.file("B002_01.OLI"));
+    EXPECT_NE(with_remarks.find("╬HVorbemerkungen\n"_cp), std::string::npos);
+    EXPECT_NE(with_remarks.find("Stütze Nord\n"_cp), std::string::npos);
+    const Case lacking = {"remarks with a character CP437 lacks", 109, 0, "7 100~€", "Zeile 109: Wert \"100~€\""};
+    Expect_Refused_Or_Same(*this, lacking, Spoil(input, lacking.line, lacking.token, lacking.value));
+    const Case nul = {"remarks with a NUL byte", 109, 0, "", "Zeile 109: Wert \"a\\x00b\""};
+    Expect_Refused_Or_Same(*this, nul, Spoil(input, nul.line, nul.token, std::string("3 a\0b", 5)));
+
+    std::string large = input;
+    large.resize(Text_File_Limit + 1, ' ');
+    const Program_Run run = Run_Input(large);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "Lesefehler: B002_01.INP, größer als 16 MB\n");
+    EXPECT_EQ(Read_File(dir.file("B002_01.OLI")), Old_Report);
 }

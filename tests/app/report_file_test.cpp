@@ -52,6 +52,7 @@ std::string Version_Table(const std::string& line) {
 }  // namespace
 
 TEST_F(Report_Head, ContentsLineFromNumberAndTitle) {
+    Version("EC301 ?? 1.00\n");
     const struct { const char* number; const char* title; std::string contents; } cases[] = {
         {"12", "Stütze"_cp, " POS. 12: Stütze"_cp},
         {"12", "", " POS. 12"},
@@ -60,7 +61,37 @@ TEST_F(Report_Head, ContentsLineFromNumberAndTitle) {
         {"3%s", "100%", " POS. 3%s: 100%"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Head(c.number, c.title), "#LAYOUT reserveSpaceCM 16\n#CONTENTS\n" + c.contents + "\n") << c.contents;
+        EXPECT_EQ(Head(c.number, c.title),
+                  "#LAYOUT reserveSpaceCM 16\n#CONTENTS\n" + c.contents + "\n" + Version_Table("EC301 BV 1.00"))
+            << c.contents;
+}
+
+// A version file that is missing or damaged: the stamp says that the version is unknown, never a
+// garbled one, and standard error is told once per run with the file and the reason.
+TEST_F(Report_Head, UnknownVersionIsStampedAndToldOnce) {
+    const std::string path = dir.file("EXEC/Talvo-EC301/VERSION");
+    const struct {
+        const char* name;
+        const char* file;   // null: none
+        std::string told;
+    } cases[] = {
+        {"missing", nullptr, "(" + path + ": Datei fehlt)"},
+        {"empty", "", "(" + path + ": Zeile 1 leer)"},
+        {"binary", "EC301 ?? 1.00\x01\x02\x03\n", "(" + path + ": Zeile 1: Steuerzeichen)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_Report_File_State();
+        std::filesystem::remove(path);
+        if (c.file) Version(c.file);
+        testing::internal::CaptureStderr();
+        const std::string first = Head("1", "");
+        const std::string second = Head("1", "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Versionsdatei nicht verwendet " + c.told + ", Programmversion unbekannt\n");
+        EXPECT_EQ(first, "#LAYOUT reserveSpaceCM 16\n#CONTENTS\n POS. 1\n" + Version_Table("Programmversion unbekannt"));
+        EXPECT_EQ(second, first);
+    }
 }
 
 TEST_F(Report_Head, VersionLineCarriesTheModuleLetters) {
@@ -92,14 +123,15 @@ TEST_F(Report_Head, NewPageAndSuppressedNumbering) {
 }
 
 TEST_F(Report_Head, CloseEndsTheOpenParagraph) {
+    Version("EC301 ?? 1.00\n");
     FILE* report = Open_Report_File("1", "", 1, 6.0, 0);
     ASSERT_NE(report, nullptr);
     OLI_Set_Indent(0.3);   // the head resets the format before any text; this applies to the text
     OLI_Printf(report, "Vorbemerkung");
     EXPECT_EQ(Close_Report_File(report), 0);
     EXPECT_EQ(Read_File(dir.file("B001_07.OLI")),
-              "#LAYOUT reserveSpaceCM 6\n#CONTENTS\n POS. 1\n"
-              "\n#SHOWPARA\n0x20\n4\n2 0.3 2 0\n-1\n Vorbemerkung\n#END_OF_TEXT\n0x0\n-1\n");
+              "#LAYOUT reserveSpaceCM 6\n#CONTENTS\n POS. 1\n" + Version_Table("EC301 BV 1.00") +
+                  "\n#SHOWPARA\n0x20\n4\n2 0.3 2 0\n-1\n Vorbemerkung\n#END_OF_TEXT\n0x0\n-1\n");
     EXPECT_EQ(Close_Report_File(nullptr), 0);
 }
 
@@ -143,6 +175,29 @@ TEST_F(Report_Head, OldReportStaysWholeUntilTheNewOneIsClosed) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))
         if (entry.path().filename().string().rfind("B001_07.OLI~", 0) == 0) ++others;
     EXPECT_EQ(others, 1);
+}
+
+// The PDF beside the report shows the report it was rendered from: a report written anew with the
+// same bytes keeps it (the path the user was given lasts), a changed one removes it, and so does a
+// report replacing none.
+TEST_F(Report_Head, ThePdfBesideTheReportStaysOnlyWhileTheReportIsTheSame) {
+    const std::string pdf = dir.file("B001_07.pdf");
+    const auto write = [&](const char* title) {
+        FILE* report = Open_Report_File("1", title, 1, 6.0, 0);
+        ASSERT_NE(report, nullptr);
+        OLI_Printf(report, "Text");
+        EXPECT_EQ(Close_Report_File(report), 0);
+    };
+    write("Stütze"_cp);
+    Write_File(pdf, "%PDF der Stütze"_cp);
+    write("Stütze"_cp);
+    EXPECT_TRUE(File_Exists(pdf)) << "the same report again";
+    write("Träger"_cp);
+    EXPECT_FALSE(File_Exists(pdf)) << "a changed report";
+    std::filesystem::remove(dir.file("B001_07.OLI"));
+    Write_File(pdf, "%PDF eines gelöschten Berichts"_cp);
+    write("Träger"_cp);
+    EXPECT_FALSE(File_Exists(pdf)) << "a report where there was none";
 }
 
 TEST_F(Report_Head, UnopenableFileGivesNoStream) {
@@ -198,7 +253,22 @@ TEST_F(Batch_Report, HeadWithContentsAndVersionTable) {
     EXPECT_EQ(Run().substr(0, head.size()), head);
 }
 
-TEST_F(Batch_Report, WithoutVersionFileTheHeadHasNoTable) {
-    const std::string head = "#LAYOUT reserveSpaceCM 16\n#CONTENTS\n POS. 12a: Halle Nord\n#LAYOUT setFlags 0x380\n";
-    EXPECT_EQ(Run().substr(0, head.size()), head);
+TEST_F(Batch_Report, WithoutVersionFileTheStampSaysTheVersionIsUnknown) {
+    const Program_Run run = Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, {"EXEC=" + dir.file("EXEC")});
+    EXPECT_EQ(run.exit_code, 1);
+    // Without DATA and an input file the run has more to say; the version is told once.
+    const std::string told =
+        "Versionsdatei nicht verwendet (" + dir.file("EXEC") + "/Talvo-EC301/VERSION: Datei fehlt), Programmversion unbekannt\n";
+    EXPECT_NE(run.err.find(told), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(told), run.err.rfind(told)) << run.err;
+    const std::string head =
+        "#LAYOUT reserveSpaceCM 16\n"
+        "#CONTENTS\n POS. 12a: Halle Nord\n"
+        "#LAYOUT storeYPosition 1\n"
+        "#LAYOUT setMarginsCM 1 12 0\n"
+        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SProgrammversion unbekannt\n#END_OF_TEXT\n"
+        "#LAYOUT restoreYPosition 1\n"
+        "#LAYOUT setMarginsCM 1 0 0\n"
+        "#LAYOUT setFlags 0x380\n"_cp;
+    EXPECT_EQ(Read_File(dir.file("B001_01.OLI")).substr(0, head.size()), head);
 }

@@ -16,11 +16,12 @@ struct Startup : ::testing::Test {
 
 }  // namespace
 
+// The usage text goes to standard error, as every other diagnostic; standard output stays empty.
 TEST_F(Startup, FewerThanFourArgumentsPrintUsage) {
     const Program_Run run = Run_Executable(dir.path, {"B001", "0", "1"}, {exec});
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_NE(run.out.find("usage: "), std::string::npos);
-    EXPECT_NE(run.out.find(" Bauteilkennung Icon-Id File-Id Pos-Id\n"), std::string::npos);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("usage: ") + BASIS_EXECUTABLE + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("EXEC")));
 }
 
@@ -71,7 +72,8 @@ TEST_F(Startup, BadFileIdsAreRefusedWithTheUsageText) {
     for (const char* id : {"", "x7", "7x", "-1", "1234567", "99999999999999999999"}) {
         const Program_Run run = Run_Executable(dir.path, {"B001", "0", id, "1", "-refresh"}, {exec});
         EXPECT_EQ(run.exit_code, 0) << id;
-        EXPECT_NE(run.out.find("usage: "), std::string::npos) << id;
+        EXPECT_EQ(run.out, "") << id;
+        EXPECT_EQ(run.err.rfind("usage: ", 0), 0u) << id;
     }
 }
 

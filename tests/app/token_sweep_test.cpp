@@ -259,6 +259,33 @@ TEST_P(Sweep, EveryDamagedTokenIsRefusedOrChangesNothing) {
                                  << " damaged files computed with a changed report:" << first;
 }
 
+// The version line: the file version replaced by each version a damaged file may carry, the mark of
+// a new position (−1) above all, which one minus sign in front of a whole position makes. The batch
+// road refuses the file or writes the report of the undamaged one.
+TEST_P(Sweep, DamagedVersionLineIsRefusedOrChangesNothing) {
+    const auto [name, input] = Sweep_Inputs()[static_cast<std::size_t>(GetParam())];
+    const Outcome undamaged = Batch_Outcome(input);
+    ASSERT_FALSE(undamaged.refused) << name;
+    const std::size_t start = input.find_first_not_of(' ');
+    const std::size_t end = input.find_first_of(" \n", start);
+    ASSERT_EQ(input.substr(start, end - start), "1") << name;
+    const char* versions[] = {"-1",  "-01", "--1", "-",    "-0",   "0",          "00",          "+1",
+                              "01",  "2",   "-2",  "9998", "9999", "10000",      "-9999",       "1.0",
+                              "1e0", "",    "1 1", "-1 1", "-1 -1", "2147483647", "-2147483648", "4294967297"};
+    std::vector<std::string> changed;
+    for (const char* version : versions) {
+        const Outcome o = Batch_Outcome(input.substr(0, start) + version + input.substr(end));
+        if (!o.refused && o.report != undamaged.report) changed.push_back(std::string("\"") + version + "\"");
+    }
+    // And a minus sign in front of the file as a whole.
+    const Outcome minus = Batch_Outcome("-" + input);
+    if (!minus.refused && minus.report != undamaged.report) changed.push_back("\"-\" in front of the file");
+    std::string listed;
+    for (const std::string& c : changed) listed += "\n  " + c;
+    EXPECT_TRUE(changed.empty()) << name << ": " << changed.size() << " of " << std::size(versions) + 1
+                                 << " damaged version lines computed with a changed report:" << listed;
+}
+
 std::string Position_Name(const ::testing::TestParamInfo<int>& info) {
     return info.param < 5 ? Example_Positions[info.param].id : Generated_Positions[info.param - 5].name;
 }

@@ -91,12 +91,28 @@ TEST(Print_Bolt_Input, GrossShearAreaUnderTheRevisedRulesOnly) {
         C.A_nv = 1200.0;
         C.A_gv = 1400.0;
         C.V_eff_Ed = 150000.0;
-        const std::string text = Protocol(C);
-        EXPECT_TRUE(Has(text, " Blockversagen von Schraubengruppen:\n"));
-        EXPECT_TRUE(Has(text, " Bemessungswert der einwirkenden Schubkraft je Schraube V╬\\eff,Ed╬r = 150.0 kN\n"_cp));
-        EXPECT_EQ(Has(text, "schubbeanspruchte Bruttofläche des Blechs A╬\\gv╬r = 1400.0 mm²\n"_cp), edition == 1) << text;
-        EXPECT_TRUE(Has(text, "Schraubengruppe unter exzentrischer Belastung\n"));
+        // V_eff,Ed is the group's force; the areas are plate 1's.
+        const std::string text = Report_Text_Lines(Protocol(C));
+        EXPECT_TRUE(Has(text, std::string("Blockversagen von Schraubengruppen:\n"
+                                          "Bemessungswert der einwirkenden Schubkraft der Schraubengruppe"
+                                          " V╬\\eff,Ed╬r = 150.0 kN\n"
+                                          "zugbeanspruchte Nettofläche von Blech 1 A╬\\nt╬r = 800.0 mm²\n"
+                                          "schubbeanspruchte Nettofläche von Blech 1 A╬\\nv╬r = 1200.0 mm²\n"_cp) +
+                                  (edition == 1 ? "schubbeanspruchte Bruttofläche von Blech 1 A╬\\gv╬r = 1400.0 mm²\n"_cp : "") +
+                                  "Schraubengruppe unter exzentrischer Belastung\n"))
+            << text;
     }
+    // Anchors: the group of anchors and the steel plate.
+    Use_Recommended_Rules(1);
+    Bolt_Connection A = Test_Anchor_Joint(8);
+    A.block_tearing_check = 1;
+    A.A_nt = 800.0;
+    A.V_eff_Ed = 150000.0;
+    Prepare_Bolt_Check(&A, 0, 1, &Factors());
+    const std::string anchor = Report_Text_Lines(Protocol(A));
+    EXPECT_TRUE(Has(anchor, "Bemessungswert der einwirkenden Schubkraft der Ankergruppe V╬\\eff,Ed╬r = 150.0 kN\n"
+                            "zugbeanspruchte Nettofläche der Stahlplatte A╬\\nt╬r = 800.0 mm²\n"_cp))
+        << anchor;
 }
 
 TEST(Print_Bolt_Input, AnchorWidthNoteAsComputed) {
@@ -111,5 +127,20 @@ TEST(Print_Bolt_Input, AnchorWidthNoteAsComputed) {
         EXPECT_TRUE(Has(text, note + Warning_Mark + "\n")) << text;
         EXPECT_TRUE(Has(text, "Bemessungswert der einwirkenden Scherkraft je Ankerschraube"_cp) ||
                     C.Shear_Category == Shear_Category_None);
+    }
+}
+
+// The angle's bolts in a row as the check takes them: a record never edited holds n = 0, which the
+// check takes as one bolt; the protocol never prints "n = 0".
+TEST(Print_Bolt_Input, AngleRowOfAtLeastOneBolt) {
+    Use_Recommended_Rules(0);
+    for (const auto& [n, shown] : {std::pair{0, " n = 1\n"}, std::pair{1, " n = 1\n"}, std::pair{3, " n = 3\n"}}) {
+        Bolt_Connection C = Loaded_Bolt(1);
+        C.angle_check = 1;
+        C.n = n;
+        C.N_Ed = 60000.0;
+        C.A_net_L = 800.0;
+        const std::string text = Protocol(C);
+        EXPECT_TRUE(Has(text, std::string(" Anzahl Schrauben je Schraubenreihe") + shown)) << n << text;
     }
 }

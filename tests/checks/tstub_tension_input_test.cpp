@@ -181,3 +181,33 @@ TEST(Check_T_Stub_Tension_Input, CollectsEveryFailure) {
         << out.report;
     EXPECT_EQ(out.report.find("Fehler in den Eingabedaten"), std::string::npos);
 }
+
+// e_1 below zero is an input error on every location and under every edge-check mode, never "no
+// free end", which e_1 = 0 means.
+TEST(Check_T_Stub_Tension_Input, NegativeEndDistanceIsAnInputError) {
+    Set_Code_Edition(0);
+    const std::string line = "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = -50.0 mm < 0\n"_cp;
+    for (const int mode : {Edge_Check_Enforced, Edge_Check_Reported, Edge_Check_Off}) {
+        SCOPED_TRACE(mode);
+        T_Stub_Tension T = New_Position(T_Stub_Column_Flange);
+        T.edge_check_mode = mode;
+        T.e_1 = -50.0;
+        Outcome out = Check(T, 1, 1);
+        EXPECT_EQ(out.result, 1);
+        EXPECT_EQ(out.report, Para_Head + " Äquivalenter T-Stummel (Zug): "_cp + line + Para_End);
+        EXPECT_EQ(out.boxes, std::vector<std::string>{
+                                 "Äquivalenter T-Stummel (Zug)\nAbstand der Schraubenachse zum freien Rand e1 = -50.0 mm < 0"_cp});
+        out = Check(T, 0, 0);
+        EXPECT_EQ(out.result, 1);
+        EXPECT_EQ(out.report, Para_Head + " " + line + Closing_Line + Para_End);
+        T.e_1 = 0.0;
+        EXPECT_EQ(Check(T, 0, 0).result, 0);
+    }
+    // At the extension and on the end plate as well.
+    for (const int location : {T_Stub_End_Plate, T_Stub_Extension}) {
+        T_Stub_Tension T = New_Position(location);
+        T.e_1 = -50.0;
+        EXPECT_EQ(Check(T, 0, 0).result, 1) << location;
+        EXPECT_NE(Check(T, 0, 0).report.find(line), std::string::npos) << location;
+    }
+}

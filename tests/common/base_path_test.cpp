@@ -101,6 +101,47 @@ TEST(Position_File, ThreeLineAndOneLineForms) {
     EXPECT_STREQ(Position_Info.number, "");
 }
 
+// A number or title that the host wrote in UTF-8 is taken in code page 437 (and cut to its length
+// there); a line with a character that CP437 lacks refuses the file with that line, and the position
+// stays empty. A file beyond the size limit is refused with the reason.
+TEST(Position_File, Utf8LinesTakenOrRefusedWithTheirLine) {
+    Scratch_Dir dir;
+    const std::string path = dir.file("B001_01.TXT");
+    struct Case {
+        std::string content;
+        int result;
+        std::string number, title, refusal;
+    };
+    std::string long_title;   // 60 × "ü": 120 bytes in UTF-8, 50 characters once cut
+    for (int k = 0; k < 60; ++k) long_title += "ü";
+    const Case cases[] = {
+        {"7\n12ä\nStütze Achse 3\n", 0, "12\x84", "St\x81tze Achse 3", ""},
+        {"12ä:Stütze\n", 0, "12\x84", "St\x81tze", ""},
+        {"7\n12a\n" + long_title + "\n", 0, "12a", std::string(50, '\x81'), ""},
+        // CP437 as the host writes it stays as it is.
+        {"7\n12a\nSt\x81tze\n", 0, "12a", "St\x81tze", ""},
+        {"7\n12a\nTräger → Stütze\n", 2, "", "", "Zeile 3: Zeichen \"→\" nicht darstellbar"},
+        {"7\n12€\nStütze\n", 2, "", "", "Zeile 2: Zeichen \"€\" nicht darstellbar"},
+        {"12:Kosten in €\n", 2, "", "", "Zeile 1: Zeichen \"€\" nicht darstellbar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        Write_File(path, c.content);
+        std::string refusal = "vorher";
+        EXPECT_EQ(Read_Position_Info(path.c_str(), &refusal), c.result);
+        EXPECT_STREQ(Position_Info.number, c.number.c_str());
+        EXPECT_STREQ(Position_Info.title, c.title.c_str());
+        EXPECT_EQ(refusal, c.refusal);
+    }
+    std::string large = "12a:Halle\n";
+    large.resize(Text_File_Limit + 1, ' ');
+    Write_File(path, large);
+    std::string refusal;
+    EXPECT_EQ(Read_Position_Info(path.c_str(), &refusal), 2);
+    EXPECT_EQ(refusal, "größer als 16 MB");
+    EXPECT_STREQ(Position_Info.number, "");
+}
+
 TEST(Position_File, ThereButNoRegularFileIsUnreadable) {
     // What stands at a path to be read: only a missing file (and no link to one) is a new position's.
     Scratch_Dir dir;

@@ -29,7 +29,7 @@ struct Point {
 // Screen points of the 1024 x 768 screen of the headless host: the register's tabs and the toolbar,
 // the end dialog's OK, and on the bolted tab of B001 and B002 the list of the fastener kinds with
 // its rows "Schraube" and "Ankerschraube" and the list of the strength classes with its row "4.6".
-constexpr Point Bolted_Tab{110, 30}, Tension_Tab{252, 30};
+constexpr Point Bolted_Tab{110, 30}, Welded_Tab{181, 30}, Tension_Tab{252, 30};
 constexpr Point Preview_Icon{814, 25}, Save_Icon{904, 25}, End_Icon{994, 25}, End_Ok{616, 440};
 constexpr Point Kind_List{283, 98}, Bolt_Row{190, 116}, Anchor_Row{190, 168};
 constexpr Point Class_List{194, 142}, Class_4_6_Row{160, 160};
@@ -77,6 +77,14 @@ class Main_Window_Edits : public ::testing::Test {
         return Read_File(dir.file(id + "_01.OLI"));
     }
     std::string Input(const std::string& id) { return Read_File(dir.file(id + "_01.INP")); }
+    // The record as the position's input file, with the German annex.
+    void Write_Position(const std::string& id, const Connection_Record& R) {
+        NAD_Set_Annex_By_Name("Deutschland");
+        Write_File(dir.file(id + "_01.INP"), Capture_Output([&](FILE* s) {
+                       Write_Input_File(s, &R);
+                       NAD_Write_Input_Name(s);
+                   }));
+    }
 };
 
 // The trace from the mark on.
@@ -232,6 +240,31 @@ TEST_F(Main_Window_Edits, ARefusedConnectionNamesItsReason) {
     EXPECT_TRUE(Has(after, "\"nicht vorgespannt\"")) << after;
 }
 
+// B003 as a slot weld without its dimensions: the box at opening names both rules, the welded tab
+// shows the slot's dimensions under the report's words and its sketch names the reason, as for the
+// other weld kinds.
+TEST_F(Main_Window_Edits, ASlotWeldWithoutDimensionsNamesItsReason) {
+    Connection_Record R{};
+    Example_Positions[2].setup(R);
+    R.welded.weld.type = Weld_Slot;
+    R.welded.weld.d = R.welded.weld.l = 0.0;
+    R.welded.N_Ed = 0.0;
+    R.welded.V_par_Ed = 40000.0;
+    Write_Position("B003", R);
+    const std::string trace = Run("mark offen\n" + Click(Welded_Tab) + "mark schweissen\n", "B003");
+    const std::string box = Trace_Lines(trace, {"message"});
+    EXPECT_TRUE(Has(box, "\"Schweißverbindung: Schlitzlänge l = 0.0 mm ≤ Schlitzdurchmesser d = 0.0 mm\"")) << box;
+    EXPECT_TRUE(Has(box, "\"Schweißverbindung: Schlitzdurchmesser d = 0.0 mm < erf d = 40.0 mm\"")) << box;
+    const std::string opened = After(trace, "offen");
+    const std::string page = opened.substr(0, opened.find("mark schweissen"));
+    EXPECT_TRUE(Has(page, " 255,0,0 \"Fehler in den Eingabedaten\"")) << page;
+    EXPECT_TRUE(Has(page, " 255,0,0 \"Schlitzlänge l = 0.0 mm")) << page;
+    EXPECT_FALSE(Has(page, "siehe Druckliste"));
+    EXPECT_TRUE(Has(page, "\"Schlitzdurchmesser\"")) << page;
+    EXPECT_TRUE(Has(page, "\"Schlitzlänge\"")) << page;
+    EXPECT_FALSE(Has(page, "\"Lochdurchmesser\""));
+}
+
 // A bolted connection whose block tearing fails (checked by the batch road from the file): opened,
 // shown on every tab and saved without an edit, it keeps the check and the verdict.
 TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
@@ -242,11 +275,7 @@ TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
     R.bolted.A_nv = 1200;
     R.bolted.A_gv = 1400;
     R.bolted.V_eff_Ed = 400000;
-    NAD_Set_Annex_By_Name("Deutschland");
-    Write_File(dir.file("B002_01.INP"), Capture_Output([&](FILE* s) {
-                   Write_Input_File(s, &R);
-                   NAD_Write_Input_Name(s);
-               }));
+    Write_Position("B002", R);
     const std::string before = Batch("B002");
     ASSERT_TRUE(Has(From_Cp437(before), "Blockversagen")) << From_Cp437(before);
     ASSERT_TRUE(Has(From_Cp437(before), "Tragfähigkeit nicht gewährleistet"));

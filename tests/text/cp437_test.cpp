@@ -54,6 +54,42 @@ TEST(Cp437, RunTimeConversionRoundTrips) {
     }
 }
 
+// A text from a file is UTF-8 when every byte above 0x7F belongs to a well-formed sequence (at least
+// one); it is then taken in CP437, or refused with the first character that CP437 lacks. Any other
+// text is CP437 as it stands, among them the CP437 bytes of German words and broken sequences.
+TEST(Cp437, FileTextInUtf8OrCp437) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool taken;
+        std::string result;    // the text afterwards
+        std::string missing;   // the character refused
+    } cases[] = {
+        {"ASCII", "Halle Nord", true, "Halle Nord", ""},
+        {"UTF-8 letters", "Stütze Größe", true, "St\x81tze Gr\x94\xE1" "e", ""},
+        {"UTF-8 signs", "γ ≤ 1,0 · § 3", true, "\xC0 \xF3 1,0 \xFA \x15 3", ""},
+        {"CP437 letters", "St\x81tze Gr\x94\xE1" "e", true, "St\x81tze Gr\x94\xE1" "e", ""},
+        {"UTF-8 without CP437", "Träger → Stütze", false, "Träger → Stütze", "→"},
+        {"euro sign", "100 €", false, "100 €", "€"},
+        {"four bytes", "Ok \xF0\x9F\x98\x80", false, "Ok \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        // Sequences that no UTF-8 writer makes: the text is CP437.
+        {"overlong slash", "a\xC0\xAF", true, "a\xC0\xAF", ""},
+        {"surrogate", "\xED\xA0\x80", true, "\xED\xA0\x80", ""},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", true, "\xF4\x90\x80\x80", ""},
+        {"cut sequence", "\xE1\x84", true, "\xE1\x84", ""},
+        {"a UTF-8 letter, then no UTF-8", "Stütze \x94", true, "Stütze \x94", ""},
+        {"a character CP437 lacks, then no UTF-8", "→ \x94", true, "→ \x94", ""},
+        {"empty", "", true, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.text, missing;
+        EXPECT_EQ(File_Text_To_Cp437(text, &missing), c.taken);
+        EXPECT_EQ(text, c.result);
+        EXPECT_EQ(missing, c.missing);
+    }
+}
+
 // The report font's signs: every listed byte shows its sign, every other byte its CP437 glyph.
 TEST(Cp437, ReportFontSignsShowTheFormulaSigns) {
     EXPECT_EQ(From_Cp437_Signs("\x86\x87\x88\x89\x8C\xA3\xB0\xB2\xB8\xBA\xBB\xBC\xBE\xC0\xC1\xC5\xC6\xC7\xC9\xCB\xCC\xD6\xDA\xFA"),

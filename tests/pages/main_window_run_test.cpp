@@ -425,7 +425,7 @@ TEST_F(Main_Window_Run, NewPositionMarkBeforeAWholePositionIsAFailedLoad) {
     Write_File(dir.file("B001_01.INP"), spoilt);
     const Window_Run w = Run("answer no\n" + Click(Save_Icon));
     EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
-    EXPECT_TRUE(Has(w.trace, "question \"\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
+    EXPECT_TRUE(Has(w.trace, "question \"Frage\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
         << w.trace;
     EXPECT_EQ(Input(), spoilt);
 }
@@ -835,7 +835,7 @@ TEST_F(Main_Window_Run, TabTakesTheValueAndOpensTheNextFieldAndCtrlSSaves) {
                                  "dump " + picture + "\nmark tab\nkey Shift+Tab\ntype \"17\"\nkey Esc\nmark esc\n" +
                                  "key Ctrl+S F1\nmark sichern\nkey PageDown\nmark seite\n",
                              "B003");
-    EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
+    EXPECT_EQ(w.run.exit_code, 1) << "saved, then closed by the host: " << w.run.err;
     EXPECT_EQ(Last_Text_At(Before(w.trace, "tab"), Normal_Force_Text), "\"  250.00\"");
     EXPECT_EQ(Last_Text_At(Before(w.trace, "tab"), Moment_Text), "\"    3.00\"");
     EXPECT_EQ(Last_Text_At(Before(w.trace, "esc"), Normal_Force_Text), "\"  250.00\"") << "Esc puts back 250";

@@ -12,8 +12,8 @@
 #include "annex/annex_choice.h"
 #include "annex/annex_record.h"
 #include "annex/annex_test_support.h"
-#include "annex/legacy_annex_list.h"
 #include "app/connection_record.h"
+#include "app/input_annex.h"
 #include "app/report_driver.h"
 #include "checks/bolt_test_support.h"
 #include "checks/pin_test_support.h"
@@ -188,10 +188,7 @@ Outcome Batch_Outcome(const std::string& input) {
     Text_Cursor c(input);
     outcome.refused = Read_Input_File(c, &Connection) != 0;
     if (!outcome.refused) {
-        if (NAD_Read_Legacy_Input(c))
-            NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());
-        else
-            NAD_Read_Input_Name(c);
+        Activate_Input_Annex(c);
         EXPECT_EQ(Compute_And_Report(1), 0);
         outcome.report = Read_File(Get_Base_File_Name(Report_File_Suffix));
     }
@@ -231,7 +228,9 @@ TEST_P(Sweep, EveryDamagedTokenIsRefusedOrChangesNothing) {
     ASSERT_NE(undamaged.report.find("Nachweis"), std::string::npos) << name;
     std::vector<std::string> changed;
     int runs = 0;
-    for (std::size_t start = 0; start < input.size();) {
+    // The blocks; the annex-name section after them has a sweep of its own (annex_section_sweep_test).
+    const std::size_t blocks_end = input.rfind(NAD_Input_Name_Key);
+    for (std::size_t start = 0; start < blocks_end;) {
         while (start < input.size() && Is_Text_Space(input[start])) ++start;
         std::size_t end = start;
         while (end < input.size() && !Is_Text_Space(input[end])) ++end;

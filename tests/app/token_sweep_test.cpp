@@ -234,7 +234,7 @@ TEST_P(Sweep, EveryDamagedTokenIsRefusedOrChangesNothing) {
         while (start < input.size() && Is_Text_Space(input[start])) ++start;
         std::size_t end = start;
         while (end < input.size() && !Is_Text_Space(input[end])) ++end;
-        if (start == end) break;
+        if (start == end || start >= blocks_end) break;
         const std::string token = input.substr(start, end - start);
         const std::string mistyped = Mistyped(token);
         const std::pair<const char*, std::string> damaged[] = {

@@ -128,7 +128,11 @@ void NAD_Set_Missing_Annex_Notice(NAD_Missing_Annex_Notice notice) { Missing_Ann
 void NAD_Set_Parameter_Relevance(NAD_Parameter_Relevance relevance) { Parameter_Relevance = relevance; }
 
 int NAD_Set_Annex_By_Name(const char* name) {
-    if (!name) return Activate_Germany();
+    if (!name) {
+        const int loaded = Activate_Germany();
+        NAD_Tell_Fallback_Remarks();
+        return loaded;
+    }
     // A copy first: the name may be the active name, which the activation replaces.
     const std::string requested = name;
     NAD_List_Annexes();
@@ -143,21 +147,29 @@ int NAD_Set_Annex_By_Name(const char* name) {
         NAD_Add_Fallback_Remark(Format_Text("nationaler Anhang \"%s\" der Eingabedatei nicht verwendet, \"%s\" verwendet",
                                             NAD_Name_Local, used.c_str()),
                                 true);
+        NAD_Tell_Fallback_Remarks();
         return 0;
     }
-    if (requested == NAD_Current_Active_Name()) return 0;
-    // Another annex stands in for the one asked for; a save writes the name asked for back.
-    kept_input_name = requested;
-    // A refused file was told where it was refused; a name without a file is told here.
-    if (NAD_Find_List_Entry(requested.c_str()) >= 0) return 0;
-    const std::string shown = NAD_Message_Text(requested);
-    const std::string* migration = NAD_Migration_Refusal(requested.c_str());
-    NAD_Add_Fallback_Remark(migration ? Format_Text("nationaler Anhang \"%s\" nicht verwendet (%s), \"%s\" verwendet",
-                                                    shown.c_str(), migration->c_str(), used.c_str())
-                                      : Format_Text("nationaler Anhang \"%s\" nicht gefunden, \"%s\" verwendet",
-                                                    shown.c_str(), used.c_str()),
-                            true);
-    if (Refresh_Mode) return 0;
+    const bool replaced = requested != NAD_Current_Active_Name();
+    const bool listed = NAD_Find_List_Entry(requested.c_str()) >= 0;
+    if (replaced) {
+        // Another annex stands in for the one asked for; a save writes the name asked for back.
+        kept_input_name = requested;
+        // A refused file was said where it was refused; a name without a file is said here.
+        if (!listed) {
+            const std::string shown = NAD_Message_Text(requested);
+            const std::string* migration = NAD_Migration_Refusal(requested.c_str());
+            NAD_Add_Fallback_Remark(
+                migration ? Format_Text("nationaler Anhang \"%s\" nicht verwendet (%s), \"%s\" verwendet", shown.c_str(),
+                                        migration->c_str(), used.c_str())
+                          : Format_Text("nationaler Anhang \"%s\" nicht gefunden, \"%s\" verwendet", shown.c_str(),
+                                        used.c_str()),
+                true);
+        }
+    }
+    NAD_Tell_Fallback_Remarks();
+    // On the window road a name without a file shows the warning at once.
+    if (!replaced || listed || Refresh_Mode) return 0;
     NAD_Set_Fallback_Remarks_Told();
     if (Missing_Annex_Notice) return Missing_Annex_Notice(requested.c_str(), NAD_Current_Active_Name());
     Show_Missing_Annex_Warning(requested.c_str(), NAD_Current_Active_Name());
@@ -179,6 +191,7 @@ int Read_Name_Section(Text_Cursor& c, bool section_written) {
         NAD_Add_Fallback_Remark(Format_Text("nationaler Anhang unlesbar (%s), \"%s\" verwendet", defect.c_str(),
                                             NAD_Message_Text(NAD_Current_Active_Name()).c_str()),
                                 true);
+    NAD_Tell_Fallback_Remarks();
     return result;
 }
 

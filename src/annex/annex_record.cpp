@@ -170,7 +170,12 @@ void NAD_Set_Fallback_Remarks_Told() { fallback_told = true; }
 
 void NAD_Add_Fallback_Remark(const std::string& sentence, bool before) {
     fallback_remarks.insert(before ? fallback_remarks.begin() : fallback_remarks.end(), sentence);
-    if (Refresh_Mode && told_remarks.insert(sentence).second) std::fprintf(stderr, "%s\n", sentence.c_str());
+}
+
+void NAD_Tell_Fallback_Remarks() {
+    if (!Refresh_Mode) return;
+    for (const std::string& sentence : fallback_remarks)
+        if (told_remarks.insert(sentence).second) std::fprintf(stderr, "%s\n", sentence.c_str());
 }
 
 int NAD_Prepare_Active_Annex() {

@@ -79,12 +79,15 @@ int NAD_Prepare_Active_Annex();
 // file or by the user's choice): one sentence per cause, in UTF-8, in the order of the causes, e.g.
 //   nationaler Anhang "Büro" nicht verwendet (…/DRAM/NADS/1.NAD: EN 1993 γM2 = 0), "Deutschland" verwendet
 // Empty when the annex asked for is used whole. Every activation states them anew; on the batch road
-// each sentence also stands once on standard error. The report writes them at its head, the window
-// shows them.
+// each sentence also stands once on standard error (NAD_Tell_Fallback_Remarks). The report writes
+// them at its head, the window shows them.
 const std::vector<std::string>& NAD_Fallback_Remarks();
 // Adds a sentence before those of the preparation (the cause that led to it, such as a name not
-// found), or after them; on the batch road it goes to standard error too, once a run.
+// found), or after them.
 void NAD_Add_Fallback_Remark(const std::string& sentence, bool before);
+// On the batch road, writes the remarks of the activation on standard error, each sentence once a
+// run however often the annex is prepared; the activations by name and by the input file call it.
+void NAD_Tell_Fallback_Remarks();
 // Whether the window has shown the remarks of the last activation (the warning of an annex not found
 // does so at once); the window shows them once when a position opens.
 bool NAD_Fallback_Remarks_Told();

@@ -387,12 +387,14 @@ void Write_Standards(const Connection_Record& R, FILE* F) {
     OLI_End_Paragraph(F);
 }
 
-// Why the report does not compute with the annex that the input names, or not with all of it: each
-// sentence in red at the head of the report, as an input error stands. A name read from a file may
-// hold the print list's escape byte, which must not reach the report as one.
+// Why the report does not compute with the annex that the input names, or not with all of it: under
+// a short heading (which keeps clear of the version line beside the report's first line), each
+// sentence in red, as an input error stands. A name read from a file may hold the print list's escape
+// byte, which must not reach the report as one.
 void Write_Annex_Fallback_Remarks(FILE* F) {
     const std::vector<std::string>& remarks = NAD_Fallback_Remarks();
     if (remarks.empty()) return;
+    OLI_Printf(F, "%s╬H%sNationaler Anhang%s\n"_cp, Report_Line_Prefix, Colour_Tag_Red(), Colour_Tag_Reset());
     for (const std::string& sentence : remarks) {
         std::string line = To_Cp437(sentence);
         std::replace(line.begin(), line.end(), '\xCE', '?');   // the print list's escape byte

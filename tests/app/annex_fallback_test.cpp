@@ -225,8 +225,9 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
         const std::string report = From_Cp437(Read_File(dir.file(std::string(c.id) + "_01.OLI")));
         EXPECT_HAS(report, " ╬SEC 3-1-8 (04.25), " + c.annex_line + "\n");
         EXPECT_HAS(report, c.value);
-        // The remarks stand at the report's head, before its first chapter, one red line each.
-        std::string head;
+        // The remarks stand at the report's head, before its first chapter, under their heading, one
+        // red line each.
+        std::string head = c.remarks.empty() ? "" : " ╬H╬{C 1 230 0 0}Nationaler Anhang╬{C 768}\n";
         for (const std::string& remark : c.remarks) head += Remark_Line(remark);
         if (head.empty()) {
             EXPECT_EQ(report.find("nationale"), std::string::npos);

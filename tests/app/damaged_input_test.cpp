@@ -241,7 +241,8 @@ TEST_F(Damaged_Input, DamagedUserAnnexGivesWayToGermany) {
         std::string said = report;
         const std::string flags = "#LAYOUT setFlags 0x380\n";
         said.insert(said.find(flags) + flags.size(),
-                    "\n#SHOWPARA\n0x0\n4\n-1\n ╬{C 1 230 0 0}"_cp + sentence + "╬{C 768} ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp +
+                    "\n#SHOWPARA\n0x0\n4\n-1\n ╬H╬{C 1 230 0 0}Nationaler Anhang╬{C 768}\n ╬{C 1 230 0 0}"_cp + sentence +
+                        "╬{C 768} ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp +
                         "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
         EXPECT_EQ(Read_File(dir.file("B002_01.OLI")), said);
     }

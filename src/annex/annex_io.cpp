@@ -61,7 +61,7 @@ std::string NAD_Message_Text(const std::string& cp437) {
 }
 
 bool NAD_Read_Header_Name(Text_Cursor& c, std::string& name) {
-    constexpr char Open_Mark = '\xAE', Close_Mark = '\xAF';   // « »
+    constexpr char Open_Mark = "«"_cp[0], Close_Mark = "»"_cp[0];
     const std::string_view text = c.text;
     std::size_t at = c.at;
     while (at < text.size() && Is_Text_Space(text[at])) ++at;

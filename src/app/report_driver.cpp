@@ -397,7 +397,7 @@ void Write_Annex_Fallback_Remarks(FILE* F) {
     OLI_Printf(F, "%s╬H%sNationaler Anhang%s\n"_cp, Report_Line_Prefix, Colour_Tag_Red(), Colour_Tag_Reset());
     for (const std::string& sentence : remarks) {
         std::string line = To_Cp437(sentence);
-        std::replace(line.begin(), line.end(), '\xCE', '?');   // the print list's escape byte
+        std::replace(line.begin(), line.end(), "╬"_cp[0], '?');   // the print list's escape byte
         Write_Error_Text_Line(F, line.c_str());
     }
     OLI_Add_Paragraph_Space(Block_Space);

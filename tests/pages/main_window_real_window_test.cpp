@@ -260,3 +260,60 @@ TEST_F(Main_Window_Real, ThePageScalesWithTheWindowAndClicksStillMapUnderXvfb) {
     EXPECT_LT(linear_error, 0.5);
     EXPECT_GT(nearest_error, 1.0);
 }
+
+// The active annex's name beside the annex button (the page's pixels from x 540 to 687 in the top
+// strip), as X shows the window: on every page, red with its pointer to the general page while the
+// annex the input names could not be used, whose reason the box says once when the position opens
+// and the general page shows in red under the edition. The shots are kept in the folder that
+// MAIN_WINDOW_KEEP_SHOTS names.
+TEST_F(Main_Window_Real, TheActiveAnnexIsNamedOnEveryPageUnderXvfb) {
+    constexpr std::uint32_t Red = 0xFF0000, Black = 0x000000;
+    const auto badge = [](const Window_Shot& s, std::uint32_t colour) { return s.count(colour, 540, 12, 687, 50); };
+    const std::string steps = "await 1 sheet define 1 \n"
+                              "click 110 30\nawait 1 sheet 1 code 10002\nshot bolted\n"
+                              "click 39 30\nawait 1 sheet 1 code 10001\nshot general\n"
+                              "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n";
+    const auto keep = [&](const std::string& page, const std::string& kept) {
+        if (const char* folder = std::getenv("MAIN_WINDOW_KEEP_SHOTS"))
+            fs::copy_file(dir.file(page + ".xwd"), std::string(folder) + "/" + page + "-" + kept + ".xwd",
+                          fs::copy_options::overwrite_existing);
+    };
+
+    // B001 as shipped: "Deutschland", in black.
+    if (!Drive(steps)) GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 0);
+    for (const char* page : {"bolted", "general"}) {
+        const Window_Shot shot = Shot(page);
+        ASSERT_EQ(shot.width, 1024);
+        EXPECT_GT(badge(shot, Black), 150) << page;   // "NA: Deutschland", 15 glyphs
+        EXPECT_EQ(badge(shot, Red), 0) << page;
+        keep(page, "deutschland");
+    }
+
+    // The user annex it names with γM2 = 0: refused, "Deutschland" stands in.
+    std::string input = Read_File(dir.file("B001_01.INP"));
+    input.replace(input.find(To_Cp437("«Deutschland»")), To_Cp437("«Deutschland»").size(), To_Cp437("«Büro»"));
+    Write_File(dir.file("B001_01.INP"), input);
+    std::string user = Read_File(dir.file("host/DATA/NAD/Standard.NAD"));
+    const std::string header = To_Cp437(" 19 «EC-Standardparameter» 0"), gamma = " 5 1.000000 1.000000 1.250000 ";
+    user.replace(user.find(header), header.size(), To_Cp437(" 40 «Büro» 0"));
+    user.replace(user.find(gamma), gamma.size(), " 5 1.000000 1.000000 0 ");
+    Write_File(dir.file("host/DRAM/NADS/1.NAD"), user);
+    if (!Drive("await 1 message \"Nationaler Anhang\"\nshot box\nkey Return\nawait 1 sheet undefine 2\n" + steps))
+        GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_EQ(Read_File(dir.file("B001_01.INP")), input);   // left without saving: the file as it was
+    const Window_Shot box = Shot("box");
+    EXPECT_GT(box.count(Title_Blue, 250, 250, 774, 518), 3000);
+    for (const char* page : {"box", "bolted", "general"}) {
+        const Window_Shot shot = Shot(page);
+        EXPECT_GT(badge(shot, Red), 250) << page;   // "NA: Deutschland" and "!! siehe allgemein"
+        EXPECT_EQ(badge(shot, Black), 0) << page;
+        keep(page, "ersatz");
+    }
+    // The reason on the general page, in red under the edition (baseline 115 from x 29).
+    EXPECT_GT(Shot("general").count(Red, 29, 104, 900, 118), 500);
+    EXPECT_EQ(Shot("bolted").count(Red, 29, 104, 900, 118), 0);
+}

@@ -244,7 +244,9 @@ std::string Read_Or_Refuse(const std::string& text, NAD_Record& r, std::vector<N
 // Why the annex file at the path could not be opened (errno of the attempt).
 std::string Missing_File_Reason(int number, const std::string& path, int error) {
     if (path.empty()) return number > 0 ? "DRAM nicht gesetzt" : "DATA nicht gesetzt";
-    return error == ENOENT ? "Datei fehlt" : "nicht lesbar";
+    if (error == ENOENT) return "Datei fehlt";
+    const std::string told = Text_File_Failure(error);   // a file beyond the reader's limit
+    return told.empty() ? "nicht lesbar" : told;
 }
 
 }  // namespace

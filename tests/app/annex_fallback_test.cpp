@@ -142,6 +142,15 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
          {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: nicht lesbar" +
           germany_built_in},
          ""},
+        {"Deutschland.NAD over the size limit", "B005", "Deutschland",
+         [&] {
+             fs::resize_file(nad + "Deutschland.NAD", 17u << 20);   // padded with NUL bytes, as a damaged copy
+             return host;
+         },
+         "NA: Deutschland", F_c_German,
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: größer als 16 MB" +
+          germany_built_in},
+         ""},
         {"DATA not set", "B005", "Deutschland",
          [&] { return std::vector<std::string>{"EXEC=" + dir.file("host/EXEC"), "DATA", "DRAM=" + dram}; },
          "NA: Deutschland", F_c_German,

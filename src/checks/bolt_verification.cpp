@@ -109,22 +109,23 @@ struct Bolt_Run {
 
     // The verification line of a design force E (its symbol followed by half, "/2" or "") against a
     // resistance R. failed: the resistance operation reported an error. error_symbol names the
-    // error line where it differs from the resistance's symbol.
-    void Verify_Value(const char* E_symbol, const char* half, double E, const char* R_symbol, double R, int failed,
-                      int bits, const char* error_symbol = nullptr) {
+    // error line where it differs from the resistance's symbol. Result: the utilisation formed, 0
+    // when none was (no loads, no resistance), -1 when the resistance cannot be determined.
+    double Verify_Value(const char* E_symbol, const char* half, double E, const char* R_symbol, double R, int failed,
+                        int bits, const char* error_symbol = nullptr) {
         if (failed || R < Negative_Resistance) {
             Fail(verification && error_symbol ? error_symbol : R_symbol, bits);
-            return;
+            return -1.0;
         }
         if (!verification) {
             if (stream && detail <= 0) OLI_Printf(stream, "%s%s = %.2lf kN\n", Report_Line_Prefix, R_symbol, R * 0.001);
-            return;
+            return 0.0;
         }
         if (R < Zero) {
             if (stream)
                 OLI_Printf(stream, "%s%s = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf, Report_Line_Prefix, R_symbol,
                            Mark_Warning());
-            return;
+            return 0.0;
         }
         const double U = Utilisation(E, R);
         if (stream)
@@ -132,6 +133,7 @@ struct Bolt_Run {
                        E_symbol, half, E * 0.001, Get_Relation_Sign_LE(E, R), R_symbol, R * 0.001, U,
                        Get_Relation_Sign_LE(U, 1.0), U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         Raise_U_Max(U);
+        return U;
     }
 
     // The line of a utilisation formed here (interactions): the formula line is open; it gets the
@@ -579,7 +581,7 @@ struct Bolt_Run {
         }
         const double V = resistance(P, formula_stream());
         C.results.V_eff_Rd = V;
-        Verify_Value("V╬\\eff,Ed╬r"_cp, "", C.V_eff_Ed, "V╬\\eff,Rd╬r"_cp, V, 0, Bolt_Error_Any);
+        C.results.U_block_tearing = Verify_Value("V╬\\eff,Ed╬r"_cp, "", C.V_eff_Ed, "V╬\\eff,Rd╬r"_cp, V, 0, Bolt_Error_Any);
     }
 
     void Angle() {
@@ -599,7 +601,7 @@ struct Bolt_Run {
                                                               M.f_y, M.f_u, gamma(Gamma_M2), C.block_tearing_check,
                                                               formula_stream(), detail);
         C.results.N_u_Rd = N;
-        Verify_Value("N╬\\Ed╬r"_cp, "", C.N_Ed, "N╬\\u,Rd╬r"_cp, N, 0, Bolt_Error_Any);
+        C.results.U_angle = Verify_Value("N╬\\Ed╬r"_cp, "", C.N_Ed, "N╬\\u,Rd╬r"_cp, N, 0, Bolt_Error_Any);
     }
 
     void Thread_Engagement() {

@@ -376,6 +376,59 @@ struct Bolt_Form {
                                 Force_Input};
         Force_Row(yr, F_t_ser, &B.F_t_Ed_ser, g);
     }
+
+    // A row of a check that the form has no field for: the stored value in a read-only field.
+    void Read_Only_Row(int& y, const char* label, const char* symbol, const char* subscript, const char* format,
+                       const char* unit, double* value) {
+        const Value_Row row{label, Right_Column, symbol, 742, subscript, 750, 802, format, unit, 867, Length_Input};
+        Add_Value_Row(area, x, y, row, value, nullptr, &S.Inactive, {S.Black, S.Grey_160});
+        y += rp;
+    }
+    bool Governs(double U) const { return U > 0.0 && U == B.U_max; }
+
+    // The checks of the bolt group that the file switches on and the form gives no fields for: block
+    // tearing (EN 1993-1-8 3.10.2) and the angle connected by one leg (3.10.3), each with its stored
+    // areas and design force and, once computed, its resistance and utilisation, so that a check that
+    // governs U_max is seen right under U_max. Each block closes with a grey line.
+    void Group_Checks(int& yr) {
+        const int R = x + Right_Column;
+        const bool computed = B.context.verification != 0;
+        if (B.block_tearing_check) {
+            Add_Part_Heading(area, R, yr, "Blockversagen von Schraubengruppen", S.Black);
+            yr += rp;
+            Read_Only_Row(yr, "zugbeanspruchte Nettofläche"_cp, "A", "nt", "%6.1f", "mm²"_cp, &B.A_nt);
+            Read_Only_Row(yr, "schubbeanspruchte Nettofläche"_cp, "A", "nv", "%6.1f", "mm²"_cp, &B.A_nv);
+            if (Current_Code_Edition == Code_Edition_2025)
+                Read_Only_Row(yr, "schubbeanspruchte Bruttofläche"_cp, "A", "gv", "%6.1f", "mm²"_cp, &B.A_gv);
+            Add_Part_Text(area, R, yr,
+                          (B.options & Bolt_Option_Symmetric_Group)
+                              ? "symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung"
+                              : "Schraubengruppe unter exzentrischer Belastung",
+                          S.Black);
+            yr += rp;
+            if (computed) {
+                Read_Only_Row(yr, "Bemessungswert der Schubkraft", "V", "eff,Ed", "%6.1f", "kN", &B.V_eff_Ed);
+                yr += Draw_Check_Result(area, R, x + 742, x + 802, yr, rp, "V", "eff,Rd", B.results.V_eff_Rd,
+                                        B.results.U_block_tearing, Governs(B.results.U_block_tearing));
+            }
+            Add_Grey_Line(area, R, yr, width - 10, yr);
+            yr += rp;
+        }
+        if (B.angle_check) {
+            Add_Part_Heading(area, R, yr, "Einseitig angeschlossene Winkel unter Zugbelastung", S.Black);
+            yr += rp;
+            Read_Only_Row(yr, "Anzahl Schrauben je Schraubenreihe", "n", "", "%6.0f", nullptr,
+                          &Page_Edit_Flags.angle_bolts_per_row);
+            Read_Only_Row(yr, "Nettofläche des Winkels"_cp, "A", "net,L", "%6.1f", "mm²"_cp, &B.A_net_L);
+            if (computed) {
+                Read_Only_Row(yr, "Bemessungswert der Normalkraft", "N", "Ed", "%6.1f", "kN", &B.N_Ed);
+                yr += Draw_Check_Result(area, R, x + 742, x + 802, yr, rp, "N", "u,Rd", B.results.N_u_Rd,
+                                        B.results.U_angle, Governs(B.results.U_angle));
+            }
+            Add_Grey_Line(area, R, yr, width - 10, yr);
+            yr += rp;
+        }
+    }
 };
 
 }  // namespace
@@ -439,6 +492,10 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
             yr += rp;
         }
     }
+
+    // Under U_max the checks it may come from that have no fields above; rivets and injection bolts
+    // end their verification before them.
+    if (kind == Fastener_Bolt || kind == Fastener_Anchor_Bolt) F.Group_Checks(yr);
 
     yr += Add_Form_Sketch(area, R, yr, width - 10, yr + 200, &B, Draw_Bolt_Connection_Sketch) + rp;
     const int y_end = std::max(yr, yb);

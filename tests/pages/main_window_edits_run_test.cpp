@@ -16,6 +16,7 @@
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +78,13 @@ class Main_Window_Edits : public ::testing::Test {
     }
     std::string Input(const std::string& id) { return Read_File(dir.file(id + "_01.INP")); }
 };
+
+// The trace from the mark on to the next mark.
+std::string Section(const std::string& trace, const std::string& mark) {
+    const std::size_t from = trace.find("mark " + mark + "\n");
+    if (from == std::string::npos) return {};
+    return trace.substr(from, trace.find("\nmark ", from + 1) - from);
+}
 
 // The trace from the mark on.
 std::string After(const std::string& trace, const std::string& mark) {
@@ -239,6 +247,90 @@ TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
     for (int tab : {2, 3, 4, 5, 1}) visits += Click({39 + 71 * (tab - 1), 30});
     Run(visits + Click(Save_Icon), "B002");
     EXPECT_EQ(Batch("B002"), before);
+}
+
+// B002 with block tearing and the angle connected by one leg switched on in its file, which the tab
+// gives no fields: the Schrauben tab shows both with their stored values, resistances and
+// utilisations, and names block tearing as governing U_max. By hand (Code_Edition 1, S235 t = 10 mm,
+// γM2 = 1.25, M20 with d0 = 22 mm): V_eff,Rd = (0.5·360·500 + min(235·1400, 360·1200)/√3)/1.25 =
+// 223.96 kN, U = 400/223.96 = 1.786; the angle with n = 2, e1 = 50, p1 = 70, e2 = 30 mm: N_t,Rd =
+// 0.75·1000·360/1.25 = 216.00 kN, its block (1·360·190 + min(235·1200, 360·870)/√3)/1.25 = 184.97 kN
+// governs N_u,Rd, U = 300/184.97 = 1.622.
+TEST_F(Main_Window_Edits, GroupChecksOfTheFileShowOnTheBoltedTabWithWhatGoverns) {
+    Connection_Record R{};
+    Example_Positions[1].setup(R);
+    R.bolted.block_tearing_check = 1;
+    R.bolted.A_nt = 500;
+    R.bolted.A_nv = 1200;
+    R.bolted.A_gv = 1400;
+    R.bolted.V_eff_Ed = 400000;
+    R.bolted.angle_check = 1;
+    R.bolted.n = 2;
+    R.bolted.A_net_L = 1000;
+    R.bolted.N_Ed = 300000;
+    NAD_Set_Annex_By_Name("Deutschland");
+    Write_File(dir.file("B002_01.INP"), Capture_Output([&](FILE* s) {
+                   Write_Input_File(s, &R);
+                   NAD_Write_Input_Name(s);
+               }));
+    const std::string report = From_Cp437(Batch("B002"));
+    for (const char* line : {"V╬\\eff,Rd╬r = 223.96 kN", "U = 1.786", "N╬\\u,Rd╬r = 184.97 kN", "U = 1.622"})
+        ASSERT_TRUE(Has(report, line)) << line << "\n" << report;
+
+    const std::string trace = Run("mark tab\n" + Click(Bolted_Tab) + "move 600 500\nmark scrolled\nwheel -5\nmove 601 500\n", "B002");
+    const std::string tab = Section(trace, "tab"), scrolled = After(trace, "scrolled");
+    for (const char* shown : {"\"Blockversagen von Schraubengruppen\"", "\" 500.0\"", "\"1200.0\"", "\"1400.0\"", "\" 400.0\"",
+                              "\" = 223.96 kN\""})
+        EXPECT_TRUE(Has(tab, shown)) << shown << "\n" << tab;
+    for (const char* shown : {"\"Einseitig angeschlossene Winkel unter Zugbelastung\"", "\"     2\"", "\"1000.0\"",
+                              "\" 300.0\"", "\" = 184.97 kN\""})
+        EXPECT_TRUE(Has(scrolled, shown)) << shown << "\n" << scrolled;
+    // U_max stays in its place, and block tearing, and only it, is named under its own utilisation
+    // (the last of the two texts "1.786 ...": U_max stands above it) as governing.
+    EXPECT_TRUE(Has(tab, " 821 473 4096 255,0,0 \"1.786  > 1  nicht ok !!\"")) << tab;
+    const auto y_of_last = [](const std::string& part, const std::string& text) {
+        const std::size_t at = part.rfind(" 4096 255,0,0 \"" + text + "\"");
+        if (at == std::string::npos) return -1;
+        const std::size_t start = part.rfind(' ', at - 1);
+        return std::stoi(part.substr(start + 1, at - start - 1));
+    };
+    const int block = y_of_last(tab, "1.786  > 1  nicht ok !!"), angle = y_of_last(scrolled, "1.622  > 1  nicht ok !!");
+    ASSERT_GT(block, 473);
+    ASSERT_GT(angle, 0);
+    EXPECT_TRUE(Has(tab, " " + std::to_string(block + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << tab;
+    EXPECT_FALSE(Has(scrolled, " " + std::to_string(angle + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << scrolled;
+}
+
+// B004 (two bolts per row at the column flange) with a web weld in its file, which that arrangement
+// gives no fields: the T-stub tab shows a_st and t_st read only and the weld's resistance as the
+// report computes it, with U_max where the weld governs F_T,Rd.
+TEST_F(Main_Window_Edits, TheWebWeldOfTheFileShowsOnTheTStubTab) {
+    for (const double a_st : {1.0, 8.0}) {
+        SCOPED_TRACE(a_st);
+        Connection_Record R{};
+        Example_Positions[3].setup(R);
+        R.tension.a_st = a_st;
+        R.tension.web.t = 10.0;
+        NAD_Set_Annex_By_Name("Deutschland");
+        Write_File(dir.file("B004_01.INP"), Capture_Output([&](FILE* s) {
+                       Write_Input_File(s, &R);
+                       NAD_Write_Input_Name(s);
+                   }));
+        const std::string report = From_Cp437(Batch("B004"));
+        // "Zugtragfähigkeit der Schweißnähte:  F_T,w,Rd = <formula> = 62.87 kN ...".
+        const std::size_t at = report.find("Zugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r");
+        ASSERT_NE(at, std::string::npos) << report;
+        const std::size_t kN = report.find(" kN", at), value = report.rfind(" = ", kN) + 3;
+        const std::string F_w = report.substr(value, kN - value);
+        const bool governs = !Has(report.substr(at, report.find('\n', at) - at), "nicht maßgebend");
+        EXPECT_EQ(governs, a_st < 2.0) << "a 1 mm weld is weaker than the flange, an 8 mm weld is not";
+
+        const std::string tab = After(Run("mark tab\n" + Click(Tension_Tab), "B004"), "tab");
+        for (const std::string shown : {std::string("\"Schweißnaht zwischen Steg und Flansch\""), "\"   " + Format_Text("%.1f", a_st) + "\"",
+                                        std::string("\"  10.0\""), "\" = " + F_w + " kN\""})
+            EXPECT_TRUE(Has(tab, shown)) << shown << "\n" << tab;
+        EXPECT_EQ(Has(tab, "\"maßgebend für U\""), governs) << tab;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "checks/bolt_resistances.h"
 #include "checks/pin_connection.h"
 #include "checks/report_indent.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -684,7 +685,8 @@ int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail
     C.results = Bolt_Results{};
     C.U_max = 0.0;
     int governing = -1;
-    if (Check_Bolt_Input(&C, stream, 0)) {
+    // The window gathers the input messages into its box; the batch road's report holds them.
+    if (Check_Bolt_Input(&C, stream, Refresh_Mode ? 0 : 1)) {
         C.Check_Error_Flags |= Bolt_Error_Any;
         C.U_max = -1.0;
     } else if (C.fastener.type == Fastener_Pin) {

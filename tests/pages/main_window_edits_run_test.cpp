@@ -115,12 +115,17 @@ TEST_F(Main_Window_Edits, AFastenerKindAndBackKeepsTheBolt) {
 }
 
 // A new position: "Vorschau" and "Ende" → "speichern und beenden" each show one box listing every
-// input message with its connection.
+// input message with its connection, the bolted connection's first as its tab comes first.
 TEST_F(Main_Window_Edits, InputMessagesAreSaidOnceInOneBoxWithTheirConnection) {
     const std::string trace = Run(Click(Preview_Icon) + "mark ende\n" + Click(End_Icon) + Click(End_Ok), "N001");
     const std::string box = Trace_Lines(trace, {"message"});
     EXPECT_EQ(Count(box, Input_Messages_Box), 2) << box;
     const std::string first = box.substr(0, box.find('\n'));
+    EXPECT_EQ(first.find(Input_Messages_Box + " \"Schraubenverbindung, Blech 1: Blechdicke t = 0.0 mm < 0.1 mm\" "
+                                               "\"Schraubenverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\""),
+              0u)
+        << first;
+    EXPECT_EQ(Count(first, "Schraubenverbindung, Blech 1:"), 1);
     for (const char* line : {"\"Schweißverbindung, Blech 1: Blechdicke t = 0.0 mm < 0.1 mm\"",
                              "\"Schweißverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\"",
                              "\"T-Stummel unter Zugbelastung: Blechdicke t = 0.0 mm < 0.1 mm\"",

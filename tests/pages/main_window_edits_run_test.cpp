@@ -338,4 +338,35 @@ TEST_F(Main_Window_Edits, TheWebWeldOfTheFileShowsOnTheTStubTab) {
     }
 }
 
+// The input file keeps a designation ("Kennung") and the remarks with '~' for each blank, so a typed
+// '~' would come back as a blank: B002 with "S235~JR" typed as plate 1's designation, 30 characters as
+// plate 2's and "Statik~Vorbemerkung" as the remarks. The '~' is left out with a note at the field (a
+// box for the remarks), the designation's limit of 25 characters is said once reached, and the save
+// keeps what was taken.
+TEST_F(Main_Window_Edits, ATildeTypedIntoAStoredTextIsLeftOutAndTheLimitIsSaid) {
+    constexpr Point Plate_1_Designation{700, 164}, Plate_2_Designation{700, 236};
+    constexpr Point Settings_Icon{769, 25}, Remarks_Button{378, 178}, Remarks_Text{500, 350}, Remarks_Confirm{784, 251},
+        Settings_Ok{671, 658};
+    const std::string trace =
+        Run(Click(Bolted_Tab) + "mark eins\n" + Click(Plate_1_Designation) + "type \"S235~JR\\n\"\nmark zwei\n" +
+                Click(Plate_2_Designation) + "type \"abcdefghijklmnopqrstuvwxyz0123\\n\"\nmark bemerkung\n" +
+                Click(Settings_Icon) + Click(Remarks_Button) + Click(Remarks_Text) + "type \"Statik~Vorbemerkung\"\n" +
+                Click(Remarks_Confirm) + "key Enter\n" + Click(Settings_Ok) + Click(Save_Icon) + "key Enter\n",
+            "B002");
+    EXPECT_TRUE(Has(Section(trace, "eins"), " 192,0,0 \"Kennung: \"~\" steht in der Datei für ein Leerzeichen, weggelassen\""))
+        << trace;
+    EXPECT_TRUE(Has(Section(trace, "zwei"), " 192,0,0 \"Kennung: höchstens 25 Zeichen\"")) << trace;
+    EXPECT_TRUE(Has(trace, "message \"Vorbemerkungen\" \"Das Zeichen \"~\" steht in der Datei für ein Leerzeichen und "
+                           "wurde weggelassen.\"\n"))
+        << Trace_Lines(trace, {"message"});
+
+    Text_Source in(Input("B002"));
+    static Connection_Record stored{};
+    ASSERT_EQ(Read_Input_File(in.cursor, &stored), 0);
+    EXPECT_STREQ(stored.bolted.plate_1.material.designation, "S235JR                   ");
+    EXPECT_STREQ(stored.bolted.plate_2.material.designation, "abcdefghijklmnopqrstuvwxy");
+    ASSERT_NE(stored.print.remarks, nullptr);
+    EXPECT_STREQ(stored.print.remarks, "StatikVorbemerkung\n");
+}
+
 }  // namespace

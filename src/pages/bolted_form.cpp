@@ -31,6 +31,12 @@ void Scale_Bolt_Forces(Bolt_Connection& B, double factor) {
 // The tension category in the list of the form: 0 "--", 1 " D", 2 " E" for the stored 0, 4, 5.
 constexpr int Tension_Category_List_Offset = Tension_Category_D - 1;
 
+// The options of a pin that only its file sets: checks left out and the bolt rules. The form has no
+// fields for them; they are kept through the page and shown on it, so that the window computes what
+// the file asks, as the batch road does.
+constexpr int Pin_File_Options =
+    Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending | Bolt_Option_Pin_As_Bolt;
+
 // The range of the bolt's degree of fixity α_M.
 constexpr double Bolt_Fixity_Min = 1.0, Bolt_Fixity_Max = 2.0;
 
@@ -66,14 +72,16 @@ void Pack_Bolt_Connection(Bolt_Connection* connection) {
     const Page_Edit_Flags_Record& P = Page_Edit_Flags;
     if (B.Tension_Category > 0) B.Tension_Category += Tension_Category_List_Offset;
 
-    // The option word is rebuilt from the editing variables alone; eye bar 1 exists only at a pin,
-    // so its bit cannot reach a bolt whose kind was changed while the page was open.
+    // The option word is rebuilt from the editing variables and a pin's options of its file; eye bar 1
+    // and those options exist only at a pin, so their bits cannot reach a bolt whose kind was changed
+    // while the page was open.
     const bool pin = B.fastener.type == Fastener_Pin;
     B.options = (P.thread_in_shear_plane ? Bolt_Option_Thread_In_Shear_Plane : 0) |
                 (P.single_lap_one_row ? Bolt_Option_Single_Lap_One_Row : 0) |
                 (P.symmetric_bolt_group ? Bolt_Option_Symmetric_Group : 0) |
                 (P.plate_2_unchecked ? Bolt_Option_Plate_2_Unverified : 0) |
-                (pin && P.eye_bar_1_unchecked ? Bolt_Option_Plate_1_Unverified : 0);
+                (pin && P.eye_bar_1_unchecked ? Bolt_Option_Plate_1_Unverified : 0) |
+                (pin ? B.options & Pin_File_Options : 0);
 
     Scale_Bolt_Forces(B, 1000.0);   // kN to N
     B.A_net *= 100.0;               // cm² to mm²
@@ -266,6 +274,21 @@ struct Bolt_Form {
             Radio(532, yr, "Möglichkeit B: Geometrie ist vorgegeben"_cp, colour, 2, &P.pin_geometry_option, g);
             yr += rp;
         }
+        // What the file sets beyond the fields: said read only, as the checks follow it.
+        static constexpr struct {
+            int bit;
+            const char* text;
+        } file_options[] = {
+            {Bolt_Option_No_Pin_Shear, "Abscheren des Bolzens: ohne Nachweis"},
+            {Bolt_Option_No_Pin_Bearing, "Lochleibung der Augenstäbe: ohne Nachweis"_cp},
+            {Bolt_Option_No_Pin_Bending, "Biegung des Bolzens: ohne Nachweis"},
+            {Bolt_Option_Pin_As_Bolt, "Bolzen nach den Regeln für Schrauben"_cp},
+        };
+        for (const auto& o : file_options)
+            if (B.options & o.bit) {
+                Add_Part_Text(area, x + 512, yr, o.text, S.Brown);
+                yr += sp;
+            }
         Add_Grey_Line(area, x + Right_Column, yr, width - 10, yr);
         yr += rp;
     }

@@ -311,4 +311,32 @@ TEST_F(BoltedForm, GroupCheckResultsSayResistanceUtilisationAndWhatGoverns) {
     }
 }
 
+// A pin's options that only its file sets (checks left out, the bolt rules) show read only on its
+// tab, in brown under the geometry requirements; none shows without them.
+TEST_F(BoltedForm, APinsFileOptionsShowReadOnly) {
+    B.fastener.type = Fastener_Pin;
+    const struct {
+        int bit;
+        const char* text;
+    } cases[] = {
+        {Bolt_Option_No_Pin_Shear, "Abscheren des Bolzens: ohne Nachweis"},
+        {Bolt_Option_No_Pin_Bearing, "Lochleibung der Augenstäbe: ohne Nachweis"_cp},
+        {Bolt_Option_No_Pin_Bending, "Biegung des Bolzens: ohne Nachweis"},
+        {Bolt_Option_Pin_As_Bolt, "Bolzen nach den Regeln für Schrauben"_cp},
+    };
+    for (const auto& c : cases) {
+        B.options = c.bit;
+        Draw();
+        const View_Area_Item* note = Find(c.text);
+        ASSERT_NE(note, nullptr) << c.text;
+        EXPECT_EQ(note->colour, Screen_Palette.Brown);
+        EXPECT_EQ(note->x1, 40 + 512);
+        for (const auto& other : cases)
+            if (other.bit != c.bit) EXPECT_EQ(Find(other.text), nullptr) << other.text;
+    }
+    B.options = 0;
+    Draw();
+    for (const auto& c : cases) EXPECT_EQ(Find(c.text), nullptr) << c.text;
+}
+
 }  // namespace

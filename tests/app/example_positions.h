@@ -20,6 +20,7 @@ void Set_Active_Types(Connection_Record& R, int bolted, int welded, int tension,
 // in tension; B005 T-stub in compression.
 extern const Example_Position Example_Positions[5];
 
-// The input file (annex name "Deutschland" included) and the position file of an example, as bytes.
+// The input file (annex name "Deutschland" included) as the program saves it after opening it, with
+// the values a save fills in, and the position file of an example, as bytes.
 std::string Example_Input_File(const Example_Position& example);
 std::string Example_Position_File(const Example_Position& example);

@@ -79,6 +79,11 @@ class Main_Window_Edits : public ::testing::Test {
     std::string Input(const std::string& id) { return Read_File(dir.file(id + "_01.INP")); }
 };
 
+// The trace before the mark.
+std::string Before(const std::string& trace, const std::string& mark) {
+    return trace.substr(0, trace.find("mark " + mark + "\n"));
+}
+
 // The trace from the mark on to the next mark.
 std::string Section(const std::string& trace, const std::string& mark) {
     const std::size_t from = trace.find("mark " + mark + "\n");
@@ -367,6 +372,20 @@ TEST_F(Main_Window_Edits, ATildeTypedIntoAStoredTextIsLeftOutAndTheLimitIsSaid) 
     EXPECT_STREQ(stored.bolted.plate_2.material.designation, "abcdefghijklmnopqrstuvwxy");
     ASSERT_NE(stored.print.remarks, nullptr);
     EXPECT_STREQ(stored.print.remarks, "StatikVorbemerkung\n");
+}
+
+// B003 (two-sided fillet weld a = 4 mm, U_max = 0.368) given a packing plate of 2 mm: the weld must
+// bridge it, which fails the connection without entering U_max; the tab says so beside the packing.
+// By hand: a_erf = max(0.368·4, 3) = 3 mm, a1 = 3/cos 45° = 4.24 mm > t_p, so a_erf = (4.24 + 2)·cos 45°
+// = 4.4 mm and U = 4.41/4 = 1.104.
+TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTab) {
+    constexpr Point Welded_Tab{181, 30}, Packing_Box{517, 262}, Packing_Thickness{700, 262};
+    const std::string trace =
+        Run(Click(Welded_Tab) + Click(Packing_Box) + Enter_Value(Packing_Thickness, "2") + "mark futter\n", "B003");
+    const std::string part = Before(trace, "futter");
+    for (const char* shown : {" 349 633 4096 0,128,0 \"0.368  ≤ 1  ok\"", "\" = 4.4 mm\"", "4096 255,0,0 \"U =\"",
+                              "4096 255,0,0 \"1.104  > 1  nicht ok !!\""})
+        EXPECT_TRUE(Has(part, shown)) << shown << "\n" << part;
 }
 
 }  // namespace

@@ -416,6 +416,11 @@ struct Bolt_Form {
     void Group_Checks(int& yr) {
         const int R = x + Right_Column;
         const bool computed = B.context.verification != 0;
+        // An anchor bolt's U_max has no line under it: the checks get one of their own.
+        if (Anchor() && (B.block_tearing_check || B.angle_check)) {
+            Add_Grey_Line(area, R, yr, width - 10, yr);
+            yr += rp;
+        }
         if (B.block_tearing_check) {
             Add_Part_Heading(area, R, yr, "Blockversagen von Schraubengruppen", S.Black);
             yr += rp;

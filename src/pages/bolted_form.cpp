@@ -408,6 +408,17 @@ struct Bolt_Form {
         y += rp;
     }
     bool Governs(double U) const { return U > 0.0 && U == B.U_max; }
+    // The design force E and, once computed, the resistance R and utilisation U of a group check, and
+    // the grey line that closes it.
+    void Group_Check_Result(int& yr, const char* E_label, const char* symbol, const char* E_index, double* E,
+                            const char* R_index, double R, double U) {
+        if (B.context.verification) {
+            Read_Only_Row(yr, E_label, symbol, E_index, "%6.1f", "kN", E);
+            yr += Draw_Check_Result(area, x + Right_Column, x + 742, x + 802, yr, rp, symbol, R_index, R, U, Governs(U));
+        }
+        Add_Grey_Line(area, x + Right_Column, yr, width - 10, yr);
+        yr += rp;
+    }
 
     // The checks of the bolt group that the file switches on and the form gives no fields for: block
     // tearing (EN 1993-1-8 3.10.2) and the angle connected by one leg (3.10.3), each with its stored
@@ -415,7 +426,6 @@ struct Bolt_Form {
     // governs U_max is seen right under U_max. Each block closes with a grey line.
     void Group_Checks(int& yr) {
         const int R = x + Right_Column;
-        const bool computed = B.context.verification != 0;
         // An anchor bolt's U_max has no line under it: the checks get one of their own.
         if (Anchor() && (B.block_tearing_check || B.angle_check)) {
             Add_Grey_Line(area, R, yr, width - 10, yr);
@@ -434,13 +444,8 @@ struct Bolt_Form {
                               : "Schraubengruppe unter exzentrischer Belastung",
                           S.Black);
             yr += rp;
-            if (computed) {
-                Read_Only_Row(yr, "Bemessungswert der Schubkraft", "V", "eff,Ed", "%6.1f", "kN", &B.V_eff_Ed);
-                yr += Draw_Check_Result(area, R, x + 742, x + 802, yr, rp, "V", "eff,Rd", B.results.V_eff_Rd,
-                                        B.results.U_block_tearing, Governs(B.results.U_block_tearing));
-            }
-            Add_Grey_Line(area, R, yr, width - 10, yr);
-            yr += rp;
+            Group_Check_Result(yr, "Bemessungswert der Schubkraft", "V", "eff,Ed", &B.V_eff_Ed, "eff,Rd",
+                               B.results.V_eff_Rd, B.results.U_block_tearing);
         }
         if (B.angle_check) {
             Add_Part_Heading(area, R, yr, "Einseitig angeschlossene Winkel unter Zugbelastung", S.Black);
@@ -448,13 +453,8 @@ struct Bolt_Form {
             Read_Only_Row(yr, "Anzahl Schrauben je Schraubenreihe", "n", "", "%6.0f", nullptr,
                           &Page_Edit_Flags.angle_bolts_per_row);
             Read_Only_Row(yr, "Nettofläche des Winkels"_cp, "A", "net,L", "%6.1f", "mm²"_cp, &B.A_net_L);
-            if (computed) {
-                Read_Only_Row(yr, "Bemessungswert der Normalkraft", "N", "Ed", "%6.1f", "kN", &B.N_Ed);
-                yr += Draw_Check_Result(area, R, x + 742, x + 802, yr, rp, "N", "u,Rd", B.results.N_u_Rd,
-                                        B.results.U_angle, Governs(B.results.U_angle));
-            }
-            Add_Grey_Line(area, R, yr, width - 10, yr);
-            yr += rp;
+            Group_Check_Result(yr, "Bemessungswert der Normalkraft", "N", "Ed", &B.N_Ed, "u,Rd", B.results.N_u_Rd,
+                               B.results.U_angle);
         }
     }
 };

@@ -95,10 +95,24 @@ std::string Example_Input_File(const Example_Position& example) {
     if (Read_Input_File(written.cursor, &R) != 0) return {};
     Refresh_Safety_Factors(&R.factors);
     Run_Connection_Checks(&R, nullptr);
+    return Input_File_Of(R);
+}
+
+std::string Input_File_Of(const Connection_Record& record) {
+    NAD_Set_Annex_By_Name("Deutschland");
     return Capture_Output([&](FILE* s) {
-        Write_Input_File(s, &R);
+        Write_Input_File(s, &record);
         NAD_Write_Input_Name(s);
     });
+}
+
+void Failing_Block_Tearing(Connection_Record& R) {
+    Example_Positions[1].setup(R);
+    R.bolted.block_tearing_check = 1;
+    R.bolted.A_nt = 500;
+    R.bolted.A_nv = 1200;
+    R.bolted.A_gv = 1400;
+    R.bolted.V_eff_Ed = 400000;
 }
 
 std::string Example_Position_File(const Example_Position& example) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "annex/annex_choice.h"
 #include "app/connection_record.h"
 #include "app/example_positions.h"
 #include "platform/host_demo_sheet.h"
@@ -239,17 +238,8 @@ TEST_F(Main_Window_Edits, ARefusedConnectionNamesItsReason) {
 // shown on every tab and saved without an edit, it keeps the check and the verdict.
 TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
     Connection_Record R{};
-    Example_Positions[1].setup(R);
-    R.bolted.block_tearing_check = 1;
-    R.bolted.A_nt = 500;
-    R.bolted.A_nv = 1200;
-    R.bolted.A_gv = 1400;
-    R.bolted.V_eff_Ed = 400000;
-    NAD_Set_Annex_By_Name("Deutschland");
-    Write_File(dir.file("B002_01.INP"), Capture_Output([&](FILE* s) {
-                   Write_Input_File(s, &R);
-                   NAD_Write_Input_Name(s);
-               }));
+    Failing_Block_Tearing(R);
+    Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
     const std::string before = Batch("B002");
     ASSERT_TRUE(Has(From_Cp437(before), "Blockversagen")) << From_Cp437(before);
     ASSERT_TRUE(Has(From_Cp437(before), "Tragfähigkeit nicht gewährleistet"));
@@ -268,21 +258,12 @@ TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
 // governs N_u,Rd, U = 300/184.97 = 1.622.
 TEST_F(Main_Window_Edits, GroupChecksOfTheFileShowOnTheBoltedTabWithWhatGoverns) {
     Connection_Record R{};
-    Example_Positions[1].setup(R);
-    R.bolted.block_tearing_check = 1;
-    R.bolted.A_nt = 500;
-    R.bolted.A_nv = 1200;
-    R.bolted.A_gv = 1400;
-    R.bolted.V_eff_Ed = 400000;
+    Failing_Block_Tearing(R);
     R.bolted.angle_check = 1;
     R.bolted.n = 2;
     R.bolted.A_net_L = 1000;
     R.bolted.N_Ed = 300000;
-    NAD_Set_Annex_By_Name("Deutschland");
-    Write_File(dir.file("B002_01.INP"), Capture_Output([&](FILE* s) {
-                   Write_Input_File(s, &R);
-                   NAD_Write_Input_Name(s);
-               }));
+    Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
     const std::string report = From_Cp437(Batch("B002"));
     for (const char* line : {"V╬\\eff,Rd╬r = 223.96 kN", "U = 1.786", "N╬\\u,Rd╬r = 184.97 kN", "U = 1.622"})
         ASSERT_TRUE(Has(report, line)) << line << "\n" << report;
@@ -321,11 +302,7 @@ TEST_F(Main_Window_Edits, TheWebWeldOfTheFileShowsOnTheTStubTab) {
         Example_Positions[3].setup(R);
         R.tension.a_st = a_st;
         R.tension.web.t = 10.0;
-        NAD_Set_Annex_By_Name("Deutschland");
-        Write_File(dir.file("B004_01.INP"), Capture_Output([&](FILE* s) {
-                       Write_Input_File(s, &R);
-                       NAD_Write_Input_Name(s);
-                   }));
+        Write_File(dir.file("B004_01.INP"), Input_File_Of(R));
         const std::string report = From_Cp437(Batch("B004"));
         // "Zugtragfähigkeit der Schweißnähte:  F_T,w,Rd = <formula> = 62.87 kN ...".
         const std::size_t at = report.find("Zugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r");

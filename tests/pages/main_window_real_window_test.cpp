@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "annex/annex_choice.h"
 #include "app/connection_record.h"
 #include "app/example_positions.h"
 #include "test_support.h"
@@ -270,17 +269,8 @@ TEST_F(Main_Window_Real, ThePageScalesWithTheWindowAndClicksStillMapUnderXvfb) {
 // main_window_edits_run_test.cpp).
 TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
     static Connection_Record R{};
-    Example_Positions[1].setup(R);
-    R.bolted.block_tearing_check = 1;
-    R.bolted.A_nt = 500;
-    R.bolted.A_nv = 1200;
-    R.bolted.A_gv = 1400;
-    R.bolted.V_eff_Ed = 400000;
-    NAD_Set_Annex_By_Name("Deutschland");
-    Write_File(dir.file("B002_01.INP"), Capture_Output([&](FILE* s) {
-                   Write_Input_File(s, &R);
-                   NAD_Write_Input_Name(s);
-               }));
+    Failing_Block_Tearing(R);
+    Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
     position = "B002";
     if (!Drive("await 1 sheet define 1 \n"
                "click 110 30\nawait 1 \"maßgebend für U\"\nshot block\n"

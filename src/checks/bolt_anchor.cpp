@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "annex/annex_record.h"
 #include "checks/bolt_lines.h"
@@ -11,6 +12,7 @@
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -50,19 +52,22 @@ double Cone_Resistance(const Bolt_Connection& C, FILE* stream, int level) {
     const Cone_Overlap group = Group_Overlap(C, h_ef);
     const double N_Rk = N_0 * group.ratio * psi_s * psi_re * psi_ec * psi_M;
     if (!stream) return N_Rk;
+    // The area ratio of one anchor, or of one anchor's share of the group: "A_c,N/(n·A⁰_c,N)".
+    const std::string area_ratio = group.n == 1 ? std::string("A╬\\c,N╬r/A╬\\c,N╬/0╬r"_cp)
+                                                : Format_Text("A╬\\c,N╬r/(%d%sA╬\\c,N╬/0╬r)"_cp, group.n, Times_Dot);
     if (level == 0) {
         OLI_Printf(stream, "N╬\\Rk,c╬r = %.2lf kN"_cp, N_Rk * 0.001);
-        OLI_Printf(stream, ",  A╬\\c,N╬r/(%d%sA╬\\c,N╬/0╬r) = %.3lf"_cp, group.n, Times_Dot, group.ratio);
+        OLI_Printf(stream, ",  %s = %.3lf", area_ratio.c_str(), group.ratio);
         return N_Rk;
     }
     OLI_Printf(stream, "%sWiderstand gegen kegelförmigen Betonausbruch%s N╬\\Rk,c╬r"_cp, Report_Line_Prefix,
                Label_Separator(level));
-    OLI_Printf(stream, " = N╬\\Rk,c╬/0╬r%sA╬\\c,N╬r/(%d%sA╬\\c,N╬/0╬r)%sψ╬\\s,N╬r%sψ╬\\re,N╬r%sψ╬\\ec,N╬r%sψ╬\\M,N╬r"_rf,
-               Times_Dot, group.n, Times_Dot, Times_Dot, Times_Dot, Times_Dot, Times_Dot);
+    OLI_Printf(stream, " = N╬\\Rk,c╬/0╬r%s%s%sψ╬\\s,N╬r%sψ╬\\re,N╬r%sψ╬\\ec,N╬r%sψ╬\\M,N╬r"_rf, Times_Dot,
+               area_ratio.c_str(), Times_Dot, Times_Dot, Times_Dot, Times_Dot);
     OLI_Printf(stream, " = %.2lf kN\n%s  ", N_Rk * 0.001, Report_Line_Prefix);
     OLI_Printf(stream, "ψ╬\\s,N╬r = %.1lf,  ψ╬\\re,N╬r = %.1lf,  ψ╬\\ec,N╬r = %.1lf,  ψ╬\\M,N╬r = %.1lf"_rf, psi_s, psi_re,
                psi_ec, psi_M);
-    OLI_Printf(stream, ",  A╬\\c,N╬r/(%d%sA╬\\c,N╬/0╬r) = %.3lf"_cp, group.n, Times_Dot, group.ratio);
+    OLI_Printf(stream, ",  %s = %.3lf", area_ratio.c_str(), group.ratio);
     if (level == 1) {
         OLI_Printf(stream, ",  N╬\\Rk,c╬/0╬r = %.2lf kN"_cp, N_0 * 0.001);
     } else {

@@ -100,44 +100,39 @@ double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, doubl
     if (n <= 1 || p_1 < Zero) {
         const double N_u = 2.0 * (e_2 - 0.5 * d_0) * t * f_u / gamma_M2;
         if (out) {
-            OLI_Printf(out, "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / γ╬\\M2╬r = %.2lf kN"_rf,
+            OLI_Printf(out,
+                       "%sTragfähigkeit N╬\\u,Rd╬r = (2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / γ╬\\M2╬r = %.2lf kN"_rf,
                        Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, Times_Dot, N_u * 0.001);
             if (level >= 2) OLI_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²"_cp, f_u);
-            OLI_Printf(out, "\n");
+            OLI_Printf(out, "  (EN 1993-1-8:2005, 3.10.3(2))\n");
         }
         return N_u;
     }
-    if (Edition_2010()) {
-        const double beta = Angle_Beta(n, p_1, d_0);
-        const char* index = n == 2 ? "2" : "3";
-        const double N_u = beta * A_net * f_u / gamma_M2;
-        if (out) {
-            if (level >= 2)
-                OLI_Printf(out, "%sAbminderungsbeiwert β╬\\%s╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"_rf, Report_Line_Prefix,
-                           index, beta, p_1);
-            OLI_Printf(out, "%sTragfähigkeit N╬\\u,Rd╬r = (β╬\\%s╬r%sA╬\\net,L╬r%sf╬\\u╬r) / γ╬\\M2╬r = %.2lf kN"_rf,
-                       Report_Line_Prefix, index, Times_Dot, Times_Dot, N_u * 0.001);
-            if (level >= 2) OLI_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²"_cp, f_u);
-            OLI_Printf(out, "\n");
-        }
-        return N_u;
-    }
-
-    const double N_t = 0.75 * A_net * f_u / gamma_M2;
+    // Two and more bolts: the effective net section β·A_net of EN 1993-1-8:2005 Table 3.8 under both
+    // editions; the revised edition adds block tearing of the angle's leg, an eccentric group.
+    const double beta = Angle_Beta(n, p_1, d_0);
+    const char* index = n == 2 ? "2" : "3";
+    const double N_net = beta * A_net * f_u / gamma_M2;
+    const bool with_block = block && !Edition_2010();
     if (out) {
-        OLI_Printf(out, block ? "%sZugwiderstand "_cp : "%sTragfähigkeit N╬\\u,Rd╬r = "_cp, Report_Line_Prefix);
-        OLI_Printf(out, "N╬\\t,Rd╬r = (0.75%sA╬\\net,L╬r%sf╬\\u╬r / γ╬\\M2╬r = %.2lf kN"_rf, Times_Dot, Times_Dot,
-                   N_t * 0.001);
-        if (level >= 2) OLI_Printf(out, ",  A╬\\net,L╬r = %.1lf mm²,  f╬\\u╬r = %.1lf N/mm²"_cp, A_net, f_u);
-        OLI_Printf(out, "\n");
+        if (level >= 2)
+            OLI_Printf(out, "%sAbminderungsbeiwert β╬\\%s╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"_rf, Report_Line_Prefix, index,
+                       beta, p_1);
+        OLI_Printf(out, with_block ? "%sNettoquerschnitt N╬\\net,Rd╬r = "_cp : "%sTragfähigkeit N╬\\u,Rd╬r = "_cp,
+                   Report_Line_Prefix);
+        OLI_Printf(out, "(β╬\\%s╬r%sA╬\\net,L╬r%sf╬\\u╬r) / γ╬\\M2╬r = %.2lf kN"_rf, index, Times_Dot, Times_Dot,
+                   N_net * 0.001);
+        if (level >= 2) OLI_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²"_cp, f_u);
+        OLI_Printf(out, "  (EN 1993-1-8:2005, 3.10.3(2), Tab. 3.8)\n");
     }
-    if (!block) return N_t;
+    if (!with_block) return N_net;
     if (out && level >= 2) OLI_Printf(out, "%sBlockversagen: ", Report_Line_Prefix);
-    const double V_eff = Compute_Block_Tearing_Resistance(1, t, e_2 - d_0 / 2.0, e_1 + (n - 1) * (p_1 - d_0) - d_0 / 2.0,
+    // One leg of the angle carries the load beside the bolt row: an eccentric group (0.5·A_nt).
+    const double V_eff = Compute_Block_Tearing_Resistance(0, t, e_2 - d_0 / 2.0, e_1 + (n - 1) * (p_1 - d_0) - d_0 / 2.0,
                                                           e_1 + (n - 1) * p_1, f_y, f_u, 0.0, gamma_M2, stream, level);
-    const double N_u = std::min(N_t, V_eff);
+    const double N_u = std::min(N_net, V_eff);
     if (out)
-        OLI_Printf(out, "%sTragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r, V╬\\eff,Rd╬r) = %.2lf kN\n"_cp,
+        OLI_Printf(out, "%sTragfähigkeit N╬\\u,Rd╬r = min(N╬\\net,Rd╬r, V╬\\eff,Rd╬r) = %.2lf kN\n"_cp,
                    Report_Line_Prefix, N_u * 0.001);
     return N_u;
 }

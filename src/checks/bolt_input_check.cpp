@@ -215,6 +215,24 @@ void Check_Plate_Thicknesses(const Bolt_Connection& C, Findings& R) {
         R.Error("%sFehler in den Blechdicken\n", "Fehler in den Blechdicken", false);
 }
 
+// The eye bars' geometry (EN 1993-1-8 Table 3.9) is verified from the distances of the pin axis to
+// the tension edge (e_1) and to the side edge (e_2): a distance not given is an input error, not an
+// edge distance of 0 (which would make a = e_1 - 0.5·d_0 negative).
+void Check_Pin_Edge_Distances(const Bolt_Connection& C, Findings& R) {
+    if (C.pin_geometry == 0) return;
+    const struct {
+        double e;
+        const char* index;
+    } distances[] = {{C.e_11, "1"}, {C.e_21, "2"}};
+    for (const auto& d : distances) {
+        if (d.e > Zero) continue;
+        const std::string line =
+            Format_Text("%%sGeometrie: Randabstand e╬\\%s╬r fehlt (e╬\\%s╬r = %.1lf mm) %%s\n"_cp, d.index, d.index, d.e);
+        const std::string box = Format_Text("Geometrie: Randabstand e%s fehlt (e%s = %.1lf mm)", d.index, d.index, d.e);
+        R.Error(line.c_str(), box.c_str());
+    }
+}
+
 // Step 6 of an anchor bolt: the steel plate, the concrete and its minimum thickness ℓ_e + 30 mm,
 // plus the anchor plate for an anchor plate or headed stud.
 void Check_Anchor_Plates(Bolt_Connection& C, Findings& R) {
@@ -426,6 +444,7 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
                         "Augenblech 2: "))
             R.error = 1;
         Check_Plate_Thicknesses(C, R);
+        Check_Pin_Edge_Distances(C, R);
         return Finish(R);
     }
 

@@ -203,22 +203,27 @@ struct Protocol {
             OLI_Printf(stream, "\n");
             return;
         }
-        OLI_Printf(stream, "%s:\n", C.punching_check ? " (Zug, Durchstanzen)" : " (Zug)");
+        OLI_Printf(stream, "%s:\n", C.punching_check && !Rivet_Without_Punching(C.fastener) ? " (Zug, Durchstanzen)" : " (Zug)");
         Report_Block_Indent block(stream);
         Force("%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, C.F_t_Ed);
         if (C.Shear_Category == Shear_Category_B)
             Force("%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp, C.F_t_Ed_ser);
     }
 
+    // The force acts on the whole group; the areas are those of plate 1 (of the steel plate of
+    // anchors), from which the verification takes plate 2's by its thickness.
     void Block_Tearing() const {
+        const bool anchor = C.fastener.type == Fastener_Anchor_Bolt;
+        const char* plate = anchor ? "der Stahlplatte" : "von Blech 1";
         OLI_Printf(stream, "%sBlockversagen von Schraubengruppen:\n", Report_Line_Prefix);
         Report_Block_Indent block(stream);
         if (verification)
-            Force("%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp, C.V_eff_Ed);
-        OLI_Printf(stream, "%szugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, C.A_nt);
-        OLI_Printf(stream, "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, C.A_nv);
+            OLI_Printf(stream, "%sBemessungswert der einwirkenden Schubkraft der %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp,
+                       Report_Line_Prefix, anchor ? "Ankergruppe" : "Schraubengruppe", C.V_eff_Ed * 0.001);
+        OLI_Printf(stream, "%szugbeanspruchte Nettofläche %s A╬\\nt╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate, C.A_nt);
+        OLI_Printf(stream, "%sschubbeanspruchte Nettofläche %s A╬\\nv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate, C.A_nv);
         if (Current_Code_Edition == Code_Edition_2025)
-            OLI_Printf(stream, "%sschubbeanspruchte Bruttofläche des Blechs A╬\\gv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix,
+            OLI_Printf(stream, "%sschubbeanspruchte Bruttofläche %s A╬\\gv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate,
                        C.A_gv);
         OLI_Printf(stream, (C.options & Bolt_Option_Symmetric_Group)
                                ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"

@@ -10,6 +10,8 @@ namespace {
 
 constexpr double Strength_Tolerance = 0.001;   // N/mm²
 constexpr double Max_Concrete_Fck = 60.0;      // N/mm², the largest f_ck of EN 1992-4
+constexpr double Grout_Min = 0.01;             // mm; a thinner grout layer counts as none
+constexpr double Length_Tolerance = 0.001;     // mm
 
 }  // namespace
 
@@ -43,3 +45,9 @@ void Print_Anchor_Gamma_Ms_Tension(FILE* stream, double gamma_Ms) {
 }
 
 double Anchor_Concrete_Fck(const Bolt_Connection& C) { return std::min(C.plate_2.material.f_y, Max_Concrete_Fck); }
+
+double Anchor_Grout_Thickness(const Bolt_Connection& C) { return C.packing && C.t_p > Grout_Min ? C.t_p : 0.0; }
+
+bool Anchor_Shear_With_Lever_Arm(const Bolt_Connection& C) {
+    return Anchor_Grout_Thickness(C) > C.fastener.d / 2.0 + Length_Tolerance;
+}

@@ -39,3 +39,11 @@ void Print_Anchor_Gamma_Ms_Tension(FILE* stream, double gamma_Ms);
 
 // f_ck of the concrete section of an anchor bolt, at most 60 N/mm² (EN 1992-4).
 double Anchor_Concrete_Fck(const Bolt_Connection& C);
+
+// The grout (levelling mortar) under the steel plate of an anchor bolt in mm: t_p of the packing,
+// 0 without one.
+double Anchor_Grout_Thickness(const Bolt_Connection& C);
+// Shear on an anchor with a lever arm (EN 1992-4 6.2.2.3): a grout layer thicker than d/2. A plate
+// on the concrete or on a thinner layer (of mortar with at least 30 N/mm², which is assumed) takes
+// the shear without one.
+bool Anchor_Shear_With_Lever_Arm(const Bolt_Connection& C);

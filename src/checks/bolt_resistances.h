@@ -75,6 +75,11 @@ double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FI
 // B_p,Rd of the plate under head or nut.
 int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int level);
 
+// A rivet whose head punches nothing to verify: every rivet under Code_Edition 0, a round-head
+// rivet under Code_Edition 1 (only the countersunk head has a punching resistance there). The
+// verification and the protocol leave punching out for it.
+bool Rivet_Without_Punching(const Fastener& F);
+
 // Minimum thread engagement of a bolt in the tapped plate. Result 1 when the bolt, the steel or the
 // engagement depth is not admissible, else 0 (also for pins).
 int Check_Tapped_Hole(const Plate* plate, const Bolt_Connection* connection, FILE* stream, int level);
@@ -137,8 +142,9 @@ double Compute_Concrete_Shear_Strength(double h, double f_ck);
 double Compute_Block_Tearing_Resistance(int symmetric, double t, double A_nt, double A_nv, double A_gv, double f_y,
                                         double f_u, double gamma_M0, double gamma_M2, FILE* stream, int level);
 
-// N_u,Rd in N of an angle connected through one leg by a row of n bolts (EN 1993-1-8 Table 3.8;
-// under Code_Edition 1 with block tearing when block is nonzero). -1 for γM2 below 0.001.
+// N_u,Rd in N of an angle connected through one leg by a row of n bolts: EN 1993-1-8:2005 3.10.3(2)
+// with β_2, β_3 of Table 3.8 under both editions; under Code_Edition 1 with block tearing of the
+// leg (an eccentric group) when block is nonzero. -1 for γM2 below 0.001.
 double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, double e_2, double d_0, double t,
                                             double A_net, double f_y, double f_u, double gamma_M2, int block,
                                             FILE* stream, int level);

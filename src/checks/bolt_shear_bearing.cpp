@@ -153,9 +153,10 @@ double Pin_Shear(const Bolt_Connection& C, FILE* out, int level, double gamma_M2
 }
 
 // Steel failure of an anchor with anchor plate or headed stud (EN 1992-4 7.2.2.3), without or with
-// lever arm. V_Rd,s takes the partial factor of steel in shear; the tension N_Ed that reduces the
-// bending resistance is set against N_Rd,s = A_s·f_uk/γ_Ms with the factor of steel in tension
-// (Table 4.1). Result: V_Rd,s, or 0 when V_Rk,s is not positive; Not_Determinable without strengths.
+// lever arm (6.2.2.3). V_Rd,s takes the partial factor of steel in shear; the tension N_Ed that
+// reduces the bending resistance is set against N_Rd,s = A_s·f_uk/γ_Ms with the factor of steel in
+// tension (Table 4.1). Result: V_Rd,s, or 0 when V_Rk,s is not positive; Not_Determinable without
+// strengths.
 double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int level) {
     const Fastener& F = C.fastener;
     const double d = F.d, f_ub = F.f_ub, f_yb = F.f_yb;
@@ -164,15 +165,24 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
         Print_Not_Determinable(out, "F╬\\v,Rd╬r"_cp);
         return Not_Determinable;
     }
-    const double t_m = Has_Packing(C) ? C.t_p : 0.0;   // grout layer
+    const double t_m = Anchor_Grout_Thickness(C);
     const double f_c = Anchor_Concrete_Fck(C);
-    const bool lever_arm = t_m >= d / 2.0 - Zero;
-    if (out && level >= 2)
-        OLI_Printf(out, lever_arm ? "%st╬\\m╬r > d/2  ⇒  mit Hebelarm\n"_rf : "%st╬\\m╬r ≤ d/2  ⇒  ohne Hebelarm\n"_rf,
-                   Report_Line_Prefix);
+    const bool lever_arm = Anchor_Shear_With_Lever_Arm(C);
+    // EN 1992-4 6.2.2.3(1): without lever arm only on the concrete or on a levelling mortar of at
+    // least 30 N/mm² no thicker than d/2. The mortar's strength is not an input: the line says that
+    // it is assumed.
+    if (out) {
+        if (t_m <= 0.0)
+            OLI_Printf(out, "%sStahlplatte direkt auf dem Beton  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3)\n"_rf,
+                       Report_Line_Prefix);
+        else
+            OLI_Printf(out, "%st╬\\m╬r = %.1lf mm %s d/2 = %.1lf mm  ⇒  %s Hebelarm (EN 1992-4 6.2.2.3)%s\n"_rf,
+                       Report_Line_Prefix, t_m, lever_arm ? ">" : "≤"_cp, d / 2.0, lever_arm ? "mit" : "ohne",
+                       lever_arm ? "" : ",  vorausgesetzt: Ausgleichsmörtel mit f╬\\c╬r ≥ 30 N/mm²"_cp);
+    }
 
-    double V_Rk, V_0 = 0.0, c = 1.0, k_6 = 0.0, l_a = 0.0, M_Rk = 0.0, M_0 = 0.0, W_pl = 0.0, N_Rk = 0.0, N_Rd = 0.0,
-                 N_Ed = 0.0, gamma_Ms_N = 0.0;
+    double V_Rk, V_0 = 0.0, c = 1.0, k_6 = 0.0, l_a = 0.0, a_3 = 0.0, e_1 = 0.0, M_Rk = 0.0, M_0 = 0.0, W_el = 0.0,
+                 d_s = 0.0, N_Rk = 0.0, N_Rd = 0.0, N_Ed = 0.0, gamma_Ms_N = 0.0;
     if (!lever_arm) {
         constexpr double k_7 = 1.0;
         k_6 = f_ub < 500.0 + Zero ? 0.6 : 0.5;
@@ -180,13 +190,19 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
         V_0 = c * k_6 * F.A_s * f_ub;
         V_Rk = k_7 * V_0;
     } else {
-        l_a = C.plate_1.t / 2.0 + t_m + (f_c >= 30.0 - Zero ? d / 2.0 : 0.0);
+        // l_a = a_3 + e_1 (EN 1992-4 6.2.2.3(2)): a_3 = 0.5 d, e_1 from the shear load in the middle
+        // of the steel plate to the concrete surface.
+        a_3 = 0.5 * d;
+        e_1 = C.plate_1.t / 2.0 + t_m;
+        l_a = a_3 + e_1;
         N_Rk = F.A_s * f_ub;
         gamma_Ms_N = Anchor_Gamma_Ms_Tension(f_ub, f_yb);
         N_Rd = N_Rk / gamma_Ms_N;
         N_Ed = std::max(C.F_t_Ed, 0.0);
-        W_pl = d * d * d / 6.0;
-        M_0 = 0.9 * W_pl * f_yb;
+        // M⁰_Rk,s = 1.2 W_el f_uk of the stressed section, d_s from A_s (EN 1992-4 7.2.2.3.2).
+        d_s = std::sqrt(4.0 * F.A_s / std::numbers::pi);
+        W_el = std::numbers::pi * d_s * d_s * d_s / 32.0;
+        M_0 = 1.2 * W_el * f_ub;
         M_Rk = M_0 * (1.0 - N_Ed / N_Rd);
         V_Rk = C.alpha_M * M_Rk / l_a;
     }
@@ -209,10 +225,16 @@ double Anchor_Plate_Shear(const Bolt_Connection& C, FILE* stream, FILE* out, int
             OLI_Printf(out, " = (α╬\\M╬r%sM╬\\Rk,s╬r)/l╬\\a╬r = %.2lf kN,  α╬\\M╬r = %.1lf,  l╬\\a╬r = %.1lf mm"_rf, Times_Dot,
                        V_Rk * 0.001, C.alpha_M, l_a);
             if (level >= 2) {
-                OLI_Printf(out, "\n%s  M╬\\Rk,s╬r = M╬\\Rks╬/0╬r%s(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = %.2lf kNm"_cp, Report_Line_Prefix,
+                OLI_Printf(out, "\n%s  l╬\\a╬r = a╬\\3╬r+e╬\\1╬r = %.1lf mm,  a╬\\3╬r = 0.5%sd = %.1lf mm,"
+                                "  e╬\\1╬r = t╬\\p╬r/2+t╬\\m╬r = %.1lf mm"_cp,
+                           Report_Line_Prefix, l_a, Times_Dot, a_3, e_1);
+                OLI_Printf(out, "\n%s  M╬\\Rk,s╬r = M╬\\Rk,s╬/0╬r%s(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = %.2lf kNm"_cp, Report_Line_Prefix,
                            Times_Dot, M_Rk * 1e-6);
-                OLI_Printf(out, ",  M╬\\Rks╬/0╬r = 0.9%sW╬\\pl╬r%sf╬\\yk╬r = %.2lf kNm"_cp, Times_Dot, Times_Dot, M_0 * 1e-6);
-                OLI_Printf(out, ",  W╬\\pl╬r = d³/6 = %.2lf cm³,  f╬\\yk╬r = %.1lf N/mm²"_rf, W_pl * 0.001, f_yb);
+                OLI_Printf(out, ",  M╬\\Rk,s╬/0╬r = 1.2%sW╬\\el╬r%sf╬\\uk╬r = %.2lf kNm (EN 1992-4 7.2.2.3)"_cp, Times_Dot,
+                           Times_Dot, M_0 * 1e-6);
+                OLI_Printf(out, "\n%s    W╬\\el╬r = π%sd╬\\s╬r³/32 = %.3lf cm³,  d╬\\s╬r = (4%sA╬\\s╬r/π)╬/1/2╬r = %.2lf mm,"
+                                "  f╬\\uk╬r = %.1lf N/mm²"_rf,
+                           Report_Line_Prefix, Times_Dot, W_el * 0.001, Times_Dot, d_s, f_ub);
                 OLI_Printf(out, "\n%s    N╬\\Rk,s╬r = A╬\\s╬r%sf╬\\uk╬r = %.2lf kN"_cp, Report_Line_Prefix, Times_Dot,
                            N_Rk * 0.001);
                 OLI_Printf(out, "\n%s    N╬\\Ed╬r = %.1lf kN,  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms,N╬r = %.2lf kN,  γ╬\\Ms,N╬r = "_rf,
@@ -415,7 +437,9 @@ Bearing_Factors Factors_2025(const Bolt_Connection& C, FILE* out, int level, con
     }
     B.k = high_strength ? 0.9 : 1.0;
     if (lines)
-        OLI_Printf(out, high_strength ? "%shochfestes Material  ⇒  k╬\\m╬r = %.1lf\n"_rf : "%snormale Schraube k╬\\m╬r = %.1lf\n"_cp,
+        OLI_Printf(out, high_strength                ? "%shochfestes Material  ⇒  k╬\\m╬r = %.1lf\n"_rf
+                        : F.type == Fastener_Rivet ? "%snormaler Niet k╬\\m╬r = %.1lf\n"_cp
+                                                   : "%snormale Schraube k╬\\m╬r = %.1lf\n"_cp,
                    Report_Line_Prefix, B.k);
     if (F.hole_type == Hole_Short_Slot_Transverse) {
         B.k_b = 0.9;
@@ -459,17 +483,17 @@ double Reduce_For_Hole_2010(const Fastener& F, FILE* out, double F_b) {
     return F_b;
 }
 
-// Tearing out of an edge bolt transverse to the force (Code_Edition 1): F_b,Rd at most
+// Tearing out of an edge bolt or rivet transverse to the force (Code_Edition 1): F_b,Rd at most
 // N_u,Rd = 2 (e_2 - d_0/2) t f_u / γM2. A hole that reaches the edge (N_u,Rd not positive) carries
-// nothing: the bearing resistance is not determinable.
-double Limit_Edge_Bolt(FILE* out, int level, double e_2, double d_0, double t, double f_u, double gamma_M2,
-                       double F_b) {
+// nothing: the bearing resistance is not determinable. edge names the fastener ("Randschraube").
+double Limit_Edge_Bolt(FILE* out, int level, const char* edge, double e_2, double d_0, double t, double f_u,
+                       double gamma_M2, double F_b) {
     const double N_u = 2.0 * (e_2 - d_0 / 2.0) * t * f_u / gamma_M2;
     // A limit that governs stands at every level: the verification compares with the limited value.
     if (out && (level >= 2 || N_u < F_b)) {
         OLI_Printf(out,
-                   "%sRandschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%sf╬\\u╬r/γ╬\\M2╬r = %.2lf kN"_rf,
-                   Report_Line_Prefix, Times_Dot, Times_Dot, Times_Dot, N_u * 0.001);
+                   "%s%s quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%sf╬\\u╬r/γ╬\\M2╬r = %.2lf kN"_rf,
+                   Report_Line_Prefix, edge, Times_Dot, Times_Dot, Times_Dot, N_u * 0.001);
         OLI_Printf(out, " %s F╬\\b,Rd╬r"_cp, Get_Relation_Sign_GE(N_u, F_b));
         if (F_b <= N_u)
             OLI_Printf(out, "  %s", Mark_Note_Ok());
@@ -572,7 +596,7 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
     if (!edition_2025)
         F_b = Reduce_For_Hole_2010(F, out, F_b);
     else if ((F.hole_type == Hole_Normal || F.hole_type == Hole_Oversize) && P.e_2 > Zero)
-        F_b = Limit_Edge_Bolt(out, level, P.e_2, d_0, P.t, P.f_u, gamma_M2, F_b);
+        F_b = Limit_Edge_Bolt(out, level, rivet ? "Randniet" : "Randschraube", P.e_2, d_0, P.t, P.f_u, gamma_M2, F_b);
     // Packing plates (EN 1993-1-8 3.6.1(12)) and long joints (3.8(1)) reduce the shear resistance
     // only; the bearing resistance keeps its value.
     return F_b;

@@ -72,10 +72,14 @@ double Anchor_Bond_Resistance(const Bolt_Connection& C, FILE* out, int level) {
     const double eta_1 = 0.7;
     const double eta_2 = F.d < 32.001 ? 1.0 : (132.0 - F.d) / 100.0;
     const double f_bd = 2.25 * eta_1 * eta_2 * f_ctd;
-    const double F_bd = F.d > 0.0 ? F.l_e * F.A_s * f_bd * 4.0 / F.d : 0.0;
+    // The bond acts on the perimeter of the stressed section, u = 4 A_s/d, not on π d of the shank.
+    const double u = F.d > 0.0 ? 4.0 * F.A_s / F.d : 0.0;
+    const double F_bd = F.l_e * u * f_bd;
     if (out) {
-        OLI_Printf(out, "%sVerbundtragfähigkeit einer Ankerschraube%s F╬\\bd╬r = h╬\\ef╬r%sA╬\\s╬r%sf╬\\bd╬r%s4/d = %.2lf kN"_rf,
-                   Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, F_bd * 0.001);
+        OLI_Printf(out, "%sVerbundtragfähigkeit einer Ankerschraube%s F╬\\bd╬r = h╬\\ef╬r%su%sf╬\\bd╬r = %.2lf kN"_rf,
+                   Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, F_bd * 0.001);
+        OLI_Printf(out, ",  Umfang u = 4%sA╬\\s╬r/d = %.1lf mm (statt π%sd = %.1lf mm)"_rf, Times_Dot, u, Times_Dot,
+                   std::numbers::pi * F.d);
         if (level == 1) {
             OLI_Printf(out, ",  f╬\\bd╬r = %.2lf N/mm²"_cp, f_bd);
         } else {
@@ -348,6 +352,10 @@ double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FI
         if (level >= 2) OLI_Printf(out, "\n");
     }
     return L_b;
+}
+
+bool Rivet_Without_Punching(const Fastener& F) {
+    return F.type == Fastener_Rivet && (Edition_2010() || !F.countersunk);
 }
 
 int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int level) {

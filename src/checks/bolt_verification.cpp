@@ -172,13 +172,15 @@ struct Bolt_Run {
     }
 
     // Bearing of plate 1 (the steel plate of anchors) and, unless plate 2 stays unverified or the
-    // fastener is an anchor, of plate 2, which carries half the force in double shear.
-    void Bearing(const char* plate_1, const char* who_1, const char* who_2) {
+    // fastener is an anchor, of plate 2, which carries half the force in double shear. Each line
+    // names its plate, also the one line of level 0.
+    // rule: the clause that asks for the verification, after the label of plate 1 ("" for none).
+    void Bearing(const char* plate_1, const char* who_1, const char* who_2, const char* rule = "") {
         const bool plate_2_unverified = C.options & Bolt_Option_Plate_2_Unverified;
-        const std::string label =
-            plate_2_unverified || detail <= 0 ? std::string("Lochleibung") : Format_Text("Lochleibung von %s und %s", plate_1, who_1);
+        const std::string label = detail <= 0 ? Format_Text("Lochleibung %s%s", plate_1, rule)
+                                              : Format_Text("Lochleibung von %s und %s", plate_1, who_1);
         {
-            Report_Block_Indent nest(Open(label.c_str()));
+            Report_Block_Indent nest(Open(label.c_str(), false, rule));
             const int err = Compute_Bearing_Resistance(&C, formula_stream(), detail, 1);
             Verify_Value("F╬\\v,Ed╬r"_cp, "", C.F_v_Ed, "F╬\\b,Rd╬r"_cp, C.results.F_b_Rd_1, err, Bolt_Error_Bearing);
         }
@@ -265,8 +267,10 @@ struct Bolt_Run {
         case Shear_Category_C: {
             Report_Block_Indent nest(Heading("%s╬HScherverbindung Kategorie C:  Gleitfeste Verbindung im GZT\n"_cp));
             if (C.slip_check) Slip_Ultimate();
-            // The revised rules verify no bearing in category C.
-            if (C.bearing_check && Edition_2010()) Bearing("Blech 1", who, "Schraube");
+            // Slip resistance at the ultimate limit state does not replace bearing: EN 1993-1-8:2005
+            // Table 3.2 asks for F_v,Ed ≤ F_b,Rd in category C, and no clause of the revised edition
+            // waives it. Both editions verify it and name the table.
+            if (C.bearing_check) Bearing("Blech 1", who, "Schraube", " (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2)");
             if (C.net_section_check) Net_Section();
             break;
         }
@@ -434,8 +438,8 @@ struct Bolt_Run {
             const int err = Compute_Tension_Resistance(&C, formula_stream(), detail);
             Verify_Value("F╬\\t,Ed╬r"_cp, "", C.F_t_Ed, "F╬\\t,Rd╬r"_cp, C.results.F_t_Rd, err, Bolt_Error_Tension);
         }
-        // Rivets are verified in punching under the revised rules only.
-        if (C.punching_check && !(rivet && Edition_2010())) {
+        // Rivets are verified in punching under the revised rules only, and only a countersunk head.
+        if (C.punching_check && !Rivet_Without_Punching(F())) {
             Report_Block_Indent nest(Open("Durchstanzen"));
             const int err = Compute_Punching_Resistance(&C, formula_stream(), detail);
             Verify_Value("F╬\\t,Ed╬r"_cp, "", C.F_t_Ed, "B╬\\p,Rd╬r"_cp, C.results.B_p_Rd, err, Bolt_Error_Punching);
@@ -459,7 +463,8 @@ struct Bolt_Run {
 
     // Shear and tension together in steel: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) (EN 1993-1-8
     // Table 3.4); anchors with anchor plate or headed studs (β_V² + β_N², EN 1992-4 7.2.3.1), which
-    // need none when a grout layer thicker than d/2 gives the shear a lever arm.
+    // need none when the shear acts with a lever arm: its bending resistance M_Rk,s already takes
+    // N_Ed (EN 1992-4 7.2.2.3.2).
     void Steel_Interaction() {
         const double F_v = C.results.F_v_Rd, F_t = C.results.F_t_Rd;
         if (F_v <= Zero || F_t <= Zero) return;
@@ -474,7 +479,7 @@ struct Bolt_Run {
                                                                     : " (Zugtragfähigkeit aus Verbund)"_cp;
         const std::string label =
             std::string(plate_anchor ? "Kombination von Querlast mit Zug" : "Kombination von Abscheren und Zug") + failure;
-        if (plate_anchor && C.packing && C.t_p > 0.5 * F().d + Zero) {
+        if (plate_anchor && Anchor_Shear_With_Lever_Arm(C)) {
             Report_Block_Indent nest(Open(label.c_str(), true));
             if (stream)
                 OLI_Printf(stream, "%sQuerlast mit Hebelarm: Nachweis nicht erforderlich\n", Report_Line_Prefix);
@@ -534,55 +539,83 @@ struct Bolt_Run {
         Close_Utilisation_Line(shown);
     }
 
-    // The concrete checks above assume an anchor far enough from the member's edges: concrete edge
-    // failure and splitting (EN 1992-4 7.2.2.5, 7.2.1.7) are not verified, and the report says so.
+    // Concrete edge failure and splitting (EN 1992-4 7.2.2.5, 7.2.1.7) are not verified here, and no
+    // edge distance lets them go unchecked: the report says that both are to be verified separately.
+    // The cone and pry-out above take c ≥ c_cr,N = 1.5 h_ef (ψ_s,N = 1).
     void Concrete_Assumption_Note() {
         if (!stream || detail < 1) return;
         OLI_Printf(stream,
-                   "%sHinweis: Betonkantenbruch und Spalten sind nicht nachgewiesen (Randabstände ≥ 1.5%sh╬\\ef╬r vorausgesetzt). %s\n"_cp,
+                   "%sHinweis: Betonkantenbruch (EN 1992-4 7.2.2.5) und Spalten (EN 1992-4 7.2.1.7) sind gesondert"
+                   " nachzuweisen; die Nachweise des Betonausbruchs oben setzen Randabstände ≥ 1.5%sh╬\\ef╬r voraus. %s\n"_cp,
                    Report_Line_Prefix, Times_Dot, Mark_Warning());
     }
 
     // -----------------------------------------------------------------------------------------
     // Group checks and tapped holes
 
-    // Block tearing (EN 1993-1-8 3.10.2) with the one set of areas A_nt, A_nv, A_gv and the strengths
-    // of each verified plate: the plate of the smaller resistance governs, and the report names it
-    // with the reason (the other plate's strengths and resistance).
+    // Block tearing (EN 1993-1-8 3.10.2) of each verified plate with its own areas and strengths. The
+    // areas entered belong to plate 1; plate 2 has the same hole pattern, so its areas are A·t_2/t_1,
+    // and in double shear it stands on both sides and takes half the group's force V_eff,Ed. An
+    // anchor group tears out of its steel plate only: plate 2 is the concrete. Two plates of equal
+    // thickness and strengths in single shear are one verification.
     void Block_Tearing() {
         const int symmetric = (C.options & Bolt_Option_Symmetric_Group) ? 1 : 0;
-        auto resistance = [&](const Plate& P, FILE* out) {
-            return Compute_Block_Tearing_Resistance(symmetric, 1.0, C.A_nt, C.A_nv, C.A_gv, P.material.f_y,
+        auto resistance = [&](const Plate& P, double area_factor, FILE* out) {
+            return Compute_Block_Tearing_Resistance(symmetric, area_factor, C.A_nt, C.A_nv, C.A_gv, P.material.f_y,
                                                     P.material.f_u, gamma(Gamma_M0), gamma(Gamma_M2), out, detail);
         };
-        const bool both = !(C.options & Bolt_Option_Plate_2_Unverified);
-        const double V_1 = resistance(C.plate_1, nullptr);
-        const double V_2 = both ? resistance(C.plate_2, nullptr) : V_1;
-        const bool same = both && std::fabs(V_2 - V_1) <= Zero;
-        const int governing = both && V_2 < V_1 - Zero ? 2 : 1;
-        const int other = 3 - governing;
-        const Plate& P = governing == 1 ? C.plate_1 : C.plate_2;
-        const Plate& Q = other == 1 ? C.plate_1 : C.plate_2;
+        const bool anchor = F().type == Fastener_Anchor_Bolt;
+        const bool both = !anchor && !(C.options & Bolt_Option_Plate_2_Unverified);
+        const Plate &P_1 = C.plate_1, &P_2 = C.plate_2;
+        const double area_factor = P_1.t > Zero ? P_2.t / P_1.t : 1.0;
+        auto equal = [](double a, double b) { return std::fabs(a - b) <= Zero; };
+        const bool same = both && !two_planes() && equal(P_1.t, P_2.t) && equal(P_1.material.f_u, P_2.material.f_u) &&
+                          equal(P_1.material.f_y, P_2.material.f_y);
+        const bool separate = both && !same;
+        const char* plates = anchor ? "der Stahlplatte" : both ? "von Blech 1 und Blech 2" : "von Blech 1";
 
-        const std::string plates = same ? std::string("Blech 1 und Blech 2") : Format_Text("Blech %d", governing);
-        const std::string label = detail <= 0 ? Format_Text("Blockversagen von Schraubengruppen (%s)", plates.c_str())
-                                              : std::string("Blockversagen von Schraubengruppen");
-        Report_Block_Indent nest(Open(label.c_str(), true));
+        // The plates one by one: at level 0 a line each, named; at levels 1 and 2 one label, and a
+        // line that names each plate before its formula when there are two.
+        auto verify_plate = [&](int plate) {
+            const bool second = plate == 2;
+            const std::string name = anchor ? std::string("Stahlplatte") : same ? std::string("Blech 1 und Blech 2")
+                                                                                 : Format_Text("Blech %d", plate);
+            if (stream && detail <= 0)
+                OLI_Printf(stream, "%sBlockversagen von Schraubengruppen (%s): ", Report_Line_Prefix, name.c_str());
+            if (stream && detail >= 1 && separate) {
+                if (second)
+                    OLI_Printf(stream,
+                               "%sBlech 2 mit t╬\\2╬r = %.1lf mm:  Flächen von Blech 1 mal t╬\\2╬r/t╬\\1╬r = %.3lf"
+                               " (gleiches Lochbild)%s\n"_cp,
+                               Report_Line_Prefix, P_2.t, area_factor,
+                               two_planes() ? ",  je Seite V╬\\eff,Ed╬r/2"_cp : "");
+                else
+                    OLI_Printf(stream, "%sBlech 1 mit t╬\\1╬r = %.1lf mm:  Flächen wie eingegeben\n"_cp, Report_Line_Prefix,
+                               P_1.t);
+            }
+            Report_Block_Indent nest(detail >= 1 && separate ? stream : nullptr);
+            const double V = resistance(second ? P_2 : P_1, second ? area_factor : 1.0, formula_stream());
+            const bool half = second && two_planes();
+            const double U = Verify_Value("V╬\\eff,Ed╬r"_cp, half ? "/2" : "", C.V_eff_Ed / (half ? 2.0 : 1.0),
+                                          "V╬\\eff,Rd╬r"_cp, V, 0, Bolt_Error_Any);
+            // The group's utilisation: the largest of its plates', not determinable when one is not.
+            double& U_group = C.results.U_block_tearing;
+            U_group = U < 0.0 || U_group < 0.0 ? std::min(U, U_group) : std::max(U, U_group);
+            return V;
+        };
+
+        Report_Block_Indent nest(detail >= 1 ? Open("Blockversagen von Schraubengruppen", true) : nullptr);
         if (stream && detail >= 1) {
-            OLI_Printf(stream, "%s╬SSchubversagen in Kombination mit Zugversagen von %s%s\n"_cp, Report_Line_Prefix,
-                       plates.c_str(), same ? " (gleiche Festigkeiten)" : "");
-            if (both && !same)
-                OLI_Printf(stream,
-                           "%sBlech %d maßgebend (Blech %d mit f╬\\u%d╬r = %.1lf N/mm², f╬\\y%d╬r = %.1lf N/mm²:"
-                           " V╬\\eff,Rd╬r = %.2lf kN)\n"_cp,
-                           Report_Line_Prefix, governing, other, other, Q.material.f_u, other, Q.material.f_y,
-                           (other == 1 ? V_1 : V_2) * 0.001);
+            OLI_Printf(stream, "%s╬SSchubversagen in Kombination mit Zugversagen %s%s\n"_cp, Report_Line_Prefix, plates,
+                       same ? " (gleiche Dicken und Festigkeiten)" : "");
             if (detail >= 2)
                 OLI_Printf(stream, "%sBemessungswert für den Widerstand gegen Blockversagen:\n"_cp, Report_Line_Prefix);
         }
-        const double V = resistance(P, formula_stream());
-        C.results.V_eff_Rd = V;
-        C.results.U_block_tearing = Verify_Value("V╬\\eff,Ed╬r"_cp, "", C.V_eff_Ed, "V╬\\eff,Rd╬r"_cp, V, 0, Bolt_Error_Any);
+        const double V_1 = verify_plate(1);
+        const double V_2 = separate ? verify_plate(2) : V_1;
+        // The group's resistance: the smaller of plate 1 and, in double shear, twice plate 2.
+        const double V_group = V_1 < Zero || V_2 < Zero ? std::min(V_1, V_2) : std::min(V_1, planes() * V_2);
+        C.results.V_eff_Rd = separate ? V_group : V_1;
     }
 
     void Angle() {

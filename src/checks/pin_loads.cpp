@@ -70,7 +70,8 @@ void Compute_Pin_Moment_And_Shear(const Bolt_Connection* connection, int situati
     const char* sep = Label_Separator(level);
     const char* s = Suffix(serviceability);
     const int code = edition_2025 ? situation : -1;   // -1: the one distribution of Code_Edition 0
-    const double M_kNm = M * 1e-6;
+    // The stored N·m once more to kNm, as the verification line prints it: one value, one rounding.
+    const double M_kNm = M * 0.001 * 0.001;
 
     if (moment) {
         switch (code) {

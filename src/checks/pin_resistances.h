@@ -49,8 +49,9 @@ double Compute_Outer_Eye_Bar_Force(const Bolt_Connection* connection, int servic
 // is below -0.001 (not determinable for γM6,ser below 0.001), else 0.
 int Compute_Pin_Bearing_Resistance_SLS(Bolt_Connection* connection, FILE* stream, int level, int eye_bar);
 
-// σ_h,Ed = 0.591 (E F (d0 - d)/(d² t))^1/2 of eye bar 1 or 2 (eye bar 2 in double shear takes
-// F_Ed,ser/2), stored in the results; -1 when it cannot be determined (d0 < d or d² t ≈ 0).
+// σ_h,Ed = 0.591 (E F (d0 - d)/(d² t))^1/2 of eye bar 1 or 2 with the force of its F_b,Ed,ser
+// line (eye bar 2: Compute_Outer_Eye_Bar_Force), stored in the results; -1 when it cannot be
+// determined (d0 < d or d² t ≈ 0).
 // Result 1 for a stored value below -0.001. Any fastener but a pin: result 0, nothing stored.
 int Compute_Pin_Contact_Stress(Bolt_Connection* connection, FILE* stream, int level, int eye_bar);
 

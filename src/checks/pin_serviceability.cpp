@@ -5,6 +5,7 @@
 
 #include "checks/bolt_lines.h"
 #include "checks/pin_resistances.h"
+#include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
@@ -52,10 +53,11 @@ int Compute_Pin_Contact_Stress(Bolt_Connection* connection, FILE* stream, int le
     Bolt_Connection& C = *connection;
     const Fastener& P = C.fastener;
     const Plate& bar = Eye_Bar(C, eye_bar);
-    // Each outer eye bar of a double-shear connection carries half the force. A negative design
-    // force acts as none.
-    const bool half = eye_bar == 2 && C.shear_planes == 2;
-    const double F = std::max(C.F_v_Ed_ser, 0.0) * (half ? 0.5 : 1.0);
+    // The force that the eye bar's F_b,Ed,ser line shows: F_Ed,ser on eye bar 1, on one eye bar 2
+    // its share (0.5, or α of the more loaded one under the revised rules). A negative design force
+    // acts as none.
+    const bool outer = eye_bar == 2;
+    const double F = std::max(outer ? Compute_Outer_Eye_Bar_Force(&C, 1, nullptr, 0) : C.F_v_Ed_ser, 0.0);
     const double d = P.d_pin, t = bar.t;
     double sigma = Not_Determinable;
     if (d * d * t > Zero) {
@@ -72,7 +74,12 @@ int Compute_Pin_Contact_Stress(Bolt_Connection* connection, FILE* stream, int le
         OLI_Printf(out,
                    "%sLochleibungsspannung%s σ╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = %.1lf N/mm²"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, Times_Dot, sigma);
-        if (half && level >= 2) OLI_Printf(out, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2"_cp);
+        if (outer && level >= 2) {
+            if (Current_Code_Edition == Code_Edition_2025)
+                OLI_Printf(out, ", F╬\\b,Ed,ser╬r = α%sF╬\\Ed,ser╬r = %.2lf kN"_rf, Times_Dot, F * 0.001);
+            else
+                OLI_Printf(out, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2"_cp);
+        }
         OLI_Printf(out, "\n");
     }
     return Store_Resistance(eye_bar == 1 ? C.results.sigma_h_Ed_1 : C.results.sigma_h_Ed_2, sigma);

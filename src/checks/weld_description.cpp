@@ -80,9 +80,8 @@ void Print_Weld_Description(const Weld& w, int side, int packing, int high_stren
         case Weld_Butt:
             OLI_Printf(stream, "%sStumpfnaht (%sdurchgeschweißt"_cp, Report_Line_Prefix,
                        w.full_penetration ? "" : "nicht ");
-            if (!w.full_penetration)
-                OLI_Printf(stream, "%s, Nahtdicke a = %.1lf mm",
-                           side == Weld_Two_Sided ? ", beidseitig" : ", einseitig", w.a);
+            // The throat of a partial-penetration weld stands once, after the bracket.
+            if (!w.full_penetration) OLI_Printf(stream, side == Weld_Two_Sided ? ", beidseitig" : ", einseitig");
             OLI_Printf(stream, ")");
             if (!w.full_penetration) OLI_Printf(stream, ", Nahtdicke a = %.1lf mm", w.a);
             Print_Length_And_Angle(w, side, stream);

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr double Degree = std::numbers::pi / 180.0;
-constexpr const char* S_ = Subscript_Perpendicular;
-constexpr const char* P_ = Subscript_Parallel;
+constexpr const char* S_ = Weld_Perpendicular;
+constexpr const char* P_ = Weld_Parallel;
 
 const char* const Forces_Heading = "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n"_cp;
 const char* const Stresses_Heading = "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"_cp;
@@ -173,8 +173,35 @@ void Print_Normal_Component(FILE* stream, const char* symbol, const char* of_N, 
     OLI_Printf(stream, " = %.2lf kN/m\n", F * 0.001);
 }
 
+// The two pairs of σ⊥ and τ⊥ that V⊥ gives (kN/m), the one kept by the rating first.
+struct Throat_Pairs {
+    bool differ = false;     // the rating tells them apart: the report says which is kept and why
+    bool reversed = false;   // the kept pair is σ = F_N·sin(α) − F_Vs·cos(α), τ = F_N·cos(α) + F_Vs·sin(α)
+    double other_sigma = 0.0, other_tau = 0.0;
+};
+
+// Why one pair stands in the report: V⊥ raises σ⊥ on one weld of a two-sided weld and τ⊥ on the
+// other (on a single weld, by its direction); the more utilised one governs, the other's forces
+// follow for comparison.
+void Print_Governing_Pair(const Weld_Connection& c, FILE* stream, const Throat_Pairs& pairs) {
+    const char* raised = pairs.reversed ? "τ"_rf : "σ"_rf;
+    if (c.side == Weld_Two_Sided && !Is_Full_Penetration_Butt(c.weld))
+        OLI_Printf(stream,
+                   "%sV╬\\%s,Ed╬r erhöht auf der einen Naht σ╬\\%s╬r, auf der anderen τ╬\\%s╬r: maßgebend ist die höher"
+                   " ausgenutzte Naht mit erhöhtem %s╬\\%s╬r (andere Naht: "_rf,
+                   Report_Line_Prefix, S_, S_, S_, raised, S_);
+    else
+        OLI_Printf(stream,
+                   "%sV╬\\%s,Ed╬r erhöht je nach Richtung σ╬\\%s╬r oder τ╬\\%s╬r: maßgebend ist die ungünstigere"
+                   " Richtung mit erhöhtem %s╬\\%s╬r (andere Richtung: "_rf,
+                   Report_Line_Prefix, S_, S_, S_, raised, S_);
+    OLI_Printf(stream, "F╬\\Ed╬r(σ╬\\%s╬r) = %.2lf kN/m, F╬\\Ed╬r(τ╬\\%s╬r) = %.2lf kN/m)\n"_rf, S_, pairs.other_sigma,
+               S_, pairs.other_tau);
+}
+
 void Print_Decomposition(const Weld_Connection& c, FILE* stream, int detail, bool slot_or_plug, double beta,
-                         double f_s, bool reversed) {
+                         double f_s, const Throat_Pairs& pairs) {
+    const bool reversed = pairs.reversed;
     const double F_sigma = c.F_sigma_perp, F_perp = c.F_tau_perp, F_par = c.F_tau_par;
     if (detail == 1) {
         Item_Line line;
@@ -193,6 +220,7 @@ void Print_Decomposition(const Weld_Connection& c, FILE* stream, int detail, boo
         }
         if (line.count > 0)
             OLI_Printf(stream, "%sKräfte auf der wirksamen Nahtfläche: %s\n"_cp, Report_Line_Prefix, line.text.c_str());
+        if (pairs.differ) Print_Governing_Pair(c, stream, pairs);
         return;
     }
     if (detail < 2) return;
@@ -208,6 +236,7 @@ void Print_Decomposition(const Weld_Connection& c, FILE* stream, int detail, boo
     Print_Normal_Component(stream, "σ"_rf, "sin(α)"_rf, reversed ? " - " : " + ", "cos(α)"_rf, shear, F_sigma);
     Print_Normal_Component(stream, "τ"_rf, "cos(α)"_rf, reversed ? " + " : " - ", "sin(α)"_rf, shear, F_perp);
     Print_Shear_Force_Line(stream, P_, F_par);
+    if (pairs.differ) Print_Governing_Pair(c, stream, pairs);
 }
 
 }   // namespace
@@ -293,7 +322,7 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
 
     // The throat plane of a butt weld lies at θ, of a fillet weld at θ/2 to the loaded plate.
     double beta = (w.type == Weld_Butt ? w.theta : w.theta / 2.0) * Degree;
-    bool reversed = false;
+    Throat_Pairs pairs;
     if (shape == Weld_Shape::Slot_Or_Plug) {
         c.F_sigma_perp = 0.0;
         c.F_tau_perp = 1000.0 * f_s;
@@ -307,12 +336,16 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
         const double rate_1 = Rate_Throat_Forces(rating, sigma_1, tau_1, f_p);
         const double rate_2 = Rate_Throat_Forces(rating, sigma_2, tau_2, f_p);
         // Within rounding both pairs are alike: the first stays.
-        reversed = rate_2 > rate_1 * (1.0 + 1e-9) + 1e-9;
+        const bool reversed = rate_2 > rate_1 * (1.0 + 1e-9) + 1e-9;
+        pairs.reversed = reversed;
+        pairs.differ = std::fabs(rate_2 - rate_1) > 1e-9 * std::max(rate_1, rate_2) + 1e-9;
+        pairs.other_sigma = reversed ? sigma_1 : sigma_2;
+        pairs.other_tau = reversed ? tau_1 : tau_2;
         c.F_sigma_perp = 1000.0 * (reversed ? sigma_2 : sigma_1);
         c.F_tau_perp = 1000.0 * (reversed ? tau_2 : tau_1);
         c.F_tau_par = 1000.0 * f_p;
     }
-    if (stream) Print_Decomposition(c, stream, detail, shape == Weld_Shape::Slot_Or_Plug, beta, f_s, reversed);
+    if (stream) Print_Decomposition(c, stream, detail, shape == Weld_Shape::Slot_Or_Plug, beta, f_s, pairs);
     return 0;
 }
 

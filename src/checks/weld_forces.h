@@ -10,6 +10,12 @@
 #include <cstdio>
 
 #include "checks/weld_record.h"
+#include "text/cp437.h"
+
+// Subscripts of a weld's forces and stresses, the symbols of EN 1993-1-8 4.5.3.2 (σ⊥, τ⊥, τ∥):
+// perpendicular and parallel to the weld axis.
+inline constexpr const char* Weld_Perpendicular = "⊥"_rf;
+inline constexpr const char* Weld_Parallel = "∥"_rf;
 
 // A butt weld whose angle is below this (degrees) is a butt joint in line.
 inline constexpr double Butt_In_Line_Angle = 0.001;

@@ -219,9 +219,9 @@ int Check_Slot_Diameter(const Weld_Connection& c, FILE* stream, int messages, in
     const double d_req = 4.0 * t;
     const bool small = w.d < d_req - 0.001;
     if (Shown(stream, small, verbose))
-        OLI_Printf(stream, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", Report_Line_Prefix, w.d,
+        OLI_Printf(stream, "%sSchlitzdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", Report_Line_Prefix, w.d,
                    Get_Relation_Sign_GE(w.d, d_req), Times_Dot, d_req, small ? Mark_Not_Ok() : Mark_Note_Ok());
-    if (small && messages) Show_Input_Message("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
+    if (small && messages) Show_Input_Message("Schlitzdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     return small ? 1 : 0;
 }
 
@@ -286,10 +286,13 @@ int Check_Weld_Throat(Weld* weld, double t_1, double t_2, int side, int hollow_s
     if (w.type == Weld_Fillet && w.a >= 0.1) Check_Fillet_Throat(R, w.a, t_1, t_2, hollow_section);
     if (w.type == Weld_Butt && Check_Partial_Penetration(R, w, t_1, t_2, side, hollow_section)) error = 1;
     if (w.type == Weld_Slot && w.l < w.d + 0.001) {
+        // A slot no longer than its width has no straight welds (l_eff = 2·(l - d)).
         error = 1;
         if (stream)
-            OLI_Printf(stream, "%s%sLochlänge l = %.1lf mm ≤ Schlitzdurchmesser d\n"_cp, Report_Line_Prefix, R.text,
-                       w.l);
+            OLI_Printf(stream, "%s%sSchlitzlänge l = %.1lf mm ≤ Schlitzdurchmesser d = %.1lf mm  %s\n"_cp,
+                       Report_Line_Prefix, R.text, w.l, w.d, Mark_Not_Ok());
+        if (messages)
+            Show_Input_Message("%sSchlitzlänge l = %.1lf mm ≤ Schlitzdurchmesser d = %.1lf mm"_cp, R.text, w.l, w.d);
     }
     if (w.type == Weld_Plug) {
         if (w.l < w.d) {
@@ -415,19 +418,25 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
             OLI_Printf(stream, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n"_cp, Report_Line_Prefix,
                        std::min(c.plate1.t, c.plate2.t));
     }
+    int detailing_error = 0;
     if (!(c.flags & Weld_Flag_No_Detailing)) {
-        int error =
+        detailing_error =
             Check_Weld_Throat(&w, c.plate1.t, c.plate2.t, Is_Slot_Or_Plug(w.type) ? Weld_One_Sided_Left : c.side, 0,
                               stream, messages, "", verbose);
         if (Check_Plate(&c.plate1, stream, messages, Plate_Option_Thickness | Plate_Option_Material, "Blech 1: "))
-            error = 1;
+            detailing_error = 1;
         if (Check_Plate(&c.plate2, stream, messages, Plate_Option_Thickness | Plate_Option_Material, "Blech 2: "))
-            error = 1;
-        if (error) return 1;
+            detailing_error = 1;
     }
+    // The hole of a slot or plug weld is judged also after a detailing error, so that every missing
+    // dimension is named at once.
     int hole_error = 0;
     if (w.type == Weld_Slot) hole_error = Check_Slot_Diameter(c, stream, messages, verbose);
     if (w.type == Weld_Plug) hole_error = Check_Plug_Geometry(c, stream, messages, verbose);
+    if (detailing_error) {
+        if (stream) OLI_Printf(stream, Input_Error_Line, Report_Line_Prefix, Mark_Error());
+        return 1;
+    }
     c.l_eff = Compute_Weld_Effective_Length(w, verbose ? stream : nullptr);
     if (w.type == Weld_Fillet && !(c.flags & Weld_Flag_No_Detailing))
         Check_Weld_Effective_Length(Weld_Fillet, w.full_penetration, w.a, c.l_eff, stream, "", verbose,

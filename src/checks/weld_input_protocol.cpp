@@ -5,14 +5,15 @@
 
 #include "checks/report_indent.h"
 #include "checks/weld_description.h"
+#include "checks/weld_forces.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
 
 namespace {
 
-constexpr const char* S_ = Subscript_Perpendicular;
-constexpr const char* P_ = Subscript_Parallel;
+constexpr const char* S_ = Weld_Perpendicular;
+constexpr const char* P_ = Weld_Parallel;
 
 bool Given(double value) { return std::fabs(value) > 0.001; }
 

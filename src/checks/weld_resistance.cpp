@@ -6,6 +6,7 @@
 #include <string>
 
 #include "checks/weld_forces.h"
+#include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
@@ -14,8 +15,8 @@
 namespace {
 
 constexpr double Sqrt_3 = std::numbers::sqrt3;
-constexpr const char* S_ = Subscript_Perpendicular;
-constexpr const char* P_ = Subscript_Parallel;
+constexpr const char* S_ = Weld_Perpendicular;
+constexpr const char* P_ = Weld_Parallel;
 
 // A correlation factor below this is not given; the weld then takes the missing-factor value.
 constexpr double Beta_W_Min = 0.001;
@@ -52,13 +53,21 @@ Weld_Basis Governing_Plate(const Plate& p1, const Plate& p2, int plate, bool na_
     return B;
 }
 
+// The strength of a high-strength steel welded with a filler metal of its own strength,
+// f_u,mod = 0.25·f_u + 0.75·f_u,FM with the filler's β_w, is a rule of EN 1993-1-8:2024 only;
+// under the edition of 2005 the plate's f_u and its β_w of Table 4.1 apply (4.5.3.2(6)), whatever
+// filler is named.
+bool Filler_Rule_Applies(double f_y) {
+    return Current_Code_Edition == Code_Edition_2025 && Is_High_Strength_Steel(f_y);
+}
+
 // The connection's welds: the plate with the smaller design f_u governs, then the annex rule and
-// the filler metal of high-strength steels (EN 1993-1-8 4.2(6)).
+// the filler metal of high-strength steels.
 Weld_Basis Connection_Basis(const Weld_Connection& c) {
     const bool na_de = Is_Weld_NA_DE();
     Weld_Basis B = Governing_Plate(c.plate1, c.plate2, c.plate2.material.f_u < c.plate1.material.f_u ? 2 : 1, na_de);
     const Weld& w = c.weld;
-    if (Is_High_Strength_Steel(B.f_y) && w.high_strength_filler) {
+    if (Filler_Rule_Applies(B.f_y) && w.high_strength_filler) {
         B.high_strength = true;
         B.f_u_FM = Get_Filler_Metal_Strength(w.own_strength, w.filler_index, w.f_u_FM);
         B.f_u_used = 0.25 * B.f_u + 0.75 * B.f_u_FM;
@@ -72,7 +81,7 @@ Weld_Basis Connection_Basis(const Weld_Connection& c) {
 Weld_Basis T_Stub_Basis(const Plate& p1, const Plate& p2, double f_u_FM, bool with_filler) {
     const bool na_de = Is_Weld_NA_DE();
     Weld_Basis B = Governing_Plate(p1, p2, p2.material.f_u < Annex_F_u(p1, na_de) ? 2 : 1, na_de);
-    if (with_filler && Is_High_Strength_Steel(B.f_y) && f_u_FM > 0.01) {
+    if (with_filler && Filler_Rule_Applies(B.f_y) && f_u_FM > 0.01) {
         B.high_strength = true;
         B.f_u_FM = f_u_FM;
         B.f_u_used = 0.25 * B.f_u + 0.75 * f_u_FM;
@@ -141,13 +150,36 @@ void Print_Butt_Weld_Strength(FILE* stream, const Butt_Strength& S) {
     OLI_Printf(stream, " = %.2lf N/mm²"_cp, S.f_sw);
 }
 
-// "\n  f_u,mod = 0.25·f_u+0.75·f_u,FM = …,  f_u,FM = …"
+// "\n  f_u,mod = 0.25·f_u+0.75·f_u,FM = … (rule and clause),  f_u = … (Blech n),  f_u,FM = …": the
+// modified strength named as such, beside the plate's own.
 void Print_F_u_Mod(FILE* stream, const Weld_Basis& B) {
-    OLI_Printf(stream, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²,  f╬\\u,FM╬r = %.1lf N/mm²"_cp,
-               Report_Line_Prefix, Times_Dot, Times_Dot, B.f_u_used, B.f_u_FM);
+    OLI_Printf(stream,
+               "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²"
+               " (modifizierte Zugfestigkeit, EN 1993-1-8:2024),"_cp,
+               Report_Line_Prefix, Times_Dot, Times_Dot, B.f_u_used);
+    OLI_Printf(stream, "\n%s  f╬\\u╬r = %.1lf N/mm² (Blech %d),  f╬\\u,FM╬r = %.1lf N/mm²"_cp, Report_Line_Prefix, B.f_u,
+               B.plate, B.f_u_FM);
+}
+
+// β_w of the plate, or of the filler metal under the filler rule.
+void Print_Beta_W(FILE* stream, const Weld_Basis& B) {
+    if (B.high_strength)
+        OLI_Printf(stream, ",  β╬\\w╬r = %.2lf (Schweißzusatz)"_rf, B.beta_w);
+    else
+        OLI_Printf(stream, ",  β╬\\w╬r = %.2lf (Blech %d)"_rf, B.beta_w, B.plate);
 }
 
 const char* Mod_Subscript(const Weld_Basis& B) { return B.high_strength ? ",mod" : ""; }
+
+// ",  f_u = …,  β_w = …" of the T-stub's web weld, or the modified strength with the filler's β_w.
+void Print_T_Stub_Weld_Strength(FILE* stream, const Weld_Basis& B) {
+    if (!B.high_strength) {
+        OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²,  β╬\\w╬r = %.2lf"_rf, B.f_u_used, B.beta_w);
+        return;
+    }
+    Print_F_u_Mod(stream, B);
+    Print_Beta_W(stream, B);
+}
 
 void Print_Condition_1_Strength(FILE* stream, int detail, const Weld_Basis& B, double f_1w_d) {
     OLI_Printf(stream,
@@ -158,15 +190,20 @@ void Print_Condition_1_Strength(FILE* stream, int detail, const Weld_Basis& B, d
             Print_F_u_Mod(stream, B);
         else
             OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²"_cp, B.f_u_used);
-        OLI_Printf(stream, ",  β╬\\w╬r = %.2lf (Blech %d)"_rf, B.beta_w, B.plate);
+        Print_Beta_W(stream, B);
     }
     OLI_Printf(stream, "\n");
 }
 
 void Print_Condition_2_Strength(FILE* stream, int detail, const Weld_Basis& B, double f_2w_d) {
-    OLI_Printf(stream, "%sTragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9%sf╬\\u╬r / γ╬\\M2╬r = %.1lf N/mm²"_rf,
-               Report_Line_Prefix, Times_Dot, f_2w_d);
-    if (detail >= 2) OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm² (Blech %d)"_cp, B.f_u_used, B.plate);
+    OLI_Printf(stream, "%sTragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9%sf╬\\u%s╬r / γ╬\\M2╬r = %.1lf N/mm²"_rf,
+               Report_Line_Prefix, Times_Dot, Mod_Subscript(B), f_2w_d);
+    if (detail >= 2) {
+        if (B.high_strength)
+            OLI_Printf(stream, ",  f╬\\u,mod╬r = %.1lf N/mm²"_cp, B.f_u_used);
+        else
+            OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm² (Blech %d)"_cp, B.f_u_used, B.plate);
+    }
     OLI_Printf(stream, "\n");
 }
 
@@ -371,9 +408,12 @@ void Compute_Weld_Design_Shear_Strength(Weld_Connection& c, FILE* stream) {
         stream,
         "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (β╬\\w╬r%sγ╬\\M2╬r) = %.1lf N/mm²,  β╬\\w╬r = %.2lf"_rf,
         Report_Line_Prefix, Mod_Subscript(B), Times_Dot, c.results.f_vw_d, B.beta_w);
-    if (B.high_strength) Print_F_u_Mod(stream, B);
-    OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²"_cp, B.f_u);
-    if (!B.high_strength) OLI_Printf(stream, " (Blech %d)", B.plate);
+    if (B.high_strength) {
+        OLI_Printf(stream, " (Schweißzusatz)"_cp);
+        Print_F_u_Mod(stream, B);
+    } else {
+        OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm² (Blech %d)"_cp, B.f_u, B.plate);
+    }
     OLI_Printf(stream, "\n");
 }
 
@@ -466,9 +506,9 @@ double Compute_Fillet_Weld_Strength(const Plate& plate1, const Plate& plate2, do
     if (stream && detail >= 1) {
         OLI_Printf(
             stream,
-            "%sTragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r%sγ╬\\M2╬r) = %.1lf N/mm²"_rf,
-            Report_Line_Prefix, Times_Dot, f_1w_d);
-        if (detail >= 2) OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²,  β╬\\w╬r = %.2lf"_rf, B.f_u_used, B.beta_w);
+            "%sTragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u%s╬r / (β╬\\w╬r%sγ╬\\M2╬r) = %.1lf N/mm²"_rf,
+            Report_Line_Prefix, Mod_Subscript(B), Times_Dot, f_1w_d);
+        if (detail >= 2) Print_T_Stub_Weld_Strength(stream, B);
         OLI_Printf(stream, "\n");
     }
     return f_1w_d;
@@ -479,9 +519,9 @@ double Compute_Weld_Shear_Strength(const Plate& plate1, const Plate& plate2, dou
     const Weld_Basis B = T_Stub_Basis(plate1, plate2, f_u_FM, true);
     const double f_vw_d = Divide_By_Gamma(B.f_u_used / (Sqrt_3 * B.beta_w), gamma_M2);
     if (stream) {
-        OLI_Printf(stream, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (β╬\\w╬r%sγ╬\\M2╬r) = %.1lf N/mm²"_rf,
-                   Report_Line_Prefix, Times_Dot, f_vw_d);
-        if (detail >= 2) OLI_Printf(stream, ",  f╬\\u╬r = %.1lf N/mm²,  β╬\\w╬r = %.2lf"_rf, B.f_u_used, B.beta_w);
+        OLI_Printf(stream, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (β╬\\w╬r%sγ╬\\M2╬r) = %.1lf N/mm²"_rf,
+                   Report_Line_Prefix, Mod_Subscript(B), Times_Dot, f_vw_d);
+        if (detail >= 2) Print_T_Stub_Weld_Strength(stream, B);
         OLI_Printf(stream, "\n");
     }
     return f_vw_d;

@@ -131,11 +131,15 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
     const bool slot_or_plug = Is_Slot_Or_Plug(w.type);
     if (slot_or_plug) {
         int* slot = Take_Part_Slot(editable);
-        Add_Value_Row(area, x, *y, {"Lochdurchmesser", 0, "d", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Length_Input}, &w.d,
-                      Clamp_Not_Negative, slot, colours);
+        // The slot's and the hole's dimensions under the words of the report.
+        const bool slot_weld = w.type == Weld_Slot;
+        Add_Value_Row(area, x, *y, {slot_weld ? "Schlitzdurchmesser" : "Lochdurchmesser", 0, "d", c.S, subscript, c.S + 8, c.V,
+                                    "%6.1f", "mm", c.U, Length_Input},
+                      &w.d, Clamp_Not_Negative, slot, colours);
         *y += row_pitch;
-        Add_Value_Row(area, x, *y, {"Lochlänge"_cp, 0, "l", c.S, subscript, c.S + 4, c.V, "%6.1f", "mm", c.U, Length_Input}, &w.l,
-                      Clamp_Not_Negative, slot, colours);
+        Add_Value_Row(area, x, *y, {slot_weld ? "Schlitzlänge"_cp : "Lochlänge"_cp, 0, "l", c.S, subscript, c.S + 4, c.V,
+                                    "%6.1f", "mm", c.U, Length_Input},
+                      &w.l, Clamp_Not_Negative, slot, colours);
         *y += row_pitch;
     } else if (!no_length) {
         int* slot = Take_Part_Slot(editable);

@@ -3,6 +3,8 @@
 // the plan view "Schnitt A-A" of eye bar 1 above the section.
 #include "sketches/pin_sketch.h"
 
+#include <algorithm>
+
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
@@ -19,11 +21,25 @@ Pin_Sketch_Geometry Pin_Sketch_Layout(const Bolt_Connection& c) {
     else if (c.e_11 < 0.001) g.e = 2 * f.d;
     else if (c.e_11 < 0.1) g.e = 3 * f.d;
     else g.e = c.e_11;
-    g.x_p = 3 * dt + t1 + 1.5 * g.e;
+    // The hole (or a pin wider than its hole) reaches r to either side of the axis: the drawing
+    // moves right and widens so that it stays clear of the window's edges whatever e_1,1 is.
+    const double r = std::max(f.d_0, dp) / 2;
+    const double x_root = 3 * dt + t1 + 1.5 * g.e;
+    g.x_p = x_root + std::max(0.0, r - x_root);
     g.y_m = 0.65 * dp + t2 + dt + t1 / 2;
     g.H = t1 + 2 * (t2 + dt + 0.65 * dp);
-    g.ext_x = 3 * dt + t1 + 3 * g.e;
-    g.ext_y = g.H + (c.pin_geometry > 0 ? 2 * c.e_21 : 0);
+    g.ext_x = g.x_p + std::max(1.5 * g.e, r);
+    // Plan view: eye bar 1 of width 2 e_2,1 with the hole at e_2,1 from its edge; a hole wider than
+    // the eye bar (e_2,1 < d_0/2) stands out by the overhang below and above, and a rounded end
+    // wider than the section is long (e_2,1 > 2 e_1,1) widens the drawing.
+    if (c.pin_geometry > 0) {
+        const double e2 = std::max(c.e_21, 0.0);
+        g.ext_x = std::max(g.ext_x, g.x_p + e2 - 0.5 * g.e);
+        g.plan_below = std::max(0.0, f.d_0 / 2 - e2);
+        g.ext_y = g.H + g.plan_below + std::max(2 * e2, e2 + f.d_0 / 2);
+    } else {
+        g.ext_y = g.H;
+    }
     return g;
 }
 
@@ -39,7 +55,7 @@ void Rectangle_Outlined(int colour, double x1, double y1, double x2, double y2) 
 void Pin_Plan_View(const Bolt_Connection& c, const Pin_Sketch_Geometry& g, double u, int colour) {
     const Fastener& f = c.fastener;
     const double t1 = c.plate_1.t, t2 = c.plate_2.t, dt = c.delta_t, dp = f.d_pin, d0 = f.d_0;
-    const double Y0 = g.H + 1.2 * u, e2 = c.e_21, x_s = g.x_p - g.e + e2;
+    const double Y0 = g.H + 1.2 * u + g.plan_below, e2 = std::max(c.e_21, 0.0), x_s = g.x_p - g.e + e2;
     const double y_c = dt + 0.65 * dp + t2 + 0.7 * t1;
 
     // The cut line's ends where their stubs, arrows and letters meet no edge: in the solid root of

@@ -12,6 +12,7 @@ struct Pin_Sketch_Geometry {
     double y_m;        // middle plane of eye bar 1
     double H;          // height of the section
     double ext_x, ext_y;
+    double plan_below;   // the hole's overhang below the plan view's eye bar: max(0, d0/2 - e2,1)
 };
 
 Pin_Sketch_Geometry Pin_Sketch_Layout(const Bolt_Connection& c);

@@ -139,7 +139,7 @@ TEST_F(Batch_Run, ExamplesOfOneTypeWriteTheirChapterAndVerdict) {
         // N_Ed 150 kN: F(σ⊥) = 150000/(2·0.2 m)/√2 = 265.17 kN/m, σ⊥ = 66.3 N/mm², σ_1,w,Ed = 132.6,
         // U = 132.6/360 = 0.368.
         {"B003", "╬@1. Schweißverbindung\n",
-         {From_Cp437("F╬\\Ed╬r(σ╬\\s╬r) = 265.17 kN/m"_rf),
+         {From_Cp437("F╬\\Ed╬r(σ╬\\⊥╬r) = 265.17 kN/m"_rf),
           From_Cp437("σ╬\\1,w,Ed╬r = 132.6 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.368"_rf)},
          false},
         // Column flange, end row: l_eff,nc = min(4·30 + 1.25·50, 2·30 + 0.625·50 + 60) = 151.2 mm;

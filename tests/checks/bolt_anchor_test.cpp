@@ -29,23 +29,24 @@ Bolt_Connection Anchor(int anchorage, double l_e, int concrete_class, double own
 }  // namespace
 
 // EN 1992-4 7.2.1.4, a single anchor: N_Rk,c = k_1 √f_ck h_ef^1.5 with k_1 = k_cr,N of cracked
-// concrete, 7.7 for threaded rods and ribbed bars, 8.9 otherwise, said on its line. C25/30, h_ef 200: 7.7·5·2828.43 = 108894.4 N; 8.9: 125865.0 N.
+// concrete, 7.7 for threaded rods and ribbed bars, 8.9 otherwise, said on its line; the area ratio
+// of one anchor reads A_c,N/A⁰_c,N, without a count. C25/30, h_ef 200: 7.7·5·2828.43 = 108894.4 N; 8.9: 125865.0 N.
 TEST(Compute_Concrete_Cone_Resistance, SingleAnchor) {
     Use_Recommended_Rules(0);
     const Bolt_Connection rod = Anchor(Anchorage_Threaded_Rod, 200.0, 8);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(Compute_Concrete_Cone_Resistance(&rod, 0, s, 2), 108894.44, 0.01); }),
-              Lines(" Widerstand gegen kegelförmigen Betonausbruch:  N╬\\Rk,c╬r = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/(1╬/.╬rA╬\\c,N╬/0╬r)"
+              Lines(" Widerstand gegen kegelförmigen Betonausbruch:  N╬\\Rk,c╬r = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/A╬\\c,N╬/0╬r"
                     "╬/.╬rψ╬\\s,N╬r╬/.╬rψ╬\\re,N╬r╬/.╬rψ╬\\ec,N╬r╬/.╬rψ╬\\M,N╬r = 108.89 kN\n"
-                    "   ψ╬\\s,N╬r = 1.0,  ψ╬\\re,N╬r = 1.0,  ψ╬\\ec,N╬r = 1.0,  ψ╬\\M,N╬r = 1.0,  A╬\\c,N╬r/(1╬/.╬rA╬\\c,N╬/0╬r) = 1.000\n"
+                    "   ψ╬\\s,N╬r = 1.0,  ψ╬\\re,N╬r = 1.0,  ψ╬\\ec,N╬r = 1.0,  ψ╬\\M,N╬r = 1.0,  A╬\\c,N╬r/A╬\\c,N╬/0╬r = 1.000\n"
                     "   N╬\\Rk,c╬/0╬r = k╬\\1╬r╬/.╬rf╬\\ck╬/1/2╬r╬/.╬rh╬\\ef╬/3/2╬r = 108.89 kN,  k╬\\1╬r = 7.7 (gerissener Beton),"
                     "  f╬\\ck╬r = 25.0 N/mm²,  h╬\\ef╬r = 200.0 mm\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Concrete_Cone_Resistance(&rod, 0, s, 1); }),
-              Lines(" Widerstand gegen kegelförmigen Betonausbruch N╬\\Rk,c╬r = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/(1╬/.╬rA╬\\c,N╬/0╬r)"
+              Lines(" Widerstand gegen kegelförmigen Betonausbruch N╬\\Rk,c╬r = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/A╬\\c,N╬/0╬r"
                     "╬/.╬rψ╬\\s,N╬r╬/.╬rψ╬\\re,N╬r╬/.╬rψ╬\\ec,N╬r╬/.╬rψ╬\\M,N╬r = 108.89 kN\n"
-                    "   ψ╬\\s,N╬r = 1.0,  ψ╬\\re,N╬r = 1.0,  ψ╬\\ec,N╬r = 1.0,  ψ╬\\M,N╬r = 1.0,  A╬\\c,N╬r/(1╬/.╬rA╬\\c,N╬/0╬r) = 1.000,"
+                    "   ψ╬\\s,N╬r = 1.0,  ψ╬\\re,N╬r = 1.0,  ψ╬\\ec,N╬r = 1.0,  ψ╬\\M,N╬r = 1.0,  A╬\\c,N╬r/A╬\\c,N╬/0╬r = 1.000,"
                     "  N╬\\Rk,c╬/0╬r = 108.89 kN\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Concrete_Cone_Resistance(&rod, 0, s, 0); }),
-              Lines(" N╬\\Rk,c╬r = 108.89 kN,  A╬\\c,N╬r/(1╬/.╬rA╬\\c,N╬/0╬r) = 1.000\n"_cp));
+              Lines(" N╬\\Rk,c╬r = 108.89 kN,  A╬\\c,N╬r/A╬\\c,N╬/0╬r = 1.000\n"_cp));
     const Bolt_Connection plate = Anchor(Anchorage_Anchor_Plate, 200.0, 8);
     EXPECT_NEAR(Compute_Concrete_Cone_Resistance(&plate, 0, nullptr, 0), 125865.01, 0.01);
     // f_ck above 60 counts as 60: 7.7·√60·2828.43 = 168698.5 N.

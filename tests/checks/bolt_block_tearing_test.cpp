@@ -61,52 +61,74 @@ TEST(Compute_Block_Tearing_Resistance, Edition2025) {
     EXPECT_EQ(Block(1, 0.0, 0.0, 0.0), 0.0);
 }
 
-// EN 1993-1-8 Table 3.8. One bolt: 2 (e_2 - 0.5 d_0) t f_u/γM2 = 2·19·10·360/1.25 = 109440 N. Two
-// bolts at p_1 = 3.75 d_0 (edition 0): β_2 = 0.55, three bolts β_3 = 0.6; A_net 600 mm².
+// EN 1993-1-8:2005 3.10.3(2), Table 3.8, under both editions, each line with its clause. One bolt:
+// 2 (e_2 - 0.5 d_0) t f_u/γM2 = 2·19·10·360/1.25 = 109440 N. Two bolts at p_1 = 3.75 d_0: β_2 = 0.55,
+// three bolts β_3 = 0.6; A_net 600 mm².
 TEST(Compute_Angle_Net_Section_Resistance, Angles) {
-    Use_Recommended_Rules(0);
     auto angle = [](int n, double p_1, FILE* s, int level, int block = 0) {
         return Compute_Angle_Net_Section_Resistance(n, 40.0, p_1, 30.0, 22.0, 10.0, 600.0, 235.0, 360.0, 1.25, block, s,
                                                     level);
     };
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(1, 60.0, s, 2), 109440.0, 1e-6); }),
-              Lines(" Tragfähigkeit N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\0╬r)╬/.╬rt╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 109.44 kN,"
-                    "  f╬\\u╬r = 360.0 N/mm²\n"_rf));
-    EXPECT_NEAR(angle(3, 0.0, nullptr, 0), 109440.0, 1e-6);   // no spacing: as one bolt
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(2, 82.5, s, 2), 0.55 * 600 * 360 / 1.25, 1e-6); }),
-              Lines(" Abminderungsbeiwert β╬\\2╬r = 0.55 für p╬\\1╬r = 82.5 mm\n"
-                    " Tragfähigkeit N╬\\u,Rd╬r = (β╬\\2╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 95.04 kN,  f╬\\u╬r = 360.0 N/mm²\n"_rf));
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(3, 82.5, s, 1), 0.6 * 600 * 360 / 1.25, 1e-6); }),
-              Lines(" Tragfähigkeit N╬\\u,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 103.68 kN\n"_rf));
-    // Outside the range: 0.4 and 0.7 for two bolts, 0.5 and 0.7 for three.
-    EXPECT_NEAR(angle(2, 40.0, nullptr, 0), 0.4 * 600 * 360 / 1.25, 1e-6);
-    EXPECT_NEAR(angle(2, 120.0, nullptr, 0), 0.7 * 600 * 360 / 1.25, 1e-6);
-    EXPECT_NEAR(angle(4, 40.0, nullptr, 0), 0.5 * 600 * 360 / 1.25, 1e-6);
-    EXPECT_EQ(Compute_Angle_Net_Section_Resistance(2, 40.0, 60.0, 30.0, 22.0, 10.0, 600.0, 235.0, 360.0, 0.0, 0, nullptr, 0),
-              -1.0);
+    for (int edition : {0, 1}) {
+        Use_Recommended_Rules(edition);
+        EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(1, 60.0, s, 2), 109440.0, 1e-6); }),
+                  Lines(" Tragfähigkeit N╬\\u,Rd╬r = (2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\0╬r)╬/.╬rt╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 109.44 kN,"
+                        "  f╬\\u╬r = 360.0 N/mm²  (EN 1993-1-8:2005, 3.10.3(2))\n"_rf))
+            << edition;
+        EXPECT_NEAR(angle(3, 0.0, nullptr, 0), 109440.0, 1e-6);   // no spacing: as one bolt
+        EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(2, 82.5, s, 2), 0.55 * 600 * 360 / 1.25, 1e-6); }),
+                  Lines(" Abminderungsbeiwert β╬\\2╬r = 0.55 für p╬\\1╬r = 82.5 mm\n"
+                        " Tragfähigkeit N╬\\u,Rd╬r = (β╬\\2╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 95.04 kN,"
+                        "  f╬\\u╬r = 360.0 N/mm²  (EN 1993-1-8:2005, 3.10.3(2), Tab. 3.8)\n"_rf))
+            << edition;
+        EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(3, 82.5, s, 1), 0.6 * 600 * 360 / 1.25, 1e-6); }),
+                  Lines(" Tragfähigkeit N╬\\u,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 103.68 kN"
+                        "  (EN 1993-1-8:2005, 3.10.3(2), Tab. 3.8)\n"_rf))
+            << edition;
+        // Outside the range: 0.4 and 0.7 for two bolts, 0.5 and 0.7 for three.
+        EXPECT_NEAR(angle(2, 40.0, nullptr, 0), 0.4 * 600 * 360 / 1.25, 1e-6);
+        EXPECT_NEAR(angle(2, 120.0, nullptr, 0), 0.7 * 600 * 360 / 1.25, 1e-6);
+        EXPECT_NEAR(angle(4, 40.0, nullptr, 0), 0.5 * 600 * 360 / 1.25, 1e-6);
+        EXPECT_EQ(
+            Compute_Angle_Net_Section_Resistance(2, 40.0, 60.0, 30.0, 22.0, 10.0, 600.0, 235.0, 360.0, 0.0, 0, nullptr, 0),
+            -1.0);
+    }
+    // The edition of 2010 has no block tearing of the leg in this check.
+    Use_Recommended_Rules(0);
+    EXPECT_NEAR(angle(3, 82.5, nullptr, 0, 1), 0.6 * 600 * 360 / 1.25, 1e-6);
+}
 
-    // Edition 1: N_t,Rd = 0.75 A_net f_u/γM2 = 129600 N; with block tearing of the leg (t 10): A_nt
-    // = (30 - 11)·10, A_nv = (40 + 2·(60 - 22) - 11)·10, A_gv = (40 + 2·60)·10;
-    // V_eff,Rd = (190·360 + min(1600·235, 1050·360)/√3)/1.25 = 228387.0 N: N_t,Rd governs.
+// Edition 2025 takes the same effective net section: three bolts at p_1 = 60 mm = 2.73 d_0 give
+// β_3 = 0.5 + 0.2·(60 - 55)/(110 - 55) = 0.518, N_net,Rd = 0.518·600·360/1.25 = 89541.8 N (a flat
+// 0.75·A_net·f_u/γM2 = 129600 N would be 45 % more). With block tearing of the leg, an eccentric
+// group (0.5·A_nt), t 10: A_nt = (30 - 11)·10 = 190, A_nv = (40 + 2·(60 - 22) - 11)·10 = 1050,
+// A_gv = (40 + 2·60)·10 = 1600 mm²; V_eff,Rd = (0.5·190·360 + min(1600·235, 1050·360)/√3)/1.25
+// = 201027.0 N: the net section governs.
+TEST(Compute_Angle_Net_Section_Resistance, Edition2025WithBlockTearing) {
     Use_Recommended_Rules(1);
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(3, 60.0, s, 2), 129600.0, 1e-6); }),
-              Lines(" Tragfähigkeit N╬\\u,Rd╬r = N╬\\t,Rd╬r = (0.75╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 129.60 kN,"
-                    "  A╬\\net,L╬r = 600.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"_rf));
-    const double V_eff = (190.0 * 360.0 + std::min(1600.0 * 235.0, 1050.0 * 360.0) / std::sqrt(3.0)) / 1.25;
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(3, 60.0, s, 2, 1), 129600.0, 1e-6); }),
-              Lines(" Zugwiderstand N╬\\t,Rd╬r = (0.75╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 129.60 kN,"
-                    "  A╬\\net,L╬r = 600.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"
-                    " Blockversagen: symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
-                    " Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r + min(A╬\\gv╬r╬/.╬rf╬\\y╬r, A╬\\nv╬r╬/.╬rf╬\\u╬r)/3╬/1/2╬r)"
-                    " / γ╬\\M2╬r = 228.39 kN\n"
+    auto angle = [](FILE* s, int level, int block) {
+        return Compute_Angle_Net_Section_Resistance(3, 40.0, 60.0, 30.0, 22.0, 10.0, 600.0, 235.0, 360.0, 1.25, block, s,
+                                                    level);
+    };
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(s, 1, 0), 89541.82, 0.01); }),
+              Lines(" Tragfähigkeit N╬\\u,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 89.54 kN"
+                    "  (EN 1993-1-8:2005, 3.10.3(2), Tab. 3.8)\n"_rf));
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(s, 2, 1), 89541.82, 0.01); }),
+              Lines(" Abminderungsbeiwert β╬\\3╬r = 0.52 für p╬\\1╬r = 60.0 mm\n"
+                    " Nettoquerschnitt N╬\\net,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 89.54 kN,"
+                    "  f╬\\u╬r = 360.0 N/mm²  (EN 1993-1-8:2005, 3.10.3(2), Tab. 3.8)\n"
+                    " Blockversagen: Schraubengruppe unter exzentrischer Belastung\n"
+                    " Zug-Schubwiderstand V╬\\eff,Rd╬r = (0.5╬/.╬rA╬\\nt╬r╬/.╬rf╬\\u╬r + min(A╬\\gv╬r╬/.╬rf╬\\y╬r,"
+                    " A╬\\nv╬r╬/.╬rf╬\\u╬r)/3╬/1/2╬r) / γ╬\\M2╬r = 201.03 kN\n"
                     "   A╬\\nt╬r = 190.0 mm²,  A╬\\nv╬r = 1050.0 mm²,  A╬\\gv╬r = 1600.0 mm²,  f╬\\u╬r = 360.0 N/mm²,"
                     "  f╬\\y╬r = 235.0 N/mm²\n"
-                    " Tragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r, V╬\\eff,Rd╬r) = 129.60 kN\n"_rf));
-    // A shorter leg lets block tearing govern.
+                    " Tragfähigkeit N╬\\u,Rd╬r = min(N╬\\net,Rd╬r, V╬\\eff,Rd╬r) = 89.54 kN\n"_rf));
+    // A shorter leg lets block tearing govern: e_1 20, p_1 30 (β_3 = 0.5: 86400 N), e_2 15, t 4:
+    // A_nt = 16, A_nv = 100, A_gv = 320 mm², V_eff,Rd = (0.5·16·360 + min(320·235, 100·360)/√3)/1.25
+    // = 18931.7 N.
     EXPECT_NEAR(Compute_Angle_Net_Section_Resistance(3, 20.0, 30.0, 15.0, 22.0, 4.0, 600.0, 235.0, 360.0, 1.25, 1, nullptr,
                                                      0),
-                (4.0 * 4 * 360 + std::min(4.0 * 80 * 235, 4.0 * 25 * 360) / std::sqrt(3.0)) / 1.25, 1e-6);
-    EXPECT_NEAR(V_eff, 228386.96, 0.01);
+                18931.69, 0.01);
 }
 
 // The two group sums, which no verification calls.

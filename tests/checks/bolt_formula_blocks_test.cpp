@@ -95,6 +95,9 @@ const std::string Bearing_Line_Edition_1 =
     " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
 const std::string Normal_k_m = " normale Schraube k╬\\m╬r = 1.0\n"_cp;
 const std::string Edge_Bolt = " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = "_rf;
+// A rivet is named so where the lines name the fastener.
+const std::string Rivet_k_m = " normaler Niet k╬\\m╬r = 1.0\n"_cp;
+const std::string Edge_Rivet = " Randniet quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = "_rf;
 const std::string Bolt_Bearing_2010 =
     " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.66  (innen liegende Schraube)\n"
     " in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.61  (am Rand liegende Schraube)\n"_rf;
@@ -126,7 +129,7 @@ const std::string Injection_Shear =
 const std::string Gamma_Ms_Text =
     "γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"_rf;
 const std::string Anchor_Shear =
-    " t╬\\m╬r ≤ d/2  ⇒  ohne Hebelarm\n"
+    " Stahlplatte direkt auf dem Beton  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3)\n"
     " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = k╬\\7╬r╬/.╬rV╬\\Rk,s╬/0╬r = 73.44 kN,  k╬\\7╬r = 1.0\n"
     "   V╬\\Rk,s╬/0╬r = k╬\\6╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\uk╬r = 73.44 kN,  k╬\\6╬r = 0.6,  f╬\\uk╬r = 500.0 N/mm²\n"
     " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 44.06 kN,  "_rf +
@@ -168,8 +171,8 @@ Blocks Expected(Kind kind, int edition) {
                       " am Rand liegender Niet:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.90\n"
                       "   ⇒  α╬\\b╬r = 1.90  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ur╬r/f╬\\u╬r = 3.08"
                       "  oder  3.0)\n"_rf +
-                          Normal_k_m + Bearing_Line_Edition_1 +
-                          "115.20 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp + Edge_Bolt +
+                          Rivet_k_m + Bearing_Line_Edition_1 +
+                          "115.20 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp + Edge_Rivet +
                           "112.32 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 112.32 kN\n"_rf,
                 Rivet_Tension};
     case Injection_Bolt:

@@ -7,6 +7,7 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_test_support.h"
 #include "checks/concrete_grade.h"
+#include "checks/pin_test_support.h"
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
@@ -166,6 +167,50 @@ TEST(Check_Bolt_Input, DistancesMissingOrNotTested) {
     S.e_11 = 5.0;
     S.spacing_off = 1;
     EXPECT_EQ(Check(S).result, 0);
+}
+
+// The eye bars' geometry (EN 1993-1-8 Table 3.9) is verified from the distances of the pin axis to
+// the tension edge (e_1) and to the side edge (e_2): one that is not given (0 or less) is an input
+// error that names it, not an edge distance of 0 with a = e_1 - 0.5·d_0 = -15.5 mm. Without the
+// geometry option the distances are not asked for.
+TEST(Check_Bolt_Input, PinEdgeDistancesMissing) {
+    Use_Recommended_Rules(1);
+    NAD_Get_EC3()->variant = 1;   // the built-in pin material without its annex note
+    const Safety_Factors factors = Test_Safety_Factors();
+    const std::string E1_Missing = " Geometrie: Randabstand e╬\\1╬r fehlt (e╬\\1╬r = 0.0 mm) "_cp + Error_Mark + "\n";
+    const std::string E2_Missing = " Geometrie: Randabstand e╬\\2╬r fehlt (e╬\\2╬r = -5.0 mm) "_cp + Error_Mark + "\n";
+    struct Case {
+        int geometry;
+        double e_1, e_2;
+        std::string report;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {1, 0.0, -5.0, Para_Head + E1_Missing + E2_Missing + Input_Error + Para_End,
+         {"Geometrie: Randabstand e1 fehlt (e1 = 0.0 mm)", "Geometrie: Randabstand e2 fehlt (e2 = -5.0 mm)"}},
+        {2, 0.0, 40.0, Para_Head + E1_Missing + Input_Error + Para_End, {"Geometrie: Randabstand e1 fehlt (e1 = 0.0 mm)"}},
+        {1, 50.25, 40.0, "", {}},
+        {0, 0.0, 0.0, "", {}},
+    };
+    for (const Case& c : cases) {
+        Bolt_Connection C = Test_Pin_Joint(&factors);
+        C.pin_geometry = c.geometry;
+        C.e_11 = c.e_1;
+        C.e_21 = c.e_2;
+        const Check_Run run = Check(C);
+        EXPECT_EQ(run.result, c.messages.empty() ? 0 : 1) << c.geometry << " " << c.e_1;
+        EXPECT_EQ(run.report, c.report) << c.geometry << " " << c.e_1;
+        EXPECT_EQ(run.messages, c.messages) << c.geometry << " " << c.e_1;
+    }
+
+    // The verification then computes nothing: no a = e_1 - 0.5·d_0 line, U_max not determinable.
+    Bolt_Connection C = Test_Pin_Joint(&factors);
+    C.pin_geometry = 1;
+    C.e_11 = C.e_21 = 0.0;
+    const std::string text = Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Verify_Bolt_Connection(&C, s, 2), 1); });
+    EXPECT_EQ(text.find("e╬\\1╬r-0.5"_cp), std::string::npos) << text;
+    EXPECT_NE(text.find("Maximale Ausnutzung╬r nicht ermittelbar"_cp), std::string::npos) << text;
+    EXPECT_EQ(C.U_max, -1.0);
 }
 
 // A single-shear joint with one rivet is not to be used; with a second rivet in force direction it

@@ -91,12 +91,28 @@ TEST(Print_Bolt_Input, GrossShearAreaUnderTheRevisedRulesOnly) {
         C.A_nv = 1200.0;
         C.A_gv = 1400.0;
         C.V_eff_Ed = 150000.0;
-        const std::string text = Protocol(C);
-        EXPECT_TRUE(Has(text, " Blockversagen von Schraubengruppen:\n"));
-        EXPECT_TRUE(Has(text, " Bemessungswert der einwirkenden Schubkraft je Schraube V╬\\eff,Ed╬r = 150.0 kN\n"_cp));
-        EXPECT_EQ(Has(text, "schubbeanspruchte Bruttofläche des Blechs A╬\\gv╬r = 1400.0 mm²\n"_cp), edition == 1) << text;
-        EXPECT_TRUE(Has(text, "Schraubengruppe unter exzentrischer Belastung\n"));
+        // V_eff,Ed is the group's force; the areas are plate 1's.
+        const std::string text = Report_Text_Lines(Protocol(C));
+        EXPECT_TRUE(Has(text, std::string("Blockversagen von Schraubengruppen:\n"
+                                          "Bemessungswert der einwirkenden Schubkraft der Schraubengruppe"
+                                          " V╬\\eff,Ed╬r = 150.0 kN\n"
+                                          "zugbeanspruchte Nettofläche von Blech 1 A╬\\nt╬r = 800.0 mm²\n"
+                                          "schubbeanspruchte Nettofläche von Blech 1 A╬\\nv╬r = 1200.0 mm²\n"_cp) +
+                                  (edition == 1 ? "schubbeanspruchte Bruttofläche von Blech 1 A╬\\gv╬r = 1400.0 mm²\n"_cp : "") +
+                                  "Schraubengruppe unter exzentrischer Belastung\n"))
+            << text;
     }
+    // Anchors: the group of anchors and the steel plate.
+    Use_Recommended_Rules(1);
+    Bolt_Connection A = Test_Anchor_Joint(8);
+    A.block_tearing_check = 1;
+    A.A_nt = 800.0;
+    A.V_eff_Ed = 150000.0;
+    Prepare_Bolt_Check(&A, 0, 1, &Factors());
+    const std::string anchor = Report_Text_Lines(Protocol(A));
+    EXPECT_TRUE(Has(anchor, "Bemessungswert der einwirkenden Schubkraft der Ankergruppe V╬\\eff,Ed╬r = 150.0 kN\n"
+                            "zugbeanspruchte Nettofläche der Stahlplatte A╬\\nt╬r = 800.0 mm²\n"_cp))
+        << anchor;
 }
 
 TEST(Print_Bolt_Input, AnchorWidthNoteAsComputed) {

@@ -208,7 +208,7 @@ TEST(Bolt_Edge_Bolt, HoleAtTheEdgeIsAnError) {
         C.Tension_Category = Tension_Category_None;
         C.F_v_Ed = 10000.0;
         const std::string text = Verify(C, 0, 1);
-        EXPECT_TRUE(Has(text, "Lochleibung: ╬HFehler╬r: F╬\\b,Rd╬r < 0 "_cp + Error_Mark + "\n")) << text;
+        EXPECT_TRUE(Has(text, "Lochleibung Blech 1: ╬HFehler╬r: F╬\\b,Rd╬r < 0 "_cp + Error_Mark + "\n")) << text;
         EXPECT_EQ(C.Check_Error_Flags, 0x101);
         EXPECT_DOUBLE_EQ(C.U_max, -1.0);
         EXPECT_FALSE(Has(text, "Nachweis wird nicht geführt"_cp));

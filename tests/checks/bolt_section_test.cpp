@@ -57,7 +57,7 @@ const std::string Bolt_Distances =
 
 const std::string Bolt_Level_0 =
     "Abscheren: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 0.532  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
-    "Lochleibung: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+    "Lochleibung Blech 1: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Lochleibung Blech 2: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Zugversagen: F╬\\t,Ed╬r = 40.0 kN  <  F╬\\t,Rd╬r = 141.00 kN  ⇒  U = 0.284  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Durchstanzen: F╬\\t,Ed╬r = 40.0 kN  <  B╬\\p,Rd╬r = 170.87 kN  ⇒  U = 0.234  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
@@ -200,7 +200,7 @@ const std::string Slip_C_Level_0 =
     "Lochabstand: ╬tp╬\\1╬r = 60.0 mm > 2.2╬/.╬rd╬\\0╬r = 48.4 mm,  ╬tp╬\\1╬r = 60.0 mm < min(14╬/.╬rt╬\\min╬r, 200 mm) = 140.0 mm\n"
     "Lochabstand: ╬tp╬\\2╬r = 60.0 mm > 2.4╬/.╬rd╬\\0╬r = 52.8 mm,  ╬tp╬\\2╬r = 60.0 mm < min(14╬/.╬rt╬\\min╬r, 200 mm) = 140.0 mm\n"
     "Gleiten: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\s,Rd╬r = 68.54 kN  ⇒  U = 0.875  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
-    "Lochleibung: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.811  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+    "Lochleibung Blech 1 (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2): F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.811  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Lochleibung Blech 2: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.811  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Querschnittsversagen: ΣF╬\\v,Ed╬r = 200.0 kN  <  N╬\\net,Rd╬r = 352.50 kN  ⇒  U = 0.567  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Maximale Ausnutzung U╬\\max╬r = 0.875  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf;
@@ -220,7 +220,7 @@ const std::string Rivet_Level_1 =
     "Randabstand e╬\\1,1╬r = 40.0 mm, e╬\\1,2╬r = 40.0 mm,  Lochabstand p╬\\1╬r = 60.0 mm\n"
     "Lochleibung quer zur Kraftrichtung:\n"
     "e╬\\2,1╬r = 30.0 mm, e╬\\2,2╬r = 30.0 mm,  Lochabstand p╬\\2╬r = 60.0 mm\n"
-    "Zugverbindung Kategorie D (Zug, Durchstanzen):\n"
+    "Zugverbindung Kategorie D (Zug):\n"
     "Bemessungswert der einwirkenden Zugkraft je Niet F╬\\t,Ed╬r = 40.0 kN\n"
     "Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"
     "Randabstand: ╬te╬\\1╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 25.2 mm,  ╬te╬\\1╬r = 40.0 mm < 4╬/.╬rt╬\\1╬r + 40 mm = 80.0 mm\n"
@@ -316,7 +316,7 @@ const std::string Anchor_Level_0 =
     "Zugverbindung Kategorie D (Zug, Durchstanzen):\n"
     "Bemessungswert der einwirkenden Zugkraft je Ankerschraube F╬\\t,Ed╬r = 15.0 kN\n"
     "Abscheren: F╬\\v,Ed╬r = 20.0 kN  <  F╬\\v,Rd╬r = 44.06 kN  ⇒  U = 0.454  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
-    "Lochleibung: F╬\\v,Ed╬r = 20.0 kN  <  F╬\\b,Rd╬r = 218.18 kN  ⇒  U = 0.092  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+    "Lochleibung Stahlplatte: F╬\\v,Ed╬r = 20.0 kN  <  F╬\\b,Rd╬r = 218.18 kN  ⇒  U = 0.092  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Betonausbruch auf der lastabgewandten Seite: V╬\\Rk,cp╬r = 36.33 kN,  F╬\\v,Ed╬r = 20.0 kN  <  V╬\\Rd,cp╬r = 24.22 kN  ⇒  U = 0.826  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Zugversagen: F╬\\t,Ed╬r = 15.0 kN  <  F╬\\t,Rd╬r = 61.20 kN  ⇒  U = 0.245  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "kegelförmiger Betonausbruch: F╬\\t,Ed╬r = 15.0 kN  <  N╬\\Rd,c╬r = 24.22 kN  ⇒  U = 0.619  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
@@ -347,6 +347,7 @@ const std::string Anchor_Level_1 =
     "Zugverbindung Kategorie D (Zug, Durchstanzen):\n"
     "Bemessungswert der einwirkenden Zugkraft je Ankerschraube F╬\\t,Ed╬r = 15.0 kN\n"
     "╬_Abscheren╬r\n"
+    "t╬\\m╬r = 5.0 mm ≤ d/2 = 10.0 mm  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3),  vorausgesetzt: Ausgleichsmörtel mit f╬\\c╬r ≥ 30 N/mm²\n"
     "Widerstand gegen Stahlbruch V╬\\Rk,s╬r = k╬\\7╬r╬/.╬rV╬\\Rk,s╬/0╬r = 73.44 kN,  k╬\\7╬r = 1.0,  V╬\\Rk,s╬/0╬r = 73.44 kN\n"
     "V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 44.06 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
     "Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 44.06 kN\n"
@@ -375,7 +376,7 @@ const std::string Anchor_Level_1 =
     "╬_Kombination von Querlast mit Zug (Betonbruch)╬r\n"
     "(F╬\\v,Ed╬r/V╬\\Rd,cp╬r)╬/1.5╬r + (F╬\\t,Ed╬r/N╬\\Rd,c╬r)╬/1.5╬r = 1.238  oder  (F╬\\v,Ed╬r/V╬\\Rd,cp╬r + F╬\\t,Ed╬r/N╬\\Rd,c╬r)/1.2 = 1.204\n"
     " ⇒  Ausnutzung U = 1.204  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"
-    "Hinweis: Betonkantenbruch und Spalten sind nicht nachgewiesen (Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r vorausgesetzt). ╬{C 1 165 75 165}╬H!!╬{C 768}\n"
+    "Hinweis: Betonkantenbruch (EN 1992-4 7.2.2.5) und Spalten (EN 1992-4 7.2.1.7) sind gesondert nachzuweisen; die Nachweise des Betonausbruchs oben setzen Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r voraus. ╬{C 1 165 75 165}╬H!!╬{C 768}\n"
     "Maximale Ausnutzung U╬\\max╬r = 1.204  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"
     "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n"_rf;
 
@@ -485,12 +486,13 @@ TEST(Bolt_Section, AnchorBoltsWithPlateInConcrete) {
     EXPECT_EQ(Section(Anchors(), 1), Anchor_Level_1);
 }
 
-// Edge failure and splitting of the concrete are not verified: levels 1 and 2 say so once, after
-// the concrete checks, with loads and for the resistances alone.
+// Edge failure and splitting of the concrete (EN 1992-4 7.2.2.5, 7.2.1.7) are to be verified
+// separately, whatever the edge distances: levels 1 and 2 say so once, after the concrete checks,
+// with loads and for the resistances alone.
 TEST(Bolt_Section, AnchorsNoteTheUnverifiedConcreteEdgeFailure) {
     Use_Recommended_Rules(0);
     const std::string note =
-        "Hinweis: Betonkantenbruch und Spalten sind nicht nachgewiesen (Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r vorausgesetzt). "
+        "Hinweis: Betonkantenbruch (EN 1992-4 7.2.2.5) und Spalten (EN 1992-4 7.2.1.7) sind gesondert nachzuweisen; die Nachweise des Betonausbruchs oben setzen Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r voraus. "
         "╬{C 1 165 75 165}╬H!!╬{C 768}\n"_cp;
     Bolt_Connection unloaded = Anchors();
     unloaded.F_v_Ed = unloaded.F_t_Ed = 0.0;

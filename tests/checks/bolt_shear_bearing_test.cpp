@@ -26,6 +26,17 @@ struct Shear_Bearing : ::testing::Test {
     std::string Shear(Bolt_Connection& C, int level, int expected_result = 0) {
         return Report_With_Result([&](FILE* s) { return Compute_Shear_Resistance(&C, s, level); }, expected_result);
     }
+    // An anchor with anchor plate of the size and bolt class, prepared for the check.
+    Bolt_Connection Plate_Anchor(int size, int strength_class) {
+        Bolt_Connection C = Test_Anchor_Joint(8, [&](Fastener& f) {
+            f.size_index = size;
+            f.material_index = Fastener_Material_Bolt_Class;
+            f.class_index = strength_class;
+            f.anchorage = Anchorage_Anchor_Plate;
+        });
+        Prepare_Bolt_Check(&C, 0, 1, &factors);
+        return C;
+    }
     std::string Bearing(Bolt_Connection& C, int level, int plate = 1, int expected_result = 0) {
         return Report_With_Result([&](FILE* s) { return Compute_Bearing_Resistance(&C, s, level, plate); },
                                   expected_result);
@@ -458,41 +469,112 @@ TEST_F(Shear_Bearing, AnchorOfThreadedRod) {
     EXPECT_NEAR(C.results.F_v_Rd, 29816.64, 1e-6);
 }
 
-// An anchor plate on a grout layer thicker than d/2 bends the anchor (EN 1992-4 7.2.2.3.2): M20 5.6,
-// grout 15 mm, steel plate 20 mm, C25/30: l_a = 10 + 15 = 25 mm. The tension reduces the bending
-// resistance against N_Rd,s with the partial factor of steel in tension: N_Rk,s = 244.8·500
-// = 122400 N, γ_Ms = 1.2·500/300 = 2.0, N_Rd,s = 61200 N; with N_Ed = 20 kN, M_Rk,s = 0.9·(20³/6)
-// ·300·(1 - 20/61.2) = 242352.9 N·mm; V_Rk,s = 242352.9/25 = 9694.1 N, and with the factor of steel in
-// shear, max(500/300, 1.25) = 1.667, V_Rd,s = 5816.5 N.
+// An anchor plate on a grout layer thicker than d/2 bends the anchor (EN 1992-4 6.2.2.3, 7.2.2.3.2):
+// M20 8.8, steel plate 20 mm, mortar 30 mm, C25/30, N_Ed 20 kN. l_a = a_3 + e_1 = 0.5·20 + (20/2 +
+// 30) = 50 mm. d_s = (4·244.8/π)^1/2 = 17.6547 mm, W_el = π·d_s³/32 = 540.234 mm³,
+// M⁰_Rk,s = 1.2·540.234·800 = 518625.0 N·mm. N_Rd,s = 244.8·800/1.5 = 130560 N (γ_Ms,N = 1.2·800/640
+// = 1.5), M_Rk,s = 518625.0·(1 - 20/130.56) = 439178.7 N·mm, V_Rk,s = 439178.7/50 = 8783.57 N,
+// V_Rd,s = 8783.57/1.25 = 7026.86 N: 10 kN give U = 1.42.
 TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
     Use_Recommended_Rules(0);
-    Bolt_Connection C = Test_Anchor_Joint(8, [](Fastener& f) {
-        f.material_index = Fastener_Material_Bolt_Class;
-        f.class_index = Bolt_Class_5_6;
-        f.anchorage = Anchorage_Anchor_Plate;
-    });
+    Bolt_Connection C = Plate_Anchor(Bolt_Size_M20, Bolt_Class_8_8);
     C.packing = 1;
-    C.t_p = 15.0;
+    C.t_p = 30.0;
     C.F_t_Ed = 20000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
     EXPECT_EQ(Shear(C, 2),
-              Lines(" t╬\\m╬r > d/2  ⇒  mit Hebelarm\n"
-                    " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 9.69 kN,  α╬\\M╬r = 1.0,"
-                    "  l╬\\a╬r = 25.0 mm\n"
-                    "   M╬\\Rk,s╬r = M╬\\Rks╬/0╬r╬/.╬r(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = 0.24 kNm,"
-                    "  M╬\\Rks╬/0╬r = 0.9╬/.╬rW╬\\pl╬r╬/.╬rf╬\\yk╬r = 0.36 kNm,  W╬\\pl╬r = d³/6 = 1.33 cm³,  f╬\\yk╬r = 300.0 N/mm²\n"
-                    "     N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 122.40 kN\n"
-                    "     N╬\\Ed╬r = 20.0 kN,  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms,N╬r = 61.20 kN,"
-                    "  γ╬\\Ms,N╬r = max(1.2╬/.╬rf╬\\uk╬r/f╬\\yk╬r,1.4) = 2.00\n"
-                    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 5.82 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.67"
+              Lines(" t╬\\m╬r = 30.0 mm > d/2 = 10.0 mm  ⇒  mit Hebelarm (EN 1992-4 6.2.2.3)\n"
+                    " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 8.78 kN,  α╬\\M╬r = 1.0,"
+                    "  l╬\\a╬r = 50.0 mm\n"
+                    "   l╬\\a╬r = a╬\\3╬r+e╬\\1╬r = 50.0 mm,  a╬\\3╬r = 0.5╬/.╬rd = 10.0 mm,  e╬\\1╬r = t╬\\p╬r/2+t╬\\m╬r = 40.0 mm\n"
+                    "   M╬\\Rk,s╬r = M╬\\Rk,s╬/0╬r╬/.╬r(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = 0.44 kNm,"
+                    "  M╬\\Rk,s╬/0╬r = 1.2╬/.╬rW╬\\el╬r╬/.╬rf╬\\uk╬r = 0.52 kNm (EN 1992-4 7.2.2.3)\n"
+                    "     W╬\\el╬r = π╬/.╬rd╬\\s╬r³/32 = 0.540 cm³,  d╬\\s╬r = (4╬/.╬rA╬\\s╬r/π)╬/1/2╬r = 17.65 mm,"
+                    "  f╬\\uk╬r = 800.0 N/mm²\n"
+                    "     N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 195.84 kN\n"
+                    "     N╬\\Ed╬r = 20.0 kN,  N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms,N╬r = 130.56 kN,"
+                    "  γ╬\\Ms,N╬r = max(1.2╬/.╬rf╬\\uk╬r/f╬\\yk╬r,1.4) = 1.50\n"
+                    " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 7.03 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.25"
                     "  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
-                    " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 5.82 kN\n"_rf));
-    EXPECT_NEAR(C.results.F_v_Rd, 5816.47, 0.01);
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 0); }), Lines(" V╬\\Rk,s╬r = 9.69 kN\n"_cp));
-    // A tension beyond N_Rd,s (70 > 61.2 kN) leaves no bending resistance: F_v,Rd keeps its cleared
-    // value.
-    C.F_t_Ed = 70000.0;
+                    " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 7.03 kN\n"_rf));
+    EXPECT_NEAR(C.results.F_v_Rd, 7026.86, 0.01);
+    EXPECT_EQ(Shear(C, 1),
+              Lines(" t╬\\m╬r = 30.0 mm > d/2 = 10.0 mm  ⇒  mit Hebelarm (EN 1992-4 6.2.2.3)\n"
+                    " Widerstand gegen Stahlbruch V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 8.78 kN,  α╬\\M╬r = 1.0,"
+                    "  l╬\\a╬r = 50.0 mm,  M╬\\Rk,s╬r = 0.44 kNm\n"
+                    " V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 7.03 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.25"
+                    "  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
+                    " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 7.03 kN\n"_rf));
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 0); }), Lines(" V╬\\Rk,s╬r = 8.78 kN\n"_cp));
+    // A tension beyond N_Rd,s (140 > 130.56 kN) leaves no bending resistance: F_v,Rd keeps its
+    // cleared value.
+    C.F_t_Ed = 140000.0;
     C.results.F_v_Rd = 0.0;
     EXPECT_EQ(Compute_Shear_Resistance(&C, nullptr, 0), 0);
     EXPECT_EQ(C.results.F_v_Rd, 0.0);
+}
+
+// Without lever arm (EN 1992-4 6.2.2.3(1)) the plate stands on the concrete, or on a levelling
+// mortar no thicker than d/2, whose strength of at least 30 N/mm² the line states as assumed; at
+// t_m = d/2 there is still no lever arm. M20 8.8: V_Rk,s = 0.5·244.8·800 = 97920 N, V_Rd,s = 78336 N.
+TEST_F(Shear_Bearing, AnchorPlateWithoutLeverArmSaysWhy) {
+    Use_Recommended_Rules(1);
+    Bolt_Connection C = Plate_Anchor(Bolt_Size_M20, Bolt_Class_8_8);
+    const std::string tail =
+        " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = k╬\\7╬r╬/.╬rV╬\\Rk,s╬/0╬r = 97.92 kN,  k╬\\7╬r = 1.0\n"
+        "   V╬\\Rk,s╬/0╬r = k╬\\6╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\uk╬r = 97.92 kN,  k╬\\6╬r = 0.5,  f╬\\uk╬r = 800.0 N/mm²\n"
+        " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 78.34 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.25"
+        "  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
+        " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 78.34 kN\n"_rf;
+    EXPECT_EQ(Shear(C, 2), Lines(" Stahlplatte direkt auf dem Beton  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3)\n"_rf + tail));
+    C.packing = 1;
+    C.t_p = 10.0;
+    EXPECT_EQ(Shear(C, 2), Lines(" t╬\\m╬r = 10.0 mm ≤ d/2 = 10.0 mm  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3),"
+                                 "  vorausgesetzt: Ausgleichsmörtel mit f╬\\c╬r ≥ 30 N/mm²\n"_rf +
+                                 tail));
+    EXPECT_NEAR(C.results.F_v_Rd, 78336.0, 1e-6);
+    // The packing switch off: no grout, whatever its thickness.
+    C.packing = 0;
+    C.t_p = 30.0;
+    EXPECT_NE(Shear(C, 1).find("Stahlplatte direkt auf dem Beton"), std::string::npos);
+}
+
+// V_Rd,s of anchors with anchor plate, M12 to M30 in the classes 4.6, 5.6, 8.8 and 10.9, steel plate
+// 20 mm, C25/30, worked by hand:
+// - without mortar (EN 1992-4 7.2.2.3.1): k_6·A_s·f_uk/γ_Ms, k_6 = 0.6 for f_uk ≤ 500, else 0.5;
+// - with 30 mm of mortar and N_Ed 10 kN (7.2.2.3.2): M⁰_Rk,s = 1.2·(π d_s³/32)·f_uk with
+//   d_s = (4 A_s/π)^1/2, M_Rk,s = M⁰_Rk,s (1 - N_Ed/N_Rd,s), N_Rd,s = A_s f_uk / max(1.2 f_uk/f_yk, 1.4),
+//   l_a = 0.5 d + 20/2 + 30, V_Rd,s = M_Rk,s/(l_a γ_Ms).
+// γ_Ms in shear: 400/240 = 1.667 (4.6), 500/300 = 1.667 (5.6), 1.25 (8.8), 1.5 (10.9). E.g. M16 4.6:
+// d_s = 14.125 mm, W_el = 276.67 mm³, M⁰ = 132803.6 N·mm, N_Rd,s = 156.7·400/2 = 31340 N,
+// M = 132803.6·(1 - 10/31.34) = 90428.5 N·mm, l_a = 48 mm, V_Rd,s = 90428.5/48/1.667 = 1130.36 N.
+TEST_F(Shear_Bearing, AnchorPlateSteelFailureBySizeAndClass) {
+    Use_Recommended_Rules(1);
+    struct Case {
+        int size, strength_class;
+        double without_mortar, with_mortar;   // V_Rd,s in N
+    };
+    constexpr int M16 = 5, M24 = 8, M30 = 10;
+    const Case cases[] = {
+        {Bolt_Size_M12, Bolt_Class_4_6, 12139.20, 278.10},   {Bolt_Size_M12, Bolt_Class_5_6, 15174.00, 448.98},
+        {Bolt_Size_M12, Bolt_Class_8_8, 26976.00, 1417.28},  {Bolt_Size_M12, Bolt_Class_10_9, 28100.00, 1583.31},
+        {M16, Bolt_Class_4_6, 22564.80, 1130.36},            {M16, Bolt_Class_5_6, 28206.00, 1545.37},
+        {M16, Bolt_Class_8_8, 50144.00, 3897.10},            {M16, Bolt_Class_10_9, 52233.33, 4199.26},
+        {Bolt_Size_M20, Bolt_Class_4_6, 35251.20, 2476.18},  {Bolt_Size_M20, Bolt_Class_5_6, 44064.00, 3254.12},
+        {Bolt_Size_M20, Bolt_Class_8_8, 78336.00, 7662.43},  {Bolt_Size_M20, Bolt_Class_10_9, 81600.00, 8149.42},
+        {M24, Bolt_Class_4_6, 50760.00, 4436.69},            {M24, Bolt_Class_5_6, 63450.00, 5729.20},
+        {M24, Bolt_Class_8_8, 112800.00, 13053.40},          {M24, Bolt_Class_10_9, 117500.00, 13790.82},
+        {M30, Bolt_Class_4_6, 80726.40, 8928.99},            {M30, Bolt_Class_5_6, 100908.00, 11379.83},
+        {M30, Bolt_Class_8_8, 179392.00, 25267.90},          {M30, Bolt_Class_10_9, 186866.67, 26551.47},
+    };
+    for (const Case& c : cases) {
+        Bolt_Connection C = Plate_Anchor(c.size, c.strength_class);
+        C.F_t_Ed = 10000.0;
+        const std::string name = std::string(Get_Bolt_Class_Name(c.strength_class)) + " d " + std::to_string(C.fastener.d);
+        Compute_Shear_Resistance(&C, nullptr, 0);
+        EXPECT_NEAR(C.results.F_v_Rd, c.without_mortar, 0.01) << name;
+        C.packing = 1;
+        C.t_p = 30.0;
+        Compute_Shear_Resistance(&C, nullptr, 0);
+        EXPECT_NEAR(C.results.F_v_Rd, c.with_mortar, 0.01) << name << " with mortar";
+    }
 }

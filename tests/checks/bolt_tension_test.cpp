@@ -124,8 +124,9 @@ TEST_F(Tension, Rivets) {
 }
 
 // Bond of a B500B rod d 20, ℓ_e 400 mm in C25/30 (EN 1992-1-1 8.4.2, poor bond): f_ctm = 0.3·25^2/3
-// = 2.565, f_ctd = 0.7·2.565/1.5 = 1.197, f_bd = 2.25·0.7·1.197 = 1.885 N/mm²; F_bd = 400·244.8·1.885
-// ·4/20 = 36920.7 N, below the steel 0.9·525·244.8/1.25 = 92534.4 N.
+// = 2.565, f_ctd = 0.7·2.565/1.5 = 1.197, f_bd = 2.25·0.7·1.197 = 1.885 N/mm²; on the perimeter of the
+// stressed section u = 4·244.8/20 = 48.96 mm (not π·20 = 62.83 mm), F_bd = 400·48.96·1.885 = 36920.7 N,
+// below the steel 0.9·525·244.8/1.25 = 92534.4 N.
 TEST_F(Tension, RebarAnchorLimitedByBond) {
     Use_Recommended_Rules(0);
     Bolt_Connection C = Rebar_Anchor(8);
@@ -133,8 +134,8 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
               Lines(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90,  f╬\\ub╬r = 525.0 N/mm²\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
-                    " Verbundtragfähigkeit einer Ankerschraube:  F╬\\bd╬r = h╬\\ef╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
-                    "  h╬\\ef╬r = 400.0 mm\n"
+                    " Verbundtragfähigkeit einer Ankerschraube:  F╬\\bd╬r = h╬\\ef╬r╬/.╬ru╬/.╬rf╬\\bd╬r = 36.92 kN,"
+                    "  Umfang u = 4╬/.╬rA╬\\s╬r/d = 49.0 mm (statt π╬/.╬rd = 62.8 mm),  h╬\\ef╬r = 400.0 mm\n"
                     "   Verbundfestigkeit f╬\\bd╬r = 2.25╬/.╬rη╬\\1╬r╬/.╬rη╬\\2╬r╬/.╬rf╬\\ctd╬r = 1.89 N/mm²,"
                     " η╬\\1╬r = 0.7 (mäßiger Verbund), η╬\\2╬r = 1.0,  f╬\\ctd╬r = 1.20 N/mm²\n"
                     " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_rf));
@@ -144,8 +145,8 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
               Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
-                    " Verbundtragfähigkeit einer Ankerschraube F╬\\bd╬r = h╬\\ef╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\bd╬r╬/.╬r4/d = 36.92 kN,"
-                    "  f╬\\bd╬r = 1.89 N/mm²\n"
+                    " Verbundtragfähigkeit einer Ankerschraube F╬\\bd╬r = h╬\\ef╬r╬/.╬ru╬/.╬rf╬\\bd╬r = 36.92 kN,"
+                    "  Umfang u = 4╬/.╬rA╬\\s╬r/d = 49.0 mm (statt π╬/.╬rd = 62.8 mm),  f╬\\bd╬r = 1.89 N/mm²\n"
                     " Zugtragfähigkeit einer Ankerschraube für F╬\\bd╬r < F╬\\t,Rd╬r: F╬\\t,Rd╬r = 36.92 kN\n"_rf));
     // f_ck above 60 N/mm² counts as 60.
     Bolt_Connection C60 = Rebar_Anchor(30, 60.0), C80 = Rebar_Anchor(30, 80.0), C50 = Rebar_Anchor(30, 50.0);

@@ -88,7 +88,7 @@ TEST_F(Bolt_Verification, ZeroResistanceIsNotVerifiedAndLeavesUMax) {
     C.shear_check = 0;
     C.Tension_Category = Tension_Category_None;
     const std::string text = Verify(C, 0);
-    EXPECT_TRUE(Has(text, "Lochleibung: F╬\\b,Rd╬r = 0  ⇒  Nachweis wird nicht geführt "_rf + Warning_Mark + "\n"))
+    EXPECT_TRUE(Has(text, "Lochleibung Blech 1: F╬\\b,Rd╬r = 0  ⇒  Nachweis wird nicht geführt "_rf + Warning_Mark + "\n"))
         << text;
     EXPECT_DOUBLE_EQ(C.U_max, 0.0);
     EXPECT_EQ(C.Check_Error_Flags, 0);
@@ -159,14 +159,34 @@ TEST_F(Bolt_Verification, DoubleShearHalvesShearAndPlateTwo) {
     C.Tension_Category = Tension_Category_None;
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 0.266"_rf)) << text;
-    EXPECT_TRUE(Has(text, "Lochleibung: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676"_rf));
+    EXPECT_TRUE(Has(text, "Lochleibung Blech 1: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676"_rf));
     EXPECT_TRUE(Has(text, "\n Lochleibung Blech 2: F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.338"_rf));
     const std::string level_1 = Verify(C, 1);
     EXPECT_TRUE(Has(level_1, "╬_Abscheren╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp)) << level_1;
     EXPECT_TRUE(Has(level_1, "╬_Lochleibung von Blech 2 und Schraube╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n"_cp));
 }
 
-TEST_F(Bolt_Verification, CategoryCHasBearingUnderTheFirstEditionOnly) {
+// The bearing line names its plate at every level, also when plate 2 stays unverified and its
+// line is left out.
+TEST_F(Bolt_Verification, BearingOfPlate1AloneNamesIt) {
+    Bolt_Connection C = Loaded_Bolt();
+    C.options |= Bolt_Option_Plate_2_Unverified;
+    C.shear_check = 0;
+    C.Tension_Category = Tension_Category_None;
+    const std::string result = "F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676  <  1  "_rf + Ok_Mark + "\n";
+    const std::string level_0 = Report_Text_Lines(Verify(C, 0));
+    EXPECT_TRUE(Has(level_0, "Lochleibung Blech 1: " + result)) << level_0;
+    const std::string level_1 = Report_Text_Lines(Verify(C, 1));
+    EXPECT_TRUE(Has(level_1, "╬_Lochleibung von Blech 1 und Schraube╬r\n"_cp)) << level_1;
+    for (const std::string& text : {level_0, level_1}) EXPECT_FALSE(Has(text, "Blech 2")) << text;
+}
+
+// Slip resistance at the ultimate limit state does not replace bearing: EN 1993-1-8:2005 Table 3.2
+// asks for F_v,Ed ≤ F_b,Rd in category C, and both editions verify it, naming the table. M20 10.9 in
+// 10 mm S235, F_v,Ed 50 kN: edition 0 F_b,Rd = 73943.8 N (U 0.676); edition 1 α_b = 40/22 = 1.818,
+// F_b,Rd = 1.818·360·20·10/1.25 = 104727.3 N (U 0.477).
+TEST_F(Bolt_Verification, CategoryCVerifiesBearingInBothEditions) {
+    const double F_b[] = {73943.8, 104727.3};
     for (const int edition : {0, 1}) {
         Use_Recommended_Rules(edition);
         Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9);
@@ -178,8 +198,19 @@ TEST_F(Bolt_Verification, CategoryCHasBearingUnderTheFirstEditionOnly) {
         EXPECT_TRUE(Has(text, "Gleiten: ")) << edition;
         // N_net,Rd = 1000·235/1.0.
         EXPECT_TRUE(Has(text, "Querschnittsversagen: ΣF╬\\v,Ed╬r = 100.0 kN  <  N╬\\net,Rd╬r = 235.00 kN"_rf)) << text;
-        EXPECT_EQ(Has(text, "Lochleibung"), edition == 0) << edition;
-        EXPECT_EQ(C.results.F_b_Rd_1 > 0.0, edition == 0);
+        const std::string bearing =
+            Format_Text(" Lochleibung Blech 1 (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2): F╬\\v,Ed╬r = 50.0 kN  <"
+                        "  F╬\\b,Rd╬r = %.2lf kN  ⇒  U = %.3lf  <  1  "_rf,
+                        F_b[edition] * 0.001, 50000.0 / F_b[edition]) +
+            Ok_Mark + "\n" +
+            Format_Text(" Lochleibung Blech 2: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = %.2lf kN  ⇒  U = %.3lf  <  1  "_rf,
+                        F_b[edition] * 0.001, 50000.0 / F_b[edition]) +
+            Ok_Mark + "\n";
+        EXPECT_TRUE(Has(text, bearing)) << text;
+        EXPECT_NEAR(C.results.F_b_Rd_1, F_b[edition], 0.1);
+        const std::string level_1 = Verify(C, 1);
+        EXPECT_TRUE(Has(level_1, " ╬_Lochleibung von Blech 1 und Schraube╬r (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2)\n"_cp))
+            << level_1;
     }
 }
 
@@ -188,7 +219,7 @@ TEST_F(Bolt_Verification, WithoutLoadsOnlyResistancesAndNoClosingBlock) {
     Prepare_Bolt_Check(&C, 0, 0, &Factors());
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, " Abscheren: F╬\\v,Rd╬r = 94.00 kN\n"
-                          " Lochleibung: F╬\\b,Rd╬r = 73.94 kN\n"
+                          " Lochleibung Blech 1: F╬\\b,Rd╬r = 73.94 kN\n"
                           " Lochleibung Blech 2: F╬\\b,Rd╬r = 73.94 kN\n"
                           " Zugversagen: F╬\\t,Rd╬r = 141.00 kN\n"
                           " Durchstanzen: B╬\\p,Rd╬r = 170.87 kN\n"_cp))
@@ -244,19 +275,34 @@ TEST_F(Bolt_Verification, CategoryDClearsThePreload) {
     EXPECT_TRUE(Has(preloaded, "Zugversagen: F╬\\t,Ed╬r = 40.0 kN  <  F╬\\t,Rd╬r = 176.26 kN"_cp)) << preloaded;
 }
 
-TEST_F(Bolt_Verification, RivetPunchingUnderTheRevisedRulesOnly) {
-    for (const int edition : {0, 1}) {
-        Use_Recommended_Rules(edition);
-        Bolt_Connection C = Loaded_Bolt();
-        C.fastener.type = Fastener_Rivet;
-        C.fastener.material_index = Fastener_Material_Table_1;
-        C.fastener.d_0 = 21.0;
-        C.options = 0;
-        const std::string text = Verify(C, 0);
-        EXPECT_EQ(Has(text, "Durchstanzen"), edition == 1) << text;
-        // A rivet prints its tension line without a label, and ends before block tearing.
-        EXPECT_TRUE(Has(text, "\n F╬\\t,Ed╬r = 40.0 kN  <  F╬\\t,Rd╬r = 61.51 kN"_cp)) << text;
-    }
+// Punching of rivets: none under edition 0, and under edition 1 only for a countersunk head (a
+// round head has no punching resistance); without one neither the verification nor the protocol
+// names it, and no warning stands for it.
+TEST_F(Bolt_Verification, RivetPunchingOnlyForACountersunkHeadUnderTheRevisedRules) {
+    for (const int edition : {0, 1})
+        for (const int countersunk : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "edition " << edition << " countersunk " << countersunk);
+            Use_Recommended_Rules(edition);
+            Bolt_Connection C = Loaded_Bolt();
+            C.fastener.type = Fastener_Rivet;
+            C.fastener.material_index = Fastener_Material_Table_1;
+            C.fastener.d_0 = 21.0;
+            C.fastener.countersunk = countersunk;
+            C.fastener.t_ks = countersunk ? 5.0 : 0.0;
+            C.options = 0;
+            const bool punched = edition == 1 && countersunk;
+            const std::string text = Verify(C, 0);
+            EXPECT_EQ(Has(text, "Durchstanzen"), punched) << text;
+            EXPECT_FALSE(Has(text, "Nachweis wird nicht geführt")) << text;
+            const std::string protocol = Paragraph_Or_Empty([&](FILE* s) { Print_Bolt_Input(&C, s, 0); });
+            EXPECT_TRUE(Has(protocol, punched ? " Zugverbindung Kategorie D (Zug, Durchstanzen):\n"
+                                              : " Zugverbindung Kategorie D (Zug):\n"))
+                << protocol;
+            // A rivet prints its tension line without a label, and ends before block tearing.
+            if (!countersunk) {
+                EXPECT_TRUE(Has(text, "\n F╬\\t,Ed╬r = 40.0 kN  <  F╬\\t,Rd╬r = 61.51 kN"_cp)) << text;
+            }
+        }
 }
 
 TEST_F(Bolt_Verification, InjectionBoltResinBearing) {
@@ -538,60 +584,118 @@ TEST_F(Bolt_Verification, CountersunkBoltBearsOnTheRemainingThickness) {
     }
 }
 
-// Block tearing takes the one set of areas with the strengths of each verified plate; the plate of
-// the smaller resistance governs and the report names it with the reason. A_nt 1000, A_nv 2000 mm²,
-// symmetric group, edition 0: V_eff,Rd = f_u·A_nt/γM2 + f_y·A_nv/(√3·γM0):
+namespace {
+
+// A symmetric bolt group between plates of the thicknesses and grades, verified in block tearing
+// only, with the areas of plate 1 and the group's force V_eff,Ed (N).
+Bolt_Connection Block_Tearing_Joint(double t_1, int grade_1, double t_2, int grade_2, double A_nt, double A_nv,
+                                    double A_gv, double V_eff_Ed) {
+    Bolt_Connection C = Loaded_Bolt();
+    C.plate_1 = Test_Plate(t_1, grade_1);
+    C.plate_2 = Test_Plate(t_2, grade_2);
+    C.shear_check = C.bearing_check = 0;
+    C.Tension_Category = Tension_Category_None;
+    C.block_tearing_check = 1;
+    C.options |= Bolt_Option_Symmetric_Group;
+    C.A_nt = A_nt;
+    C.A_nv = A_nv;
+    C.A_gv = A_gv;
+    C.V_eff_Ed = V_eff_Ed;
+    return C;
+}
+
+}  // namespace
+
+// Block tearing of each plate with its own areas (EN 1993-1-8 3.10.2): the areas entered are plate
+// 1's, plate 2 has A·t_2/t_1. Single lap, t_1 12, t_2 8 mm, both S235, edition 1, A_nt 480, A_nv 1080,
+// A_gv 1440 mm², symmetric group, V_eff,Ed 240 kN:
+//   plate 1: (480·360 + min(1440·235, 1080·360)/√3)/1.25 = 294540.3 N, U = 0.815;
+//   plate 2: 8/12 of that, 196360.2 N, U = 1.222: not verified.
+TEST_F(Bolt_Verification, BlockTearingOfEachPlateWithItsOwnAreas) {
+    Use_Recommended_Rules(1);
+    Bolt_Connection C = Block_Tearing_Joint(12.0, 0, 8.0, 0, 480.0, 1080.0, 1440.0, 240000.0);
+    const std::string formula =
+        "Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r + min(A╬\\gv╬r╬/.╬rf╬\\y╬r, A╬\\nv╬r╬/.╬rf╬\\u╬r)/3╬/1/2╬r)"
+        " / γ╬\\M2╬r = "_rf;
+    const std::string plate_1 = "V╬\\eff,Ed╬r = 240.0 kN  <  V╬\\eff,Rd╬r = 294.54 kN  ⇒  U = 0.815  <  1  "_rf + Ok_Mark + "\n";
+    const std::string plate_2 =
+        "V╬\\eff,Ed╬r = 240.0 kN  >  V╬\\eff,Rd╬r = 196.36 kN  ⇒  U = 1.222  >  1  "_rf + Not_Ok_Mark + "\n";
+    EXPECT_TRUE(Has(Report_Text_Lines(Verify(C, 1)),
+                    "╬_Blockversagen von Schraubengruppen╬r\n"
+                    "╬SSchubversagen in Kombination mit Zugversagen von Blech 1 und Blech 2\n"
+                    "Blech 1 mit t╬\\1╬r = 12.0 mm:  Flächen wie eingegeben\n"_cp +
+                        formula + "294.54 kN\n" + plate_1 +
+                        "Blech 2 mit t╬\\2╬r = 8.0 mm:  Flächen von Blech 1 mal t╬\\2╬r/t╬\\1╬r = 0.667 (gleiches Lochbild)\n"_cp +
+                        formula + "196.36 kN\n" + plate_2));
+    EXPECT_NEAR(C.results.V_eff_Rd, 196360.2, 0.1);
+    EXPECT_NEAR(C.U_max, 240000.0 / 196360.2, 1e-6);
+    // Level 2 shows plate 2's areas.
+    EXPECT_TRUE(Has(Report_Text_Lines(Verify(C, 2)),
+                    "A╬\\nt╬r = 320.0 mm²,  A╬\\nv╬r = 720.0 mm²,  A╬\\gv╬r = 960.0 mm²,  f╬\\u╬r = 360.0 N/mm²,"
+                    "  f╬\\y╬r = 235.0 N/mm²\n"_cp));
+    EXPECT_TRUE(Has(Report_Text_Lines(Verify(C, 0)),
+                    "Blockversagen von Schraubengruppen (Blech 1): "_cp + plate_1 +
+                        "Blockversagen von Schraubengruppen (Blech 2): "_cp + plate_2));
+}
+
+// Each verified plate with its strengths and its share of the force. A_nt 1000, A_nv 2000 mm² of
+// plate 1, symmetric group, edition 0: V_eff,Rd = (f_u·A_nt/γM2 + f_y·A_nv/(√3·γM0))·t/t_1:
 //   S235 (f_y 235, f_u 360): 288000 + 271354.6 = 559354.6 N
 //   S355 (f_y 355, f_u 490): 392000 + 409918.7 = 801918.7 N
-TEST_F(Bolt_Verification, BlockTearingNamesTheGoverningPlate) {
+// Double shear, t_1 20, t_2 8: plate 2 has 8/20 of the areas, 223741.9 N, against V_eff,Ed/2. An
+// anchor group tears out of its steel plate only: its plate 2 is the concrete.
+TEST_F(Bolt_Verification, BlockTearingVerifiesEachPlate) {
     struct Case {
-        int grade_1, grade_2, plate_2_unverified;
-        double V_eff_Rd;
-        const char* lines;   // the label's lines at level 1
-        const char* level_0;
+        const char* name;
+        int grade_1, grade_2, plate_2_unverified, planes;
+        double t_1, t_2;
+        double V_eff_Rd;      // the group's resistance stored in the record
+        const char* lines;    // the verification lines at level 0
     };
     const Case cases[] = {
-        {0, 0, 0, 559354.6, "╬SSchubversagen in Kombination mit Zugversagen von Blech 1 und Blech 2 (gleiche Festigkeiten)\n"_cp,
-         "Blockversagen von Schraubengruppen (Blech 1 und Blech 2): "},
-        {2, 0, 0, 559354.6,
-         "╬SSchubversagen in Kombination mit Zugversagen von Blech 2\n"
-         "Blech 2 maßgebend (Blech 1 mit f╬\\u1╬r = 490.0 N/mm², f╬\\y1╬r = 355.0 N/mm²:"
-         " V╬\\eff,Rd╬r = 801.92 kN)\n"_cp,
-         "Blockversagen von Schraubengruppen (Blech 2): "},
-        {0, 2, 0, 559354.6,
-         "╬SSchubversagen in Kombination mit Zugversagen von Blech 1\n"
-         "Blech 1 maßgebend (Blech 2 mit f╬\\u2╬r = 490.0 N/mm², f╬\\y2╬r = 355.0 N/mm²:"
-         " V╬\\eff,Rd╬r = 801.92 kN)\n"_cp,
-         "Blockversagen von Schraubengruppen (Blech 1): "},
-        {2, 0, 1, 801918.7, "╬SSchubversagen in Kombination mit Zugversagen von Blech 1\n"_cp,
-         "Blockversagen von Schraubengruppen (Blech 1): "},
+        {"equal plates", 0, 0, 0, 1, 10.0, 10.0, 559354.6,
+         "Blockversagen von Schraubengruppen (Blech 1 und Blech 2): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 559.35 kN"
+         "  ⇒  U = 0.536  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf},
+        {"S355 and S235", 2, 0, 0, 1, 10.0, 10.0, 559354.6,
+         "Blockversagen von Schraubengruppen (Blech 1): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 801.92 kN"
+         "  ⇒  U = 0.374  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "Blockversagen von Schraubengruppen (Blech 2): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 559.35 kN"
+         "  ⇒  U = 0.536  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf},
+        {"plate 2 unverified", 2, 0, 1, 1, 10.0, 10.0, 801918.7,
+         "Blockversagen von Schraubengruppen (Blech 1): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 801.92 kN"
+         "  ⇒  U = 0.374  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf},
+        {"double shear", 0, 0, 0, 2, 20.0, 8.0, 447483.7,
+         "Blockversagen von Schraubengruppen (Blech 1): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 559.35 kN"
+         "  ⇒  U = 0.536  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "Blockversagen von Schraubengruppen (Blech 2): V╬\\eff,Ed╬r/2 = 150.0 kN  <  V╬\\eff,Rd╬r = 223.74 kN"
+         "  ⇒  U = 0.670  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf},
     };
     for (const Case& c : cases) {
-        Bolt_Connection C = Loaded_Bolt();
-        C.plate_1 = Test_Plate(10.0, c.grade_1);
-        C.plate_2 = Test_Plate(10.0, c.grade_2);
+        SCOPED_TRACE(c.name);
+        Bolt_Connection C = Block_Tearing_Joint(c.t_1, c.grade_1, c.t_2, c.grade_2, 1000.0, 2000.0, 0.0, 300000.0);
         if (c.plate_2_unverified) C.options |= Bolt_Option_Plate_2_Unverified;
-        C.shear_check = C.bearing_check = 0;
-        C.Tension_Category = Tension_Category_None;
-        C.block_tearing_check = 1;
-        C.options |= Bolt_Option_Symmetric_Group;
-        C.A_nt = 1000.0;
-        C.A_nv = 2000.0;
-        C.V_eff_Ed = 300000.0;
-        const double U = 300000.0 / c.V_eff_Rd;
-        const std::string result = Format_Text("V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = %.2lf kN  ⇒  U = %.3lf  <  1  "_rf,
-                                               c.V_eff_Rd * 0.001, U) +
-                                   Ok_Mark + "\n";
-        const std::string level_1 = Report_Text_Lines(Verify(C, 1));
+        C.shear_planes = c.planes;
+        const std::string level_0 = Report_Text_Lines(Verify(C, 0));
+        EXPECT_TRUE(Has(level_0, c.lines)) << level_0;
         EXPECT_NEAR(C.results.V_eff_Rd, c.V_eff_Rd, 0.1);
-        EXPECT_TRUE(Has(level_1, std::string("╬_Blockversagen von Schraubengruppen╬r\n"_cp) + c.lines +
-                                     Format_Text("Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r"
-                                                 " + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r) / γ╬\\M0╬r = %.2lf kN\n"_rf,
-                                                 c.V_eff_Rd * 0.001) +
-                                     result))
-            << level_1;
-        EXPECT_TRUE(Has(Report_Text_Lines(Verify(C, 0)), std::string(c.level_0) + result)) << c.level_0;
     }
+
+    Bolt_Connection A = Test_Anchor_Joint(8);
+    A.e_11 = A.e_21 = 50.0;
+    A.block_tearing_check = 1;
+    A.options |= Bolt_Option_Symmetric_Group;
+    A.A_nt = 1000.0;
+    A.A_nv = 2000.0;
+    A.V_eff_Ed = 300000.0;
+    Prepare_Bolt_Check(&A, 0, 1, &Factors());
+    const std::string anchor = Report_Text_Lines(Verify(A, 1));
+    EXPECT_TRUE(Has(anchor, "╬SSchubversagen in Kombination mit Zugversagen der Stahlplatte\n"
+                            "Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r"
+                            " + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r) / γ╬\\M0╬r = 559.35 kN\n"_rf))
+        << anchor;
+    EXPECT_FALSE(Has(anchor, "Blech 2"));
+    EXPECT_NEAR(A.results.V_eff_Rd, 559354.6, 0.1);
+    EXPECT_TRUE(Has(Report_Text_Lines(Verify(A, 0)), "Blockversagen von Schraubengruppen (Stahlplatte): "));
 }
 
 // Without loads a resistance stands alone: a negative one sets the error bit without an error line
@@ -608,7 +712,7 @@ TEST_F(Bolt_Verification, WithoutLoadsANegativeResistanceSetsTheErrorBitSilently
     Prepare_Bolt_Check(&C, 0, 0, &factors);
     EXPECT_EQ(Report_Text_Lines(Verify(C, 0, 1)),
               "Abscheren: F╬\\v,Rd╬r = 94.00 kN\n"
-              "Lochleibung: F╬\\b,Rd╬r = 73.94 kN\n"
+              "Lochleibung Blech 1: F╬\\b,Rd╬r = 73.94 kN\n"
               "Lochleibung Blech 2: F╬\\b,Rd╬r = 73.94 kN\n"
               "Zugversagen: F╬\\t,Rd╬r = 141.00 kN\n"
               "Durchstanzen: B╬\\p,Rd╬r = 170.87 kN\n"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "checks/pin_connection.h"
 #include "checks/pin_resistances.h"
 #include "checks/pin_test_support.h"
 
@@ -99,4 +100,29 @@ TEST_F(Pin_Loads, OuterEyeBarForce) {
                         "  α = 0.556 (Anteil des höher belasteten Augenstabs 2)\n"_rf));
     EXPECT_NEAR(F, 150000.0 * 40.0 / 72.0, 1e-9);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Outer_Eye_Bar_Force(&C, 0, s, 0); }), "");
+}
+
+// One value, one rounding: F_Ed = F_Ed,ser = 100.25 kN with t1 20, t2 12, Δt 1 mm gives
+// M_Ed = 100250·(20 + 4 + 24)/8 = 601500 N·mm = 0.6015 kNm. The formula line and the verification
+// line print the three decimals of the one stored value alike (0.602; never 0.601 beside 0.602).
+// M_Rd = 1.5·340·π·30³/32 = 1.352 kNm (U 0.445), M_Rd,ser = 0.8·340·π·30³/32 = 0.721 kNm (U 0.834).
+TEST_F(Pin_Loads, OneValueOneRounding) {
+    Use_Recommended_Rules(0);
+    C.delta_t = 1.0;
+    C.F_v_Ed = C.F_v_Ed_ser = 100250.0;
+    C.fastener.replaceable = 1;
+    C.options |= Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing;
+    const std::string text = Paragraph_Or_Empty([&](FILE* s) {
+        int governing = 0;
+        Verify_Pin_Connection(&C, &governing, s, 1);
+    });
+    EXPECT_EQ(text, Pin_Lines(" Biegung:\n"
+                              " Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 0.602 kNm\n"
+                              " Biegewiderstand M╬\\Rd╬r = (1.5╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / γ╬\\M0╬r = 1.352 kNm\n"
+                              " M╬\\Ed╬r = 0.602 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.445  <  1  "_rf +
+                              Ok_Mark + "\n" +
+                              " Biegemoment M╬\\Ed,ser╬r = F╬\\Ed,ser╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 0.602 kNm\n"
+                              " Biegewiderstand im GZG M╬\\Rd,ser╬r = (0.8╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / γ╬\\M6,ser╬r = 0.721 kNm\n"
+                              " M╬\\Ed,ser╬r = 0.602 kNm  <  M╬\\Rd,ser╬r = 0.721 kNm  ⇒  U = 0.834  <  1  "_rf +
+                              Ok_Mark + "\n"));
 }

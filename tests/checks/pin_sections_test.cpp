@@ -14,8 +14,9 @@
 // combination 1.417. Code_Edition 1 (α = β = 40/72 = 0.556, the share of the more loaded eye bar 2):
 // F_b,Ed of eye bar 2 = 111.11 kN; situations 1 to 4 with M_Ed 1.300, 0.800, 0.667, 0.889 kNm and
 // F_v,Ed 0, 100, 111.11, 88.89 kN verified per shear plane, combinations 0.843, 0.851, 0.821; at
-// serviceability M_Ed,ser 0.975, 0.600, 0.500, 0.667 kNm. Moments print with the three decimals of
-// M_Rd.
+// serviceability M_Ed,ser 0.975, 0.600, 0.500, 0.667 kNm, and eye bar 2 bears on the pin with
+// F_b,Ed,ser = α·150 = 83.33 kN, σ_h,Ed = 0.591·(210000·83333/(900·12))^1/2 = 752.3 N/mm² (U 0.885).
+// Moments print with the three decimals of M_Rd.
 // Option B: t_min = 0.7·(200000/355)^1/2 = 16.6 mm and 0.7·(100000/355)^1/2 = 11.7 mm, min e_1 =
 // 1.6·31 = 49.6 mm, min c = 0.75·31 = 23.25 mm, min (e_1 - e_2) = 9.3 mm, min e_2 = 1.25·31 = 38.75 mm.
 
@@ -195,7 +196,7 @@ TEST_F(Pin_Sections, Level0Edition2025) {
         " ╬_Augenstab 2 und Bolzen╬r\n"
         " F╬\\b,Ed╬r = 111.1 kN  <  F╬\\b,Rd╬r = 183.60 kN  ⇒  U = 0.605  <  1  {ok}\n"
         " F╬\\b,Ed,ser╬r = 83.3 kN  >  F╬\\b,Rd,ser╬r = 73.44 kN  ⇒  U = 1.135  >  1  {not ok}\n"
-        " σ╬\\h,Ed╬r = 713.7 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.840  <  1  {ok}\n"
+        " σ╬\\h,Ed╬r = 752.3 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.885  <  1  {ok}\n"
         " M╬\\Ed╬r = 1.300 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.962  <  1  {ok}\n"
         " M╬\\Ed,ser╬r = 0.975 kNm  >  M╬\\Rd,ser╬r = 0.721 kNm  ⇒  U = 1.352  >  1  {not ok}\n"
         " 2: Symmetrische Situation - maximale Scherkraft und zugehöriges Biegemoment\n"
@@ -207,7 +208,7 @@ TEST_F(Pin_Sections, Level0Edition2025) {
         " ╬_Augenstab 2 und Bolzen╬r\n"
         " F╬\\b,Ed╬r = 111.1 kN  <  F╬\\b,Rd╬r = 183.60 kN  ⇒  U = 0.605  <  1  {ok}\n"
         " F╬\\b,Ed,ser╬r = 83.3 kN  >  F╬\\b,Rd,ser╬r = 73.44 kN  ⇒  U = 1.135  >  1  {not ok}\n"
-        " σ╬\\h,Ed╬r = 713.7 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.840  <  1  {ok}\n"
+        " σ╬\\h,Ed╬r = 752.3 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.885  <  1  {ok}\n"
         " M╬\\Ed╬r = 0.800 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.592  <  1  {ok}\n"
         " M╬\\Ed,ser╬r = 0.600 kNm  <  M╬\\Rd,ser╬r = 0.721 kNm  ⇒  U = 0.832  <  1  {ok}\n"
         " (F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = 0.843  <  1  {ok}\n"
@@ -220,7 +221,7 @@ TEST_F(Pin_Sections, Level0Edition2025) {
         " ╬_Augenstab 2 und Bolzen╬r\n"
         " F╬\\b,Ed╬r = 111.1 kN  <  F╬\\b,Rd╬r = 183.60 kN  ⇒  U = 0.605  <  1  {ok}\n"
         " F╬\\b,Ed,ser╬r = 83.3 kN  >  F╬\\b,Rd,ser╬r = 73.44 kN  ⇒  U = 1.135  >  1  {not ok}\n"
-        " σ╬\\h,Ed╬r = 713.7 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.840  <  1  {ok}\n"
+        " σ╬\\h,Ed╬r = 752.3 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.885  <  1  {ok}\n"
         " M╬\\Ed╬r = 0.667 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.493  <  1  {ok}\n"
         " M╬\\Ed,ser╬r = 0.500 kNm  <  M╬\\Rd,ser╬r = 0.721 kNm  ⇒  U = 0.693  <  1  {ok}\n"
         " (F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = 0.851  <  1  {ok}\n"
@@ -233,7 +234,7 @@ TEST_F(Pin_Sections, Level0Edition2025) {
         " ╬_Augenstab 2 und Bolzen╬r\n"
         " F╬\\b,Ed╬r = 111.1 kN  <  F╬\\b,Rd╬r = 183.60 kN  ⇒  U = 0.605  <  1  {ok}\n"
         " F╬\\b,Ed,ser╬r = 83.3 kN  >  F╬\\b,Rd,ser╬r = 73.44 kN  ⇒  U = 1.135  >  1  {not ok}\n"
-        " σ╬\\h,Ed╬r = 713.7 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.840  <  1  {ok}\n"
+        " σ╬\\h,Ed╬r = 752.3 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.885  <  1  {ok}\n"
         " M╬\\Ed╬r = 0.889 kNm  <  M╬\\Rd╬r = 1.352 kNm  ⇒  U = 0.658  <  1  {ok}\n"
         " M╬\\Ed,ser╬r = 0.667 kNm  <  M╬\\Rd,ser╬r = 0.721 kNm  ⇒  U = 0.925  <  1  {ok}\n"
         " (F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = 0.821  <  1  {ok}\n"_rf));
@@ -358,9 +359,9 @@ TEST_F(Pin_Sections, Level2Edition2025) {
         " Scherkraft:  F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN,  α = 0.556 (Anteil des höher belasteten Augenstabs 2)\n"
         " Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M6,ser╬r = 73.44 kN,  f╬\\y,min╬r = 340.0 N/mm²,  t = 12.0 mm\n"
         " F╬\\b,Ed,ser╬r = 83.3 kN  >  F╬\\b,Rd,ser╬r = 73.44 kN  ⇒  U = 1.135  >  1  {not ok}\n"
-        " Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 713.7 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"
+        " Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 752.3 N/mm², F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN\n"
         " zul. Lochleibungsspannung:  f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / γ╬\\M6,ser╬r = 850.00 N/mm²,  f╬\\y╬r = 340.0 N/mm²\n"
-        " σ╬\\h,Ed╬r = 713.7 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.840  <  1  {ok}\n"
+        " σ╬\\h,Ed╬r = 752.3 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.885  <  1  {ok}\n"
         "{indent 0.3}\n"
         " ╬HBiegung\n"
         "{indent 0.6}\n"
@@ -404,9 +405,9 @@ TEST_F(Pin_Sections, Level2Edition2025) {
         " Scherkraft:  F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN,  α = 0.556 (Anteil des höher belasteten Augenstabs 2)\n"
         " Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M6,ser╬r = 73.44 kN,  f╬\\y,min╬r = 340.0 N/mm²,  t = 12.0 mm\n"
         " F╬\\b,Ed,ser╬r = 83.3 kN  >  F╬\\b,Rd,ser╬r = 73.44 kN  ⇒  U = 1.135  >  1  {not ok}\n"
-        " Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 713.7 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"
+        " Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 752.3 N/mm², F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN\n"
         " zul. Lochleibungsspannung:  f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / γ╬\\M6,ser╬r = 850.00 N/mm²,  f╬\\y╬r = 340.0 N/mm²\n"
-        " σ╬\\h,Ed╬r = 713.7 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.840  <  1  {ok}\n"
+        " σ╬\\h,Ed╬r = 752.3 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.885  <  1  {ok}\n"
         "{indent 0.3}\n"
         " ╬HBiegung\n"
         "{indent 0.6}\n"
@@ -454,9 +455,9 @@ TEST_F(Pin_Sections, Level2Edition2025) {
         " Scherkraft:  F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN,  α = 0.556 (Anteil des höher belasteten Augenstabs 2)\n"
         " Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M6,ser╬r = 73.44 kN,  f╬\\y,min╬r = 340.0 N/mm²,  t = 12.0 mm\n"
         " F╬\\b,Ed,ser╬r = 83.3 kN  >  F╬\\b,Rd,ser╬r = 73.44 kN  ⇒  U = 1.135  >  1  {not ok}\n"
-        " Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 713.7 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"
+        " Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 752.3 N/mm², F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN\n"
         " zul. Lochleibungsspannung:  f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / γ╬\\M6,ser╬r = 850.00 N/mm²,  f╬\\y╬r = 340.0 N/mm²\n"
-        " σ╬\\h,Ed╬r = 713.7 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.840  <  1  {ok}\n"
+        " σ╬\\h,Ed╬r = 752.3 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.885  <  1  {ok}\n"
         "{indent 0.3}\n"
         " ╬HBiegung\n"
         "{indent 0.6}\n"
@@ -504,9 +505,9 @@ TEST_F(Pin_Sections, Level2Edition2025) {
         " Scherkraft:  F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN,  α = 0.556 (Anteil des höher belasteten Augenstabs 2)\n"
         " Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M6,ser╬r = 73.44 kN,  f╬\\y,min╬r = 340.0 N/mm²,  t = 12.0 mm\n"
         " F╬\\b,Ed,ser╬r = 83.3 kN  >  F╬\\b,Rd,ser╬r = 73.44 kN  ⇒  U = 1.135  >  1  {not ok}\n"
-        " Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 713.7 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"
+        " Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 752.3 N/mm², F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN\n"
         " zul. Lochleibungsspannung:  f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / γ╬\\M6,ser╬r = 850.00 N/mm²,  f╬\\y╬r = 340.0 N/mm²\n"
-        " σ╬\\h,Ed╬r = 713.7 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.840  <  1  {ok}\n"
+        " σ╬\\h,Ed╬r = 752.3 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.885  <  1  {ok}\n"
         "{indent 0.3}\n"
         " ╬HBiegung\n"
         "{indent 0.6}\n"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "checks/pin_connection.h"
 #include "checks/pin_resistances.h"
 #include "checks/pin_test_support.h"
 
@@ -34,20 +35,54 @@ TEST_F(Pin_Serviceability, EyeBar1) {
     EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 0, 1); }, 0), "");
 }
 
-// Eye bar 2 of a double-shear connection takes F_Ed,ser/2 for its contact stress, under either
-// edition: 0.591·(210000·75000/(900·12))^1/2 = 713.7 N/mm²; a single shear plane the whole force.
+// Eye bar 2's contact stress takes the force of its F_b,Ed,ser line. Code_Edition 0: F_Ed,ser/2,
+// 0.591·(210000·75000/(900·12))^1/2 = 713.7 N/mm². Code_Edition 1: the more loaded eye bar 2 takes
+// α = (t1 + t2 + 4Δt)/(2(t1 + t2) + 4Δt) = 40/72 of F_Ed,ser = 83333.3 N, so
+// σ_h,Ed = 0.591·(210000·83333.3/(900·12))^1/2 = 752.3 N/mm² (with F_Ed,ser/2 it would be 713.7,
+// on the unsafe side). The single shear plane that the input check never leaves to a pin changes
+// nothing.
 TEST_F(Pin_Serviceability, EyeBar2) {
-    for (int edition : {0, 1}) {
-        Use_Recommended_Rules(edition);
-        EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 2, 2); }, 0),
-                  Pin_Lines(" Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
-                            " = 713.7 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"_rf));
-    }
+    Use_Recommended_Rules(0);
+    EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 2, 2); }, 0),
+              Pin_Lines(" Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
+                        " = 713.7 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"_rf));
+    Use_Recommended_Rules(1);
+    EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 2, 2); }, 0),
+              Pin_Lines(" Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
+                        " = 752.3 N/mm², F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN\n"_rf));
+    EXPECT_NEAR(C.results.sigma_h_Ed_2, 0.591 * std::sqrt(210000.0 * 150000.0 * 40.0 / 72.0 / 10800.0), 1e-9);
+    EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 1, 2); }, 0),
+              Pin_Lines(" Lochleibungsspannung σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
+                        " = 752.3 N/mm²\n"_rf));
     C.shear_planes = 1;
     Compute_Pin_Contact_Stress(&C, nullptr, 0, 2);
-    EXPECT_NEAR(C.results.sigma_h_Ed_2, 0.591 * std::sqrt(210000.0 * 150000.0 / 10800.0), 1e-9);
+    EXPECT_NEAR(C.results.sigma_h_Ed_2, 752.306, 1e-3);
     Compute_Pin_Bearing_Resistance_SLS(&C, nullptr, 0, 2);
     EXPECT_NEAR(C.results.F_b_Rd_ser_2, 0.6 * 30 * 12 * 340, 1e-9);
+}
+
+// The serviceability block of eye bar 2 shows one force and uses it: F_b,Ed,ser = α·F_Ed,ser =
+// 83.33 kN against F_b,Rd,ser = 0.6·30·12·340 = 73.44 kN, then σ_h,Ed = 752.3 N/mm² from the same
+// force against f_h,Rd = 2.5·340 = 850 N/mm² (U 0.885).
+TEST_F(Pin_Serviceability, EyeBar2LinesOfOneForce) {
+    Use_Recommended_Rules(1);
+    C.fastener.replaceable = 1;
+    C.options |= Bolt_Option_Plate_1_Unverified | Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bending;
+    const std::string text = Paragraph_Or_Empty([&](FILE* s) {
+        int governing = 0;
+        Verify_Pin_Connection(&C, &governing, s, 1);
+    });
+    const std::string block =
+        " Scherkraft F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN,  α = 0.556 (Anteil des höher belasteten Augenstabs 2)\n"
+        " Lochleibungstragfähigkeit im GZG F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M6,ser╬r = 73.44 kN\n"
+        " F╬\\b,Ed,ser╬r = 83.3 kN  >  F╬\\b,Rd,ser╬r = 73.44 kN  ⇒  U = 1.135  >  1  "_rf +
+        Not_Ok_Mark + "\n" +
+        " Lochleibungsspannung σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 752.3 N/mm²\n"
+        " zul. Lochleibungsspannung f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / γ╬\\M6,ser╬r = 850.00 N/mm²\n"
+        " σ╬\\h,Ed╬r = 752.3 N/mm²  <  f╬\\h,Rd╬r = 850.00 N/mm²  ⇒  U = 0.885  <  1  "_rf +
+        Ok_Mark + "\n";
+    EXPECT_NE(text.find(block), std::string::npos) << text;
+    EXPECT_NEAR(C.results.sigma_h_Ed_2, 752.306, 1e-3);
 }
 
 // σ_h,Ed: a hole smaller than the pin cannot be determined (-1, result 1, nothing printed); a hole

@@ -27,11 +27,11 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          1060660.17, 1060660.17, 0,
          " je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN\n"
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " F╬\\N,Ed╬r = (N╬\\Ed╬r + M╬\\p,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 1500.00 kN/m\n"
+         " F╬\\N,Ed╬r = (N╬\\Ed╬r + M╬\\∥,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 1500.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 1060.66 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 1060.66 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 1060.66 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 1060.66 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"_rf},
         // All four halves: the last on a line of its own; 6 M⊥/l_eff² bending, shear both ways.
         {"two-sided with all loads",
          [](Weld_Connection& c) {
@@ -41,16 +41,16 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
              c.V_perp_Ed = 20000;
          },
          848528.14, 707106.78, 50000,
-         " je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN, M╬\\s,Ed╬r = M╬\\s,Ed╬r/2 = 1.00 kNm, "
-         "V╬\\p,Ed╬r = V╬\\p,Ed╬r/2 = 5.00 kN,\n V╬\\s,Ed╬r = V╬\\s,Ed╬r/2 = 10.00 kN\n"
+         " je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN, M╬\\⊥,Ed╬r = M╬\\⊥,Ed╬r/2 = 1.00 kNm, "
+         "V╬\\∥,Ed╬r = V╬\\∥,Ed╬r/2 = 5.00 kN,\n V╬\\⊥,Ed╬r = V╬\\⊥,Ed╬r/2 = 10.00 kN\n"
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " F╬\\N,Ed╬r = (N╬\\Ed╬r + M╬\\s,Ed╬r╬/.╬r6/l╬\\eff╬r) / l╬\\eff╬r = 1100.00 kN/m\n"
-         " F╬\\Vp,Ed╬r = V╬\\p,Ed╬r / l╬\\eff╬r = 50.00 kN/m\n"
-         " F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 100.00 kN/m\n"
+         " F╬\\N,Ed╬r = (N╬\\Ed╬r + M╬\\⊥,Ed╬r╬/.╬r6/l╬\\eff╬r) / l╬\\eff╬r = 1100.00 kN/m\n"
+         " F╬\\V∥,Ed╬r = V╬\\∥,Ed╬r / l╬\\eff╬r = 50.00 kN/m\n"
+         " F╬\\V⊥,Ed╬r = V╬\\⊥,Ed╬r / l╬\\eff╬r = 100.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) + F╬\\Vs,Ed╬r╬/.╬rcos(α) = 848.53 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) - F╬\\Vs,Ed╬r╬/.╬rsin(α) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = F╬\\Vp,Ed╬r = 50.00 kN/m\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) + F╬\\V⊥,Ed╬r╬/.╬rcos(α) = 848.53 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) - F╬\\V⊥,Ed╬r╬/.╬rsin(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = F╬\\V∥,Ed╬r = 50.00 kN/m\n"_rf},
         // One-sided: the eccentricity ΔM = N·t_2/2 = 500 kNmm pulls at the root; the throat section
         // a × l_eff in bending: F_N = |N| + 6ΔM/a = 100 + 600 = 700 kN, 7000 kN/m, ·sin 45°.
         {"one-sided eccentric",
@@ -61,12 +61,12 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          4949747.47, 4949747.47, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " Moment aus Lastexzentrizität ΔM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.50 kNm\n"
-         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 6╬/.╬rΔM╬\\p,Ed╬r/a) / l╬\\eff╬r = 7000.00 kN/m\n"
+         " Moment aus Lastexzentrizität ΔM╬\\∥,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\∥,Ed╬r = 0.50 kNm\n"
+         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 6╬/.╬rΔM╬\\∥,Ed╬r/a) / l╬\\eff╬r = 7000.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 4949.75 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 4949.75 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 4949.75 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 4949.75 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"_rf},
         // A compression N = −100 kN with M∥ = −1 kNm: ΔM = −500 + 1000 = 500 kNmm still pulls at the
         // root. The terms never cancel: F_N = 100 + 6·500/5 = 700 kN (|N + ΔM/a| would give 0).
         {"one-sided compression with M par",
@@ -78,12 +78,12 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          4949747.47, 4949747.47, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " Moment aus Lastexzentrizität ΔM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.50 kNm\n"
-         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 6╬/.╬rΔM╬\\p,Ed╬r/a) / l╬\\eff╬r = 7000.00 kN/m\n"
+         " Moment aus Lastexzentrizität ΔM╬\\∥,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\∥,Ed╬r = 0.50 kNm\n"
+         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 6╬/.╬rΔM╬\\∥,Ed╬r/a) / l╬\\eff╬r = 7000.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 4949.75 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 4949.75 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 4949.75 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 4949.75 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"_rf},
         // A pure M∥ = +1 kNm presses the root (ΔM = −1000 kNmm): carried by contact at the far face
         // of plate 2, |ΔM|/t_2 = 100 kN; F_N = max(|N|, N + 100 kN) = 100 kN, never 0.
         {"one-sided pure M par by contact",
@@ -94,12 +94,12 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          707106.78, 707106.78, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " Moment aus Lastexzentrizität über Kontakt:  ΔM╬\\p,Ed╬r/t╬\\2╬r = 100.00 kN\n"
-         " F╬\\N,Ed╬r = (ΔM╬\\p,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 1000.00 kN/m\n"
+         " Moment aus Lastexzentrizität über Kontakt:  ΔM╬\\∥,Ed╬r/t╬\\2╬r = 100.00 kN\n"
+         " F╬\\N,Ed╬r = (ΔM╬\\∥,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 1000.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"_rf},
         // M∥ of 0.5 kNm balances the eccentricity: no tension at the root, nothing by contact.
         {"one-sided balanced",
          [](Weld_Connection& c) {
@@ -110,12 +110,12 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          707106.78, 707106.78, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " Moment aus Lastexzentrizität über Kontakt:  ΔM╬\\p,Ed╬r/t╬\\2╬r = 0.00 kN\n"
+         " Moment aus Lastexzentrizität über Kontakt:  ΔM╬\\∥,Ed╬r/t╬\\2╬r = 0.00 kN\n"
          " F╬\\N,Ed╬r = (N╬\\Ed╬r) / l╬\\eff╬r = 1000.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 707.11 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 707.11 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"_rf},
         // On the right the moment adds: ΔM = N t_2/2 + M∥.
         {"one-sided right",
          [](Weld_Connection& c) {
@@ -137,11 +137,11 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          1000000, -200000, 0,
          " Bemessungswerte der maximalen Kräfte:\n"
          " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 1000.00 kN/m\n"
-         " F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 200.00 kN/m\n"
+         " F╬\\V⊥,Ed╬r = V╬\\⊥,Ed╬r / l╬\\eff╬r = 200.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) + F╬\\Vs,Ed╬r╬/.╬rcos(α) = 1000.00 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) - F╬\\Vs,Ed╬r╬/.╬rsin(α) = -200.00 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) + F╬\\V⊥,Ed╬r╬/.╬rcos(α) = 1000.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) - F╬\\V⊥,Ed╬r╬/.╬rsin(α) = -200.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"_rf},
         // Full penetration: the bending stress 6 M∥/t_2² over the plate, as a force per length,
         // adds to that of N at one face whatever the signs: 50 + 6·1000/10 = 650 kN.
         {"butt with M par",
@@ -153,11 +153,11 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          6500000, 0, 0,
          " Bemessungswerte der maximalen Kräfte:\n"
-         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + |M╬\\p,Ed╬r|╬/.╬r6/t╬\\2╬r) / l╬\\eff╬r = 6500.00 kN/m\n"
+         " F╬\\N,Ed╬r = (|N╬\\Ed╬r| + |M╬\\∥,Ed╬r|╬/.╬r6/t╬\\2╬r) / l╬\\eff╬r = 6500.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 6500.00 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = 0\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 6500.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = 0\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"_rf},
         // A joint in line bends over the thinner plate: 6·1000 kNmm/10 mm = 600 kN over 200 mm.
         {"butt in line with M par",
          [](Weld_Connection& c) {
@@ -170,11 +170,11 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          3000000, 0, 0,
          " Bemessungswerte der maximalen Kräfte:\n"
-         " F╬\\N,Ed╬r = (|M╬\\p,Ed╬r|╬/.╬r6/min(t╬\\1╬r,t╬\\2╬r)) / l╬\\eff╬r = 3000.00 kN/m\n"
+         " F╬\\N,Ed╬r = (|M╬\\∥,Ed╬r|╬/.╬r6/min(t╬\\1╬r,t╬\\2╬r)) / l╬\\eff╬r = 3000.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 3000.00 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = 0\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 3000.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = 0\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"_rf},
         // Two-sided partial penetration: the throats lie inside the plate, the couple of M∥ has the
         // lever t_2 − a = 14 mm: 5000/14 = 357.14 kN over 200 mm.
         {"partial penetration with M par",
@@ -187,11 +187,11 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          1785714.29, 0, 0,
          " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
-         " F╬\\N,Ed╬r = (M╬\\p,Ed╬r/(t╬\\2╬r-a)) / l╬\\eff╬r = 1785.71 kN/m\n"
+         " F╬\\N,Ed╬r = (M╬\\∥,Ed╬r/(t╬\\2╬r-a)) / l╬\\eff╬r = 1785.71 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
-         " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 1785.71 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = 0\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf},
+         " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 1785.71 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = 0\n"
+         " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"_rf},
         // A plug weld carries shear only; τ∥ is listed first.
         {"plug",
          [](Weld_Connection& c) {
@@ -203,11 +203,11 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
          },
          0, 400000, 300000,
          " Bemessungswerte der maximalen Kräfte:\n"
-         " F╬\\Vp,Ed╬r = V╬\\p,Ed╬r / l╬\\eff╬r = 300.00 kN/m\n"
-         " F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 400.00 kN/m\n"
+         " F╬\\V∥,Ed╬r = V╬\\∥,Ed╬r / l╬\\eff╬r = 300.00 kN/m\n"
+         " F╬\\V⊥,Ed╬r = V╬\\⊥,Ed╬r / l╬\\eff╬r = 400.00 kN/m\n"
          " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n"
-         " F╬\\Ed╬r(τ╬\\p╬r) = F╬\\Vp,Ed╬r = 300.00 kN/m\n"
-         " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\Vs,Ed╬r = 400.00 kN/m\n"_rf},
+         " F╬\\Ed╬r(τ╬\\∥╬r) = F╬\\V∥,Ed╬r = 300.00 kN/m\n"
+         " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\V⊥,Ed╬r = 400.00 kN/m\n"_rf},
     };
     for (const Case& k : cases) {
         Weld_Fixture F;
@@ -228,7 +228,7 @@ TEST(Compute_Weld_Line_Forces, DecompositionOntoTheThroatPlane) {
 // other the reverse. Two-sided fillet weld, θ 90°, l_eff 100 mm, N 100 kN: per weld f_N = 500 N/mm
 // and f_s = V⊥/2/l_eff; β = 45°.
 TEST(Compute_Weld_Line_Forces, GoverningSignOfTheTransverseShear) {
-    // V⊥ = 200 kN, f_s = 1000 N/mm. The Part's pair: σ = (500 + 1000)·0.7071 = 1060.66, τ = −353.55;
+    // V⊥ = 200 kN, f_s = 1000 N/mm. The first pair: σ = (500 + 1000)·0.7071 = 1060.66, τ = −353.55;
     // the other: σ = −353.55, τ = 1060.66 N/mm. In units of f_1w,d the directional method rates
     // max(σ_eq, |σ|/(0.9·β_w)): max(1224.7, 1473.1) against max(1870.8, 491.0) — the second governs.
     Weld_Fixture F;
@@ -237,23 +237,42 @@ TEST(Compute_Weld_Line_Forces, GoverningSignOfTheTransverseShear) {
     const Weld_Sign_Rating directional{true, 0.9 * 0.8};
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Line_Forces(F.c, f, 2, directional); }),
               Para_Head +
-                  " je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN, V╬\\s,Ed╬r = V╬\\s,Ed╬r/2 = 100.00 kN\n"
+                  " je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN, V╬\\⊥,Ed╬r = V╬\\⊥,Ed╬r/2 = 100.00 kN\n"
                   " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
                   " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 500.00 kN/m\n"
-                  " F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 1000.00 kN/m\n"
+                  " F╬\\V⊥,Ed╬r = V╬\\⊥,Ed╬r / l╬\\eff╬r = 1000.00 kN/m\n"
                   " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
-                  " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) - F╬\\Vs,Ed╬r╬/.╬rcos(α) = -353.55 kN/m\n"
-                  " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) + F╬\\Vs,Ed╬r╬/.╬rsin(α) = 1060.66 kN/m\n"
-                  " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"_rf +
+                  " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) - F╬\\V⊥,Ed╬r╬/.╬rcos(α) = -353.55 kN/m\n"
+                  " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) + F╬\\V⊥,Ed╬r╬/.╬rsin(α) = 1060.66 kN/m\n"
+                  " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"
+                  " V╬\\⊥,Ed╬r erhöht auf der einen Naht σ╬\\⊥╬r, auf der anderen τ╬\\⊥╬r: maßgebend ist die höher"
+                  " ausgenutzte Naht mit erhöhtem τ╬\\⊥╬r (andere Naht: F╬\\Ed╬r(σ╬\\⊥╬r) = 1060.66 kN/m,"
+                  " F╬\\Ed╬r(τ╬\\⊥╬r) = -353.55 kN/m)\n"_rf +
                   Para_End);
     EXPECT_NEAR(F.c.F_sigma_perp, -353553.39, 0.01);
     EXPECT_NEAR(F.c.F_tau_perp, 1060660.17, 0.01);
+    // At detail level 1 the kept pair and the word why stand as well.
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Line_Forces(F.c, f, 1, directional); }),
+              Para_Head +
+                  " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\⊥╬r) = -353.55 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 1060.66 kN/m\n"
+                  " V╬\\⊥,Ed╬r erhöht auf der einen Naht σ╬\\⊥╬r, auf der anderen τ╬\\⊥╬r: maßgebend ist die höher"
+                  " ausgenutzte Naht mit erhöhtem τ╬\\⊥╬r (andere Naht: F╬\\Ed╬r(σ╬\\⊥╬r) = 1060.66 kN/m,"
+                  " F╬\\Ed╬r(τ╬\\⊥╬r) = -353.55 kN/m)\n"_rf +
+                  Para_End);
+    // A single weld (one-sided) takes the worse direction of V⊥ and says so.
+    F.c.side = Weld_One_Sided_Left;
+    const std::string one_sided = Paragraph_Of([&](FILE* f) { Compute_Weld_Line_Forces(F.c, f, 1, directional); });
+    EXPECT_NE(one_sided.find(" V╬\\⊥,Ed╬r erhöht je nach Richtung σ╬\\⊥╬r oder τ╬\\⊥╬r: maßgebend ist die"
+                             " ungünstigere Richtung mit erhöhtem "_rf),
+              std::string::npos)
+        << one_sided;
+    F.c.side = Weld_Two_Sided;
 
     // The equivalent stress alone (full-penetration butt weld) picks the same pair here.
     ASSERT_EQ(Compute_Weld_Line_Forces(F.c, nullptr, 0, Weld_Sign_Rating{true, 0.0}), 0);
     EXPECT_NEAR(F.c.F_tau_perp, 1060660.17, 0.01);
 
-    // The resultant of the simplified method is alike for both pairs: the Part's signs stay.
+    // The resultant of the simplified method is alike for both pairs: the first pair stays.
     ASSERT_EQ(Compute_Weld_Line_Forces(F.c, nullptr, 0), 0);
     EXPECT_NEAR(F.c.F_sigma_perp, 1060660.17, 0.01);
     EXPECT_NEAR(F.c.F_tau_perp, -353553.39, 0.01);
@@ -279,7 +298,7 @@ TEST(Compute_Weld_Line_Forces, SummaryLineAtDetailLevelOne) {
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) { Compute_Weld_Line_Forces(F.c, f, 1); }),
         Para_Head +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 1060.66 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 1060.66 kN/m\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\⊥╬r) = 1060.66 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 1060.66 kN/m\n"_rf +
             Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Line_Forces(F.c, f, 0); }), "");
 
@@ -290,7 +309,7 @@ TEST(Compute_Weld_Line_Forces, SummaryLineAtDetailLevelOne) {
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) { Compute_Weld_Line_Forces(F.c, f, 1); }),
         Para_Head +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 60.00 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 80.00 kN/m\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\∥╬r) = 60.00 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 80.00 kN/m\n"_rf +
             Para_End);
 }
 
@@ -371,16 +390,16 @@ TEST(Compute_Weld_Stresses, StressesOnTheThroat) {
     F.c.F_tau_par = 15000;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Stresses(F.c, f, 2); }),
               Para_Head +
-                  " bezogene Nahtkräfte: F╬\\Ed╬r(σ╬\\s╬r) = F╬\\Ed╬r(σ╬\\s╬r)/l╬\\eff╬r = 30.00 kN/m, "
-                  "F╬\\Ed╬r(τ╬\\s╬r) = F╬\\Ed╬r(τ╬\\s╬r)/l╬\\eff╬r = -20.00 kN/m,\n"
-                  " F╬\\Ed╬r(τ╬\\p╬r) = F╬\\Ed╬r(τ╬\\p╬r)/l╬\\eff╬r = 15.00 kN/m\n"
+                  " bezogene Nahtkräfte: F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\Ed╬r(σ╬\\⊥╬r)/l╬\\eff╬r = 30.00 kN/m, "
+                  "F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\Ed╬r(τ╬\\⊥╬r)/l╬\\eff╬r = -20.00 kN/m,\n"
+                  " F╬\\Ed╬r(τ╬\\∥╬r) = F╬\\Ed╬r(τ╬\\∥╬r)/l╬\\eff╬r = 15.00 kN/m\n"
                   " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"
-                  " σ╬\\s╬r = F╬\\Ed╬r(σ╬\\s╬r)/a = 6.0 N/mm², τ╬\\s╬r = F╬\\Ed╬r(τ╬\\s╬r)/a = 4.0 N/mm², "
-                  "τ╬\\p╬r = F╬\\Ed╬r(τ╬\\p╬r)/a = 3.0 N/mm²\n"_rf +
+                  " σ╬\\⊥╬r = F╬\\Ed╬r(σ╬\\⊥╬r)/a = 6.0 N/mm², τ╬\\⊥╬r = F╬\\Ed╬r(τ╬\\⊥╬r)/a = 4.0 N/mm², "
+                  "τ╬\\∥╬r = F╬\\Ed╬r(τ╬\\∥╬r)/a = 3.0 N/mm²\n"_rf +
                   Para_End);
     F.c.F_tau_perp = 0.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Stresses(F.c, f, 1); }),
-              Para_Head + " Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 6.0 N/mm², τ╬\\p╬r = 3.0 N/mm²\n"_rf +
+              Para_Head + " Spannungen auf der wirksamen Nahtfläche:  σ╬\\⊥╬r = 6.0 N/mm², τ╬\\∥╬r = 3.0 N/mm²\n"_rf +
                   Para_End);
 
     // No throat: with a force the stresses cannot be determined, without one they are 0.
@@ -406,8 +425,8 @@ TEST(Compute_Weld_Resultant_Force, ThreeWaysOfGivingTheLoad) {
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Weld_Resultant_Force(c, f, 1), 0); }),
         Para_Head +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 300.00 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 400.00 kN/m\n"
-            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\p╬r)² + F╬\\Ed╬r(τ╬\\s╬r)²)╬/1/2╬r = 500.00 kN/m\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\∥╬r) = 300.00 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 400.00 kN/m\n"
+            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\∥╬r)² + F╬\\Ed╬r(τ╬\\⊥╬r)²)╬/1/2╬r = 500.00 kN/m\n"_rf +
             Para_End);
     EXPECT_DOUBLE_EQ(c.results.F_w_Ed, 500000.0);
     EXPECT_DOUBLE_EQ(c.F_w_Ed, 500000.0);

@@ -99,7 +99,7 @@ TEST(Verify_Fillet_Weld, HighStrengthSteelWithHighStrengthFiller) {
         double f_u_FM;
         double f_u_mod, beta_w;
     };
-    // S 690 plates of 50 mm: f_u = 710 N/mm²; f_u,mod = 0.25 f_u + 0.75 f_u,FM (EN 1993-1-8 4.2(6)).
+    // S 690 plates of 50 mm: f_u = 710 N/mm²; f_u,mod = 0.25 f_u + 0.75 f_u,FM (EN 1993-1-8:2024).
     const Case cases[] = {
         {"G69", 0, 0.0, 0.25 * 710 + 0.75 * 770, 1.09},
         {"own 800", 1, 800.0, 0.25 * 710 + 0.75 * 800, 1.19},
@@ -131,11 +131,12 @@ TEST(Verify_Fillet_Weld, HighStrengthSteelWithHighStrengthFiller) {
         Para_Head +
             " Bedingung 1:\n"
             " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u,mod╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 554.1 N/mm²\n"
-            "   f╬\\u,mod╬r = 0.25╬/.╬rf╬\\u╬r+0.75╬/.╬rf╬\\u,FM╬r = 755.0 N/mm²,  f╬\\u,FM╬r = 770.0 N/mm²,"
-            "  β╬\\w╬r = 1.09 (Blech 1)\n"
+            "   f╬\\u,mod╬r = 0.25╬/.╬rf╬\\u╬r+0.75╬/.╬rf╬\\u,FM╬r = 755.0 N/mm²"
+            " (modifizierte Zugfestigkeit, EN 1993-1-8:2024),\n"
+            "   f╬\\u╬r = 710.0 N/mm² (Blech 1),  f╬\\u,FM╬r = 770.0 N/mm²,  β╬\\w╬r = 1.09 (Schweißzusatz)\n"
             " Bedingung 2:\n"
-            " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 543.6 N/mm²,"
-            "  f╬\\u╬r = 755.0 N/mm² (Blech 1)\n"_rf +
+            " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u,mod╬r / γ╬\\M2╬r = 543.6 N/mm²,"
+            "  f╬\\u,mod╬r = 755.0 N/mm²\n"_rf +
             Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Verify_Fillet_Weld(F.c, f, 0, ""); }),
               Para_Head +
@@ -148,6 +149,50 @@ TEST(Verify_Fillet_Weld, HighStrengthSteelWithHighStrengthFiller) {
     EXPECT_NEAR(F.c.results.f_1w_d, 710 / (1.10 * 1.25), 1e-9);
 }
 
+// The filler rule of high-strength steels is one of EN 1993-1-8:2024. Under the edition of 2005 a
+// fillet weld on S460 N/NL plates (f_u 540 N/mm², β_w 1.0 of Table 4.1) takes the plate's values
+// whatever filler is named: f_1w,d = 540/(1.0·1.25) = 432.0, f_2w,d = 0.9·540/1.25 = 388.8,
+// f_vw,d = 540/√3/(1.0·1.25) = 249.4 N/mm². With G46 (530 N/mm², β_w 0.85) the rule would give
+// (0.25·540 + 0.75·530)/(0.85·1.25) = 501.2 N/mm², 16 % more. The edition of 2025 applies it, its
+// modified strength named as such: S460 N/NL there has β_w 0.85, G46 the same.
+TEST(Verify_Fillet_Weld, HighStrengthFillerOnlyUnderTheEditionThatHasIt) {
+    constexpr int S460_N = 7;
+    Weld_Fixture F(10, 10);
+    F.Set_Grade(S460_N);
+    F.c.weld.high_strength_filler = 1;
+    F.c.weld.filler_index = 1;   // G46
+    F.c.weld.f_u_FM = 530.0;
+    F.c.context.verification = 0;
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Verify_Fillet_Weld(F.c, f, 2, ""); }),
+              Para_Head +
+                  " Bedingung 1:\n"
+                  " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 432.0 N/mm²,"
+                  "  f╬\\u╬r = 540.0 N/mm²,  β╬\\w╬r = 1.00 (Blech 1)\n"
+                  " Bedingung 2:\n"
+                  " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 388.8 N/mm²,"
+                  "  f╬\\u╬r = 540.0 N/mm² (Blech 1)\n"_rf +
+                  Para_End);
+    EXPECT_NEAR(F.c.results.f_1w_d, 432.0, 1e-9);
+    Compute_Weld_Design_Shear_Strength(F.c, nullptr);
+    EXPECT_NEAR(F.c.results.f_vw_d, 540.0 / std::sqrt(3.0) / 1.25, 1e-9);
+    EXPECT_NEAR(Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 530.0, 1.25, nullptr, 0), 432.0, 1e-9);
+
+    Set_Code_Edition(Code_Edition_2025);
+    F.Derive_Materials();
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Design_Shear_Strength(F.c, f); }),
+              Para_Head +
+                  " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u,mod╬r/3╬/1/2╬r) / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 289.4 N/mm²,"
+                  "  β╬\\w╬r = 0.85 (Schweißzusatz)\n"
+                  "   f╬\\u,mod╬r = 0.25╬/.╬rf╬\\u╬r+0.75╬/.╬rf╬\\u,FM╬r = 532.5 N/mm²"
+                  " (modifizierte Zugfestigkeit, EN 1993-1-8:2024),\n"
+                  "   f╬\\u╬r = 540.0 N/mm² (Blech 1),  f╬\\u,FM╬r = 530.0 N/mm²\n"_rf +
+                  Para_End);
+    Verify_Fillet_Weld(F.c, nullptr, 0, "");
+    EXPECT_NEAR(F.c.results.f_1w_d, 532.5 / (0.85 * 1.25), 1e-9);
+    EXPECT_NEAR(Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 530.0, 1.25, nullptr, 0), 532.5 / (0.85 * 1.25),
+                1e-9);
+}
+
 TEST(Verify_Fillet_Weld, DirectionalMethodWithoutNormalStress) {
     // V∥ = 100 kN on two welds of 100 mm: τ∥ = 500 N/mm / 4 mm = 125 N/mm²; only condition 1 applies.
     Weld_Fixture F;
@@ -155,9 +200,9 @@ TEST(Verify_Fillet_Weld, DirectionalMethodWithoutNormalStress) {
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) { EXPECT_EQ(Verify_Fillet_Weld(F.c, f, 1, ""), 0); }),
         Para_Head +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 500.00 kN/m\n"
-            " Spannungen auf der wirksamen Nahtfläche:  τ╬\\p╬r = 125.0 N/mm²\n"
-            " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 216.5 N/mm²\n"
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\∥╬r) = 500.00 kN/m\n"
+            " Spannungen auf der wirksamen Nahtfläche:  τ╬\\∥╬r = 125.0 N/mm²\n"
+            " σ╬\\1,w,Ed╬r = (σ╬\\⊥╬r² + 3╬/.╬r(τ╬\\⊥╬r² + τ╬\\∥╬r²))╬/1/2╬r = 216.5 N/mm²\n"
             " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²\n"
             " σ╬\\1,w,Ed╬r = 216.5 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.601  <  1  "_rf +
             Ok_Mark + "\n" + Para_End);
@@ -251,8 +296,8 @@ TEST(Verify_Butt_Weld, FullAndHalfPenetration) {
     c.tau_par = 50;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Verify_Butt_Weld(c, f, 2, ""); }),
               Para_Head +
-                  " σ = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 132.3 N/mm²  mit σ╬\\s╬r = 100.0 N/mm², "
-                  "τ╬\\p╬r = 50.0 N/mm²\n"
+                  " σ = (σ╬\\⊥╬r² + 3╬/.╬r(τ╬\\⊥╬r² + τ╬\\∥╬r²))╬/1/2╬r = 132.3 N/mm²  mit σ╬\\⊥╬r = 100.0 N/mm², "
+                  "τ╬\\∥╬r = 50.0 N/mm²\n"
                   " Belastung F╬\\w,Ed╬r = σ╬/.╬ra = 1587.45 kN/m\n"
                   " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra = 2820.00 kN/m,"
                   "  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r) = 235.00 N/mm²,  f╬\\y╬r = 235.0 N/mm²,"

@@ -55,6 +55,11 @@ std::string Result(const std::string& U_line, const std::string& verdict) {
     return Para_Space + U_line + Para_Space + " " + verdict;
 }
 
+// The end of a weld whose utilisation cannot be found: the line that says so before the verdict.
+std::string Not_Determinable_End() {
+    return Result(" maximale Ausnutzung U╬\\max╬r nicht ermittelbar\n"_cp, Not_Verified);
+}
+
 }   // namespace
 
 TEST(Verify_Weld_Connection, TwoSidedFilletWeldDirectionalMethodFullDetail) {
@@ -84,19 +89,19 @@ TEST(Verify_Weld_Connection, TwoSidedFilletWeldDirectionalMethodFullDetail) {
             " Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"
             " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 500.00 kN/m\n"
             " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 45.00°):\n"
-            " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 353.55 kN/m\n"
-            " F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 353.55 kN/m\n"
-            " F╬\\Ed╬r(τ╬\\p╬r) = 0\n"
+            " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 353.55 kN/m\n"
+            " F╬\\Ed╬r(τ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) = 353.55 kN/m\n"
+            " F╬\\Ed╬r(τ╬\\∥╬r) = 0\n"
             " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"
-            " σ╬\\s╬r = F╬\\Ed╬r(σ╬\\s╬r)/a = 88.4 N/mm², τ╬\\s╬r = F╬\\Ed╬r(τ╬\\s╬r)/a = 88.4 N/mm², τ╬\\p╬r = 0\n"
+            " σ╬\\⊥╬r = F╬\\Ed╬r(σ╬\\⊥╬r)/a = 88.4 N/mm², τ╬\\⊥╬r = F╬\\Ed╬r(τ╬\\⊥╬r)/a = 88.4 N/mm², τ╬\\∥╬r = 0\n"
             " Bedingung 1:\n"
-            " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 176.8 N/mm²\n"
+            " σ╬\\1,w,Ed╬r = (σ╬\\⊥╬r² + 3╬/.╬r(τ╬\\⊥╬r² + τ╬\\∥╬r²))╬/1/2╬r = 176.8 N/mm²\n"
             " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²,"
             "  f╬\\u╬r = 360.0 N/mm²,  β╬\\w╬r = 0.80 (Blech 1)\n"
             " σ╬\\1,w,Ed╬r = 176.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.491  <  1  "_rf +
             Ok_Mark + "\n" +
             " Bedingung 2:\n"
-            " σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 88.4 N/mm²\n"
+            " σ╬\\2,w,Ed╬r = |σ╬\\⊥╬r| = 88.4 N/mm²\n"
             " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.2 N/mm²,"
             "  f╬\\u╬r = 360.0 N/mm² (Blech 1)\n"
             " σ╬\\2,w,Ed╬r = 88.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.341  <  1  "_rf +
@@ -128,7 +133,7 @@ TEST(Verify_Weld_Connection, InclinedTwoSidedFilletWeldSimplifiedMethodGermanAnn
     F.c.weld.theta = 70.0;
     F.c.flags = Weld_Flag_Eccentricity;
     const std::string pass_resistance =
-        " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(σ╬\\s╬r)² + F╬\\Ed╬r(τ╬\\s╬r)² + F╬\\Ed╬r(τ╬\\p╬r)²)╬/1/2╬r"
+        " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(σ╬\\⊥╬r)² + F╬\\Ed╬r(τ╬\\⊥╬r)² + F╬\\Ed╬r(τ╬\\∥╬r)²)╬/1/2╬r"
         " = 500.00 kN/m\n"
         " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 831.38 kN/m,  f╬\\vw,d╬r = 207.8 N/mm²,"
         "  a = 4.0 mm\n"
@@ -145,9 +150,9 @@ TEST(Verify_Weld_Connection, InclinedTwoSidedFilletWeldSimplifiedMethodGermanAnn
             " Bemessungsschnittgrößen im Anschlussblech 2\n"
             " Normalkraft  N╬\\Ed╬r = 100.00 kN\n"_cp +
             Out + " Schweißnahtwinkel θ = 70.0°:\n"_rf +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 286.79 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 409.58 kN/m\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\⊥╬r) = 286.79 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 409.58 kN/m\n"_rf +
             pass_resistance + " Schweißnahtwinkel θ = 110.0°:\n"_rf +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 409.58 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 286.79 kN/m\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\⊥╬r) = 409.58 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 286.79 kN/m\n"_rf +
             pass_resistance + Result(" maximale Ausnutzung U╬\\max╬r = 0.601  <  1  "_cp + Ok_Mark + "\n", Verified) +
             Para_End);
     EXPECT_DOUBLE_EQ(F.c.weld.theta, 70.0);
@@ -173,27 +178,27 @@ TEST(Verify_Weld_Connection, OneSidedFilletWeldWithAndWithoutMomentParallel) {
         // The eccentricity N·t_2/2 = 0.5 kNm bends the throat section a × l_eff: F_N = 100 + 6·500/5 =
         // 700 kN; σ⊥ = τ⊥ = 7000·0.7071/5 = 989.95 N/mm², σ_eq = 1979.90, U = 5.500.
         {"without M par", 0.0, one_sided,
-         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 4949.75 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 4949.75 kN/m\n"
-         " Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 989.9 N/mm², τ╬\\s╬r = 989.9 N/mm²\n"
-         " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 1979.9 N/mm²\n"
+         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\⊥╬r) = 4949.75 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 4949.75 kN/m\n"
+         " Spannungen auf der wirksamen Nahtfläche:  σ╬\\⊥╬r = 989.9 N/mm², τ╬\\⊥╬r = 989.9 N/mm²\n"
+         " σ╬\\1,w,Ed╬r = (σ╬\\⊥╬r² + 3╬/.╬r(τ╬\\⊥╬r² + τ╬\\∥╬r²))╬/1/2╬r = 1979.9 N/mm²\n"
          " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²\n"
          " σ╬\\1,w,Ed╬r = 1979.9 N/mm²  >  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 5.500  >  1  "_rf +
              Not_Ok_Mark + "\n" +
-             " σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 989.9 N/mm²\n"
+             " σ╬\\2,w,Ed╬r = |σ╬\\⊥╬r| = 989.9 N/mm²\n"
              " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.2 N/mm²\n"
              " σ╬\\2,w,Ed╬r = 989.9 N/mm²  >  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 3.819  >  1  "_rf +
              Not_Ok_Mark + "\n",
          Result(" maximale Ausnutzung U╬\\max╬r = 5.500  >  1  "_cp + Not_Ok_Mark + "\n", Not_Verified),
          2.0 * 989.949494 / 360.0},
         // M∥ = 0.5 kNm balances it: no tension at the root, F_N = N.
-        {"with M par", 500.0, " Biegemoment parallel zur Nahtachse  M╬\\p,Ed╬r = 0.50 kNm\n"_cp + one_sided,
-         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 707.11 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 707.11 kN/m\n"
-         " Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 141.4 N/mm², τ╬\\s╬r = 141.4 N/mm²\n"
-         " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 282.8 N/mm²\n"
+        {"with M par", 500.0, " Biegemoment parallel zur Nahtachse  M╬\\∥,Ed╬r = 0.50 kNm\n"_rf + one_sided,
+         " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\⊥╬r) = 707.11 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 707.11 kN/m\n"
+         " Spannungen auf der wirksamen Nahtfläche:  σ╬\\⊥╬r = 141.4 N/mm², τ╬\\⊥╬r = 141.4 N/mm²\n"
+         " σ╬\\1,w,Ed╬r = (σ╬\\⊥╬r² + 3╬/.╬r(τ╬\\⊥╬r² + τ╬\\∥╬r²))╬/1/2╬r = 282.8 N/mm²\n"
          " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²\n"
          " σ╬\\1,w,Ed╬r = 282.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.786  <  1  "_rf +
              Ok_Mark + "\n" +
-             " σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 141.4 N/mm²\n"
+             " σ╬\\2,w,Ed╬r = |σ╬\\⊥╬r| = 141.4 N/mm²\n"
              " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.2 N/mm²\n"
              " σ╬\\2,w,Ed╬r = 141.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.546  <  1  "_rf +
              Ok_Mark + "\n",
@@ -223,7 +228,7 @@ TEST(Verify_Weld_Connection, FullPenetrationButtWeld) {
             " richtungsbezogenes Verfahren\n"
             " Bemessungsschnittgrößen im Anschlussblech 2\n"
             " Normalkraft  N╬\\Ed╬r = 200.00 kN\n"
-            " Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r = 50.00 kN\n"_cp +
+            " Querkraft parallel zur Nahtachse  V╬\\∥,Ed╬r = 50.00 kN\n"_rf +
             Out +
             " wirksame Nahtdicke a = t╬\\2╬r = 12.0 mm\n"
             " wirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = 100.0 mm\n"
@@ -231,14 +236,14 @@ TEST(Verify_Weld_Connection, FullPenetrationButtWeld) {
             In +
             " Bemessungswerte der maximalen Kräfte:\n"
             " F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 2000.00 kN/m\n"
-            " F╬\\Vp,Ed╬r = V╬\\p,Ed╬r / l╬\\eff╬r = 500.00 kN/m\n"
+            " F╬\\V∥,Ed╬r = V╬\\∥,Ed╬r / l╬\\eff╬r = 500.00 kN/m\n"
             " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = 90.00°):\n"
-            " F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 2000.00 kN/m\n"
-            " F╬\\Ed╬r(τ╬\\s╬r) = 0\n"
-            " F╬\\Ed╬r(τ╬\\p╬r) = F╬\\Vp,Ed╬r = 500.00 kN/m\n"
+            " F╬\\Ed╬r(σ╬\\⊥╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) = 2000.00 kN/m\n"
+            " F╬\\Ed╬r(τ╬\\⊥╬r) = 0\n"
+            " F╬\\Ed╬r(τ╬\\∥╬r) = F╬\\V∥,Ed╬r = 500.00 kN/m\n"
             " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"
-            " σ╬\\s╬r = F╬\\Ed╬r(σ╬\\s╬r)/a = 166.7 N/mm², τ╬\\s╬r = 0, τ╬\\p╬r = F╬\\Ed╬r(τ╬\\p╬r)/a = 41.7 N/mm²\n"
-            " σ = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 181.6 N/mm²\n"
+            " σ╬\\⊥╬r = F╬\\Ed╬r(σ╬\\⊥╬r)/a = 166.7 N/mm², τ╬\\⊥╬r = 0, τ╬\\∥╬r = F╬\\Ed╬r(τ╬\\∥╬r)/a = 41.7 N/mm²\n"
+            " σ = (σ╬\\⊥╬r² + 3╬/.╬r(τ╬\\⊥╬r² + τ╬\\∥╬r²))╬/1/2╬r = 181.6 N/mm²\n"
             " Belastung F╬\\w,Ed╬r = σ╬/.╬ra = 2179.45 kN/m\n"
             " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra = 2820.00 kN/m,"
             "  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r) = 235.00 N/mm²,  f╬\\y╬r = 235.0 N/mm²,"
@@ -256,30 +261,30 @@ TEST(Verify_Weld_Connection, PartialPenetrationButtWeldOnAnInclinedPlate) {
     F.c.weld.theta = 60.0;
     F.c.N_Ed = 100000;
     const std::string conditions =
-        " σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 153.1 N/mm²\n"
+        " σ╬\\1,w,Ed╬r = (σ╬\\⊥╬r² + 3╬/.╬r(τ╬\\⊥╬r² + τ╬\\∥╬r²))╬/1/2╬r = 153.1 N/mm²\n"
         " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.0 N/mm²\n"
         " σ╬\\1,w,Ed╬r = 153.1 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.425  <  1  "_rf +
         Ok_Mark + "\n" +
-        " σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 108.3 N/mm²\n"
+        " σ╬\\2,w,Ed╬r = |σ╬\\⊥╬r| = 108.3 N/mm²\n"
         " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.2 N/mm²\n"
         " σ╬\\2,w,Ed╬r = 108.3 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.418  <  1  "_rf +
         Ok_Mark + "\n";
     const std::string stresses =
-        " Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 108.3 N/mm², τ╬\\s╬r = 62.5 N/mm²\n"_rf;
+        " Spannungen auf der wirksamen Nahtfläche:  σ╬\\⊥╬r = 108.3 N/mm², τ╬\\⊥╬r = 62.5 N/mm²\n"_rf;
     EXPECT_EQ(
         Chapter(F.c, 1),
         Para_Head +
             Weld_And_Plates(
-                " Stumpfnaht (nicht durchgeschweißt, beidseitig, Nahtdicke a = 4.0 mm), Nahtdicke a = 4.0 mm,"
+                " Stumpfnaht (nicht durchgeschweißt, beidseitig), Nahtdicke a = 4.0 mm,"
                 " Nahtlänge l╬\\w╬r = 100.0 mm,\n Öffnungswinkel θ = 60° / 120°\n"_rf,
                 10, 12) +
             " richtungsbezogenes Verfahren\n"
             " Bemessungsschnittgrößen im Anschlussblech 2\n"
             " Normalkraft  N╬\\Ed╬r = 100.00 kN\n"_cp +
             Out + " Schweißnahtwinkel θ = 120.0°:\n"_rf +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 433.01 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = -250.00 kN/m\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\⊥╬r) = 433.01 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = -250.00 kN/m\n"_rf +
             stresses + conditions + " Schweißnahtwinkel θ = 60.0°:\n"_rf +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 433.01 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 250.00 kN/m\n"_rf +
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\⊥╬r) = 433.01 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 250.00 kN/m\n"_rf +
             stresses + conditions +
             Result(" maximale Ausnutzung U╬\\max╬r = 0.425  <  1  "_cp + Ok_Mark + "\n", Verified) + Para_End);
     EXPECT_DOUBLE_EQ(F.c.weld.theta, 60.0);
@@ -302,11 +307,11 @@ TEST(Verify_Weld_Connection, SlotWeld) {
                 " Schlitznaht, Schlitzdurchmesser d = 40.0 mm, Schlitzlänge l = 80.0 mm, Nahtdicke a = 5.0 mm\n"_cp) +
             " vereinfachtes Verfahren\n"
             " Bemessungsschnittgrößen im Anschlussblech 1\n"
-            " Querkraft parallel zur Nahtlängsachse  V╬\\p,Ed╬r = 40.00 kN\n"
-            " Querkraft senkrecht zur Nahtlängsachse  V╬\\s,Ed╬r = 30.00 kN\n"_cp +
+            " Querkraft parallel zur Nahtlängsachse  V╬\\∥,Ed╬r = 40.00 kN\n"
+            " Querkraft senkrecht zur Nahtlängsachse  V╬\\⊥,Ed╬r = 30.00 kN\n"_rf +
             Out +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 500.00 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 375.00 kN/m\n"
-            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\p╬r)² + F╬\\Ed╬r(τ╬\\s╬r)²)╬/1/2╬r = 625.00 kN/m\n"
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\∥╬r) = 500.00 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 375.00 kN/m\n"
+            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\∥╬r)² + F╬\\Ed╬r(τ╬\\⊥╬r)²)╬/1/2╬r = 625.00 kN/m\n"
             " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 1039.23 kN/m,  f╬\\vw,d╬r = 207.8 "
             "N/mm²,"
             "  a = 5.0 mm\n"
@@ -333,10 +338,10 @@ TEST(Verify_Weld_Connection, PlugWeld) {
                 " Lochschweißung, Lochdurchmesser d = 22.0 mm, Lochlänge l = 22.0 mm, Dicke der Lochschweißung"
                 " a = 10.0 mm\n"_cp) +
             " Bemessungsschnittgrößen im Anschlussblech 1\n"
-            " Querkraft parallel zur Nahtlängsachse  V╬\\p,Ed╬r = 20.00 kN\n"_cp +
+            " Querkraft parallel zur Nahtlängsachse  V╬\\∥,Ed╬r = 20.00 kN\n"_rf +
             Out +
-            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\p╬r) = 909.09 kN/m\n"
-            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\p╬r)² + F╬\\Ed╬r(τ╬\\s╬r)²)╬/1/2╬r = 909.09 kN/m\n"
+            " Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(τ╬\\∥╬r) = 909.09 kN/m\n"
+            " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(τ╬\\∥╬r)² + F╬\\Ed╬r(τ╬\\⊥╬r)²)╬/1/2╬r = 909.09 kN/m\n"
             " wirksame Schweißnahtfläche:  A╬\\w╬r = π╬/.╬rd²/4 + (l-d)╬/.╬rd = 3.80 cm²\n"
             " Tragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬rA╬\\w╬r/l╬\\eff╬r = 3591.32 kN/m,"
             "  f╬\\vw,d╬r = 207.8 N/mm²,  l╬\\eff╬r = 22.0 mm\n"
@@ -441,7 +446,8 @@ TEST(Verify_Weld_Connection, PackingPlates) {
 }
 
 TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
-    // A slot narrower than 4t: not determinable, only the negative verdict.
+    // A slot narrower than 4t: an input error ends as one of a bolt, with the input error line, the
+    // utilisation that cannot be found and the negative verdict.
     Weld_Fixture F(10, 10);
     F.c.weld.type = Weld_Slot;
     F.c.weld.a = 5.0;
@@ -449,9 +455,9 @@ TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
     F.c.weld.l = 60.0;
     int result = -1;
     EXPECT_EQ(Verification(F.c, 1, &result),
-              Para_Head + " Lochdurchmesser d = 30.0 mm < 4╬/.╬rt = 40.0 mm  "_cp + Not_Ok_Mark + "\n" +
+              Para_Head + " Schlitzdurchmesser d = 30.0 mm < 4╬/.╬rt = 40.0 mm  "_cp + Not_Ok_Mark + "\n" +
                   " ╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "_cp + Error_Mark +
-                  "\n" + Para_Space + " " + Not_Verified + Para_End);
+                  "\n" + Not_Determinable_End() + Para_End);
     EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(F.c.U_max, -1.0);
     EXPECT_EQ(F.c.check_error_flags, 1);
@@ -462,7 +468,7 @@ TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
     G.c.weld.a = 0.0;
     G.c.N_Ed = 100000;
     EXPECT_EQ(Verification(G.c, 1, &result), Para_Head + " wirksame Nahtdicke = 0  ⇒  Kräfte nicht ermittelbar "_rf +
-                                                 Error_Mark + "\n" + Para_Space + " " + Not_Verified + Para_End);
+                                                 Error_Mark + "\n" + Not_Determinable_End() + Para_End);
     EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
     EXPECT_EQ(G.c.check_error_flags, 3);
@@ -689,7 +695,7 @@ TEST(Verify_Weld_Connection, WeldsThatAreNeverDeclaredVerified) {
     EXPECT_EQ(Verification(G.c, 1, &result),
               Para_Head + " Nahtart 4 nicht definiert  " + Error_Mark + "\n" +
                   " ╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "_cp + Error_Mark +
-                  "\n" + Para_Space + " " + Not_Verified + Para_End);
+                  "\n" + Not_Determinable_End() + Para_End);
     EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
     EXPECT_EQ(G.c.check_error_flags & 1, 1);

@@ -28,7 +28,7 @@ struct Point {
 // Screen points of the 1024 x 768 screen of the headless host: the register's tabs and the toolbar,
 // the end dialog's OK, and on the bolted tab of B001 and B002 the list of the fastener kinds with
 // its rows "Schraube" and "Ankerschraube" and the list of the strength classes with its row "4.6".
-constexpr Point Bolted_Tab{110, 30}, Tension_Tab{252, 30};
+constexpr Point Bolted_Tab{110, 30}, Welded_Tab{181, 30}, Tension_Tab{252, 30};
 constexpr Point Preview_Icon{814, 25}, Save_Icon{904, 25}, End_Icon{994, 25}, End_Ok{616, 440};
 constexpr Point Kind_List{283, 98}, Bolt_Row{190, 116}, Anchor_Row{190, 168};
 constexpr Point Class_List{194, 142}, Class_4_6_Row{160, 160};
@@ -76,6 +76,10 @@ class Main_Window_Edits : public ::testing::Test {
         return Read_File(dir.file(id + "_01.OLI"));
     }
     std::string Input(const std::string& id) { return Read_File(dir.file(id + "_01.INP")); }
+    // The record as the position's input file, with the German annex.
+    void Write_Position(const std::string& id, const Connection_Record& R) {
+        Write_File(dir.file(id + "_01.INP"), Input_File_Of(R));
+    }
 };
 
 // The trace before the mark.
@@ -234,12 +238,37 @@ TEST_F(Main_Window_Edits, ARefusedConnectionNamesItsReason) {
     EXPECT_TRUE(Has(after, "\"nicht vorgespannt\"")) << after;
 }
 
+// B003 as a slot weld without its dimensions: the box at opening names both rules, the welded tab
+// shows the slot's dimensions under the report's words and its sketch names the reason, as for the
+// other weld kinds.
+TEST_F(Main_Window_Edits, ASlotWeldWithoutDimensionsNamesItsReason) {
+    Connection_Record R{};
+    Example_Positions[2].setup(R);
+    R.welded.weld.type = Weld_Slot;
+    R.welded.weld.d = R.welded.weld.l = 0.0;
+    R.welded.N_Ed = 0.0;
+    R.welded.V_par_Ed = 40000.0;
+    Write_Position("B003", R);
+    const std::string trace = Run("mark offen\n" + Click(Welded_Tab) + "mark schweissen\n", "B003");
+    const std::string box = Trace_Lines(trace, {"message"});
+    EXPECT_TRUE(Has(box, "\"Schweißverbindung: Schlitzlänge l = 0.0 mm ≤ Schlitzdurchmesser d = 0.0 mm\"")) << box;
+    EXPECT_TRUE(Has(box, "\"Schweißverbindung: Schlitzdurchmesser d = 0.0 mm < erf d = 40.0 mm\"")) << box;
+    const std::string opened = After(trace, "offen");
+    const std::string page = opened.substr(0, opened.find("mark schweissen"));
+    EXPECT_TRUE(Has(page, " 255,0,0 \"Fehler in den Eingabedaten\"")) << page;
+    EXPECT_TRUE(Has(page, " 255,0,0 \"Schlitzlänge l = 0.0 mm")) << page;
+    EXPECT_FALSE(Has(page, "siehe Druckliste"));
+    EXPECT_TRUE(Has(page, "\"Schlitzdurchmesser\"")) << page;
+    EXPECT_TRUE(Has(page, "\"Schlitzlänge\"")) << page;
+    EXPECT_FALSE(Has(page, "\"Lochdurchmesser\""));
+}
+
 // A bolted connection whose block tearing fails (checked by the batch road from the file): opened,
 // shown on every tab and saved without an edit, it keeps the check and the verdict.
 TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
     Connection_Record R{};
     Failing_Block_Tearing(R);
-    Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
+    Write_Position("B002", R);
     const std::string before = Batch("B002");
     ASSERT_TRUE(Has(From_Cp437(before), "Blockversagen")) << From_Cp437(before);
     ASSERT_TRUE(Has(From_Cp437(before), "Tragfähigkeit nicht gewährleistet"));
@@ -251,11 +280,12 @@ TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
 
 // B002 with block tearing and the angle connected by one leg switched on in its file, which the tab
 // gives no fields: the Schrauben tab shows both with their stored values, resistances and
-// utilisations, and names block tearing as governing U_max. By hand (Code_Edition 1, S235 t = 10 mm,
-// γM2 = 1.25, M20 with d0 = 22 mm): V_eff,Rd = (0.5·360·500 + min(235·1400, 360·1200)/√3)/1.25 =
-// 223.96 kN, U = 400/223.96 = 1.786; the angle with n = 2, e1 = 50, p1 = 70, e2 = 30 mm: N_t,Rd =
-// 0.75·1000·360/1.25 = 216.00 kN, its block (1·360·190 + min(235·1200, 360·870)/√3)/1.25 = 184.97 kN
-// governs N_u,Rd, U = 300/184.97 = 1.622.
+// utilisations, and names the angle as governing U_max. By hand (Code_Edition 1, S235 t = 10 mm,
+// γM2 = 1.25, M20 with d0 = 22 mm): block tearing of plate 1 V_eff,Rd = (0.5·360·500 + min(235·1400,
+// 360·1200)/√3)/1.25 = 223.96 kN (plate 2 with its areas times 16/10 is stronger), U = 400/223.96 =
+// 1.786; the angle with n = 2, e1 = 50, p1 = 70, e2 = 30 mm: β2 = 0.4 + 0.3·(70 − 55)/(110 − 55) =
+// 0.4818, N_net,Rd = 0.4818·1000·360/1.25 = 138.76 kN below its leg's block (0.5·360·190 +
+// min(235·1200, 360·870)/√3)/1.25 = 157.61 kN, so N_u,Rd = 138.76 kN and U = 300/138.76 = 2.162.
 TEST_F(Main_Window_Edits, GroupChecksOfTheFileShowOnTheBoltedTabWithWhatGoverns) {
     Connection_Record R{};
     Failing_Block_Tearing(R);
@@ -263,33 +293,33 @@ TEST_F(Main_Window_Edits, GroupChecksOfTheFileShowOnTheBoltedTabWithWhatGoverns)
     R.bolted.n = 2;
     R.bolted.A_net_L = 1000;
     R.bolted.N_Ed = 300000;
-    Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
+    Write_Position("B002", R);
     const std::string report = From_Cp437(Batch("B002"));
-    for (const char* line : {"V╬\\eff,Rd╬r = 223.96 kN", "U = 1.786", "N╬\\u,Rd╬r = 184.97 kN", "U = 1.622"})
+    for (const char* line : {"V╬\\eff,Rd╬r = 223.96 kN", "U = 1.786", "N╬\\u,Rd╬r = 138.76 kN", "U = 2.162"})
         ASSERT_TRUE(Has(report, line)) << line << "\n" << report;
 
     const std::string trace = Run("mark tab\n" + Click(Bolted_Tab) + "move 600 500\nmark scrolled\nwheel -5\nmove 601 500\n", "B002");
     const std::string tab = Section(trace, "tab"), scrolled = After(trace, "scrolled");
     for (const char* shown : {"\"Blockversagen von Schraubengruppen\"", "\" 500.0\"", "\"1200.0\"", "\"1400.0\"", "\" 400.0\"",
-                              "\" = 223.96 kN\""})
+                              "\" = 223.96 kN\"", "4096 255,0,0 \"1.786  > 1  nicht ok !!\""})
         EXPECT_TRUE(Has(tab, shown)) << shown << "\n" << tab;
     for (const char* shown : {"\"Einseitig angeschlossene Winkel unter Zugbelastung\"", "\"     2\"", "\"1000.0\"",
-                              "\" 300.0\"", "\" = 184.97 kN\""})
+                              "\" 300.0\"", "\" = 138.76 kN\""})
         EXPECT_TRUE(Has(scrolled, shown)) << shown << "\n" << scrolled;
-    // U_max stays in its place, and block tearing, and only it, is named under its own utilisation
-    // (the last of the two texts "1.786 ...": U_max stands above it) as governing.
-    EXPECT_TRUE(Has(tab, " 821 473 4096 255,0,0 \"1.786  > 1  nicht ok !!\"")) << tab;
+    // U_max stays in its place, and the angle, and only it, is named under its own utilisation (the
+    // last of the texts "2.162 ...": U_max stands above it) as governing.
+    EXPECT_TRUE(Has(tab, " 821 473 4096 255,0,0 \"2.162  > 1  nicht ok !!\"")) << tab;
     const auto y_of_last = [](const std::string& part, const std::string& text) {
         const std::size_t at = part.rfind(" 4096 255,0,0 \"" + text + "\"");
         if (at == std::string::npos) return -1;
         const std::size_t start = part.rfind(' ', at - 1);
         return std::stoi(part.substr(start + 1, at - start - 1));
     };
-    const int block = y_of_last(tab, "1.786  > 1  nicht ok !!"), angle = y_of_last(scrolled, "1.622  > 1  nicht ok !!");
+    const int block = y_of_last(tab, "1.786  > 1  nicht ok !!"), angle = y_of_last(scrolled, "2.162  > 1  nicht ok !!");
     ASSERT_GT(block, 473);
     ASSERT_GT(angle, 0);
-    EXPECT_TRUE(Has(tab, " " + std::to_string(block + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << tab;
-    EXPECT_FALSE(Has(scrolled, " " + std::to_string(angle + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << scrolled;
+    EXPECT_FALSE(Has(tab, " " + std::to_string(block + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << tab;
+    EXPECT_TRUE(Has(scrolled, " " + std::to_string(angle + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << scrolled;
 }
 
 // B004 (two bolts per row at the column flange) with a web weld in its file, which that arrangement
@@ -302,7 +332,7 @@ TEST_F(Main_Window_Edits, TheWebWeldOfTheFileShowsOnTheTStubTab) {
         Example_Positions[3].setup(R);
         R.tension.a_st = a_st;
         R.tension.web.t = 10.0;
-        Write_File(dir.file("B004_01.INP"), Input_File_Of(R));
+        Write_Position("B004", R);
         const std::string report = From_Cp437(Batch("B004"));
         // "Zugtragfähigkeit der Schweißnähte:  F_T,w,Rd = <formula> = 62.87 kN ...".
         const std::size_t at = report.find("Zugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r");

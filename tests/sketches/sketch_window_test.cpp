@@ -60,6 +60,26 @@ Bolt_Connection M20_Joint(double e11, double e12, double p1) {
     return C;
 }
 
+// A pin of d_p in holes of d_0 through eye bar 1 of t1 and two eye bars 2 of t2, gap Δt, with the
+// geometry option A and its distances e_1,1 and e_2,1.
+struct Pin_Sketch_Case {
+    double d_p, d_0, t1, t2, dt, e11, e21;
+};
+void Draw_Pin_Sketch(const Pin_Sketch_Case& k, FILE* s, double scale) {
+    Bolt_Connection C;
+    Init_Bolt_Connection(&C);
+    C.fastener.type = Fastener_Pin;
+    C.fastener.d_pin = k.d_p;
+    C.fastener.d_0 = k.d_0;
+    C.plate_1 = Test_Plate(k.t1);
+    C.plate_2 = Test_Plate(k.t2);
+    C.delta_t = k.dt;
+    C.e_11 = k.e11;
+    C.e_21 = k.e21;
+    C.pin_geometry = 1;
+    Print_Bolt_Connection_Sketch(&C, s, scale);
+}
+
 TEST(SketchWindow, EverySketchStaysInsideItsWindow) {
     const Sketch_Case cases[] = {
         {"bolt pair", [](FILE* s) { auto C = M20_Joint(40, 50, 70); Print_Bolt_Connection_Sketch(&C, s, 0); }},
@@ -74,20 +94,13 @@ TEST(SketchWindow, EverySketchStaysInsideItsWindow) {
              C.t_p = 20;
              Print_Bolt_Connection_Sketch(&C, s, 0);
          }},
-        {"pin with plan view", [](FILE* s) {
-             Bolt_Connection C;
-             Init_Bolt_Connection(&C);
-             C.fastener.type = Fastener_Pin;
-             C.fastener.d_pin = 30;
-             C.fastener.d_0 = 31;
-             C.plate_1 = Test_Plate(10.0);
-             C.plate_2 = Test_Plate(12.0);
-             C.delta_t = 2;
-             C.e_11 = 40;
-             C.e_21 = 35;
-             C.pin_geometry = 1;
-             Print_Bolt_Connection_Sketch(&C, s, 0);
-         }},
+        {"pin with plan view", [](FILE* s) { Draw_Pin_Sketch({30, 31, 10, 12, 2, 40, 35}, s, 0); }},
+        // A hole wider than the eye bar in plan (e_2,1 = 5 mm < d_0/2 = 25.5 mm) and end distances
+        // shorter than the hole's radius: the window grows with the hole, on every scale; a rounded
+        // end wider than the section is long widens it.
+        {"pin hole wider than its eye bar", [](FILE* s) { Draw_Pin_Sketch({50, 51, 10, 8, 1, 5, 5}, s, 0); }},
+        {"pin hole wider than its eye bar at 1:10", [](FILE* s) { Draw_Pin_Sketch({50, 51, 10, 8, 1, 5, 5}, s, 10); }},
+        {"pin near its end, far from its side", [](FILE* s) { Draw_Pin_Sketch({50, 51, 10, 8, 1, 20, 120}, s, 0); }},
         {"weld at 60 degrees", [](FILE* s) { Weld_Fixture f; f.c.weld.theta = 60; Print_Weld_Connection_Sketch(f.c, s, 0); }},
         {"butt weld at 45 degrees", [](FILE* s) {
              Weld_Fixture f;

@@ -395,4 +395,18 @@ TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTa
         EXPECT_TRUE(Has(part, shown)) << shown << "\n" << part;
 }
 
+// Each shipped example opened in the window, every tab shown and saved without an edit: the input
+// file keeps its bytes (the examples are written as a save writes them).
+TEST_F(Main_Window_Edits, TheExamplesOpenedAndSavedKeepTheirBytes) {
+    std::string visits;
+    for (int tab : {2, 3, 4, 5, 1}) visits += Click({39 + 71 * (tab - 1), 30});
+    for (const Example_Position& example : Example_Positions) {
+        SCOPED_TRACE(example.id);
+        const std::string original = Input(example.id);
+        const std::string trace = Run(visits + Click(Save_Icon) + "key Enter\n", example.id);
+        ASSERT_TRUE(Has(trace, "Der aktuelle Datenzustand wurde")) << trace;
+        EXPECT_EQ(Input(example.id), original);
+    }
+}
+
 }  // namespace

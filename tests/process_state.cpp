@@ -50,6 +50,7 @@
 #include "report/graphic_block.h"
 #include "report/graphic_includes.h"
 #include "report/headings.h"
+#include "report/label_places.h"
 #include "report/layout_operations.h"
 #include "report/literature_list.h"
 #include "report/member_diagrams.h"
@@ -181,6 +182,7 @@ void Reset_Process_State() {
     Reset_Graphic_Block_State();
     Reset_Graphic_Include_State();
     Reset_Heading_State();
+    Reset_Label_Places_State();
     Reset_Layout_Operation_State();
     Reset_Literature_List_State();
     Reset_Member_Diagram_State();

@@ -4,6 +4,7 @@
 
 #include "app/connection_record.h"
 #include "app/error_list.h"
+#include "app/window_road.h"
 #include "gui/annex_selection_sheet.h"
 #include "gui/annex_warning_sheet.h"
 #include "gui/bar_area_sheet.h"
@@ -97,6 +98,7 @@ void Reset_Upper_Floors() {
     // The driver.
     Reset_Connection_Record_State();
     Reset_Error_List_State();
+    Reset_Window_Road_State();
 }
 
 const bool Registered = (Register_Upper_Floor_Reset(Reset_Upper_Floors), true);

@@ -252,7 +252,7 @@ void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
     Prepare_T_Stub_Tension_Check(&T, R.uniform_steel, R.verification, &R.factors);
     if (F) {
         const Chapter chapter = {
-            "T-Stummel mit Zugbeanspruchung", T_Stub_Safety_Factor_Mask,
+            "T-Stummel mit Zugbeanspruchung", T_Stub_Tension_Safety_Factor_Mask,
             [](Connection_Record& C, FILE* s, double x) {
                 Print_T_Stub_Tension_Sketch(&C.tension, s, x, 1);
                 Print_T_Stub_Tension_Sketch(&C.tension, s, x, 0);
@@ -272,7 +272,7 @@ void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {
     Prepare_T_Stub_Compression_Check(&C, R.uniform_steel, R.verification, &R.factors);
     if (F) {
         const Chapter chapter = {
-            "T-Stummel mit Druckbeanspruchung", T_Stub_Safety_Factor_Mask,
+            "T-Stummel mit Druckbeanspruchung", T_Stub_Compression_Safety_Factor_Mask,
             [](Connection_Record& K, FILE* s, double x) { Print_T_Stub_Compression_Sketch(&K.compression, s, x); },
             [](const Connection_Record& K, FILE* s, int extra) {
                 Print_T_Stub_Compression_Input(&K.compression, s, extra);
@@ -367,7 +367,7 @@ void Write_Result_Lines(const Connection_Record& R, FILE* F, int detail) {
     } else if (within_tolerance) {
         OLI_Add_Paragraph_Space(Block_Space);
         OLI_Printf(F, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, Report_Line_Prefix, Verdict_Verified(), T);
-    } else if (detail >= Detail_Standard) {
+    } else {
         Write_Verdict(F, Verdict_Verified());
     }
 }

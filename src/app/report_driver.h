@@ -44,4 +44,7 @@ int Bolt_Safety_Factor_Mask(const Bolt_Connection& bolted);
 // The welded chapter prints γM2 and γM0: a full-penetration butt weld is limited by f_y/γM0 of the
 // weaker plate.
 inline constexpr int Weld_Safety_Factor_Mask = 0x006;
-inline constexpr int T_Stub_Safety_Factor_Mask = 0x004;
+// The T-stub in tension prints γM0 (the flange's plastic moments) and γM2 (F_t,Rd of its bolts and
+// the web weld); the T-stub in compression γM0 only.
+inline constexpr int T_Stub_Tension_Safety_Factor_Mask = 0x006;
+inline constexpr int T_Stub_Compression_Safety_Factor_Mask = 0x004;

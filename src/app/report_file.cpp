@@ -10,9 +10,11 @@
 #include <system_error>
 
 #include "annex/norm_titles.h"
+#include "app/position_mark.h"
 #include "app/startup.h"
 #include "common/base_path.h"
 #include "common/file_tools.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 #include "platform/printlist/print_list_library.h"
 #include "platform/printlist/print_list_renderer.h"
@@ -118,6 +120,15 @@ void Remove_Stale_Temporaries(const Replacing_File& report) {
     }
 }
 
+// True when the report written so far into the temporary holds the same bytes as the report it is
+// to replace.
+bool Same_As_Old_Report(const Replacing_File& report) {
+    if (report.temporary.empty() || std::fflush(report.stream) != 0) return false;
+    std::string old_text, new_text;
+    return Read_Text_File(report.target.c_str(), old_text) == 0 && Read_Text_File(report.temporary.c_str(), new_text) == 0 &&
+           old_text == new_text;
+}
+
 }  // namespace
 
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
@@ -157,19 +168,24 @@ int Close_Report_File(FILE* stream, bool written) {
         written = written && std::fflush(stream) == 0 && !std::ferror(stream);
         return std::fclose(stream) != 0 || !written;
     }
-    const std::string report = open_report.target;
+    const std::string report = open_report.target, pdf = Print_List_Pdf_Path(report);
+    // A PDF beside the report shows the report it was rendered from. It stays when the new report
+    // is the old one to the byte (a save or a refresh of unchanged input), so that the PDF whose
+    // path the user was given lasts; beside a changed report it goes.
+    const bool unchanged = written && File_Exists(pdf.c_str()) && Same_As_Old_Report(open_report);
     const int failed = Close_Replacing_File(open_report, written);
-    // The PDF beside the report shows the report it replaced.
-    if (!failed) std::remove(Print_List_Pdf_Path(report).c_str());
+    if (!failed && !unchanged) std::remove(pdf.c_str());
     return failed;
 }
 
 const char* Unsaved_Report_Suffix() {
     static std::string suffix;
-    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension.
+    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension. A read-only window
+    // writes beside the window that edits the position, under its process id.
     const std::string own = Report_File_Suffix;
     const std::size_t dot = own.rfind('.');
-    suffix = dot == std::string::npos ? own + ".ungesichert" : own.substr(0, dot) + ".ungesichert" + own.substr(dot);
+    const std::string part = Position_Read_Only() ? ".ungesichert-" + std::to_string(getpid()) : std::string(".ungesichert");
+    suffix = dot == std::string::npos ? own + part : own.substr(0, dot) + part + own.substr(dot);
     return suffix.c_str();
 }
 

@@ -14,15 +14,17 @@
 FILE* Open_Report_File(const char* number, const char* title, int continuation, double reserved_space,
                        int suppress_numbering, const char* suffix = nullptr);
 // Ends the open paragraph and closes the stream; the written report then takes the old one's place,
-// and a PDF beside it, which shows the old report, is removed (the viewer renders a new one). A
+// and a PDF beside it, which shows the old report, is removed (the viewer renders a new one) unless
+// the new report is the old one to the byte. A
 // caller that knows the report to be incomplete (a part written elsewhere failed) passes written =
 // false, and the new report is thrown away. Result: 0 closed and in place (also for a null stream);
 // nonzero when a write or the close failed or the report was incomplete, and the old report stays.
 int Close_Report_File(FILE* stream, bool written = true);
 
 // The report of input not yet saved: preview and print of unsaved edits write it (and its PDF)
-// under this suffix beside the position's own report ("_01.ungesichert.OLI" for file id 1), so that
-// the position's report and PDF always follow the saved input. Remove_Unsaved_Report removes both
+// under this suffix beside the position's own report ("_01.ungesichert.OLI" for file id 1, and
+// "_01.ungesichert-<process id>.OLI" in a window that shows the position read only), so that the
+// position's report and PDF always follow the saved input. Remove_Unsaved_Report removes both
 // files; the window does so when it ends.
 const char* Unsaved_Report_Suffix();
 void Remove_Unsaved_Report();

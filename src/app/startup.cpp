@@ -11,6 +11,7 @@
 #include "annex/annex_record.h"
 #include "app/annex_relevance.h"
 #include "app/connection_record.h"
+#include "app/position_mark.h"
 #include "app/report_driver.h"
 #include "app/report_file.h"
 #include "common/base_path.h"
@@ -62,7 +63,7 @@ int Usage(const char* program) {
 
 // Loads the input file (an unreadable one ends the process here with exit code 2), rewrites the
 // report and ends with exit code 1, which the host takes as "done", or 2 when the report could not be
-// written. A component id too long for the names of its files ends the run before anything is read.
+// written. A window open on the position does not hold it up (app/position_mark.h). A component id too long for the names of its files ends the run before anything is read.
 int Run_Batch_Road(const char* id) {
     const std::size_t length = std::strlen(id) + std::strlen(Input_File_Suffix);
     if (length > Base_Path_Limit) {
@@ -70,6 +71,8 @@ int Run_Batch_Road(const char* id) {
                      Input_File_Suffix);
         return Exit_Batch_Failed;
     }
+    // A window's save does not replace the input file between the load and the report in place.
+    const Position_Write_Lock lock;
     Load_Input_File();
     return Compute_And_Report(1) ? Exit_Batch_Failed : Exit_Batch_Done;
 }

@@ -2,11 +2,25 @@
 
 #include <string>
 
+#include "app/position_mark.h"
 #include "app/report_file.h"
 #include "common/base_path.h"
 #include "platform/host/host_library.h"
+#include "text/cp437.h"
+
+namespace {
+
+// A save in this window wrote the input file completely.
+bool window_saved = false;
+// The read-only window has said why it is read only.
+bool read_only_said = false;
+
+}  // namespace
 
 int Run_Window_Road(Main_Window_Runner run_main_window) {
+    window_saved = false;
+    // A second window on the position shows it read only; the mark goes with this process.
+    Take_Position_Mark();
     Init_Grafik_Mode();
     Init_Prop_Sheets();
     Set_Frame_Title();
@@ -16,11 +30,14 @@ int Run_Window_Road(Main_Window_Runner run_main_window) {
     Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
     VEKSetCloseFct(Confirm_Host_Close);
     Init_Helpview(CurOb_Privat_Datapath(), "VEVO_150.HLP");
-    return run_main_window ? run_main_window() : 0;
+    const int exit_code = run_main_window ? run_main_window() : 0;
+    Release_Position_Mark();
+    return exit_code;
 }
 
 void Set_Frame_Title() {
-    const std::string title = std::string("Position ") + Position_Info.number + ": " + Position_Info.title;
+    std::string title = std::string("Position ") + Position_Info.number + ": " + Position_Info.title;
+    if (Position_Read_Only()) title += " (schreibgeschützt)"_cp;
     VEKSetFrameTitle(title.c_str());
 }
 
@@ -31,5 +48,28 @@ int Confirm_Host_Close() {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     Remove_Unsaved_Report();   // the report of edits now dropped
+    Release_Position_Mark();
+    // The input file holds what was saved last; the report was written from it with the save.
+    Set_Close_Exit_Code(Window_Exit_Code());
     return 0x8000;
+}
+
+void Note_Window_Saved() { window_saved = true; }
+
+int Window_Exit_Code() { return window_saved ? 1 : 0; }
+
+void Say_Position_Read_Only() {
+    if (!Position_Read_Only() || read_only_said) return;
+    read_only_said = true;
+    Init_Message();
+    Set_Message_Title("Position schreibgeschützt"_cp);
+    Fill_Message(Position_Open_Elsewhere().c_str());
+    Fill_Message("Sie wird hier nur zum Ansehen gezeigt: Änderungen können nicht gesichert werden."_cp);
+    Draw_Message();
+}
+
+void Reset_Window_Road_State() {
+    window_saved = false;
+    read_only_said = false;
+    Reset_Position_Mark_State();
 }

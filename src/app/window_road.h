@@ -7,12 +7,27 @@
 // process exit code.
 using Main_Window_Runner = int (*)();
 
-// Graphics mode and the sheets over the whole screen, the frame title, the close callback and the
-// help file; then the main window, whose result is the exit code.
+// The position's mark taken (app/position_mark.h: a second window shows the position read only),
+// graphics mode and the sheets over the whole screen, the frame title, the close callback and the
+// help file; then the main window, whose result is the exit code. The mark is given up at the end.
 int Run_Window_Road(Main_Window_Runner run_main_window);
-// The host's frame title: "Position " + number + ": " + title of the position file.
+// The host's frame title: "Position " + number + ": " + title of the position file, followed by
+// " (schreibgeschützt)" in a window that shows the position read only.
 void Set_Frame_Title();
 // The host's close callback: asks "Aktuelle Bearbeitung abbrechen?"; on yes shuts the sheets and
-// graphics mode down, removes the report of unsaved edits and allows the close (0x8000) without
-// saving anything, on no refuses it (0).
+// graphics mode down, removes the report of unsaved edits, gives the position's mark up and allows
+// the close (0x8000) without saving anything, with the window's exit code (Window_Exit_Code); on no
+// refuses it (0).
 int Confirm_Host_Close();
+
+// The window's exit code, however the window is left: 1 once a save in this window wrote the input
+// file completely (Note_Window_Saved), so that the host takes the saved data; 0 otherwise.
+void Note_Window_Saved();
+int Window_Exit_Code();
+
+// In a window that shows the position read only, once: a box says that the position is open in
+// another window (with its process and host) and that nothing can be saved here.
+void Say_Position_Read_Only();
+
+// No save, nothing said, no mark, as at process start.
+void Reset_Window_Road_State();

@@ -29,9 +29,9 @@ struct Slip_State {
 const Slip_State ULS = {
     false,
     "%sBemessungswert des Gleitwiderstands:\n"_cp,
-    {"normales Lochspiel"_cp, "übergroßes Loch"_cp, "kurzes Langloch %s zur Kraftrichtung"_cp,
-     "kurzes Langloch %s zur Kraftrichtung"_cp, "großes Langloch %s zur Kraftrichtung"_cp,
-     "großes Langloch %s zur Kraftrichtung"_cp},
+    {"normales Lochspiel"_cp, "übergroßes Loch"_cp, "kurzes Langloch ⊥ zur Kraftrichtung"_rf,
+     "kurzes Langloch ∥ zur Kraftrichtung"_rf, "großes Langloch ⊥ zur Kraftrichtung"_rf,
+     "großes Langloch ∥ zur Kraftrichtung"_rf},
     ",  Zugkraft F╬\\t,Ed╬r = %.1lf kN\n"_cp,
     "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n"_cp,
     "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sμ%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / γ╬\\M3╬r = %.2lf kN"_rf,
@@ -80,11 +80,8 @@ int Compute_Slip(Bolt_Connection& C, FILE* stream, int level, const Slip_State& 
     if (out && level >= 2) {
         OLI_Printf(out, S.heading, Report_Line_Prefix);
         OLI_Printf(out, "%s", Report_Line_Prefix);
-        if (F.hole_type >= Hole_Normal && F.hole_type <= Hole_Long_Slot_Parallel) {
-            const bool parallel = F.hole_type == Hole_Short_Slot_Parallel || F.hole_type == Hole_Long_Slot_Parallel;
-            OLI_Printf(out, S.hole_names[F.hole_type],
-                       parallel ? Subscript_Parallel : Subscript_Perpendicular);
-        }
+        if (F.hole_type >= Hole_Normal && F.hole_type <= Hole_Long_Slot_Parallel)
+            OLI_Printf(out, "%s", S.hole_names[F.hole_type]);
         OLI_Printf(out, "  ⇒  Beiwert k╬\\s╬r = %.2lf\n"_rf, k_s);
         OLI_Printf(out, "%sAnzahl Reibflächen n = %d\n"_cp, Report_Line_Prefix, n);
     }

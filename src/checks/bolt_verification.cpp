@@ -689,16 +689,12 @@ void Print_Closing_Block(const Bolt_Connection& C, int governing, FILE* stream, 
             OLI_Printf(stream, " nicht ermittelbar\n");
         }
     }
-    // The positive verdict stands at levels 1 and 2 only, the negative ones at every level.
+    // The verdict stands at every detail level.
     const bool verified = U_Max_Verifies(C.U_max) && !error;
     const bool nothing = verified && Bolt_Verified_Nothing(C);
-    if (!verified || nothing || detail >= 1) {
-        const char* verdict = nothing    ? Verdict_Not_Determinable()
-                              : verified ? Verdict_Verified()
-                                         : Verdict_Not_Verified();
-        OLI_Add_Paragraph_Space(Result_Space);
-        OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, verdict);
-    }
+    const char* verdict = nothing ? Verdict_Not_Determinable() : verified ? Verdict_Verified() : Verdict_Not_Verified();
+    OLI_Add_Paragraph_Space(Result_Space);
+    OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, verdict);
     Write_EC3_Condition_Footnote(stream);
 }
 

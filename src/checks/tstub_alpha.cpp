@@ -9,6 +9,8 @@
 // Edition 2025: α = K = 4 + 1.25·e/m when K > L = 4 + 1.67·(e/m)·(m/m₂)^2/3, else min(L, 8).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "checks/report_indent.h"
 #include "checks/tstub_row_lengths.h"
@@ -17,6 +19,7 @@
 #include "material/interpolation.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -83,13 +86,18 @@ double Alpha_From_Figure(double lambda_1, double lambda_2, const char** note) {
     return Search_Alpha_Curve(lambda_1, lambda_2);
 }
 
-double Alpha_Edition_2010(FILE* stream, int detail, double m, double e, double m_2) {
+// The edge distance as a factor: "e", or a sum in brackets.
+std::string Grouped(const char* e_symbol) {
+    return std::strchr(e_symbol, '+') ? Format_Text("(%s)", e_symbol) : std::string(e_symbol);
+}
+
+double Alpha_Edition_2010(FILE* stream, int detail, double m, double e, double m_2, const char* e_symbol) {
     const char* P = Report_Line_Prefix;
     const double lambda_1 = m / (m + e);
     const double lambda_2 = m_2 / (m + e);
     if (stream && detail >= 2)
-        OLI_Printf(stream, "%sEingabewerte λ╬\\1╬r = m / (m+e) = %.3lf,  λ╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf"_rf, P,
-                   lambda_1, lambda_2);
+        OLI_Printf(stream, "%sEingabewerte λ╬\\1╬r = m / (m+%s) = %.3lf,  λ╬\\2╬r = m╬\\2╬r / (m+%s) = %.3lf"_rf, P,
+                   e_symbol, lambda_1, e_symbol, lambda_2);
     const char* note = "";
     // Without a distance to the stiffener the curves of Figure 6.11 give no value (λ₂ = 0 would
     // read α = 8, the largest of all).
@@ -108,7 +116,7 @@ double Alpha_Edition_2010(FILE* stream, int detail, double m, double e, double m
     return alpha;
 }
 
-double Alpha_Edition_2025(FILE* stream, int detail, double m, double e, double m_2) {
+double Alpha_Edition_2025(FILE* stream, int detail, double m, double e, double m_2, const char* e_symbol) {
     const char* P = Report_Line_Prefix;
     const char* D = Times_Dot;
     const bool report = stream && detail >= 1;
@@ -123,13 +131,14 @@ double Alpha_Edition_2025(FILE* stream, int detail, double m, double e, double m
     constexpr double Upper = 8.0;
     const double alpha = K > L ? K : (M > 4.0 ? Upper : L);
     if (report && detail >= 2) {
-        OLI_Printf(stream, "%sα = 4+1.67%se/m%s(m/m╬\\2╬r)╬/2/3╬r = %.2lf"_rf, P, D, D, L);
+        const std::string factor = Grouped(e_symbol);
+        OLI_Printf(stream, "%sα = 4+1.67%s%s/m%s(m/m╬\\2╬r)╬/2/3╬r = %.2lf"_rf, P, D, factor.c_str(), D, L);
         // A bound that changes α by less than 0.1 is applied without its line.
         if (K > L && L < K - 0.1)
-            OLI_Printf(stream, " < 4+1.25%se/m = %.2lf  ⇒  α = %.2lf"_rf, D, K, K);
+            OLI_Printf(stream, " < 4+1.25%s%s/m = %.2lf  ⇒  α = %.2lf"_rf, D, factor.c_str(), K, K);
         else if (L >= K && M > 4.1)
             OLI_Printf(stream, " > %.0lf  ⇒  α = %.0lf"_rf, Upper, Upper);
-        OLI_Printf(stream, ", e = %.1lf mm, m = %.1lf mm, m╬\\2╬r = %.1lf mm\n"_cp, e, m, m_2);
+        OLI_Printf(stream, ", %s = %.1lf mm, m = %.1lf mm, m╬\\2╬r = %.1lf mm\n"_cp, e_symbol, e, m, m_2);
     } else if (report) {
         OLI_Printf(stream, " α = %.2lf\n"_rf, alpha);
     }
@@ -209,7 +218,9 @@ double Search_Alpha_Curve(double lambda_1, double lambda_2) {
     return closest < Search_Accept ? closest_alpha : -1.0;
 }
 
-double Compute_Stiffened_Row_Alpha(FILE* stream, int detail, double m, double e, double m_2) {
+const char* const Four_Bolt_Alpha_Edge = "w╬\\2╬r+w╬\\3╬r"_cp;
+
+double Compute_Stiffened_Row_Alpha(FILE* stream, int detail, double m, double e, double m_2, const char* e_symbol) {
     if (m < Min_Distance || e < Min_Distance) return -1.0;
     const bool report = stream && detail > 0;
     if (report) OLI_Printf(stream, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche"_cp, Report_Line_Prefix);
@@ -217,8 +228,9 @@ double Compute_Stiffened_Row_Alpha(FILE* stream, int detail, double m, double e,
         OLI_Printf(stream, ":\n");
         Raise_Report_Indent();
     }
-    const double alpha = Current_Code_Edition == Code_Edition_2025 ? Alpha_Edition_2025(stream, detail, m, e, m_2)
-                                                                   : Alpha_Edition_2010(stream, detail, m, e, m_2);
+    const double alpha = Current_Code_Edition == Code_Edition_2025
+                             ? Alpha_Edition_2025(stream, detail, m, e, m_2, e_symbol)
+                             : Alpha_Edition_2010(stream, detail, m, e, m_2, e_symbol);
     if (report && detail >= 2) Lower_Report_Indent();
     return alpha;
 }

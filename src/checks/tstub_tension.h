@@ -126,6 +126,12 @@ void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int 
 // An L-stub (half a T-stub) when l_stub is set at the end-plate extension or with given lengths.
 bool Is_L_Stub(const T_Stub_Tension& tstub);
 
+// Whether prying forces are decided by the bolt's elongation length L_b against L_b*
+// (EN 1993-1-8 Table 6.2, footnote 1): rows of two bolts without preload; otherwise prying forces
+// are taken as always present. L_b takes the clamping length t_f + t_2, with t_2 = t_f when the
+// connected plate is not given (t_2 at most 0.1 mm).
+bool T_Stub_Prying_By_Elongation(const T_Stub_Tension& tstub);
+
 // File block, version 8 with inner version 6. The reader takes every older version and refuses a
 // newer one; every value is one token of its type and every code lies in its table (row count 0 to
 // 20, 0 read as 1; bolts per row 0, 2 or 4; four-bolt method, location, the switches). Afterwards it

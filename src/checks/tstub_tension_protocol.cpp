@@ -32,6 +32,16 @@ const char* Line_M_2_Beam() {
 }
 const char* Line_Spacing_W() { return "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n"; }
 
+// A row of four bolts: the distances by the names of the effective-length formulas, w₂ from the
+// inner to the outer bolt and w₃ from the outer bolt to the side edge (w₁ between the two inner
+// bolts follows from the plate width).
+const char* Line_Four_Bolt_W_2() {
+    return "%sAbstand der inneren zur äußeren Schraubenachse w = w╬\\2╬r = %.1lf mm\n"_cp;
+}
+const char* Line_Four_Bolt_W_3() {
+    return "%sAbstand der äußeren Schraubenachse zum seitlichen Rand des Anschlussblechs e = w╬\\3╬r = %.1lf mm\n"_cp;
+}
+
 // The lines of a single row: inner or outer. On the end plate an inner row may lie next to the
 // beam tension flange and an outer one at the free edge; on the column flange either may lie next
 // to a stiffener.
@@ -66,18 +76,19 @@ void Print_Row_Description(const T_Stub_Tension& T, FILE* stream) {
     if (four) {
         if (T.location == T_Stub_Extension)
             OLI_Printf(stream, "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n"_cp, P, T.a_st);
-        OLI_Printf(stream, Line_Spacing_W(), P, T.w);
+        OLI_Printf(stream, Line_Four_Bolt_W_2(), P, T.w);
     }
+    const char* side_edge = four ? Line_Four_Bolt_W_3() : Line_Side_Edge();
     switch (T.location) {
     case T_Stub_Extension:
-        OLI_Printf(stream, Line_Side_Edge(), P, T.e);
+        OLI_Printf(stream, side_edge, P, T.e);
         OLI_Printf(stream, "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = %.1lf mm\n"_cp, P,
                    T.e_1);
         OLI_Printf(stream, "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = %.1lf mm\n"_cp,
                    P, T.m_1);
         break;
     case T_Stub_End_Plate:
-        OLI_Printf(stream, Line_Side_Edge(), P, T.e);
+        OLI_Printf(stream, side_edge, P, T.e);
         if (T.e_1 > 0.1)
             OLI_Printf(stream,
                        "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
@@ -176,7 +187,7 @@ void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int e
     if (!four && T.location == T_Stub_Column_Flange && T.backing_plate && Thickness_Given(T.t_bp)) {
         Indent_More();
         OLI_Printf(stream, "%sVerstärkungsblech mit "_cp, P);
-        OLI_Printf(stream, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, T.t_bp);
+        OLI_Printf(stream, "Dicke t╬\\bp╬r = %.1lf mm\n"_cp, T.t_bp);
         Indent_Less();
     }
     if (four && Thickness_Given(T.web.t)) {
@@ -189,7 +200,11 @@ void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int e
     OLI_Printf(stream, "%s╬HVerbindungsmittel\n"_cp, P);
     Indent_More();
     Print_Fastener_Input(&T.fastener, -1, 6, stream, extra);
-    if (T.t_2 > 0.1) OLI_Printf(stream, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, P, T.t_2);
+    if (T.t_2 > 0.1)
+        OLI_Printf(stream, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, P, T.t_2);
+    else if (T_Stub_Prying_By_Elongation(T) && Thickness_Given(T.flange.t))
+        OLI_Printf(stream, "%sDicke des Anschlussblechs nicht eingegeben: t╬\\2╬r = t╬\\f╬r = %.1lf mm angenommen\n"_cp, P,
+                   T.flange.t);
     Indent_Less();
 
     if (T.check_context.verification) {

@@ -107,6 +107,8 @@ bool Is_L_Stub(const T_Stub_Tension& T) {
     return T.l_stub && (T.lengths_given || T.location == T_Stub_Extension);
 }
 
+bool T_Stub_Prying_By_Elongation(const T_Stub_Tension& T) { return T.bolts_per_row != 4 && !T.fastener.preloaded; }
+
 int T_Stub_Distance_Location(const T_Stub_Tension& T) {
     const bool stiffened_extension = T.location == T_Stub_Extension && T.extension_stiffener &&
                                      T.bolts_per_row != 4 && Current_Code_Edition == Code_Edition_2025;

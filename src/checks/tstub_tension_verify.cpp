@@ -156,8 +156,7 @@ bool Prying_Forces(const T_Stub_Run& R, double clamping, double& L_b, double& L_
     const T_Stub_Tension& T = R.T;
     const char* P = Report_Line_Prefix;
     L_b = L_b_star = 0.0;
-    bool always = R.four || T.fastener.preloaded;
-    if (!always) {
+    if (T_Stub_Prying_By_Elongation(T)) {
         L_b = Compute_Bolt_Elongation_Length(&T.fastener, clamping, nullptr, std::max(R.detail - 1, 0));
         const double denominator = T.sum_l_eff_1 * R.t_f * R.t_f * R.t_f;
         L_b_star = 8.8 * R.m * R.m * R.m * T.fastener.A_s * R.n_b / denominator;

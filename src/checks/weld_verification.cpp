@@ -172,20 +172,20 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     }
 }
 
-// Largest utilisation and verdict, with loads and the connection's own summary only. A negative
-// verdict stands at every detail level, after the line of U_max or, when there is none to show (an
-// input error, forces that cannot be determined, a load without resistance), after the line that
-// says it cannot be found.
+// Largest utilisation and verdict, with loads and the connection's own summary only. Every detail
+// level closes with the line of U_max or, when there is none to show (an input error, forces that
+// cannot be determined, a load without resistance), the line that says it cannot be found, and then
+// the verdict.
 void Print_Result_Block(const Weld_Connection& c, FILE* stream, int detail) {
     if (!stream || !c.context.verification || !c.context.summary) return;
     const bool negative = !U_Max_Verifies(c.U_max) || (c.check_error_flags & 1);
     const bool shown = c.U_max > 0.001 && c.U_max < 999.999;
     const char* highlight = detail >= 2 ? "╬H"_cp : "";
-    if (shown && (detail >= 1 || negative)) {
+    if (shown) {
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, "%s%smaximale Ausnutzung U╬\\max╬r%s = %.3lf  %s  1  %s\n"_cp, Report_Line_Prefix, highlight,
                    highlight, c.U_max, Get_Relation_Sign_LE(c.U_max, 1.0), c.U_max <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
-    } else if (!shown && negative) {
+    } else if (negative) {
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, "%s%smaximale Ausnutzung U╬\\max╬r%s nicht ermittelbar\n"_cp, Report_Line_Prefix, highlight,
                    highlight);
@@ -193,7 +193,7 @@ void Print_Result_Block(const Weld_Connection& c, FILE* stream, int detail) {
     if (negative) {
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, Verdict_Not_Verified());
-    } else if (detail >= 1) {
+    } else {
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, Verdict_Verified());
     }

@@ -13,6 +13,7 @@
 #include "app/report_driver.h"
 #include "app/report_file.h"
 #include "app/startup.h"
+#include "app/window_road.h"
 #include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/safety_factors.h"
@@ -342,6 +343,7 @@ int Run_Main_Window() {
         build_page();
         Change_Activity_PS(page_area, 1);
         Show_View_Area(view);
+        Say_Position_Read_Only();
         Show_Input_Messages(std::exchange(Opening_Messages, {}));
         const int code = Edit_Prop_Sheet();
         draw_dx = dx;

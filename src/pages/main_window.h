@@ -8,7 +8,8 @@
 
 // Runs the window until the user ends the work: 1 after "speichern und beenden", or after
 // "beenden ohne zu speichern" when the data were saved in this run (the report is then rewritten
-// from the saved file); 0 after "beenden ohne zu speichern" without a save.
+// from the saved file); 0 after "beenden ohne zu speichern" without a save. The host's close gives
+// the same codes (Window_Exit_Code, app/window_road.h).
 int Run_Main_Window();
 
 // The record as the window shows it first: the input file loaded, its partial factors and uniform
@@ -57,13 +58,15 @@ enum Toolbar_Command : int {
     Command_Annex = 8,            // "nationaler Anhang zum EC"
 };
 
-// Runs one toolbar command. `saved` is the window run's saved flag (1 once the input file was
-// written completely). Result: the exit code when the command ended the window, else -1. The
-// caller releases the view area and the sheet when the window ends.
+// Runs one toolbar command. `saved` is set to 1 once "sichern" wrote the input file completely;
+// how the window ends follows Window_Exit_Code (app/window_road.h), which every complete save sets.
+// Result: the exit code when the command ended the window, else -1. The caller releases the view
+// area and the sheet when the window ends.
 int Run_Toolbar_Command(int command, int* saved);
 
 // Writes the record to the input file through a temporary file in the same folder that then
-// replaces it, so that a failed write leaves the old file as it was. After a load that failed the
+// replaces it, so that a failed write leaves the old file as it was. A window that shows the
+// position read only (app/position_mark.h) writes nothing and says why. After a load that failed the
 // user is asked first whether the file may be overwritten. A failure is shown in a message box;
 // with `announce` a successful save (the file replaced for good) shows "Der aktuelle Datenzustand
 // wurde gesichert.". A saved file is followed at once by the position's report written from it
@@ -79,8 +82,9 @@ bool Has_Unsaved_Edits();
 
 // Writes the report and hands it to the viewer (preview) or the printer; a report that could not
 // be written is not handed on, a message box says so. Saved input writes the position's own report;
-// unsaved edits write the report of Unsaved_Report_Suffix (frame/report_file.h), which the window
-// removes when it ends. Result: 1 when handed on.
+// unsaved edits (and everything a read-only window shows) write the report of Unsaved_Report_Suffix
+// (app/report_file.h), which the window removes when it ends; a message that names its PDF says so,
+// and how a lasting one is made. Result: 1 when handed on.
 int Show_Report(int print);
 
 // The end dialog "BEARBEITUNG BEENDEN": 1 "speichern und beenden", 0 "beenden ohne zu speichern",

@@ -9,9 +9,11 @@
 
 #include "annex/annex_choice.h"
 #include "app/connection_record.h"
+#include "app/position_mark.h"
 #include "app/report_driver.h"
 #include "app/report_file.h"
 #include "app/startup.h"
+#include "app/window_road.h"
 #include "common/base_path.h"
 #include "frame/safety_factors.h"
 #include "gui/annex_selection_sheet.h"
@@ -81,9 +83,27 @@ void Write_Position_Report() {
     Show_Failure("Fehler", "Der Bericht kann nicht geschrieben werden:", path, "Er gibt die gesicherte Eingabe nicht wieder.");
 }
 
+// The note below the message that names the PDF of a report of unsaved edits: it lasts only as
+// long as the window, and how a lasting one is made.
+std::string Temporary_Report_Note(int print) {
+    std::string note = "Sie ist eine vorläufige Druckliste der ungesicherten Eingabe und wird beim Beenden gelöscht."_cp;
+    if (Position_Read_Only())
+        return note + "\nDie bleibende Druckliste schreibt das Fenster, in dem die Position bearbeitet wird."_cp;
+    return note + "\nFür eine bleibende Druckliste erst \"sichern\", dann \""_cp + (print ? "drucken" : "Vorschau") + "\".";
+}
+
 }  // namespace
 
 int Save_Input_File(int announce) {
+    // Another window edits the position: a save here would overwrite its saved work.
+    if (Position_Read_Only()) {
+        Init_Message();
+        Set_Message_Title("Sichern nicht möglich"_cp);
+        Fill_Message(Position_Open_Elsewhere().c_str());
+        Fill_Message("Dieses Fenster zeigt sie nur zum Ansehen; die Eingabedatei bleibt unverändert."_cp);
+        Draw_Message();
+        return 0;
+    }
     // After a failed load the record holds defaults: overwriting the user's file needs a yes.
     if (Input_File_Load_Failed) {
         Init_Message();
@@ -98,7 +118,14 @@ int Save_Input_File(int announce) {
     }
     const std::string temporary = Temporary_Input_Suffix();
     const std::optional<std::string> text = Input_Text();
-    if (!text || !Write_Temporary_Input(temporary, *text) || !Rename_Base_File(temporary.c_str(), Input_File_Suffix)) {
+    bool written = false;
+    if (text) {
+        // A batch run of the position reads either the old file or the new one whole, and its
+        // report follows the file it read.
+        const Position_Write_Lock lock;
+        written = Write_Temporary_Input(temporary, *text) && Rename_Base_File(temporary.c_str(), Input_File_Suffix);
+    }
+    if (!written) {
         Remove_Base_File(temporary.c_str());
         Show_Failure("Fehler beim Sichern", "Die Eingabedatei kann nicht geschrieben werden:", path.c_str(), keep);
         return 0;
@@ -106,6 +133,7 @@ int Save_Input_File(int announce) {
     // The file now holds the user's data as shown.
     Input_File_Load_Failed = 0;
     saved_input = *text;
+    Note_Window_Saved();
     Write_Position_Report();
     if (announce) {
         Init_Message();
@@ -121,15 +149,18 @@ void Remember_Saved_Input() {
 }
 
 bool Has_Unsaved_Edits() {
-    if (Input_File_Load_Failed || !Base_File_Exists(Input_File_Suffix)) return true;
+    // A read-only window never saves what it shows (another window may have saved since).
+    if (Position_Read_Only() || Input_File_Load_Failed || !Base_File_Exists(Input_File_Suffix)) return true;
     const std::optional<std::string> text = Input_Text();
     return !text || *text != saved_input;
 }
 
 int Show_Report(int print) {
     // Only saved input writes the position's own report and PDF; unsaved edits go into a report of
-    // their own, which the window removes when it ends.
-    const char* suffix = Has_Unsaved_Edits() ? Unsaved_Report_Suffix() : Report_File_Suffix;
+    // their own, which the window removes when it ends: a message that names its PDF says so, and
+    // how a lasting one is made.
+    const bool unsaved = Has_Unsaved_Edits();
+    const char* suffix = unsaved ? Unsaved_Report_Suffix() : Report_File_Suffix;
     const int failed = Compute_With_Input_Messages(1, suffix);
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, suffix, Base_Path_Limit);
@@ -139,6 +170,7 @@ int Show_Report(int print) {
                      print ? "Er wird nicht gedruckt." : "Die Vorschau wird nicht gezeigt.");
         return 0;
     }
+    if (unsaved) Set_Report_Path_Note(Temporary_Report_Note(print).c_str());
     if (print)
         Quick_OLI_Print(Component_Id, path);
     else
@@ -173,7 +205,7 @@ int Run_Toolbar_Command(int command, int* saved) {
                     // the report as well.
                     return Save_Input_File(0) ? 1 : -1;
                 case 0:
-                    if (!saved || !*saved) return 0;
+                    if (!Window_Exit_Code()) return 0;
                     // The edits since the save are dropped; the report follows the saved file.
                     Load_Input_File();
                     Refresh_Safety_Factors(&Connection.factors);

@@ -1,5 +1,6 @@
 #include "report/dimension_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "report/label_places.h"
 #include "report/plot_file.h"
 #include "text/stream_print.h"
 
@@ -145,33 +147,86 @@ double Draw_Dimension_Core(double x1, double y1, double x2, double y2, double s,
         g.alternation_state = 0;
     }
     const double k = static_cast<double>(std::strlen(label));
-    double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
-    double px = G * nx, py = G * ny;
-    // A label pushed beyond an end keeps a gap of s from the extension line there, and room for a
-    // superscript, which may stand at the end that faces the line.
-    const double push = (k + 1) * s + (superscript[0] && superscript[0] != ' ' ? 1.2 * s : 0.0);
-    if (p == -1) {
-        cx = x1;
-        cy = y1;
-        px -= push * dx;
-        py -= push * dy;
-    } else if (p == 1) {
-        cx = x2;
-        cy = y2;
-        px += push * dx;
-        py += push * dy;
+    const bool superscript_ink = superscript[0] && superscript[0] != ' ';
+    // Where the label and its superscript stand for a placement (0 centred, -1 / 1 beyond the
+    // first / second point) at the distance G beside the line: a label pushed beyond an end keeps a
+    // gap of s from the extension line there, and room for a superscript, which may stand at the
+    // end that faces the line.
+    struct Spot {
+        double cx, cy;   // label centre
+        double sx, sy;   // superscript start
+    };
+    const double turn = turned ? -1.0 : 1.0;
+    const double along = turn * 0.4 * k * h * g.angle_sign, beside = turn * 0.25 * h;
+    auto spot_of = [&](int place, double distance) {
+        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+        double px = distance * nx, py = distance * ny;
+        const double push = (k + 1) * s + (superscript_ink ? 1.2 * s : 0.0);
+        if (place == -1) {
+            cx = x1;
+            cy = y1;
+            px -= push * dx;
+            py -= push * dy;
+        } else if (place == 1) {
+            cx = x2;
+            cy = y2;
+            px += push * dx;
+            py += push * dy;
+        }
+        cx += Paper_X(px);
+        cy += Paper_Y(py);
+        return Spot{cx, cy, cx + Paper_X(along * dx + beside * nx), cy + Paper_Y(along * dy + beside * ny)};
+    };
+    // Whether the label and its superscript keep clear of what is drawn.
+    const double angle = (g.text_angle - g.rotation) * 180.0 / Geometry_Pi;
+    auto free_at = [&](const Spot& t) {
+        return Label_Place_Free(
+                   Graphic_Text_Shape(t.cx * g.x_scale, t.cy * g.y_scale, Text_Anchor_Code(4, 4), angle, h, label)) &&
+               (!superscript_ink || Label_Place_Free(Graphic_Text_Shape(t.sx * g.x_scale, t.sy * g.y_scale,
+                                                                        Text_Anchor_Code(0, 3), angle, 0.75 * h,
+                                                                        superscript)));
+    };
+    Spot chosen = spot_of(p, G);
+    // While a sketch places its labels, a label whose place meets a line or a text takes the first
+    // free one of: beside the line centred or beyond either end, the same in rows further out, and
+    // last on the near side of the line.
+    if (!free_at(chosen)) {
+        struct Candidate {
+            int place;
+            double distance;   // in units of s
+        };
+        static constexpr Candidate Candidates[] = {
+            {0, 1.6},  {1, 1.6},  {-1, 1.6},  {0, 5.6},  {1, 5.6},   {-1, 5.6},   {0, 8.0},  {1, 8.0},
+            {-1, 8.0}, {0, 10.4}, {1, 10.4}, {-1, 10.4}, {0, 12.8}, {1, 12.8}, {-1, 12.8}, {0, -1.6},
+            {1, -1.6}, {-1, -1.6},
+        };
+        bool found = false;
+        for (const Candidate& c : Candidates) {
+            const Spot t = spot_of(c.place, c.distance * s);
+            if (free_at(t)) {
+                chosen = t;
+                found = true;
+                break;
+            }
+        }
+        // Where no row has room (a drawing smaller than its labels), the nearest free place round
+        // the label's own.
+        double ox = 0, oy = 0;
+        if (!found &&
+            Free_Label_Offset(Graphic_Text_Shape(chosen.cx * g.x_scale, chosen.cy * g.y_scale, Text_Anchor_Code(4, 4),
+                                                 angle, h, label),
+                              ox, oy)) {
+            const Spot t{chosen.cx + Paper_X(ox), chosen.cy + Paper_Y(oy), chosen.sx + Paper_X(ox), chosen.sy + Paper_Y(oy)};
+            if (free_at(t)) chosen = t;
+        }
     }
-    cx += Paper_X(px);
-    cy += Paper_Y(py);
-    OLI_Draw_Text_Rotated(cx, cy, label);
-
+    Begin_Movable_Label();
+    OLI_Draw_Text_Rotated(chosen.cx, chosen.cy, label);
     if (superscript[0]) {
         Write_Graphic_Length(13, 0.75 * h);
-        const double turn = turned ? -1.0 : 1.0;
-        const double along = turn * 0.4 * k * h * g.angle_sign, beside = turn * 0.25 * h;
-        OLI_Draw_Text_Rotated_Start(cx + Paper_X(along * dx + beside * nx),
-                                    cy + Paper_Y(along * dy + beside * ny), superscript);
+        OLI_Draw_Text_Rotated_Start(chosen.sx, chosen.sy, superscript);
     }
+    End_Movable_Label();
     OLI_End_Graphic_Group();
     return result;
 }

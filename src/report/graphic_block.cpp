@@ -15,6 +15,10 @@ int Print_List_Format_Level = Start_Print_List_Format_Level;
 
 namespace {
 
+// The widths of the viewer's pens (cm): pen 2 draws 0.5 mm, every other pen 0.2 mm.
+constexpr double Thin_Line_Width = 0.02;
+constexpr double Wide_Line_Width = 0.05;
+
 // Turns the window by the rotation and takes the bounding box of its four corners, keeping the
 // direction of each axis.
 void Turn_Window(double& x1, double& y1, double& x2, double& y2, double rotation) {
@@ -66,6 +70,8 @@ void OLI_Open_Graphic(FILE* stream, double x1, double y1, double x2, double y2, 
     g.label_factor = 0.3 / g.larger_scale;
     g.rotation = rotation;
     g.text_angle = 0;
+    g.text_height = 0;
+    g.line_width = Thin_Line_Width;
 
     if (Round_To_Decimals(std::fabs(rotation), 3) != 0) Turn_Window(x1, y1, x2, y2, rotation);
 
@@ -209,10 +215,14 @@ std::string Format_Number_Label(const char* format, double value) {
 
 void Write_Graphic_Int(int command, int value) {
     Print_To_Stream(Graphic_State.stream, " %d %d\n", command, value);
+    if (command == 4) Graphic_State.line_width = value == 2 ? Wide_Line_Width : Thin_Line_Width;
 }
 
 void Write_Graphic_Length(int command, double value) {
-    if (All_Finite({value})) Print_To_Stream(Graphic_State.stream, " %d %lf\n", command, value);
+    if (!All_Finite({value})) return;
+    Print_To_Stream(Graphic_State.stream, " %d %lf\n", command, value);
+    if (command == 13) Graphic_State.text_height = value;
+    if (command == 6) Graphic_State.line_width = value;
 }
 
 double Paper_X(double px) { return px / Graphic_State.x_scale; }

@@ -38,6 +38,9 @@ struct Graphic_Block_State {
     double label_factor = 0.3;       // 0.3 cm in model units: 0.3 / larger scale
     double rotation = 0;             // radians; model points are turned by it before scaling
     double text_angle = 0;           // radians; angle of turned texts
+    double text_height = 0;          // cm, height of the capitals of command 13; 0: the font's own
+    double line_width = 0.02;        // cm, of the lines drawn now: pen 2 0.05, any other pen 0.02,
+                                     // or the width of command 6
 
     // One save slot of the groups (groups nest in the file, not here).
     double saved_text_angle = 0;

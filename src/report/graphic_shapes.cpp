@@ -10,6 +10,7 @@
 #include "common/rounding.h"
 #include "material/point_transforms.h"
 #include "report/graphic_block.h"
+#include "report/label_places.h"
 #include "report/plot_file.h"
 #include "text/stream_print.h"
 
@@ -99,9 +100,23 @@ void Chain_Line_To(Line_Chain& chain, double x, double y) {
     if (chain.started && a.finite && e.finite) {
         Print_Coordinates(g.stream, " 1 ", {{a.X, a.Y, e.X, e.Y}}, "\n");
         Plot_Write_Line(a.x, a.y, e.x, e.y);
+        Note_Graphic_Segment(a.X, a.Y, e.X, e.Y, g.line_width);
     }
     chain.last = e;
     chain.started = true;
+}
+
+// The box round points on paper (x, y pairs) for the drawing extent.
+void Note_Area(std::span<const double> points) {
+    if (points.size() < 2) return;
+    Paper_Box b{points[0], points[1], points[0], points[1]};
+    for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
+        b.x0 = std::min(b.x0, points[k]);
+        b.x1 = std::max(b.x1, points[k]);
+        b.y0 = std::min(b.y0, points[k + 1]);
+        b.y1 = std::max(b.y1, points[k + 1]);
+    }
+    Note_Graphic_Area(b);
 }
 
 // Command 18 followed by the plot area: the arrays hold turned model points.
@@ -115,6 +130,7 @@ void Write_Polygon(int n, const double* x, const double* y) {
     }
     Print_Coordinates(g.stream, Format_Text(" 18 %d", n), points, " \n");
     Plot_Write_Polygon_Area(n, x, y);
+    Note_Area(points);
 }
 
 }  // namespace
@@ -158,8 +174,9 @@ bool Write_Filled_Rectangle(double x1, double y1, double x2, double y2, Ordered_
     r.X2 = g.x_direction == 1 ? std::max(x1, x2) : std::min(x1, x2);
     r.Y1 = g.mirror_code == 0 ? std::max(y1, y2) : std::min(y1, y2);
     r.Y2 = g.mirror_code == 0 ? std::min(y1, y2) : std::max(y1, y2);
-    Print_Coordinates(g.stream, " 24 ", {{r.X1 * g.x_scale, r.Y1 * g.y_scale, r.X2 * g.x_scale, r.Y2 * g.y_scale}},
-                      "\n");
+    const std::array<double, 4> corners = {r.X1 * g.x_scale, r.Y1 * g.y_scale, r.X2 * g.x_scale, r.Y2 * g.y_scale};
+    Print_Coordinates(g.stream, " 24 ", corners, "\n");
+    Note_Area(corners);
     return true;
 }
 
@@ -233,6 +250,7 @@ void OLI_Fill_Sector(double cx, double cy, double diameter, double start, double
     if (plot) Plot_Open_Group();
     Print_To_Stream(g.stream, " 18 %d", n);
     Print_Coordinates(g.stream, "", corners, "\n");
+    Note_Area(corners);
     if (plot) Plot_Close_Group();
 }
 
@@ -251,6 +269,7 @@ void OLI_Fill_Circle(double cx, double cy, double diameter) {
     }
     static_assert(Circle_Points == 32);
     Print_Coordinates(g.stream, " 18 32", corners, "\n");
+    Note_Area(corners);
     Plot_Write_Circle_Area(cx, cy, r);
 }
 

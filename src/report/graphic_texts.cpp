@@ -7,6 +7,7 @@
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
+#include "report/label_places.h"
 #include "report/plot_file.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
@@ -45,6 +46,8 @@ void Write_Turned_Text(double x, double y, const char* text, int command, int co
     else
         Print_To_Stream(g.stream, " 10 %lf %lf %lf %lf %d «%s»\n"_cp, X, Y, X, Y, code, text);
     Plot_Write_Text(text, plot_anchor, x, y, Plot_Angle(), nullptr);
+    Note_Graphic_Text(Graphic_Text_Shape(X, Y, command == 3 ? Text_Anchor_Code(0, 3) : code, angle,
+                                         Graphic_Cap_Height(g.text_height), text));
 }
 
 // Command 9 (or 2 with code 0) at the unturned point; the plot text takes the block's angle or
@@ -60,6 +63,8 @@ void Write_Unturned_Text(double x, double y, const char* text, int command, int 
     else
         Print_To_Stream(g.stream, " 9 %lf %lf %lf %lf %d «%s»\n"_cp, X, Y, X, Y, code, text);
     Plot_Write_Text(text, plot_anchor, x, y, Plot_Angle(), fixed_angle);
+    Note_Graphic_Text(Graphic_Text_Shape(X, Y, command == 2 ? Text_Anchor_Code(0, 3) : code, 0.0,
+                                         Graphic_Cap_Height(g.text_height), text));
 }
 
 // The framed box: half height e = 0.8 h / s, half width e per character (0.8 e per character

@@ -13,6 +13,7 @@
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "report/label_places.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
 
@@ -157,7 +158,7 @@ void OLI_Draw_Section_Marker(double x1, double y1, double x2, double y2, double 
         double D = Arrow_Height + (static_cast<double>(std::strlen(text)) + 0.5) * Letter_Step;
         if (s < 0) D = -D;
         const Point at = Offset(stub.x, stub.y, D * nx, D * ny);
-        OLI_Draw_Text_Rotated(at.x, at.y, text);
+        Draw_Placed_Text({at.x, at.y, 4, 4}, true, text);
     };
     letter(letter1, S1);
     letter(letter2, S2);

@@ -8,6 +8,7 @@
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "report/label_places.h"
 #include "sketches/fastener_views.h"
 #include "sketches/pin_sketch.h"
 #include "sketches/report_sketches.h"
@@ -127,11 +128,12 @@ void Section_Plate(const Bolt_Sketch_Geometry& g, int colour, double x_left, dou
 }
 
 // Plate 2 of bolts, rivets and injection bolts between y_lo and y_lo + t2: the right piece with
-// the e1,2 dimension, the middle piece (its p1 is dimensioned with plate 1), the left piece.
-void Plate_2(const Bolt_Connection& c, const Bolt_Sketch_Geometry& g, int colour, double y_lo) {
+// the e1,2 dimension (once: the second plate 2 of two shear planes has the same e1,2), the middle
+// piece (its p1 is dimensioned with plate 1), the left piece.
+void Plate_2(const Bolt_Connection& c, const Bolt_Sketch_Geometry& g, int colour, double y_lo, bool dimensioned) {
     const double h = g.w / 2, y_hi = y_lo + g.t2, y_dim = -0.6 * g.u;
     Section_Piece(colour, g.x2 + h, g.R_end, y_lo, y_hi, true, !g.open_right);
-    if (!g.open_right && c.Shear_Category > Shear_Category_None)
+    if (dimensioned && !g.open_right && c.Shear_Category > Shear_Category_None)
         Sketch_Dimension(g.x2 + c.e_12, y_dim, g.x2, y_dim, 2);
     if (g.two) Section_Piece(colour, g.x1 + h, g.x2 - h, y_lo, y_hi, true, true);
     Section_Piece(colour, g.L_far, g.x1 - h, y_lo, y_hi, false, true);
@@ -200,23 +202,28 @@ void Print_Bolt_Sketch_Content(const Bolt_Connection& c, const Bolt_Sketch_Geome
     const double x_end1 = g.anchor ? g.R_end : g.R_far;
     Section_Piece(c1, g.x2 + h, x_end1, y1_lo, g.y_r, true, g.anchor && !g.open_right);
     Sketch_Dimension(x_right, y1_lo, x_right, g.y_r, 0);
-    OLI_Draw_Text_Rotated((g.x2 + h + x_end1) / 2, g.y_r - g.t1 / 2, "1");
+    // A name too large for its plate stands on the plate's axis beyond its end.
+    const double beyond = 0.15 * u;
+    Draw_Placed_Text({(g.x2 + h + x_end1) / 2, g.y_r - g.t1 / 2, 4, 4}, true, "1",
+                {{x_end1 + beyond, g.y_r - g.t1 / 2, 0, 4}});
 
     const double y2_lo = g.y_r + g.tp;   // plate 2 above plate 1 (anchors: the concrete)
     if (!g.anchor) {
-        Plate_2(c, g, c2, y2_lo);
+        Plate_2(c, g, c2, y2_lo, true);
         if (!g.double_shear && injection) Injection_Resin(g, y2_lo + g.t2);
         Sketch_Dimension(x_left, y2_lo, x_left, y2_lo + g.t2, 2);
-        OLI_Draw_Text_Rotated((g.L_far + g.x1 - h) / 2, y2_lo + g.t2 / 2, "2");
+        Draw_Placed_Text({(g.L_far + g.x1 - h) / 2, y2_lo + g.t2 / 2, 4, 4}, true, "2",
+                    {{g.L_far - beyond, y2_lo + g.t2 / 2, 2, 4}});
         if (g.tp > 0) {
             Section_Plate(g, olive, g.L_end, g.R_end, g.y_r, y2_lo, !g.open_left, !g.open_right);
             Sketch_Dimension(x_left, g.y_r, x_left, y2_lo, -2);
         }
         if (g.double_shear) {
-            Plate_2(c, g, c2, g.y_0);
+            Plate_2(c, g, c2, g.y_0, false);
             if (injection) Injection_Resin(g, y2_lo + g.t2);
             Sketch_Dimension(x_left, g.y_0, x_left, g.y_0 + g.t2, -2);
-            OLI_Draw_Text_Rotated((g.L_far + g.x1 - h) / 2, g.y_0 + g.t2 / 2, "2");
+            Draw_Placed_Text({(g.L_far + g.x1 - h) / 2, g.y_0 + g.t2 / 2, 4, 4}, true, "2",
+                        {{g.L_far - beyond, g.y_0 + g.t2 / 2, 2, 4}});
             if (g.tp > 0) {
                 const double y_p = g.y_0 + g.t2;
                 Section_Plate(g, olive, g.L_end, g.R_end, y_p, y_p + g.tp, !g.open_left,
@@ -267,15 +274,15 @@ int Print_Bolt_Connection_Sketch(Bolt_Connection* connection, FILE* stream, doub
         const Pin_Sketch_Geometry g = Pin_Sketch_Layout(c);
         layout.ext_x = layout.fit_x = g.ext_x;
         layout.ext_y = layout.fit_y = g.ext_y;
-        const double u = Open_Report_Sketch(stream, scale, layout);
-        Print_Pin_Sketch_Content(c, g, u);
+        Draw_Report_Sketch(stream, scale, layout, [&](double u) { Print_Pin_Sketch_Content(c, g, u); });
     } else {
         Bolt_Sketch_Geometry g = Bolt_Sketch_Layout(c);
         layout.ext_x = layout.fit_x = g.ext_x;
         layout.ext_y = layout.fit_y = g.ext_y;
-        g.u = Open_Report_Sketch(stream, scale, layout);
-        Print_Bolt_Sketch_Content(c, g);
+        Draw_Report_Sketch(stream, scale, layout, [&](double u) {
+            g.u = u;
+            Print_Bolt_Sketch_Content(c, g);
+        });
     }
-    Close_Report_Sketch(stream);
     return 0;
 }

@@ -7,8 +7,10 @@
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "report/label_places.h"
 #include "sketches/sketch_frame.h"
 #include "sketches/sketch_style.h"
+#include "text/stream_print.h"
 
 int Fastener_Emphasis = 1;
 
@@ -136,7 +138,7 @@ void Threaded_Side_View(double u, double x, double y, const Fastener& f, double 
     if (Fastener_Emphasis && !f.non_standard_size && Is_Bolt_Size_Index(f.size_index)) {
         const double lowest = anchor ? std::min(y_h - m, y_end) : y_h - k;
         Sketch_Font(7);
-        OLI_Printf_Text(x, lowest - 0.05 * u, 2, 1, "M%-3.0f", Bolt_Size_Table[f.size_index].d);
+        Draw_Placed_Text({x, lowest - 0.05 * u, 2, 1}, false, Format_Text("M%-3.0f", Bolt_Size_Table[f.size_index].d).c_str());
         Sketch_Font(9);
     }
     Sketch_Pen(1);

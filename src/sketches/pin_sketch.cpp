@@ -8,6 +8,7 @@
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "report/label_places.h"
 #include "report/section_markers.h"
 #include "sketches/fastener_views.h"
 #include "sketches/sketch_frame.h"
@@ -64,7 +65,7 @@ void Pin_Plan_View(const Bolt_Connection& c, const Pin_Sketch_Geometry& g, doubl
     const double x_a = 1.5 * dt + 0.75 * t1 + g.e / 2;
     OLI_Draw_Section_Marker(x_a, y_c, g.ext_x + 0.1 * u, y_c, 0.3, "A", "A");
     Sketch_Font(4);
-    OLI_Printf_Text(0, Y0, 0, 3, "Schnitt A-A");
+    Draw_Placed_Text({0, Y0, 0, 3}, false, "Schnitt A-A");
 
     Sketch_Pen(2);
     OLI_Set_Fill_Pattern(Sketch_Style.Plate_Fill);
@@ -119,13 +120,15 @@ void Print_Pin_Sketch_Content(const Bolt_Connection& c, const Pin_Sketch_Geometr
     OLI_Draw_Line(xr, y_m - t1 / 2, g.ext_x, y_m - t1 / 2);
     OLI_Draw_Line(g.ext_x, y_m + t1 / 2, xr, y_m + t1 / 2);
     Sketch_Dimension(x_right, y_m - t1 / 2, x_right, y_m + t1 / 2, 0);
-    OLI_Draw_Text_Rotated((xr + g.ext_x) / 2, y_m, "1");
+    // A name too large for its eye bar stands on the bar's axis beyond its end.
+    const double beyond = 0.15 * u;
+    Draw_Placed_Text({(xr + g.ext_x) / 2, y_m, 4, 4}, true, "1", {{g.ext_x + beyond, y_m, 0, 4}});
 
     // The ends of the fork plates right of the pin: upper, then lower.
     Rectangle_Outlined(c2, xr, y_u, x_p + e, y_u + t2);
-    OLI_Draw_Text_Rotated((xr + x_p + e) / 2, y_u + t2 / 2, "2");
+    Draw_Placed_Text({(xr + x_p + e) / 2, y_u + t2 / 2, 4, 4}, true, "2", {{x_p + e + beyond, y_u + t2 / 2, 0, 4}});
     Rectangle_Outlined(c2, xr, y_lo, x_p + e, y_l);
-    OLI_Draw_Text_Rotated((xr + x_p + e) / 2, y_lo + t2 / 2, "2");
+    Draw_Placed_Text({(xr + x_p + e) / 2, y_lo + t2 / 2, 4, 4}, true, "2", {{x_p + e + beyond, y_lo + t2 / 2, 0, 4}});
     if (dimensioned) Sketch_Dimension(x_p + e, y_dim, x_p, y_dim, 2);
 
     // The root of the fork left of the pin, running out of the sketch at x = 0.

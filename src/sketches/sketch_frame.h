@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 struct Sketch_Frame_Layout {
     double ext_x = 0, ext_y = 0;   // extents of the drawing (mm)
@@ -30,6 +31,16 @@ double Open_Report_Sketch(FILE* stream, double x, const Sketch_Frame_Layout& lay
 // Ends the group and the block and moves the report's position back by 0.5 cm. Result: that of
 // the vertical move.
 int Close_Report_Sketch(FILE* stream);
+
+// A whole report sketch whose labels keep clear of each other and of the lines at any scale:
+// content(u) draws what lies between the head and the end. It is drawn three times
+// (report/label_places.h): a survey and a placing pass that write nothing, then the written pass.
+// A dimension label that would meet a line or a text moves to a free place; the window grows where
+// a label would stand outside it; the scale label stays at the lower left corner where that is
+// free, else it goes below everything drawn. Where no label meets anything the block is the one
+// Open_Report_Sketch and Close_Report_Sketch write around the content. Result: that of the close.
+int Draw_Report_Sketch(FILE* stream, double x, const Sketch_Frame_Layout& layout,
+                       const std::function<void(double u)>& content);
 
 // " 4 n", " 7 n" and the line styles of the sketches: solid, dashed (2, "0.1 0.1") and dash-dot
 // (4, "0.28 0.05 0.04 0.05").

@@ -8,6 +8,7 @@
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "report/label_places.h"
 #include "sketches/fastener_views.h"
 #include "sketches/sketch_frame.h"
 #include "sketches/sketch_style.h"
@@ -82,7 +83,7 @@ void Bolt_Row(const T_Stub_Tension& T, const T_Stub_Sketch_Geometry& g,
               const std::vector<double>& columns, double y, int number) {
     for (double x : columns) Print_Bolt_Plan_View(nullptr, g.u, x, y, T.fastener, 0);
     if (g.n > 1)
-        for (double x : columns) OLI_Draw_Text_Rotated(x, y, Format_Text("%d", number).c_str());
+        for (double x : columns) Draw_Placed_Text({x, y, 4, 4}, true, Format_Text("%d", number).c_str());
 }
 
 // The dash-dot frame over the plate, the grey trace of view 1 for a single row, back to solid.

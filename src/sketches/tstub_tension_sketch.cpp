@@ -107,7 +107,7 @@ void Print_Corner_Fillet(int orientation, int colour, int fill, double x, double
 }
 
 void Print_Backing_Plate_Section(double x, double y, double D, double h, double a_left,
-                                 double a_right, double x_dim) {
+                                 double a_right, double x_dim, bool dimensioned) {
     Sketch_Pen(2);
     if (h > 0.001) {
         const int fill = Sketch_Style.Plate_Fill, olive = Sketch_Style.Olive;
@@ -116,7 +116,7 @@ void Print_Backing_Plate_Section(double x, double y, double D, double h, double 
         Sketch_Fill_Outlined(fill, olive, 4, rx, ry);
         const double lx[4] = {x - a_left, x - a_left, x - D / 2, x - D / 2};
         Sketch_Fill_Outlined(fill, olive, 4, lx, ry);
-        Sketch_Dimension(x_dim, y, x_dim, y + h, -2);
+        if (dimensioned) Sketch_Dimension(x_dim, y, x_dim, y + h, -2);
     }
     Sketch_Pen(1);
 }
@@ -215,7 +215,7 @@ void Print_T_Stub_Section_View(const T_Stub_Tension& T, const T_Stub_Sketch_Geom
     for (const Bolt& b : bolts)
         Print_Bolt_Side_View(nullptr, u, b.x, Y_t - g.t_bp, T.fastener, g.t_f, 0, g.t_bp, 0, 1);
     for (const Bolt& b : bolts)
-        Print_Backing_Plate_Section(b.x, Y_b - g.t_bp, D, g.t_bp, b.a_left, b.a_right, -0.6 * u);
+        Print_Backing_Plate_Section(b.x, Y_b - g.t_bp, D, g.t_bp, b.a_left, b.a_right, -0.6 * u, &b == &bolts.front());
     Sketch_Pen(1);
 }
 
@@ -238,9 +238,10 @@ int Print_T_Stub_Tension_Sketch(T_Stub_Tension* tstub, FILE* stream, double scal
     layout.top = 0.4;
     layout.bottom = low_rows ? 1.6 : 0.4;
     layout.label = view != 0;
-    g.u = Open_Report_Sketch(stream, scale, layout);
-    if (view == 0) Print_T_Stub_Plan_View(T, g);
-    else Print_T_Stub_Section_View(T, g);
-    Close_Report_Sketch(stream);
+    Draw_Report_Sketch(stream, scale, layout, [&](double u) {
+        g.u = u;
+        if (view == 0) Print_T_Stub_Plan_View(T, g);
+        else Print_T_Stub_Section_View(T, g);
+    });
     return 0;
 }

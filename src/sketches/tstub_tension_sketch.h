@@ -32,9 +32,10 @@ T_Stub_Sketch_Geometry T_Stub_Sketch_Layout(const T_Stub_Tension& T);
 void Print_Corner_Fillet(int orientation, int colour, int fill, double x, double y, double r);
 
 // The backing plate of one bolt in section from y to y + h with the hole D wide on the axis x,
-// reaching a_left and a_right; its thickness dimensioned at x_dim. Nothing but the pens for h 0.
+// reaching a_left and a_right; with dimensioned its thickness at x_dim (the plates of all bolts have
+// one thickness: it is dimensioned once). Nothing but the pens for h 0.
 void Print_Backing_Plate_Section(double x, double y, double D, double h, double a_left,
-                                 double a_right, double x_dim);
+                                 double a_right, double x_dim, bool dimensioned);
 
 // The member crossing the flange in plan: kind 0 a column stiffener at the top edge, 1 a beam
 // tension flange at the bottom edge, 2 the beam flange at the top edge of the extension.

@@ -10,6 +10,7 @@
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
 #include "report/graphic_texts.h"
+#include "report/label_places.h"
 #include "sketches/report_sketches.h"
 #include "sketches/sketch_frame.h"
 #include "sketches/sketch_style.h"
@@ -155,7 +156,7 @@ void Print_Weld_Triangle(int side, int mode, int full, double o, double x, doubl
 namespace {
 
 void Label(double x, double y, int number) {
-    OLI_Draw_Text_Rotated(x, y, Format_Text("%d", number).c_str());
+    Draw_Placed_Text({x, y, 4, 4}, true, Format_Text("%d", number).c_str());
 }
 
 // The plates of the section and the in-line variants; (x0, y0) is the middle of the joint at the
@@ -380,7 +381,7 @@ void Print_Weld_Plan_View(const Weld_Connection& w, const Weld_Sketch_Geometry& 
     OLI_Draw_Line(px1, cy + 0.75 * d, px2, cy + 0.75 * d);
     OLI_Draw_Line(px1, cy - 0.75 * d, px2, cy - 0.75 * d);
     OLI_Draw_Line(px1, cy - 0.75 * d, px1, cy + 0.75 * d);
-    OLI_Draw_Text_Rotated(cx + h + d, cy, "1");
+    Draw_Placed_Text({cx + h + d, cy, 4, 4}, true, "1");
 
     // A stadium of diameter D about the two centres, filled and outlined.
     auto stadium = [&](int stadium_fill, int colour, double D) {
@@ -399,7 +400,7 @@ void Print_Weld_Plan_View(const Weld_Connection& w, const Weld_Sketch_Geometry& 
 
     const double f = g.type == Weld_Slot ? a * std::sqrt(2.0) : d / 2;
     Sketch_Dimension(-0.6 * u, cy - d / 2, -0.6 * u, cy + d / 2, 2);
-    OLI_Draw_Text(cx, cy - d / 2 + f / 2, Format_Text("a = %.1lf mm", a).c_str());
+    Draw_Placed_Text({cx, cy - d / 2 + f / 2, 4, 4}, false, Format_Text("a = %.1lf mm", a).c_str());
     const double y_l = cy + d / 2 + 0.6 * u;
     Sketch_Dimension(cx + h + d / 2, y_l, cx - h - d / 2, y_l, 2);
 
@@ -418,14 +419,14 @@ int Print_Weld_Connection_Sketch(Weld_Connection& connection, FILE* stream, doub
     layout.ext_y = layout.fit_y = g.ext_y;
     layout.avail_y = 22.0 - 1.4;
     layout.top = 0.4;
-    g.u = Open_Report_Sketch(stream, scale, layout);
-
-    if (g.section || g.in_line) {
-        const double x0 = g.ext_x / 2, y0 = g.ext_y - g.T1;
-        Print_Weld_Plates(g, x0, y0, -0.6 * g.u, -0.6 * g.u, g.ext_x + 0.6 * g.u);
-        Print_Weld_Cross_Sections(g, x0, y0);
-    } else if (g.type == Weld_Slot || g.type == Weld_Plug) {
-        Print_Weld_Plan_View(connection, g);
-    }
-    return Close_Report_Sketch(stream);
+    return Draw_Report_Sketch(stream, scale, layout, [&](double u) {
+        g.u = u;
+        if (g.section || g.in_line) {
+            const double x0 = g.ext_x / 2, y0 = g.ext_y - g.T1;
+            Print_Weld_Plates(g, x0, y0, -0.6 * g.u, -0.6 * g.u, g.ext_x + 0.6 * g.u);
+            Print_Weld_Cross_Sections(g, x0, y0);
+        } else if (g.type == Weld_Slot || g.type == Weld_Plug) {
+            Print_Weld_Plan_View(connection, g);
+        }
+    });
 }

@@ -378,7 +378,9 @@ TEST_F(Batch_Run, UtilisationOfExactlyOneIsVerified) {
     EXPECT_HAS(result, Verified);
 }
 
-TEST_F(Batch_Run, MinimalDetailWritesOnlyTheUtilisationLine) {
+// The shortest report ends with its verdict as every other: the utilisation line and then
+// "Nachweis erbracht".
+TEST_F(Batch_Run, MinimalDetailWritesTheUtilisationLineAndTheVerdict) {
     static Connection_Record D{};
     Welded_With_Second_Type(D, 150000.0);
     D.print.detail_level = 0;
@@ -387,7 +389,7 @@ TEST_F(Batch_Run, MinimalDetailWritesOnlyTheUtilisationLine) {
     ASSERT_NE(result, std::string::npos);
     const std::string block = R.substr(result, R.find("╬@4. Vorschriften") - result);
     EXPECT_HAS(block, " ╬HMaximale Ausnutzung:  U╬\\max╬r╬H = 0.368  <  1  " + Ok + "\n");
-    EXPECT_LACKS(block, "Nachweis erbracht");
+    EXPECT_HAS(block, " " + Verified);
     EXPECT_LACKS(block, "gewährleistet");
 }
 

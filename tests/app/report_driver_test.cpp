@@ -107,6 +107,30 @@ TEST(Report_Driver, WeldedChapterPrintsTheFactorsOfBothWeldStrengths) {
     EXPECT_TRUE(Has(report.text(), "Blechen auf Lochleibung γ╬\\M2╬r = 1.25"_rf));
 }
 
+// The T-stub in tension lists γM2 under its partial factors beside γM0: F_t,Rd of its bolts and the
+// web weld take it. The T-stub in compression lists γM0 alone.
+TEST(Report_Driver, TStubChaptersListTheFactorsTheirResistancesTake) {
+    const std::string M0 = " Beanspruchbarkeit von Querschnitten γ╬\\M0╬r = 1.00\n"_rf;
+    const std::string M2 = " Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung γ╬\\M2╬r = 1.25\n"_rf;
+    const struct {
+        int example;
+        std::string factors;
+    } cases[] = {{3, M0 + M2}, {4, M0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        static Connection_Record R{};
+        Example_Positions[c.example].setup(R);
+        Report_Capture report;
+        Run_Connection_Checks(&R, report.stream);
+        const std::string text = report.text();
+        // The factor lines stand in a format of their own, indented under the heading.
+        const std::size_t heading = text.find(" ╬HMaterialsicherheitsbeiwerte\n"_cp);
+        ASSERT_NE(heading, std::string::npos);
+        const std::size_t first = text.find("\n-1\n", heading) + 4;
+        EXPECT_EQ(text.substr(first, c.factors.size() + 1), c.factors + "#") << text.substr(heading, 400);
+    }
+}
+
 TEST(Report_Driver, UniformSteelReachesEveryPlateButTheConcreteOfAnAnchor) {
     constexpr int S355 = 2;
     Connection_Record& R = Connection;
@@ -172,6 +196,8 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
          "Fehler - T-Stummel unter Druckbelastung ╬{C 1 230 0 0}╬H!!╬{C 768}\n", not_verified},
         {"error at minimal detail", 0.5, 1, 0, 0, true, "Fehler - Schweißverbindung", not_verified},
         {"verified", 0.5, 0, 0, 1, true, "", verified},
+        // The shortest report ends with its verdict as well.
+        {"verified at minimal detail", 0.5, 0, 0, 0, true, "", verified},
         {"above 999.999", 1000.0, 0, 0, 1, false, "", not_verified},
         {"not a number", NAN, 0, 0, 1, false, "", not_verified},
         // The other connections' U does not stand for the bolts that verified nothing; a failure does.
@@ -206,23 +232,26 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
 }
 
 // A heading stands only where something follows it. The record of a new input has no loads: at
-// detail level 0 the T-stub in compression prints no resistance and the result nothing, so that
-// neither "Tragfähigkeit" of that chapter nor "Ergebnis" is written, and the next chapter takes
-// the number the left-out heading would have had. At detail level 1 both stand with their lines.
+// detail level 0 without verification the T-stub in compression prints no resistance and there is
+// no result, so that neither "Tragfähigkeit" of that chapter nor "Ergebnis" is written, and the next
+// chapter takes the number the left-out heading would have had. With verification every check and
+// the result close with their verdict at every level, so both headings stand with their lines.
 TEST(Report_Driver, HeadingOnlyWhereTextFollows) {
     struct Case {
-        int detail;
+        int detail, verification;
         bool resistance, result;
         const char* standards;
     } cases[] = {
-        {0, false, false, "╬@5. Vorschriften"},
-        {1, true, true, "╬@6. Vorschriften"},
+        {0, 0, false, false, "╬@5. Vorschriften"},
+        {0, 1, true, true, "╬@6. Vorschriften"},
+        {1, 1, true, true, "╬@6. Vorschriften"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.detail);
+        SCOPED_TRACE(std::to_string(c.detail) + (c.verification ? " with verification" : ""));
         static Connection_Record R{};
         Default_Connection_Record(&R);
         R.print.detail_level = c.detail;
+        R.verification = c.verification;
         OLI_End_Paragraph(nullptr);   // a fresh writer, as a report file begins
         OLI_Reset_Chapters(0, 0, 1);
         OLI_Set_Bookmark_Depth(6);
@@ -239,7 +268,9 @@ TEST(Report_Driver, HeadingOnlyWhereTextFollows) {
         EXPECT_LT(heading, first);
         const std::size_t next = text.find("setBookmark", first);
         ASSERT_NE(next, std::string::npos);
-        EXPECT_GT(next - first, 1024u);
+        if (c.verification) {
+            EXPECT_GT(next - first, 1024u);
+        }
         EXPECT_EQ(Has(text, "╬@4.2. Tragfähigkeit"_cp), c.resistance);
         EXPECT_EQ(Has(text, "Ergebnis"), c.result);
         EXPECT_TRUE(Has(text, To_Cp437(c.standards))) << text;

@@ -145,6 +145,29 @@ TEST_F(Report_Head, OldReportStaysWholeUntilTheNewOneIsClosed) {
     EXPECT_EQ(others, 1);
 }
 
+// The PDF beside the report shows the report it was rendered from: a report written anew with the
+// same bytes keeps it (the path the user was given lasts), a changed one removes it, and so does a
+// report replacing none.
+TEST_F(Report_Head, ThePdfBesideTheReportStaysOnlyWhileTheReportIsTheSame) {
+    const std::string pdf = dir.file("B001_07.pdf");
+    const auto write = [&](const char* title) {
+        FILE* report = Open_Report_File("1", title, 1, 6.0, 0);
+        ASSERT_NE(report, nullptr);
+        OLI_Printf(report, "Text");
+        EXPECT_EQ(Close_Report_File(report), 0);
+    };
+    write("Stütze"_cp);
+    Write_File(pdf, "%PDF der Stütze"_cp);
+    write("Stütze"_cp);
+    EXPECT_TRUE(File_Exists(pdf)) << "the same report again";
+    write("Träger"_cp);
+    EXPECT_FALSE(File_Exists(pdf)) << "a changed report";
+    std::filesystem::remove(dir.file("B001_07.OLI"));
+    Write_File(pdf, "%PDF eines gelöschten Berichts"_cp);
+    write("Träger"_cp);
+    EXPECT_FALSE(File_Exists(pdf)) << "a report where there was none";
+}
+
 TEST_F(Report_Head, UnopenableFileGivesNoStream) {
     Set_Base_Path(dir.file("missing/B001").c_str());
     EXPECT_EQ(Open_Report_File("1", "T", 1, 16.0, 0), nullptr);

@@ -62,7 +62,9 @@ const std::string Bolt_Level_0 =
     "Zugversagen: F╬\\t,Ed╬r = 40.0 kN  <  F╬\\t,Rd╬r = 141.00 kN  ⇒  U = 0.284  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Durchstanzen: F╬\\t,Ed╬r = 40.0 kN  <  B╬\\p,Rd╬r = 170.87 kN  ⇒  U = 0.234  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Kombination von Abscheren und Zug: F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.735  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
-    "Maximale Ausnutzung U╬\\max╬r = 0.735  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf;
+    "Maximale Ausnutzung U╬\\max╬r = 0.735  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+    // The shortest report closes with its verdict, as every level does.
+    "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_rf;
 
 const std::string Bolt_Level_1 =
     "╬_Abscheren╬r\n"
@@ -203,7 +205,8 @@ const std::string Slip_C_Level_0 =
     "Lochleibung Blech 1 (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2): F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.811  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Lochleibung Blech 2: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.811  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
     "Querschnittsversagen: ΣF╬\\v,Ed╬r = 200.0 kN  <  N╬\\net,Rd╬r = 352.50 kN  ⇒  U = 0.567  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
-    "Maximale Ausnutzung U╬\\max╬r = 0.875  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf;
+    "Maximale Ausnutzung U╬\\max╬r = 0.875  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+    "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_rf;
 
 const std::string Rivet_Level_1 =
     "╬HVerbindungsmittel\n"

@@ -83,7 +83,7 @@ TEST_F(Slip, SlottedHoles) {
     Use_Recommended_Rules(1);
     Bolt_Connection L = Joint(Hole_Long_Slot_Parallel);
     ASSERT_EQ(L.fastener.hole_type, Hole_Long_Slot_Parallel);
-    EXPECT_NE(ULS(L, 2).find(" großes Langloch p zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.63\n"_rf), std::string::npos);
+    Compute_Slip_Resistance_ULS(&L, nullptr, 0);
     EXPECT_NEAR(L.results.F_s_Rd, 68544.0 * 0.63, 1e-6);
     EXPECT_NE(SLS(L, 2).find(" Bemessungswert des Gleitwiderstands im GZG:\n"
                              " großes Langloch, Längsachse parallel zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.63\n"_rf),
@@ -91,8 +91,28 @@ TEST_F(Slip, SlottedHoles) {
     Bolt_Connection S = Joint(Hole_Short_Slot_Parallel);
     Compute_Slip_Resistance_ULS(&S, nullptr, 0);
     EXPECT_NEAR(S.results.F_s_Rd, 68544.0 * 0.76, 1e-6);
-    Bolt_Connection T = Joint(Hole_Short_Slot_Transverse);
-    EXPECT_NE(ULS(T, 2).find(" kurzes Langloch s zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.85\n"_rf), std::string::npos);
+}
+
+// The hole line of the slip resistance at the ultimate limit state names the slot's long axis with
+// the signs ∥ and ⊥ of the force direction (k_s of EN 1993-1-8 Table 3.6).
+TEST_F(Slip, SlotLinesNameTheDirectionWithItsSign) {
+    Use_Recommended_Rules(1);
+    const struct {
+        int hole;
+        const char* line;
+    } cases[] = {
+        {Hole_Short_Slot_Transverse, " kurzes Langloch ⊥ zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.85\n"_rf},
+        {Hole_Short_Slot_Parallel, " kurzes Langloch ∥ zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.76\n"_rf},
+        {Hole_Long_Slot_Transverse, " großes Langloch ⊥ zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.70\n"_rf},
+        {Hole_Long_Slot_Parallel, " großes Langloch ∥ zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.63\n"_rf},
+    };
+    for (const auto& c : cases) {
+        Bolt_Connection C = Joint(c.hole);
+        const std::string text = ULS(C, 2);
+        // The second line of the block, after the heading.
+        const std::size_t from = text.find('\n', text.find(" Bemessungswert des Gleitwiderstands:")) + 1;
+        EXPECT_EQ(text.substr(from, text.find('\n', from) + 1 - from), c.line) << text;
+    }
 }
 
 // A given preload of 150 kN (below the computed 171.4 kN) is used at the ultimate limit state

@@ -129,9 +129,9 @@ TEST_F(Bolt_Verification, LoadsSetAgainstNoResistanceLeaveTheResultOpen) {
             EXPECT_EQ(Bolt_Verified_Nothing(C), c.nothing);
             EXPECT_EQ(C.Check_Error_Flags, 0);
             EXPECT_EQ(Has(text, "Maximale Ausnutzung"), c.shear);
-            // The open result is told at every level, the positive verdict from level 1 on.
+            // The open result and the positive verdict are told at every level.
             EXPECT_EQ(Has(text, Not_Determinable_Verdict), c.nothing) << text;
-            EXPECT_EQ(Has(text, Verified), !c.nothing && detail >= 1) << text;
+            EXPECT_EQ(Has(text, Verified), !c.nothing) << text;
         }
 }
 

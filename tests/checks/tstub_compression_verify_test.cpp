@@ -137,7 +137,9 @@ std::string Flange_Ratio_Line(bool iterations) {
 
 TEST_F(TStubCompressionVerify, BasePlateChapterAtEveryDetailLevel) {
     const T_Stub_Compression T = Test_Base_Plate();
-    EXPECT_EQ(Chapter(T, 0), Base_Protocol + Base_Verification + Para_End);
+    // Level 0 closes with the utilisation and the verdict as the others do.
+    EXPECT_EQ(Chapter(T, 0), Base_Protocol + Base_Verification + Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.613") +
+                                 Para_End);
     EXPECT_EQ(Chapter(T, 1), Base_Protocol + Para_Indent(0) + Heading + Base_Resistance_1 + Base_Verification +
                                  Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.613") + Para_End);
     EXPECT_EQ(Chapter(T, 2),
@@ -151,7 +153,8 @@ TEST_F(TStubCompressionVerify, BasePlateChapterAtEveryDetailLevel) {
 
 TEST_F(TStubCompressionVerify, FlangeChapterWithIteratedSpreadRatio) {
     const T_Stub_Compression T = Test_Flange();
-    EXPECT_EQ(Chapter(T, 0), Flange_Protocol + Flange_Verification + Para_End);
+    EXPECT_EQ(Chapter(T, 0), Flange_Protocol + Flange_Verification +
+                                 Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.884") + Para_End);
     EXPECT_EQ(Chapter(T, 1), Flange_Protocol + Para_Indent(0) + Heading + Para_Indent(0.3) + Flange_Ratio_Line(false) +
                                  F_jd_Head + "10.74 N/mm²,  "_cp + Root + " = 1.208\n" + C_Max_Line("f", "40.5", false) +
                                  Flange_Widths() + L_Eff + " = 81.0 mm,  b╬\\eff╬r = 65.0 mm\n"_cp + F_c_Rd +
@@ -251,7 +254,8 @@ TEST_F(TStubCompressionVerify, UtilisationJustAboveOneCountsAsOne) {
     EXPECT_EQ(Verified_Text(T, 0),
               Para_Head + " ╬HNachweis\n"_cp + Para_Indent(0.3) +
                   " F╬\\c,Ed╬r = 489.8 kN  >  F╬\\c,Rd╬r = 489.59 kN  ⇒  Ausnutzung U = 1.000  ≤  1  "_rf + Ok_Mark +
-                  "\n" + Para_End);
+                  "\n" + Para_Space + " maximale Ausnutzung U╬\\max╬r = 1.000  ≤  1  "_rf + Ok_Mark + "\n" + Para_Space +
+                  " " + Verified + Para_End);
     EXPECT_EQ(T.U_max, 1.0);
     EXPECT_EQ(T.Check_Error_Flags, 0);
 
@@ -259,7 +263,8 @@ TEST_F(TStubCompressionVerify, UtilisationJustAboveOneCountsAsOne) {
     EXPECT_EQ(Verified_Text(T, 0),
               Para_Head + " ╬HNachweis\n"_cp + Para_Indent(0.3) +
                   " F╬\\c,Ed╬r = 490.1 kN  >  F╬\\c,Rd╬r = 489.59 kN  ⇒  Ausnutzung U = 1.001  >  1  "_rf +
-                  Not_Ok_Mark + "\n" + Para_Space + " " + Not_Verified + Para_End);
+                  Not_Ok_Mark + "\n" + Para_Space + " maximale Ausnutzung U╬\\max╬r = 1.001  >  1  "_rf + Not_Ok_Mark +
+                  "\n" + Para_Space + " " + Not_Verified + Para_End);
     EXPECT_NEAR(T.U_max, 1.0011, 1e-6);
     EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed);
 }

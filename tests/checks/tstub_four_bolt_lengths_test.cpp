@@ -109,14 +109,15 @@ TEST(Compute_Four_Bolt_Row_Lengths, InnerRowReports) {
     Set_Code_Edition(0);
     const std::string description = " innere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n"_cp;
     const std::string alpha_2 = " Beiwert für ausgesteifte Stützenflansche/Stirnbleche:\n"_cp + Para_Indent(0.6) +
-                                " Eingabewerte λ╬\\1╬r = m / (m+e) = 0.231,  λ╬\\2╬r = m╬\\2╬r / (m+e) = 0.154  ⇒ "
+                                " Eingabewerte λ╬\\1╬r = m / (m+w╬\\2╬r+w╬\\3╬r) = 0.231,  λ╬\\2╬r = m╬\\2╬r / (m+w╬\\2╬r+w╬\\3╬r) = 0.154  ⇒ "
                                 " α = 8.00 (berechnet)\n"_rf +
                                 Para_Indent(0.3);
-    // Research report at detail 2: one formula each, α from e + w.
+    // Research report at detail 2: one formula each, α from the inner bolt's edge distance w₂ + w₃,
+    // which is not called e (e is w₃, the outer bolt's).
     Row_Length_Record R = Row(1, 1, 1);
     EXPECT_EQ(Report(R, 0, 2), Para_Head + description + Para_Indent(0.3) +
                                    " l╬\\eff,cp,si╬r = l╬\\eff,cp╬r = 4╬/.╬rπ╬/.╬rm = 377.0 mm\n"
-                                   " Abstand der inneren Schraubenachse vom Flanschrand e = 100.0 mm\n"_rf +
+                                   " Abstand der inneren Schraubenachse vom seitlichen Rand w╬\\2╬r+w╬\\3╬r = 100.0 mm\n"_rf +
                                    alpha_2 + " l╬\\eff,nc,si╬r = l╬\\eff,nc╬r = α╬/.╬rm = 240.0 mm\n"_rf + Para_End);
     // Handbook at detail 1: the candidates, then the governing lengths without their lists.
     R = Row(1, 1, 1);
@@ -148,6 +149,25 @@ TEST(Compute_Four_Bolt_Row_Lengths, InnerRowReports) {
                                    Para_End);
     EXPECT_EQ(R.si.nc, 0.0);
     EXPECT_NEAR(R.si.cp, 294.2477796076938, 1e-9);
+}
+
+// Edition 2025, research report, detail 2: α of EN 1993-1-8:2024 from m 30, m₂ 20 and the inner
+// bolt's edge distance w₂ + w₃ = 60 + 40 = 100 mm, named so: K = 4 + 1.25·100/30 = 8.17,
+// L = 4 + 1.67·(100/30)·(30/20)^2/3 = 11.29 > 8, so α = 8 and l_eff,nc,si = 8·30 = 240 mm.
+TEST(Compute_Four_Bolt_Row_Lengths, InnerRowAlphaOfEdition2025NamesItsEdgeDistance) {
+    Set_Code_Edition(1);
+    Row_Length_Record R = Row(1, 1, 1);
+    const std::string text = Report(R, 0, 2);
+    EXPECT_NE(text.find(" Abstand der inneren Schraubenachse vom seitlichen Rand w╬\\2╬r+w╬\\3╬r = 100.0 mm\n"_cp),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" α = 4+1.67╬/.╬r(w╬\\2╬r+w╬\\3╬r)/m╬/.╬r(m/m╬\\2╬r)╬/2/3╬r = 11.29 > 8  ⇒  α = 8,"
+                        " w╬\\2╬r+w╬\\3╬r = 100.0 mm, m = 30.0 mm, m╬\\2╬r = 20.0 mm\n"_rf),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(" e = "), std::string::npos) << text;
+    EXPECT_NEAR(R.si.nc, 240.0, 1e-9);
+    Set_Code_Edition(0);
 }
 
 TEST(Compute_Four_Bolt_Row_Lengths, ExtensionReports) {

@@ -73,7 +73,9 @@ TEST(Print_T_Stub_Tension_Input, Sections) {
     T.t_bp = 8.0;
     T.t_2 = 15.0;
     text = Protocol(T);
-    EXPECT_NE(text.find(" Verstärkungsblech mit Dicke t╬\\p╬r = 8.0 mm\n"_cp), std::string::npos) << text;
+    // The backing plate is t_bp, as in the input check and the resistance M_bp,Rd: t_p is the
+    // washer of L_b.
+    EXPECT_NE(text.find(" Verstärkungsblech mit Dicke t╬\\bp╬r = 8.0 mm\n"_cp), std::string::npos) << text;
     EXPECT_NE(text.find(" Dicke des Anschlussblechs t╬\\2╬r = 15.0 mm\n"_cp), std::string::npos);
     EXPECT_NE(text.find(" Nachweis des Stützenflanschs\n"_cp), std::string::npos);
     EXPECT_NE(text.find(" Abstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = 40.0 mm\n"
@@ -110,7 +112,8 @@ TEST(Print_T_Stub_Tension_Input, Sections) {
     EXPECT_NE(text.find(" ╬HZugsteife╬r mit Dicke t╬\\st╬r = 12.0 mm"_cp), std::string::npos) << text;
     EXPECT_NE(text.find(" Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 4 (IH2-Anschluss)\n"
                         " Berechnungsmethode nach dem Handbuch Stahlbau-Praxis nach EC 3, Band 3\n"
-                        " Abstand der Schraubenachsen voneinander w = 60.0 mm\n"_cp),
+                        " Abstand der inneren zur äußeren Schraubenachse w = w╬\\2╬r = 60.0 mm\n"
+                        " Abstand der äußeren Schraubenachse zum seitlichen Rand des Anschlussblechs e = w╬\\3╬r = 50.0 mm\n"_cp),
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("Verfahren"), std::string::npos);
@@ -142,4 +145,38 @@ TEST(Print_T_Stub_Tension_Input, Sections) {
     // Nothing without a stream or record.
     Print_T_Stub_Tension_Input(nullptr, nullptr, 0);
     Print_T_Stub_Tension_Input(&T, nullptr, 0);
+}
+
+// L_b, which decides on prying forces for rows of two bolts without preload, takes the clamping
+// length t_f + t_2: a connected plate that is not given is taken as thick as the flange, and the
+// protocol says so. With preload (prying always) or four bolts per row t_2 is not used and not
+// named.
+TEST(Print_T_Stub_Tension_Input, AssumedConnectedPlateIsSaid) {
+    Set_Code_Edition(0);
+    const Safety_Factors factors = T_Stub_Test_Factors();
+    T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
+    ASSERT_EQ(T.fastener.preloaded, 0);
+    T.t_2 = 0.0;
+    const std::string line = " Dicke des Anschlussblechs nicht eingegeben: t╬\\2╬r = t╬\\f╬r = 20.0 mm angenommen\n"_cp;
+    std::string text = Protocol(T);
+    const std::size_t at = text.find("╬HVerbindungsmittel\n"_cp);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find(line, at), std::string::npos) << text;
+    T.t_2 = 0.1;
+    EXPECT_NE(Protocol(T).find(line), std::string::npos);
+    T.t_2 = 12.0;
+    text = Protocol(T);
+    EXPECT_EQ(text.find("angenommen"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Dicke des Anschlussblechs t╬\\2╬r = 12.0 mm\n"_cp), std::string::npos) << text;
+    T.t_2 = 0.0;
+    T.fastener.preloaded = 1;
+    EXPECT_EQ(Protocol(T).find("angenommen"), std::string::npos);
+    // Without a flange thickness there is nothing to assume (the input check names the flange).
+    T.fastener.preloaded = 0;
+    T.flange.t = 0.0;
+    EXPECT_EQ(Protocol(T).find("angenommen"), std::string::npos);
+    T.flange.t = 20.0;
+    T.fastener.preloaded = 0;
+    T.bolts_per_row = 4;
+    EXPECT_EQ(Protocol(T).find("angenommen"), std::string::npos);
 }

@@ -250,6 +250,8 @@ TEST_F(TStubTensionVerify, ColumnFlangeChapters) {
     const std::string protocol =
         Para_Head + " ╬HT-Stummelflansch╬r mit Dicke t╬\\f╬r = 20.0 mm,  Stahlgüte S235\n"_cp +
         " ╬HVerbindungsmittel\n"_cp + Para_Indent(0.3) + " Festigkeitsklasse 8.8, Schraubengröße M20, normale Schlüsselweite\n"_cp +
+        // t_2 is not given: L_b below takes t_ges = 2·t_f = 40 mm, and the protocol says so.
+        " Dicke des Anschlussblechs nicht eingegeben: t╬\\2╬r = t╬\\f╬r = 20.0 mm angenommen\n"_cp +
         Para_Indent(0) + " ╬HBelastung\n"_cp + Para_Indent(0.3) + " Bemessungswert der Zugkraft je Schraube F╬\\t,Ed╬r = 100.0 kN\n"_cp +
         Para_Indent(0) + " ╬HNachweisparameter\n"_cp + Para_Indent(0.3) + " Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 2\n"_cp +
         " Anwendung von Verfahren 1\n Abstand der Schraubenachse zum Flanschrand e = 50.0 mm\n"
@@ -257,11 +259,11 @@ TEST_F(TStubTensionVerify, ColumnFlangeChapters) {
         " Wirksame Länge des T-Stummels für Modus 1 Σl╬\\eff,1╬r = 200.0 mm\n"
         " Wirksame Länge des T-Stummels für Modus 2 Σl╬\\eff,2╬r = 200.0 mm\n \n"_rf +
         Para_Indent(0);
-    // Level 0: the resistance and the verification line, no verdict for a verified T-stub.
+    // Level 0: the resistance and the verification line, then the utilisation and the verdict.
     EXPECT_EQ(Tension_Chapter(T, 0),
               protocol + Result_Line + " = 282.01 kN\n" +
                   " F╬\\T,Ed╬r = 200.0 kN  <  F╬\\T,Rd╬r = 282.01 kN  ⇒  Ausnutzung U = 0.709  <  1  "_rf + Ok_Mark + "\n" +
-                  Para_End);
+                  Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.709") + Para_End);
 
     // Level 2 without prying: every intermediate value.
     EXPECT_EQ(Tension_Report(T, 2),

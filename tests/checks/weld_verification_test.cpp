@@ -115,12 +115,13 @@ TEST(Verify_Weld_Connection, TwoSidedFilletWeldDirectionalMethodFullDetail) {
     EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 2, 0, ""), 0);
     EXPECT_DOUBLE_EQ(F.c.U_max, U_report);
 
-    // At detail level 0 with every U ≤ 1 the verification lines stand alone, without verdict.
+    // At detail level 0 with every U ≤ 1 the verification lines close, as at every level, with the
+    // utilisation and the verdict.
     EXPECT_EQ(Verification(F.c, 0),
               Para_Head + " σ╬\\1,w,Ed╬r = 176.8 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.491  <  1  "_rf +
                   Ok_Mark + "\n" +
                   " σ╬\\2,w,Ed╬r = 88.4 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.341  <  1  "_rf + Ok_Mark +
-                  "\n" + Para_End);
+                  "\n" + Result(" maximale Ausnutzung U╬\\max╬r = 0.491  <  1  "_cp + Ok_Mark + "\n", Verified) + Para_End);
 }
 
 TEST(Verify_Weld_Connection, InclinedTwoSidedFilletWeldSimplifiedMethodGermanAnnex2025) {
@@ -485,7 +486,7 @@ TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
 
 TEST(Verify_Weld_Connection, GermanAnnexFootnoteAtDetailLevelZero) {
     // NA-DE with t_max = 20 mm asks for a ≥ 3.97 mm; a = 3.5 mm is marked, the run goes on, and the
-    // result block ends with the footnote but, at detail level 0 with U ≤ 1, without verdict.
+    // result block ends with the utilisation, the verdict and the footnote.
     Weld_Fixture F(10, 20);
     NAD_Get_EC3()->variant = 1;
     F.c.weld.a = 3.5;
@@ -497,7 +498,8 @@ TEST(Verify_Weld_Connection, GermanAnnexFootnoteAtDetailLevelZero) {
             Condition_Mark + "\n" +
             " σ╬\\1,w,Ed╬r = 202.0 N/mm²  <  f╬\\1w,d╬r = 360.0 N/mm²  ⇒  U╬\\╬r = 0.561  <  1  "_rf + Ok_Mark + "\n" +
             " σ╬\\2,w,Ed╬r = 101.0 N/mm²  <  f╬\\2w,d╬r = 259.2 N/mm²  ⇒  U╬\\╬r = 0.390  <  1  "_rf + Ok_Mark + "\n" +
-            Footnote_Line + Para_End);
+            Result(" maximale Ausnutzung U╬\\max╬r = 0.561  <  1  "_cp + Ok_Mark + "\n", Verified) + Footnote_Line +
+            Para_End);
     EXPECT_EQ(EC3_Condition_Footnote_Flag, 0);
 
     // Without the German annex the same weld meets the 3 mm rule.

@@ -256,7 +256,7 @@ TEST_F(Main_Window_Run, EditingAForceOnTheBoltedTabRecomputesTheUtilisation) {
 
 TEST_F(Main_Window_Run, SaveWritesTheFileAndSaysSo) {
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon));
-    EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
+    EXPECT_EQ(w.run.exit_code, 1) << "the host's close after a save: " << w.run.err;
     EXPECT_TRUE(Has(w.trace, Saved_Message)) << w.trace;
     EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 50000.0);
     EXPECT_TRUE(Has(Input(), "ACTIV_NADNAME\n"));
@@ -725,7 +725,7 @@ TEST_F(Main_Window_Run, RemarksTypedInTheEditorAreSavedWithTheInputAndTheReport)
 
 // Preview and print of unsaved edits never touch the position's report or PDF: they write a report
 // of their own, removed when the window ends, however it ends. The position's report follows the
-// saved input from the save on, and a PDF beside it is never older than it.
+// saved input from the save on, and a PDF beside it is never older than its last change.
 TEST_F(Main_Window_Run, AReportOnDiskNeverContradictsTheSavedInput) {
     const std::string unsaved_report = dir.file("B001_01.ungesichert.OLI"), unsaved_pdf = dir.file("B001_01.ungesichert.pdf");
     const std::string report = dir.file("B001_01.OLI"), pdf = dir.file("B001_01.pdf");
@@ -738,9 +738,9 @@ TEST_F(Main_Window_Run, AReportOnDiskNeverContradictsTheSavedInput) {
         {"preview of an edit, then the host's close", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Preview_Icon) + "answer yes\nclose\n", 0, false},
         {"print of an edit, then the end without saving", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Print_Icon) + End_Without_Save(), 0, false},
         {"saved 50, preview of 70, the host's close", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon) +
-             Enter_Value(Tension_Force_Field, "70") + Click(Preview_Icon) + "answer yes\nclose\n", 0, true},
+             Enter_Value(Tension_Force_Field, "70") + Click(Preview_Icon) + "answer yes\nclose\n", 1, true},
         {"preview of the saved input, then an edit saved", Click(Preview_Icon) + Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") +
-             Click(Save_Icon) + "answer yes\nclose\n", 0, true},
+             Click(Save_Icon) + "answer yes\nclose\n", 1, true},
     };
     const std::string example = Input();
     for (const auto& c : cases) {

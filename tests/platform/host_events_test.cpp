@@ -135,6 +135,26 @@ TEST(HostEvents, CloseAllowedByTheCallbackEndsTheProcessWithZero) {
     EXPECT_EQ(run.trace, "close request\nclose allowed\nprocess end 0\n");
 }
 
+// The callback may set the exit code of the close it allows (a window whose data were saved).
+TEST(HostEvents, CloseAllowedEndsWithTheExitCodeTheCallbackSet) {
+    close_calls = 0;
+    const Headless_Run_Result run = Run_Headless("close\n", [] {
+        Host_Open_Screen(400, 300);
+        VEKSetCloseFct([] {
+            ++close_calls;
+            Set_Close_Exit_Code(1);
+            return 0x8000;
+        });
+        for (;;) Get_Mouse_Event();
+        return 5;
+    });
+    VEKSetCloseFct(nullptr);
+    EXPECT_TRUE(run.process_ended);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(close_calls, 1);
+    EXPECT_EQ(run.trace, "close request\nclose allowed\nprocess end 1\n");
+}
+
 TEST(HostEvents, RefusedClosesAreAskedAgainAndAProgramThatKeepsWaitingIsEnded) {
     const Headless_Run_Result run = Run_Waiting_For_Ever("close\n", 0);
     EXPECT_TRUE(run.process_ended);

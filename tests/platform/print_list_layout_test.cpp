@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -131,13 +132,13 @@ TEST(Print_List_Layout, LinesBreakOnlyAtBlanks) {
     EXPECT_EQ(joined, word);
 }
 
-// A line that overflows its tab column goes on at that column's left edge; a line indented by
-// blanks goes on under its first word.
+// A line that overflows its tab column goes on at that column's left edge (its text too long for
+// the column of the text before it as well); a line indented by blanks goes on under its first word.
 TEST(Print_List_Layout, ContinuationStartsAtItsColumn) {
     const std::string tabs = "0x40\n4\n0x0 3\n2 3\n2 9\n2 15\n";
     const Print_List_Render_Result r = Lay_Out(Paragraph(
         " Randabstand:╬te╬\\2╬r = 30.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,╬te╬\\2╬r = 30.0 mm < 4╬/.╬rt╬\\min╬r + 40 mm = "
-        "80.0 mm und noch ein Stück Text, der die Spalte überläuft\n"
+        "80.0 mm und noch ein Stück Text, der die Spalte überläuft und länger ist als jede Spalte\n"
         "   eingerückt: ein langer Satz, der über den rechten Rand hinaus läuft und auf der nächsten Zeile unter "
         "seinem ersten Wort weitergeht, nicht am Rand\n"_cp,
         tabs));
@@ -282,5 +283,92 @@ TEST(Print_List_Layout, EveryLineStandsWithinTheBody) {
     for (const Placed_Line& l : r.lines) {
         EXPECT_GE(l.top + 1e-9, Body_Top) << Text_Of(l);
         EXPECT_LE(l.top + l.height, Body_Bottom + 1e-9) << Text_Of(l) << " on page " << l.page;
+    }
+}
+
+// A formula after a tab that would run over the right edge from its stop, but fits whole in the
+// column of the formula before it, goes on whole to the next line in that column (the second rule
+// of a slotted hole's spacing, "p₁ < min(14·t_min, 200 mm)", behind the longer first one); one that
+// does not fit there either is broken in its own column as before.
+TEST(Print_List_Layout, FormulaAfterATabStaysWholeInItsColumn) {
+    const std::string step = "0x40\n4\n0x2\n2 3\n";   // a tab every 3 cm, as the distance lines have
+    const std::string spacing =
+        " Lochabstand:╬tp╬\\1╬r = 70.0 mm > 2.2╬/.╬rd╬\\0╬r+2╬/.╬rΔL = 52.4 mm,  ╬tp╬\\1╬r = 70.0 mm < min(14╬/.╬rt╬\\min╬r, "
+        "200 mm) = 140.0 mm\n"_rf;
+    const Print_List_Render_Result r = Lay_Out(Paragraph(spacing, step));
+    ASSERT_EQ(r.lines.size(), 2u);
+    const Placed_Line &first = r.lines[0], &second = r.lines[1];
+    // (The raised dot of the products is the piece ".".)
+    EXPECT_EQ(Text_Of(first), "Lochabstand:p1 = 70.0 mm > 2.2.d0+2.ΔL = 52.4 mm,  ");
+    EXPECT_TRUE(second.continuation);
+    EXPECT_EQ(Text_Of(second), "p1 = 70.0 mm < min(14.tmin, 200 mm) = 140.0 mm");
+    // Both formulas begin at the first column, 3 cm from the margin.
+    EXPECT_NEAR(first.pieces[1].x, Left + 3 * Cm, Near);
+    EXPECT_EQ(first.pieces[1].tab, 1);
+    EXPECT_NEAR(second.pieces[0].x, Left + 3 * Cm, Near);
+    EXPECT_EQ(second.pieces[0].tab, 2);
+
+    // With a longer second text that fits whole in no column it is broken in its own column, where
+    // its first line begins.
+    const std::string wide = " Lochabstand:╬tp╬\\1╬r = 70.0 mm > 2.2╬/.╬rd╬\\0╬r+2╬/.╬rΔL = 52.4 mm,  ╬tp╬\\1╬r = 70.0 "
+                             "mm < min(14╬/.╬rt╬\\min╬r, 200 mm) = 140.0 mm und mehr Text dahinter, der in keiner Spalte "
+                             "ganz Platz findet\n"_rf;
+    const Print_List_Render_Result w = Lay_Out(Paragraph(wide, step));
+    ASSERT_GE(w.lines.size(), 2u);
+    ASSERT_GE(w.lines[0].pieces.size(), 2u);
+    const auto own = std::find_if(w.lines[0].pieces.begin(), w.lines[0].pieces.end(),
+                                  [](const Placed_Piece& p) { return p.tab == 2; });
+    ASSERT_NE(own, w.lines[0].pieces.end());
+    EXPECT_NEAR(own->x, Left + 12 * Cm, Near);
+    for (const Placed_Line& l : w.lines)
+        if (l.continuation) {
+            EXPECT_EQ(l.pieces[0].tab, 2) << Text_Of(l);
+            EXPECT_NEAR(l.pieces[0].x, own->x, Near) << Text_Of(l);
+        }
+    Expect_Breaks_At_Blanks(w, "wide formula");
+}
+
+// A table that goes on over a page break begins the new page with its heading again; a table whose
+// heading goes to the next page with its first row has it there once.
+TEST(Print_List_Layout, TableContinuedOnTheNextPageRepeatsItsHeading) {
+    std::string rows;
+    for (int k = 1; k <= 90; ++k) rows += " " + std::to_string(k) + "            Zeile " + std::to_string(k) + "\n";
+    const std::string table = "#SHOWTABLE\n0 0 1\n Titel\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert\n" + rows + "#END_OF_TEXT\n";
+    for (int filler : {0, 30, 56}) {
+        SCOPED_TRACE(filler);
+        const Print_List_Render_Result r =
+            Lay_Out((filler ? Paragraph(Lines(filler, "Füllzeile")) : std::string()) + table);
+        ASSERT_GE(r.pages, 2);
+        const std::vector<const Placed_Line*> headings = Lines_With(r, "Kapitel      Wert");
+        // One heading on each page that holds rows, at the top of the rows there.
+        std::vector<int> pages_with_rows;
+        for (const Placed_Line& l : r.lines)
+            if (l.table && Text_Of(l).find("Zeile") != std::string::npos &&
+                (pages_with_rows.empty() || pages_with_rows.back() != l.page))
+                pages_with_rows.push_back(l.page);
+        ASSERT_EQ(headings.size(), pages_with_rows.size());
+        for (std::size_t k = 0; k < headings.size(); ++k) {
+            const Placed_Line* h = headings[k];
+            EXPECT_EQ(h->page, pages_with_rows[k]);
+            EXPECT_TRUE(h->table);
+            // The rows of its page stand under it.
+            for (const Placed_Line& l : r.lines)
+                if (l.page == h->page && l.table && Text_Of(l).find("Zeile") != std::string::npos) {
+                    EXPECT_GE(l.top + 1e-9, h->top + h->height) << Text_Of(l);
+                }
+            if (k > 0) {
+                EXPECT_NEAR(h->top, Body_Top, 1e-9);
+            }
+        }
+        // Every row once, in order.
+        int expected = 1;
+        for (const Placed_Line& l : r.lines) {
+            const std::string text = Text_Of(l);
+            const std::size_t at = text.find("Zeile ");
+            if (!l.table || at == std::string::npos) continue;
+            EXPECT_EQ(text.substr(at), "Zeile " + std::to_string(expected));
+            ++expected;
+        }
+        EXPECT_EQ(expected, 91);
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/host/host_input.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -120,27 +121,43 @@ TEST(Quick_OLI_Print, WithoutLpSaysWhereThePdfIs) {
               "Kein Drucker eingerichtet. Die Druckliste steht als PDF in "_cp + dir.file("B001_01.pdf"));
 }
 
-// A launcher that is there but fails (xdg-open without a program for PDFs, lp without a printer)
-// counts as none: the message names the PDF with its full path, also for a report named relative to
-// the working folder. One that is still running after its 2 s (a viewer that keeps xdg-open until it
-// is closed) counts as started.
-TEST(Quick_OLI_View, AFailingLauncherIsSaidWithThePdfsFullPath) {
+namespace {
+
+// The launchers run in the background; their end is told from the waits for input. Looks until
+// nothing is watched any more (up to ten seconds).
+void Look_Until_Told() {
+    for (int k = 0; k < 500 && Host_Watching_Processes(); ++k) {
+        Host_Check_Watched_Processes();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+}  // namespace
+
+// Neither call waits for its launcher: a launcher that is held until the test lets it go has not
+// been waited on when the call returns. When it then fails (xdg-open without a program for PDFs, lp
+// without a printer) the message comes with the PDF's full path, also for a report named relative to
+// the working folder; one that ends well (a viewer closed by the user) says nothing. A launcher that
+// is not there is said at once.
+TEST(Quick_OLI_View, NeitherWaitsForItsLauncherAndSaysItsFailureWhenItComes) {
     const struct {
         bool print;
-        const char* tool;     // nullptr: none on PATH
-        const char* then;     // what the stand-in does after it was called
-        const char* message;  // before the path; nullptr: none
+        const char* tool;      // nullptr: none on PATH
+        const char* exit;      // the launcher's exit code once it is let go
+        const char* message;   // before the path; nullptr: none
     } cases[] = {
-        {false, "xdg-open", "exit 3\n", "Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in "},
-        {false, "xdg-open", "exec /bin/sleep 5\n", nullptr},
-        {true, "lp", "exit 1\n", "Kein Drucker eingerichtet. Die Druckliste steht als PDF in "},
+        {false, "xdg-open", "3", "Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in "},
+        {false, "xdg-open", "0", nullptr},
+        {true, "lp", "1", "Kein Drucker eingerichtet. Die Druckliste steht als PDF in "},
+        {true, "lp", "0", nullptr},
         {true, nullptr, "", "Kein Drucker eingerichtet. Die Druckliste steht als PDF in "},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.print ? "lp " : "xdg-open ") + c.then);
+        SCOPED_TRACE(std::string(c.print ? "lp " : "xdg-open ") + c.exit);
         Scratch_Dir dir;
-        if (c.tool) Write_Tool(dir, c.tool, c.then);
-        const Environment_Value path("PATH", dir.path.c_str());
+        const std::string go = dir.file("go");
+        if (c.tool) Write_Tool(dir, c.tool, "while [ ! -e '" + go + "' ]; do sleep 0.01; done\nexit " + c.exit + "\n");
+        const Environment_Value path("PATH", (dir.path + ":/usr/bin:/bin").c_str());
         const Environment_Value display("DISPLAY", ":7");
         Write_File(dir.file("B001_01.OLI"), Report);
         const std::filesystem::path here = std::filesystem::current_path();
@@ -149,7 +166,14 @@ TEST(Quick_OLI_View, AFailingLauncherIsSaidWithThePdfsFullPath) {
         Clear_Host_Message_History();
         EXPECT_EQ(c.print ? Quick_OLI_Print("B001", "B001_01.OLI") : Quick_OLI_View("B001", "B001_01.OLI"), 0);
         std::filesystem::current_path(here);
-        if (c.tool) { EXPECT_EQ(Tool_Argument(dir, c.tool), "B001_01.pdf"); }
+        if (c.tool) {
+            EXPECT_EQ(Tool_Argument(dir, c.tool), "B001_01.pdf");
+            EXPECT_TRUE(Host_Watching_Processes()) << "the call waited for its launcher";
+            EXPECT_TRUE(Host_Message_History().empty());
+            Write_File(go, "");
+            Look_Until_Told();
+            EXPECT_FALSE(Host_Watching_Processes());
+        }
         if (!c.message) {
             EXPECT_TRUE(Host_Message_History().empty());
             continue;
@@ -157,4 +181,27 @@ TEST(Quick_OLI_View, AFailingLauncherIsSaidWithThePdfsFullPath) {
         ASSERT_EQ(Host_Message_History().size(), 1u);
         EXPECT_EQ(Host_Message_History()[0], To_Cp437(c.message) + pdf);
     }
+}
+
+// The caller's note stands below the message about the PDF, in the message said at once and in the
+// one said when the launcher fails; it serves the next call only.
+TEST(Quick_OLI_View, TheCallersNoteStandsBelowTheMessageOfTheNextCall) {
+    Scratch_Dir dir;
+    Write_Tool(dir, "xdg-open", "exit 4\n");
+    const Environment_Value path("PATH", dir.path.c_str());
+    const Environment_Value display("DISPLAY", ":7");
+    Write_File(dir.file("B001_01.OLI"), Report);
+    const std::string where = "Die Druckliste steht als PDF in " + dir.file("B001_01.pdf");
+    Clear_Host_Message_History();
+    Set_Report_Path_Note("Sie ist vorläufig.\nZweite Zeile."_cp);
+    EXPECT_EQ(Quick_OLI_Print("B001", dir.file("B001_01.OLI").c_str()), 0);
+    Set_Report_Path_Note("Sie ist vorläufig."_cp);
+    EXPECT_EQ(Quick_OLI_View("B001", dir.file("B001_01.OLI").c_str()), 0);
+    Look_Until_Told();
+    EXPECT_EQ(Quick_OLI_View("B001", dir.file("B001_01.OLI").c_str()), 0);
+    Look_Until_Told();
+    ASSERT_EQ(Host_Message_History().size(), 3u);
+    EXPECT_EQ(Host_Message_History()[0], "Kein Drucker eingerichtet. " + where + "\nSie ist vorläufig.\nZweite Zeile."_cp);
+    EXPECT_EQ(Host_Message_History()[1], "Kein Anzeigeprogramm gefunden. " + where + "\nSie ist vorläufig."_cp);
+    EXPECT_EQ(Host_Message_History()[2], "Kein Anzeigeprogramm gefunden. " + where);
 }

@@ -78,9 +78,14 @@ void M20_Side_View(Expected_Block& e, double x, bool emphasised) {
 TEST(BoltSketch, M20PairAtScaleTenIsTheWholeBlock) {
     ASSERT_EQ(M20_Joint().fastener.t_m, 19.0);   // the table's nut height of the normal set
     const std::string block = Sketch(M20_Joint(), 10);
-    // extents 205 × 65.75 mm; margins 1 cm, 1.6 cm on top
-    Expected_Block e(0.01, -100, 225.75, 305, -100);
-    e.scale_label_ten();
+    // extents 205 × 65.75 mm; margins 1 cm, 1.6 cm on top. At 1:10 (1 cm = 100 mm, s = 10 mm) labels
+    // meet what is drawn at their own places; each stands at the first free place (see the notes
+    // below). The scale label's corner meets the e1,1 dimension, so it goes under the window's
+    // bottom: its capitals 1.5 mm below, baseline −100 − 15 − 24.27 mm (10 pt capitals, 0.2427 cm),
+    // which becomes the window's bottom.
+    const double label_baseline = -100 - 15 - 24.2711;
+    Expected_Block e(0.01, -100, 225.75, 305, label_baseline);
+    e.scale_label_ten(label_baseline / 100);
     e.pen(2);
     auto piece = [&](int r, int g, int b, double xa, double xb, double lo, double hi, bool left, bool right) {
         e.fill(59).colour(r, g, b).rectangle(xa, lo, xb, hi).black();
@@ -95,15 +100,23 @@ TEST(BoltSketch, M20PairAtScaleTenIsTheWholeBlock) {
     piece(30, 30, 255, 71, 119, 15.5, 25.5, true, true);
     e.dimension(130, -60, 60, -60, 0);
     piece(30, 30, 255, 141, 205, 15.5, 25.5, true, false);
-    e.dimension(265, 15.5, 265, 25.5, 0);
-    e.text(173, 20.5, "1");
+    // t1: 10 mm is 1 mm on paper; pushed 5.6 s left of its column the label would lie on the plate
+    // ends (to 205), centred 1.6 s beside it on its extension lines: it stands beyond the upper end,
+    // 1.6 s left of the line and (2 + 1) s = 30 mm above 25.5.
+    e.dimension_label_at(265, 15.5, 265, 25.5, 0, 265 - 16, 25.5 + 30);
+    // "1" (capitals of 1.575 mm, the last height written) is higher than the 1 mm of plate 1 and
+    // meets its edges; beyond the plate's end it meets the extension lines of t1; the first free
+    // place of the rings round it is 1.5 mm below, under plate 1.
+    e.text(173, 20.5 - 15, "1");
     // plate 2 (light blue) 25.5 ... 37.5 from 0 to 180
     piece(125, 125, 255, 141, 180, 25.5, 37.5, true, true);
     e.dimension(180, -60, 130, -60, 2);
     piece(125, 125, 255, 71, 119, 25.5, 37.5, true, true);   // p1 is dimensioned with plate 1
     piece(125, 125, 255, 0, 49, 25.5, 37.5, false, true);
     e.dimension(-60, 25.5, -60, 37.5, 2);
-    e.text(24.5, 31.5, "2");
+    // "2" meets the edges of plate 2 (1.2 mm on paper): it stands on the plate's axis beyond its
+    // free end, its right end 1.5 mm left of x = 0.
+    e.text_at(-15, 31.5, 2, 4, "2");
     e.pen(1);
     M20_Side_View(e, 60, true);
     M20_Side_View(e, 130, false);
@@ -170,21 +183,24 @@ TEST(BoltSketch, VariantsOfTheJoint) {
              EXPECT_NE(b.find(" 24  0.710000 0.155000 1.190000 0.255000\n"), std::string::npos);
              EXPECT_EQ(Dimension_Labels(b).back(), "12");
          }},
-        {"two shear planes with packing: two plates 2, two packings, e1,2 twice",
+        // The two plates 2 have one e1,2: it is dimensioned once, not twice over itself.
+        {"two shear planes with packing: two plates 2, two packings, e1,2 once",
          [](Bolt_Connection& C) { C.shear_planes = 2; C.packing = 1; C.t_p = 5; C.plate_1 = Test_Plate(20.0); },
          [](const std::string& b) {
              EXPECT_EQ(Count(b, "50 125 125 255\n"), 6);
              EXPECT_EQ(Count(b, "50 128 128 0\n"), 6);
              const std::vector<std::string> labels = Dimension_Labels(b);
-             EXPECT_EQ(std::count(labels.begin(), labels.end(), "50"), 2);
+             EXPECT_EQ(std::count(labels.begin(), labels.end(), "50"), 1);
              EXPECT_EQ(std::count(labels.begin(), labels.end(), "5"), 2);
              EXPECT_EQ(std::count(labels.begin(), labels.end(), "12"), 2);
          }},
         {"tapped hole: no nut, ext_y less 0.15 d + h_w + m",
          [](Bolt_Connection& C) { C.fastener.tapped_hole = 1; C.fastener.l_e = 20; C.plate_2 = Test_Plate(30.0); },
          [](const std::string& b) {
-             // 10 + 30 + 18.75 = 58.75 mm high; the shank ends at 25.5 + l_e = 45.5 in plate 2
-             EXPECT_EQ(Split_Lines(b).at(4), "-1.000000 3.050000 2.187500 -1.000000");
+             // 10 + 30 + 18.75 = 58.75 mm high; the shank ends at 25.5 + l_e = 45.5 in plate 2; the
+             // scale label meets the e1,1 dimension and takes the window's bottom down to
+             // −1 − 0.15 − 0.2427 cm, as in M20PairAtScaleTenIsTheWholeBlock
+             EXPECT_EQ(Split_Lines(b).at(4), "-1.000000 3.050000 2.187500 -1.392711");
              EXPECT_NE(b.find(" 18 6 0.500000 0.155000 0.500000 0.425000 0.530000 0.455000 0.670000 0.455000 "
                               "0.700000 0.425000 0.700000 0.155000 \n"),
                        std::string::npos);

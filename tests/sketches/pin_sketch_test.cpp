@@ -35,18 +35,18 @@ std::string Sketch(Bolt_Connection C, double scale) {
     return out.text();
 }
 
-// The section of the pin joint at 1:10 up to the pin, with the end distance e: x_p = 36 + e,
-// y_m = 38.5, H = 77; eye bars in the colours given.
+// The section of the pin joint up to the pin, with the end distance e: x_p = 36 + e, y_m = 38.5,
+// H = 77; eye bars in the colours given; u = 1/k mm is one centimetre of paper.
 void Pin_Section(Expected_Block& e, double ed, int r1, int g1, int b1, int r2, int g2, int b2,
-                 bool dimensioned, double ext_x) {
+                 bool dimensioned, double ext_x, double u) {
     const double xp = 16 + 1.5 * ed, xh = xp - 15.5, xr = xp + 15.5;
     e.pen(2);
     e.fill(59).colour(r1, g1, b1).polygon({{xp - ed, 33.5}, {xp - ed, 43.5}, {xh, 43.5}, {xh, 33.5}});
     e.black().closed({{xp - ed, 33.5}, {xp - ed, 43.5}, {xh, 43.5}, {xh, 33.5}});
-    if (dimensioned) e.dimension(xp, -60, xp - ed, -60, 2);
+    if (dimensioned) e.dimension(xp, -0.6 * u, xp - ed, -0.6 * u, 2);
     e.fill(59).colour(r1, g1, b1).rectangle(xr, 33.5, ext_x, 43.5).black();
     e.line(xr, 43.5, xr, 33.5).line(xr, 33.5, ext_x, 33.5).line(ext_x, 43.5, xr, 43.5);
-    e.dimension(ext_x + 60, 33.5, ext_x + 60, 43.5, 0);
+    e.dimension(ext_x + 0.6 * u, 33.5, ext_x + 0.6 * u, 43.5, 0);
     e.text((xr + ext_x) / 2, 38.5, "1");
     // fork ends right of the pin: upper 45.5 ... 57.5, lower 19.5 ... 31.5
     e.fill(59).colour(r2, g2, b2).polygon({{xr, 45.5}, {xr, 57.5}, {xp + ed, 57.5}, {xp + ed, 45.5}});
@@ -55,7 +55,7 @@ void Pin_Section(Expected_Block& e, double ed, int r1, int g1, int b1, int r2, i
     e.fill(59).colour(r2, g2, b2).polygon({{xr, 19.5}, {xr, 31.5}, {xp + ed, 31.5}, {xp + ed, 19.5}});
     e.black().closed({{xr, 19.5}, {xr, 31.5}, {xp + ed, 31.5}, {xp + ed, 19.5}});
     e.text((xr + xp + ed) / 2, 25.5, "2");
-    if (dimensioned) e.dimension(xp + ed, -60, xp, -60, 2);
+    if (dimensioned) e.dimension(xp + ed, -0.6 * u, xp, -0.6 * u, 2);
     // the fork's root, cut at x = 0 where a white line takes its outline away
     const double xm = 7 + ed / 2, xq = 14 + ed / 2;
     e.fill(59).colour(r2, g2, b2);
@@ -64,10 +64,10 @@ void Pin_Section(Expected_Block& e, double ed, int r1, int g1, int b1, int r2, i
     e.black().closed({{xh, 45.5}, {xq, 45.5}, {xq, 31.5}, {xh, 31.5}, {xh, 19.5}, {xm, 19.5}, {ed / 2, 26.5},
                       {0, 26.5}, {0, 50.5}, {ed / 2, 50.5}, {xm, 57.5}, {xh, 57.5}});
     e.colour(255, 255, 255).line(0, 26.5, 0, 50.5).black();
-    e.dimension(xp + ed + 100, 19.5, xp + ed + 100, 31.5, -2);
-    e.dimension(xp + ed + 100, 45.5, xp + ed + 100, 57.5, 2);
-    e.dimension(ext_x + 60, 31.5, ext_x + 60, 33.5, -2);
-    e.dimension(ext_x + 60, 43.5, ext_x + 60, 45.5, 2);
+    e.dimension(xp + ed + u, 19.5, xp + ed + u, 31.5, -2);
+    e.dimension(xp + ed + u, 45.5, xp + ed + u, 57.5, 2);
+    e.dimension(ext_x + 0.6 * u, 31.5, ext_x + 0.6 * u, 33.5, -2);
+    e.dimension(ext_x + 0.6 * u, 43.5, ext_x + 0.6 * u, 45.5, 2);
     e.pen(1);
     // the pin from 4.5 to 72.5, chamfered by 4.5
     e.pen(2).fill(34).colour(30, 150, 30);
@@ -80,31 +80,37 @@ void Pin_Section(Expected_Block& e, double ed, int r1, int g1, int b1, int r2, i
     e.pen(1);
 }
 
+// At 2:1 (1:0.5, k = 0.2, u = 5 mm) every label has room at its own place: the block is drawn as
+// laid out, each label where its dimension puts it. (At 1:10 the labels of this small joint meet
+// the drawing; Sketch_Labels checks where they go.)
 TEST(PinSketch, OptionAIsTheWholeBlockWithThePlanView) {
-    const std::string block = Sketch(Pin_Joint(1), 10);
+    const std::string block = Sketch(Pin_Joint(1), 0.5);
     // x_p 76, ext 136 × (77 + 70)
-    Expected_Block e(0.01, -100, 307, 236, -100);
-    e.scale_label_ten();
-    Pin_Section(e, 40, 30, 30, 255, 30, 30, 255, true, 136);
-    // plan view from Y0 = 77 + 1.2 cm, the eye's half disc about x 71
+    const double u = 5;
+    Expected_Block e(0.2, -u, 147 + 1.6 * u, 136 + u, -u);
+    e.scale_label(0.5);
+    Pin_Section(e, 40, 30, 30, 255, 30, 30, 255, true, 136, u);
+    // plan view from Y0 = 77 + 1.2 cm = 83, the eye's half disc about x 71
     // The cut line from the fork's solid root (1.5·2 + 0.75·10 + 40/2 = 30.5) to 1 mm on paper beyond
-    // eye bar 1 (136 + 10), stubs of 0.6 cm: arrows and letters clear of every edge.
-    e.call([] { OLI_Draw_Section_Marker(30.5, 40.5, 146, 40.5, 0.3, "A", "A"); });
-    e.font(4).raw(" 9 0.000000 1.970000 0.000000 1.970000 201 «Schnitt A-A»\n"_cp);
+    // eye bar 1 (136 + 0.5), stubs of 0.6 cm: arrows and letters clear of every edge.
+    // The second letter's place reaches 0.2 mm into the extension line of the upper gap (at
+    // y = 45.5, from 0.4 cm left of its column): it stands on the first free ring, 1.5 mm lower.
+    e.call_last_text_moved([] { OLI_Draw_Section_Marker(30.5, 40.5, 136.5, 40.5, 0.3, "A", "A"); }, 0, -0.15);
+    e.font(4).raw(" 9 0.000000 16.600000 0.000000 16.600000 201 «Schnitt A-A»\n"_cp);
     e.pen(2).fill(59).colour(30, 30, 255);
-    e.call([] { OLI_Fill_Sector(71, 232, 70, 90, 180); });
-    e.rectangle(71, 267, 136, 197).black();
-    e.dashed().line(71, 197, 71, 267).solid();
+    e.call([] { OLI_Fill_Sector(71, 118, 70, 90, 180); });
+    e.rectangle(71, 153, 136, 83).black();
+    e.dashed().line(71, 83, 71, 153).solid();
     e.fill(0).colour(255, 255, 255);
-    e.call([] { OLI_Fill_Circle(76, 232, 31); });
+    e.call([] { OLI_Fill_Circle(76, 118, 31); });
     e.black();
-    e.call([] { OLI_Draw_Arc(71, 232, 70, 90, 180); });
-    e.line(71, 267, 136, 267).line(71, 197, 136, 197);
-    e.call([] { OLI_Draw_Arc(76, 232, 31, 0, 360); });
-    e.dimension(71, 137, 36, 137, 2);
-    e.dimension(76, 232, 36, 232, 2);
-    e.dimension(196, 197, 196, 232, 0);
-    e.dimension(196, 232, 196, 267, 0);
+    e.call([] { OLI_Draw_Arc(71, 118, 70, 90, 180); });
+    e.line(71, 153, 136, 153).line(71, 83, 136, 83);
+    e.call([] { OLI_Draw_Arc(76, 118, 31, 0, 360); });
+    e.dimension(71, 83 - 0.6 * u, 36, 83 - 0.6 * u, 2);
+    e.dimension(76, 118, 36, 118, 2);
+    e.dimension(136 + 0.6 * u, 83, 136 + 0.6 * u, 118, 0);
+    e.dimension(136 + 0.6 * u, 118, 136 + 0.6 * u, 153, 0);
     e.pen(1).end();
     EXPECT_EQ(block, e.str());
 }
@@ -115,11 +121,12 @@ TEST(PinSketch, WithoutPlanViewTheEndDistanceAndDimensionsFollowTheOption) {
     const Case cases[] = {{0, 46.5, false}, {-1, 40, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g);
-        const std::string block = Sketch(Pin_Joint(c.g), 10);
+        const std::string block = Sketch(Pin_Joint(c.g), 0.5);
         const double ext_x = 16 + 3 * c.e;   // 3 Δt + t1 + 3 e
-        Expected_Block e(0.01, -100, 77 + 160, ext_x + 100, -100);
-        e.scale_label_ten();
-        Pin_Section(e, c.e, 30, 30, 255, 30, 30, 255, c.dimensioned, ext_x);
+        const double u = 5;
+        Expected_Block e(0.2, -u, 77 + 1.6 * u, ext_x + u, -u);
+        e.scale_label(0.5);
+        Pin_Section(e, c.e, 30, 30, 255, 30, 30, 255, c.dimensioned, ext_x, u);
         e.end();
         EXPECT_EQ(block, e.str());
     }

@@ -1,8 +1,11 @@
 #include "sketches/sketch_test_support.h"
 
+#include <cstdio>
+
 #include "report/dimension_lines.h"
 #include "report/graphic_block.h"
 #include "report/graphic_shapes.h"
+#include "report/graphic_texts.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
 
@@ -61,16 +64,79 @@ Expected_Block& Expected_Block::dimension(double x1, double y1, double x2, doubl
     return *this;
 }
 
+Expected_Block& Expected_Block::text_at(double x, double y, int h, int v, const char* t) {
+    return raw(Format_Text(" 14 %lf 0\n 10 %lf %lf %lf %lf %d «%s»\n"_cp, 0.0, x * k, y * k, x * k, y * k,
+                           Text_Anchor_Code(h, v), t));
+}
+
+Expected_Block& Expected_Block::dimension_label_at(double x1, double y1, double x2, double y2, int placement, double x,
+                                                   double y) {
+    // The dimension as it stands at its own place, written aside; then its label line (command 10)
+    // and its superscript (command 3) moved by the same offset.
+    Graphic_Capture aside;
+    std::fflush(capture.stream);
+    OLI_Switch_Graphic_Stream(aside.stream);
+    OLI_Draw_Dimension(x1, y1, x2, y2, 0.1, placement);
+    OLI_Restore_Graphic_Stream();
+    std::string out;
+    double dx = 0, dy = 0;
+    for (const std::string& line : Split_Lines(aside.text())) {
+        double X = 0, Y = 0;
+        if (line.rfind(" 10 ", 0) == 0 && std::sscanf(line.c_str() + 4, "%lf %lf", &X, &Y) == 2) {
+            dx = x * k - X;
+            dy = y * k - Y;
+            out += Format_Text(" 10 %lf %lf %lf %lf", X + dx, Y + dy, X + dx, Y + dy) + line.substr(line.find(" 210 ")) + "\n";
+        } else if (line.rfind(" 3 ", 0) == 0 && std::sscanf(line.c_str() + 3, "%lf %lf", &X, &Y) == 2) {
+            out += Format_Text(" 3 %lf %lf", X + dx, Y + dy) + line.substr(line.find(" \xAE")) + "\n";
+        } else {
+            out += line + "\n";
+        }
+    }
+    return raw(out);
+}
+
+Expected_Block& Expected_Block::call_last_text_moved(const std::function<void()>& draw, double dx, double dy) {
+    Graphic_Capture aside;
+    std::fflush(capture.stream);
+    OLI_Switch_Graphic_Stream(aside.stream);
+    draw();
+    OLI_Restore_Graphic_Stream();
+    std::vector<std::string> lines = Split_Lines(aside.text());
+    for (std::size_t n = lines.size(); n-- > 0;) {
+        double X = 0, Y = 0;
+        if (lines[n].rfind(" 10 ", 0) == 0 && std::sscanf(lines[n].c_str() + 4, "%lf %lf", &X, &Y) == 2) {
+            const std::size_t code = lines[n].find(' ', lines[n].find_first_not_of(' ', 4 + 3 * 10));
+            lines[n] = Format_Text(" 10 %lf %lf %lf %lf", X + dx, Y + dy, X + dx, Y + dy) +
+                       lines[n].substr(lines[n].rfind(" 210 "));
+            (void)code;
+            break;
+        }
+    }
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return raw(out);
+}
+
 Expected_Block& Expected_Block::call(const std::function<void()>& draw) {
     std::fflush(capture.stream);
     draw();
     return *this;
 }
 
-Expected_Block& Expected_Block::scale_label_ten(double y_cm) {
+Expected_Block& Expected_Block::scale_label(double x, double y_cm) {
     colour(30, 150, 30);
-    raw(Format_Text(" 9 -1.000000 %lf -1.000000 %lf 201 «Maßstab 1:10.0»\n"_cp, y_cm, y_cm));
+    raw(Format_Text(" 9 -1.000000 %lf -1.000000 %lf 201 «Maßstab 1:%.1lf»\n"_cp, y_cm, y_cm, x));
     return black();
+}
+
+std::string Without_Blank_Superscript_Places(const std::string& block) {
+    std::string out;
+    for (const std::string& line : Split_Lines(block))
+        out += (line.rfind(" 3 ", 0) == 0 && line.size() >= 4 && line.compare(line.size() - 4, 4, " \xAE \xAF") == 0
+                    ? std::string(" 3 « »"_cp)
+                    : line) +
+               "\n";
+    return out;
 }
 
 int Count(const std::string& text, const std::string& what) {

@@ -49,8 +49,14 @@ std::string Sketch(T_Stub_Compression T, double scale) {
 
 // Everything after the head lines of the expected block: the content of the sketch drawn in the
 // plate's layout (x_pl ... x_pr, column plate x_l ... x_r) for t = 20 mm, with u = 1/k.
+// A label that left its own place, at its centre (mm).
+struct Label_Centre {
+    double x, y;
+};
+
 void Compression_Content(Expected_Block& e, double u, double ext_x, double x_pl, double x_pr,
-                         double x_l, double x_r) {
+                         double x_l, double x_r, const Label_Centre* t_s_label = nullptr,
+                         const Label_Centre* b_label = nullptr) {
     const double xa = -0.6 * u, xb = ext_x + 0.6 * u;
     e.pen(2);
     // concrete band 0.3 cm beyond the face y = 44, and the face line
@@ -71,25 +77,37 @@ void Compression_Content(Expected_Block& e, double u, double ext_x, double x_pl,
     e.dimension(xa, 24, xa, 44, 2);
     e.dimension(x_l, 0, x_pl, 0, 2);
     e.dimension(x_pr, 0, x_r, 0, 2);
-    e.dimension(x_r, 0, x_l, 0, 2);
-    e.dimension(x_pr, -0.6 * u, x_pl, -0.6 * u, 2);
+    if (t_s_label) e.dimension_label_at(x_r, 0, x_l, 0, 2, t_s_label->x, t_s_label->y);
+    else e.dimension(x_r, 0, x_l, 0, 2);
+    if (b_label) e.dimension_label_at(x_pr, -0.6 * u, x_pl, -0.6 * u, 2, b_label->x, b_label->y);
+    else e.dimension(x_pr, -0.6 * u, x_pl, -0.6 * u, 2);
     e.pen(1).end();
 }
 
 TEST(TStubCompressionSketch, FlangeAtScaleTenIsTheWholeBlock) {
     const std::string block = Sketch(Flange_20(), 10);
-    // head and scale label exactly as the print list carries them
+    // head and scale label exactly as the print list carries them: the label's corner meets the
+    // label of b_eff under the drawing, so it stands below the window's bottom, its capitals 1.5 mm
+    // under it (−1 − 0.15 − 0.2427 cm, 10 pt capitals), where the window now ends. The label of t
+    // (2 mm on paper) stands beyond the plate's face, (2 + 1) s = 30 mm above y = 44; the window
+    // grows to hold it: half its width, 0.556·0.21/0.688 cm, and 0.5 mm above that.
     const std::string head =
-        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-1.000000 2.050000 0.840000 -1.000000\n 30\n 52\n"
+        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-1.000000 2.050000 0.959709 -1.392711\n 30\n 52\n"
         " 8 6\n 7 9\n 4 1\n 38 0   0\n"
         "50 30 150 30\n"
-        " 9 -1.000000 -1.000000 -1.000000 -1.000000 201 «Maßstab 1:10.0»\n"_cp
+        " 9 -1.000000 -1.392711 -1.000000 -1.392711 201 «Maßstab 1:10.0»\n"_cp
         "50 0 0 0\n";
     ASSERT_EQ(block.substr(0, std::min(block.size(), std::strlen(head.c_str()))), head);
 
-    Expected_Block e(0.01, -100, 84, 205, -100);
-    e.scale_label_ten();
-    Compression_Content(e, 100, 105, 0, 105, 50, 65);
+    const double t_label_top = 44 + 30 + 100 * (0.556 * 0.21 / 0.688) + 5;
+    Expected_Block e(0.01, -100, t_label_top, 205, -139.2711);
+    e.scale_label_ten(-1.392711);
+    // t_s (15 mm, 1.5 mm on paper) is narrower than its label. Beyond x_l it meets c1's label
+    // (centred at 25), beyond x_r that of c2 (centred at 85); the row 5.6 s below the line meets the
+    // line of b_eff at −60; 8.0 s below, centred at 57.5, it is free. The label of b_eff then meets
+    // it at its own place and stands beyond x_pl = 0: (3 + 1) s = 40 mm to the left, 1.6 s below.
+    const Label_Centre t_s{57.5, -80}, b{-40, -76};
+    Compression_Content(e, 100, 105, 0, 105, 50, 65, &t_s, &b);
     EXPECT_EQ(block, e.str());
     // the five dimensions measure t, c1, c2, t_s and b_eff
     const std::vector<std::string> texts = Quoted_Texts(block);
@@ -118,10 +136,14 @@ TEST(TStubCompressionSketch, ScaleOneThousandthIsOneToOneHundredthWithoutLabel) 
 
 TEST(TStubCompressionSketch, BasePlateDimensionsItsRightProjection) {
     const std::string block = Sketch(Base_Plate_300(), 10);
-    Expected_Block e(0.01, -100, 84, 400, -100);
-    e.scale_label_ten();
-    // plate 0 ... 300, column plate 50 ... 65, right projection 235
-    Compression_Content(e, 100, 300, 0, 300, 50, 65);
+    // the scale label under the window and the window above the label of t as in
+    // FlangeAtScaleTenIsTheWholeBlock
+    Expected_Block e(0.01, -100, 44 + 30 + 100 * (0.556 * 0.21 / 0.688) + 5, 400, -139.2711);
+    e.scale_label_ten(-1.392711);
+    // plate 0 ... 300, column plate 50 ... 65, right projection 235; t_s (15 mm) would put its label
+    // on that of c1 (centred at 25 mm): it goes beyond x_r, (2 + 1) s = 30 mm from it, 1.6 s below
+    const Label_Centre t_s{65 + 30, -16};
+    Compression_Content(e, 100, 300, 0, 300, 50, 65, &t_s);
     EXPECT_EQ(block, e.str());
     const std::vector<std::string> texts = Quoted_Texts(block);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "235"), texts.end());

@@ -43,9 +43,13 @@ std::string Sketch(T_Stub_Tension T, double scale, int view) {
 
 TEST(TStubTensionSketch, SectionOfTheColumnFlangeIsTheWholeBlock) {
     const std::string block = Sketch(Column_Flange(), 10, 1);
-    // ρ 6.667, r 7.5, D_h 24; X1 210, Y1 66.5; the label at (−u, −0.4 u)
-    Expected_Block e(0.01, -100, 106.5, 310, -40);
-    e.scale_label_ten(-0.4);
+    // ρ 6.667, r 7.5, D_h 24; X1 210, Y1 66.5. The label's place at (−u, −0.4 u) reaches up to
+    // 0.07 mm under the extension lines of e and m (down to 25 − 0.4 u = −15 mm): it stands below the
+    // window's bottom, its 10 pt capitals (0.2427 cm) 1.5 mm under it, and the window ends there.
+    // The label of t_f (2 mm on paper) stands beyond the flange's top, (2 + 1) s = 30 mm above 66.5;
+    // the window grows to hold it: half its width, 0.556·0.21/0.688 cm, and 0.5 mm above that.
+    Expected_Block e(0.01, -100, 66.5 + 30 + 100 * (0.556 * 0.21 / 0.688) + 5, 310, -79.2711);
+    e.scale_label_ten(-0.792711);
     e.pen(2);
     // flange 1.5 ... 208.5 between 46.5 and 66.5, holes 24 wide at 41.5 and 168.5
     e.fill(59).colour(30, 30, 255).polygon({{1.5, 66.5}, {1.5, 46.5}, {29.5, 46.5}, {29.5, 66.5}});
@@ -212,7 +216,8 @@ TEST(TStubTensionSketch, BackingPlatesRaiseTheFlange) {
               std::string::npos);
     EXPECT_EQ(Count(section, "50 128 128 0\n"), 4);   // two plates per bolt
     const std::vector<std::string> labels = Labels(section);
-    EXPECT_EQ(std::count(labels.begin(), labels.end(), "8"), 2);   // one thickness per bolt
+    // The plates of both bolts are 8 mm thick: dimensioned once, not twice over the same place.
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "8"), 1);
     // in plan one olive plate per bolt and row
     EXPECT_EQ(Count(Sketch(T, 10, 0), "50 128 128 0\n"), 2);
     // not with four bolts (the end plate) even with the switch set

@@ -19,21 +19,25 @@ std::string Sketch(Weld_Connection& c, double scale, int expected_result = 0) {
     return out.text();
 }
 
+// The whole blocks at 2:1 (1:0.5, k = 0.2, u = 5 mm), where every label has room at its own place.
+// (At 1:10 the labels of these small sections meet the drawing; Sketch_Labels checks where they go.)
+constexpr double Twice = 0.5, U = 5;
+
 TEST(WeldSketch, TwoSidedFilletAtNinetyDegreesIsTheWholeBlock) {
     Weld_Fixture f;   // a = 4 between plates of 10 mm, both sides
-    const std::string block = Sketch(f.c, 10);
+    const std::string block = Sketch(f.c, Twice);
     // z = 4·√2, M = 1.5·10 = 15 = H = K: 40 × 25 mm; x0 = 20, y0 = 15
-    Expected_Block e(0.01, -100, 65, 140, -100);
-    e.scale_label_ten();
+    Expected_Block e(0.2, -U, 25 + 0.4 * U, 40 + U, -U);
+    e.scale_label(Twice);
     e.pen(2);
     e.fill(59).colour(30, 30, 255).rectangle(0, 15, 40, 25).black();
     e.line(0, 25, 40, 25).line(0, 15, 40, 15);
     e.text(20, 20, "1");
-    e.dimension(100, 15, 100, 25, 2);
+    e.dimension(40 + 0.6 * U, 15, 40 + 0.6 * U, 25, 2);
     e.fill(59).colour(125, 125, 255).polygon({{15, 15}, {15, 0}, {25, 0}, {25, 15}}).black();
     e.line(15, 15, 25, 15).line(15, 15, 15, 0).line(25, 15, 25, 0);
     e.text(20, 7.5, "2");
-    e.dimension(25, -60, 15, -60, 2);   // plate 2 at the bottom margin
+    e.dimension(25, -0.6 * U, 15, -0.6 * U, 2);   // plate 2 at the bottom margin
     e.pen(1).pen(2);
     const double z = 4 * std::sqrt(2.0), h = 2 * std::sqrt(2.0);
     // left seam (side 1) with its throat from the corner to the foot on the hypotenuse
@@ -50,24 +54,31 @@ TEST(WeldSketch, TwoSidedFilletAtNinetyDegreesIsTheWholeBlock) {
 TEST(WeldSketch, TwoSidedFilletAtSixtyDegreesIsTheWholeBlock) {
     Weld_Fixture f;
     f.c.weld.theta = 60;
-    const std::string block = Sketch(f.c, 10);
+    // At 4:1 (1:0.25, u = 2.5 mm): the slanted labels need more room than at 2:1.
+    const std::string block = Sketch(f.c, 0.25);
     const double s3 = std::sqrt(3.0);
     // β 60°, γ 120°: z = a·sec 60° = 8 < 15 = H = K; ext_x = 10/sin 60° + 30, ext_y = 25
     const double w2 = 20 / s3, ext_x = w2 + 30, x0 = ext_x / 2;
     const double xl = x0 - w2 / 2, xr = xl + w2;   // 15 and 15 + w2
-    Expected_Block e(0.01, -100, 65, ext_x + 100, -100);
-    e.scale_label_ten();
+    const double u = 2.5;
+    Expected_Block e(0.4, -u, 25 + 0.4 * u, ext_x + u, -u);
+    e.scale_label(0.25);
     e.pen(2);
     e.fill(59).colour(30, 30, 255).rectangle(0, 15, ext_x, 25).black();
     e.line(0, 25, ext_x, 25).line(0, 15, ext_x, 15);
     e.text(x0, 20, "1");
-    e.dimension(ext_x + 60, 15, ext_x + 60, 25, 2);
+    e.dimension(ext_x + 0.6 * u, 15, ext_x + 0.6 * u, 25, 2);
     // plate 2 leans left going down: its faces drop 15 mm over 15/√3 mm
     const double P1x = xl - 15 / s3, P2x = P1x + w2;
     e.fill(59).colour(125, 125, 255).polygon({{xl, 15}, {P1x, 0}, {P2x, 0}, {xr, 15}}).black();
     e.line(xl, 15, xr, 15).line(xl, 15, P1x, 0).line(xr, 15, P2x, 0);
     e.text((xl + P2x) / 2, 7.5, "2");
-    e.dimension(P2x, 0, P2x - 10 * s3 / 2, 5, 2);   // across the plate at its cut end
+    // Across the plate at its cut end. Its label is written at 30° (the text angle of a line of 150°
+    // in this window) and crosses its own line at its own place: it stands beyond the end at the
+    // left face, 0.3 cm along the line (d = (−√3/2, 1/2)) and 0.16 cm on the label's side
+    // (n = (−1/2, −√3/2)).
+    e.dimension_label_at(P2x, 0, P2x - 10 * s3 / 2, 5, 2, P2x - 5 * s3 - 0.3 * u * s3 / 2 - 0.16 * u / 2,
+                         5 + 0.3 * u / 2 - 0.16 * u * s3 / 2);
     e.pen(1).pen(2);
     // left seam: legs a·sec 30° along plate 1 and 4 mm down plate 2's face
     const double zl = 8 / s3;
@@ -79,7 +90,7 @@ TEST(WeldSketch, TwoSidedFilletAtSixtyDegreesIsTheWholeBlock) {
     e.black().closed({{xr - 4, 15 - 4 * s3}, {xr + 8, 15}, {xr, 15}});
     e.dimension(xr + 2, 15 - 2 * s3, xr, 15, 2);
     e.pen(1).end();
-    EXPECT_EQ(block, e.str());
+    EXPECT_EQ(Without_Blank_Superscript_Places(block), Without_Blank_Superscript_Places(e.str()));
 }
 
 TEST(WeldSketch, ButtWeldInLineDrawsTheThickerPlateLeft) {
@@ -88,10 +99,10 @@ TEST(WeldSketch, ButtWeldInLineDrawsTheThickerPlateLeft) {
     f.c.weld.theta = 0;
     f.c.weld.full_penetration = 1;
     f.c.weld.a = 12;
-    const std::string block = Sketch(f.c, 10);
+    const std::string block = Sketch(f.c, Twice);
     // T1 = 20 (plate 2, left, "2"), T2 = 12 (plate 1, right, "1"): 60 × 20 mm
-    Expected_Block e(0.01, -100, 60, 160, -100);
-    e.scale_label_ten();
+    Expected_Block e(0.2, -U, 20 + 0.4 * U, 60 + U, -U);
+    e.scale_label(Twice);
     e.pen(2);
     e.fill(59).colour(125, 125, 255).rectangle(0, 0, 30, 20).black();
     e.line(0, 0, 30, 0).line(30, 20, 0, 20).line(30, 0, 30, 20);
@@ -99,8 +110,8 @@ TEST(WeldSketch, ButtWeldInLineDrawsTheThickerPlateLeft) {
     e.fill(59).colour(30, 30, 255).rectangle(30, 0, 60, 12).black();
     e.line(30, 0, 60, 0).line(60, 12, 30, 12).line(30, 0, 30, 12);
     e.text(45, 6, "1");
-    e.dimension(-60, 0, -60, 20, 2);
-    e.dimension(120, 0, 120, 12, 2);
+    e.dimension(-0.6 * U, 0, -0.6 * U, 20, 2);
+    e.dimension(60 + 0.6 * U, 0, 60 + 0.6 * U, 12, 2);
     e.pen(1).pen(2);
     // a double-bevel seam into the thinner plate, no dimension for full penetration
     e.fill(34).colour(30, 150, 30).polygon({{36, 0}, {30, 0}, {30, 6}}).black().closed({{36, 0}, {30, 0}, {30, 6}});
@@ -192,10 +203,10 @@ TEST(WeldSketch, SlotAndPlugInPlan) {
         f.c.weld.d = c.d;
         f.c.weld.l = c.l;
         f.c.weld.a = c.a;
-        const std::string block = Sketch(f.c, 10);
-        // 3d + l by 2d
+        const std::string block = Sketch(f.c, 1);
+        // 3d + l by 2d at 1:1 (u = 10 mm), where the labels have room at their own places
         EXPECT_EQ(Split_Lines(block).at(4),
-                  Format_Text("%lf %lf %lf %lf", -1.0, (3 * c.d + c.l + 100) / 100, (2 * c.d + 40) / 100, -1.0));
+                  Format_Text("%lf %lf %lf %lf", -1.0, (3 * c.d + c.l + 10) / 10, (2 * c.d + 4) / 10, -1.0));
         EXPECT_EQ(Count(block, "50 125 125 255\n"), c.light_blue);
         const std::vector<std::string> texts = Quoted_Texts(block);
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.throat), texts.end());

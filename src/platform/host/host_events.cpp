@@ -59,6 +59,7 @@ struct Input_State {
 
 Input_State input;
 VEK_Close_Function close_function = nullptr;
+int close_exit_code = 0;   // the exit code of a close that the callback allowed
 bool closing = false;
 Host_Process_End_Hook end_hook = nullptr;
 
@@ -101,7 +102,7 @@ void Request_Close() {
     const int answer = close_function();
     closing = false;
     if (Host_Tracing()) Host_Trace_Line(answer == Close_Allowed ? "close allowed" : "close refused");
-    if (answer == Close_Allowed) Host_End_Process(0);
+    if (answer == Close_Allowed) Host_End_Process(close_exit_code);
 }
 
 void Apply(const Host_Event& e) {
@@ -187,12 +188,17 @@ int Host_Wait(int mask, int periodic_ms, Host_Event* taken) {
     if (input.ended) return After_End();
     const long long until = periodic_ms > 0 ? input.backend->clock_ms() + periodic_ms : -1;
     for (;;) {
+        // A watched program that has ended is told at once (a viewer's failure is said when it comes).
+        Host_Check_Watched_Processes();
         Host_Event e;
         if (!input.put_back.empty()) {
             e = input.put_back.front();
             input.put_back.pop_front();
         } else {
-            const int r = Next_Input(e, until);
+            const long long look = Host_Watching_Processes() ? input.backend->clock_ms() + Host_Watch_Period_Ms : -1;
+            const bool looking = look >= 0 && (until < 0 || look < until);
+            const int r = Next_Input(e, looking ? look : until);
+            if (r == 0 && looking) continue;
             if (r == 0) return Periodic_Bit;
             if (r < 0) {
                 End_Input();
@@ -372,9 +378,12 @@ long long Host_Clock_Ms() { return Backend().clock_ms(); }
 
 void VEKSetCloseFct(VEK_Close_Function callback) { close_function = callback; }
 
+void Set_Close_Exit_Code(int code) { close_exit_code = code; }
+
 void Reset_Host_Event_State() {
     input = Input_State{};
     close_function = nullptr;
+    close_exit_code = 0;
     closing = false;
     end_hook = nullptr;
     pointer_hidden = false;

@@ -87,6 +87,8 @@ void Wait_Seconds(double seconds);
 long long Host_Clock_Ms();
 
 // The close callback: called when the user or the script asks to close the window; 0x8000 allows
-// the close, which ends the process with exit code 0 (nothing is saved on that road); 0 refuses it.
+// the close, which ends the process with the exit code of Set_Close_Exit_Code (0 until it is set);
+// 0 refuses it. The callback may set the code before it allows the close.
 using VEK_Close_Function = int (*)();
 void VEKSetCloseFct(VEK_Close_Function callback);
+void Set_Close_Exit_Code(int code);

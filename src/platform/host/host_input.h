@@ -75,6 +75,17 @@ bool Host_Read_Back_Frame(std::vector<std::uint32_t>& pixels, int& width, int& h
 using Host_Process_End_Hook = void (*)(int code);
 void Host_Set_Process_End_Hook(Host_Process_End_Hook hook);
 
+// A program started without waiting (VEKSpawnv mode 1 or 2) whose end is told: once it has ended,
+// `ended` is called with its exit code (-1 after a signal) and the text, from the next look. Every
+// wait for input looks first, and while a program is watched it wakes at least every
+// Host_Watch_Period_Ms of the clock to look again; an ended function is never called within
+// another. Host_Check_Watched_Processes is that look.
+using Host_Process_Ended = void (*)(int exit_code, const std::string& text);
+constexpr int Host_Watch_Period_Ms = 100;
+void Host_Watch_Process(int process, Host_Process_Ended ended, const std::string& text);
+bool Host_Watching_Processes();
+void Host_Check_Watched_Processes();
+
 // The frame title, handed to the backend when one is in force (a backend chosen later reads
 // Host_Frame_Title itself).
 void Host_Set_Title(const std::string& cp437);
@@ -96,6 +107,7 @@ void Reset_Host_Message_State();
 void Reset_Host_Sheet_State();
 void Reset_Host_Editor_State();
 void Reset_Host_Process_State();
+void Reset_Print_List_Viewer_State();
 void Reset_Host_Private_Folder_State();
 void Reset_Screen_Surface_State();
 void Reset_Screen_Font_State();

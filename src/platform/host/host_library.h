@@ -115,13 +115,16 @@ int Host_Run_Program(const char* program, const char* const* argv, const char* o
 
 // The print-list viewer and printer: both render the report to a PDF beside it (its extension
 // replaced by ".pdf"). Quick_OLI_View opens the PDF with xdg-open when a display is present;
-// Quick_OLI_Print hands it to lp. Each waits up to 2 s of real time for its launcher's exit status:
-// when there is no launcher, or it fails (xdg-open without a program for PDFs, lp without a
-// printer), a message says so and where the PDF is, with its full path. A launcher still running
-// after 2 s is taken as started. The component id names the caller. 0 when the PDF was written, -1
-// otherwise (with a message).
+// Quick_OLI_Print hands it to lp. Neither waits for its launcher: when there is none, a message says
+// so at once, with the PDF's full path; when it fails (xdg-open without a program for PDFs, lp
+// without a printer), the same message comes when the failure does, from a later wait for input.
+// The component id names the caller. 0 when the PDF was written, -1 otherwise (with a message).
 int Quick_OLI_View(const char* component_id, const char* report_path);
 int Quick_OLI_Print(const char* component_id, const char* report_path);
+// A note (lines apart by '\n') that the next Quick_OLI_View or Quick_OLI_Print, that one call, adds
+// below its message about where the PDF stands: what the caller knows of the PDF (a preview that
+// does not last).
+void Set_Report_Path_Note(const char* note);
 
 // Directory search with wildcards ('*', '?') in the last path component; "*.*" finds every name, with
 // or without an extension. The first field of the record is the name (without directory) of the entry

@@ -1,5 +1,7 @@
 // The host's programs on this platform: started with posix_spawn from an argument vector (no shell
-// ever sees the arguments), waited for, or kept in a table of running tools and reaped when asked.
+// ever sees the arguments), waited for, or kept in a table of running tools and reaped when asked;
+// a program whose end matters to the user (a viewer that may fail) is watched from the waits for
+// input.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,6 +30,14 @@ struct Started_Process {
 // Every program started without waiting, by its process number.
 std::map<pid_t, Started_Process> started;
 
+// The programs whose end is told to a function, with the text handed to it.
+struct Watched_Process {
+    Host_Process_Ended ended = nullptr;
+    std::string text;
+};
+std::map<pid_t, Watched_Process> watched;
+bool telling = false;   // an ended function runs (it may wait for input itself)
+
 int Exit_Code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 // Reaps the process when it has ended; true when it has.
@@ -49,6 +59,8 @@ bool Has_Ended(pid_t pid, Started_Process& p) {
 void Reset_Host_Process_State() {
     for (auto& [pid, p] : started) Has_Ended(pid, p);
     started.clear();
+    watched.clear();
+    telling = false;
 }
 
 int VEKSpawnv(int mode, const char* program, const char* const* argv) {
@@ -105,4 +117,29 @@ int Host_Run_Program(const char* program, const char* const* argv, const char* o
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1;
     return Exit_Code(status);
+}
+
+void Host_Watch_Process(int process, Host_Process_Ended ended, const std::string& text) {
+    if (process > 0 && ended && started.count(static_cast<pid_t>(process)))
+        watched[static_cast<pid_t>(process)] = Watched_Process{ended, text};
+}
+
+bool Host_Watching_Processes() { return !watched.empty(); }
+
+void Host_Check_Watched_Processes() {
+    if (telling) return;
+    for (auto it = watched.begin(); it != watched.end();) {
+        int exit_code = 0;
+        if (!CheckVEKProcess(static_cast<int>(it->first), &exit_code)) {
+            ++it;
+            continue;
+        }
+        // Out of the table before the function runs: a wait within it looks again.
+        const Watched_Process w = it->second;
+        it = watched.erase(it);
+        telling = true;
+        w.ended(exit_code, w.text);
+        telling = false;
+        it = watched.begin();
+    }
 }

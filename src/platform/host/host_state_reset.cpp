@@ -16,6 +16,7 @@ void Reset_Host_State() {
     Reset_Host_Sheet_State();
     Reset_Host_Editor_State();
     Reset_Host_Process_State();
+    Reset_Print_List_Viewer_State();
     Reset_Host_Private_Folder_State();
     Reset_Screen_Surface_State();
     Reset_Screen_Font_State();

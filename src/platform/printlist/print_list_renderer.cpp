@@ -51,6 +51,7 @@ struct Output_Line {
     int source = 0;
     bool continuation = false;
     bool table = false;
+    bool table_heading = false;            // a heading line of the table being laid out
     std::vector<Line_Item> items;
     std::vector<Text_Piece> decorations;   // rules and frames of the row
 };
@@ -137,6 +138,10 @@ struct Renderer {
     std::map<long, std::pair<int, double>> stored_positions;   // index: page, y
     std::vector<int> outline_groups;       // PDF ids of the open outline groups
     std::vector<Held> held;
+    // The heading lines of the table whose rows are being laid out: a page break between its rows
+    // repeats them at the top of the new page. capture_heading: the lines placed now are heading lines.
+    std::vector<Output_Line> table_heading;
+    bool capture_heading = false;
     int line = 0;                          // file line of the item being drawn
     int sources = 0;                       // text lines laid out
 
@@ -167,9 +172,21 @@ struct Renderer {
             held.clear();
             return;
         }
-        const double shift = Body_Top - (held.empty() ? y : held.front().top);
+        double shift = Body_Top - (held.empty() ? y : held.front().top);
         Finish_Page(out);
         Begin_Page(out);
+        // A table that goes on begins the page with its heading again, unless its heading itself
+        // goes along with its first row.
+        const bool heading_goes_along =
+            std::any_of(held.begin(), held.end(), [](const Held& h) { return h.is_line && h.line.table_heading; });
+        if (!heading_goes_along) {
+            double top = Body_Top;
+            for (const Output_Line& l : table_heading) {
+                Draw_Line(l, top);
+                top += l.height;
+            }
+            shift += top - Body_Top;
+        }
         for (Held& h : held) h.top += shift;
         y += shift;
         fresh = true;
@@ -212,6 +229,10 @@ struct Renderer {
         Held h;
         h.top = y;
         y += l.height;
+        if (capture_heading) {
+            l.table_heading = true;
+            table_heading.push_back(l);
+        }
         h.line = std::move(l);
         held.push_back(std::move(h));
         if (!keep) Release_Held();
@@ -249,7 +270,10 @@ struct Renderer {
     // Lays out one text line in the font. It breaks only at blanks and tabs, between first_x
     // (first line) or next_x (continuation lines) and right; a word wider than a whole line is the
     // only one cut between characters. A line that overflows after a tab goes on at the left edge
-    // of that tab's column, one indented by leading blanks where its text began.
+    // of that tab's column, one indented by leading blanks where its text began. In a paragraph, the
+    // text after a tab that would run over the right edge from its stop, but fits whole in the
+    // column of the text before it, goes on to the next line in that column: a formula stays whole
+    // in its column instead of being broken under a column further right.
     struct Line_Layout {
         Renderer& r;
         double next_x, right;
@@ -260,6 +284,7 @@ struct Renderer {
         bool start = true;                 // no word on this output line yet
         bool after_wrap = false;           // the line was wrapped and no word followed yet
         bool leading = true;               // nothing but blanks on the text line yet
+        bool in_column = false;            // a tab has reached a column of this text line
 
         // The next tab stop right of at; past the last stop a tab is one blank and begins no
         // column (stop false).
@@ -337,7 +362,8 @@ struct Renderer {
             after_wrap = false;
         }
 
-        void Lay_Out(const Token& t) {
+        // following: the width of the text after a tab up to the next tab or the end of the line.
+        void Lay_Out(const Token& t, double following) {
             switch (t.kind) {
                 case Token_Kind::Tab: {
                     bool stop = false;
@@ -346,8 +372,15 @@ struct Renderer {
                         Emit(true);
                         return;
                     }
+                    if (!line.table && in_column && !start && to + following > right && column + following <= right) {
+                        Emit(true);
+                        return;
+                    }
                     x = to;
-                    if (stop) column = to;
+                    if (stop) {
+                        column = to;
+                        in_column = true;
+                    }
                     leading = false;
                     start = false;
                     after_wrap = false;
@@ -455,8 +488,20 @@ struct Renderer {
         ++sources;
         if (keep_layout) result.sources.push_back(plain);
         Line_Layout layout{*this, next_x, std::max(Right(), first_x + Smallest_Text_Width), tabs,
-                           {font, height, Left(), Right(), sources, false, table, {}, {}}, first_x, next_x};
-        for (const Token& t : tokens) layout.Lay_Out(t);
+                           {font, height, Left(), Right(), sources, false, table, false, {}, {}}, first_x, next_x};
+        // The width of the text after each tab, its trailing blanks left out.
+        std::vector<double> following(tokens.size(), 0.0);
+        for (std::size_t k = tokens.size(); k-- > 0;) {
+            if (tokens[k].kind != Token_Kind::Tab) continue;
+            double width = 0.0, words = 0.0;
+            for (std::size_t n = k + 1; n < tokens.size() && tokens[n].kind != Token_Kind::Tab; ++n) {
+                if (tokens[n].kind == Token_Kind::Decoration) continue;
+                width += tokens[n].width;
+                if (tokens[n].kind == Token_Kind::Word) words = width;
+            }
+            following[k] = words;
+        }
+        for (std::size_t k = 0; k < tokens.size(); ++k) layout.Lay_Out(tokens[k], following[k]);
         for (const Text_Piece& p : extra) layout.line.decorations.push_back(p);
         layout.Emit(keep);
     }
@@ -538,9 +583,12 @@ struct Renderer {
         Text_Piece rule;
         rule.kind = Piece_Kind::Rule;
         rule.numbers = {0.0, -1.0, -1.0, 1.0, 1.0};
+        table_heading.clear();
+        capture_heading = true;
         for (std::size_t k = 0; k < table.headings.size(); ++k)
             Text_Line(table.headings[k], heading, Left(), Left(), height, tabs, true, true,
                       k + 1 == table.headings.size() ? std::vector<Text_Piece>{rule} : std::vector<Text_Piece>{});
+        capture_heading = false;
         const double last_column = table.tab_positions.empty()
                                        ? -1.0
                                        : *std::max_element(table.tab_positions.begin(), table.tab_positions.end());
@@ -551,6 +599,7 @@ struct Renderer {
         for (std::size_t k = 0; k < table.rows.size(); ++k)
             Text_Line(table.rows[k], Table_Font, Left(), Left(), height, tabs,
                       k + 1 < table.rows.size() && goes_on(table.rows[k + 1]), true);
+        table_heading.clear();
         Move_To(y + Block_Gap);
     }
 

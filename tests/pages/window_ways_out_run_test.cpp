@@ -1,0 +1,365 @@
+// How the window ends and what it leaves on disk: the exit code of every way out, the PDF whose
+// path a message gives, a second window on a position that one window edits, and the viewer started
+// without waiting for it. The built program runs as the host starts it, headless on a script in a
+// scratch folder with the host folders and the shipped examples; where real time or a second
+// process matters, in a window of its own on a virtual X display (Xvfb).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/connection_record.h"
+#include "test_support.h"
+#include "text/cp437.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Point {
+    int x, y;
+};
+
+// The screen points of the 1024 x 768 screen: the bolted tab, the toolbar's icons, the end dialog's
+// second choice, OK and break, and F_t,Ed of B001 on the bolted tab.
+constexpr Point Bolted_Tab{110, 30}, Preview_Icon{814, 25}, Print_Icon{859, 25}, Save_Icon{904, 25}, End_Icon{994, 25};
+constexpr Point End_Without_Saving{418, 389}, End_Ok{616, 440}, End_Break{407, 440};
+constexpr Point Tension_Force_Field{845, 403};
+
+std::string Click(Point p) {
+    const std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
+    return "move " + at + "\nclick " + at + "\n";
+}
+
+// F_t,Ed of B001 set on the bolted tab.
+std::string Tension(const std::string& kN) {
+    return Click(Bolted_Tab) + Click(Tension_Force_Field) + "key End Backspace Backspace Backspace Backspace Backspace\n" +
+           "type \"" + kN + "\\n\"\n";
+}
+
+const std::string Save = Click(Save_Icon);
+const std::string Close_Box = "answer yes\nclose\n";
+const std::string End_With_Save = Click(End_Icon) + Click(End_Ok);
+const std::string End_Without_Save = Click(End_Icon) + Click(End_Without_Saving) + Click(End_Ok);
+
+// The report's line of F_t,Ed.
+std::string Tension_Line(const std::string& kN) {
+    return "Bemessungswert der einwirkenden Zugkraft je Schraube F╬\\t,Ed╬r = " + kN + " kN";
+}
+
+// The trace's lines that begin with one of the words, in their order.
+std::string Trace_Lines(const std::string& trace, const std::vector<std::string>& words) {
+    std::istringstream in(trace);
+    std::string lines;
+    for (std::string line; std::getline(in, line);)
+        for (const std::string& w : words)
+            if (line.rfind(w + " ", 0) == 0 || line == w) {
+                lines += line + "\n";
+                break;
+            }
+    return lines;
+}
+
+// The files of the folder whose names hold the part.
+std::vector<std::string> Files_Named(const std::string& folder, const std::string& part) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (Has(e.path().filename().string(), part)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+struct Window_Run {
+    Program_Run run;
+    std::string trace;
+};
+
+class Window_Ways_Out : public ::testing::Test {
+  protected:
+    Scratch_Dir dir;
+    std::string example;
+
+    void SetUp() override {
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+        example = Input();
+    }
+
+    std::vector<std::string> Host_Folders() const {
+        return {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
+    }
+
+    // The window on B001, headless on the script, without a display or a printer.
+    Window_Run Run(const std::string& script) {
+        Write_File(dir.file("script.txt"), script);
+        std::remove(dir.file("trace.txt").c_str());
+        fs::create_directories(dir.file("tools"));
+        std::vector<std::string> environment = Host_Folders();
+        environment.insert(environment.end(), {"VEK_HEADLESS=1", "VEK_SCRIPT=" + dir.file("script.txt"),
+                                               "VEK_TRACE=" + dir.file("trace.txt"), "DISPLAY", "WAYLAND_DISPLAY",
+                                               "PATH=" + dir.file("tools")});
+        Window_Run w;
+        w.run = Run_Executable(dir.path, {"B001", "0", "1", "1"}, environment);
+        w.trace = Read_File(dir.file("trace.txt"));
+        return w;
+    }
+    Program_Run Batch() {
+        return Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, Host_Folders());
+    }
+
+    std::string Input() { return Read_File(dir.file("B001_01.INP")); }
+    std::string Report() {
+        const std::string path = dir.file("B001_01.OLI");
+        return File_Exists(path) ? From_Cp437(Read_File(path)) : std::string();
+    }
+    // F_t,Ed stored in the input file, in N.
+    double Stored_Tension() {
+        Text_Source in(Input());
+        static Connection_Record R{};
+        EXPECT_EQ(Read_Input_File(in.cursor, &R), 0);
+        return R.bolted.F_t_Ed;
+    }
+};
+
+}  // namespace
+
+// Every way out of the window ends with the code of the state it leaves: 1 when the input file holds
+// data saved in this window (the host then takes them), 0 when nothing was saved; the close box and
+// "Ende" agree. The report on disk follows the saved input; edits after the last save are dropped.
+TEST_F(Window_Ways_Out, EveryWayOutEndsWithTheCodeOfTheStateItLeaves) {
+    const struct {
+        const char* what;
+        std::string script;
+        int exit_code;
+        const char* saved_kN;   // F_t,Ed in the input file and the report; nullptr: the example as shipped, no report
+        bool by_host;           // the host's close ended the process (its own trace line)
+    } cases[] = {
+        {"the close box without a save", Tension("50") + Close_Box, 0, nullptr, true},
+        {"the close box after a save", Tension("50") + Save + Close_Box, 1, "50.0", true},
+        {"the close box after a save and a later edit", Tension("50") + Save + Tension("70") + Close_Box, 1, "50.0", true},
+        {"the end of the host's input after a save", Tension("50") + Save, 1, "50.0", true},
+        {"the close box refused, then ended without saving", Tension("50") + "answer no\nclose\n" + End_Without_Save, 0, nullptr, false},
+        {"Ende broken off, then the close box after a save", Tension("50") + Save + Click(End_Icon) + Click(End_Break) + Close_Box, 1,
+         "50.0", true},
+        {"speichern und beenden", Tension("50") + End_With_Save, 1, "50.0", false},
+        {"speichern und beenden after a save and a later edit", Tension("50") + Save + Tension("70") + End_With_Save, 1, "70.0", false},
+        {"beenden ohne zu speichern", Tension("50") + End_Without_Save, 0, nullptr, false},
+        {"beenden ohne zu speichern after a save and a later edit", Tension("50") + Save + Tension("70") + End_Without_Save, 1,
+         "50.0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(dir.file("B001_01.INP"), example);
+        std::remove(dir.file("B001_01.OLI").c_str());
+        const Window_Run w = Run(c.script);
+        EXPECT_EQ(w.run.exit_code, c.exit_code) << w.run.err;
+        EXPECT_EQ(Has(w.trace, "process end " + std::to_string(c.exit_code) + "\n"), c.by_host) << Trace_Lines(w.trace, {"close", "process"});
+        if (!c.saved_kN) {
+            EXPECT_EQ(Input(), example);
+            EXPECT_FALSE(File_Exists(dir.file("B001_01.OLI")));
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(Stored_Tension(), std::stod(c.saved_kN) * 1000.0);
+        EXPECT_TRUE(Has(Report(), Tension_Line(c.saved_kN))) << "the report follows the saved input";
+    }
+}
+
+// The PDF of a report of unsaved edits is removed when the window ends: a message that gives its
+// path says so, and how a lasting one is made. The PDF of the saved input, whose path the message
+// gives without that note, is still there after the window ended, as long as the saved input is
+// what it shows.
+TEST_F(Window_Ways_Out, APdfThatAMessageNamesIsThereAfterwardsOrSaidToBeTemporary) {
+    const std::string folder = fs::canonical(dir.path).string();
+    const std::string temporary = "\" \"Sie ist eine vorläufige Druckliste der ungesicherten Eingabe und wird beim Beenden gelöscht.\" "
+                                  "\"Für eine bleibende Druckliste erst \"sichern\", dann \"";
+    const Window_Run w = Run(Tension("50") + Click(Preview_Icon) + Click(Print_Icon) + Save + Click(Print_Icon) + End_With_Save);
+    EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
+    EXPECT_EQ(Trace_Lines(w.trace, {"message"}),
+              "message \"\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
+                  temporary + "Vorschau\".\"\n"
+                  "message \"\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
+                  temporary + "drucken\".\"\n"
+                  "message \"\" \"Der aktuelle Datenzustand wurde gesichert.\"\n"
+                  "message \"\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.pdf\"\n");
+    EXPECT_TRUE(Files_Named(dir.path, "ungesichert").empty());
+    EXPECT_TRUE(File_Exists(dir.file("B001_01.pdf"))) << "the PDF of the saved input lasts";
+    EXPECT_TRUE(Has(Report(), Tension_Line("50.0")));
+
+    // The same with the close box; and a save of other data removes the PDF, which would contradict
+    // the saved input.
+    Write_File(dir.file("B001_01.INP"), example);
+    for (const char* f : {"B001_01.OLI", "B001_01.pdf"}) std::remove(dir.file(f).c_str());
+    EXPECT_EQ(Run(Tension("50") + Save + Click(Print_Icon) + Close_Box).run.exit_code, 1);
+    EXPECT_TRUE(File_Exists(dir.file("B001_01.pdf")));
+    EXPECT_EQ(Run(Tension("60") + End_With_Save).run.exit_code, 1);
+    EXPECT_FALSE(File_Exists(dir.file("B001_01.pdf")));
+    EXPECT_TRUE(Has(Report(), Tension_Line("60.0")));
+}
+
+namespace {
+
+// The test process as the window that edits the position: the first byte of the mark file locked for
+// its open file, with the holder's text in it.
+struct Held_Mark {
+    int fd = -1;
+    Held_Mark(const std::string& path, const std::string& holder) {
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_len = 1;
+        EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &lock), 0);
+        EXPECT_EQ(write(fd, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
+    }
+    ~Held_Mark() { close(fd); }
+};
+
+}  // namespace
+
+// While another process holds the position's mark, the window says so, with that process and its
+// host, and shows the position read only: no save writes the input file ("sichern" and "speichern
+// und beenden" say why), a preview goes to a report of its own that the window removes, and every
+// way out ends with 0. The batch road is not held up by the open window.
+TEST_F(Window_Ways_Out, ASecondWindowOnThePositionShowsItReadOnly) {
+    const std::string folder = fs::canonical(dir.path).string();
+    const Held_Mark mark(dir.file("B001_01.LCK"), "4711 rechner\n");
+    const Window_Run w = Run(Tension("50") + Save + Click(Preview_Icon) + End_With_Save + End_Without_Save);
+    EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
+    EXPECT_TRUE(Has(w.trace, "title \"Position 1: Anschluss Träger an Stütze (schreibgeschützt)\"\n")) << Trace_Lines(w.trace, {"title"});
+    const std::string refused = "message \"Sichern nicht möglich\" \"Die Position ist bereits in einem anderen Fenster geöffnet (Prozess "
+                                "4711 auf rechner).\" \"Dieses Fenster zeigt sie nur zum Ansehen; die Eingabedatei bleibt unverändert.\"\n";
+    const std::string messages = Trace_Lines(w.trace, {"message"});
+    const std::size_t preview = messages.find("Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert-");
+    ASSERT_NE(preview, std::string::npos) << messages;
+    const std::size_t preview_end = messages.find('\n', preview) + 1;
+    EXPECT_EQ(messages.substr(0, messages.rfind('\n', preview) + 1),
+              "message \"Position schreibgeschützt\" \"Die Position ist bereits in einem anderen Fenster geöffnet (Prozess 4711 auf "
+              "rechner).\" \"Sie wird hier nur zum Ansehen gezeigt: Änderungen können nicht gesichert werden.\"\n" + refused);
+    EXPECT_TRUE(Has(messages.substr(preview, preview_end - preview),
+                    ".pdf\" \"Sie ist eine vorläufige Druckliste der ungesicherten Eingabe und wird beim Beenden gelöscht.\" \"Die "
+                    "bleibende Druckliste schreibt das Fenster, in dem die Position bearbeitet wird.\"\n"))
+        << messages;
+    EXPECT_EQ(messages.substr(preview_end), refused);
+    EXPECT_EQ(Input(), example);
+    EXPECT_FALSE(File_Exists(dir.file("B001_01.OLI")));
+    EXPECT_TRUE(Files_Named(dir.path, "ungesichert").empty());
+    EXPECT_EQ(Read_File(dir.file("B001_01.LCK")), "4711 rechner\n") << "the other window's mark stays as it is";
+
+    const Program_Run batch = Batch();
+    EXPECT_EQ(batch.exit_code, 1) << batch.err;
+    EXPECT_TRUE(Has(Report(), "Bemessungswert der einwirkenden Zugkraft je Schraube"));
+}
+
+// A mark that no process holds (its window was killed) does not lock the position: the next window
+// edits and saves, and removes the mark when it ends.
+TEST_F(Window_Ways_Out, AMarkLeftByAKilledWindowDoesNotLockThePosition) {
+    Write_File(dir.file("B001_01.LCK"), "4711 rechner\n");
+    const Window_Run w = Run(Tension("50") + End_With_Save);
+    EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
+    EXPECT_FALSE(Has(w.trace, "schreibgeschützt"));
+    EXPECT_DOUBLE_EQ(Stored_Tension(), 50000.0);
+    EXPECT_FALSE(File_Exists(dir.file("B001_01.LCK")));
+}
+
+namespace {
+
+bool Display_Tools_Present() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xauth >/dev/null 2>&1") == 0;
+}
+
+// Two windows on one position as two real processes: the first in a real window on the virtual
+// display, waiting for a person; the second, headless, on script2.txt while the first is open; a
+// batch run beside them; then the first killed, and a third window on script4.txt. Exit codes go to
+// exitN.txt, the first window's process id to pid1.txt, what its mark file held to mark1.txt.
+constexpr const char* Two_Windows_Driver = R"SH(#!/bin/bash
+set -uf
+VEK_TRACE=trace1.txt "$PROGRAM" B001 0 1 1 >out1.txt 2>err1.txt </dev/null &
+pid=$!
+echo $pid > pid1.txt
+for i in $(seq 1 600); do
+  grep -q "^sheet define 1 " trace1.txt 2>/dev/null && break
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.05
+done
+grep -q "^sheet define 1 " trace1.txt 2>/dev/null || { echo "the first window did not open" > driver.txt; kill -9 $pid; exit 1; }
+VEK_HEADLESS=1 VEK_SCRIPT=script2.txt VEK_TRACE=trace2.txt "$PROGRAM" B001 0 1 1 >out2.txt 2>err2.txt </dev/null
+echo $? > exit2.txt
+"$PROGRAM" B001 0 1 1 -refresh >out3.txt 2>err3.txt </dev/null
+echo $? > exit3.txt
+cp B001_01.LCK mark1.txt
+kill -9 $pid
+wait $pid
+VEK_HEADLESS=1 VEK_SCRIPT=script4.txt VEK_TRACE=trace4.txt "$PROGRAM" B001 0 1 1 >out4.txt 2>err4.txt </dev/null
+echo $? > exit4.txt
+)SH";
+
+}  // namespace
+
+// The first window holds the position; a second one started meanwhile names the first one's process
+// and host and saves nothing, a batch run completes beside them, and once the first window was
+// killed the next one edits and saves.
+TEST_F(Window_Ways_Out, TwoRealWindowsOnOnePositionAndAKilledOneUnderXvfb) {
+    if (!Display_Tools_Present()) GTEST_SKIP() << "xvfb-run or xauth is missing (Debian xvfb, xauth)";
+    Write_File(dir.file("driver.sh"), Two_Windows_Driver);
+    Write_File(dir.file("script2.txt"), Tension("50") + Save + End_Without_Save);
+    Write_File(dir.file("script4.txt"), Tension("50") + End_With_Save);
+    std::vector<std::string> launched = Virtual_Display_Arguments("1280x1024x24");
+    launched.insert(launched.end(), {"bash", "driver.sh"});
+    std::vector<std::string> environment = Host_Folders();
+    environment.insert(environment.end(), {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "VEK_HEADLESS", "VEK_SCRIPT",
+                                           "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0"});
+    const Program_Run run = Run_Program_File("xvfb-run", dir.path, launched, environment);
+    if (Has(run.err, "Xvfb failed to start")) GTEST_SKIP() << run.err;
+    ASSERT_FALSE(File_Exists(dir.file("driver.txt"))) << Read_File(dir.file("driver.txt")) << Read_File(dir.file("err1.txt"));
+
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    const std::string pid = std::to_string(std::stol(Read_File(dir.file("pid1.txt"))));
+    EXPECT_EQ(Read_File(dir.file("mark1.txt")), pid + " " + host + "\n");
+
+    const std::string second = Read_File(dir.file("trace2.txt"));
+    EXPECT_EQ(Read_File(dir.file("exit2.txt")), "0\n") << Read_File(dir.file("err2.txt"));
+    EXPECT_TRUE(Has(second, "message \"Position schreibgeschützt\" \"Die Position ist bereits in einem anderen Fenster geöffnet (Prozess " +
+                                pid + " auf " + host + ").\""))
+        << Trace_Lines(second, {"message"});
+    EXPECT_TRUE(Has(second, "message \"Sichern nicht möglich\"")) << Trace_Lines(second, {"message"});
+    EXPECT_EQ(Read_File(dir.file("exit3.txt")), "1\n") << Read_File(dir.file("err3.txt"));
+
+    EXPECT_EQ(Read_File(dir.file("exit4.txt")), "1\n") << Read_File(dir.file("err4.txt"));
+    EXPECT_FALSE(Has(Read_File(dir.file("trace4.txt")), "schreibgeschützt"));
+    EXPECT_DOUBLE_EQ(Stored_Tension(), 50000.0);
+    EXPECT_TRUE(Has(Report(), Tension_Line("50.0")));
+    EXPECT_FALSE(File_Exists(dir.file("B001_01.LCK")));
+}
+
+// "Vorschau" starts the viewer without waiting for it: the viewer here is held until the window has
+// gone on (its screen dumped after the click), then fails; its failure is said while the window waits
+// for the next input, in real time.
+TEST_F(Window_Ways_Out, ThePreviewDoesNotWaitForTheViewerAndSaysItsFailureWhenItComesUnderXvfb) {
+    if (!Display_Tools_Present()) GTEST_SKIP() << "xvfb-run or xauth is missing (Debian xvfb, xauth)";
+    const std::string shown = dir.file("shown.png");
+    Write_File(dir.file("tools/xdg-open"), "#!/bin/sh\nwhile [ ! -e '" + shown + "' ]; do sleep 0.02; done\nexit 4\n");
+    chmod(dir.file("tools/xdg-open").c_str(), 0755);
+    Write_File(dir.file("script.txt"), Click(Preview_Icon) + "dump " + shown + "\nwait 3000\nmark nachher\n" + End_Without_Save);
+    std::vector<std::string> launched = Virtual_Display_Arguments("1280x1024x24");
+    launched.insert(launched.end(), {BASIS_EXECUTABLE, "B001", "0", "1", "1"});
+    std::vector<std::string> environment = Host_Folders();
+    environment.insert(environment.end(), {"VEK_SCRIPT=" + dir.file("script.txt"), "VEK_TRACE=" + dir.file("trace.txt"),
+                                           "VEK_HEADLESS", "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0",
+                                           "PATH=" + dir.file("tools") + ":/usr/bin:/bin"});
+    const Program_Run run = Run_Program_File("xvfb-run", dir.path, launched, environment);
+    if (Has(run.err, "Xvfb failed to start")) GTEST_SKIP() << run.err;
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(Trace_Lines(Read_File(dir.file("trace.txt")), {"dump", "message", "mark"}),
+              "dump \"" + shown + "\"\n"
+              "message \"\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + fs::canonical(dir.path).string() +
+                  "/B001_01.pdf\"\n"
+                  "mark nachher\n");
+}

@@ -33,9 +33,12 @@ struct Environment_Value {
 };
 
 // A stand-in for a tool on PATH that writes its argument into the file "<tool>.called", then runs
-// the further shell lines (an exit code, a pause).
+// the further shell lines (an exit code, a pause). The trace is written under another name and moved
+// into place, so that a test that sees the file never reads it half written.
 void Write_Tool(const Scratch_Dir& dir, const std::string& tool, const std::string& then = "") {
-    Write_File(dir.file(tool), "#!/bin/sh\nprintf '%s' \"$1\" > '" + dir.file(tool + ".called") + "'\n" + then);
+    const std::string trace = dir.file(tool + ".called");
+    Write_File(dir.file(tool),
+               "#!/bin/sh\nprintf '%s' \"$1\" > '" + trace + ".part' && mv '" + trace + ".part' '" + trace + "'\n" + then);
     chmod(dir.file(tool).c_str(), 0755);
 }
 

@@ -132,9 +132,6 @@ std::string Compact_Number(const std::string& text, std::size_t width) {
     return m.size() <= width ? m : std::string();
 }
 
-// Float and text fields: the value as Float_Field_Text shows it (a text field cut to its width in
-// characters), a white box while enabled and a dotted frame, black while enabled, grey while
-// disabled.
 // The text a float or text field shows: a text field's visible part of its buffer.
 std::string Field_Text(const View_Area_Item& it) {
     if (it.kind == View_Item_Kind::Float_Field) return Float_Field_Text(it);
@@ -142,6 +139,9 @@ std::string Field_Text(const View_Area_Item& it) {
     return std::string(it.buffer, strnlen(it.buffer, static_cast<std::size_t>(std::max(0, it.y2))));
 }
 
+// Float and text fields: the value as Float_Field_Text shows it (a text field cut to its width in
+// characters), a white box while enabled and a dotted frame, black while enabled, grey while
+// disabled.
 void Paint_Field(const View_Area_Item& it, int X, int Y) {
     const Colours& c = Fixed_Colours();
     const bool enabled = Enabled(it);

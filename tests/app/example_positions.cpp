@@ -1,7 +1,5 @@
 #include "example_positions.h"
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "annex/annex_choice.h"
@@ -18,24 +16,6 @@ void Set_Active_Types(Connection_Record& R, int bolted, int welded, int tension,
 }
 
 namespace {
-
-// An environment variable set for the life of the object and then put back as it was.
-struct Environment_Variable {
-    std::string name;
-    std::optional<std::string> before;
-    Environment_Variable(const char* variable, const std::string& value) : name(variable) {
-        if (const char* old = std::getenv(variable)) before = old;
-        setenv(variable, value.c_str(), 1);
-    }
-    ~Environment_Variable() {
-        if (before)
-            setenv(name.c_str(), before->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-    Environment_Variable(const Environment_Variable&) = delete;
-    Environment_Variable& operator=(const Environment_Variable&) = delete;
-};
 
 // M20 10.9 (large width across flats) through plates 10 and 16 mm, S235, single shear, category A
 // and D: F_v,Ed 60 kN and F_t,Ed 40 kN per bolt.
@@ -86,7 +66,7 @@ std::string Example_Input_File(const Example_Position& example) {
     static Connection_Record set_up{}, R{};
     example.setup(set_up);
     // The annex as the program finds it beside the examples: the shipped files under host/DATA.
-    const Environment_Variable data("DATA", std::string(BASIS_SOURCE_DIR) + "/host/DATA");
+    const Environment_Value data("DATA", std::string(BASIS_SOURCE_DIR) + "/host/DATA");
     NAD_Set_Annex_By_Name("Deutschland");
     // The file as the program saves the position after opening it: read back, so that each steel
     // grade fills its thickness bands, with the partial factors of the annex and what the checks

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/connection_record.h"
+#include "app/example_positions.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
@@ -120,6 +121,7 @@ bool Tools_Present() {
 class Main_Window_Real : public ::testing::Test {
   protected:
     Scratch_Dir dir;
+    std::string position = "B001";   // the position the window opens
     Program_Run run;
     int exit_code = -1;
     std::string trace, driver;
@@ -132,7 +134,7 @@ class Main_Window_Real : public ::testing::Test {
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
     }
 
-    // Runs the steps in a window of B001; false when no display could be started. A program that
+    // Runs the steps in a window of the position; false when no display could be started. A program that
     // could not open its window on the fresh display is started once more on another: a virtual
     // display that a busy machine has not yet made ready is the test's trouble, not the program's.
     bool Drive(const std::string& steps) {
@@ -149,7 +151,7 @@ class Main_Window_Real : public ::testing::Test {
         std::vector<std::string> launched = Virtual_Display_Arguments("1600x1200x24", attempt);
         launched.insert(launched.end(), {"bash", "drive.sh"});
         run = Run_Program_File("xvfb-run", dir.path, launched,
-                               {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "POSITION=B001", "EXEC=" + dir.file("host/EXEC"),
+                               {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "POSITION=" + position, "EXEC=" + dir.file("host/EXEC"),
                                 "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM"),
                                 "VEK_TRACE=" + dir.file("trace.txt"), "VEK_HEADLESS", "VEK_SCRIPT", "SDL_VIDEODRIVER=x11",
                                 // The window system's libraries keep allocations to the process end.
@@ -316,4 +318,38 @@ TEST_F(Main_Window_Real, TheActiveAnnexIsNamedOnEveryPageUnderXvfb) {
     // The reason on the general page, in red under the edition (baseline 115 from x 29).
     EXPECT_GT(Shot("general").count(Red, 29, 104, 900, 118), 500);
     EXPECT_EQ(Shot("bolted").count(Red, 29, 104, 900, 118), 0);
+}
+
+// B002 with block tearing switched on in its file, which the Schrauben tab has no fields for: the tab
+// shows the check right under U_max with its stored areas and force read only, its utilisation in red
+// and the note that it governs U_max (V_eff,Rd = 223.96 kN, U = 400/223.96 = 1.786 by hand, see
+// main_window_edits_run_test.cpp).
+TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
+    static Connection_Record R{};
+    Failing_Block_Tearing(R);
+    Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
+    position = "B002";
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 110 30\nawait 1 \"maßgebend für U\"\nshot block\n"
+               "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 0) << "left without saving";
+    // REAL_WINDOW_SHOTS=folder keeps the screenshot for a person to look at.
+    if (const char* keep = std::getenv("REAL_WINDOW_SHOTS")) Write_File(std::string(keep) + "/block-tearing.xwd", Read_File(dir.file("block.xwd")));
+
+    const Window_Shot shot = Shot("block");
+    ASSERT_EQ(shot.width, 1024);
+    constexpr std::uint32_t Red = 0xFF0000, Black = 0x000000;
+    // U_max in its place (its value from 821 on the baseline 473), red.
+    EXPECT_GT(shot.count(Red, 821, 463, 960, 476), 150);
+    // The heading on the baseline 517 and the stored areas and force in their read-only fields (their
+    // values from 821 on the baselines 539, 561, 583 and 627).
+    EXPECT_GT(shot.count(Black, 511, 507, 720, 520), 150) << "Blockversagen von Schraubengruppen";
+    for (const int y : {539, 561, 583, 627}) EXPECT_GT(shot.count(Black, 821, y - 10, 870, y + 2), 40) << y;
+    // Its utilisation "U = 1.786  > 1  nicht ok !!" in red on the baseline 649, and the red note
+    // "maßgebend für U_max" on 661 under it.
+    EXPECT_GT(shot.count(Red, 761, 639, 960, 652), 150);
+    EXPECT_GT(shot.count(Red, 821, 655, 940, 666), 60);
+    EXPECT_TRUE(Has(trace, " 821 649 4096 255,0,0 \"1.786  > 1  nicht ok !!\"")) << trace;
 }

@@ -16,6 +16,7 @@
 #include "annex/annex_list.h"
 #include "annex/annex_record.h"
 #include "annex/annex_report_dispatch.h"
+#include "annex/annex_sections.h"
 #include "annex/application_table.h"
 #include "annex/ec2_country_sets.h"
 #include "annex/ec2_report.h"
@@ -169,6 +170,7 @@ void Reset_Process_State() {
     Reset_Annex_List_State();
     Reset_Annex_Record_State();
     Reset_Annex_Report_Dispatch_State();
+    Reset_Annex_Section_State();
     Reset_Application_Table_State();
     Reset_EC2_Country_Set_State();
     Reset_EC2_Report_State();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,25 @@ struct Text_Source {
     // What the cursor has left to read.
     std::string Rest() const { return bytes.substr(cursor.at); }
     operator Text_Cursor&() { return cursor; }
+};
+
+// Sets an environment variable for the scope (removes it for a null value) and puts back what stood
+// there before.
+struct Environment_Value {
+    std::string name;
+    std::optional<std::string> before;
+    Environment_Value(const char* n, const char* value) : name(n) {
+        if (const char* v = std::getenv(n)) before = v;
+        if (value) setenv(n, value, 1);
+        else unsetenv(n);
+    }
+    Environment_Value(const char* n, const std::string& value) : Environment_Value(n, value.c_str()) {}
+    ~Environment_Value() {
+        if (before) setenv(name.c_str(), before->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+    Environment_Value(const Environment_Value&) = delete;
+    Environment_Value& operator=(const Environment_Value&) = delete;
 };
 
 // What the function writes to a fresh stream (a temporary file), byte for byte.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,21 @@ void Show_Missing_Annex_Warning(const char* requested, const char* substitute) {
     Draw_Message();
 }
 
+// The name the input file asked for while another annex stands in for it.
+std::optional<std::string> kept_input_name;
+
 int Activate_Germany() {
     NAD_List_Annexes();
     NAD_Set_Active_Name(NAD_Name_Germany);
+    kept_input_name.reset();
     return NAD_Prepare_Active_Annex();
+}
+
+// Lines that end with CR alone, as some editors write them: a CR not followed by LF.
+bool Has_Lone_CR(std::string_view text) {
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1))
+        if (at + 1 == text.size() || text[at + 1] != '\n') return true;
+    return false;
 }
 
 constexpr char Open_Mark = '\xAE';    // «
@@ -116,7 +128,11 @@ void NAD_Set_Missing_Annex_Notice(NAD_Missing_Annex_Notice notice) { Missing_Ann
 void NAD_Set_Parameter_Relevance(NAD_Parameter_Relevance relevance) { Parameter_Relevance = relevance; }
 
 int NAD_Set_Annex_By_Name(const char* name) {
-    if (!name) return Activate_Germany();
+    if (!name) {
+        const int loaded = Activate_Germany();
+        NAD_Tell_Fallback_Remarks();
+        return loaded;
+    }
     // A copy first: the name may be the active name, which the activation replaces.
     const std::string requested = name;
     NAD_List_Annexes();
@@ -124,34 +140,80 @@ int NAD_Set_Annex_By_Name(const char* name) {
     const bool local = requested == NAD_Name_Local;
     NAD_Set_Active_Name(local ? NAD_Name_Germany : requested.c_str());
     NAD_Prepare_Active_Annex();
-    if (local || requested == NAD_Current_Active_Name()) return 0;
-    if (Refresh_Mode) {
-        // A refused file was told where it was refused; a name without a file is told here.
-        if (NAD_Find_List_Entry(requested.c_str()) < 0)
-            std::fprintf(stderr, "nationaler Anhang \"%s\" nicht gefunden, \"%s\" verwendet\n",
-                         NAD_Message_Text(requested).c_str(), NAD_Message_Text(NAD_Current_Active_Name()).c_str());
+    kept_input_name.reset();
+    const std::string used = NAD_Message_Text(NAD_Current_Active_Name());
+    if (local) {
+        // The values of an old input file that match no annex are not used: said, not asked.
+        NAD_Add_Fallback_Remark(Format_Text("nationaler Anhang \"%s\" der Eingabedatei nicht verwendet, \"%s\" verwendet",
+                                            NAD_Name_Local, used.c_str()),
+                                true);
+        NAD_Tell_Fallback_Remarks();
         return 0;
     }
+    const bool replaced = requested != NAD_Current_Active_Name();
+    const bool listed = NAD_Find_List_Entry(requested.c_str()) >= 0;
+    if (replaced) {
+        // Another annex stands in for the one asked for; a save writes the name asked for back.
+        kept_input_name = requested;
+        // A refused file was said where it was refused; a name without a file is said here.
+        if (!listed) {
+            const std::string shown = NAD_Message_Text(requested);
+            const std::string* migration = NAD_Migration_Refusal(requested.c_str());
+            NAD_Add_Fallback_Remark(
+                migration ? Format_Text("nationaler Anhang \"%s\" nicht verwendet (%s), \"%s\" verwendet", shown.c_str(),
+                                        migration->c_str(), used.c_str())
+                          : Format_Text("nationaler Anhang \"%s\" nicht gefunden, \"%s\" verwendet", shown.c_str(),
+                                        used.c_str()),
+                true);
+        }
+    }
+    NAD_Tell_Fallback_Remarks();
+    // On the window road a name without a file shows the warning at once.
+    if (!replaced || listed || Refresh_Mode) return 0;
+    NAD_Set_Fallback_Remarks_Told();
     if (Missing_Annex_Notice) return Missing_Annex_Notice(requested.c_str(), NAD_Current_Active_Name());
     Show_Missing_Annex_Warning(requested.c_str(), NAD_Current_Active_Name());
     return 0;
 }
 
-int NAD_Read_Input_Name(Text_Cursor& c) {
+namespace {
+
+int Read_Name_Section(Text_Cursor& c, bool section_written) {
     std::string name;
-    const std::string defect = Find_Key_Line(NAD_Input_Name_Key, c, nullptr) ? Read_Name_Line(c, name) : Misspelt_Key(c);
+    const bool key = Find_Key_Line(NAD_Input_Name_Key, c, nullptr);
+    std::string defect = key ? Read_Name_Line(c, name) : Misspelt_Key(c);
     if (defect.empty() && !name.empty()) return NAD_Set_Annex_By_Name(name.c_str());
+    // A file whose writer always writes the section and that lacks it was cut short.
+    if (defect.empty() && section_written) defect = Format_Text("%s fehlt", NAD_Input_Name_Key);
     const int result = Activate_Germany();
     // A damaged section is told as a name that is not found is; a file without one stays silent.
-    if (!defect.empty() && Refresh_Mode)
-        std::fprintf(stderr, "nationaler Anhang unlesbar (%s), \"%s\" verwendet\n", defect.c_str(),
-                     NAD_Message_Text(NAD_Current_Active_Name()).c_str());
+    if (!defect.empty())
+        NAD_Add_Fallback_Remark(Format_Text("nationaler Anhang unlesbar (%s), \"%s\" verwendet", defect.c_str(),
+                                            NAD_Message_Text(NAD_Current_Active_Name()).c_str()),
+                                true);
+    NAD_Tell_Fallback_Remarks();
     return result;
 }
 
+}  // namespace
+
+int NAD_Read_Input_Name(Text_Cursor& c, bool section_written) {
+    if (!Has_Lone_CR(c.text)) return Read_Name_Section(c, section_written);
+    // Lines that end with CR alone are read as lines all the same.
+    std::string text(c.text);
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+        if (at + 1 == text.size() || text[at + 1] != '\n') text[at] = '\n';
+    Text_Cursor lf(text);
+    return Read_Name_Section(lf, section_written);
+}
+
+const char* NAD_Kept_Input_Name() { return kept_input_name ? kept_input_name->c_str() : nullptr; }
+
+void NAD_Forget_Kept_Input_Name() { kept_input_name.reset(); }
+
 void NAD_Write_Input_Name(FILE* stream) {
     if (!stream) return;
-    const char* name = NAD_Get_Active_Name();
+    const char* name = kept_input_name ? kept_input_name->c_str() : NAD_Get_Active_Name();
     Print_To_Stream(stream, "\n\nACTIV_NADNAME\n");
     Write_Guillemet_String(stream, name);
     Print_To_Stream(stream, "\n");
@@ -171,4 +233,7 @@ int NAD_Count_Used_EC9_Parameters() { return Count_Used({261, 262}); }
 
 int NAD_Count_Used_Other_Parameters() { return Count_Used({988, 989, 998, 999}); }
 
-void Reset_Annex_Choice_State() { Missing_Annex_Notice = nullptr; }
+void Reset_Annex_Choice_State() {
+    Missing_Annex_Notice = nullptr;
+    kept_input_name.reset();
+}

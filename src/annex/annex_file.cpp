@@ -1,11 +1,17 @@
 #include "annex/annex_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "annex/annex_io.h"
+#include "annex/annex_sections.h"
+#include "annex/ec2_country_sets.h"
 #include "common/key_lines.h"
 #include "common/text_cursor.h"
 #include "text/cp437.h"
@@ -52,55 +58,115 @@ int NAD_Write_File(FILE* s, const NAD_Record* r) {
 namespace {
 
 constexpr std::string_view File_Mark = "NAD/Version";
+// The version of the file's frame that this reader knows.
+constexpr int File_Version = 1;
 
 // The blocks of an annex file, each behind its key line, in the order the writer writes them.
 struct File_Block {
     const char* key;
+    const char* standard;
     int (*read)(Text_Cursor& c, NAD_Record& r);   // 0 read
 };
 
 constexpr File_Block File_Blocks[] = {
-    {"#EC0", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC0(c, &r.ec0, 1); }},
+    {"#EC0", "EN 1990", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC0(c, &r.ec0, 1); }},
     // The EN 1992 reader counts what it read instead of failing; a field it refused is noted.
-    {"#EC2", [](Text_Cursor& c, NAD_Record& r) { return (void)NAD_Read_EC2(c, &r.ec2), 0; }},
-    {"#EC3", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC3(c, &r.ec3, 1); }},
-    {"#EC5", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC5(c, &r.ec5, 1); }},
-    {"#EC6", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC6(c, &r.ec6); }},
-    {"#EC9", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC9(c, &r.ec9); }},
+    {"#EC2", "EN 1992", [](Text_Cursor& c, NAD_Record& r) { return (void)NAD_Read_EC2(c, &r.ec2), 0; }},
+    {"#EC3", "EN 1993", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC3(c, &r.ec3, 1); }},
+    {"#EC5", "EN 1995", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC5(c, &r.ec5, 1); }},
+    {"#EC6", "EN 1996", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC6(c, &r.ec6); }},
+    {"#EC9", "EN 1999", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC9(c, &r.ec9); }},
+};
+constexpr std::size_t Block_Count = std::size(File_Blocks);
+constexpr std::size_t No_Block = std::string_view::npos;
+
+// Where the blocks of a file stand: the start of the line after each key (No_Block for a block the
+// file lacks), and the start of every key line, in the order of the file.
+struct File_Layout {
+    std::array<std::size_t, Block_Count> block{};
+    std::vector<std::size_t> key_lines;
+
+    // Where the text of the block that begins at start ends: at the next key line, or the file's end.
+    std::size_t End_Of(std::size_t start, std::size_t size) const {
+        const auto next = std::upper_bound(key_lines.begin(), key_lines.end(), start);
+        return next == key_lines.end() ? size : *next;
+    }
 };
 
-// One block behind its key line; false when the file holds the key and the block is damaged (a field
-// that is not wholly a number, a block cut short), noted in the cursor.
-bool Read_Block(Text_Cursor& c, const File_Block& block, NAD_Record& r) {
-    if (!Find_Key_Line(block.key, c, nullptr)) return true;
-    const std::size_t start = c.at;
-    if (block.read(c, r) != 0 && c.refused == std::string_view::npos) Refuse_Field(c, start);
-    return c.refused == std::string_view::npos;
+bool Layout_Defect(Text_Cursor& c, std::size_t at, const std::string& what, std::string& defect) {
+    Refuse_Field(c, at);
+    defect = Format_Text("Zeile %d: %s", Text_Line_Of(c.text, at), what.c_str());
+    return false;
+}
+
+// Walks the lines of the file: a line that begins with '#' must be the key of a block not met
+// before, and no line but the first may begin a header. False, with the defect noted, otherwise.
+bool Find_Blocks(Text_Cursor& c, File_Layout& layout, std::string& defect) {
+    const std::string_view text = c.text;
+    layout.block.fill(No_Block);
+    for (std::size_t at = 0, next = 0; at < text.size(); at = next) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        next = end < text.size() ? end + 1 : end;
+        const std::string_view line = text.substr(at, end - at);
+        if (at > 0 && line.starts_with(File_Mark)) return Layout_Defect(c, at, "Kopf doppelt", defect);
+        if (!line.starts_with('#')) continue;
+        const std::string_view key = line.substr(0, line.find_last_not_of(" \t\r\v\f") + 1);
+        const auto block = std::find_if(std::begin(File_Blocks), std::end(File_Blocks),
+                                        [&](const File_Block& b) { return key == b.key; });
+        if (block == std::end(File_Blocks))
+            return Layout_Defect(c, at, "Block \"" + NAD_Message_Text(std::string(key)) + "\" unbekannt", defect);
+        std::size_t& start = layout.block[static_cast<std::size_t>(block - std::begin(File_Blocks))];
+        if (start != No_Block) return Layout_Defect(c, at, std::string(block->key) + " doppelt", defect);
+        start = next;
+        layout.key_lines.push_back(at);
+    }
+    return true;
+}
+
+// One block behind its key line, and nothing but white space behind its records; false when the
+// block is damaged (a field that is not wholly a number, a block cut short) or a value is left over,
+// noted in the cursor. The records of the EN 1993 block stand behind header lines, and a value left
+// over before such a line is text that the search for the line passed over.
+bool Read_Block(Text_Cursor& c, const File_Layout& layout, std::size_t k, NAD_Record& r, std::string& defect) {
+    const std::size_t start = layout.block[k];
+    if (start == No_Block) return true;
+    c.at = start;
+    NAD_Clear_Skipped_Text();
+    // A reader that failed without a refused field stopped where its block ends too early.
+    if (File_Blocks[k].read(c, r) != 0 && c.refused == std::string_view::npos) Refuse_Field(c, c.at);
+    if (c.refused != std::string_view::npos) return false;
+    const std::size_t skipped = NAD_Skipped_Text();
+    if (NAD_Only_Space(c, skipped == std::string_view::npos ? c.at : skipped, layout.End_Of(start, c.text.size()),
+                       defect))
+        return true;
+    defect = std::string(File_Blocks[k].key) + ", " + defect;
+    return false;
 }
 
 }  // namespace
 
-int NAD_Read_File(Text_Cursor& c, NAD_Record* r) {
+int NAD_Read_File(Text_Cursor& c, NAD_Record* r, std::string* defect) {
     if (!r || !c.text.starts_with(File_Mark)) return 0;
     c.at = File_Mark.size();
     int file_version = 0;
+    const std::size_t version_at = c.at;
     if (!Read_Int(c, file_version)) {
         c.refused = std::string_view::npos;
         return 0;
     }
+    if (file_version != File_Version) return Refuse_Field(c, version_at), 1;
     // The header: country type, «name», variant.
-    if (!Read_Int(c, r->country_type)) return 1;
-    const std::size_t name_at = c.at;
-    if (Peek_Token(c).substr(0, 1) != "«"_cp) {
-        Refuse_Field(c, name_at);
-        return 1;
-    }
-    char name[Guillemet_Name_Size];
-    Read_Guillemet_String(c, name);
-    NAD_Set_Record_Name(r, name);
+    std::string name;
+    if (!Read_Int(c, r->country_type) || !NAD_Read_Header_Name(c, name)) return 1;
+    NAD_Set_Record_Name(r, name.c_str());
     if (!Read_Int(c, r->variant)) return 1;
-    for (const File_Block& block : File_Blocks)
-        if (!Read_Block(c, block, *r)) break;
+    std::string found;
+    File_Layout layout;
+    if (Find_Blocks(c, layout, found) &&
+        NAD_Only_Space(c, c.at, layout.key_lines.empty() ? c.text.size() : layout.key_lines.front(), found))
+        for (std::size_t k = 0; k < Block_Count; ++k)
+            if (!Read_Block(c, layout, k, *r, found)) break;
+    if (defect) *defect = found;
     return 1;
 }
 
@@ -146,28 +212,56 @@ std::string_view Block_Of(std::string_view text, std::size_t at) {
     return {};
 }
 
-// Reads the file over the record. Result: empty when the file was taken, else why it is refused.
-std::string Read_Or_Refuse(const std::string& text, NAD_Record& r) {
+// Reads the file over the record. Result: empty when the file was taken (the blocks it lacks then
+// stand in missing), else why it is refused.
+std::string Read_Or_Refuse(const std::string& text, NAD_Record& r, std::vector<NAD_Missing_Block>& missing) {
     NAD_Clear_Refused_Value();
     Text_Cursor c(text);
-    if (!NAD_Read_File(c, &r)) return "keine Datei eines nationalen Anhangs";
+    std::string defect;
+    if (!NAD_Read_File(c, &r, &defect)) return "keine Datei eines nationalen Anhangs";
+    if (!defect.empty()) return defect;
+    std::string what;
     if (c.refused != std::string_view::npos) {
-        const std::string_view block = Block_Of(text, c.refused);
-        return block.empty() ? Refusal_Text(c) : std::string(block) + ", " + Refusal_Text(c);
+        what = NAD_Refusal_Text(c);
+    } else if (!text.empty() && !Is_Text_Space(text.back())) {
+        // The writer ends every line: a last value without its line end may be cut short.
+        c.refused = text.find_last_of(" \t\n\v\f\r") + 1;
+        what = Format_Text("Zeile %d: Datei endet vorzeitig", Text_Line_Of(text, c.refused));
     }
-    // The writer writes every block: a file that lacks one was cut short at its key.
-    for (const File_Block& block : File_Blocks)
-        if (!Find_Key_Line(block.key, c, nullptr)) return Format_Text("unvollständig, %s fehlt", block.key);
+    if (!what.empty()) {
+        const std::string_view block = Block_Of(text, c.refused);
+        return block.empty() ? what : std::string(block) + ", " + what;
+    }
+    missing.clear();
+    for (const File_Block& block : File_Blocks) {
+        Text_Cursor key(text);
+        if (!Find_Key_Line(block.key, key, nullptr)) missing.push_back({block.key, block.standard});
+    }
+    if (missing.size() == Block_Count) return "unvollständig, kein Block";
     return NAD_Refused_Value();
 }
 
 // Why the annex file at the path could not be opened (errno of the attempt).
 std::string Missing_File_Reason(int number, const std::string& path, int error) {
     if (path.empty()) return number > 0 ? "DRAM nicht gesetzt" : "DATA nicht gesetzt";
-    return error == ENOENT ? "Datei fehlt" : "nicht lesbar";
+    if (error == ENOENT) return "Datei fehlt";
+    const std::string told = Text_File_Failure(error);   // a file beyond the reader's limit
+    return told.empty() ? "nicht lesbar" : told;
 }
 
 }  // namespace
+
+void NAD_Complete_Annex_Record(int number, NAD_Record* r) {
+    if (!r) return;
+    r->user_flag = number > 0 ? 1 : 0;
+    NAD_Load_EC1_Values(number, r->name, &r->ec1);
+    NAD_Set_EC1_Kind(&r->ec1, r->variant);
+    NAD_Set_EC2_Variant(&r->ec2, r->variant);
+    NAD_Set_EC3_Variant(&r->ec3, r->variant);
+    NAD_Set_EC5_Variant(&r->ec5, r->variant);
+    NAD_Set_EC6_Variant(&r->ec6, r->variant);
+    NAD_Set_EC9_Variant(&r->ec9, r->variant);
+}
 
 const NAD_Refusal& NAD_Last_Refusal() { return last_refusal; }
 
@@ -177,25 +271,35 @@ int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* r) {
     const std::string path = NAD_Annex_File_Path(number, stem);
     std::string text;
     if (const int error = path.empty() ? ENOENT : Read_Text_File(path.c_str(), text)) {
-        last_refusal = {path, Missing_File_Reason(number, path, error), true};
+        last_refusal = {path, Missing_File_Reason(number, path, error), true, {}};
         return 0;
     }
     const File_Part before(*r);
-    const std::string reason = Read_Or_Refuse(text, *r);
+    std::vector<NAD_Missing_Block> missing;
+    const std::string reason = Read_Or_Refuse(text, *r, missing);
     if (!reason.empty()) {
         before.Restore(*r);
-        last_refusal = {path, reason};
+        last_refusal = {path, reason, false, {}};
         return 0;
     }
-    r->user_flag = number > 0 ? 1 : 0;
-    NAD_Load_EC1_Values(number, r->name, &r->ec1);
-    NAD_Set_EC1_Kind(&r->ec1, r->variant);
-    NAD_Set_EC2_Variant(&r->ec2, r->variant);
-    NAD_Set_EC3_Variant(&r->ec3, r->variant);
-    NAD_Set_EC5_Variant(&r->ec5, r->variant);
-    NAD_Set_EC6_Variant(&r->ec6, r->variant);
-    NAD_Set_EC9_Variant(&r->ec9, r->variant);
+    if (!missing.empty()) last_refusal = {path, std::string(), false, missing};
+    NAD_Complete_Annex_Record(number, r);
     return 1;
+}
+
+bool NAD_Set_Built_In_Annex(const char* stem, NAD_Record* r) {
+    if (!r || !stem || std::string_view(stem) != NAD_Name_Germany) return false;
+    r->country_type = NAD_Country_Germany;
+    r->variant = 1;
+    NAD_Set_Record_Name(r, NAD_Name_Germany);
+    NAD_Set_File_Block_Defaults(r);
+    NAD_Set_EC3_German_Values(&r->ec3);
+    NAD_Set_EC2_Country_Defaults(NAD_Country_Germany, &r->ec2);
+    NAD_Set_EC6_German_Values(&r->ec6);
+    NAD_Set_EC9_German_Values(&r->ec9);
+    for (int* variant : {&r->ec2.variant, &r->ec3.variant, &r->ec5.variant, &r->ec6.variant, &r->ec9.variant})
+        *variant = r->variant;
+    return true;
 }
 
 int NAD_Store_User_File(int number, const NAD_Record* record) {

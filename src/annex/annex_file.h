@@ -8,11 +8,13 @@
 //   <two blank lines> #EC0 <EN 1990 block>
 //   <two blank lines> #EC2 <EN 1992 block>, then #EC3, #EC5, #EC6 and #EC9 alike
 //
-// Readers find each block by its key, so blocks may stand in any order and any may be missing.
+// Readers find each block by its key, so blocks may stand in any order. A file is taken whole or not
+// at all; a block that is missing takes its built-in values, and the loader says which.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "annex/annex_record.h"
 #include "common/text_cursor.h"
@@ -29,29 +31,57 @@ int NAD_Write_File(FILE* stream, const NAD_Record* record);
 
 // Reads a whole annex file from the start of its text over a record whose blocks hold their defaults;
 // a missing block keeps them. Result: 0, and the record unchanged, when the text does not begin with
-// "NAD/Version" and a number; else 1. A damaged header or block (a field that is not wholly a number,
-// a block cut short by the end of the file) ends the reading and is noted in the cursor's refusal.
-int NAD_Read_File(Text_Cursor& c, NAD_Record* record);
+// "NAD/Version" and a number; else 1. A damaged header or block (a field that is not wholly a number
+// or a record version that the reader does not know, a block cut short by the end of the file) ends
+// the reading and is noted in the cursor's refusal; so is a defect of the file's layout, which the
+// defect text then names with its line: a file version other than 1, a block key twice, a key line of
+// no known block, a second header, and text where none may stand (between the header and the first
+// block, after the end of a block's records: a value too many).
+int NAD_Read_File(Text_Cursor& c, NAD_Record* record, std::string* defect = nullptr);
+
+// The keys of the blocks an annex file lacks ("#EC9"), in the order of the file, and the standards
+// they stand for ("EN 1999").
+struct NAD_Missing_Block {
+    const char* key;
+    const char* standard;
+};
 
 // Reads the annex file of a list entry into the record and completes it: the user flag, the wind and
 // snow values and the header's variant in every block that takes one. Result: 1 read; 0 when the
 // variable is missing or the file does not open, and 0 when the file is refused (the record is left as
-// it was in both cases). A file is refused as a whole when it is no annex file, when its header or a
-// block is damaged (NAD_Read_File: a value such as "1,5", "abc" or "nan", a block that the end of the
-// file cuts short, a block missing), or when a partial or reduction factor lies outside its range
-// (NAD_Keep_Valid_Factor): an annex is taken whole or not at all.
+// it was in both cases). A file is refused as a whole when it is no annex file, when its header, its
+// layout or a block is damaged (NAD_Read_File: a value such as "1,5", "abc" or "nan", a block that
+// the end of the file cuts short, the last line without its line end, a block twice, a value too
+// many), when it holds no block at all, or when a partial or reduction factor lies outside its range
+// (NAD_Keep_Valid_Factor): an annex is taken whole or not at all. A file that lacks some of the six
+// blocks is taken: those blocks keep what the record held (its built-in values), and
+// NAD_Last_Refusal names them.
 int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* record);
 
 // Why the last NAD_Load_Annex_File did not take its file: the file (empty when the variable that leads
 // to it is not set), and the value or defect that stood in the way ("EN 1993 γM2 = 0", "#EC3, Zeile
 // 41: Wert \"1,5\"", "#EC3, Zeile 44: Datei endet vorzeitig", "Datei fehlt"); missing is set when
-// there was no file to read at all. Path and reason are empty when the file was taken.
+// there was no file to read at all. Path and reason are empty when the file was taken; a file taken
+// without some of its blocks keeps its path and names the blocks.
 struct NAD_Refusal {
     std::string path;
     std::string reason;
     bool missing = false;
+    std::vector<NAD_Missing_Block> missing_blocks;
 };
 const NAD_Refusal& NAD_Last_Refusal();
+
+// The values of a built-in annex as the program holds them, for when its file cannot be taken, and
+// for the blocks it lacks: "Deutschland" the German values (those of the shipped Deutschland.NAD:
+// variant 1 in every block, the German EN 1993, EN 1992, EN 1996 and EN 1999 values); any other stem
+// leaves the record with its built-in defaults. Sets the header and the blocks of the file, not the
+// EN 1991 tables. Result: true for "Deutschland".
+bool NAD_Set_Built_In_Annex(const char* stem, NAD_Record* record);
+
+// What the loader adds to the values of an annex file (number above 0 a user annex): the user flag,
+// the wind and snow values of the record's name, and the header's variant in every block that takes
+// one.
+void NAD_Complete_Annex_Record(int number, NAD_Record* record);
 
 // Writes the record as user annex file <number>, or deletes that file for a null record. Result: 1
 // done, 0 when DRAM is not set, the number is not above 0 or the file could not be written.

@@ -59,3 +59,33 @@ std::string NAD_Message_Text(const std::string& cp437) {
     while (n < cp437.size() && static_cast<unsigned char>(cp437[n]) >= 0x20) ++n;
     return From_Cp437(std::string_view(cp437).substr(0, n));
 }
+
+bool NAD_Read_Header_Name(Text_Cursor& c, std::string& name) {
+    constexpr char Open_Mark = "«"_cp[0], Close_Mark = "»"_cp[0];
+    const std::string_view text = c.text;
+    std::size_t at = c.at;
+    while (at < text.size() && Is_Text_Space(text[at])) ++at;
+    if (at >= text.size() || text[at] != Open_Mark) return Refuse_Field(c, c.at);
+    const std::size_t line_end = text.find('\n', at);
+    const std::size_t close = text.find(Close_Mark, at + 1);
+    if (close == std::string_view::npos || close > line_end) return Refuse_Field(c, at);
+    name.assign(text.substr(at + 1, close - at - 1));
+    c.at = close + 1;
+    return true;
+}
+
+bool NAD_Only_Space(Text_Cursor& c, std::size_t at, std::size_t end, std::string& defect) {
+    const std::string_view text = c.text.substr(0, std::min(end, c.text.size()));
+    while (at < text.size() && Is_Text_Space(text[at])) ++at;
+    if (at >= text.size()) return true;
+    Refuse_Field(c, at);
+    Text_Cursor t(text);
+    t.at = at;
+    const std::string_view token = Next_Token(t);
+    constexpr std::size_t Shown = 24;   // a long text is cut: the line names its place
+    defect = Format_Text("Zeile %d: überzähliger Text \"%s%s\"", Text_Line_Of(text, at),
+                         NAD_Message_Text(std::string(token.substr(0, Shown))).c_str(), token.size() > Shown ? "..." : "");
+    return false;
+}
+
+std::string NAD_Refusal_Text(const Text_Cursor& c) { return From_Cp437(Refusal_Text(c)); }

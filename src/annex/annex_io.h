@@ -52,6 +52,20 @@ void NAD_Clear_Refused_Value();
 // The noted value; empty when every factor read since the clear lay in its range.
 const std::string& NAD_Refused_Value();
 
+// The «name» of a header line: the next token must begin with « and its line must hold the ». Result:
+// true with the name as it stands between them; false, with the refusal noted in the cursor, when
+// either mark is missing.
+bool NAD_Read_Header_Name(Text_Cursor& c, std::string& name);
+
+// Text where a file whole holds none (a value too many at the end of a record, text after the last
+// block): notes the refusal at the first character that is not white space from position at on and
+// names it, "Zeile 12: überzähliger Text \"7\"". Result: false, when there is such text; true when
+// the range [at, end) is white space only.
+bool NAD_Only_Space(Text_Cursor& c, std::size_t at, std::size_t end, std::string& defect);
+
+// What the cursor's refusal names, in UTF-8: "Zeile 41: Wert \"1,5\"", "Zeile 44: Datei endet vorzeitig".
+std::string NAD_Refusal_Text(const Text_Cursor& c);
+
 // An annex name or a piece of a file for a message on standard error: converted to UTF-8 and cut
 // before the first line break or other control character, so that the message stays one line.
 std::string NAD_Message_Text(const std::string& cp437);

@@ -3,14 +3,19 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "annex/annex_file.h"
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
+#include "annex/annex_sections.h"
 #include "common/key_lines.h"
 #include "common/text_cursor.h"
+#include "text/cp437.h"
 #include "text/stream_print.h"
 
 namespace {
@@ -25,6 +30,11 @@ std::vector<NAD_List_Entry> entries;
 // found no folder is made anew each time, with its message.
 bool keep_listing = false;
 bool listing_kept = false;
+
+bool Is_Present(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
 
 bool Is_Directory(const std::string& path) {
     std::error_code ec;
@@ -42,22 +52,118 @@ void Report_Migration_Error(int code) {
     std::fprintf(stderr, "Safeguard_Proper_Version: ERROR %d\n", code);
 }
 
-// Reads one section of the old file into a scratch record and writes it as annex file k.
-void Migrate_Section(Text_Cursor& old_file, int k) {
-    NAD_Record scratch;
+// The old file's sections: each from the line after its "#NAD" line to the next such line.
+struct Old_Section {
+    std::size_t start;
+    std::size_t end;
+};
+
+std::vector<Old_Section> Old_Sections(std::string_view text) {
+    std::vector<Old_Section> sections;
+    for (std::size_t at = 0, next = 0; at < text.size(); at = next) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        next = end < text.size() ? end + 1 : end;
+        if (!text.substr(at, end - at).starts_with("#NAD")) continue;
+        if (!sections.empty()) sections.back().end = at;
+        sections.push_back({next, text.size()});
+    }
+    return sections;
+}
+
+// A part of an old section that its reader could not take: the refused field, or, where the reader
+// noted none, the part missing or cut short with the section (the cursor sees the file up to the
+// section's end; the last section ends with the file).
+std::string Part_Refusal(Text_Cursor& c, const char* part, bool last) {
+    if (c.refused == std::string_view::npos) {
+        std::size_t at = c.at;
+        while (at < c.text.size() && Is_Text_Space(c.text[at])) ++at;
+        if (at < c.text.size()) return std::string(part) + " fehlt";
+        Refuse_Field(c, c.text.size());
+    }
+    if (!last && c.refused >= c.text.size())
+        return Format_Text("%s, Zeile %d: Abschnitt endet vorzeitig", part, Text_Line_Of(c.text, c.refused));
+    return std::string(part) + ", " + NAD_Refusal_Text(c);
+}
+
+// Reads one section of the old file whole into the scratch record, with the rules of the annex files:
+// every value wholly a number of its field's type, every factor within its range, every part there,
+// nothing but white space left over, and a section at the end of the file ending with its line end.
+// Result: empty when it was read, else why not.
+std::string Read_Old_Section(std::string_view text, const Old_Section& section, NAD_Record& scratch) {
+    // The readers see the file up to the section's end, so that none reads into the next section.
+    Text_Cursor c(text.substr(0, section.end));
+    c.at = section.start;
     NAD_Set_File_Block_Defaults(&scratch);
     scratch.country_type = 0;
-    (void)Read_Int(old_file, scratch.country_type);
-    char name[Guillemet_Name_Size];
-    Read_Guillemet_String(old_file, name);
-    NAD_Set_Record_Name(&scratch, name);
-    NAD_Read_EC2(old_file, &scratch.ec2);
-    NAD_Read_EC3(old_file, &scratch.ec3, 0);
-    NAD_Read_EC5(old_file, &scratch.ec5, 0);
-    NAD_Read_EC0(old_file, &scratch.ec0, 0);
     scratch.variant = 0;
-    const NAD_File file = NAD_Open(NAD_Annex_File_Path(k, nullptr), "w");
-    if (file) NAD_Write_File(file.get(), &scratch);
+    NAD_Clear_Refused_Value();
+    NAD_Clear_Skipped_Text();
+    const bool last = section.end == text.size();
+    std::string name;
+    if (!Read_Int(c, scratch.country_type) || !NAD_Read_Header_Name(c, name)) return Part_Refusal(c, "Kopf", last);
+    NAD_Set_Record_Name(&scratch, name.c_str());
+    (void)NAD_Read_EC2(c, &scratch.ec2);
+    if (c.refused != std::string_view::npos) return Part_Refusal(c, "EN 1992", last);
+    if (NAD_Read_EC3(c, &scratch.ec3, 0) != 0) return Part_Refusal(c, "EN 1993", last);
+    if (NAD_Read_EC5(c, &scratch.ec5, 0) != 0) return Part_Refusal(c, "EN 1995", last);
+    if (NAD_Read_EC0(c, &scratch.ec0, 0) != 0) return Part_Refusal(c, "Lastfaktoren", last);
+    std::string defect;
+    const std::size_t skipped = NAD_Skipped_Text();
+    if (!NAD_Only_Space(c, skipped == std::string_view::npos ? c.at : skipped, section.end, defect)) return defect;
+    if (last && !Is_Text_Space(text.back()))
+        return Format_Text("Zeile %d: Datei endet vorzeitig", Text_Line_Of(text, text.size()));
+    return NAD_Refused_Value();
+}
+
+// The migration's refusals of this process, by the name of the section's annex, so that an input
+// naming that annex can say why it is not there.
+std::map<std::string, std::string> migration_refusals;
+
+void Tell_Migration_Refusal(const std::string& path, int section, const std::string& name, const std::string& reason) {
+    const std::string where = Format_Text("%s, Abschnitt %d", path.c_str(), section);
+    const std::string shown = name.empty() ? std::string() : " \"" + NAD_Message_Text(name) + "\"";
+    std::fprintf(stderr, "alter nationaler Anhang%s nicht übernommen (%s: %s)\n", shown.c_str(), where.c_str(),
+                 reason.c_str());
+    if (!name.empty()) migration_refusals.emplace(name, where + ": " + reason);
+}
+
+// Migrates the sections of the old file that read whole, numbered from 1 without gaps, so that the
+// list, which stops at the first missing number, finds every one of them. A refused section is told
+// once and written nowhere.
+void Migrate_Old_File(const std::string& path) {
+    std::string text;
+    if (!NAD_Read_Text(path, text)) {
+        std::fprintf(stderr, "alte Datei der nationalen Anhänge nicht lesbar: %s\n", path.c_str());
+        return;
+    }
+    int k = 1;
+    int n = 0;
+    for (const Old_Section& section : Old_Sections(text)) {
+        ++n;
+        NAD_Record scratch;
+        const std::string reason = Read_Old_Section(text, section, scratch);
+        if (!reason.empty()) {
+            // The name, when the section's head holds one.
+            Text_Cursor c(std::string_view(text).substr(0, section.end));
+            c.at = section.start;
+            int country = 0;
+            std::string name;
+            if (!(Read_Int(c, country) && NAD_Read_Header_Name(c, name))) name.clear();
+            Tell_Migration_Refusal(path, n, name, reason);
+            continue;
+        }
+        const std::string target = NAD_Annex_File_Path(k, nullptr);
+        NAD_File file = NAD_Open(target, "w");
+        bool written = file && NAD_Write_File(file.get(), &scratch) == 0;
+        if (file) written = std::fclose(file.release()) == 0 && written;
+        if (!written) {
+            std::remove(target.c_str());
+            std::fprintf(stderr, "alter nationaler Anhang \"%s\" nicht übernommen (%s nicht schreibbar)\n",
+                         NAD_Message_Text(scratch.name).c_str(), target.c_str());
+            continue;
+        }
+        ++k;
+    }
 }
 
 }  // namespace
@@ -78,16 +184,8 @@ bool Safeguard_Proper_Version() {
         Report_Migration_Error(3);
         return false;
     }
-    std::string text;
-    if (!NAD_Read_Text(NAD_Host_Path("DRAM", "NADs-EC2.DEF"), text)) return true;
-    Text_Cursor old_file(text);
-    char line[300];
-    int k = 1;
-    while (Read_Line_Stripped(line, sizeof line, old_file)) {
-        if (std::strncmp(line, "#NAD", 4) != 0) continue;
-        Migrate_Section(old_file, k);
-        ++k;
-    }
+    const std::string old_file = NAD_Host_Path("DRAM", "NADs-EC2.DEF");
+    if (Is_Present(old_file)) Migrate_Old_File(old_file);
     return true;
 }
 
@@ -148,4 +246,10 @@ void Reset_Annex_List_State() {
     keep_listing = false;
     listing_kept = false;
     told_migration_errors = 0;
+    migration_refusals.clear();
+}
+
+const std::string* NAD_Migration_Refusal(const char* name) {
+    const auto found = name ? migration_refusals.find(name) : migration_refusals.end();
+    return found == migration_refusals.end() ? nullptr : &found->second;
 }

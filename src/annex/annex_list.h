@@ -20,9 +20,18 @@ inline constexpr int NAD_List_Limit = 300;
 const char* NAD_List_Annexes();
 
 // One-time migration: when DRAM/NADS does not exist yet, creates it and writes every section of the
-// old single annex file as a numbered annex file. Errors go to standard error as
-// "Safeguard_Proper_Version: ERROR n", each once a run. Result: true when the folder is there.
+// old single annex file as a numbered annex file, numbered from 1 without gaps. A section is taken
+// whole, with the reading rules of the annex files, or not at all: a section with a value that is not
+// wholly a number, a factor out of its range, a part missing or cut short, or text left over is
+// written nowhere, and one line on standard error names it with the reason ("alter nationaler Anhang
+// "Alt" nicht übernommen (…/NADs-EC2.DEF, Abschnitt 1: EN 1993, Zeile 14: Wert "1,50")"). Errors of
+// the folder go to standard error as "Safeguard_Proper_Version: ERROR n", each once a run. Result:
+// true when the folder is there.
 bool Safeguard_Proper_Version();
+
+// Why the migration of this process refused the old section of the annex of this name ("…/NADs-EC2.DEF,
+// Abschnitt 1: EN 1993, Zeile 14: Wert "1,50""); null when it refused none of that name.
+const std::string* NAD_Migration_Refusal(const char* name);
 
 // While on (the reading of one input file), the first listing that finds the folder DRAM/NADS stands
 // for the later ones, which only make sure of the active name; off lists anew each time.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "annex/annex_file.h"
 #include "annex/annex_io.h"
@@ -30,6 +31,7 @@ struct Read_Annex {
     int number = 0;
     std::string stem;
     NAD_Record record;
+    std::vector<std::string> remarks;   // the fallback remarks of that preparation
 };
 bool reuse_read_annex = false;
 Read_Annex read_annex;
@@ -37,6 +39,7 @@ Read_Annex read_annex;
 void Forget_Read_Annex() {
     read_annex.valid = false;
     read_annex.record = NAD_Record{};
+    read_annex.remarks.clear();
 }
 
 // A whole copy of a record, its EN 1991 tables included.
@@ -110,25 +113,76 @@ int Germany_Type() {
     return germany ? germany->country_type : NAD_Country_Germany;
 }
 
+// The fallback remarks of the last activation, and whether the window has shown them.
+std::vector<std::string> fallback_remarks;
+bool fallback_told = false;
+
 // The lines told so far: an annex is prepared more than once in a run (at the reset of the record and
 // for the name of the input file), and each of its files is told of once.
-std::set<std::string> told_refusals;
+std::set<std::string> told_remarks;
 
-// On the batch road one line on standard error tells which annex file was not taken and why.
-void Tell_Refusal(const std::string& name, const NAD_Refusal& refusal, const char* substitute) {
-    if (!Refresh_Mode) return;
-    const std::string used = substitute ? Format_Text("\"%s\"", substitute) : std::string("die eingebauten Werte");
-    const std::string where = refusal.path.empty() ? refusal.reason : refusal.path + ": " + refusal.reason;
-    const std::string line = Format_Text("nationaler Anhang \"%s\" nicht verwendet (%s), %s verwendet\n",
-                                         NAD_Message_Text(name).c_str(), where.c_str(), used.c_str());
-    if (told_refusals.insert(line).second) std::fputs(line.c_str(), stderr);
+// "…/1.NAD: EN 1993 γM2 = 0", or the reason alone where there is no path (a variable not set).
+std::string Where(const NAD_Refusal& refusal, const std::string& reason) {
+    return refusal.path.empty() ? reason : refusal.path + ": " + reason;
+}
+
+// The blocks a file taken without them lacks: "#EC9 fehlt", "#EC6, #EC9 fehlen"; the standards
+// they stand for: "EN 1996, EN 1999".
+void Missing_Blocks_Text(const NAD_Refusal& refusal, std::string& keys, std::string& standards) {
+    for (const NAD_Missing_Block& block : refusal.missing_blocks) {
+        keys += (keys.empty() ? "" : ", ") + std::string(block.key);
+        standards += (standards.empty() ? "" : ", ") + std::string(block.standard);
+    }
+    keys += refusal.missing_blocks.size() > 1 ? " fehlen" : " fehlt";
+}
+
+// The remarks of one load of an annex file, for the annex of the name: a user annex refused (which
+// gives way to "Deutschland"), a built-in file not taken (whose built-in values then stand), a file
+// taken without some of its blocks.
+void Note_Load(const std::string& name, const NAD_Refusal& refusal, bool built_in) {
+    const std::string shown = NAD_Message_Text(name);
+    if (!refusal.missing_blocks.empty()) {
+        std::string keys, standards;
+        Missing_Blocks_Text(refusal, keys, standards);
+        NAD_Add_Fallback_Remark(Format_Text("nationaler Anhang \"%s\" unvollständig (%s), für %s die eingebauten Werte "
+                                            "verwendet",
+                                            shown.c_str(), Where(refusal, keys).c_str(), standards.c_str()),
+                                false);
+    } else if (built_in) {
+        NAD_Add_Fallback_Remark(Format_Text("Datei des nationalen Anhangs \"%s\" nicht verwendet (%s), die eingebauten "
+                                            "Werte von \"%s\" verwendet",
+                                            shown.c_str(), Where(refusal, refusal.reason).c_str(), shown.c_str()),
+                                false);
+    } else {
+        NAD_Add_Fallback_Remark(Format_Text("nationaler Anhang \"%s\" nicht verwendet (%s), \"%s\" verwendet",
+                                            shown.c_str(), Where(refusal, refusal.reason).c_str(), NAD_Name_Germany),
+                                false);
+    }
 }
 
 }  // namespace
 
+const std::vector<std::string>& NAD_Fallback_Remarks() { return fallback_remarks; }
+
+bool NAD_Fallback_Remarks_Told() { return fallback_told; }
+
+void NAD_Set_Fallback_Remarks_Told() { fallback_told = true; }
+
+void NAD_Add_Fallback_Remark(const std::string& sentence, bool before) {
+    fallback_remarks.insert(before ? fallback_remarks.begin() : fallback_remarks.end(), sentence);
+}
+
+void NAD_Tell_Fallback_Remarks() {
+    if (!Refresh_Mode) return;
+    for (const std::string& sentence : fallback_remarks)
+        if (told_remarks.insert(sentence).second) std::fprintf(stderr, "%s\n", sentence.c_str());
+}
+
 int NAD_Prepare_Active_Annex() {
     if (NAD_Trace_Switch)
         Print_To_Stream(stdout, "\nSET: Preparing %s ...\n", active_name ? active_name->c_str() : "(null)");
+    fallback_remarks.clear();
+    fallback_told = false;
     const int index = active_name ? NAD_Find_List_Entry(active_name->c_str()) : -1;
     int number = 0;
     const char* stem = "Deutschland";
@@ -145,34 +199,35 @@ int NAD_Prepare_Active_Annex() {
     for (;;) {
         if (reuse_read_annex && read_annex.valid && read_annex.number == number && read_annex.stem == stem) {
             Copy_Record(read_annex.record, active);
+            for (const std::string& remark : read_annex.remarks) NAD_Add_Fallback_Remark(remark, false);
             return 1;
         }
         NAD_Reset_Record();
-        const int loaded = NAD_Load_Annex_File(number, number > 0 ? nullptr : stem, &active);
+        // A built-in annex is read over the values the program holds for it, which stand for its file
+        // when the file cannot be taken and for a block the file lacks.
+        const bool built_in = number <= 0;
+        const bool held = built_in && NAD_Set_Built_In_Annex(stem, &active);
+        const std::string name = active_name ? *active_name : std::string();
+        const int loaded = NAD_Load_Annex_File(number, built_in ? stem : nullptr, &active);
         const NAD_Refusal& refusal = NAD_Last_Refusal();
-        // A built-in annex without its file keeps its name and the built-in values, and says so.
-        if (refusal.missing && number <= 0) Tell_Refusal(active_name ? *active_name : std::string(), refusal, nullptr);
-        if (refusal.reason.empty() || (refusal.missing && number <= 0)) {
+        if (!refusal.reason.empty() || !refusal.missing_blocks.empty()) Note_Load(name, refusal, built_in);
+        if (!loaded && held) NAD_Complete_Annex_Record(0, &active);
+        if (loaded || built_in) {
             if (reuse_read_annex && loaded) {
                 read_annex.valid = true;
                 read_annex.number = number;
                 read_annex.stem = stem;
+                read_annex.remarks = fallback_remarks;
                 Copy_Record(active, read_annex.record);
             }
             return loaded;
         }
-        // A refused file leaves the built-in values, and its annex gives way so that the name follows
-        // the values: a user annex to "Deutschland", that one to "EC-Standardparameter", whose values
-        // are the built-in defaults even when its own file is refused too.
-        const bool standard = number <= 0 && std::strcmp(stem, "Standard") == 0;
-        const char* substitute = standard ? nullptr : number > 0 ? NAD_Name_Germany : NAD_Name_Standard;
-        Tell_Refusal(active_name ? *active_name : std::string(), refusal, substitute);
-        if (!substitute) return 0;
-        const bool germany = substitute == NAD_Name_Germany;
-        active_name = substitute;
-        active_type = germany ? Germany_Type() : NAD_Country_Standard;
+        // A refused user annex leaves the built-in values, and its annex gives way to "Deutschland",
+        // so that the name follows the values.
+        active_name = NAD_Name_Germany;
+        active_type = Germany_Type();
         number = 0;
-        stem = germany ? "Deutschland" : "Standard";
+        stem = "Deutschland";
     }
 }
 
@@ -218,6 +273,8 @@ void Reset_Annex_Record_State() {
     ec1_definitions_pending = true;
     reuse_read_annex = false;
     Forget_Read_Annex();
-    told_refusals.clear();
+    fallback_remarks.clear();
+    fallback_told = false;
+    told_remarks.clear();
     NAD_Trace_Switch = 0;
 }

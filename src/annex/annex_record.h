@@ -4,6 +4,9 @@
 // the accessors below, which first make sure that an annex is active ("Deutschland" by default).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "annex/ec0_block.h"
 #include "annex/ec1_block.h"
 #include "annex/ec2_block.h"
@@ -64,11 +67,31 @@ int NAD_Get_Active_Type();
 const char* NAD_Get_Report_Name();
 
 // Loads the annex of the active name into the active record over the built-in defaults; a name that
-// is not in the annex list is replaced by "Deutschland". An annex whose file is refused
-// (NAD_Load_Annex_File) leaves the built-in values and gives way: a user annex to "Deutschland",
-// "Deutschland" to "EC-Standardparameter"; on the batch road one line on standard error names the
-// file and the value. Result: 1 when an annex file was read.
+// is not in the annex list is replaced by "Deutschland". A user annex whose file is refused
+// (NAD_Load_Annex_File) gives way to "Deutschland"; a built-in annex whose file is missing, cannot be
+// read or is refused keeps its name and takes the values built into the program ("Deutschland" the
+// German values, "EC-Standardparameter" the defaults), so that the name always names the values in
+// use. Each such step is a fallback remark (NAD_Fallback_Remarks). Result: 1 when an annex file was
+// read.
 int NAD_Prepare_Active_Annex();
+
+// Why the values in use are not, or not wholly, those of the annex that was asked for (by the input
+// file or by the user's choice): one sentence per cause, in UTF-8, in the order of the causes, e.g.
+//   nationaler Anhang "Büro" nicht verwendet (…/DRAM/NADS/1.NAD: EN 1993 γM2 = 0), "Deutschland" verwendet
+// Empty when the annex asked for is used whole. Every activation states them anew; on the batch road
+// each sentence also stands once on standard error (NAD_Tell_Fallback_Remarks). The report writes
+// them at its head, the window shows them.
+const std::vector<std::string>& NAD_Fallback_Remarks();
+// Adds a sentence before those of the preparation (the cause that led to it, such as a name not
+// found), or after them.
+void NAD_Add_Fallback_Remark(const std::string& sentence, bool before);
+// On the batch road, writes the remarks of the activation on standard error, each sentence once a
+// run however often the annex is prepared; the activations by name and by the input file call it.
+void NAD_Tell_Fallback_Remarks();
+// Whether the window has shown the remarks of the last activation (the warning of an annex not found
+// does so at once); the window shows them once when a position opens.
+bool NAD_Fallback_Remarks_Told();
+void NAD_Set_Fallback_Remarks_Told();
 
 // Reading one input file prepares the default annex first (its record's defaults) and then the
 // annex the file names, mostly the same. While reuse is on, preparing the annex that was last read

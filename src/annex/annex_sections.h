@@ -11,3 +11,13 @@
 // first; result 0: the end of the text came first; in both cases the cursor is set back to where the
 // search began. A null header gives 0.
 int NAD_Find_Section(Text_Cursor& c, const char* header, const char* stop_key, int* number);
+
+// Text that a search passed over: the first line holding more than white space that a search skipped
+// since the last clear (its position in the text searched), npos when every skipped line was empty.
+// A reader that takes a file whole refuses such text (a value too many at the end of a record); the
+// lenient readers of old records do not ask.
+void NAD_Clear_Skipped_Text();
+std::size_t NAD_Skipped_Text();
+
+// Nothing skipped noted, as at process start.
+void Reset_Annex_Section_State();

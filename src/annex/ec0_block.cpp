@@ -141,9 +141,11 @@ int NAD_Read_EC0(Text_Cursor& s, NAD_EC0_Block* b, int mode) {
             if (!Read_Pair(s, pair)) return 1;
     for (auto& row : b->building_psi)
         if (!Read_Triple(s, row)) return 1;
+    // The load factors of an old section end here; the current form goes on with its version.
+    if (mode == 0) return 0;
 
     b->version = 2;
-    if (!Read_Int(s, b->version)) return 1;
+    if (!Read_Int(s, b->version, 0, Written_Version)) return 1;
 
     for (auto& table : b->bridge_gamma) {
         if (b->version >= 4) {

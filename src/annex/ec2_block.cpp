@@ -281,7 +281,10 @@ bool Read_Lines(Group_Reader& r, NAD_EC2_Block& b, int& V) {
         if (!r.Scan(b.c_joint[j], b.mu_joint[j])) return false;
     if (!r.Twelve(b.c_min_dur) || !r.Twelve(b.delta_c_dur_gamma)) return false;
 
+    const std::size_t version_at = s.at;
     if (!r.Scan(V)) return false;
+    // A version this reader does not know holds values it would misplace.
+    if (V < 0 || V > Written_Version) return r.Fail(1, Refuse_Field(s, version_at));
     if (V != 12 && !Real_Of(word, b.reserved_value_2)) return r.Fail(1, Refuse_Field(s, word_at));
     if (V <= 0) return true;
 

@@ -106,7 +106,7 @@ int Read_Record(Text_Cursor& s, Record* r, const Record& defaults, int (*read_va
     *r = defaults;
     r->version = 0;
     int version = 0;
-    if (!Read_Int(s, version)) return 1;
+    if (!Read_Int(s, version, 0, Written_Version)) return 1;
     const int result = read_values(s, *r, version);
     Keep_Valid_Factors(*r);
     if (result == 0) r->version = version;

@@ -161,7 +161,7 @@ int NAD_Read_EC5(Text_Cursor& s, NAD_EC5_Block* b, int mode) {
     if (mode == 0 && NAD_Find_Section(s, " EC5 Parameter", "#NAD", nullptr) != 1) return 1;
     int V = 0;
     int result = 1;
-    if (Read_Fields(s, V, b->variant)) {
+    if (Read_Int(s, V, 0, Written_Version) && Read_Int(s, b->variant)) {
         b->version = V;
         result = Read_Values(s, *b, V);
     }

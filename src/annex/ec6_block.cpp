@@ -43,7 +43,11 @@ int NAD_Read_EC6(Text_Cursor& s, NAD_EC6_Block* b) {
     if (!b) return 1;
     *b = NAD_EC6_Block{};
     int version = 0;
-    if (!(Read_Int(s, version) && Read_Int(s, b->variant)) || version <= 0) return 1;
+    const std::size_t version_at = s.at;
+    if (!(Read_Int(s, version) && Read_Int(s, b->variant))) return 1;
+    // Version 0 of older annex editors left the factors at 0; a later one is not known here.
+    if (version <= 0) return 1;
+    if (version > Written_Version) return Refuse_Field(s, version_at), 1;
     double* const factors[] = {&b->gamma_M_persistent, &b->gamma_M_accidental, &b->gamma_M_earthquake,
                                &b->gamma_M_serviceability};
     const double* const defaults[] = {&EC6_Defaults.gamma_M_persistent, &EC6_Defaults.gamma_M_accidental,

@@ -73,9 +73,8 @@ int NAD_Read_EC9(Text_Cursor& s, NAD_EC9_Block* b) {
     if (!b) return 1;
     *b = EC9_Defaults;
     int version = 0;
-    if (!(Read_Int(s, version) && Read_Int(s, b->variant))) return 1;
+    if (!(Read_Int(s, version, 1, Written_Version) && Read_Int(s, b->variant))) return 1;
     b->version = version;
-    if (version <= 0) return 1;
     const int result = Read_Values(s, *b, version);
     Keep_Valid_Factors(*b);
     return result;

@@ -7,6 +7,7 @@
 #include "annex/annex_choice.h"
 #include "annex/annex_record.h"
 #include "annex/legacy_annex_list.h"
+#include "app/input_annex.h"
 #include "app/startup.h"
 #include "common/base_path.h"
 #include "common/text_cursor.h"
@@ -219,10 +220,7 @@ void Load_Input_File() {
         Text_Cursor c(text);
         if (Read_Input_File(c, &Connection) > 0) Input_File_Unreadable(&c);
         // The annex name stands after the blocks; old files carry a whole annex record instead.
-        if (NAD_Read_Legacy_Input(c))
-            NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());
-        else
-            NAD_Read_Input_Name(c);
+        Activate_Input_Annex(c);
     }
     NAD_Reuse_Read_Annex(false);
     if (!Refresh_Mode) {

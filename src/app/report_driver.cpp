@@ -1,11 +1,13 @@
 #include "app/report_driver.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <new>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "annex/annex_record.h"
 #include "annex/ec2_report.h"
@@ -385,6 +387,22 @@ void Write_Standards(const Connection_Record& R, FILE* F) {
     OLI_End_Paragraph(F);
 }
 
+// Why the report does not compute with the annex that the input names, or not with all of it: under
+// a short heading (which keeps clear of the version line beside the report's first line), each
+// sentence in red, as an input error stands. A name read from a file may hold the print list's escape
+// byte, which must not reach the report as one.
+void Write_Annex_Fallback_Remarks(FILE* F) {
+    const std::vector<std::string>& remarks = NAD_Fallback_Remarks();
+    if (remarks.empty()) return;
+    OLI_Printf(F, "%s╬H%sNationaler Anhang%s\n"_cp, Report_Line_Prefix, Colour_Tag_Red(), Colour_Tag_Reset());
+    for (const std::string& sentence : remarks) {
+        std::string line = To_Cp437(sentence);
+        std::replace(line.begin(), line.end(), "╬"_cp[0], '?');   // the print list's escape byte
+        Write_Error_Text_Line(F, line.c_str());
+    }
+    OLI_Add_Paragraph_Space(Block_Space);
+}
+
 }  // namespace
 
 void Write_Result_Block(const Connection_Record& R, FILE* F, int detail) {
@@ -431,6 +449,7 @@ void Run_Connection_Checks(Connection_Record* record, FILE* F) {
     R.U_max = 0.0;
     if (F) OLI_setFlags(F, Report_Run_Flags);
     if (R.factors.use_annex) Fill_Safety_Factors_From_NAD(R.factors.source, R.factors.gamma_M);
+    if (F) Write_Annex_Fallback_Remarks(F);
     if (F) Write_Preliminary_Remarks(F, R.print.remarks);
 
     // Each step with the connection its input messages name, and the checks' own names for it.

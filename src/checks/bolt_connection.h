@@ -80,6 +80,8 @@ struct Bolt_Results {
     double N_net_Rd;         // net section (category C)
     double V_eff_Rd;         // block tearing
     double N_u_Rd;           // angle connected by one leg
+    double U_block_tearing;  // V_eff,Ed/V_eff,Rd; 0 when not formed, -1 when not determinable
+    double U_angle;          // N_Ed/N_u,Rd, likewise
     double F_b_Rd_resin;     // bearing of the resin of injection bolts
     double M_Rd;             // pins: bending resistance (N·m)
     double M_Rd_ser;         // pins: bending resistance at serviceability (N·m)

@@ -18,6 +18,7 @@
 #include "checks/bolt_resistances.h"
 #include "checks/pin_connection.h"
 #include "checks/report_indent.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -109,22 +110,23 @@ struct Bolt_Run {
 
     // The verification line of a design force E (its symbol followed by half, "/2" or "") against a
     // resistance R. failed: the resistance operation reported an error. error_symbol names the
-    // error line where it differs from the resistance's symbol.
-    void Verify_Value(const char* E_symbol, const char* half, double E, const char* R_symbol, double R, int failed,
-                      int bits, const char* error_symbol = nullptr) {
+    // error line where it differs from the resistance's symbol. Result: the utilisation formed, 0
+    // when none was (no loads, no resistance), -1 when the resistance cannot be determined.
+    double Verify_Value(const char* E_symbol, const char* half, double E, const char* R_symbol, double R, int failed,
+                        int bits, const char* error_symbol = nullptr) {
         if (failed || R < Negative_Resistance) {
             Fail(verification && error_symbol ? error_symbol : R_symbol, bits);
-            return;
+            return -1.0;
         }
         if (!verification) {
             if (stream && detail <= 0) OLI_Printf(stream, "%s%s = %.2lf kN\n", Report_Line_Prefix, R_symbol, R * 0.001);
-            return;
+            return 0.0;
         }
         if (R < Zero) {
             if (stream)
                 OLI_Printf(stream, "%s%s = 0  ⇒  Nachweis wird nicht geführt %s\n"_rf, Report_Line_Prefix, R_symbol,
                            Mark_Warning());
-            return;
+            return 0.0;
         }
         const double U = Utilisation(E, R);
         if (stream)
@@ -132,6 +134,7 @@ struct Bolt_Run {
                        E_symbol, half, E * 0.001, Get_Relation_Sign_LE(E, R), R_symbol, R * 0.001, U,
                        Get_Relation_Sign_LE(U, 1.0), U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         Raise_U_Max(U);
+        return U;
     }
 
     // The line of a utilisation formed here (interactions): the formula line is open; it gets the
@@ -593,8 +596,11 @@ struct Bolt_Run {
             Report_Block_Indent nest(detail >= 1 && separate ? stream : nullptr);
             const double V = resistance(second ? P_2 : P_1, second ? area_factor : 1.0, formula_stream());
             const bool half = second && two_planes();
-            Verify_Value("V╬\\eff,Ed╬r"_cp, half ? "/2" : "", C.V_eff_Ed / (half ? 2.0 : 1.0), "V╬\\eff,Rd╬r"_cp, V, 0,
-                         Bolt_Error_Any);
+            const double U = Verify_Value("V╬\\eff,Ed╬r"_cp, half ? "/2" : "", C.V_eff_Ed / (half ? 2.0 : 1.0),
+                                          "V╬\\eff,Rd╬r"_cp, V, 0, Bolt_Error_Any);
+            // The group's utilisation: the largest of its plates', not determinable when one is not.
+            double& U_group = C.results.U_block_tearing;
+            U_group = U < 0.0 || U_group < 0.0 ? std::min(U, U_group) : std::max(U, U_group);
             return V;
         };
 
@@ -629,7 +635,7 @@ struct Bolt_Run {
                                                               M.f_y, M.f_u, gamma(Gamma_M2), C.block_tearing_check,
                                                               formula_stream(), detail);
         C.results.N_u_Rd = N;
-        Verify_Value("N╬\\Ed╬r"_cp, "", C.N_Ed, "N╬\\u,Rd╬r"_cp, N, 0, Bolt_Error_Any);
+        C.results.U_angle = Verify_Value("N╬\\Ed╬r"_cp, "", C.N_Ed, "N╬\\u,Rd╬r"_cp, N, 0, Bolt_Error_Any);
     }
 
     void Thread_Engagement() {
@@ -708,7 +714,8 @@ int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail
     C.results = Bolt_Results{};
     C.U_max = 0.0;
     int governing = -1;
-    if (Check_Bolt_Input(&C, stream, 0)) {
+    // The window gathers the input messages into its box; the batch road's report holds them.
+    if (Check_Bolt_Input(&C, stream, Refresh_Mode ? 0 : 1)) {
         C.Check_Error_Flags |= Bolt_Error_Any;
         C.U_max = -1.0;
     } else if (C.fastener.type == Fastener_Pin) {

@@ -99,7 +99,7 @@ struct T_Stub_Tension {
     double F_T_Rd;               // governing resistance F_T,Rd
     double l_eff_used;           // effective length behind F_T,Rd
     double psi_F;                // weighting factor ψ_F of the dissertation method
-    double result_spare;
+    double F_T_w_Rd;             // resistance of the web weld; 0 when the weld is not checked
     double U_max;                // largest utilisation; −1 when the resistance cannot be determined
 };
 

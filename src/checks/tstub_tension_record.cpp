@@ -88,7 +88,7 @@ void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target) {
     copy.F_T_Rd = target->F_T_Rd;
     copy.l_eff_used = target->l_eff_used;
     copy.psi_F = target->psi_F;
-    copy.result_spare = target->result_spare;
+    copy.F_T_w_Rd = target->F_T_w_Rd;
     copy.U_max = target->U_max;
     *target = copy;
 }

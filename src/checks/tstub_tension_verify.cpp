@@ -337,7 +337,7 @@ int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) 
     if (!tstub) return 0;
     T_Stub_Tension& T = *tstub;
     T.Check_Error_Flags = 0;
-    T.F_T_Rd = T.l_eff_used = T.psi_F = T.result_spare = T.U_max = 0.0;
+    T.F_T_Rd = T.l_eff_used = T.psi_F = T.F_T_w_Rd = T.U_max = 0.0;
 
     if (Check_T_Stub_Tension_Input(&T, stream, Refresh_Mode ? 0 : 1, 1)) {
         Mark_Undeterminable(T);

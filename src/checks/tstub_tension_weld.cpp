@@ -101,6 +101,7 @@ double Web_Weld(const T_Stub_Run& R, double F_T_Rd) {
         F_w = 2.0 * f_vw * a * l_eff;
     }
     if (std::fabs(F_w - F_T_Rd) < Equal_Force) F_w = F_T_Rd;
+    R.T.F_T_w_Rd = F_w;
     if (R.stream) {
         OLI_Printf(R.stream, "%sZugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r"_cp, P);
         if (out) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "annex/annex_choice.h"
 #include "annex/annex_io.h"
 #include "annex/annex_list.h"
 #include "annex/annex_record.h"
@@ -11,6 +12,7 @@
 #include "platform/host/host_library.h"
 #include "platform/host/host_trace.h"
 #include "sketches/screen_palette.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -75,12 +77,18 @@ void Fill_Top_Band(int area, int* edit_clicked) {
     Show_View_Area(area);
 }
 
-// Starts the annex editor on the active annex and waits for it. False when it could not be started.
+// Starts the annex editor on the active annex and waits for it. False when it could not be started,
+// which a box tells the user: the button does nothing else.
 bool Run_Annex_Editor() {
     const std::string editor = NAD_Host_Path("EXEC", Annex_Editor);
     const char* argv[] = {editor.c_str(), NAD_Get_Active_Name(), nullptr};
     if (!editor.empty() && VEKSpawnv(0, editor.c_str(), argv) >= 0) return true;
     if (Host_Tracing()) Host_Trace_Line("annex editor missing " + Trace_Text(editor));
+    Init_Message();
+    Set_Message_Title("Anwendungsdokumente bearbeiten");
+    Fill_Message("Der Editor der nationalen Anhänge ist nicht vorhanden:"_cp);
+    Fill_Message(editor.empty() ? "EXEC nicht gesetzt" : To_Cp437(editor).c_str());
+    Draw_Message();
     return false;
 }
 
@@ -186,6 +194,7 @@ int NAD_Show_Selection_Sheet() {
     Prop_Sheet_Displacement(&dx, &dy);
 
     int edit_clicked = 0;
+    bool edited = false;   // the annex editor ran: the annex files may have changed
     sheet.chosen = 0;
     NAD_Paint_Annex_List(list);
     Fill_Top_Band(band, &edit_clicked);
@@ -196,6 +205,7 @@ int NAD_Show_Selection_Sheet() {
         } else if (code == Code_Top_Band) {
             if (Handle_View_Area_Event(band) && edit_clicked) {
                 if (Run_Annex_Editor()) {
+                    edited = true;
                     NAD_List_Annexes();
                     NAD_Paint_Annex_List(list);
                 }
@@ -208,7 +218,14 @@ int NAD_Show_Selection_Sheet() {
             Release_View_Area(list);
             Release_View_Area(band);
             Undefine_Prop_Sheet();
-            if (code == Code_Break) NAD_Set_Active_Name(entry_name.c_str());
+            if (code == Code_Break) {
+                NAD_Set_Active_Name(entry_name.c_str());
+                // Nothing chosen and no annex edited: the annex in use, with what was said of it,
+                // and the name the input file asked for stay as they were.
+                if (!edited) return 0;
+            } else {
+                NAD_Forget_Kept_Input_Name();   // the user's choice
+            }
             break;
         }
     }

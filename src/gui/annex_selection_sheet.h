@@ -2,9 +2,11 @@
 // country flags, the choice of the active annex and the start of the annex editor.
 #pragma once
 
-// Runs the sheet (290 x 289 px, reopened where it was last left). OK prepares the chosen annex,
-// break makes the annex of entry active again and prepares it. Result: that of preparing the
-// active annex (1 when its annex file was read).
+// Runs the sheet (290 x 289 px, reopened where it was last left). OK prepares the chosen annex (the
+// user's choice: a name the input file asked for is no longer kept); break makes the annex of entry
+// active again, and prepares it only when the annex editor ran meanwhile. The edit button starts the
+// annex editor, and a box says so when it is not there. Result: that of preparing the active annex
+// (1 when its annex file was read), 0 after a break that prepared nothing.
 int NAD_Show_Selection_Sheet();
 
 // Fills the sheet's list area: one row of flag and name per annex, the active one framed in white.

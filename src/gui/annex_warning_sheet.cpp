@@ -1,6 +1,9 @@
 #include "gui/annex_warning_sheet.h"
 
+#include <algorithm>
+
 #include "annex/annex_choice.h"
+#include "annex/annex_record.h"
 #include "gui/annex_selection_sheet.h"
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
@@ -81,5 +84,65 @@ int Show_Missing_Annex_Sheet(const char* requested, const char* substitute) {
 }
 
 void Install_Annex_Sheets() { NAD_Set_Missing_Annex_Notice(Show_Missing_Annex_Sheet); }
+
+std::vector<std::string> Annex_Fallback_Lines(std::size_t width) {
+    std::vector<std::string> lines;
+    width = std::max<std::size_t>(width, 1);
+    for (const std::string& sentence : NAD_Fallback_Remarks()) {
+        const std::string text = To_Cp437(sentence);
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = std::min(at + width, text.size());
+            if (end < text.size()) {
+                const std::size_t blank = text.rfind(' ', end);
+                if (blank != std::string::npos && blank > at) end = blank;
+            }
+            lines.push_back(text.substr(at, end - at));
+            at = end;
+            while (at < text.size() && text[at] == ' ') ++at;
+        }
+    }
+    return lines;
+}
+
+void Show_Annex_Fallback_Box() {
+    // The box's lines: about as wide as the warnings of the window are.
+    constexpr std::size_t Box_Line_Width = 60;
+    if (NAD_Fallback_Remarks().empty() || NAD_Fallback_Remarks_Told()) return;
+    NAD_Set_Fallback_Remarks_Told();
+    Init_Message();
+    Set_Message_Title("Nationaler Anhang");
+    for (const std::string& line : Annex_Fallback_Lines(Box_Line_Width)) Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+void Draw_Annex_Badge(int x1, int y1, int x2, int y2) {
+    constexpr int Line_Step = 17;   // px between the baselines of the two lines
+    const bool fallback = !NAD_Fallback_Remarks().empty();
+    Pop_RFont(Screen_Palette.Font_Normal);
+    // A text wider than the rectangle loses characters at its end, and "..." stands for them.
+    const auto fit = [&](const std::string& text) {
+        const auto width = [](const std::string& t) {
+            Text_Extent extent{};
+            pxQTxX(t.c_str(), static_cast<int>(t.size()), 0, 0, &extent);
+            return extent.right - extent.left;
+        };
+        std::string shown = text;
+        for (std::size_t keep = text.size(); keep > 0 && width(shown) > x2 - x1; --keep)
+            shown = text.substr(0, keep - 1) + "...";
+        return shown;
+    };
+    pxFgc(GetVEKColor(-1));
+    pxRect(x1, y1, x2, y2);
+    pxFgc(fallback ? Screen_Palette.Red : Screen_Palette.Black);
+    const std::string name = fit(std::string("NA: ") + NAD_Get_Active_Name());
+    const int baseline = y1 + (y2 - y1) / 2 - 2;
+    pxText(x1, baseline, name.c_str(), static_cast<int>(name.size()));
+    if (fallback) {
+        const std::string note = fit("!! siehe allgemein");
+        pxText(x1, baseline + Line_Step, note.c_str(), static_cast<int>(note.size()));
+    }
+    Push_RFont();
+}
 
 void Reset_Annex_Warning_Sheet_State() { warning = Warning_State{}; }

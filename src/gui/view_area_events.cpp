@@ -293,6 +293,24 @@ int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
     return result;
 }
 
+// Takes a text field's edit by its rule: the refused characters are left out, and a text that
+// reached the field's maximum length is said to have reached it. Result: the note to say at the
+// field, empty when there is nothing to say.
+std::string Take_By_Rule(const Text_Field_Rule& rule, const std::string& before, std::string& text, std::size_t max_length) {
+    std::string left_out;
+    for (const char c : rule.refused)
+        if (text.find(c) != std::string::npos) {
+            left_out += c;
+            std::erase(text, c);
+        }
+    if (!left_out.empty())
+        return Format_Text("%s: \"%s\" %s, weggelassen", rule.name.c_str(), left_out.c_str(), rule.reason.c_str());
+    const std::size_t used = text.find_last_not_of(' ') + 1;   // npos + 1 == 0 for a blank text
+    if (text != before && used >= max_length)
+        return Format_Text("%s: höchstens %zu Zeichen"_cp, rule.name.c_str(), max_length);
+    return {};
+}
+
 // Opens the field's editor at (X - 8, Y - 14) over its text, calls its change callback (after every
 // opening, changed or not) and leaves the mouse variables on the field. The editor's result:
 // nonzero when the user moved on with Enter.
@@ -313,10 +331,17 @@ int Open_Field(int area, const View_Area_Item& it, const Area_View& v) {
             const int visible = std::clamp(it.y2, 0, max_length);
             if (visible < max_length) Set_Short_Edit_Text_Scrollmode(max_length);
             Set_Short_Edit_Font(it.font);
+            const std::string before(it.buffer, strnlen(it.buffer, static_cast<std::size_t>(max_length)));
             result = Short_Edit_Text(X - 8, Y - 14, edit.data(), visible, 0);
-            const std::size_t n = strnlen(edit.data(), static_cast<std::size_t>(max_length));
-            std::memcpy(it.buffer, edit.data(), n);
-            it.buffer[n] = '\0';
+            std::string text(edit.data(), strnlen(edit.data(), static_cast<std::size_t>(max_length)));
+            if (it.text_rule) {
+                const std::string note = Take_By_Rule(*it.text_rule, before, text, static_cast<std::size_t>(max_length));
+                // What was left out keeps the field's length: the text is padded as the editor pads it.
+                if (text.size() < before.size()) text.resize(before.size(), ' ');
+                Set_View_Area_Notice(area, it.buffer, note);
+            }
+            std::memcpy(it.buffer, text.data(), text.size());
+            it.buffer[text.size()] = '\0';
             break;
         }
         case View_Item_Kind::Choice_List:

@@ -75,6 +75,15 @@ struct Float_Field_Limit {
     bool scale = false;   // a drawing scale shown as "1 : n": "1:20" is taken as 20
 };
 
+// What a text field of a stored text takes (Set_Text_Field_Rule): its characters that the file cannot
+// keep are left out, and its maximum length is said once it is reached, each at the field in the name
+// of `name` ("Kennung").
+struct Text_Field_Rule {
+    std::string name;
+    std::string refused;   // characters not taken, each said with the reason
+    std::string reason;    // why: "steht in der Datei für ein Leerzeichen"
+};
+
 struct View_Area_Item {
     View_Item_Kind kind = View_Item_Kind::Text;
     // Text, line or fill colour; Bitmap: the transparent colour; Picture_Button: the hover cursor;
@@ -104,6 +113,7 @@ struct View_Area_Item {
     std::string low_text;          // Float_Field: shown instead of a value below low_bound
     double low_bound = 0;
     std::optional<Float_Field_Limit> limit;   // Float_Field: what it accepts
+    std::optional<Text_Field_Rule> text_rule; // Text_Field: what it takes
     View_Area_Painter painter = nullptr;
     View_Item_Change_Callback on_change = nullptr;
     void* data = nullptr;          // the painter's data

@@ -287,6 +287,16 @@ void Set_Float_Field_Limit(int area, const Float_Field_Limit& limit) {
     }
 }
 
+void Set_Text_Field_Rule(int area, const Text_Field_Rule& rule) {
+    if (View_Area_Item* it = Last(area, {View_Item_Kind::Text_Field})) {
+        try {
+            it->text_rule = rule;
+        } catch (const std::bad_alloc&) {
+            Abort_Out_Of_Memory();
+        }
+    }
+}
+
 int Last_Float_Field_Right(int area) {
     const View_Area_Item* it = Last(area, {View_Item_Kind::Float_Field});
     if (!it) return 0;

@@ -53,6 +53,7 @@ void Set_Hot_Spot_Tooltip(int area, const char* text, int font, int colour, int 
 void Set_Text_Field_Width(int area, int characters);   // only narrows
 void Set_View_Item_Change_Callback(int area, View_Item_Change_Callback callback);
 void Set_Float_Field_Limit(int area, const Float_Field_Limit& limit);
+void Set_Text_Field_Rule(int area, const Text_Field_Rule& rule);
 // The text shown instead of a value below `bound` or not a number ("automatisch").
 void Set_Float_Field_Low_Text(int area, const char* text, double bound);
 // The right edge (content x) of the frame of the float field added last, as its value shows now;

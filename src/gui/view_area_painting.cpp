@@ -132,16 +132,16 @@ std::string Compact_Number(const std::string& text, std::size_t width) {
     return m.size() <= width ? m : std::string();
 }
 
-// The text a float or text field shows: the value as Float_Field_Text gives it, a text field's
-// buffer cut to its width in characters.
+// The text a float or text field shows: a text field's visible part of its buffer.
 std::string Field_Text(const View_Area_Item& it) {
     if (it.kind == View_Item_Kind::Float_Field) return Float_Field_Text(it);
     if (!it.buffer) return {};
     return std::string(it.buffer, strnlen(it.buffer, static_cast<std::size_t>(std::max(0, it.y2))));
 }
 
-// Float and text fields: the field's text, a white box while enabled and a dotted frame, black while
-// enabled, grey while disabled.
+// Float and text fields: the value as Float_Field_Text shows it (a text field cut to its width in
+// characters), a white box while enabled and a dotted frame, black while enabled, grey while
+// disabled.
 void Paint_Field(const View_Area_Item& it, int X, int Y) {
     const Colours& c = Fixed_Colours();
     const bool enabled = Enabled(it);
@@ -279,9 +279,11 @@ void Paint_Item(const View_Area_Item& it, int ox, int oy, const int area[4], int
     }
 }
 
-const View_Area_Item* Float_Field_Of(const Scrollable_View_Area& a, const double* field) {
+// The float field bound to the caller's double, or the text field bound to the caller's buffer.
+const View_Area_Item* Field_Of(const Scrollable_View_Area& a, const void* field) {
     const auto it = std::find_if(a.items.begin(), a.items.end(), [&](const View_Area_Item& i) {
-        return i.kind == View_Item_Kind::Float_Field && i.number == field;
+        return (i.kind == View_Item_Kind::Float_Field && i.number == field) ||
+               (i.kind == View_Item_Kind::Text_Field && i.buffer == field);
     });
     return it == a.items.end() ? nullptr : &*it;
 }
@@ -301,7 +303,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
 // The notice of the last editing below its field: red text on a pale yellow box framed in black.
 void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
     if (!a.notice_field || a.notice.empty()) return;
-    const View_Area_Item* it = Float_Field_Of(a, a.notice_field);
+    const View_Area_Item* it = Field_Of(a, a.notice_field);
     if (!it) return;
     const Notice_Box b = Notice_Place(a, *it, ox, oy, area);
     Pop_RFont(it->font);
@@ -358,7 +360,7 @@ void Paint_Focus(const Scrollable_View_Area& a, int ox, int oy, const int area[4
 // The fields that want a value framed in red.
 void Paint_Marks(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
     for (const double* field : a.marked_fields)
-        if (const View_Area_Item* it = Float_Field_Of(a, field))
+        if (const View_Area_Item* it = Field_Of(a, field))
             Paint_Ring(Ring_Of(*it, area[0] + it->x1 - ox, area[1] + it->y1 - oy), Nearest_RGB_Color(220, 0, 0));
 }
 
@@ -376,9 +378,9 @@ std::string Float_Field_Text(const View_Area_Item& it) {
 
 int Field_Frame_Right(int x, int text_width) { return x + Even(text_width) + 7; }
 
-bool View_Area_Field_Box(int area, const double* field, int box[4]) {
+bool View_Area_Field_Box(int area, const void* field, int box[4]) {
     const Scrollable_View_Area* a = View_Area_Of(area);
-    const View_Area_Item* it = a && field ? Float_Field_Of(*a, field) : nullptr;
+    const View_Area_Item* it = a && field ? Field_Of(*a, field) : nullptr;
     if (!it) return false;
     int dx = 0, dy = 0, ox = 0, oy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
@@ -388,7 +390,7 @@ bool View_Area_Field_Box(int area, const double* field, int box[4]) {
     const int X = screen_area[0] + it->x1 - ox, Y = screen_area[1] + it->y1 - oy;
     box[0] = X - 7;
     box[1] = Y - 13;
-    box[2] = Field_Frame_Right(X, Get_Text_Width_In_Font(Float_Field_Text(*it).c_str(), it->font));
+    box[2] = Field_Frame_Right(X, Get_Text_Width_In_Font(Field_Text(*it).c_str(), it->font));
     box[3] = Y + 5;
     if (a->notice_field == field && !a->notice.empty()) {
         const Notice_Box b = Notice_Place(*a, *it, ox, oy, screen_area);

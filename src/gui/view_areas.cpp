@@ -286,7 +286,7 @@ void Set_View_Area_Stop_Flag(int area, int* flag) {
     if (Scrollable_View_Area* a = Area(area)) a->stop_flag = flag;
 }
 
-void Set_View_Area_Notice(int area, const double* field, const std::string& text) {
+void Set_View_Area_Notice(int area, const void* field, const std::string& text) {
     Scrollable_View_Area* a = Area(area);
     if (!a) return;
     a->notice_field = text.empty() ? nullptr : field;

@@ -41,9 +41,9 @@ struct Scrollable_View_Area {
     int right_click_return = 0;           // a right click ends it
     int* stop_flag = nullptr;             // the wait ends as soon as this int is nonzero
     int live_fields = 0;                  // Enter ends the editing: the caller recomputes the page
-    // What the last editing of a float field refused or corrected, said beside that field (the
-    // caller's double) until the next click in the area; it outlives a rebuild of the page.
-    const double* notice_field = nullptr;
+    // What the last editing of a float or text field refused or corrected, said beside that field (the
+    // caller's double or text buffer) until the next click in the area; it outlives a rebuild of the page.
+    const void* notice_field = nullptr;
     std::string notice;
     // Keyboard navigation (Set_View_Area_Keyboard): the item that has the keyboard, known by the
     // caller's variable it edits (and a radio button's own value), so that it keeps the keyboard over
@@ -100,13 +100,13 @@ void Scroll_View_Area_To_Rectangle(int area, int x1, int y1, int x2, int y2);
 // Draws the area: its frame, its background and its display list, shifted by the scroll origin and
 // clipped to the screen rectangle x1..y2; then the notice under its field.
 void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2, int area);
-// The notice said at a float field (the caller's double), shown until the next click in the area;
-// an empty text, or Clear_View_Area_Notice, takes it away.
-void Set_View_Area_Notice(int area, const double* field, const std::string& text);
+// The notice said at a float or text field (the caller's double or text buffer), shown until the next
+// click in the area; an empty text, or Clear_View_Area_Notice, takes it away.
+void Set_View_Area_Notice(int area, const void* field, const std::string& text);
 void Clear_View_Area_Notice(int area);
-// The screen rectangle x1, y1, x2, y2 that the float field bound to `field` takes as the area
+// The screen rectangle x1, y1, x2, y2 that the float or text field bound to `field` takes as the area
 // paints it (its frame), together with the notice said at it; false when the area holds no such field.
-bool View_Area_Field_Box(int area, const double* field, int box[4]);
+bool View_Area_Field_Box(int area, const void* field, int box[4]);
 // The text a float field shows: its low text for a value below its low bound, else the value in the
 // field's format. A text longer than the field's width (the format's text of 0.0) is shortened
 // only to a form that reads back as the same number (the zeros ending the fraction dropped, then the

@@ -31,6 +31,12 @@ void Scale_Bolt_Forces(Bolt_Connection& B, double factor) {
 // The tension category in the list of the form: 0 "--", 1 " D", 2 " E" for the stored 0, 4, 5.
 constexpr int Tension_Category_List_Offset = Tension_Category_D - 1;
 
+// The options of a pin that only its file sets: checks left out and the bolt rules. The form has no
+// fields for them; they are kept through the page and shown on it, so that the window computes what
+// the file asks, as the batch road does.
+constexpr int Pin_File_Options =
+    Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending | Bolt_Option_Pin_As_Bolt;
+
 // The range of the bolt's degree of fixity α_M.
 constexpr double Bolt_Fixity_Min = 1.0, Bolt_Fixity_Max = 2.0;
 
@@ -66,14 +72,16 @@ void Pack_Bolt_Connection(Bolt_Connection* connection) {
     const Page_Edit_Flags_Record& P = Page_Edit_Flags;
     if (B.Tension_Category > 0) B.Tension_Category += Tension_Category_List_Offset;
 
-    // The option word is rebuilt from the editing variables alone; eye bar 1 exists only at a pin,
-    // so its bit cannot reach a bolt whose kind was changed while the page was open.
+    // The option word is rebuilt from the editing variables and a pin's options of its file; eye bar 1
+    // and those options exist only at a pin, so their bits cannot reach a bolt whose kind was changed
+    // while the page was open.
     const bool pin = B.fastener.type == Fastener_Pin;
     B.options = (P.thread_in_shear_plane ? Bolt_Option_Thread_In_Shear_Plane : 0) |
                 (P.single_lap_one_row ? Bolt_Option_Single_Lap_One_Row : 0) |
                 (P.symmetric_bolt_group ? Bolt_Option_Symmetric_Group : 0) |
                 (P.plate_2_unchecked ? Bolt_Option_Plate_2_Unverified : 0) |
-                (pin && P.eye_bar_1_unchecked ? Bolt_Option_Plate_1_Unverified : 0);
+                (pin && P.eye_bar_1_unchecked ? Bolt_Option_Plate_1_Unverified : 0) |
+                (pin ? B.options & Pin_File_Options : 0);
 
     Scale_Bolt_Forces(B, 1000.0);   // kN to N
     B.A_net *= 100.0;               // cm² to mm²
@@ -265,6 +273,21 @@ struct Bolt_Form {
             Radio(532, yr, "Möglichkeit B: Geometrie ist vorgegeben"_cp, colour, 2, &P.pin_geometry_option, g);
             yr += rp;
         }
+        // What the file sets beyond the fields: said read only, as the checks follow it.
+        static constexpr struct {
+            int bit;
+            const char* text;
+        } file_options[] = {
+            {Bolt_Option_No_Pin_Shear, "Abscheren des Bolzens: ohne Nachweis"},
+            {Bolt_Option_No_Pin_Bearing, "Lochleibung der Augenstäbe: ohne Nachweis"_cp},
+            {Bolt_Option_No_Pin_Bending, "Biegung des Bolzens: ohne Nachweis"},
+            {Bolt_Option_Pin_As_Bolt, "Bolzen nach den Regeln für Schrauben"_cp},
+        };
+        for (const auto& o : file_options)
+            if (B.options & o.bit) {
+                Add_Part_Text(area, x + 512, yr, o.text, S.Brown);
+                yr += sp;
+            }
         Add_Grey_Line(area, x + Right_Column, yr, width - 10, yr);
         yr += rp;
     }
@@ -375,6 +398,64 @@ struct Bolt_Form {
                                 Force_Input};
         Force_Row(yr, F_t_ser, &B.F_t_Ed_ser, g);
     }
+
+    // A row of a check that the form has no field for: the stored value in a read-only field.
+    void Read_Only_Row(int& y, const char* label, const char* symbol, const char* subscript, const char* format,
+                       const char* unit, double* value) {
+        const Value_Row row{label, Right_Column, symbol, 742, subscript, 750, 802, format, unit, 867, Length_Input};
+        Add_Value_Row(area, x, y, row, value, nullptr, &S.Inactive, {S.Black, S.Grey_160});
+        y += rp;
+    }
+    bool Governs(double U) const { return U > 0.0 && U == B.U_max; }
+    // The design force E and, once computed, the resistance R and utilisation U of a group check, and
+    // the grey line that closes it.
+    void Group_Check_Result(int& yr, const char* E_label, const char* symbol, const char* E_index, double* E,
+                            const char* R_index, double R, double U) {
+        if (B.context.verification) {
+            Read_Only_Row(yr, E_label, symbol, E_index, "%6.1f", "kN", E);
+            yr += Draw_Check_Result(area, x + Right_Column, x + 742, x + 802, yr, rp, symbol, R_index, R, U, Governs(U));
+        }
+        Add_Grey_Line(area, x + Right_Column, yr, width - 10, yr);
+        yr += rp;
+    }
+
+    // The checks of the bolt group that the file switches on and the form gives no fields for: block
+    // tearing (EN 1993-1-8 3.10.2) and the angle connected by one leg (3.10.3), each with its stored
+    // areas and design force and, once computed, its resistance and utilisation, so that a check that
+    // governs U_max is seen right under U_max. Each block closes with a grey line.
+    void Group_Checks(int& yr) {
+        const int R = x + Right_Column;
+        // An anchor bolt's U_max has no line under it: the checks get one of their own.
+        if (Anchor() && (B.block_tearing_check || B.angle_check)) {
+            Add_Grey_Line(area, R, yr, width - 10, yr);
+            yr += rp;
+        }
+        if (B.block_tearing_check) {
+            Add_Part_Heading(area, R, yr, "Blockversagen von Schraubengruppen", S.Black);
+            yr += rp;
+            Read_Only_Row(yr, "zugbeanspruchte Nettofläche"_cp, "A", "nt", "%6.1f", "mm²"_cp, &B.A_nt);
+            Read_Only_Row(yr, "schubbeanspruchte Nettofläche"_cp, "A", "nv", "%6.1f", "mm²"_cp, &B.A_nv);
+            if (Current_Code_Edition == Code_Edition_2025)
+                Read_Only_Row(yr, "schubbeanspruchte Bruttofläche"_cp, "A", "gv", "%6.1f", "mm²"_cp, &B.A_gv);
+            Add_Part_Text(area, R, yr,
+                          (B.options & Bolt_Option_Symmetric_Group)
+                              ? "symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung"
+                              : "Schraubengruppe unter exzentrischer Belastung",
+                          S.Black);
+            yr += rp;
+            Group_Check_Result(yr, "Bemessungswert der Schubkraft", "V", "eff,Ed", &B.V_eff_Ed, "eff,Rd",
+                               B.results.V_eff_Rd, B.results.U_block_tearing);
+        }
+        if (B.angle_check) {
+            Add_Part_Heading(area, R, yr, "Einseitig angeschlossene Winkel unter Zugbelastung", S.Black);
+            yr += rp;
+            Read_Only_Row(yr, "Anzahl Schrauben je Schraubenreihe", "n", "", "%6.0f", nullptr,
+                          &Page_Edit_Flags.angle_bolts_per_row);
+            Read_Only_Row(yr, "Nettofläche des Winkels"_cp, "A", "net,L", "%6.1f", "mm²"_cp, &B.A_net_L);
+            Group_Check_Result(yr, "Bemessungswert der Normalkraft", "N", "Ed", &B.N_Ed, "u,Rd", B.results.N_u_Rd,
+                               B.results.U_angle);
+        }
+    }
 };
 
 }  // namespace
@@ -438,6 +519,10 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
             yr += rp;
         }
     }
+
+    // Under U_max the checks it may come from that have no fields above; rivets and injection bolts
+    // end their verification before them.
+    if (kind == Fastener_Bolt || kind == Fastener_Anchor_Bolt) F.Group_Checks(yr);
 
     yr += Add_Form_Sketch(area, R, yr, width - 10, yr + 200, &B, Draw_Bolt_Connection_Sketch) + rp;
     const int y_end = std::max(yr, yb);

@@ -43,6 +43,8 @@ int Add_Formula(int area, int x, int y, std::initializer_list<const char*> piece
     return x;
 }
 
+Text_Field_Rule Stored_Word_Rule(const char* name) { return {name ? name : "", "~", Stored_Blank_Reason}; }
+
 int Noted_Row_Pitch(int row_pitch, int notes) {
     // A note's cell reaches 1 px below its baseline, the next row's label 10 px above its own.
     constexpr int Note_Step = 12, Label_Ascent = 10, Gap = 2;

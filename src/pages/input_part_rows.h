@@ -72,6 +72,13 @@ struct Value_Row {
 void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, View_Item_Change_Callback clamp,
                    const int* enabled, Part_Colours colours, int field_colour = -1);
 
+// The rule of a text field whose text the input file stores with '~' for each blank (Encode_Blanks):
+// a typed '~' would come back as a blank after saving, so the field leaves it out and says why, in
+// the name of `name`; the field's maximum length is said once it is reached.
+Text_Field_Rule Stored_Word_Rule(const char* name);
+// Why a stored text cannot hold a '~'.
+inline constexpr const char* Stored_Blank_Reason = "steht in der Datei für ein Leerzeichen"_cp;
+
 // One list-selection slot of a part instance: the list position, whether it was taken from a
 // record, the record it serves, and the position the list showed when the page was built (a list
 // position other than that is the user's choice, written to the record when the edit ends).

@@ -70,6 +70,11 @@ std::array<Icon_Bar_Entry, 7> Toolbar_Entries = {
 
 Icon_Bar Toolbar = {static_cast<int>(Toolbar_Entries.size()), 0, 3, 0, 42, "Buttons.bmp", Toolbar_Entries.data()};
 
+// Left edge of the active annex's name in the top strip, right of the program's title.
+constexpr int Annex_Badge_Left = 540;
+// Characters of a line of the annex's fallback remarks on the general page.
+constexpr std::size_t Page_Remark_Width = 150;
+
 const std::array<Choice_List_Entry, 2> Code_Edition_Choices = {{{0, "EC 3 - Ausgabe 2010"}, {0, "EC 3 - Ausgabe 2025"}}};
 
 void Add_Heading(int area, int x, int y, const char* text) {
@@ -290,6 +295,12 @@ void Draw_Page_General(int area, int dx, int dy, int xm, int ym) {
                                  static_cast<int>(Code_Edition_Choices.size()), &R.Code_Edition, &S.Active);
     Current_Code_Edition = R.Code_Edition;
 
+    // Why the checks do not use (all of) the annex asked for, in red under the edition.
+    for (const std::string& line : Annex_Fallback_Lines(Page_Remark_Width)) {
+        y += 18;
+        Add_Text_to_View_Area(area, dx + 20, y, line.c_str(), S.Font_Normal, S.Red, 0);
+    }
+
     y += 22;
     Add_Grey_Line(area, dx + 10, y, xm - 50, y);
     y += 22;
@@ -380,11 +391,16 @@ int Run_Main_Window() {
     };
     for (;;) {
         Draw_Icon_Bar(&Toolbar);
+        // The active annex beside the toolbar's annex button, right of the program's title.
+        Draw_Annex_Badge(Annex_Badge_Left, 8, NPIXEL_X - 337, 52);
         Set_View_Area_Activity(view, 1);
         build_page();
         Change_Activity_PS(page_area, 1);
         Show_View_Area(view);
         Say_Position_Read_Only();
+        // Once when the position opens, and after another annex was chosen, what stands in for the
+        // annex asked for.
+        Show_Annex_Fallback_Box();
         Show_Input_Messages(std::exchange(Opening_Messages, {}));
         // A move by Tab from a field whose value has just been computed goes on without a wait.
         const int code = View_Area_Focus_Pending(view) ? Page_Code : Edit_Prop_Sheet();

@@ -10,10 +10,12 @@
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
+#include "pages/input_part_rows.h"
 #include "pages/page_buttons.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 int Remarks_Button_Flag = 0;
 int Remarks_Line_Count = 0;
@@ -93,6 +95,20 @@ int Count_Line_Breaks(const char* text) {
     return n;
 }
 
+// The input file stores the remarks with '~' for each blank (Write_Print_Settings), so a typed '~'
+// would come back as a blank: it is left out, and a box says so.
+void Leave_Out_Stored_Blank_Sign(char* text) {
+    if (!text || !std::strchr(text, '~')) return;
+    char* kept = text;
+    for (const char* p = text; *p; ++p)
+        if (*p != '~') *kept++ = *p;
+    *kept = '\0';
+    Init_Message();
+    Set_Message_Title("Vorbemerkungen");
+    Fill_Message(Format_Text("Das Zeichen \"~\" %s und wurde weggelassen.", Stored_Blank_Reason).c_str());
+    Draw_Message();
+}
+
 // Runs the comment editor on the remarks; a text under 5 characters leaves none. The old remarks
 // are released only once the new ones exist.
 void Edit_Remarks_Text(Print_Settings& S) {
@@ -103,6 +119,7 @@ void Edit_Remarks_Text(Print_Settings& S) {
         std::strcpy(copy, S.remarks);
     }
     char* edited = Edit_User_Comment(copy, "Vorbemerkungen");
+    Leave_Out_Stored_Blank_Sign(edited);
     char* next = nullptr;
     if (edited && std::strlen(edited) >= Min_Remarks_Length) {
         next = static_cast<char*>(MEM_CALLOC(std::strlen(edited) + 1, 1));

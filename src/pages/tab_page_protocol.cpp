@@ -1,6 +1,7 @@
 #include "pages/tab_page_protocol.h"
 
 #include <cstdio>
+#include <string>
 
 #include "checks/weld_input_check.h"
 #include "gui/view_area_items.h"
@@ -10,6 +11,7 @@
 #include "pages/page_edit_flags.h"
 #include "sketches/screen_palette.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -158,6 +160,29 @@ Utilisation_Text Format_Utilisation(double U_max) {
         u.colour = Screen_Palette.Red;
     }
     return u;
+}
+
+int Draw_Check_Result(int area, int x, int x_u, int x_value, int y, int row_pitch, const char* symbol,
+                      const char* index, double R, double U, bool governs) {
+    const Screen_Palette_Record& S = Screen_Palette;
+    constexpr double Zero = 0.001;   // N; a smaller resistance counts as none
+    if (R < -Zero || U < 0.0) {
+        Add_Formula(area, x, y, {symbol, index, " nicht ermittelbar"}, S.Font_Normal, S.Red);
+        return row_pitch;
+    }
+    if (R < Zero) {
+        Add_Formula(area, x, y, {symbol, index, " = 0: Nachweis wird nicht geführt"_cp}, S.Font_Normal, S.Brown);
+        return row_pitch;
+    }
+    const std::string value = Format_Text(" = %.2lf kN", R * 0.001);
+    Add_Formula(area, x, y, {symbol, index, value.c_str()}, S.Font_Normal, S.Black);
+    if (!(U > 0.0)) return row_pitch;
+    const Utilisation_Text u = Format_Utilisation(U);
+    Add_Text_to_View_Area(area, x_u, y, "U =", S.Font_Normal, u.colour, 0);
+    Add_Text_to_View_Area(area, x_value, y, u.text, S.Font_Normal, u.colour, 0);
+    if (!governs) return row_pitch;
+    Add_Formula(area, x_value, y + 12, {"maßgebend für U"_cp, "max"}, S.Font_Subscript, u.colour);
+    return Noted_Row_Pitch(row_pitch, 1);
 }
 
 void Draw_Utilisation(int area, int x_u, int x_max, int x_value, int y, double U_max) {

@@ -49,3 +49,13 @@ struct Utilisation_Text {
     int colour;
 };
 Utilisation_Text Format_Utilisation(double U_max);
+
+// The result line of a check that a form shows read only, at baseline y: its resistance R (N) as the
+// formula "<symbol><index> = %.2lf kN" at x in black, and its utilisation U as "U =" at x_u with the
+// text of Format_Utilisation at x_value, in the colour of its verdict (no utilisation shown for U
+// at 0: no loads); "<symbol><index> nicht ermittelbar" in red for a negative R or U, "<symbol><index>
+// = 0: Nachweis wird nicht geführt" in brown for R at 0. A check that governs U_max says so under its
+// utilisation, "maßgebend für U_max". Result: the pitch to the next row (the row pitch, or more for
+// the note).
+int Draw_Check_Result(int area, int x, int x_u, int x_value, int y, int row_pitch, const char* symbol,
+                      const char* index, double R, double U, bool governs);

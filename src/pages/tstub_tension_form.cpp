@@ -96,6 +96,7 @@ struct T_Stub_Form {
     int area, x, rp, sp, editable;
     const Screen_Palette_Record& S = Screen_Palette;
     bool four = false;
+    bool a_st_field = false;   // the weld's throat has its field on the page
 
     void Check_Box(int dx, int y, const char* label, int colour, int* bound, const int* slot) {
         Add_Check_Box_to_View_Area(area, x + dx, y, label, S.Font_Normal, colour, bound, slot);
@@ -160,6 +161,7 @@ struct T_Stub_Form {
                 Length_Row(y, "Schraubenabstand", "p", "", 198, &T.p, "zwischen den Reihen", slot);
                 break;
             case Distance::AST:
+                a_st_field = true;
                 Length_Row(y, "Schweißnahtdicke"_cp, "a", "st", 198, &T.a_st, "am Trägerzugflansch"_cp, slot,
                            Thickness_Input);
                 break;
@@ -168,6 +170,27 @@ struct T_Stub_Form {
                 break;
         }
         y += Noted_Row_Pitch(rp, note_lines);
+    }
+
+    // The weld between the T-stub web and its flange (EN 1993-1-8 4.5.3), checked whenever the record
+    // holds a throat a_st and a web plate t_st, also where the form gives them no field (two bolts per
+    // row, or four off the extension): its stored dimensions read only, its resistance, and whether it
+    // governs F_T,Rd and so U_max.
+    void Web_Weld(int& yr) {
+        if (T.skip_weld_check || T.a_st <= 0.1 || T.web.t < 0.1) return;
+        const int R = x + Right_Column;
+        Add_Part_Heading(area, R, yr, "Schweißnaht zwischen Steg und Flansch"_cp, S.Black);
+        yr += rp;
+        const auto read_only = [&](const char* label, const char* symbol, double* value) {
+            const Value_Row row{label, Right_Column, symbol, 742, "st", 750, 792, "%6.1f", "mm", 857, Thickness_Input};
+            Add_Value_Row(area, x, yr, row, value, nullptr, &S.Inactive, {S.Black, S.Grey_160});
+            yr += rp;
+        };
+        if (!a_st_field) read_only("Schweißnahtdicke"_cp, "a", &T.a_st);
+        if (!four) read_only("Dicke der Zugsteife", "t", &T.web.t);
+        const bool governs = T.F_T_w_Rd > 0.0 && T.F_T_w_Rd <= T.F_T_Rd;
+        yr += Draw_Check_Result(area, R, x + 742, x + 792, yr, rp, "F", "T,w,Rd", T.F_T_w_Rd, governs ? T.U_max : 0.0,
+                                governs);
     }
 
     void Procedure_Row(int& y, const int* slot) {
@@ -412,6 +435,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             Draw_Utilisation(area, x + 742, x + 752, x + 792, yr, T.U_max);
             yr += rp;
         }
+        F.Web_Weld(yr);
         Add_Grey_Line(area, R, yr, width - 10, yr);
         yr += rp;
     }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <string>
 
 #include "checks/weld_input_check.h"
+#include "checks/weld_resistance.h"
 #include "frame/field_clamps.h"
 #include "gui/text_width.h"
 #include "gui/view_area_items.h"
@@ -17,6 +19,7 @@
 #include "pages/tab_page_protocol.h"
 #include "sketches/screen_palette.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -110,6 +113,21 @@ struct Weld_Form {
             Add_Part_Text(area, x + end, y, ")", c.label);
         }
         Add_Part_Note(area, x + 20, y + 12, k.note, c.label);
+    }
+
+    // The throat a fillet weld needs with the packing plate (EN 1993-1-8 4.3.2.1), once computed: a
+    // thinner weld fails the connection without entering U_max, so the tab says it beside the packing.
+    void Packing_Weld(int& yr) {
+        const double a_erf = W.results.a_erf;
+        if (a_erf <= 0.0) return;
+        const int R = x + Right_Column;
+        const std::string value = Format_Text(" = %.1lf mm", a_erf);
+        Add_Formula(area, R + 20, yr, {"Nahtdicke a", "erf", value.c_str()}, S.Font_Normal, S.Black);
+        // U = a_erf/a, as the check compares them.
+        const Utilisation_Text u = Format_Utilisation(Weld_Utilisation(a_erf, W.weld.a));
+        Add_Text_to_View_Area(area, x + 742, yr, "U =", S.Font_Normal, u.colour, 0);
+        Add_Text_to_View_Area(area, x + 802, yr, u.text, S.Font_Normal, u.colour, 0);
+        yr += rp;
     }
 
     // The rows of the plate's section forces: the red zero-length line where the weld has no length,
@@ -280,6 +298,7 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
                                        Current_Slot());
             if (W.packing) Add_Packing_Thickness_Row(area, x, yr, V, &W.t_p, editable);
             yr += rp;
+            if (W.packing && W.context.verification) F.Packing_Weld(yr);
         }
     }
 

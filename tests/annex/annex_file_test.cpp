@@ -221,24 +221,141 @@ TEST(AnnexFile, LoaderRefusesAFileWithAValueThatIsNotWhollyANumber) {
     EXPECT_EQ(NAD_Last_Refusal().reason, "");
 }
 
-TEST(AnnexFile, BuiltInFileWithoutABlockIsRefused) {
-    // The built-in annexes are shipped with all six blocks: a file that lacks one was cut short, and the
-    // record keeps what it held.
+TEST(AnnexFile, FileWithoutABlockIsTakenAndTheBlockKeepsItsValues) {
+    // A file that is whole but lacks a block: the block keeps what the record held (here the
+    // built-in values), the file's other blocks are read, and the refusal names the missing block. A
+    // file without any block is refused.
     Annex_Folders f;
-    const std::string text = Annex_Text(*Changed_Record());
-    for (const char* key : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
-        SCOPED_TRACE(key);
-        const std::size_t block = text.find(std::string("\n\n") + key + "\n");
-        ASSERT_NE(block, std::string::npos);
-        const std::size_t next = text.find("\n\n#", block + 2);
-        std::string cut = text;
-        cut.erase(block, next == std::string::npos ? std::string::npos : next - block);
-        Write_File(f.data_file("Standard.NAD"), cut);
+    const auto changed = Changed_Record();
+    const std::string text = Annex_Text(*changed);
+    const struct {
+        const char* key;
+        const char* standard;
+    } blocks[] = {{"#EC0", "EN 1990"}, {"#EC2", "EN 1992"}, {"#EC3", "EN 1993"},
+                  {"#EC5", "EN 1995"}, {"#EC6", "EN 1996"}, {"#EC9", "EN 1999"}};
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.key);
+        Write_File(f.data_file("Standard.NAD"), Without_Block(text, b.key));
         auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-        EXPECT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 0);
+        EXPECT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 1);
         EXPECT_EQ(NAD_Last_Refusal().path, f.data_file("Standard.NAD"));
-        EXPECT_EQ(NAD_Last_Refusal().reason, std::string("unvollständig, ") + key + " fehlt");
+        EXPECT_EQ(NAD_Last_Refusal().reason, "");
+        ASSERT_EQ(NAD_Last_Refusal().missing_blocks.size(), 1u);
+        EXPECT_STREQ(NAD_Last_Refusal().missing_blocks[0].key, b.key);
+        EXPECT_STREQ(NAD_Last_Refusal().missing_blocks[0].standard, b.standard);
+        // Written again, the record is the changed one with that block's defaults.
+        auto expected = Changed_Record();
+        const auto defaults = Default_Record(4, "", 2);
+        const std::string key = b.key;
+        if (key == "#EC0") expected->ec0 = defaults->ec0;
+        if (key == "#EC2") expected->ec2 = defaults->ec2;
+        if (key == "#EC3") expected->ec3 = defaults->ec3;
+        if (key == "#EC5") expected->ec5 = defaults->ec5;
+        if (key == "#EC6") expected->ec6 = defaults->ec6;
+        if (key == "#EC9") expected->ec9 = defaults->ec9;
+        NAD_Complete_Annex_Record(0, expected.get());   // the header's variant in every block
+        EXPECT_EQ(Annex_Text(*r), Annex_Text(*expected));
+    }
+    Write_File(f.data_file("Standard.NAD"), To_Cp437("NAD/Version 1\n\n 4 «Leer» 0\n"));
+    auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+    EXPECT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 0);
+    EXPECT_EQ(NAD_Last_Refusal().reason, "unvollständig, kein Block");
+    EXPECT_EQ(Annex_Text(*r), Annex_Text(*Default_Record(NAD_Country_Standard, "EC-Standard", 0)));
+}
+
+TEST(AnnexFile, LoaderRefusesADamagedLayoutWithItsLine) {
+    // Each defect refuses the file whole with its line; the record keeps what it held.
+    Annex_Folders f;
+    std::filesystem::create_directories(f.dram + "/NADS");
+    const std::string text = Annex_Text(*Changed_Record());
+    const auto line_of = [](const std::string& t, std::size_t at) {
+        return std::to_string(1 + std::count(t.begin(), t.begin() + static_cast<long>(at), '\n'));
+    };
+    const auto insert = [&](const std::string& before, const std::string& what) {
+        std::string t = text;
+        t.insert(t.find(before), what);
+        return t;
+    };
+    const std::size_t ec3 = text.find("\n\n#EC3\n");
+    const std::size_t ec5 = text.find("\n\n#EC5\n");
+    const std::string ec3_block = text.substr(ec3, ec5 - ec3);
+    const std::string twice = text + ec3_block;
+    const std::string unknown = insert("\n\n#EC5\n", "\n\n#EC4\n 1\n");
+    const std::string header_twice = insert("\n\n#EC2\n", "\nNAD/Version 1\n");
+    const std::string header_line_twice = insert("\n\n\n#EC0\n", To_Cp437("\n 4 «Prüfanhang» 2"));
+    const std::string trailing = text + "\nEnde\n";
+    const std::string end_of_record = insert("\n EC3-8 Parameter", " 1.0");
+    const std::string end_of_ec2 = insert("\n\n#EC3\n", " 0.5");
+    const std::string end_of_ec9 = text.substr(0, text.size() - 1) + " 2\n";
+    const std::string no_line_end = text.substr(0, text.size() - 1);
+    const std::string cut_number = text.substr(0, text.size() - 4);
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string reason;
+    };
+    const std::string last = line_of(text, text.size() - 1);
+    const Case cases[] = {
+        {"block twice", twice, "Zeile " + line_of(twice, twice.rfind("#EC3")) + ": #EC3 doppelt"},
+        {"unknown block", unknown, "Zeile " + line_of(unknown, unknown.find("#EC4")) + ": Block \"#EC4\" unbekannt"},
+        {"header twice", header_twice, "Zeile " + line_of(header_twice, header_twice.rfind("NAD/")) + ": Kopf doppelt"},
+        {"header line twice", header_line_twice,
+         "Zeile " + line_of(header_line_twice, header_line_twice.rfind(" 4 ")) + ": überzähliger Text \"4\""},
+        {"text after the last block", trailing,
+         "#EC9, Zeile " + line_of(trailing, trailing.rfind("Ende")) + ": überzähliger Text \"Ende\""},
+        {"value too many in a record", end_of_record,
+         "#EC3, Zeile " + line_of(end_of_record, end_of_record.find(" EC3-8 Parameter") - 4) +
+             ": überzähliger Text \"1.0\""},
+        {"value too many in EN 1992", end_of_ec2,
+         "#EC2, Zeile " + line_of(end_of_ec2, end_of_ec2.find("\n\n#EC3\n")) + ": überzähliger Text \"0.5\""},
+        {"value too many at the end", end_of_ec9, "#EC9, Zeile " + last + ": überzähliger Text \"2\""},
+        {"last line without its line end", no_line_end, "#EC9, Zeile " + last + ": Datei endet vorzeitig"},
+        {"last number cut", cut_number, "#EC9, Zeile " + last + ": Datei endet vorzeitig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_File(f.dram + "/NADS/1.NAD", c.file);
+        auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+        EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
+        EXPECT_EQ(NAD_Last_Refusal().reason, c.reason);
         EXPECT_EQ(Annex_Text(*r), Annex_Text(*Default_Record(NAD_Country_Standard, "EC-Standard", 0)));
+    }
+}
+
+TEST(AnnexFile, RecordVersionsBeyondTheReaderAreRefused) {
+    // Every block names its form by a version; one that the reader does not know (newer than the
+    // writer's, or below the oldest) would take its values into the wrong fields.
+    Annex_Folders f;
+    std::filesystem::create_directories(f.dram + "/NADS");
+    const std::string text = Annex_Text(*Changed_Record());
+    struct Case {
+        std::string written;   // the version as the writer writes it, with what surrounds it
+        std::string spoilt;
+        std::string value;     // the refused token
+        const char* block;
+    };
+    const Case cases[] = {
+        {"NAD/Version 1\n", "NAD/Version 2\n", "2", ""},
+        {" EC3-1 Parameter\n 5 ", " EC3-1 Parameter\n 6 ", "6", "#EC3"},
+        {" EC3-8 Parameter\n 5 ", " EC3-8 Parameter\n -1 ", "-1", "#EC3"},
+        {"\n 20\n", "\n 21\n", "21", "#EC2"},
+        {"#EC5\n 17\n", "#EC5\n 18\n", "18", "#EC5"},
+        {"#EC6\n 1\n", "#EC6\n 2\n", "2", "#EC6"},
+        {"#EC9\n 5\n", "#EC9\n 0\n", "0", "#EC9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spoilt);
+        std::string spoilt = text;
+        const std::size_t at = spoilt.find(c.written);
+        ASSERT_NE(at, std::string::npos);
+        spoilt.replace(at, c.written.size(), c.spoilt);
+        Write_File(f.dram + "/NADS/1.NAD", spoilt);
+        auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+        EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
+        const std::size_t value = spoilt.find(c.value, at);
+        const std::string line = std::to_string(1 + std::count(spoilt.begin(), spoilt.begin() + static_cast<long>(value), '\n'));
+        EXPECT_EQ(NAD_Last_Refusal().reason,
+                  std::string(c.block) + (*c.block ? ", " : "") + "Zeile " + line + ": Wert \"" + c.value + "\"");
     }
 }
 
@@ -283,7 +400,9 @@ TEST(AnnexFile, ExportWritesTheActiveAnnex) {
     Annex_Folders f;
     EXPECT_EQ(NAD_Export_Active_Annex(f.dir.file("B001").c_str()), 1);
     const std::string text = Read_File(f.dir.file("B001_EC2.NAD"));
-    // No "Deutschland" file: the active record holds the built-in defaults.
-    EXPECT_EQ(text, Annex_Text(*Default_Record(NAD_Country_Standard, "EC-Standard", 0)));
+    // No "Deutschland" file: the active record holds the German values built into the program.
+    auto germany = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+    NAD_Set_Built_In_Annex(NAD_Name_Germany, germany.get());
+    EXPECT_EQ(text, Annex_Text(*germany));
     EXPECT_EQ(NAD_Export_Active_Annex(f.dir.file("missing/B001").c_str()), 0);
 }

@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -187,4 +188,101 @@ TEST(AnnexList, MigrationReportsAFolderItCannotCreate) {
     NAD_List_Annexes();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Safeguard_Proper_Version: ERROR 2\n");
     EXPECT_EQ(NAD_Get_List_Count(), 2);
+}
+
+TEST(AnnexList, MigrationTakesASectionWholeOrNotAtAll) {
+    // The middle one of three sections damaged: γM2 of EN 1993-1-1 that is not wholly a number or
+    // lies outside its range, a value too many, or the section cut short by the next one. That section
+    // is written nowhere and told once; the others are numbered without a gap.
+    Old_Section first;
+    Old_Section second;
+    second.country_type = 40;
+    second.name = "Alt";
+    Old_Section third;
+    third.country_type = 41;
+    third.name = "Büro Süd";
+    const std::string middle = Old_Section_Text(second);
+    const std::string gamma = " 2 1.00 1.0 1.25 ";
+    ASSERT_NE(middle.find(gamma), std::string::npos);
+    const auto with_gamma = [&](const std::string& value) {
+        std::string t = middle;
+        t.replace(t.find(gamma), gamma.size(), " 2 1.00 1.0 " + value + " ");
+        return t;
+    };
+    const std::string before = "; alte Anhangsdatei\n" + Old_Section_Text(first);
+    const int gamma_line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 13;
+    const std::string lastfaktoren = middle.substr(0, middle.find(" Lastfaktoren") + 16);
+    struct Case {
+        std::string section;
+        std::string reason;
+    };
+    const std::string at = "Zeile " + std::to_string(gamma_line) + ": ";
+    const Case cases[] = {
+        {with_gamma("1,50"), "EN 1993, " + at + "Wert \"1,50\""},
+        {with_gamma("abc"), "EN 1993, " + at + "Wert \"abc\""},
+        {with_gamma("1.5abc"), "EN 1993, " + at + "Wert \"1.5abc\""},
+        {with_gamma("nan"), "EN 1993, " + at + "Wert \"nan\""},
+        {with_gamma("0"), "EN 1993 γM2 = 0"},
+        {with_gamma("1e9"), "EN 1993 γM2 = 1e+09"},
+        {with_gamma("-1.5"), "EN 1993 γM2 = -1.5"},
+        {with_gamma("1.50 0.7"), "EN 1993, " + at + "Wert \"1.25\""},
+        {middle.substr(0, middle.size() - 1) + " 0.3\n",
+         "Zeile " + std::to_string(gamma_line + 47) + ": überzähliger Text \"0.3\""},
+        {lastfaktoren, "Lastfaktoren, Zeile " + std::to_string(gamma_line + 8) + ": Abschnitt endet vorzeitig"},
+        {middle.substr(0, middle.find(" EC3-8 Parameter")),
+         "EN 1993, Zeile " + std::to_string(gamma_line + 1) + ": Abschnitt endet vorzeitig"},
+        {middle.substr(0, middle.find(" EC5 Parameter")) + middle.substr(middle.find(" Lastfaktoren")), "EN 1995 fehlt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Annex_Folders f;
+        const std::string old = before + c.section + Old_Section_Text(third);
+        Write_File(f.dram_file("NADs-EC2.DEF"), old);
+        testing::internal::CaptureStderr();
+        NAD_List_Annexes();
+        NAD_List_Annexes();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "alter nationaler Anhang \"Alt\" nicht übernommen (" + f.dram_file("NADs-EC2.DEF") +
+                      ", Abschnitt 2: " + c.reason + ")\n");
+        EXPECT_EQ(Read_Annex(f.dram + "/NADS/1.NAD")->country_type, 18);
+        EXPECT_STREQ(Read_Annex(f.dram + "/NADS/2.NAD")->name, To_Cp437("Büro Süd").c_str());
+        EXPECT_FALSE(File_Exists(f.dram + "/NADS/3.NAD"));
+        EXPECT_EQ(Read_File(f.dram_file("NADs-EC2.DEF")), old);
+        ASSERT_NE(NAD_Migration_Refusal("Alt"), nullptr);
+        EXPECT_EQ(*NAD_Migration_Refusal("Alt"), f.dram_file("NADs-EC2.DEF") + ", Abschnitt 2: " + c.reason);
+        Reset_Annex_List_State();
+    }
+}
+
+TEST(AnnexList, MigrationOfAFileCutShort) {
+    // Cut inside its only section, or in its last line: nothing is written. Cut right after its last
+    // line end, the file is whole.
+    Old_Section alt;
+    alt.name = "Alt";
+    const std::string text = Old_Section_Text(alt);   // CP437
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    struct Case {
+        std::size_t size;
+        std::string reason;   // empty: migrated
+    };
+    const Case cases[] = {
+        {text.size(), ""},
+        {text.size() - 1, "Zeile " + std::to_string(lines) + ": Datei endet vorzeitig"},
+        {text.size() - 4, "Lastfaktoren, Zeile " + std::to_string(lines) + ": Datei endet vorzeitig"},
+        {text.find('\xAE') + 2, "Kopf, Zeile 2: Wert \"«A\""},
+        {5, "Kopf, Zeile 2: Datei endet vorzeitig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        Annex_Folders f;
+        Write_File(f.dram_file("NADs-EC2.DEF"), text.substr(0, c.size));
+        testing::internal::CaptureStderr();
+        NAD_List_Annexes();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(File_Exists(f.dram + "/NADS/1.NAD"), c.reason.empty());
+        const std::string name = c.size > text.find('\xAF') ? " \"Alt\"" : "";
+        EXPECT_EQ(err, c.reason.empty() ? "" : "alter nationaler Anhang" + name + " nicht übernommen (" +
+                                                   f.dram_file("NADs-EC2.DEF") + ", Abschnitt 1: " + c.reason + ")\n");
+        Reset_Annex_List_State();
+    }
 }

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "annex/annex_choice.h"
+#include "annex/annex_file.h"
 #include "annex/annex_test_support.h"
 #include "common/run_state.h"
 #include "platform/host/host_library.h"
@@ -76,25 +78,41 @@ TEST(AnnexRecord, PartialFactorsOfTheShippedAnnexes) {
     }
 }
 
-TEST(AnnexRecord, WithoutTheGermanFileTheDefaultsStay) {
+TEST(AnnexRecord, WithoutTheGermanFileTheGermanValuesOfTheProgramStand) {
+    // The German values are built into the program: without their file (missing, or DATA not set)
+    // they stand, under their name, and a remark says why.
     Annex_Folders f;  // an empty DATA/NAD
     const NAD_EC3_Block* b = NAD_Get_EC3();
-    EXPECT_EQ(b->variant, 0);
-    EXPECT_DOUBLE_EQ(b->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(b->variant, 1);
+    EXPECT_DOUBLE_EQ(b->ec3_1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC2()->alpha_cc, 0.85);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
-    EXPECT_STREQ(NAD_Active_Record()->name, "EC-Standard");
-    EXPECT_EQ(NAD_Active_Record()->country_type, NAD_Country_Standard);
+    EXPECT_STREQ(NAD_Active_Record()->name, "Deutschland");
+    EXPECT_EQ(NAD_Active_Record()->country_type, NAD_Country_Germany);
     EXPECT_EQ(NAD_Prepare_Active_Annex(), 0);
+    EXPECT_EQ(NAD_Fallback_Remarks(), std::vector<std::string>{"Datei des nationalen Anhangs \"Deutschland\" nicht "
+                                                               "verwendet (" + f.data_file("Deutschland.NAD") +
+                                                               ": Datei fehlt), die eingebauten Werte von "
+                                                               "\"Deutschland\" verwendet"});
+    // The record is that of the shipped file.
+    auto shipped = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+    Text_Source s(Read_File(Shipped_Data + "/NAD/Deutschland.NAD"));
+    ASSERT_EQ(NAD_Read_File(s, shipped.get()), 1);
+    NAD_Complete_Annex_Record(0, shipped.get());
+    EXPECT_EQ(Annex_Text(*NAD_Active_Record()), Annex_Text(*shipped));
 }
 
-TEST(AnnexRecord, WithoutAnyHostFolderTheDefaultsStay) {
+TEST(AnnexRecord, WithoutAnyHostFolderTheGermanValuesStand) {
     Annex_Folders f(false, false, false);
     testing::internal::CaptureStderr();
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M2, 1.25);
-    EXPECT_DOUBLE_EQ(NAD_Get_EC2()->alpha_cc, 1.0);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC2()->alpha_cc, 0.85);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
     EXPECT_EQ(NAD_Set_Annex_By_Name("Deutschland"), 0);
-    EXPECT_EQ(NAD_Active_Record()->country_type, NAD_Country_Standard);
+    EXPECT_EQ(NAD_Active_Record()->country_type, NAD_Country_Germany);
+    EXPECT_EQ(NAD_Fallback_Remarks(), std::vector<std::string>{"Datei des nationalen Anhangs \"Deutschland\" nicht "
+                                                               "verwendet (DATA nicht gesetzt), die eingebauten "
+                                                               "Werte von \"Deutschland\" verwendet"});
     // The migration cannot find the user folder and says so on standard error.
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Safeguard_Proper_Version: ERROR 1\n"), std::string::npos);
 }
@@ -174,7 +192,9 @@ TEST(AnnexRecord, AnnexFileWithAFactorOutsideItsRangeIsRefusedWhole) {
     }
 }
 
-TEST(AnnexRecord, RefusedAnnexIsToldWithTheMissingAnnexWarningOnTheWindowRoad) {
+TEST(AnnexRecord, RefusedAnnexIsARemarkAndItsNameIsKeptForTheSave) {
+    // On the window road a refused file shows no warning of its own: the window shows the remark
+    // once when the position opens. A save writes the name asked for, not the stand-in's.
     Annex_Folders f;
     setenv("DATA", Shipped_Data.c_str(), 1);
     auto r = Default_Record(40, "Null", 0);
@@ -184,38 +204,53 @@ TEST(AnnexRecord, RefusedAnnexIsToldWithTheMissingAnnexWarningOnTheWindowRoad) {
     Clear_Host_Message_History();
     testing::internal::CaptureStderr();
     EXPECT_EQ(NAD_Set_Annex_By_Name("Null"), 0);
-    // The host's stand-in echoes the box on standard error; the batch road's line is not there.
-    EXPECT_EQ(testing::internal::GetCapturedStderr().find("nationaler Anhang"), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(Host_Message_History().empty());
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Fallback_Remarks(), std::vector<std::string>{"nationaler Anhang \"Null\" nicht verwendet (" + f.dram +
+                                                               "/NADS/1.NAD: EN 1993 γM2 = 0), \"Deutschland\" "
+                                                               "verwendet"});
+    EXPECT_FALSE(NAD_Fallback_Remarks_Told());
+    EXPECT_STREQ(NAD_Kept_Input_Name(), "Null");
+    EXPECT_EQ(Capture_Output([](FILE* s) { NAD_Write_Input_Name(s); }), To_Cp437("\n\nACTIV_NADNAME\n«Null»\n"));
+    // A name the list does not hold shows the warning at once; its remark counts as told.
+    EXPECT_EQ(NAD_Set_Annex_By_Name("Atlantis"), 0);
     ASSERT_EQ(Host_Message_History().size(), 1u);
-    EXPECT_EQ(Host_Message_History()[0].rfind("Warnung\nDas mit dem Programm verknüpfte NAD\nNull\n"_cp, 0), 0u);
-    EXPECT_NE(Host_Message_History()[0].find("\nDeutschland\numgeschaltet."), std::string::npos);
+    EXPECT_EQ(Host_Message_History()[0].rfind("Warnung\nDas mit dem Programm verknüpfte NAD\nAtlantis\n"_cp, 0), 0u);
+    EXPECT_EQ(NAD_Fallback_Remarks(),
+              std::vector<std::string>{"nationaler Anhang \"Atlantis\" nicht gefunden, \"Deutschland\" verwendet"});
+    EXPECT_TRUE(NAD_Fallback_Remarks_Told());
+    EXPECT_STREQ(NAD_Kept_Input_Name(), "Atlantis");
+    // The annex asked for in use: nothing kept, nothing to say.
+    EXPECT_EQ(NAD_Set_Annex_By_Name("Deutschland"), 0);
+    EXPECT_EQ(NAD_Kept_Input_Name(), nullptr);
+    EXPECT_TRUE(NAD_Fallback_Remarks().empty());
+    EXPECT_EQ(Capture_Output([](FILE* s) { NAD_Write_Input_Name(s); }), To_Cp437("\n\nACTIV_NADNAME\n«Deutschland»\n"));
 }
 
-TEST(AnnexRecord, RefusedBuiltInAnnexGivesWayToTheBuiltInValues) {
-    // A German file with γM2 = 0: "EC-Standardparameter" stands in; without its file the record keeps
-    // the built-in defaults, which are its values.
+TEST(AnnexRecord, RefusedBuiltInAnnexTakesTheValuesOfTheProgram) {
+    // A German file with γM2 = 0: the German values built into the program stand, under the name
+    // "Deutschland"; "EC-Standardparameter" with a refused file stands with the built-in defaults.
     Annex_Folders f;
     auto germany = Default_Record(NAD_Country_Germany, "Deutschland", 1);
-    germany->ec3.ec3_1.gamma_M1 = 1.1;
+    germany->ec3.ec3_1.gamma_M1 = 1.2;
     germany->ec3.ec3_1.gamma_M2 = 0;
     Write_Annex_File(f.data_file("Deutschland.NAD"), *germany);
     Refresh_Mode = 1;
     testing::internal::CaptureStderr();
     EXPECT_EQ(NAD_Set_Annex_By_Name("Deutschland"), 0);
-    // "EC-Standardparameter" has no file here: its line follows.
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "nationaler Anhang \"Deutschland\" nicht verwendet (" + f.data_file("Deutschland.NAD") +
-                  ": EN 1993 γM2 = 0), \"EC-Standardparameter\" verwendet\n"
-                  "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + f.data_file("Standard.NAD") +
-                  ": Datei fehlt), die eingebauten Werte verwendet\n");
+    const std::string germany_line = "Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" +
+                                     f.data_file("Deutschland.NAD") +
+                                     ": EN 1993 γM2 = 0), die eingebauten Werte von \"Deutschland\" verwendet";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), germany_line + "\n");
     Refresh_Mode = 0;
-    EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
-    EXPECT_EQ(NAD_Get_Variant(), 0);
-    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(NAD_Fallback_Remarks(), std::vector<std::string>{germany_line});
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Get_Variant(), 1);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.1);   // the program's, not the file's 1.2
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M2, 1.25);
+    EXPECT_EQ(NAD_Kept_Input_Name(), nullptr);   // the annex asked for stands
 
-    // Its own file refused as well: the built-in values stay and the line says so.
     auto standard = Default_Record(NAD_Country_Standard, "EC-Standardparameter", 0);
     standard->ec2.alpha_cc = 0;
     Write_Annex_File(f.data_file("Standard.NAD"), *standard);
@@ -223,11 +258,33 @@ TEST(AnnexRecord, RefusedBuiltInAnnexGivesWayToTheBuiltInValues) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(NAD_Set_Annex_By_Name("EC-Standardparameter"), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + f.data_file("Standard.NAD") +
-                  ": EN 1992 αcc = 0), die eingebauten Werte verwendet\n");
+              "Datei des nationalen Anhangs \"EC-Standardparameter\" nicht verwendet (" + f.data_file("Standard.NAD") +
+                  ": EN 1992 αcc = 0), die eingebauten Werte von \"EC-Standardparameter\" verwendet\n");
     Refresh_Mode = 0;
     EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
     EXPECT_DOUBLE_EQ(NAD_Get_EC2()->alpha_cc, 1.0);
+    EXPECT_EQ(NAD_Get_Variant(), 0);
+}
+
+TEST(AnnexRecord, UserAnnexWithoutABlockIsTakenWithARemark) {
+    Annex_Folders f;
+    setenv("DATA", Shipped_Data.c_str(), 1);
+    auto r = Default_Record(40, "Eigen", 0);
+    r->ec3.ec3_1.gamma_M2 = 1.5;
+    r->ec9.gamma_M1 = 1.3;
+    std::string text = Annex_Text(*r);
+    text.erase(text.find("\n\n#EC9\n"));
+    text += "\n";
+    std::filesystem::create_directories(f.dram + "/NADS");
+    Write_File(f.dram + "/NADS/1.NAD", text);
+    EXPECT_EQ(NAD_Set_Annex_By_Name("Eigen"), 0);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Eigen");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M2, 1.5);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC9()->gamma_M1, 1.1);   // the built-in value of the block it lacks
+    EXPECT_EQ(NAD_Fallback_Remarks(), std::vector<std::string>{"nationaler Anhang \"Eigen\" unvollständig (" + f.dram +
+                                                               "/NADS/1.NAD: #EC9 fehlt), für EN 1999 die eingebauten "
+                                                               "Werte verwendet"});
+    EXPECT_EQ(NAD_Kept_Input_Name(), nullptr);
 }
 
 TEST(AnnexRecord, LongUserAnnexNameStaysWhole) {

@@ -88,11 +88,12 @@ TEST(EC0Block, OldSectionOfVersionZeroHasThePersistentTableOnly) {
     text += "#NAD\n";
     Text_Source s(text);
     ++s.cursor.at;
-    EXPECT_EQ(NAD_Read_EC0(s, &b, 0), 1);  // no block version follows in the old section
+    EXPECT_EQ(NAD_Read_EC0(s, &b, 0), 0);  // the old section ends with the combination factors
     EXPECT_DOUBLE_EQ(b.building_gamma[0][6][0], 1.4);
     EXPECT_DOUBLE_EQ(b.building_gamma[1][0][0], 1.0);  // the accidental table stays
     EXPECT_DOUBLE_EQ(b.building_psi[11][2], 0.4);
-    EXPECT_EQ(b.version, 2);
+    EXPECT_EQ(b.version, 0);   // no block version stands in the old section
+    EXPECT_EQ(Peek_Token(s.cursor), "#NAD");
 
     NAD_EC0_Block untouched = Defaults();
     Text_Source none("#NAD\n Lastfaktoren 1\n");

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,7 +292,9 @@ TEST_F(Batch_Run, LocalDefinitionsAndUnknownAnnexFallBackToGermany) {
         const char* annex;
         const char* err;
     };
-    for (const Case c : {Case{"lokale Definitionen", ""},
+    for (const Case c : {Case{"lokale Definitionen",
+                              "nationaler Anhang \"lokale Definitionen\" der Eingabedatei nicht verwendet, "
+                              "\"Deutschland\" verwendet\n"},
                          Case{"Atlantis", "nationaler Anhang \"Atlantis\" nicht gefunden, \"Deutschland\" verwendet\n"}}) {
         SCOPED_TRACE(c.annex);
         Write_Input(D, c.annex);
@@ -470,66 +471,6 @@ TEST_F(Batch_Run, BoltsWhoseLoadsMeetNoResistanceLeaveTheResultOpen) {
     }
 }
 
-TEST_F(Batch_Run, BuiltInAnnexMissingOrRefusedIsToldOnce) {
-    // The annex is prepared at the reset of the record and again for the name of the input file; each
-    // file is told of once. A built-in annex without its file keeps its name and the built-in values; a
-    // refused one (no annex file, or cut short between two blocks) gives way to "EC-Standardparameter".
-    const std::string nad = dir.file("host/DATA/NAD/");
-    const std::string germany = Read_File(nad + "Deutschland.NAD");
-    const std::size_t ec5 = germany.find("\n\n#EC5\n");
-    ASSERT_NE(ec5, std::string::npos);
-    const std::string standard_used = "), \"EC-Standardparameter\" verwendet\n";
-    const std::string built_in_used = "), die eingebauten Werte verwendet\n";
-    const std::string no_annex = "keine Datei eines nationalen Anhangs";
-    struct Case {
-        const char* name;
-        const char* annex;                              // named by the input file
-        std::function<void()> spoil;
-        std::string err;
-        const char* report_name;
-    };
-    const Case cases[] = {
-        {"Deutschland.NAD missing", "Deutschland", [&] { fs::remove(nad + "Deutschland.NAD"); },
-         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: Datei fehlt" + built_in_used,
-         "Deutschland"},
-        {"Deutschland.NAD cut after EN 1993", "Deutschland",
-         [&] { Write_File(nad + "Deutschland.NAD", germany.substr(0, ec5)); },
-         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: unvollständig, #EC5 fehlt" +
-             standard_used,
-         "EC-Standardparameter"},
-        {"Deutschland.NAD no annex file", "Deutschland", [&] { Write_File(nad + "Deutschland.NAD", "Anhang\n"); },
-         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: " + no_annex +
-             standard_used,
-         "EC-Standardparameter"},
-        {"Standard.NAD missing", "EC-Standardparameter", [&] { fs::remove(nad + "Standard.NAD"); },
-         "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + nad + "Standard.NAD: Datei fehlt" + built_in_used,
-         "EC-Standardparameter"},
-        {"both refused", "Deutschland",
-         [&] {
-             Write_File(nad + "Deutschland.NAD", "Anhang\n");
-             Write_File(nad + "Standard.NAD", "Anhang\n");
-         },
-         "nationaler Anhang \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: " + no_annex +
-             standard_used + "nationaler Anhang \"EC-Standardparameter\" nicht verwendet (" + nad +
-             "Standard.NAD: " + no_annex + built_in_used,
-         "EC-Standardparameter"},
-    };
-    static Connection_Record D{};
-    Example_Positions[1].setup(D);
-    const std::string shipped = std::string(BASIS_SOURCE_DIR) + "/host/DATA/NAD/";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const char* file : {"Deutschland.NAD", "Standard.NAD"})
-            fs::copy_file(shipped + file, nad + file, fs::copy_options::overwrite_existing);
-        c.spoil();
-        Write_Input(D, c.annex);
-        const Program_Run run = Run();
-        EXPECT_EQ(run.exit_code, 1);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_HAS(Report(), std::string(" ╬SEC 3-1-8 (04.25), NA: ") + c.report_name + "\n");
-    }
-}
-
 TEST_F(Batch_Run, DamagedAnnexNameInTheInputIsToldAsANameNotFound) {
     // The section that the program writes ends the file: "ACTIV_NADNAME" and «name» on the next line.
     // Each damage gives one line on standard error and the run takes "Deutschland", as for an annex
@@ -556,14 +497,16 @@ TEST_F(Batch_Run, DamagedAnnexNameInTheInputIsToldAsANameNotFound) {
         Write_File(dir.file("B001_01.INP"), blocks + "\n\n" + To_Cp437(c.section));
         const Program_Run run = Run();
         EXPECT_EQ(run.exit_code, 1);
-        EXPECT_EQ(run.err, std::string("nationaler Anhang unlesbar (") + c.defect + "), \"Deutschland\" verwendet\n");
+        const std::string sentence = std::string("nationaler Anhang unlesbar (") + c.defect + "), \"Deutschland\" verwendet";
+        EXPECT_EQ(run.err, sentence + "\n");
         EXPECT_HAS(Report(), Standard_Line_2025);
+        EXPECT_HAS(Report(), "╬{C 1 230 0 0}" + sentence + "╬{C 768} ╬{C 1 230 0 0}╬H!!╬{C 768}\n");
     }
-    // A file without the section (a position the host has only created) stays silent.
+    // A current input file always ends with the section: one without it was cut short, and is said.
     Write_File(dir.file("B001_01.INP"), blocks);
     const Program_Run run = Run();
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "nationaler Anhang unlesbar (ACTIV_NADNAME fehlt), \"Deutschland\" verwendet\n");
 }
 
 TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {

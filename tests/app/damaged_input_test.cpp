@@ -198,7 +198,7 @@ TEST_F(Damaged_Input, OwnPartialFactorAboveTheWindowsBoundIsRefused) {
 
 // A user annex is taken whole or not at all: a partial factor beyond the bound, a value that is not
 // wholly a number, a file cut short inside a block or at a key. Each gives way to "Deutschland" with
-// the line on standard error, and the report is that of "Deutschland".
+// the line on standard error, and the report is that of "Deutschland" with that line at its head.
 TEST_F(Damaged_Input, DamagedUserAnnexGivesWayToGermany) {
     const std::string annex = User_Annex();
     const std::string gamma = "1.500000";
@@ -226,8 +226,9 @@ TEST_F(Damaged_Input, DamagedUserAnnexGivesWayToGermany) {
         {"trailing letters", with_gamma("1.5abc"), at_gamma + "\"1.5abc\""},
         {"hexadecimal", with_gamma("0x1.8p0"), at_gamma + "\"0x1.8p0\""},
         {"cut at 40 bytes", annex.substr(0, 40), "#EC0" + ends(annex.substr(0, 40))},
-        {"cut before #EC2", annex.substr(0, ec2), "unvollständig, #EC2 fehlt"},
-        {"cut inside #EC2", annex.substr(0, ec2 + 3), "unvollständig, #EC2 fehlt"},
+        {"cut inside #EC2", annex.substr(0, ec2 + 3),
+         "Zeile " + std::to_string(1 + std::count(annex.begin(), annex.begin() + static_cast<long>(ec2), '\n')) +
+             ": Block \"#EC\" unbekannt"},
         {"cut behind #EC2", annex.substr(0, ec2 + 5), "#EC2" + ends(annex.substr(0, ec2 + 5))},
         {"cut 20 bytes into #EC3", annex.substr(0, ec3 + 25), "#EC3" + ends(annex.substr(0, ec3 + 25))},
     };
@@ -236,8 +237,24 @@ TEST_F(Damaged_Input, DamagedUserAnnexGivesWayToGermany) {
         const Program_Run run = Run_With_User_Annex(c.text);
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(run.err, Refusal_Line(c.reason));
-        EXPECT_EQ(Read_File(dir.file("B002_01.OLI")), report);
+        // The report of "Deutschland" with the line in red at its head.
+        const std::string sentence = To_Cp437(Refusal_Line(c.reason).substr(0, Refusal_Line(c.reason).size() - 1));
+        std::string said = report;
+        const std::string flags = "#LAYOUT setFlags 0x380\n";
+        said.insert(said.find(flags) + flags.size(),
+                    "\n#SHOWPARA\n0x0\n4\n-1\n ╬H╬{C 1 230 0 0}Nationaler Anhang╬{C 768}\n ╬{C 1 230 0 0}"_cp + sentence +
+                        "╬{C 768} ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp +
+                        "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+        EXPECT_EQ(Read_File(dir.file("B002_01.OLI")), said);
     }
+    // Cut between two blocks, the file is whole but for the blocks behind the cut, which keep their
+    // built-in values: taken, and said.
+    const Program_Run cut = Run_With_User_Annex(annex.substr(0, ec2));
+    EXPECT_EQ(cut.exit_code, 1);
+    EXPECT_EQ(cut.err, "nationaler Anhang \"Büro\" unvollständig (" + dir.file("host/DRAM") +
+                           "/NADS/1.NAD: #EC2, #EC3, #EC5, #EC6, #EC9 fehlen), für EN 1992, EN 1993, EN 1995, "
+                           "EN 1996, EN 1999 die eingebauten Werte verwendet\n");
+    EXPECT_NE(Read_File(dir.file("B002_01.OLI")).find("NA: Büro (benutzerdefiniert)"_cp), std::string::npos);
     // The file whole is taken: its γM2 of 1.50 is the report's.
     const Program_Run run = Run_With_User_Annex(annex);
     EXPECT_EQ(run.exit_code, 1);

@@ -1,5 +1,6 @@
-// The shipped example positions are written by the program's own writer: a change of the input file
-// that does not reach examples/ fails here. EXAMPLES_WRITE=1 writes them anew.
+// The shipped example positions are written by the program's own writer, as a save after opening them
+// writes them: a change of the input file that does not reach examples/ fails here. EXAMPLES_WRITE=1
+// writes them anew.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,6 +1,10 @@
 #include "example_positions.h"
 
+#include <string>
+
 #include "annex/annex_choice.h"
+#include "app/report_driver.h"
+#include "frame/safety_factors.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
@@ -59,13 +63,36 @@ const Example_Position Example_Positions[5] = {
 };
 
 std::string Example_Input_File(const Example_Position& example) {
-    static Connection_Record R{};
-    example.setup(R);
+    static Connection_Record set_up{}, R{};
+    example.setup(set_up);
+    // The annex as the program finds it beside the examples: the shipped files under host/DATA.
+    const Environment_Value data("DATA", std::string(BASIS_SOURCE_DIR) + "/host/DATA");
+    NAD_Set_Annex_By_Name("Deutschland");
+    // The file as the program saves the position after opening it: read back, so that each steel
+    // grade fills its thickness bands, with the partial factors of the annex and what the checks
+    // derive (the bolts of a row at least 1), written by the program's writer.
+    Text_Source written(Capture_Output([&](FILE* s) { Write_Input_File(s, &set_up); }));
+    if (Read_Input_File(written.cursor, &R) != 0) return {};
+    Refresh_Safety_Factors(&R.factors);
+    Run_Connection_Checks(&R, nullptr);
+    return Input_File_Of(R);
+}
+
+std::string Input_File_Of(const Connection_Record& record) {
     NAD_Set_Annex_By_Name("Deutschland");
     return Capture_Output([&](FILE* s) {
-        Write_Input_File(s, &R);
+        Write_Input_File(s, &record);
         NAD_Write_Input_Name(s);
     });
+}
+
+void Failing_Block_Tearing(Connection_Record& R) {
+    Example_Positions[1].setup(R);
+    R.bolted.block_tearing_check = 1;
+    R.bolted.A_nt = 500;
+    R.bolted.A_nv = 1200;
+    R.bolted.A_gv = 1400;
+    R.bolted.V_eff_Ed = 400000;
 }
 
 std::string Example_Position_File(const Example_Position& example) {

@@ -20,6 +20,13 @@ void Set_Active_Types(Connection_Record& R, int bolted, int welded, int tension,
 // in tension; B005 T-stub in compression.
 extern const Example_Position Example_Positions[5];
 
-// The input file (annex name "Deutschland" included) and the position file of an example, as bytes.
+// The input file (annex name "Deutschland" included) as the program saves it after opening it, with
+// the values a save fills in, and the position file of an example, as bytes.
 std::string Example_Input_File(const Example_Position& example);
 std::string Example_Position_File(const Example_Position& example);
+
+// The record's input file as the program writes it, with the annex name "Deutschland".
+std::string Input_File_Of(const Connection_Record& record);
+// B002 with block tearing switched on in its file (A_nt 500, A_nv 1200, A_gv 1400 mm², V_eff,Ed
+// 400 kN), which fails: V_eff,Rd = 223.96 kN, U = 1.786 under Code_Edition 1.
+void Failing_Block_Tearing(Connection_Record& record);

@@ -629,6 +629,7 @@ TEST_F(Bolt_Verification, BlockTearingOfEachPlateWithItsOwnAreas) {
                         formula + "196.36 kN\n" + plate_2));
     EXPECT_NEAR(C.results.V_eff_Rd, 196360.2, 0.1);
     EXPECT_NEAR(C.U_max, 240000.0 / 196360.2, 1e-6);
+    EXPECT_NEAR(C.results.U_block_tearing, 1.22224, 1e-5) << "the group's utilisation: its weaker plate's";
     // Level 2 shows plate 2's areas.
     EXPECT_TRUE(Has(Report_Text_Lines(Verify(C, 2)),
                     "A╬\\nt╬r = 320.0 mm²,  A╬\\nv╬r = 720.0 mm²,  A╬\\gv╬r = 960.0 mm²,  f╬\\u╬r = 360.0 N/mm²,"
@@ -650,21 +651,22 @@ TEST_F(Bolt_Verification, BlockTearingVerifiesEachPlate) {
         int grade_1, grade_2, plate_2_unverified, planes;
         double t_1, t_2;
         double V_eff_Rd;      // the group's resistance stored in the record
+        double U;             // and its utilisation, the largest of the plates'
         const char* lines;    // the verification lines at level 0
     };
     const Case cases[] = {
-        {"equal plates", 0, 0, 0, 1, 10.0, 10.0, 559354.6,
+        {"equal plates", 0, 0, 0, 1, 10.0, 10.0, 559354.6, 0.536332,
          "Blockversagen von Schraubengruppen (Blech 1 und Blech 2): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 559.35 kN"
          "  ⇒  U = 0.536  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf},
-        {"S355 and S235", 2, 0, 0, 1, 10.0, 10.0, 559354.6,
+        {"S355 and S235", 2, 0, 0, 1, 10.0, 10.0, 559354.6, 0.536332,
          "Blockversagen von Schraubengruppen (Blech 1): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 801.92 kN"
          "  ⇒  U = 0.374  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
          "Blockversagen von Schraubengruppen (Blech 2): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 559.35 kN"
          "  ⇒  U = 0.536  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf},
-        {"plate 2 unverified", 2, 0, 1, 1, 10.0, 10.0, 801918.7,
+        {"plate 2 unverified", 2, 0, 1, 1, 10.0, 10.0, 801918.7, 0.374103,
          "Blockversagen von Schraubengruppen (Blech 1): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 801.92 kN"
          "  ⇒  U = 0.374  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_rf},
-        {"double shear", 0, 0, 0, 2, 20.0, 8.0, 447483.7,
+        {"double shear", 0, 0, 0, 2, 20.0, 8.0, 447483.7, 0.670415,
          "Blockversagen von Schraubengruppen (Blech 1): V╬\\eff,Ed╬r = 300.0 kN  <  V╬\\eff,Rd╬r = 559.35 kN"
          "  ⇒  U = 0.536  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
          "Blockversagen von Schraubengruppen (Blech 2): V╬\\eff,Ed╬r/2 = 150.0 kN  <  V╬\\eff,Rd╬r = 223.74 kN"
@@ -678,6 +680,7 @@ TEST_F(Bolt_Verification, BlockTearingVerifiesEachPlate) {
         const std::string level_0 = Report_Text_Lines(Verify(C, 0));
         EXPECT_TRUE(Has(level_0, c.lines)) << level_0;
         EXPECT_NEAR(C.results.V_eff_Rd, c.V_eff_Rd, 0.1);
+        EXPECT_NEAR(C.results.U_block_tearing, c.U, 1e-6);
     }
 
     Bolt_Connection A = Test_Anchor_Joint(8);
@@ -718,6 +721,7 @@ TEST_F(Bolt_Verification, WithoutLoadsANegativeResistanceSetsTheErrorBitSilently
               "Durchstanzen: B╬\\p,Rd╬r = 170.87 kN\n"
               "Blockversagen von Schraubengruppen (Blech 1 und Blech 2): V╬\\eff,Rd╬r nicht ermittelbar\n"_cp);
     EXPECT_EQ(C.Check_Error_Flags, 0x1);
+    EXPECT_EQ(C.results.U_block_tearing, -1.0);
     EXPECT_EQ(C.results.V_eff_Rd, -1.0);
     // At level 1 the resistance's own line says it; no "Fehler" line follows.
     const std::string level_1 = Verify(C, 1, 1);

@@ -122,13 +122,13 @@ TEST(RecordCopy, TStubTensionTakesEveryFieldButKeepsTheTargetsResults) {
     const auto [S, before, T] = Run_Copy(Copy_T_Stub_Tension);
     using X = T_Stub_Tension;
     EXPECT_EQ(Differences_Outside(T, S, {Span_Of(&X::Check_Error_Flags), Span_Of(&X::F_T_Rd), Span_Of(&X::l_eff_used),
-                                         Span_Of(&X::psi_F), Span_Of(&X::result_spare), Span_Of(&X::U_max)}),
+                                         Span_Of(&X::psi_F), Span_Of(&X::F_T_w_Rd), Span_Of(&X::U_max)}),
               "");
     EXPECT_EQ(T.Check_Error_Flags, before.Check_Error_Flags);
     EXPECT_EQ(T.F_T_Rd, before.F_T_Rd);
     EXPECT_EQ(T.l_eff_used, before.l_eff_used);
     EXPECT_EQ(T.psi_F, before.psi_F);
-    EXPECT_EQ(T.result_spare, before.result_spare);
+    EXPECT_EQ(T.F_T_w_Rd, before.F_T_w_Rd);
     EXPECT_EQ(T.U_max, before.U_max);
 }
 

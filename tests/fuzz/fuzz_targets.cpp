@@ -23,6 +23,7 @@
 #include "annex/norm_titles.h"
 #include "annex/version_texts.h"
 #include "app/connection_record.h"
+#include "app/input_annex.h"
 #include "app/report_driver.h"
 #include "app/startup.h"
 #include "checks/bolt_connection.h"
@@ -162,6 +163,7 @@ void Fuzz_Old_Annex_File(std::string_view bytes) {
     s.at = 0;
     (void)NAD_Read_EC0(s, &ec0, 0);
     NAD_Forget_Legacy_List();
+    Reset_Annex_List_State();   // the sections the migration refused, by name, are this input's
 }
 
 // The annex of an input file as the frame reads it: the old local record behind "ACTIV_NAD_EC2",
@@ -170,12 +172,12 @@ void Fuzz_Annex_Name(std::string_view bytes) {
     Host();
     NAD_Forget_Legacy_List();
     Text_Cursor s(bytes);
-    if (NAD_Read_Legacy_Input(s))
-        (void)NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());
-    else
-        (void)NAD_Read_Input_Name(s);
+    Activate_Input_Annex(s);
     (void)NAD_Get_Report_Name();
+    (void)NAD_Fallback_Remarks();
     NAD_Forget_Legacy_List();
+    // The lines a run tells once are kept for the run: the next input is a run of its own.
+    Reset_Annex_Record_State();
 }
 
 // An application description EXEC/<folder>/APP<nnnn>.DEF and every relevance question on it.
@@ -329,10 +331,7 @@ void Fuzz_Input_File(std::string_view bytes) {
     Connection_Record record{};
     Init_Connection_Record(&record);
     const int failed = Read_Input_File(s, &record);
-    if (NAD_Read_Legacy_Input(s))
-        (void)NAD_Set_Annex_By_Name(NAD_Get_Legacy_Name());
-    else
-        (void)NAD_Read_Input_Name(s);
+    Activate_Input_Annex(s);
     if (!failed) {
         char* text = nullptr;
         std::size_t size = 0;
@@ -353,6 +352,7 @@ void Fuzz_Input_File(std::string_view bytes) {
     }
     Init_Print_Settings(&record.print);   // frees the remarks
     NAD_Forget_Legacy_List();
+    Reset_Annex_Record_State();   // the next input is a run of its own
 }
 
 // The connection blocks of the input file, each read into its record as the frame reads it.

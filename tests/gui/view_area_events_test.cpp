@@ -470,6 +470,36 @@ TEST_F(Events, TextFieldEditsTheCallersBufferAndCutsAnOverlongTextAt511) {
     EXPECT_STREQ(caller.guard, "WACHE!!");
 }
 
+// A text field of a stored text leaves out what the file cannot keep and says so at the field, and
+// says its maximum length once a changed text reaches it; a text that stays as it was is no input.
+TEST_F(Events, ATextFieldRuleLeavesOutRefusedSignsAndSaysTheLimitWhenReached) {
+    const Text_Field_Rule rule{"Kennung", "~", "steht in der Datei für ein Leerzeichen"_cp};
+    const struct {
+        const char* before;   // 10 characters
+        const char* keys;
+        const char* after;
+        const char* note;
+    } cases[] = {
+        {"S235      ", "type \"~JR\"", "S235JR    ", "Kennung: \"~\" steht in der Datei für ein Leerzeichen, weggelassen"},
+        {"          ", "type \"a~b~c\"", "abc       ", "Kennung: \"~\" steht in der Datei für ein Leerzeichen, weggelassen"},
+        {"S235      ", "type \"JR\"", "S235JR    ", ""},
+        {"S235      ", "type \"JRH1234\"", "S235JRH123", "Kennung: höchstens 10 Zeichen"},
+        {"S235JRH123", "key End", "S235JRH123", ""},
+    };
+    for (const auto& c : cases) {
+        Clear_View_Area(area);
+        char text[11];
+        std::memcpy(text, c.before, sizeof text);
+        Add_Text_Field_to_View_Area(area, 40, 40, text, 0, 0, &on);
+        Set_Text_Field_Rule(area, rule);
+        const Handled h = Handle(Click(150, 138) + "key End\n" + c.keys + "\nkey Enter\n");
+        EXPECT_STREQ(text, c.after) << c.keys;
+        const Scrollable_View_Area& a = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+        EXPECT_EQ(From_Cp437(a.notice), c.note) << c.keys;
+        if (*c.note) EXPECT_NE(h.trace.find(" 159 0 192,0,0 \"" + std::string(c.note) + "\""), std::string::npos) << h.trace;
+    }
+}
+
 TEST_F(Events, ShortKeysStoreTheAreasActionOrStayPendingForTheSheet) {
     // The fixture's settings: Esc and Enter on, F1 off.
     struct Case {

@@ -2,6 +2,9 @@
 // the switches the form sets, and what the tab page shows after the input check.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "frame/code_edition.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
@@ -235,6 +238,107 @@ TEST_F(BoltedForm, UtilisationAndErrorMarks) {
             EXPECT_EQ(*item.enabled, 0);
         }
     }
+}
+
+// Block tearing and the angle connected by one leg, switched on in the file, run for bolts and
+// anchor bolts (rivets and injection bolts end their verification before them, a pin has its own):
+// there the tab shows their stored values read only and, once computed, resistance and utilisation.
+TEST_F(BoltedForm, GroupChecksOfTheFileShowReadOnlyWhereTheyRun) {
+    B.block_tearing_check = 1;
+    B.angle_check = 1;
+    const struct {
+        int kind;
+        bool shown;
+    } kinds[] = {{Fastener_Bolt, true},          {Fastener_Anchor_Bolt, true}, {Fastener_Rivet, false},
+                 {Fastener_Injection_Bolt, false}, {Fastener_Pin, false}};
+    for (const auto& k : kinds) {
+        B.fastener.type = k.kind;
+        Draw();
+        SCOPED_TRACE(k.kind);
+        EXPECT_EQ(Find("Blockversagen von Schraubengruppen") != nullptr, k.shown);
+        EXPECT_EQ(Find("Einseitig angeschlossene Winkel unter Zugbelastung") != nullptr, k.shown);
+        for (double* value : {&B.A_nt, &B.A_nv, &B.A_gv, &B.V_eff_Ed, &B.A_net_L, &B.N_Ed,
+                              &Page_Edit_Flags.angle_bolts_per_row}) {
+            const View_Area_Item* field = Field_Of(value);
+            ASSERT_EQ(field != nullptr, k.shown);
+            if (field) EXPECT_EQ(field->enabled, &Screen_Palette.Inactive) << "no edit of a value the form has no field for";
+        }
+    }
+    // Without loads nothing is computed: the stored areas alone, no force and no result.
+    B.fastener.type = Fastener_Bolt;
+    B.context.verification = 0;
+    Draw();
+    EXPECT_NE(Field_Of(&B.A_nt), nullptr);
+    EXPECT_EQ(Field_Of(&B.V_eff_Ed), nullptr);
+    EXPECT_EQ(Find("U ="), nullptr);
+    // A_gv enters the rule of Code_Edition 1 only.
+    Current_Code_Edition = 0;
+    Draw();
+    EXPECT_EQ(Field_Of(&B.A_gv), nullptr);
+}
+
+// The result line of a check shown read only: the resistance, the utilisation in the verdict's
+// colour and whether it governs U_max; a resistance of 0 or one not determinable in words.
+TEST_F(BoltedForm, GroupCheckResultsSayResistanceUtilisationAndWhatGoverns) {
+    B.block_tearing_check = 1;
+    const struct {
+        double V_eff_Rd, U, U_max;
+        std::vector<std::string> texts;   // after "V", "eff,Rd"
+        int colour;                       // of the line's last text
+    } cases[] = {
+        {223958.5, 1.78604, 1.78604, {" = 223.96 kN", "U =", "1.786  > 1  nicht ok !!", "maßgebend für U"_cp, "max"},
+         Screen_Palette.Red},
+        {223958.5, 0.446, 0.9, {" = 223.96 kN", "U =", "0.446  ≤ 1  ok"_cp}, Screen_Palette.Green},
+        {223958.5, 0.0, 0.0, {" = 223.96 kN"}, Screen_Palette.Black},   // no load: no utilisation
+        {0.0, 0.0, 0.0, {" = 0: Nachweis wird nicht geführt"_cp}, Screen_Palette.Brown},
+        {-1.0, -1.0, -1.0, {" nicht ermittelbar"}, Screen_Palette.Red},
+    };
+    for (const auto& c : cases) {
+        B.results.V_eff_Rd = c.V_eff_Rd;
+        B.results.U_block_tearing = c.U;
+        B.U_max = c.U_max;
+        Draw();
+        SCOPED_TRACE(c.texts.front());
+        const View_Area_Item* index = Find("eff,Rd");
+        ASSERT_NE(index, nullptr);
+        std::vector<std::string> after;
+        int colour = -1;
+        for (const View_Area_Item* it = index + 1; it < Items().data() + Items().size(); ++it) {
+            if (it->kind != View_Item_Kind::Text || it->y1 > index->y1 + 14) break;
+            after.push_back(it->text);
+            colour = it->colour;
+        }
+        EXPECT_EQ(after, c.texts);
+        EXPECT_EQ(colour, c.colour);
+    }
+}
+
+// A pin's options that only its file sets (checks left out, the bolt rules) show read only on its
+// tab, in brown under the geometry requirements; none shows without them.
+TEST_F(BoltedForm, APinsFileOptionsShowReadOnly) {
+    B.fastener.type = Fastener_Pin;
+    const struct {
+        int bit;
+        const char* text;
+    } cases[] = {
+        {Bolt_Option_No_Pin_Shear, "Abscheren des Bolzens: ohne Nachweis"},
+        {Bolt_Option_No_Pin_Bearing, "Lochleibung der Augenstäbe: ohne Nachweis"_cp},
+        {Bolt_Option_No_Pin_Bending, "Biegung des Bolzens: ohne Nachweis"},
+        {Bolt_Option_Pin_As_Bolt, "Bolzen nach den Regeln für Schrauben"_cp},
+    };
+    for (const auto& c : cases) {
+        B.options = c.bit;
+        Draw();
+        const View_Area_Item* note = Find(c.text);
+        ASSERT_NE(note, nullptr) << c.text;
+        EXPECT_EQ(note->colour, Screen_Palette.Brown);
+        EXPECT_EQ(note->x1, 40 + 512);
+        for (const auto& other : cases)
+            if (other.bit != c.bit) EXPECT_EQ(Find(other.text), nullptr) << other.text;
+    }
+    B.options = 0;
+    Draw();
+    for (const auto& c : cases) EXPECT_EQ(Find(c.text), nullptr) << c.text;
 }
 
 }  // namespace

@@ -61,14 +61,16 @@ TEST_F(BoltUnits, TensionCategoriesBecomeListRowsAndBack) {
     EXPECT_EQ(B.Tension_Category, Tension_Category_E);
 }
 
-TEST_F(BoltUnits, OnlyTheFiveEditedOptionBitsSurviveAndEyeBarOneOnlyAtAPin) {
+// The pack keeps the five edited option bits and, at a pin only, eye bar 1 and the pin's options of
+// its file (no shear, no bearing, no bending check, bolt rules), which the page has no fields for.
+TEST_F(BoltUnits, TheEditedOptionBitsSurviveAndThePinsOwnOnlyAtAPin) {
     const struct {
         int kind;
         int expected;
     } cases[] = {
         {Fastener_Bolt, 0x8 | 0x10 | 0x40 | 0x800},
         {Fastener_Rivet, 0x8 | 0x10 | 0x40 | 0x800},
-        {Fastener_Pin, 0x8 | 0x10 | 0x40 | 0x800 | 0x10000},
+        {Fastener_Pin, 0x8 | 0x10 | 0x40 | 0x800 | 0x10000 | 0x1000 | 0x2000 | 0x4000 | 0x8000},
     };
     for (const auto& c : cases) {
         B.fastener.type = c.kind;
@@ -78,9 +80,9 @@ TEST_F(BoltUnits, OnlyTheFiveEditedOptionBitsSurviveAndEyeBarOneOnlyAtAPin) {
         Pack_Bolt_Connection(&B);
         EXPECT_EQ(B.options, c.expected) << c.kind;
     }
-    // A pin whose eye bar 1 is marked and that becomes a bolt while the page is open loses the bit.
+    // A pin whose eye bar 1 is marked and that becomes a bolt while the page is open loses the bits.
     B.fastener.type = Fastener_Pin;
-    B.options = Bolt_Option_Plate_1_Unverified;
+    B.options = Bolt_Option_Plate_1_Unverified | Bolt_Option_No_Pin_Shear;
     Unpack_Bolt_Connection(&B);
     B.fastener.type = Fastener_Bolt;
     Pack_Bolt_Connection(&B);

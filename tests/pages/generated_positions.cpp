@@ -157,6 +157,10 @@ void Bolted(Draw& d, Connection_Record& R, int type) {
             B.pin_geometry = d.Int(0, 2);
             B.options &= Bolt_Option_Plate_2_Unverified;
             if (d.Chance(0.1)) B.options |= Bolt_Option_Plate_1_Unverified;
+            // The options only a file sets: a check left out, or the bolt rules.
+            if (d.Chance(0.3))
+                B.options |= d.Pick({Bolt_Option_No_Pin_Shear, Bolt_Option_No_Pin_Bearing, Bolt_Option_No_Pin_Bending,
+                                     Bolt_Option_Pin_As_Bolt});
             B.plate_1.t = d.Pick({15.0, 20.0, 25.0, 30.0});
             B.plate_2.t = d.Pick({10.0, 12.0, 15.0, 20.0});
             B.e_11 = B.e_12 = std::ceil(f.d_0 * d.Value(1.5, 3.0));

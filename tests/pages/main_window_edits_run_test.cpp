@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "annex/annex_choice.h"
 #include "app/connection_record.h"
 #include "app/example_positions.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace fs = std::filesystem;
 
@@ -79,13 +79,21 @@ class Main_Window_Edits : public ::testing::Test {
     std::string Input(const std::string& id) { return Read_File(dir.file(id + "_01.INP")); }
     // The record as the position's input file, with the German annex.
     void Write_Position(const std::string& id, const Connection_Record& R) {
-        NAD_Set_Annex_By_Name("Deutschland");
-        Write_File(dir.file(id + "_01.INP"), Capture_Output([&](FILE* s) {
-                       Write_Input_File(s, &R);
-                       NAD_Write_Input_Name(s);
-                   }));
+        Write_File(dir.file(id + "_01.INP"), Input_File_Of(R));
     }
 };
+
+// The trace before the mark.
+std::string Before(const std::string& trace, const std::string& mark) {
+    return trace.substr(0, trace.find("mark " + mark + "\n"));
+}
+
+// The trace from the mark on to the next mark.
+std::string Section(const std::string& trace, const std::string& mark) {
+    const std::size_t from = trace.find("mark " + mark + "\n");
+    if (from == std::string::npos) return {};
+    return trace.substr(from, trace.find("\nmark ", from + 1) - from);
+}
 
 // The trace from the mark on.
 std::string After(const std::string& trace, const std::string& mark) {
@@ -116,12 +124,17 @@ TEST_F(Main_Window_Edits, AFastenerKindAndBackKeepsTheBolt) {
 }
 
 // A new position: "Vorschau" and "Ende" → "speichern und beenden" each show one box listing every
-// input message with its connection.
+// input message with its connection, the bolted connection's first as its tab comes first.
 TEST_F(Main_Window_Edits, InputMessagesAreSaidOnceInOneBoxWithTheirConnection) {
     const std::string trace = Run(Click(Preview_Icon) + "mark ende\n" + Click(End_Icon) + Click(End_Ok), "N001");
     const std::string box = Trace_Lines(trace, {"message"});
     EXPECT_EQ(Count(box, Input_Messages_Box), 2) << box;
     const std::string first = box.substr(0, box.find('\n'));
+    EXPECT_EQ(first.find(Input_Messages_Box + " \"Schraubenverbindung, Blech 1: Blechdicke t = 0.0 mm < 0.1 mm\" "
+                                               "\"Schraubenverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\""),
+              0u)
+        << first;
+    EXPECT_EQ(Count(first, "Schraubenverbindung, Blech 1:"), 1);
     for (const char* line : {"\"Schweißverbindung, Blech 1: Blechdicke t = 0.0 mm < 0.1 mm\"",
                              "\"Schweißverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\"",
                              "\"T-Stummel unter Zugbelastung: Blechdicke t = 0.0 mm < 0.1 mm\"",
@@ -269,12 +282,7 @@ TEST_F(Main_Window_Edits, ASlotWeldWithoutDimensionsNamesItsReason) {
 // shown on every tab and saved without an edit, it keeps the check and the verdict.
 TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
     Connection_Record R{};
-    Example_Positions[1].setup(R);
-    R.bolted.block_tearing_check = 1;
-    R.bolted.A_nt = 500;
-    R.bolted.A_nv = 1200;
-    R.bolted.A_gv = 1400;
-    R.bolted.V_eff_Ed = 400000;
+    Failing_Block_Tearing(R);
     Write_Position("B002", R);
     const std::string before = Batch("B002");
     ASSERT_TRUE(Has(From_Cp437(before), "Blockversagen")) << From_Cp437(before);
@@ -283,6 +291,137 @@ TEST_F(Main_Window_Edits, OpenAndSaveKeepAFailingBlockTearingCheck) {
     for (int tab : {2, 3, 4, 5, 1}) visits += Click({39 + 71 * (tab - 1), 30});
     Run(visits + Click(Save_Icon), "B002");
     EXPECT_EQ(Batch("B002"), before);
+}
+
+// B002 with block tearing and the angle connected by one leg switched on in its file, which the tab
+// gives no fields: the Schrauben tab shows both with their stored values, resistances and
+// utilisations, and names the angle as governing U_max. By hand (Code_Edition 1, S235 t = 10 mm,
+// γM2 = 1.25, M20 with d0 = 22 mm): block tearing of plate 1 V_eff,Rd = (0.5·360·500 + min(235·1400,
+// 360·1200)/√3)/1.25 = 223.96 kN (plate 2 with its areas times 16/10 is stronger), U = 400/223.96 =
+// 1.786; the angle with n = 2, e1 = 50, p1 = 70, e2 = 30 mm: β2 = 0.4 + 0.3·(70 − 55)/(110 − 55) =
+// 0.4818, N_net,Rd = 0.4818·1000·360/1.25 = 138.76 kN below its leg's block (0.5·360·190 +
+// min(235·1200, 360·870)/√3)/1.25 = 157.61 kN, so N_u,Rd = 138.76 kN and U = 300/138.76 = 2.162.
+TEST_F(Main_Window_Edits, GroupChecksOfTheFileShowOnTheBoltedTabWithWhatGoverns) {
+    Connection_Record R{};
+    Failing_Block_Tearing(R);
+    R.bolted.angle_check = 1;
+    R.bolted.n = 2;
+    R.bolted.A_net_L = 1000;
+    R.bolted.N_Ed = 300000;
+    Write_Position("B002", R);
+    const std::string report = From_Cp437(Batch("B002"));
+    for (const char* line : {"V╬\\eff,Rd╬r = 223.96 kN", "U = 1.786", "N╬\\u,Rd╬r = 138.76 kN", "U = 2.162"})
+        ASSERT_TRUE(Has(report, line)) << line << "\n" << report;
+
+    const std::string trace = Run("mark tab\n" + Click(Bolted_Tab) + "move 600 500\nmark scrolled\nwheel -5\nmove 601 500\n", "B002");
+    const std::string tab = Section(trace, "tab"), scrolled = After(trace, "scrolled");
+    for (const char* shown : {"\"Blockversagen von Schraubengruppen\"", "\" 500.0\"", "\"1200.0\"", "\"1400.0\"", "\" 400.0\"",
+                              "\" = 223.96 kN\"", "4096 255,0,0 \"1.786  > 1  nicht ok !!\""})
+        EXPECT_TRUE(Has(tab, shown)) << shown << "\n" << tab;
+    for (const char* shown : {"\"Einseitig angeschlossene Winkel unter Zugbelastung\"", "\"     2\"", "\"1000.0\"",
+                              "\" 300.0\"", "\" = 138.76 kN\""})
+        EXPECT_TRUE(Has(scrolled, shown)) << shown << "\n" << scrolled;
+    // U_max stays in its place, and the angle, and only it, is named under its own utilisation (the
+    // last of the texts "2.162 ...": U_max stands above it) as governing.
+    EXPECT_TRUE(Has(tab, " 821 473 4096 255,0,0 \"2.162  > 1  nicht ok !!\"")) << tab;
+    const auto y_of_last = [](const std::string& part, const std::string& text) {
+        const std::size_t at = part.rfind(" 4096 255,0,0 \"" + text + "\"");
+        if (at == std::string::npos) return -1;
+        const std::size_t start = part.rfind(' ', at - 1);
+        return std::stoi(part.substr(start + 1, at - start - 1));
+    };
+    const int block = y_of_last(tab, "1.786  > 1  nicht ok !!"), angle = y_of_last(scrolled, "2.162  > 1  nicht ok !!");
+    ASSERT_GT(block, 473);
+    ASSERT_GT(angle, 0);
+    EXPECT_FALSE(Has(tab, " " + std::to_string(block + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << tab;
+    EXPECT_TRUE(Has(scrolled, " " + std::to_string(angle + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << scrolled;
+}
+
+// B004 (two bolts per row at the column flange) with a web weld in its file, which that arrangement
+// gives no fields: the T-stub tab shows a_st and t_st read only and the weld's resistance as the
+// report computes it, with U_max where the weld governs F_T,Rd.
+TEST_F(Main_Window_Edits, TheWebWeldOfTheFileShowsOnTheTStubTab) {
+    for (const double a_st : {1.0, 8.0}) {
+        SCOPED_TRACE(a_st);
+        Connection_Record R{};
+        Example_Positions[3].setup(R);
+        R.tension.a_st = a_st;
+        R.tension.web.t = 10.0;
+        Write_Position("B004", R);
+        const std::string report = From_Cp437(Batch("B004"));
+        // "Zugtragfähigkeit der Schweißnähte:  F_T,w,Rd = <formula> = 62.87 kN ...".
+        const std::size_t at = report.find("Zugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r");
+        ASSERT_NE(at, std::string::npos) << report;
+        const std::size_t kN = report.find(" kN", at), value = report.rfind(" = ", kN) + 3;
+        const std::string F_w = report.substr(value, kN - value);
+        const bool governs = !Has(report.substr(at, report.find('\n', at) - at), "nicht maßgebend");
+        EXPECT_EQ(governs, a_st < 2.0) << "a 1 mm weld is weaker than the flange, an 8 mm weld is not";
+
+        const std::string tab = After(Run("mark tab\n" + Click(Tension_Tab), "B004"), "tab");
+        for (const std::string shown : {std::string("\"Schweißnaht zwischen Steg und Flansch\""), "\"   " + Format_Text("%.1f", a_st) + "\"",
+                                        std::string("\"  10.0\""), "\" = " + F_w + " kN\""})
+            EXPECT_TRUE(Has(tab, shown)) << shown << "\n" << tab;
+        EXPECT_EQ(Has(tab, "\"maßgebend für U\""), governs) << tab;
+    }
+}
+
+// The input file keeps a designation ("Kennung") and the remarks with '~' for each blank, so a typed
+// '~' would come back as a blank: B002 with "S235~JR" typed as plate 1's designation, 30 characters as
+// plate 2's and "Statik~Vorbemerkung" as the remarks. The '~' is left out with a note at the field (a
+// box for the remarks), the designation's limit of 25 characters is said once reached, and the save
+// keeps what was taken.
+TEST_F(Main_Window_Edits, ATildeTypedIntoAStoredTextIsLeftOutAndTheLimitIsSaid) {
+    constexpr Point Plate_1_Designation{700, 164}, Plate_2_Designation{700, 236};
+    constexpr Point Settings_Icon{769, 25}, Remarks_Button{378, 178}, Remarks_Text{500, 350}, Remarks_Confirm{784, 251},
+        Settings_Ok{671, 658};
+    const std::string trace =
+        Run(Click(Bolted_Tab) + "mark eins\n" + Click(Plate_1_Designation) + "type \"S235~JR\\n\"\nmark zwei\n" +
+                Click(Plate_2_Designation) + "type \"abcdefghijklmnopqrstuvwxyz0123\\n\"\nmark bemerkung\n" +
+                Click(Settings_Icon) + Click(Remarks_Button) + Click(Remarks_Text) + "type \"Statik~Vorbemerkung\"\n" +
+                Click(Remarks_Confirm) + "key Enter\n" + Click(Settings_Ok) + Click(Save_Icon) + "key Enter\n",
+            "B002");
+    EXPECT_TRUE(Has(Section(trace, "eins"), " 192,0,0 \"Kennung: \"~\" steht in der Datei für ein Leerzeichen, weggelassen\""))
+        << trace;
+    EXPECT_TRUE(Has(Section(trace, "zwei"), " 192,0,0 \"Kennung: höchstens 25 Zeichen\"")) << trace;
+    EXPECT_TRUE(Has(trace, "message \"Vorbemerkungen\" \"Das Zeichen \"~\" steht in der Datei für ein Leerzeichen und "
+                           "wurde weggelassen.\"\n"))
+        << Trace_Lines(trace, {"message"});
+
+    Text_Source in(Input("B002"));
+    static Connection_Record stored{};
+    ASSERT_EQ(Read_Input_File(in.cursor, &stored), 0);
+    EXPECT_STREQ(stored.bolted.plate_1.material.designation, "S235JR                   ");
+    EXPECT_STREQ(stored.bolted.plate_2.material.designation, "abcdefghijklmnopqrstuvwxy");
+    ASSERT_NE(stored.print.remarks, nullptr);
+    EXPECT_STREQ(stored.print.remarks, "StatikVorbemerkung\n");
+}
+
+// B003 (two-sided fillet weld a = 4 mm, U_max = 0.368) given a packing plate of 2 mm: the weld must
+// bridge it, which fails the connection without entering U_max; the tab says so beside the packing.
+// By hand: a_erf = max(0.368·4, 3) = 3 mm, a1 = 3/cos 45° = 4.24 mm > t_p, so a_erf = (4.24 + 2)·cos 45°
+// = 4.4 mm and U = 4.41/4 = 1.104.
+TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTab) {
+    constexpr Point Welded_Tab{181, 30}, Packing_Box{517, 262}, Packing_Thickness{700, 262};
+    const std::string trace =
+        Run(Click(Welded_Tab) + Click(Packing_Box) + Enter_Value(Packing_Thickness, "2") + "mark futter\n", "B003");
+    const std::string part = Before(trace, "futter");
+    for (const char* shown : {" 349 633 4096 0,128,0 \"0.368  ≤ 1  ok\"", "\" = 4.4 mm\"", "4096 255,0,0 \"U =\"",
+                              "4096 255,0,0 \"1.104  > 1  nicht ok !!\""})
+        EXPECT_TRUE(Has(part, shown)) << shown << "\n" << part;
+}
+
+// Each shipped example opened in the window, every tab shown and saved without an edit: the input
+// file keeps its bytes (the examples are written as a save writes them).
+TEST_F(Main_Window_Edits, TheExamplesOpenedAndSavedKeepTheirBytes) {
+    std::string visits;
+    for (int tab : {2, 3, 4, 5, 1}) visits += Click({39 + 71 * (tab - 1), 30});
+    for (const Example_Position& example : Example_Positions) {
+        SCOPED_TRACE(example.id);
+        const std::string original = Input(example.id);
+        const std::string trace = Run(visits + Click(Save_Icon) + "key Enter\n", example.id);
+        ASSERT_TRUE(Has(trace, "Der aktuelle Datenzustand wurde")) << trace;
+        EXPECT_EQ(Input(example.id), original);
+    }
 }
 
 }  // namespace

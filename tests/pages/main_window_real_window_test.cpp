@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/connection_record.h"
+#include "app/example_positions.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
@@ -120,6 +121,7 @@ bool Tools_Present() {
 class Main_Window_Real : public ::testing::Test {
   protected:
     Scratch_Dir dir;
+    std::string position = "B001";   // the position the window opens
     Program_Run run;
     int exit_code = -1;
     std::string trace, driver;
@@ -132,18 +134,17 @@ class Main_Window_Real : public ::testing::Test {
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
     }
 
-    // Runs the steps in a window of the position (B001 unless named); false when no display could be
-    // started. A program that could not open its window on the fresh display is started once more on
-    // another: a virtual display that a busy machine has not yet made ready is the test's trouble,
-    // not the program's.
-    bool Drive(const std::string& steps, const std::string& position = "B001") {
+    // Runs the steps in a window of the position; false when no display could be started. A program that
+    // could not open its window on the fresh display is started once more on another: a virtual
+    // display that a busy machine has not yet made ready is the test's trouble, not the program's.
+    bool Drive(const std::string& steps) {
         for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!Drive_Once(steps, attempt, position)) return false;
+            if (!Drive_Once(steps, attempt)) return false;
             if (!Has(Read_File(dir.file("err.txt")), "kein Fenster m")) break;
         }
         return true;
     }
-    bool Drive_Once(const std::string& steps, int attempt, const std::string& position) {
+    bool Drive_Once(const std::string& steps, int attempt) {
         for (const char* old_file : {"trace.txt", "driver.txt", "exit.txt"}) fs::remove(dir.file(old_file));
         Write_File(dir.file("drive.sh"), Driver);
         Write_File(dir.file("steps.txt"), steps);
@@ -266,14 +267,14 @@ TEST_F(Main_Window_Real, ThePageScalesWithTheWindowAndClicksStillMapUnderXvfb) {
 // gives them. Tab takes 250 and opens the next field, M⊥,Ed, whose number the 3 replaces; the field
 // that has the keyboard is framed in blue; Ctrl+S saves, and the saved file holds both values.
 TEST_F(Main_Window_Real, TabTakesTheValueAndOpensTheNextFieldUnderXvfb) {
+    position = "B003";
     if (!Drive("await 1 sheet define 1 \n"
                "click 181 30\nawait 1 sheet 1 code 10003\n"
                "click 370 511\nawait 1 339 515 0 0,0,0 \"150.00\"\n"   // N_Ed's editor shows its number
                "type 250\nkey Tab\ntype 3\nkey Return\n"
                "await 1 339 537 0 0,0,0 \"    3.00\"\nshot focus\n"
                "key ctrl+s\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 1 sheet undefine 2\n"
-               "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n",
-               "B003"))
+               "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n"))
         GTEST_SKIP() << run.err;
     ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -290,4 +291,95 @@ TEST_F(Main_Window_Real, TabTakesTheValueAndOpensTheNextFieldUnderXvfb) {
     ASSERT_EQ(Read_Input_File(input, &stored), 0);
     EXPECT_DOUBLE_EQ(stored.welded.N_Ed, 250000.0);     // 250 kN
     EXPECT_DOUBLE_EQ(stored.welded.M_perp_Ed, 3000.0);  // 3 kNm in N·m
+}
+
+// The active annex's name beside the annex button (the page's pixels from x 540 to 687 in the top
+// strip), as X shows the window: on every page, red with its pointer to the general page while the
+// annex the input names could not be used, whose reason the box says once when the position opens
+// and the general page shows in red under the edition. The shots are kept in the folder that
+// MAIN_WINDOW_KEEP_SHOTS names.
+TEST_F(Main_Window_Real, TheActiveAnnexIsNamedOnEveryPageUnderXvfb) {
+    constexpr std::uint32_t Red = 0xFF0000, Black = 0x000000;
+    const auto badge = [](const Window_Shot& s, std::uint32_t colour) { return s.count(colour, 540, 12, 687, 50); };
+    const std::string steps = "await 1 sheet define 1 \n"
+                              "click 110 30\nawait 1 sheet 1 code 10002\nshot bolted\n"
+                              "click 39 30\nawait 1 sheet 1 code 10001\nshot general\n"
+                              "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n";
+    const auto keep = [&](const std::string& page, const std::string& kept) {
+        if (const char* folder = std::getenv("MAIN_WINDOW_KEEP_SHOTS"))
+            fs::copy_file(dir.file(page + ".xwd"), std::string(folder) + "/" + page + "-" + kept + ".xwd",
+                          fs::copy_options::overwrite_existing);
+    };
+
+    // B001 as shipped: "Deutschland", in black.
+    if (!Drive(steps)) GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 0);
+    for (const char* page : {"bolted", "general"}) {
+        const Window_Shot shot = Shot(page);
+        ASSERT_EQ(shot.width, 1024);
+        EXPECT_GT(badge(shot, Black), 150) << page;   // "NA: Deutschland", 15 glyphs
+        EXPECT_EQ(badge(shot, Red), 0) << page;
+        keep(page, "deutschland");
+    }
+
+    // The user annex it names with γM2 = 0: refused, "Deutschland" stands in.
+    std::string input = Read_File(dir.file("B001_01.INP"));
+    input.replace(input.find(To_Cp437("«Deutschland»")), To_Cp437("«Deutschland»").size(), To_Cp437("«Büro»"));
+    Write_File(dir.file("B001_01.INP"), input);
+    std::string user = Read_File(dir.file("host/DATA/NAD/Standard.NAD"));
+    const std::string header = To_Cp437(" 19 «EC-Standardparameter» 0"), gamma = " 5 1.000000 1.000000 1.250000 ";
+    user.replace(user.find(header), header.size(), To_Cp437(" 40 «Büro» 0"));
+    user.replace(user.find(gamma), gamma.size(), " 5 1.000000 1.000000 0 ");
+    Write_File(dir.file("host/DRAM/NADS/1.NAD"), user);
+    if (!Drive("await 1 message \"Nationaler Anhang\"\nshot box\nkey Return\nawait 1 sheet undefine 2\n" + steps))
+        GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_EQ(Read_File(dir.file("B001_01.INP")), input);   // left without saving: the file as it was
+    const Window_Shot box = Shot("box");
+    EXPECT_GT(box.count(Title_Blue, 250, 250, 774, 518), 3000);
+    for (const char* page : {"box", "bolted", "general"}) {
+        const Window_Shot shot = Shot(page);
+        EXPECT_GT(badge(shot, Red), 250) << page;   // "NA: Deutschland" and "!! siehe allgemein"
+        EXPECT_EQ(badge(shot, Black), 0) << page;
+        keep(page, "ersatz");
+    }
+    // The reason on the general page, in red under the edition (baseline 115 from x 29).
+    EXPECT_GT(Shot("general").count(Red, 29, 104, 900, 118), 500);
+    EXPECT_EQ(Shot("bolted").count(Red, 29, 104, 900, 118), 0);
+}
+
+// B002 with block tearing switched on in its file, which the Schrauben tab has no fields for: the tab
+// shows the check right under U_max with its stored areas and force read only, its utilisation in red
+// and the note that it governs U_max (V_eff,Rd = 223.96 kN, U = 400/223.96 = 1.786 by hand, see
+// main_window_edits_run_test.cpp).
+TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
+    static Connection_Record R{};
+    Failing_Block_Tearing(R);
+    Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
+    position = "B002";
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 110 30\nawait 1 \"maßgebend für U\"\nshot block\n"
+               "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 0) << "left without saving";
+    // REAL_WINDOW_SHOTS=folder keeps the screenshot for a person to look at.
+    if (const char* keep = std::getenv("REAL_WINDOW_SHOTS")) Write_File(std::string(keep) + "/block-tearing.xwd", Read_File(dir.file("block.xwd")));
+
+    const Window_Shot shot = Shot("block");
+    ASSERT_EQ(shot.width, 1024);
+    constexpr std::uint32_t Red = 0xFF0000, Black = 0x000000;
+    // U_max in its place (its value from 821 on the baseline 473), red.
+    EXPECT_GT(shot.count(Red, 821, 463, 960, 476), 150);
+    // The heading on the baseline 517 and the stored areas and force in their read-only fields (their
+    // values from 821 on the baselines 539, 561, 583 and 627).
+    EXPECT_GT(shot.count(Black, 511, 507, 720, 520), 150) << "Blockversagen von Schraubengruppen";
+    for (const int y : {539, 561, 583, 627}) EXPECT_GT(shot.count(Black, 821, y - 10, 870, y + 2), 40) << y;
+    // Its utilisation "U = 1.786  > 1  nicht ok !!" in red on the baseline 649, and the red note
+    // "maßgebend für U_max" on 661 under it.
+    EXPECT_GT(shot.count(Red, 761, 639, 960, 652), 150);
+    EXPECT_GT(shot.count(Red, 821, 655, 940, 666), 60);
+    EXPECT_TRUE(Has(trace, " 821 649 4096 255,0,0 \"1.786  > 1  nicht ok !!\"")) << trace;
 }

@@ -203,4 +203,59 @@ TEST_F(TensionForm, FourBoltNoteAndTheModelNotesNeedAUtilisation) {
     EXPECT_EQ(Items().size(), 5u);
 }
 
+// The weld between the T-stub web and its flange is checked whenever the record holds a throat and a
+// web plate, with two bolts per row as with four: where the form has no field for a_st or t_st they
+// show read only, and its resistance shows with U_max when it governs F_T,Rd.
+TEST_F(TensionForm, TheWebWeldShowsWhereverItIsChecked) {
+    T.a_st = 5.0;
+    T.web.t = 10.0;
+    T.flange.l = 300.0;
+    T.web.l = 220.0;
+    T.F_T_Rd = 150000.0;
+    T.U_max = 0.8;
+    const struct {
+        int location, four;
+        bool a_st_read_only, t_st_read_only;
+    } cases[] = {
+        {T_Stub_Column_Flange, 0, true, true},
+        {T_Stub_End_Plate, 0, true, true},
+        {T_Stub_Extension, 0, true, true},
+        {T_Stub_End_Plate, 1, true, false},    // the web plate has its part, the throat no field
+        {T_Stub_Extension, 1, false, false},   // the AST row and the web plate part
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location * 10 + c.four);
+        T.location = c.location;
+        Page_Edit_Flags.four_bolts_per_row = c.four;
+        Page_Edit_Flags.row_count = 1.0;
+        T.four_bolt_method = Four_Bolt_Dissertation;
+        T.F_T_w_Rd = 150000.0;
+        Draw();
+        EXPECT_NE(Find("Schweißnaht zwischen Steg und Flansch"_cp), nullptr);
+        const View_Area_Item* a_st = Field_Of(&T.a_st);
+        const View_Area_Item* t_st = Field_Of(&T.web.t);
+        ASSERT_NE(a_st, nullptr);
+        ASSERT_NE(t_st, nullptr);
+        EXPECT_EQ(a_st->enabled == &Screen_Palette.Inactive, c.a_st_read_only);
+        EXPECT_EQ(t_st->enabled == &Screen_Palette.Inactive, c.t_st_read_only);
+        // Equal to F_T,Rd: the weld governs, and U_max is its utilisation.
+        EXPECT_NE(Find(" = 150.00 kN"), nullptr);
+        EXPECT_NE(Find("0.800  ≤ 1  ok"_cp), nullptr);
+        EXPECT_NE(Find("maßgebend für U"_cp), nullptr);
+        // Stronger than the flange: its resistance alone.
+        T.F_T_w_Rd = 300000.0;
+        Draw();
+        EXPECT_NE(Find(" = 300.00 kN"), nullptr);
+        EXPECT_EQ(Find("maßgebend für U"_cp), nullptr);
+        EXPECT_EQ(Find("U ="), nullptr);
+    }
+    // Without a throat there is no weld to check.
+    T.a_st = 0.0;
+    T.location = T_Stub_Column_Flange;
+    Page_Edit_Flags.four_bolts_per_row = 0;
+    Draw();
+    EXPECT_EQ(Find("Schweißnaht zwischen Steg und Flansch"_cp), nullptr);
+    EXPECT_EQ(Field_Of(&T.a_st), nullptr);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
-// Opening a position in the window and saving it without an edit keeps it as it was: the saved
-// file reads back to the same record, and the batch road writes the same report from it, byte for
-// byte. Checked on the shipped examples and on generated positions of every connection type.
+// Opening a position in the window and saving it without an edit keeps it as it was: the saved file
+// holds the same bytes, reads back to the same record, and the batch road writes the same report
+// from it, byte for byte. Checked on the shipped examples (written as the program saves them) and on
+// generated positions of every connection type.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,7 @@ TEST_F(Window_Open_Save, TheExamplesKeepEveryValue) {
         const std::string report = Batch_Report(input);
         const std::string record = Computed_Record(input);
         const std::string saved = Open_And_Save(input);
+        EXPECT_EQ(saved, input);
         EXPECT_EQ(Computed_Record(saved), record);
         EXPECT_EQ(Batch_Report(saved), report);
     }
@@ -78,6 +80,7 @@ TEST_P(Window_Open_Save_Generated, KeepEveryValue) {
         const std::string report = Batch_Report(input);
         const std::string record = Computed_Record(input);
         const std::string saved = Open_And_Save(input);
+        ASSERT_EQ(saved, input);
         ASSERT_EQ(Computed_Record(saved), record);
         ASSERT_EQ(Batch_Report(saved), report);
     }

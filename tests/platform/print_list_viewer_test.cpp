@@ -17,21 +17,6 @@
 
 namespace {
 
-// Sets an environment variable for the scope and puts back what stood there before.
-struct Environment_Value {
-    std::string name;
-    std::optional<std::string> before;
-    Environment_Value(const char* n, const char* value) : name(n) {
-        if (const char* v = std::getenv(n)) before = v;
-        if (value) setenv(n, value, 1);
-        else unsetenv(n);
-    }
-    ~Environment_Value() {
-        if (before) setenv(name.c_str(), before->c_str(), 1);
-        else unsetenv(name.c_str());
-    }
-};
-
 // A stand-in for a tool on PATH that writes its argument into the file "<tool>.called", then runs
 // the further shell lines (an exit code, a pause). The trace is written under another name and moved
 // into place, so that a test that sees the file never reads it half written.

@@ -15,15 +15,6 @@
 
 namespace {
 
-struct Environment_Value {
-    std::string name;
-    Environment_Value(const char* n, const char* value) : name(n) {
-        if (value) setenv(n, value, 1);
-        else unsetenv(n);
-    }
-    ~Environment_Value() { unsetenv(name.c_str()); }
-};
-
 // Bytes 0, 1, 2, ... of the length, written to a file of the folder.
 std::string Picture_File(const Scratch_Dir& dir, const std::string& name, int length) {
     std::string bytes;

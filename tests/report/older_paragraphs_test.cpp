@@ -26,13 +26,6 @@ void Page_Margins() {
     Chapter_State.right_margin = 0.0f;
 }
 
-// Sets an environment variable for the test's scope.
-struct Environment_Value {
-    std::string name;
-    explicit Environment_Value(const char* n, const std::string& value) : name(n) { setenv(n, value.c_str(), 1); }
-    ~Environment_Value() { unsetenv(name.c_str()); }
-};
-
 }  // namespace
 
 TEST(OlderParagraphs, ParagraphTrimsDecimalsAndRaisesSquaresInTheLineFont) {

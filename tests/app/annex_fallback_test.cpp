@@ -1,0 +1,257 @@
+// Damaged annex files on the batch road: whatever stands in for the annex that the input names, the
+// report computes with the values its annex line names and says at its head why, in the same words
+// as standard error; the run ends with exit code 1, and no annex file is written or changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "annex/old_annex_text.h"
+#include "app/connection_record.h"
+#include "example_positions.h"
+#include "test_support.h"
+#include "text/cp437.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The red remark line of the report (in UTF-8, "╬" the escape byte), as an input error stands; a
+// line of text in the print list begins with a blank.
+std::string Remark_Line(const std::string& sentence) {
+    const std::string red = "╬{C 1 230 0 0}", reset = "╬{C 768}";
+    return " " + red + From_Cp437(To_Cp437(sentence)) + reset + " " + red + "╬H!!" + reset + "\n";
+}
+
+// The line of a position in a text, counted from 1.
+int Line_Of(const std::string& text, std::size_t at) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+struct Annex_Fallback : ::testing::Test {
+    Scratch_Dir dir;
+    std::string nad = dir.file("host/DATA/NAD/");
+    std::string dram = dir.file("host/DRAM");
+    std::string user_annex;   // "Büro": the built-in defaults with γM2 = 1.50
+    std::string old_file;     // one old section "Alt" with γM2 = 1.50
+
+    void SetUp() override {
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        user_annex = Read_File(nad + "Standard.NAD");
+        Replace(user_annex, To_Cp437(" 19 «EC-Standardparameter» 0"), To_Cp437(" 40 «Büro» 0"));
+        Replace(user_annex, " 5 1.000000 1.000000 1.250000 ", " 5 1.000000 1.000000 1.500000 ");
+        Old_Section alt;
+        alt.country_type = 40;
+        alt.name = "Alt";
+        old_file = Old_Section_Text(alt);
+        Replace(old_file, " 2 1.00 1.0 1.25 ", " 2 1.00 1.0 1.50 ");
+    }
+
+    static void Replace(std::string& text, const std::string& what, const std::string& by) {
+        const std::size_t at = text.find(what);
+        ASSERT_NE(at, std::string::npos) << what;
+        text.replace(at, what.size(), by);
+    }
+
+    // The position's input naming the annex.
+    void Write_Input(const std::string& id, const char* annex) {
+        static Connection_Record R{};
+        Example_Positions[id == "B002" ? 1 : 4].setup(R);
+        const std::string blocks = Capture_Output([&](FILE* s) { Write_Input_File(s, &R); });
+        Write_File(dir.file(id + "_01.INP"), blocks + "\n\nACTIV_NADNAME\n" + To_Cp437(std::string("«") + annex + "»") + "\n");
+    }
+
+    Program_Run Run(const std::string& id, const std::vector<std::string>& environment) {
+        return Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"}, environment);
+    }
+};
+
+#define EXPECT_HAS(text, part) EXPECT_NE((text).find(part), std::string::npos) << "missing: " << (part)
+
+}  // namespace
+
+TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
+    const std::vector<std::string> host = {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"),
+                                           "DRAM=" + dram};
+    // F_v,Rd = α_v f_ub A / γM2 of B002 (M20 10.9, shank in the shear plane): 0.6 · 1000 · 314.16 mm²
+    // / 1.25 = 150.80 kN with the German γM2, / 1.50 = 125.66 kN with the user's. F_c,Rd of B005 with
+    // the German EN 1992 values is 235.92 kN (with the recommended ones it would be 266.37 kN).
+    const std::string F_v_German = "F╬\\v,Rd╬r = 150.80 kN", F_v_User = "F╬\\v,Rd╬r = 125.66 kN";
+    const std::string F_c_German = "F╬\\c,Rd╬r = 235.92 kN";
+    const std::string user_file = dram + "/NADS/1.NAD";
+    const std::string ec3_1_end = user_annex.substr(0, user_annex.find(" EC3-8 Parameter") - 1);
+    const std::string ec9 = "\n\n#EC9\n";
+    struct Case {
+        const char* name;
+        const char* id;      // the position: B002 bolted, B005 T-stub in compression
+        const char* annex;   // named by its input
+        std::function<std::vector<std::string>()> spoil;   // spoils the host; gives the environment
+        std::string annex_line;
+        std::string value;   // a line of the report computed with the annex used
+        std::vector<std::string> remarks;
+        std::string user_file;   // what 1.NAD holds after the run; empty for none
+    };
+    const auto with_user_annex = [&](const std::string& text) {
+        return [&, text] {
+            Write_File(user_file, text);
+            return host;
+        };
+    };
+    const auto with_old_file = [&](const std::string& text) {
+        return [&, text] {
+            Write_File(dram + "/NADs-EC2.DEF", text);
+            return host;
+        };
+    };
+    const std::string germany_built_in = "), die eingebauten Werte von \"Deutschland\" verwendet";
+    const std::string buero_refused = "nationaler Anhang \"Büro\" nicht verwendet (" + user_file + ": ";
+    const std::string old_path = dram + "/NADs-EC2.DEF, Abschnitt 1: ";
+    const std::string germany = Read_File(std::string(BASIS_SOURCE_DIR) + "/host/DATA/NAD/Deutschland.NAD");
+    const std::string cut_germany = germany.substr(0, germany.find(" EC3-8 Parameter"));
+    const std::string cut_old = old_file.substr(0, old_file.find(" Lastfaktoren") + 25);
+    std::string comma_old = old_file;
+    Replace(comma_old, " 1.50 ", " 1,50 ");
+    const std::string ec3_twice = user_annex + "\n\n#EC3\n" + user_annex.substr(user_annex.find(" EC3-1 Parameter"),
+                                                                            user_annex.find("\n\n#EC5") -
+                                                                                user_annex.find(" EC3-1 Parameter"));
+    const std::string extra = ec3_1_end + " 7" + user_annex.substr(ec3_1_end.size());
+    const Case cases[] = {
+        {"undamaged user annex", "B002", "Büro", with_user_annex(user_annex), "NA: Büro (benutzerdefiniert)", F_v_User,
+         {}, user_annex},
+        {"Deutschland.NAD missing", "B005", "Deutschland",
+         [&] {
+             fs::remove(nad + "Deutschland.NAD");
+             return host;
+         },
+         "NA: Deutschland", F_c_German,
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: Datei fehlt" +
+          germany_built_in},
+         ""},
+        {"Deutschland.NAD unreadable", "B005", "Deutschland",
+         [&] {
+             fs::remove(nad + "Deutschland.NAD");
+             fs::create_directory(nad + "Deutschland.NAD");   // a folder in its place
+             return host;
+         },
+         "NA: Deutschland", F_c_German,
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: nicht lesbar" +
+          germany_built_in},
+         ""},
+        {"Deutschland.NAD over the size limit", "B005", "Deutschland",
+         [&] {
+             fs::resize_file(nad + "Deutschland.NAD", 17u << 20);   // padded with NUL bytes, as a damaged copy
+             return host;
+         },
+         "NA: Deutschland", F_c_German,
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: größer als 16 MB" +
+          germany_built_in},
+         ""},
+        {"DATA not set", "B005", "Deutschland",
+         [&] { return std::vector<std::string>{"EXEC=" + dir.file("host/EXEC"), "DATA", "DRAM=" + dram}; },
+         "NA: Deutschland", F_c_German,
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (DATA nicht gesetzt" + germany_built_in}, ""},
+        {"DATA empty", "B005", "Deutschland",
+         [&] { return std::vector<std::string>{"EXEC=" + dir.file("host/EXEC"), "DATA=", "DRAM=" + dram}; },
+         "NA: Deutschland", F_c_German,
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (DATA nicht gesetzt" + germany_built_in}, ""},
+        {"Deutschland.NAD cut inside EN 1993", "B005", "Deutschland",
+         [&] {
+             Write_File(nad + "Deutschland.NAD", cut_germany);
+             return host;
+         },
+         "NA: Deutschland", F_c_German,
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: #EC3, Zeile " +
+          std::to_string(Line_Of(cut_germany, cut_germany.size())) + ": Datei endet vorzeitig" + germany_built_in},
+         ""},
+        {"Deutschland.NAD no annex file", "B005", "Deutschland",
+         [&] {
+             Write_File(nad + "Deutschland.NAD", "Anhang\n");
+             return host;
+         },
+         "NA: Deutschland", F_c_German,
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad +
+          "Deutschland.NAD: keine Datei eines nationalen Anhangs" + germany_built_in},
+         ""},
+        {"Standard.NAD missing", "B005", "EC-Standardparameter",
+         [&] {
+             fs::remove(nad + "Standard.NAD");
+             return host;
+         },
+         "NA: EC-Standardparameter", "F╬\\c,Rd╬r = 266.37 kN",
+         {"Datei des nationalen Anhangs \"EC-Standardparameter\" nicht verwendet (" + nad +
+          "Standard.NAD: Datei fehlt), die eingebauten Werte von \"EC-Standardparameter\" verwendet"},
+         ""},
+        {"old annex file migrated whole", "B002", "Alt", with_old_file(old_file), "NA: Alt (benutzerdefiniert)",
+         F_v_User, {}, "migrated"},
+        {"old annex file cut", "B002", "Alt", with_old_file(cut_old), "NA: Deutschland", F_v_German,
+         {"nationaler Anhang \"Alt\" nicht verwendet (" + old_path + "Lastfaktoren, Zeile " +
+          std::to_string(Line_Of(cut_old, cut_old.size())) + ": Datei endet vorzeitig), \"Deutschland\" verwendet"},
+         ""},
+        {"old annex file with a decimal comma", "B002", "Alt", with_old_file(comma_old), "NA: Deutschland", F_v_German,
+         {"nationaler Anhang \"Alt\" nicht verwendet (" + old_path +
+          "EN 1993, Zeile 14: Wert \"1,50\"), \"Deutschland\" verwendet"},
+         ""},
+        {"block twice", "B002", "Büro", with_user_annex(ec3_twice), "NA: Deutschland", F_v_German,
+         {buero_refused + "Zeile " + std::to_string(Line_Of(ec3_twice, ec3_twice.rfind("#EC3"))) +
+          ": #EC3 doppelt), \"Deutschland\" verwendet"},
+         ec3_twice},
+        {"unknown block", "B002", "Büro", with_user_annex(user_annex + "\n\n#EC7\n 1\n"), "NA: Deutschland", F_v_German,
+         {buero_refused + "Zeile " + std::to_string(Line_Of(user_annex, user_annex.size()) + 2) +
+          ": Block \"#EC7\" unbekannt), \"Deutschland\" verwendet"},
+         user_annex + "\n\n#EC7\n 1\n"},
+        {"extra token at the end of a record", "B002", "Büro", with_user_annex(extra), "NA: Deutschland", F_v_German,
+         {buero_refused + "#EC3, Zeile " + std::to_string(Line_Of(extra, ec3_1_end.size())) +
+          ": überzähliger Text \"7\"), \"Deutschland\" verwendet"},
+         extra},
+        {"block missing", "B002", "Büro", with_user_annex(user_annex.substr(0, user_annex.find(ec9))),
+         "NA: Büro (benutzerdefiniert)", F_v_User,
+         {"nationaler Anhang \"Büro\" unvollständig (" + user_file + ": #EC9 fehlt), für EN 1999 die eingebauten Werte "
+          "verwendet"},
+         user_annex.substr(0, user_annex.find(ec9))},
+    };
+    const std::string shipped = std::string(BASIS_SOURCE_DIR) + "/host/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.file("host"));
+        fs::copy(shipped, dir.file("host"), fs::copy_options::recursive);
+        Write_Input(c.id, c.annex);
+        const std::vector<std::string> environment = c.spoil();
+        const Program_Run run = Run(c.id, environment);
+        EXPECT_EQ(run.exit_code, 1);
+        // The migration tells a section it refuses once, in its own words, before the run's remark.
+        std::string err;
+        if (std::string(c.annex) == "Alt" && !c.remarks.empty()) {
+            const std::string why = c.remarks[0].substr(c.remarks[0].find('(') + 1);
+            err = "alter nationaler Anhang \"Alt\" nicht übernommen (" + why.substr(0, why.rfind("), ")) + ")\n";
+        }
+        for (const std::string& remark : c.remarks) err += remark + "\n";
+        EXPECT_EQ(run.err, err);
+        const std::string report = From_Cp437(Read_File(dir.file(std::string(c.id) + "_01.OLI")));
+        EXPECT_HAS(report, " ╬SEC 3-1-8 (04.25), " + c.annex_line + "\n");
+        EXPECT_HAS(report, c.value);
+        // The remarks stand at the report's head, before its first chapter, under their heading, one
+        // red line each.
+        std::string head = c.remarks.empty() ? "" : " ╬H╬{C 1 230 0 0}Nationaler Anhang╬{C 768}\n";
+        for (const std::string& remark : c.remarks) head += Remark_Line(remark);
+        if (head.empty()) {
+            EXPECT_EQ(report.find("nationale"), std::string::npos);
+        } else {
+            const std::size_t at = report.find("\n" + head);
+            ASSERT_NE(at, std::string::npos) << report.substr(0, 2000);
+            EXPECT_LT(at, report.find("╬@1."));
+        }
+        if (c.user_file == "migrated") {
+            EXPECT_TRUE(File_Exists(user_file));
+        } else if (c.user_file.empty()) {
+            EXPECT_FALSE(File_Exists(user_file));
+        } else {
+            EXPECT_EQ(Read_File(user_file), c.user_file);   // the annex files are never written
+        }
+        if (std::string(c.annex) == "Alt") { EXPECT_TRUE(File_Exists(dram + "/NADs-EC2.DEF")); }
+    }
+}

@@ -405,7 +405,7 @@ TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTa
     const std::string trace =
         Run(Click(Welded_Tab) + Click(Packing_Box) + Enter_Value(Packing_Thickness, "2") + "mark futter\n", "B003");
     const std::string part = Before(trace, "futter");
-    for (const char* shown : {" 349 633 4096 0,128,0 \"0.368  ≤ 1  ok\"", "\" = 4.4 mm\"", "4096 255,0,0 \"U =\"",
+    for (const char* shown : {" 349 647 4096 0,128,0 \"0.368  ≤ 1  ok\"", "\" = 4.4 mm\"", "4096 255,0,0 \"U =\"",
                               "4096 255,0,0 \"1.104  > 1  nicht ok !!\""})
         EXPECT_TRUE(Has(part, shown)) << shown << "\n" << part;
 }

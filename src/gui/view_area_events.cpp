@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "gui/choice_popups.h"
 #include "gui/text_editor.h"
@@ -23,7 +25,10 @@ constexpr int Key_Bit = 0x10000;
 constexpr int Right_Press_Bit = 0x8;
 constexpr int Periodic_Bit = 0x40000000;
 constexpr int Stop_Poll_Ms = 100;      // how often the wait looks at the stop flag
-constexpr int Key_Esc = 27, Key_Enter = 13, Key_F1 = 315;
+constexpr int Key_Esc = 27, Key_Enter = 13, Key_F1 = 315, Key_Space = 32;
+constexpr int Key_Tab = 9, Key_Shift_Tab = 271, Key_Page_Up = 329, Key_Page_Down = 337;
+// Page Up and Page Down scroll by the visible height less this overlap, so that a row stays in view.
+constexpr int Page_Overlap = 30;
 // The host's text editor works in a buffer of 512 bytes: a text field edits 511 characters at most.
 constexpr int Edit_Buffer_Size = 512;
 constexpr int Max_Edit_Length = Edit_Buffer_Size - 1;
@@ -80,7 +85,7 @@ bool Wait_Ends(Scrollable_View_Area& a) {
     if (M_LEFT || M_SCROLL || getkeymask() == 1) return true;
     if (a.right_click_return && M_RIGHT) return true;
     const int key = hitkey();
-    return key >= 0 && (a.key_return || Short_Key_Action(a, key));
+    return key >= 0 && (a.key_return || a.keyboard || Short_Key_Action(a, key));
 }
 
 // The width that a field's hit rectangle and its scrolling into view reckon with.
@@ -165,43 +170,99 @@ bool Hover(Scrollable_View_Area& a, const Area_View& v, int mask, VEK_Message_Re
 }
 
 std::string Bound_Text(double bound) {
-    return Format_Text(bound == std::floor(bound) && bound < 1e15 ? "%.0f" : "%g", bound);
+    return Format_Text(bound == std::floor(bound) && std::fabs(bound) < 1e15 ? "%.0f" : "%g", bound);
 }
 
-// The value typed into a field with a limit, taken as the limit says: a negative value corrected or
-// refused, a value beyond the bound refused (the value before is put back). The note that says what
-// was done and why; empty when the value was taken as typed.
+// The values a field takes, as its refusal says them: "von 0 bis 1000 mm", "ganzzahlig von 1 bis 20",
+// "0 oder von 60 bis 120°", "über 0 bis 10", "höchstens 1000000 kN".
+std::string Range_Text(const Float_Field_Limit& l) {
+    const Field_Quantity& q = l.quantity;
+    // Degrees follow the number without a blank, every other unit after one.
+    const std::string unit = l.unit.empty() ? "" : l.unit == "°"_cp ? l.unit : " " + l.unit;
+    const std::string upper = q.upper > 0 ? Bound_Text(q.upper) : "";
+    switch (q.negative) {
+        case Negative_Input::Accepted:
+            return upper.empty() ? std::string() : "von -" + upper + " bis " + upper + unit;
+        case Negative_Input::Absolute: return upper.empty() ? std::string() : "höchstens "_cp + upper + unit;
+        case Negative_Input::Refused: return upper.empty() ? "über 0"_cp : "über 0 bis "_cp + upper + unit;
+        case Negative_Input::Zero: break;
+    }
+    std::string range = (q.whole ? "ganzzahlig " : "") + std::string(q.zero_allowed && q.lower > 0 ? "0 oder " : "");
+    range += upper.empty() ? "ab " + Bound_Text(q.lower) : "von " + Bound_Text(q.lower) + " bis " + upper;
+    return range + unit;
+}
+
+// Whether the field takes the value: within its range, and whole where it counts.
+bool In_Range(const Field_Quantity& q, double v) {
+    if (q.upper > 0 && std::fabs(v) > q.upper) return false;
+    switch (q.negative) {
+        case Negative_Input::Accepted:
+        case Negative_Input::Absolute: return true;
+        case Negative_Input::Refused: return v > 0;
+        case Negative_Input::Zero: break;
+    }
+    if (q.whole && v != std::floor(v)) return false;
+    return v >= q.lower || (q.zero_allowed && v == 0);
+}
+
+// The value typed into a field with a limit, taken by the field's one rule: a negative force as its
+// absolute value, any value outside the range refused (the value before is put back). The note that
+// says what was done and why; empty when the value was taken as typed.
 std::string Take_By_Limit(const Float_Field_Limit& l, double before, double* value) {
     const Field_Quantity& q = l.quantity;
     std::string note;
-    if (*value < 0 || (q.negative == Negative_Input::Refused && *value <= 0)) {
-        switch (q.negative) {
-            case Negative_Input::Accepted: break;
-            case Negative_Input::Absolute:
-                *value = -*value;
-                note = q.negative_note.empty() ? l.name + " als Betrag übernommen"_cp : q.negative_note;
-                break;
-            case Negative_Input::Zero:
-                *value = 0;
-                note = l.name + " nicht negativ: 0 übernommen"_cp;
-                break;
-            case Negative_Input::Refused:
-                *value = before;
-                return l.name + " muss größer als 0 sein"_cp;
-        }
+    if (*value < 0 && q.negative == Negative_Input::Absolute) {
+        *value = -*value;
+        note = q.negative_note.empty() ? l.name + " als Betrag übernommen"_cp : q.negative_note;
     }
-    if (q.upper > 0 && std::fabs(*value) > q.upper) {
-        *value = before;
-        const std::string bound = Bound_Text(q.upper), unit = l.unit.empty() ? "" : " " + l.unit;
-        if (q.negative == Negative_Input::Accepted)
-            return l.name + " zwischen -" + bound + " und " + bound + unit + ", Eingabe verworfen";
-        return l.name + " höchstens "_cp + bound + unit + ", Eingabe verworfen";
-    }
-    return note;
+    if (In_Range(q, *value)) return note;
+    *value = before;
+    return l.name + " " + Range_Text(l) + ", Eingabe verworfen";
 }
 
-// Edits a float field: the editor in the field's own font, then the limit and the change callback
-// (after every opening, changed or not). A refusal or correction is said at the field.
+// A unit as typed: blanks around it dropped, "2" and "3" standing for the signs ² and ³.
+std::string Typed_Unit(std::string unit) {
+    unit.erase(0, unit.find_first_not_of(' '));
+    unit.erase(unit.find_last_not_of(' ') + 1);
+    for (char& c : unit) {
+        if (c == '2') c = static_cast<char>(0xFD);   // CP437 ²
+        if (c == '3') c = static_cast<char>(0xFC);   // CP437 ³
+    }
+    return unit;
+}
+
+bool Same_Unit(const std::string& typed, const std::string& unit) {
+    return typed.size() == unit.size() && std::equal(typed.begin(), typed.end(), unit.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// A text that is no plain number, read as engineers type them: the number followed by the field's
+// unit ("5 kN", "5kN"), or on a drawing scale "1:20" (taken as 20). The value and an empty note, or
+// the note that refuses it: another unit than the field's, or no number at all.
+std::string Read_Typed_Value(const Float_Field_Limit* l, const std::string& text, double& value) {
+    const std::string refused = "keine Zahl, Eingabe verworfen";
+    if (!l) return refused;
+    if (l->scale) {
+        const std::size_t colon = text.find(':');
+        double one = 0;
+        if (colon != std::string::npos && Read_Float_Text(text.substr(0, colon), one) && one == 1 &&
+            Read_Float_Text(text.substr(colon + 1), value))
+            return {};
+        return refused;
+    }
+    // The longest start that reads as a number; what follows is the unit.
+    for (std::size_t n = text.size(); n > 0; --n) {
+        if (!Read_Float_Text(text.substr(0, n), value)) continue;
+        const std::string unit = Typed_Unit(text.substr(n));
+        if (!l->unit.empty() && Same_Unit(unit, l->unit)) return {};
+        return l->unit.empty() ? refused : l->name + " in " + l->unit + ", Eingabe verworfen";
+    }
+    return refused;
+}
+
+// Edits a float field: the editor in the field's own font, then the field's rule and the change
+// callback (after every opening, changed or not). A refusal or correction is said at the field.
 int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
     // Copies: the change callback may change the display list.
     double* number = it.number;
@@ -211,7 +272,12 @@ int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
     const std::string format = it.text;
     Set_Short_Edit_Font(it.font);
     const int result = Short_Edit_Float(X - 8, Y - 14, format.c_str(), number);
-    std::string note = LAST_SHEET_EDIT_NOT_A_NUMBER ? "keine Zahl, Eingabe verworfen" : "";
+    std::string note;
+    if (LAST_SHEET_EDIT_NOT_A_NUMBER) {
+        double typed = 0;
+        note = Read_Typed_Value(limit ? &*limit : nullptr, Short_Edit_Float_Text(), typed);
+        if (note.empty()) *number = typed;
+    }
     // Only a new value is input to take; one left as it was (Esc) stays as the record holds it.
     if (note.empty() && limit && *number != before) note = Take_By_Limit(*limit, before, number);
     const double taken = *number;
@@ -293,14 +359,31 @@ int Open_Field(int area, const View_Area_Item& it, const Area_View& v) {
     return result;
 }
 
-// Scrolls the area so that the field shows with a margin around it.
+// The part of an item that scrolling into view and the focus frame reckon with: from x1 + left, w px
+// wide (a check box and a radio button stand left of their label's start).
+struct Item_Span {
+    int left, w;
+};
+Item_Span Span_Of(const View_Area_Item& it) {
+    switch (it.kind) {
+        case View_Item_Kind::Float_Field: {
+            const int w = Field_Width(it);
+            return {0, w + 2 + ((w + 2) & 1)};
+        }
+        case View_Item_Kind::Check_Box:
+        case View_Item_Kind::Radio_Button:
+            return {-20, 20 + (it.has_text ? Get_Text_Width_In_Font(it.text.c_str(), it.font) : -9)};
+        default: return {0, Field_Width(it)};
+    }
+}
+
+// Scrolls the area so that the item shows with a margin around it.
 void Scroll_Field_Into_View(int area, const View_Area_Item& it) {
     Scrollable_View_Area* a = View_Area_Of(area);
     if (!a) return;
     const Area_View v = View_Of(*a);
-    int w = Field_Width(it);
-    if (it.kind == View_Item_Kind::Float_Field) w = w + 2 + ((w + 2) & 1);
-    const int x = it.x1, y = it.y1;
+    const Item_Span span = Span_Of(it);
+    const int x = it.x1 + span.left, y = it.y1, w = span.w;
     int nx = x - v.ox < 9 ? x - 9 : v.ox;
     int ny = y - v.oy < 13 ? y - 13 : v.oy;
     if (v.box.x1 + x - nx + w + 5 >= v.box.x2) nx = v.box.x1 + x + w + 6 - v.box.x2;
@@ -313,28 +396,113 @@ void Scroll_Field_Into_View(int area, const View_Area_Item& it) {
     Show_View_Area(area);   // hands the origin to the library and sets the sliders' activity
 }
 
-// A click on a field: its editor, and with Enter the editors of the following enabled fields in
-// list order, each scrolled into view, until one is left otherwise or the list ends. On a live page
-// Enter ends the editing with the field clicked.
+// ---- The keyboard: which item has it, and the moves by Tab and Shift+Tab ----
+
+bool Is_Box(const View_Area_Item& it) { return it.kind == View_Item_Kind::Check_Box || it.kind == View_Item_Kind::Radio_Button; }
+
+// An item that Tab stops at: an editable field or list, or, on a page with keyboard navigation, an
+// enabled check box or radio button; elsewhere Tab goes from field to field as Enter does.
+bool Text_Like(const View_Area_Item& it) { return it.kind == View_Item_Kind::Float_Field || it.kind == View_Item_Kind::Text_Field; }
+
+bool Takes_Tab(const Scrollable_View_Area& a, const View_Area_Item& it) {
+    if (!a.keyboard) return Editable(it) && Text_Like(it);
+    return Editable(it) || (Is_Box(it) && it.value && Enabled(it));
+}
+
+// The item that has the keyboard, or npos.
+std::size_t Focus_Index(const Scrollable_View_Area& a) {
+    for (std::size_t k = 0; k < a.items.size(); ++k)
+        if (Has_View_Area_Focus(a, a.items[k]) && Takes_Tab(a, a.items[k])) return k;
+    return std::string::npos;
+}
+
+void Give_Focus(Scrollable_View_Area& a, const View_Area_Item& it) {
+    if (!a.keyboard) return;
+    a.focus = View_Item_Bound(it);
+    a.focus_own = it.kind == View_Item_Kind::Radio_Button ? it.state : 0;
+}
+
+// The item Tab (step 1) or Shift+Tab (step -1) leads to from item k, round the page; from no item
+// the first or the last. npos when no item takes the keyboard.
+std::size_t Tab_Target(const Scrollable_View_Area& a, std::size_t k, int step) {
+    const std::size_t n = a.items.size();
+    if (n == 0) return std::string::npos;
+    std::size_t at = k < n ? k : step > 0 ? n - 1 : 0;
+    for (std::size_t tried = 0; tried < n; ++tried) {
+        at = step > 0 ? (at + 1) % n : (at + n - 1) % n;
+        if (Takes_Tab(a, a.items[at])) return at;
+    }
+    return std::string::npos;
+}
+
+// The move that the key which ended an editor asks for: 1 Tab, -1 Shift+Tab, 0 none.
+int Tab_Step(int key) { return key == Key_Tab ? 1 : key == Key_Shift_Tab ? -1 : 0; }
+
+// Edits from item k on, following the keys that end each editor: Tab and Shift+Tab move to the next
+// or previous item and open it when it is a field (a list, check box or radio button only takes the
+// keyboard); Enter opens the next editable field in list order until the list ends, except on a live
+// page, where it ends the editing at the field. On a live page every move waits for the caller, who
+// computes the page anew first (focus_move); the next Handle_View_Area_Event carries it out.
+int Edit_From(int area, std::size_t k) {
+    for (;;) {
+        Scrollable_View_Area* a = View_Area_Of(area);
+        if (!a || k >= a->items.size()) return 1;
+        Give_Focus(*a, a->items[k]);
+        LAST_SHEET_EDIT_KEY = 0;
+        const bool text_like = Text_Like(a->items[k]);
+        const int result = Open_Field(area, a->items[k], View_Of(*a));
+        // Indices, not references: a change callback may have changed the display list.
+        a = View_Area_Of(area);
+        if (!a) return 1;
+        const int step = text_like ? Tab_Step(LAST_SHEET_EDIT_KEY) : 0;
+        std::size_t next = std::string::npos;
+        if (step != 0) {
+            if (a->live_fields) {
+                a->focus_move = step;
+                Repaint(area);
+                return 1;
+            }
+            next = Tab_Target(*a, k, step);
+        } else if (result != 0 && !a->live_fields) {
+            for (std::size_t j = k + 1; j < a->items.size() && next == std::string::npos; ++j)
+                if (Editable(a->items[j])) next = j;
+        }
+        if (next == std::string::npos || next >= a->items.size()) {
+            Repaint(area);
+            return 1;
+        }
+        Repaint(area);
+        Give_Focus(*a, a->items[next]);
+        Scroll_Field_Into_View(area, a->items[next]);
+        Repaint(area);
+        a = View_Area_Of(area);
+        if (!a || next >= a->items.size() || (step != 0 && !Editable(a->items[next]))) return 1;
+        // Tab opens the fields it reaches; a list it reaches only takes the keyboard.
+        if (step != 0 && !Text_Like(a->items[next])) return 1;
+        k = next;
+    }
+}
+
+// A click on a field: its editor, then the moves its ending key asks for (Edit_From).
 int Edit_Fields(int area, std::size_t k) {
     Wait_For_Release();
     while (hitkey() >= 0) getkey();
-    const Scrollable_View_Area* a = View_Area_Of(area);
-    if (Open_Field(area, a->items[k], View_Of(*a)) == 0 || a->live_fields) {
-        Repaint(area);
-        return 1;
-    }
+    return Edit_From(area, k);
+}
+
+// Tab or Shift+Tab from the item that has the keyboard: the next or previous item takes it, shown in
+// view, and a field opens its editor. 1 when a value may have changed.
+int Move_Focus(int area, int step) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    if (!a) return 0;
+    const std::size_t next = Tab_Target(*a, Focus_Index(*a), step);
+    if (next == std::string::npos) return 0;
+    Give_Focus(*a, a->items[next]);
+    Scroll_Field_Into_View(area, a->items[next]);
     Repaint(area);
-    // Indices, not references: a change callback may have changed the display list.
-    for (std::size_t j = k + 1; (a = View_Area_Of(area)) && j < a->items.size(); ++j) {
-        if (!Editable(a->items[j])) continue;
-        Scroll_Field_Into_View(area, a->items[j]);
-        Repaint(area);
-        a = View_Area_Of(area);
-        if (!a || j >= a->items.size() || Open_Field(area, a->items[j], View_Of(*a)) == 0) break;
-    }
-    Repaint(area);
-    return 1;
+    a = View_Area_Of(area);
+    if (!a || next >= a->items.size() || !Editable(a->items[next]) || !Text_Like(a->items[next])) return 0;
+    return Edit_From(area, next);
 }
 
 enum class Hit_Action { None, Changed, Field, Text_Editor };
@@ -406,6 +574,8 @@ int Handle_Click(int area) {
         switch (Try_Hit(it, v, mx, my)) {
             case Hit_Action::None: continue;
             case Hit_Action::Changed:
+                if (Is_Box(it)) Give_Focus(*a, it);
+                else a->focus = nullptr;
                 Repaint(area);
                 Wait_For_Release();
                 return 1;
@@ -422,9 +592,44 @@ int Handle_Click(int area) {
             }
         }
     }
-    if (reset || noticed) Repaint(area);
+    // A click beside every item takes the keyboard from the page.
+    const bool had_focus = a->focus != nullptr;
+    a->focus = nullptr;
+    if (reset || noticed || had_focus) Repaint(area);
     Wait_For_Release();
     return reset ? 1 : 0;
+}
+
+// Space or Enter on the item that has the keyboard: a check box ticks or clears, a radio button is
+// chosen, a list opens, a field opens its editor. 1 when a value may have changed.
+// Keys that keyboard navigation takes over the area: Tab, Shift+Tab, Page Up, Page Down, Esc while
+// an item has the keyboard, Space and Enter on it, and characters typed on a field that has it.
+bool Navigation_Key(const Scrollable_View_Area& a, int key) {
+    if (key == Key_Tab || key == Key_Shift_Tab || key == Key_Page_Down || key == Key_Page_Up) return true;
+    const std::size_t k = Focus_Index(a);
+    if (k == std::string::npos) return false;
+    return key == Key_Esc || key == Key_Space || key == Key_Enter || (key > Key_Space && key <= 255 && Text_Like(a.items[k]));
+}
+
+int Act_On_Focus(int area) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    const std::size_t k = Focus_Index(*a);
+    if (k == std::string::npos) return 0;
+    View_Area_Item& it = a->items[k];
+    if (!Is_Box(it)) return Edit_From(area, k);
+    const int value = it.kind == View_Item_Kind::Radio_Button ? it.state : *it.value == 0 ? 1 : 0;
+    *it.value = value;
+    if (it.on_change) it.on_change(value, nullptr);
+    Repaint(area);
+    return 1;
+}
+
+// Page Down (1) or Page Up (-1): the area scrolls by its visible height less a row.
+void Scroll_Page(int area, int direction) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    int dy = direction * std::max(1, a->y2 - a->y1 - Page_Overlap);
+    Scroll_View_Area_By(area, nullptr, &dy);
+    if (dy != 0) Show_View_Area(area);
 }
 
 }  // namespace
@@ -432,7 +637,7 @@ int Handle_Click(int area) {
 int View_Area_Wait_Mask(int area) {
     const Scrollable_View_Area* a = View_Area_Of(area);
     if (!a) return 0;
-    int mask = Any_Short_Key_Setting() || a->key_return ? Area_Events : Area_Events & ~Key_Bit;
+    int mask = Any_Short_Key_Setting() || a->key_return || a->keyboard ? Area_Events : Area_Events & ~Key_Bit;
     if (a->right_click_return) mask |= Right_Press_Bit;
     if (a->stop_flag) mask |= Periodic_Bit;
     return mask;
@@ -458,12 +663,47 @@ void Wait_For_View_Area_Event(int area) {
 
 void Wait_On_View_Area(int area) { Wait_For_View_Area_Event(area); }
 
+bool View_Area_Focus_Pending(int area) {
+    const Scrollable_View_Area* a = View_Area_Of(area);
+    return a && a->focus_move != 0;
+}
+
+int Handle_View_Area_Key(int area) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    const int key = hitkey();
+    if (key < 0) return 0;
+    // A character typed on a field that has the keyboard opens its editor, which takes it.
+    const std::size_t k = a && a->keyboard ? Focus_Index(*a) : std::string::npos;
+    if (key > Key_Space && key <= 255 && k != std::string::npos && Text_Like(a->items[k])) return Edit_From(area, k);
+    getkey();
+    if (!a || !a->keyboard) return 0;
+    switch (key) {
+        case Key_Tab:
+        case Key_Shift_Tab: return Move_Focus(area, Tab_Step(key));
+        case Key_Page_Down:
+        case Key_Page_Up: Scroll_Page(area, key == Key_Page_Down ? 1 : -1); return 0;
+        case Key_Esc:
+            if (a->focus) {
+                a->focus = nullptr;
+                Repaint(area);
+            }
+            return 0;
+        case Key_Space:
+        case Key_Enter: return Act_On_Focus(area);
+        default: return 0;
+    }
+}
+
 int Handle_View_Area_Event(int area) {
     Scrollable_View_Area* a = View_Area_Of(area);
     if (!a) return 0;
+    // A move by Tab that waited for the page to be computed anew.
+    if (const int step = std::exchange(a->focus_move, 0)) return Move_Focus(area, step);
     if (!M_LEFT) Wait_For_View_Area_Event(area);
     if (getkeymask() == 1) return 0;
     if (M_LEFT) return Handle_Click(area);
+    // The keys of keyboard navigation are the area's; the others (Ctrl+S, F1) stay for the sheet.
+    if (a->keyboard && hitkey() >= 0 && Navigation_Key(*a, hitkey())) return Handle_View_Area_Key(area);
     // No click: a short key whose setting is on stores the area's action for it. Without an action,
     // or for any other key, the key stays pending for the sheet; a wheel turn is the library's.
     const Sheet_Short_Key_Settings_Record& s = Sheet_Short_Key_Settings;

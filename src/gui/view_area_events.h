@@ -9,7 +9,22 @@
 // 1 when a bound value may have changed (the page rebuilds itself), else 0; 0 for a bad or free
 // area. A short key (Esc, Enter, F1) whose host setting is on stores the area's action for it and
 // gives 1; without an action the key stays pending for the sheet.
+// On a page with keyboard navigation a pending move by Tab is carried out first, and the keys of the
+// navigation (Tab, Shift+Tab, Page Up, Page Down, and Esc, Space, Enter or a character on the item
+// that has the keyboard) are taken as Handle_View_Area_Key does; other keys stay for the sheet.
 int Handle_View_Area_Event(int area);
+
+// Keyboard navigation over an area with Set_View_Area_Keyboard: takes the pending key and acts on
+// it. Tab and Shift+Tab give the keyboard to the next or previous field, list, check box or radio
+// button of the display list (round the page), scroll it into view and open a field's editor; an
+// editor left with Tab or Shift+Tab moves on likewise (on a live page after the caller computed:
+// View_Area_Focus_Pending, then Handle_View_Area_Event carries the move out). Space and Enter tick a
+// check box, choose a radio button, open a list or a field; a character typed on a field opens its
+// editor with it; Page Down and Page Up scroll by the visible height less a row; Esc takes the
+// keyboard from the page. Other keys are taken and dropped. 1 when a bound value may have changed.
+int Handle_View_Area_Key(int area);
+// A move by Tab from a field just left on a live page waits to be carried out.
+bool View_Area_Focus_Pending(int area);
 
 // Returns when something happens that the handler or the sheet must see: a press, a wheel turn,
 // the mouse leaving the area (or its wait region), the end of the input, the stop flag, and, as the

@@ -46,14 +46,17 @@ struct View_Area_Owned_Data_Deleter {
 using View_Item_Change_Callback = void (*)(int value, double* edited);
 
 // What a float field accepts (Set_Float_Field_Limit). When its editor is left, the view area takes
-// the value typed before the change callback runs: a text that is no number and a value above
-// `upper` are refused (the value before stays), a negative value is taken as `negative` says. Each
-// refusal or correction, and a correction by the change callback, is said at the field.
+// the value typed before the change callback runs, by one rule: a value outside the field's range is
+// refused, the value before stays, and the note at the field says the range ("nb ganzzahlig von 1
+// bis 20, Eingabe verworfen"). A number may carry the field's unit ("5 kN", "5kN"); another unit is
+// refused the same way ("Ft,Ed in kN, Eingabe verworfen"). The one correction is a force's sign: a
+// negative force is taken as its absolute value, with a note. A correction by the change callback is
+// said at the field as well.
 enum class Negative_Input {
-    Accepted,
+    Accepted,   // from -upper to upper (a signed load: its direction)
     Absolute,   // its absolute value is taken (a force's direction is not entered)
-    Zero,       // 0 is taken (a length or thickness)
-    Refused,    // 0 and below are refused (a partial factor divides)
+    Zero,       // from `lower` (0 unless given) to upper: a length, thickness or count
+    Refused,    // above 0 to upper (a partial factor divides)
 };
 // The quantity a field holds, as far as its limit goes.
 struct Field_Quantity {
@@ -61,11 +64,15 @@ struct Field_Quantity {
     Negative_Input negative = Negative_Input::Accepted;
     std::string negative_note{};   // said when a negative value was taken as its absolute value
     std::string range{};           // the change callback's range, said with its correction: "1 bis 20"
+    double lower = 0;              // Zero: the least value accepted
+    bool whole = false;            // a count: whole numbers only
+    bool zero_allowed = false;     // Zero: 0 ("not given") is accepted below `lower` as well
 };
 struct Float_Field_Limit {
     std::string name;   // the field as its notes name it: "Ft,Ed", "γM2"
     std::string unit;   // of the bound: "kN", "mm"; empty for factors
     Field_Quantity quantity;
+    bool scale = false;   // a drawing scale shown as "1 : n": "1:20" is taken as 20
 };
 
 // What a text field of a stored text takes (Set_Text_Field_Rule): its characters that the file cannot

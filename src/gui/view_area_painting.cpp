@@ -317,6 +317,53 @@ void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[
     Push_RFont();
 }
 
+// The rectangle 2 px outside what an item shows (a field's dotted frame, a list with its arrow box, a
+// check box or radio button with its label): where the keyboard's frame and a mark stand.
+struct Ring {
+    int x1, y1, x2, y2;
+};
+Ring Ring_Of(const View_Area_Item& it, int X, int Y) {
+    switch (it.kind) {
+        case View_Item_Kind::Float_Field:
+        case View_Item_Kind::Text_Field:
+            return {X - 9, Y - 15, Field_Frame_Right(X, Get_Text_Width_In_Font(Field_Text(it).c_str(), it.font)) + 2, Y + 7};
+        case View_Item_Kind::Choice_List: return {X - 9, Y - 15, X + Even(it.state) + 27, Y + 7};
+        case View_Item_Kind::Image_Choice_List: return {X - 3, Y - 3, X + it.x2 + 23, Y + it.y2 + 8};
+        default: {
+            const int label = it.has_text ? Get_Text_Width_In_Font(it.text.c_str(), it.font) : -8;
+            return {X - 22, Y - 12, X + label + 2, Y + 4};
+        }
+    }
+}
+
+// A frame of two pixels in the colour along the inside of the ring.
+void Paint_Ring(const Ring& r, int colour) {
+    pxFgc(colour);
+    for (int k = 0; k < 2; ++k) {
+        pxLine(r.x1 + k, r.y1 + k, r.x2 - k, r.y1 + k);
+        pxLine(r.x1 + k, r.y2 - k, r.x2 - k, r.y2 - k);
+        pxLine(r.x1 + k, r.y1 + k, r.x1 + k, r.y2 - k);
+        pxLine(r.x2 - k, r.y1 + k, r.x2 - k, r.y2 - k);
+    }
+}
+
+// The keyboard's frame in blue around the item that has it, on a page with keyboard navigation.
+void Paint_Focus(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    if (!a.keyboard || !a.focus) return;
+    for (const View_Area_Item& it : a.items)
+        if (Has_View_Area_Focus(a, it) && Enabled(it)) {
+            Paint_Ring(Ring_Of(it, area[0] + it.x1 - ox, area[1] + it.y1 - oy), Nearest_RGB_Color(0, 90, 210));
+            return;
+        }
+}
+
+// The fields that want a value framed in red.
+void Paint_Marks(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    for (const double* field : a.marked_fields)
+        if (const View_Area_Item* it = Field_Of(a, field))
+            Paint_Ring(Ring_Of(*it, area[0] + it->x1 - ox, area[1] + it->y1 - oy), Nearest_RGB_Color(220, 0, 0));
+}
+
 }  // namespace
 
 std::string Float_Field_Text(const View_Area_Item& it) {
@@ -403,7 +450,9 @@ void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2,
     pxRect(x1, y1, x2, y2);
     const int screen_area[4] = {x1, y1, x2, y2};
     for (const View_Area_Item& it : a->items) Paint_Item(it, origin_x, origin_y, screen_area, a->background);
+    Paint_Marks(*a, origin_x, origin_y, screen_area);
     Paint_Notice(*a, origin_x, origin_y, screen_area);
+    Paint_Focus(*a, origin_x, origin_y, screen_area);
     pxBuff(buffered);
     pxFgc(colour);
     pxView(v1, w1, v2, w2);

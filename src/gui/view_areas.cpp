@@ -124,6 +124,22 @@ void Fit_Horizontal_Slider(Scrollable_View_Area& a) {
 
 Scrollable_View_Area* View_Area_Of(int area) { return Area(area); }
 
+const void* View_Item_Bound(const View_Area_Item& it) {
+    switch (it.kind) {
+        case View_Item_Kind::Float_Field: return it.number;
+        case View_Item_Kind::Text_Field: return it.buffer;
+        case View_Item_Kind::Choice_List:
+        case View_Item_Kind::Image_Choice_List:
+        case View_Item_Kind::Check_Box:
+        case View_Item_Kind::Radio_Button: return it.value;
+        default: return nullptr;
+    }
+}
+
+bool Has_View_Area_Focus(const Scrollable_View_Area& a, const View_Area_Item& it) {
+    return a.focus && View_Item_Bound(it) == a.focus && (it.kind != View_Item_Kind::Radio_Button || it.state == a.focus_own);
+}
+
 int Create_Scrollable_View_Area(int x1, int y1, int x2, int y2, int horizontal_slider, int vertical_slider) {
     Fetch_Process_Settings();
     const int slot = Free_Slot();
@@ -153,6 +169,10 @@ void Release_View_Area(int area) {
     Empty(*a);
     a->notice_field = nullptr;
     a->notice.clear();
+    a->keyboard = 0;
+    a->focus = nullptr;
+    a->focus_move = 0;
+    a->marked_fields.clear();
     a->handle = -1;
 }
 
@@ -277,6 +297,14 @@ void Clear_View_Area_Notice(int area) { Set_View_Area_Notice(area, nullptr, "");
 
 void Set_View_Area_Live_Fields(int area, int flag) {
     if (Scrollable_View_Area* a = Area(area)) a->live_fields = flag;
+}
+
+void Set_View_Area_Keyboard(int area, int flag) {
+    if (Scrollable_View_Area* a = Area(area)) a->keyboard = flag;
+}
+
+void Set_View_Area_Marked_Fields(int area, const std::vector<const double*>& fields) {
+    if (Scrollable_View_Area* a = Area(area)) a->marked_fields = fields;
 }
 
 void Set_View_Area_Wait_Region(int area, int x1, int y1, int x2, int y2) {

@@ -45,6 +45,17 @@ struct Scrollable_View_Area {
     // caller's double or text buffer) until the next click in the area; it outlives a rebuild of the page.
     const void* notice_field = nullptr;
     std::string notice;
+    // Keyboard navigation (Set_View_Area_Keyboard): the item that has the keyboard, known by the
+    // caller's variable it edits (and a radio button's own value), so that it keeps the keyboard over
+    // a rebuild of the page; null for none. focus_move: a move by Tab (1) or Shift+Tab (-1) waiting
+    // for the rebuilt page, which a live page computes first.
+    int keyboard = 0;
+    const void* focus = nullptr;
+    int focus_own = 0;
+    int focus_move = 0;
+    // Float fields that want a value (the caller's doubles): framed in red until the caller takes the
+    // marks away; they outlive a rebuild of the page.
+    std::vector<const double*> marked_fields;
     int wait_region_on = 0;               // the wait ends when the mouse leaves the region (content coordinates)
     int wait_x1 = 0, wait_y1 = 0, wait_x2 = 0, wait_y2 = 0;
     View_Area_Key_Action esc_action, enter_action, help_action;
@@ -124,6 +135,13 @@ void Draw_Picture_Button_Frame(const View_Area_Item& it, int X, int Y, int frame
 // outside the list.
 void Draw_Image_Choice_Row(const View_Area_Item& it, int row, int x, int y);
 
+// The caller's variable an item edits, by which the keyboard knows it over a rebuild of the page:
+// a float field's double, a text field's buffer, the int of a list, check box or radio button; null
+// for the other kinds.
+const void* View_Item_Bound(const View_Area_Item& it);
+// Whether the item has the area's keyboard (a radio button by its own value as well).
+bool Has_View_Area_Focus(const Scrollable_View_Area& a, const View_Area_Item& it);
+
 // The area of a number, null for a number outside the table or a free slot (the item adders).
 Scrollable_View_Area* View_Area_Of(int area);
 
@@ -142,6 +160,12 @@ void Set_View_Area_Stop_Flag(int area, int* flag);
 // editing there, so that the caller recomputes at once, instead of opening the next field.
 void Set_View_Area_Live_Fields(int area, int flag);
 void Set_View_Area_Wait_Region(int area, int x1, int y1, int x2, int y2);
+// A page driven by the keyboard as well: its fields, lists, check boxes and radio buttons take the
+// keyboard in the order of the display list (its reading order), the one that has it framed in blue
+// (View_Area_Focus_Box); any key ends the area's wait (Handle_View_Area_Key takes it).
+void Set_View_Area_Keyboard(int area, int flag);
+// The float fields that want a value, framed in red; none takes the marks away.
+void Set_View_Area_Marked_Fields(int area, const std::vector<const double*>& fields);
 // Fractions 0 to 1 of the scroll range (content less visible size, at least 0) on the axes with a
 // slider; a negative fraction leaves its axis.
 void Set_View_Area_Scroll_Fractions(int area, double fx, double fy);

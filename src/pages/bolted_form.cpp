@@ -208,8 +208,7 @@ struct Bolt_Form {
                     yr += rp;
                     const Value_Row alpha{"Einspanngrad der Schraube", Right_Column, "α"_rf, Right_Column + V + 50, "M",
                                           Right_Column + V + 59, Right_Column + V + 80, "%6.2f", nullptr, 0,
-                                          {10, Negative_Input::Zero, "",
-                                           Format_Text("%g bis %g", Bolt_Fixity_Min, Bolt_Fixity_Max)}};
+                                          {.upper = Bolt_Fixity_Max, .negative = Negative_Input::Zero, .lower = Bolt_Fixity_Min}};
                     Add_Value_Row(area, x, yr, alpha, &B.alpha_M, Clamp_Bolt_Fixity, g, c);
                     Add_Part_Note(area, R + V + 145, yr, Fixity_Text(B.alpha_M), S.Brown);
                 }

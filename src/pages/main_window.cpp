@@ -36,9 +36,12 @@ int Main_Window_Tab = 1;
 
 namespace {
 
-// Codes of the sheet: the toolbar's escape area, the page's escape area, the five register tabs.
+// Codes of the sheet: the toolbar's escape area, the page's escape area, a key, the five register tabs.
 constexpr int Toolbar_Code = 1;
 constexpr int Page_Code = 100;
+constexpr int Key_Code = 200;
+// Keys of the window: Ctrl+S saves as "sichern" does, F1 shows the help of the tab.
+constexpr int Key_Save = 19, Key_Help = 315;
 constexpr int First_Tab_Code = 10001;
 constexpr int Tab_Count = 5;
 
@@ -91,6 +94,8 @@ int Define_Main_Sheet(int* page_area) {
     Define_Prop_Sheet(0, 0, xm, ym, 0, 0, "", 120, 1);
     // A click into a number field selects its number: what the user types replaces it.
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    // The keys that the page does not take come to the window (Ctrl+S, F1).
+    Set_Prop_Sheet_Key_Return(Key_Code);
     // The background and the strip with the tab captions.
     pxFgc(GetVEKColor(-1));
     pxRect(0, 0, xm, ym);
@@ -114,21 +119,54 @@ int Define_Main_Sheet(int* page_area) {
     Set_Escape_Area_to_MouseMoveEvent(*page_area, 1);
     // Every accepted value recomputes the checks: Enter ends the editing at the field.
     Set_View_Area_Live_Fields(view, 1);
+    // Tab and Shift+Tab go from field to field, Page Down and Page Up scroll.
+    Set_View_Area_Keyboard(view, 1);
     Set_View_Area_Activity(view, 0);
     return view;
 }
 
-// The number fields of a page with their values, to find the one an edit changed.
+// The number fields of a page with their values, to find the one an edit changed, and whether each
+// was open to input.
 struct Field_Value {
     double* field;
     double value;
+    bool enabled;
 };
 std::vector<Field_Value> Number_Fields(int view) {
     std::vector<Field_Value> fields;
     if (const Scrollable_View_Area* a = View_Area_Of(view))
         for (const View_Area_Item& it : a->items)
-            if (it.kind == View_Item_Kind::Float_Field && it.number && it.limit) fields.push_back({it.number, *it.number});
+            if (it.kind == View_Item_Kind::Float_Field && it.number && it.limit)
+                fields.push_back({it.number, *it.number, !it.enabled || *it.enabled != 0});
     return fields;
+}
+
+// A dimension or strength (a value that 0 does not serve, unlike a force, or an angle whose 0 says
+// "none given") open to input and still 0.
+bool Wants_Value(const View_Area_Item& it) {
+    if (it.kind != View_Item_Kind::Float_Field || !it.number || !it.limit || it.limit->quantity.zero_allowed) return false;
+    const Negative_Input negative = it.limit->quantity.negative;
+    const bool dimension = negative == Negative_Input::Zero || negative == Negative_Input::Refused;
+    return dimension && (!it.enabled || *it.enabled != 0) && *it.number == 0;
+}
+
+// Marks the fields that want a value after an edit, framed in red on the page: those marked before
+// that still want one, and those that the edit opened (an option ticked) with 0 in them. True when
+// the edit opened such a field.
+bool Mark_Fields_Opened_Empty(int view, const std::vector<Field_Value>& before) {
+    Scrollable_View_Area* a = View_Area_Of(view);
+    if (!a) return false;
+    std::vector<const double*> wanting;
+    bool opened = false;
+    for (const View_Area_Item& it : a->items) {
+        if (!Wants_Value(it)) continue;
+        const bool was_open = std::any_of(before.begin(), before.end(), [&](const Field_Value& f) { return f.field == it.number && f.enabled; });
+        const bool was_marked = std::find(a->marked_fields.begin(), a->marked_fields.end(), it.number) != a->marked_fields.end();
+        if (was_marked || !was_open) wanting.push_back(it.number);
+        opened |= !was_marked && !was_open;
+    }
+    Set_View_Area_Marked_Fields(view, wanting);
+    return opened;
 }
 
 // The number field the user has just edited, as the edit left the value: its name and format.
@@ -164,6 +202,9 @@ void Say_Changed_Value(int view, const Edited_Field& f) {
 std::vector<std::string> Edit_Messages;
 // The messages of the computation when the window opened, shown once the page stands.
 std::vector<std::string> Opening_Messages;
+// The messages of a computation after an option was ticked whose new field starts empty: the field is
+// marked instead, and the messages are said at the next computation or when the page is left.
+std::vector<std::string> Unsaid_Messages;
 
 // One box listing the input checks' messages, each with its connection; the further lines of a
 // message indented below its first. The box leaves the screen rectangle `clear_of` uncovered when one
@@ -361,21 +402,40 @@ int Run_Main_Window() {
         // annex asked for.
         Show_Annex_Fallback_Box();
         Show_Input_Messages(std::exchange(Opening_Messages, {}));
-        const int code = Edit_Prop_Sheet();
+        // A move by Tab from a field whose value has just been computed goes on without a wait.
+        const int code = View_Area_Focus_Pending(view) ? Page_Code : Edit_Prop_Sheet();
         draw_dx = dx;
         draw_dy = dy;
         if (code >= First_Tab_Code && code < First_Tab_Code + Tab_Count) {
+            // The messages held back while a new field was marked are said as the page is left.
+            if (!Unsaid_Messages.empty()) {
+                Show_Input_Messages(Unsaid_Messages);
+                Edit_Messages = std::exchange(Unsaid_Messages, {});
+            }
+            Set_View_Area_Marked_Fields(view, {});
             Main_Window_Tab = code - First_Tab_Code + 1;
-        } else if (code == Page_Code) {
+        } else if (code == Key_Code && (hitkey() == Key_Save || hitkey() == Key_Help)) {
+            // The keys of "sichern" and "Hilfe", which never end the window.
+            Run_Toolbar_Command(getkey() == Key_Save ? Command_Save : Command_Help, &saved);
+        } else if (code == Page_Code || code == Key_Code) {
             const Page_Record_State before = Capture_Page_Records(Connection);
             const std::vector<Field_Value> fields = Number_Fields(view);
-            if (Handle_View_Area_Event(view)) {
+            if (code == Page_Code ? Handle_View_Area_Event(view) : Handle_View_Area_Key(view)) {
                 const Edited_Field edited = Edited_Number_Field(view, fields);
                 Complete_Page_Edit(before);
                 // The page built again runs its own pack, silent check and unpack on the new values.
                 build_page();
-                const std::vector<std::string> messages = Recompute_After_Edit();
+                const std::vector<std::string> said = Edit_Messages;
+                std::vector<std::string> messages = Recompute_After_Edit();
                 Say_Changed_Value(view, edited);
+                if (Mark_Fields_Opened_Empty(view, fields) && !messages.empty()) {
+                    // No box before the user could type the new field's value: the messages wait
+                    // for the next computation or the leaving of the page.
+                    Unsaid_Messages = std::exchange(messages, {});
+                    Edit_Messages = said;
+                } else if (!messages.empty() || Edit_Messages.empty()) {
+                    Unsaid_Messages.clear();
+                }
                 if (!messages.empty()) {
                     // The box stands over the page as the edit left it, with its new results, clear
                     // of the field just edited and its note, so that the box and the note are read
@@ -401,4 +461,5 @@ void Reset_Main_Window_State() {
     Main_Window_Tab = 1;
     Edit_Messages.clear();
     Opening_Messages.clear();
+    Unsaid_Messages.clear();
 }

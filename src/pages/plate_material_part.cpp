@@ -267,8 +267,7 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
         if (options & Plate_Input_Beta_W) {
             // 0xBB: the screen font's β.
             Add_Value_Row(area, x, *y, {"Korrelationsbeiwert", 20, "β"_rf, 145, "w", 153, 180, "%6.2f", "", 245,
-                                         {10, Negative_Input::Zero, "",
-                                          Format_Text("%g bis %g", Unit_Range_Min, Unit_Range_Max)}},
+                                         {.upper = Unit_Range_Max, .negative = Negative_Input::Zero, .lower = Unit_Range_Min}},
                           &P.beta_w,
                           Clamp_To_Unit_Range, values_slot, rows);
             *y += row_pitch;

@@ -164,7 +164,7 @@ void Draw_Print_Settings_Page(Print_Settings* settings, int area) {
         Add_Float_Field_to_View_Area(area, 195, 69, &S.sketch_scale, automatic ? "%11.1f" : "%5.1f", font, black,
                                      nullptr);
         Set_View_Item_Change_Callback(area, Clamp_Not_Negative);
-        Set_Float_Field_Limit(area, {"Maßstab"_cp, "", 10000, Negative_Input::Zero, "", ""});
+        Set_Float_Field_Limit(area, {"Maßstab"_cp, "", {.upper = 10000, .negative = Negative_Input::Zero}, true});
         Set_Float_Field_Low_Text(area, "automatisch", Sketch_Scale_Min);
     }
     Add_Check_Row(area, 91, "Eingabeparameter", &S.input_parameters);

@@ -74,7 +74,9 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
                            {10, Negative_Input::Zero, "", Format_Text("unter %g: 2/3", Joint_Coefficient_Given_Min)}};
     Add_Value_Row(area, x, yl, beta_j, &C.beta_j, Clamp_Joint_Coefficient, slot, c);
     yl += rp;
-    const Value_Row ratio{"Lastausbreitungsfaktor", 0, nullptr, 0, nullptr, 0, 240, "%6.3f", "", 305, Factor_Input,
+    // 0 lets the check determine A_c1/A_c0; a given ratio lies from 1 (A_c1 ≥ A_c0) to its largest.
+    const Value_Row ratio{"Lastausbreitungsfaktor", 0, nullptr, 0, nullptr, 0, 240, "%6.3f", "", 305,
+                          {.upper = T_Stub_Max_Spread_Ratio, .negative = Negative_Input::Zero, .lower = 1, .zero_allowed = true},
                           "Ac1/Ac0"};
     Add_Value_Row(area, x, yl, ratio, &C.spread_ratio, Clamp_Not_Negative, slot, c);
     Add_Formula(area, x + 175, yl, {"A", "c1", "/A", "c0"}, S.Font_Normal, c.label);

@@ -288,36 +288,14 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         yb += rp + 12;
     } else {
         F.Radio(20, yb, "Tragfähigkeit des Stützenflanschs"_cp, c.label, T_Stub_Column_Flange, &T.location, g);
-        if (location == T_Stub_Column_Flange) {
-            yb += sp;
-            F.Check_Box(40, yb, n >= 1.1 ? "eine Schraubenreihe neben einer Steife" : "Schraubenreihe neben einer Steife",
-                        S.Black, &T.row_next_to_stiffener, g);
-        }
         yb += rp;
         F.Radio(20, yb, "Tragfähigkeit des Stirnblechs - zwischen den Trägerflanschen"_cp, c.label, T_Stub_End_Plate,
                 &T.location, g);
-        if (location == T_Stub_End_Plate) {
-            if (n >= 1.1) {
-                // The next radio stands below the note.
-                Add_Part_Note(area, x + 20, yb + 12, "erste Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
-                yb += Noted_Row_Pitch(rp, 1) - rp;
-            } else {
-                yb += sp;
-                if (T.inner_row)
-                    F.Check_Box(40, yb, "Schraubenreihe neben dem Trägerzugflansch"_cp, S.Black, &T.row_next_to_stiffener,
-                                g);
-                else if (Current_Code_Edition == 1)
-                    F.Check_Box(40, yb, "Schraubenreihe am freien Zugrand", S.Black, &T.row_at_free_edge, g);
-            }
-            if (four && T.inner_row && T.row_next_to_stiffener) {
-                yb += sp;
-                F.Radio(40, yb, "IH2-Anschluss", S.Black, 1, &T.ih2_connection, g);
-                F.Radio(210, yb, "IH4-Anschluss", S.Black, 0, &T.ih2_connection, g);
-            }
-        }
         yb += rp;
         F.Radio(20, yb, "Tragfähigkeit des Stirnblechs - überstehender Teil"_cp, c.label, T_Stub_Extension, &T.location,
                 g);
+        // The options of the location chosen stand below the whole group, so that a choice keeps the
+        // buttons where they are.
         if (location == T_Stub_Extension) {
             // The check boxes start below the note.
             Add_Part_Note(area, x + 20, yb + 12, "nur eine Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
@@ -329,10 +307,31 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             F.Check_Box(40, yb, "Berechnung als L-Stummel (reduzierter T-Stummel)", c.label, &T.l_stub, g);
             yb += rp;
         } else {
+            if (location == T_Stub_Column_Flange) {
+                yb += sp;
+                F.Check_Box(40, yb, n >= 1.1 ? "eine Schraubenreihe neben einer Steife" : "Schraubenreihe neben einer Steife",
+                            S.Black, &T.row_next_to_stiffener, g);
+            } else if (n >= 1.1) {
+                // The count below stands below the note: its field reaches 3 px higher than a label.
+                Add_Part_Note(area, x + 40, yb + 12, "erste Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
+                yb += Noted_Row_Pitch(rp, 1) + 3 - rp;
+            } else {
+                yb += sp;
+                if (T.inner_row)
+                    F.Check_Box(40, yb, "Schraubenreihe neben dem Trägerzugflansch"_cp, S.Black, &T.row_next_to_stiffener,
+                                g);
+                else if (Current_Code_Edition == 1)
+                    F.Check_Box(40, yb, "Schraubenreihe am freien Zugrand", S.Black, &T.row_at_free_edge, g);
+            }
+            if (location == T_Stub_End_Plate && four && T.inner_row && T.row_next_to_stiffener) {
+                yb += sp;
+                F.Radio(40, yb, "IH2-Anschluss", S.Black, 1, &T.ih2_connection, g);
+                F.Radio(210, yb, "IH4-Anschluss", S.Black, 0, &T.ih2_connection, g);
+            }
             yb += rp;
             const Value_Row count{"Anzahl der Schraubenreihen", 0, "n", 190, "b", 198, 220, "%6.0f", nullptr, 0,
-                                  {T_Stub_Max_Rows, Negative_Input::Zero, "",
-                                   Format_Text("%d bis %d", Row_Count_Min, T_Stub_Max_Rows)}};
+                                  {.upper = T_Stub_Max_Rows, .negative = Negative_Input::Zero, .lower = Row_Count_Min,
+                                   .whole = true}};
             Add_Value_Row(area, x, yb, count, &P.row_count, Clamp_Bolt_Row_Count, g, c);
             Add_Part_Text(area, x + 285, yb, n < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", c.label);
             k = static_cast<int>(n + 0.1);

@@ -109,14 +109,17 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
                                       slot);
         if (butt && partial_butt_only) {
             Add_Part_Text(area, x + 86, y0 + sub_pitch, ", nicht durchgeschweißt"_cp, colours.label);
-        } else if (butt) {
-            int* pen = Take_Part_Slot(editable);
-            Add_Radio_Button_to_View_Area(area, x + 115, y0 + sub_pitch, "durchgeschweißt"_cp, font, colours.label, 1,
+        } else if (!partial_butt_only) {
+            // The penetration of a butt weld stands beside it, greyed while another weld is chosen, so
+            // that the weld types below keep their places whichever is chosen.
+            int* pen = Take_Part_Slot(editable && butt);
+            const int pen_colour = Part_Colours_For(editable && butt, Screen_Palette.Black).label;
+            Add_Radio_Button_to_View_Area(area, x + 115, y0 + sub_pitch, "durchgeschweißt"_cp, font, pen_colour, 1,
                                           &w.full_penetration, pen);
             Add_Radio_Button_to_View_Area(area, x + 115, y0 + 2 * sub_pitch, "nicht durchgeschweißt"_cp, font,
-                                          colours.label, 0, &w.full_penetration, pen);
+                                          pen_colour, 0, &w.full_penetration, pen);
         }
-        *y = y0 + (butt && !partial_butt_only ? 3 : 2) * sub_pitch;
+        *y = y0 + (partial_butt_only ? 2 : 3) * sub_pitch;
         if (!reduced) {
             int* slot2 = Take_Part_Slot(editable);
             Add_Radio_Button_to_View_Area(area, x + 20, *y, "Schlitznaht", font, colours.label, Weld_Slot, &w.type, slot2);
@@ -202,9 +205,9 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
             }
             Add_Value_Row(area, x, *y,
                           {"Öffnungswinkel"_cp, 0, "θ"_rf, c.S, subscript, c.S + 8, c.V, "%6.0f", "°"_cp, c.U,
-                           {180, Negative_Input::Zero, "",
-                            w.type == Weld_Fillet ? Format_Text("0, %g bis %g°"_cp, Fillet_Angle_Min, Fillet_Angle_Max)
-                                                  : Format_Text("0 bis %g°"_cp, Butt_Angle_Max)}},
+                           w.type == Weld_Fillet ? Field_Quantity{.upper = Fillet_Angle_Max, .negative = Negative_Input::Zero,
+                                                                  .lower = Fillet_Angle_Min, .zero_allowed = true}
+                                                 : Field_Quantity{.upper = Butt_Angle_Max, .negative = Negative_Input::Zero}},
                           &w.theta, clamp, enabled, colours);
             if (w.type == Weld_Butt)
                 Add_Part_Note(area, x + c.U + 30, *y, "θ = 0°: geschweißter Stoß"_rf, Screen_Palette.Brown);

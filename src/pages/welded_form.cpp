@@ -130,21 +130,9 @@ struct Weld_Form {
         yr += rp;
     }
 
-    // Step of the plate forces: section forces of the plate (always for slot and plug welds).
-    void Plate_Forces(int& y) {
-        const int* g = Take_Group_Slot(editable, true);
-        const Part_Colours c = Colours_Of_Group(g);
-        y += 5;
-        if (!Fillet_Or_Butt()) {
-            Add_Part_Text(area, x, y, "Bemessungsschnittgrößen im Anschlussblech 1"_cp, c.label);
-        } else {
-            Radio(20, y, "Bemessungsschnittgrößen im Anschlussblech 2"_cp, Weld_Section_Forces, &W.force_mode, g,
-                  c.label);
-            if (W.force_mode != Weld_Section_Forces) {
-                y += sp;
-                return;
-            }
-        }
+    // The rows of the plate's section forces: the red zero-length line where the weld has no length,
+    // then the forces of a fillet or butt weld, or the two shear forces of a slot or plug weld.
+    void Plate_Force_Rows(int& y) {
         if (W.weld.l_w < Weld_Length_Min) {
             y += rp;
             Add_Formula(area, x + 20, y, {"Schweißnahtlänge l"_cp, "w", " = 0  ⇒  kein Nachweis !!"_rf}, S.Font_Normal,
@@ -174,32 +162,14 @@ struct Weld_Form {
         }
     }
 
-    // Step of the forces on the weld: the resultant (simplified method) or three components.
-    void Line_Forces(int& y) {
-        const int* g = Take_Group_Slot(editable, W.context.verification != 0);
-        const bool directional = Page_Edit_Flags.weld_directional_method != 0;
-        if (!Fillet_Or_Butt()) {
-            y += sp;
-            return;
-        }
-        Radio(20, y,
-              directional ? "Bemessungskräfte in der wirks. Nahtebene"_cp : "Bemessungskraft in der wirks. Nahtebene",
-              Weld_Line_Forces, &W.force_mode, g, S.Black);
-        if (W.side == Weld_Two_Sided) {
-            if (!directional && W.force_mode == Weld_Line_Forces)
-                Add_Part_Note(area, x + 20, y + 12, "(je Naht)", S.Brown);
-            else
-                Add_Part_Note(area, x + (directional ? 280 : 270), y, "(je Naht)", S.Brown);
-        }
-        if (W.force_mode != Weld_Line_Forces) {
-            y += sp;
-            return;
-        }
+    // The rows of the forces on the weld: the resultant (simplified method) or three components.
+    void Line_Force_Rows(int& y) {
         const int* rows = Take_Group_Slot(editable, true);
         const Part_Colours rc = Colours_Of_Group(rows);
         // Up to the length threshold the forces are per metre; otherwise totals over the weld.
         const char* unit = Without_Length() ? "kN/m" : "kN";
-        if (!directional) {
+        y += rp;
+        if (!Page_Edit_Flags.weld_directional_method) {
             Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit, Force_Input), &W.F_w_Ed, Clamp_To_Absolute, rows, rc);
             if (Without_Length())
                 Add_Part_Note(area, x + 20, y + 12,
@@ -214,26 +184,14 @@ struct Weld_Form {
             {"Kraft senkrecht zur Nahtachse", "F(τ"_rf, "⊥"_rf, &W.F_tau_perp, "in der Nahtfläche"_cp},
             {"Kraft parallel zur Nahtachse", "F(τ"_rf, "∥"_rf, &W.F_tau_par, "in der Nahtfläche"_cp},
         };
-        y += rp;
         for (const Noted_Row& k : components) {
             Add_Noted_Row(y, k, 299, unit, Load_Input, rows);
             y += Noted_Row_Pitch(rp, 1);
         }
     }
 
-    // Step of the stresses on the throat, offered with the directional method only.
-    void Stresses(int& y) {
-        const int* g = Take_Group_Slot(editable, W.context.verification != 0);
-        if (!Fillet_Or_Butt()) {
-            y += rp;
-            return;
-        }
-        if (Page_Edit_Flags.weld_directional_method)
-            Radio(20, y, "Bemessungsspannungen in der wirks. Nahtebene", Weld_Stresses, &W.force_mode, g, S.Black);
-        if (W.force_mode != Weld_Stresses) {
-            y += rp;
-            return;
-        }
+    // The rows of the stresses on the throat (directional method only).
+    void Stress_Rows(int& y, const int* g) {
         int below = rp;
         if (W.weld.l_w > Weld_Length_Min) {
             const int colour = *g ? S.Brown : S.Grey_130;
@@ -250,6 +208,45 @@ struct Weld_Form {
         for (const Noted_Row& k : stresses) {
             Add_Noted_Row(y, k, 288, "N/mm²"_cp, Stress_Input, rows);
             y += Noted_Row_Pitch(rp, 1);
+        }
+    }
+
+    // The design loads. Fillet and butt welds: the three ways of giving them, one radio button each,
+    // a sub-row apart (the stresses with the directional method only), then the rows of the way
+    // chosen, so that a choice adds and removes rows below the whole group and its buttons keep their
+    // places. Slot and plug welds: the section forces of plate 1.
+    void Loads(int& y) {
+        const int* g = Take_Group_Slot(editable, true);
+        y += 5;
+        if (!Fillet_Or_Butt()) {
+            Add_Part_Text(area, x, y, "Bemessungsschnittgrößen im Anschlussblech 1"_cp, Colours_Of_Group(g).label);
+            Plate_Force_Rows(y);
+            y += sp + rp;
+            return;
+        }
+        const bool verification = W.context.verification != 0;
+        const bool directional = Page_Edit_Flags.weld_directional_method != 0;
+        Radio(20, y, "Bemessungsschnittgrößen im Anschlussblech 2"_cp, Weld_Section_Forces, &W.force_mode, g,
+              Colours_Of_Group(g).label);
+        y += sp;
+        const int* g_line = Take_Group_Slot(editable, verification);
+        Radio(20, y,
+              directional ? "Bemessungskräfte in der wirks. Nahtebene"_cp : "Bemessungskraft in der wirks. Nahtebene",
+              Weld_Line_Forces, &W.force_mode, g_line, S.Black);
+        if (W.side == Weld_Two_Sided) Add_Part_Note(area, x + (directional ? 280 : 270), y, "(je Naht)", S.Brown);
+        const int* g_stress = Take_Group_Slot(editable, verification);
+        if (directional) {
+            y += sp;
+            Radio(20, y, "Bemessungsspannungen in der wirks. Nahtebene", Weld_Stresses, &W.force_mode, g_stress, S.Black);
+        }
+        switch (W.force_mode) {
+            case Weld_Section_Forces: Plate_Force_Rows(y); break;
+            case Weld_Line_Forces: Line_Force_Rows(y); break;
+            case Weld_Stresses:
+                if (directional) Stress_Rows(y, g_stress);
+                else y += rp;
+                break;
+            default: y += rp; break;
         }
     }
 };
@@ -326,9 +323,7 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
         yb += rp;
     }
     if (verification) {
-        F.Plate_Forces(yb);
-        F.Line_Forces(yb);
-        F.Stresses(yb);
+        F.Loads(yb);
         if (editable) {
             Add_Grey_Line(area, x, yb, x + 462, yb);
             yb += rp;

@@ -499,7 +499,8 @@ Question_Run Ask_On_Screen(const std::string& script, int symbol) {
 }
 
 TEST_F(NoticeQueues, AQueueAskedAsQuestionAndShownWithItsSymbol) {
-    const std::string rows = " \"\" \"HINWEIS: Blech zu dünn.\" \"Trotzdem weiter?\"";
+    // Without a title of their own the boxes show their kind: "Frage", "Hinweis".
+    const std::string rows = " \"HINWEIS: Blech zu dünn.\" \"Trotzdem weiter?\"";
     struct Case {
         const char* script;
         int symbol;
@@ -508,8 +509,8 @@ TEST_F(NoticeQueues, AQueueAskedAsQuestionAndShownWithItsSymbol) {
     };
     const Case cases[] = {
         {"answer yes\n", 3, 1,
-         "question" + rows + " symbol 0,1,0,0\nanswer yes\nmessage" + rows + " symbol 3,1,0,0\n"},
-        {"answer no\n", -1, 0, "question" + rows + " symbol 0,1,0,0\nanswer no\nmessage" + rows + "\n"},
+         "question \"Frage\"" + rows + " symbol 0,1,0,0\nanswer yes\nmessage \"Hinweis\"" + rows + " symbol 3,1,0,0\n"},
+        {"answer no\n", -1, 0, "question \"Frage\"" + rows + " symbol 0,1,0,0\nanswer no\nmessage \"Hinweis\"" + rows + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -16,7 +16,7 @@
 namespace {
 
 const std::string Recovery_Question =
-    "question \"\" \"Es existiert noch eine temporäre Sicherung, die während\" "
+    "question \"Frage\" \"Es existiert noch eine temporäre Sicherung, die während\" "
     "\"der letzten Bearbeitung der Position angelegt wurde.\" "
     "\"Dies läßt auf einen irregulären Abbruch schließen.\" \"\" "
     "\"Soll die temporäre Sicherung anstelle der\" \"älteren regulären Sicherung geladen werden?\" "
@@ -90,7 +90,7 @@ TEST(BackupRecovery, ADifferentBackupIsOfferedAndRemovedAfterTheAnswer) {
         // of 8 px would make the box wider than the 400 px screen less 20.
         EXPECT_EQ(run.trace, "sheet define 1 0,0,1,1 \"\"\n"
                              "sheet undefine 1\n"
-                             "sheet define 1 10,58,389,240 \"\"\n" +
+                             "sheet define 1 10,58,389,240 \"Frage\"\n" +
                                  Recovery_Question + c.answer + "sheet undefine 1\n");
         EXPECT_TRUE(Backups_Gone(f));
     }
@@ -106,7 +106,7 @@ TEST(BackupRecovery, AnUnreadableBackupIsReportedAndKept) {
     const Recovery_Run run = Offer("answer yes\n");
     EXPECT_EQ(run.result, -1);
     EXPECT_NE(run.trace.find(Recovery_Question + "answer yes\n"), std::string::npos) << run.trace;
-    EXPECT_NE(run.trace.find("message \"\" \"FEHLER: Datensatz der temporären Sicherung nicht lesbar!!\"\n"),
+    EXPECT_NE(run.trace.find("message \"Hinweis\" \"FEHLER: Datensatz der temporären Sicherung nicht lesbar!!\"\n"),
               std::string::npos)
         << run.trace;
     EXPECT_TRUE(Backups_Present(f));

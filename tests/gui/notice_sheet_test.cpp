@@ -182,7 +182,7 @@ TEST(NoticeSheet, SizeFollowsTheRowsAndTheCheckBox) {
     EXPECT_EQ(run.sheet.y, 20 + 2 * 16 + 25);
     EXPECT_EQ(run.sheet.x, static_cast<int>(std::lround((widest + 40 - 245) / 2.0)));
     EXPECT_NE(run.trace.find("Hinweise"), std::string::npos);
-    EXPECT_EQ(Trace_Lines(run.trace, {"message"}), "message \"\" \"danach\"\n");
+    EXPECT_EQ(Trace_Lines(run.trace, {"message"}), "message \"Hinweis\" \"danach\"\n");
 
     // Without the check box the page is 20 pixels lower; an empty queue is 40 wide.
     const Sheet_Run shown = Run_Sheet({}, "", false, nullptr);

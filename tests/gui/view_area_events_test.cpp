@@ -282,14 +282,20 @@ TEST_F(Events, OnALivePageEnterEndsTheEditingAtTheField) {
 
 void Clamp_One_To_Twenty(int, double* v) { *v = std::clamp(*v, 1.0, 20.0); }
 
-// A field's limit takes the value typed: corrections and refusals are said below the field (the
-// note's baseline at Y + 19), and a refusal keeps the value the field had.
-TEST_F(Events, ALimitCorrectsOrRefusesTheValueAndSaysSoAtTheField) {
-    const Float_Field_Limit force{"Ft,Ed", "kN", 1e6, Negative_Input::Absolute, "Kraft als Betrag übernommen"_cp, ""};
-    const Float_Field_Limit thickness{"t1", "mm", 1000, Negative_Input::Zero, "", ""};
-    const Float_Field_Limit factor{"γM2"_rf, "", 10, Negative_Input::Refused, "", ""};
-    const Float_Field_Limit moment{"MEd", "kNm", 1e6, Negative_Input::Accepted, "", ""};
-    const Float_Field_Limit count{"nb", "", 1000, Negative_Input::Zero, "", "1 bis 20"};
+// A field takes what is typed by one rule: a value outside its range is refused, the value it had
+// stays, and the note below the field (its baseline at Y + 19) says the range; a number may carry the
+// field's unit, another unit is refused alike; a negative force is taken as its absolute value. A
+// correction by the change callback is said as well.
+TEST_F(Events, AFieldTakesWhatIsTypedByOneRuleAndSaysSoAtTheField) {
+    const Float_Field_Limit force{"Ft,Ed", "kN", {1e6, Negative_Input::Absolute, "Kraft als Betrag übernommen"_cp}};
+    const Float_Field_Limit thickness{"t1", "mm", {1000, Negative_Input::Zero}};
+    const Float_Field_Limit strength{"fy", "N/mm²"_cp, {5000, Negative_Input::Zero}};
+    const Float_Field_Limit factor{"γM2"_rf, "", {10, Negative_Input::Refused}};
+    const Float_Field_Limit moment{"MEd", "kNm", {1e6, Negative_Input::Accepted}};
+    const Float_Field_Limit count{"nb", "", {.upper = 20, .negative = Negative_Input::Zero, .lower = 1, .whole = true}};
+    const Float_Field_Limit angle{"θ"_rf, "°"_cp, {.upper = 120, .negative = Negative_Input::Zero, .lower = 60, .zero_allowed = true}};
+    const Float_Field_Limit scale{"Maßstab"_cp, "", {10000, Negative_Input::Zero}, true};
+    const Float_Field_Limit clamped{"nb", "", {1000, Negative_Input::Zero, "", "1 bis 20"}};
     const struct {
         const Float_Field_Limit& limit;
         const char* typed;
@@ -299,22 +305,49 @@ TEST_F(Events, ALimitCorrectsOrRefusesTheValueAndSaysSoAtTheField) {
         {force, "-50", 50, "Kraft als Betrag übernommen"},
         {force, "2000000", 5, "Ft,Ed höchstens 1000000 kN, Eingabe verworfen"},
         {force, "-2000000", 5, "Ft,Ed höchstens 1000000 kN, Eingabe verworfen"},
-        {force, "5kN", 5, "keine Zahl, Eingabe verworfen"},
         {force, "70", 70, ""},
-        {thickness, "-3", 0, "t1 nicht negativ: 0 übernommen"},
-        {factor, "0", 5, "γM2 muss größer als 0 sein"},
-        {factor, "-1.1", 5, "γM2 muss größer als 0 sein"},
+        // Values as engineers type them: with the field's unit, with or without a blank.
+        {force, "7kN", 7, ""},
+        {force, "7 kN", 7, ""},
+        {force, "7,5 KN ", 7.5, ""},
+        {force, "-7 kN", 7, "Kraft als Betrag übernommen"},
+        {force, "7 N", 5, "Ft,Ed in kN, Eingabe verworfen"},
+        {force, "7 kNm", 5, "Ft,Ed in kN, Eingabe verworfen"},
+        {force, "kN", 5, "keine Zahl, Eingabe verworfen"},
+        {force, "1:20", 5, "Ft,Ed in kN, Eingabe verworfen"},
+        {thickness, "12 mm", 12, ""},
+        {thickness, "-3", 5, "t1 von 0 bis 1000 mm, Eingabe verworfen"},
+        {thickness, "1001", 5, "t1 von 0 bis 1000 mm, Eingabe verworfen"},
+        {strength, "355 N/mm2", 355, ""},
+        {strength, "355 N/mm²", 355, ""},
+        {factor, "0", 5, "γM2 über 0 bis 10, Eingabe verworfen"},
+        {factor, "-1.1", 5, "γM2 über 0 bis 10, Eingabe verworfen"},
+        {factor, "1.25", 1.25, ""},
+        {factor, "1.25 kN", 5, "keine Zahl, Eingabe verworfen"},   // a factor has no unit
         {moment, "-20", -20, ""},
-        {moment, "-2000000", 5, "MEd zwischen -1000000 und 1000000 kNm, Eingabe verworfen"},
-        {count, "25", 20, "nb = 20.0 übernommen (1 bis 20)"},
-        {count, "-3", 1, "nb = 1.0 übernommen (1 bis 20)"},   // the callback has the last word
+        {moment, "-2000000", 5, "MEd von -1000000 bis 1000000 kNm, Eingabe verworfen"},
+        // A count: 0, 1000 and 2,5 alike refused with the one kind of note.
+        {count, "0", 5, "nb ganzzahlig von 1 bis 20, Eingabe verworfen"},
+        {count, "1000", 5, "nb ganzzahlig von 1 bis 20, Eingabe verworfen"},
+        {count, "2,5", 5, "nb ganzzahlig von 1 bis 20, Eingabe verworfen"},
+        {count, "3", 3, ""},
+        {angle, "30", 5, "θ 0 oder von 60 bis 120°, Eingabe verworfen"},
+        {angle, "0", 0, ""},
+        {angle, "90°", 90, ""},
+        {scale, "1:20", 20, ""},
+        {scale, "1 : 50", 50, ""},
+        {scale, "25", 25, ""},
+        {scale, "2:20", 5, "keine Zahl, Eingabe verworfen"},
+        {scale, "1:-20", 5, "Maßstab von 0 bis 10000, Eingabe verworfen"},
+        // The change callback's correction of a value the field took has the last word.
+        {clamped, "25", 20, "nb = 20.0 übernommen (1 bis 20)"},
     };
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     for (const auto& c : cases) {
         Clear_View_Area(area);
         double value = 5;
         Add_Float_Field_to_View_Area(area, 40, 40, &value, "%6.1f", 0, 0, &on);
-        Set_View_Item_Change_Callback(area, c.limit.quantity.range.empty() ? nullptr : Clamp_One_To_Twenty);
+        Set_View_Item_Change_Callback(area, &c.limit == &clamped ? Clamp_One_To_Twenty : nullptr);
         Set_Float_Field_Limit(area, c.limit);
         const Handled h = Handle(Click(150, 138) + "type \"" + c.typed + "\"\nkey Enter\n");
         EXPECT_DOUBLE_EQ(value, c.value) << c.typed;
@@ -608,3 +641,132 @@ TEST_F(Events, MultiLineTextIsEditedWhenEnabledAndTheClickThatEndsItActsAtOnce) 
 }
 
 }  // namespace
+
+// ---- The keyboard: Tab and Shift+Tab, Space, Esc, Page Down and Page Up ----
+
+namespace {
+
+const Choice_List_Entry Grades[] = {{0, "S235"}, {0, "S275"}};
+
+// The count of pixels of the colour within the screen rectangle.
+int Pixels_Of(int colour, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += Host_Pixel(x, y) == colour;
+    return n;
+}
+
+constexpr int Focus_Blue = 0x005AD2, Mark_Red = 0xDC0000;
+
+}  // namespace
+
+// On a page with keyboard navigation Tab goes through its fields, lists, check boxes and radio
+// buttons in the order of the display list: a field it reaches opens its editor, the others only take
+// the keyboard; Space ticks a box and chooses a radio button; Shift+Tab goes back. The value typed
+// before Tab is taken.
+TEST_F(Events, TabGoesThroughFieldsListsAndBoxesInListOrder) {
+    Set_View_Area_Keyboard(area, 1);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    double a = 1, b = 2;
+    int grade = 0, box = 0, choice = 1;
+    Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);
+    Add_Choice_List_to_View_Area(area, 40, 80, Grades, 0, 10, 2, &grade, &on);
+    Add_Check_Box_to_View_Area(area, 40, 120, "Futterblech", 0, 0, &box, &on);
+    Add_Check_Box_to_View_Area(area, 240, 120, "aus", 0, 0, &box, &off);   // disabled: passed over
+    Add_Radio_Button_to_View_Area(area, 40, 160, "eins", 0, 0, 1, &choice, &on);
+    Add_Radio_Button_to_View_Area(area, 200, 160, "zwei", 0, 0, 2, &choice, &on);
+    Add_Float_Field_to_View_Area(area, 40, 200, &b, "%6.1f", 0, 0, &on);
+    const Scrollable_View_Area& s = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+    const Handled h = Handle(Click(150, 138) + "type \"250\"\nkey Tab\nkey Tab\nkey Space\nkey Tab\nkey Tab\nkey Space\n"
+                                                "key Tab\ntype \"3\"\nkey Shift+Tab\n",
+                             7);
+    EXPECT_EQ(h.result, 1);
+    EXPECT_DOUBLE_EQ(a, 250);
+    EXPECT_EQ(grade, 0) << "a list that takes the keyboard does not open";
+    EXPECT_EQ(box, 1);
+    EXPECT_EQ(choice, 2);
+    EXPECT_DOUBLE_EQ(b, 3);
+    EXPECT_EQ(s.focus, &choice);
+    EXPECT_EQ(s.focus_own, 2);
+    // From the last item Tab goes round to the first, which opens; Enter there takes the value and, on
+    // a page that is not live, opens the next field or list.
+    Handle("key Tab\nkey Tab\ntype \"7\"\nkey Enter\n", 2);
+    EXPECT_DOUBLE_EQ(a, 7);
+    EXPECT_EQ(s.focus, &grade);
+}
+
+// On a live page the caller computes after every value: Tab from a field takes the value and leaves
+// the move to the next field pending; the next handling opens it without waiting for the mouse. A
+// character typed on the field that has the keyboard opens its editor with it; Esc in a field puts
+// back the value it had, Esc beside any field takes the keyboard from the page.
+TEST_F(Events, OnALivePageTabWaitsForTheComputationThenOpensTheNextField) {
+    Set_View_Area_Keyboard(area, 1);
+    Set_View_Area_Live_Fields(area, 1);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    double a = 1, b = 2;
+    Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);
+    Set_View_Item_Change_Callback(area, Record_Change);
+    Add_Float_Field_to_View_Area(area, 40, 80, &b, "%6.1f", 0, 0, &on);
+    Set_View_Item_Change_Callback(area, Record_Change);
+    const Scrollable_View_Area& s = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+    Handle(Click(150, 138) + "type \"250\"\nkey Tab\n");
+    EXPECT_DOUBLE_EQ(a, 250);
+    EXPECT_TRUE(View_Area_Focus_Pending(area));
+    EXPECT_EQ(s.focus, &a);
+    const Handled next = Handle("type \"3\"\nkey Enter\n");
+    EXPECT_FALSE(View_Area_Focus_Pending(area));
+    EXPECT_DOUBLE_EQ(b, 3);
+    EXPECT_EQ(s.focus, &b) << "Enter on a live page keeps the keyboard at the field";
+    EXPECT_EQ(edited_numbers, (std::vector<double*>{&a, &b}));
+    Handle("type \"45\"\nkey Enter\n");
+    EXPECT_DOUBLE_EQ(b, 45);
+    Handle("type \"9\"\nkey Esc\n");
+    EXPECT_DOUBLE_EQ(b, 45);
+    EXPECT_EQ(s.focus, &b);
+    Handle("key Esc\n");
+    EXPECT_EQ(s.focus, nullptr);
+}
+
+// Page Down and Page Up scroll by the visible height less 30 px; keys that are not the page's stay
+// pending for the sheet.
+TEST_F(Events, PageKeysScrollAndTheWindowsKeysStayForTheSheet) {
+    Set_View_Area_Keyboard(area, 1);
+    double a = 1, b = 2;
+    Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);
+    Add_Float_Field_to_View_Area(area, 40, 900, &b, "%6.1f", 0, 0, &on);
+    Set_View_Area_Activity(area, 1);
+    const Scrollable_View_Area& s = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+    Handle("move 200 200\nkey PageDown\n");
+    // The content is narrower than the area: no horizontal slider, the area 300 px high.
+    const int page = 300 - 30;
+    EXPECT_EQ(s.origin_y, page);
+    Handle("move 200 200\nkey PageDown PageUp\n", 2);
+    EXPECT_EQ(s.origin_y, page);
+    const Handled save = Handle("move 200 200\nkey Ctrl+S\n");
+    EXPECT_EQ(save.result, 0);
+    EXPECT_EQ(save.pending_key, 19);
+}
+
+// The item that has the keyboard is framed in blue; fields that want a value are framed in red.
+TEST_F(Events, TheKeyboardsItemIsFramedAndMarkedFieldsSayWhatTheyWant) {
+    Set_View_Area_Keyboard(area, 1);
+    double a = 0, b = 0;
+    int box = 0;
+    Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);
+    Add_Check_Box_to_View_Area(area, 40, 120, "Futterblech", 0, 0, &box, &on);
+    Add_Float_Field_to_View_Area(area, 40, 200, &b, "%6.1f", 0, 0, &on);
+    Set_View_Area_Marked_Fields(area, {&b});
+    Handle("move 200 200\nkey Tab\nkey Esc\nkey Tab\nkey Tab\n", 2);
+    // The box at (140, 220) on the screen: its frame from 22 px left of its label to 2 px after it, 12 px
+    // above the baseline to 4 below.
+    const Handled h = Handle("");
+    EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].focus, &box);
+    // A frame of 2 px round 113 x 17 px: 2 (113 + 17) - 4 and 2 (111 + 15) - 4 pixels.
+    const int label = 11 * 8;
+    EXPECT_EQ(Pixels_Of(Focus_Blue, 118, 208, 140 + label + 2, 224), 256 + 248);
+    EXPECT_EQ(Pixels_Of(Focus_Blue, 100, 100, 483, 200), 0) << "only the box is framed";
+    // The field b at (140, 300), "   0.0" 48 px wide: its dotted frame from 133 to 195, the red one 2 px
+    // outside it, from x 131 to 197, y 285 to 307; nothing else is red.
+    EXPECT_EQ(Pixels_Of(Mark_Red, 131, 285, 197, 307), 2 * (67 + 23) - 4 + 2 * (65 + 21) - 4);
+    EXPECT_EQ(Pixels_Of(Mark_Red, 100, 100, 483, 383), Pixels_Of(Mark_Red, 131, 285, 197, 307));
+}

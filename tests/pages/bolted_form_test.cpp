@@ -185,7 +185,9 @@ TEST_F(BoltedForm, AnchorFixityIsClampedAndNamed) {
         const View_Area_Item* field = Field_Of(&B.alpha_M);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->on_change, &Clamp_Bolt_Fixity);
-        EXPECT_EQ(field->limit->quantity.range, "1 bis 2");   // as the clamp holds it, said with its correction
+        // The field refuses what the clamp would correct: a value typed outside 1 to 2.
+        EXPECT_EQ(field->limit->quantity.lower, 1.0);
+        EXPECT_EQ(field->limit->quantity.upper, 2.0);
         EXPECT_EQ(field->text, "%6.2f");
     }
     EXPECT_NE(Find("Mörtelschicht"_cp, View_Item_Kind::Check_Box), nullptr);

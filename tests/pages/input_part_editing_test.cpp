@@ -16,7 +16,9 @@ namespace {
 
 using InputPartEditing = Input_Part_Area;
 
-TEST_F(InputPartEditing, NegativeThicknessTypedIntoThePlatePartBecomesZero) {
+// A thickness lies from 0 up: a negative one typed into the plate part is refused, the plate keeping
+// its thickness.
+TEST_F(InputPartEditing, NegativeThicknessTypedIntoThePlatePartIsRefused) {
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Plate plate{};
     Init_Plate(&plate);
@@ -25,7 +27,7 @@ TEST_F(InputPartEditing, NegativeThicknessTypedIntoThePlatePartBecomesZero) {
     plate.l = 300;
     Draw_Plate_Input(&plate, area, 10, &y, 22, 18, 600, 1, Black, Plate_Input_Length | Plate_Input_Width | Plate_Input_Thickness, "1");
     EXPECT_EQ(Handle(Type_Into(Field(&plate.t), "-5")), 1);
-    EXPECT_EQ(plate.t, 0);
+    EXPECT_EQ(plate.t, 12);
     EXPECT_EQ(plate.b, 150);   // the next field opened by Enter and left with Esc
 }
 
@@ -81,7 +83,8 @@ TEST_F(InputPartEditing, NotesOfValuesTakenAsAbsoluteAreDrawnReadably) {
     EXPECT_NE(trace.find(" 192,0,0 \"Festigkeit als Betrag übernommen\"\n"), std::string::npos) << trace;
 }
 
-// An opening angle beyond its range is held in it, and the note at the field names the range.
+// An opening angle beyond its range is refused, the weld keeping its angle, and the note at the field
+// names the range: a fillet weld's 0 (none given) or 60° to 120°, a butt weld's 0° to 179°.
 TEST_F(InputPartEditing, OpeningAngleNoteNamesTheRangeItIsHeldIn) {
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     const struct {
@@ -90,9 +93,12 @@ TEST_F(InputPartEditing, OpeningAngleNoteNamesTheRangeItIsHeldIn) {
         double taken;
         const char* note;
     } cases[] = {
-        {Weld_Fillet, "150", 120, " = 120 übernommen (0, 60 bis 120°)"},
-        {Weld_Fillet, "30", 60, " = 60 übernommen (0, 60 bis 120°)"},
-        {Weld_Butt, "179.5", 0, " = 0 übernommen (0 bis 179°)"},
+        {Weld_Fillet, "150", 90, " 0 oder von 60 bis 120°, Eingabe verworfen"},
+        {Weld_Fillet, "30", 90, " 0 oder von 60 bis 120°, Eingabe verworfen"},
+        {Weld_Fillet, "75", 75, ""},
+        {Weld_Fillet, "0", 0, ""},
+        {Weld_Butt, "179.5", 90, " von 0 bis 179°, Eingabe verworfen"},
+        {Weld_Butt, "45°", 45, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -104,7 +110,7 @@ TEST_F(InputPartEditing, OpeningAngleNoteNamesTheRangeItIsHeldIn) {
         Draw_Weld_Input(&w, area, 10, &y, 22, 18, 600, 1, 0, nullptr);
         EXPECT_EQ(Handle(Type_Into(Field(&w.theta), c.typed)), 1);
         EXPECT_EQ(w.theta, c.taken);
-        EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice, "θ"_rf + To_Cp437(c.note));
+        EXPECT_EQ(Scrollable_View_Areas[static_cast<std::size_t>(area)].notice, *c.note ? "θ"_rf + To_Cp437(c.note) : "");
     }
 }
 

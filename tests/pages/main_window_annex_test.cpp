@@ -102,7 +102,7 @@ TEST_F(Main_Window_Annex, AnAnnexThatCannotBeUsedIsSaidOnceAndShownOnEveryPage) 
                                  ": EN 1993 γM2 = 0), \"Deutschland\" verwendet";
     EXPECT_EQ(Box_Text("Nationaler Anhang"), sentence + "\n");
     EXPECT_EQ(Trace_Lines(trace, {"message"}).substr(Trace_Lines(trace, {"message"}).find('\n') + 1),
-              "message \"\" \"Der aktuelle Datenzustand wurde gesichert.\"\n");
+              "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n");
     const std::string red_badge = "28 4096 255,0,0 \"NA: Deutschland\"\n"
                                   "45 4096 255,0,0 \"!! siehe allgemein\"\n";
     const std::string opened = trace.substr(0, trace.find("mark 1\n"));

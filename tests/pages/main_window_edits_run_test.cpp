@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -143,8 +144,9 @@ TEST_F(Main_Window_Edits, InputMessagesAreSaidOnceInOneBoxWithTheirConnection) {
     EXPECT_EQ(Count(Trace_Lines(After(trace, "ende"), {"message"}), Input_Messages_Box), 1);
 }
 
-// B004 with two bolt rows and no spacing p: the box says "p < dp" once; edits that leave the cause
-// do not repeat it; a cause that comes back after it was mended is said again.
+// B004 with two bolt rows: the spacing p that the second row asks for opens empty, so the field is
+// marked instead of a box at once; the next computation says "p < dp" once, edits that leave the
+// cause do not repeat it, and a cause that comes back after it was mended is said again.
 TEST_F(Main_Window_Edits, ACauseThatStaysIsSaidOnce) {
     const std::string trace =
         Run(Click(Tension_Tab) + Enter_Value(Row_Count_Field, "2") + "mark zwei\n" + Enter_Value(E_Field, "55") +
@@ -155,11 +157,11 @@ TEST_F(Main_Window_Edits, ACauseThatStaysIsSaidOnce) {
         return Count(Trace_Lines(part.substr(0, part.find("mark " + to)), {"message"}), Input_Messages_Box);
     };
     const std::string until_two = trace.substr(0, trace.find("mark zwei"));
-    EXPECT_EQ(Count(Trace_Lines(until_two, {"message"}), Input_Messages_Box), 1);
-    EXPECT_TRUE(Has(until_two, "\"T-Stummel unter Zugbelastung, Stützenflansch:\" \"  Abstand der Schraubenachsen "
-                               "untereinander p < dp = 37.0 mm\""))
-        << Trace_Lines(until_two, {"message"});
-    EXPECT_EQ(boxes("zwei", "e"), 0);
+    EXPECT_EQ(Count(Trace_Lines(until_two, {"message"}), Input_Messages_Box), 0);
+    EXPECT_EQ(boxes("zwei", "e"), 1);
+    EXPECT_TRUE(Has(After(trace, "zwei"), "\"T-Stummel unter Zugbelastung, Stützenflansch:\" \"  Abstand der Schraubenachsen "
+                                          "untereinander p < dp = 37.0 mm\""))
+        << Trace_Lines(trace, {"message"});
     EXPECT_EQ(boxes("e", "p80"), 0);
     EXPECT_EQ(boxes("p80", "p10"), 1);
 }
@@ -180,8 +182,21 @@ std::optional<Box> Input_Messages_Sheet(const std::string& trace) {
 }
 
 // The rows of the last note drawn in the trace (red text on its box of 16 px, the baseline 12 px
-// below the box's top) and of its field above it (its frame from 20 px above the note's top).
-std::optional<Box> Field_And_Note_Rows(const std::string& trace, const std::string& note) {
+// below the box's top) and of its field above it (its frame from 20 px above the note's top); without
+// a note, the rows of the field's frame (13 px above its text's baseline to 5 px below), its text the
+// last drawn left of the point clicked, with a baseline the click lay in the frame of.
+std::optional<Box> Field_And_Note_Rows(const std::string& trace, const std::string& note, Point field) {
+    if (note.empty()) {
+        std::optional<Box> rows;
+        std::istringstream in(trace);
+        for (std::string line; std::getline(in, line);) {
+            int frame = 0, x = 0, y = 0;
+            if (std::sscanf(line.c_str(), "text %d %d %d", &frame, &x, &y) == 3 && x >= field.x - 70 && x <= field.x &&
+                y >= field.y - 5 && y <= field.y + 13)
+                rows = Box{0, y - 13, 1023, y + 5};
+        }
+        return rows;
+    }
     const std::size_t end = trace.rfind(" 192,0,0 \"" + note + "\"\n");
     if (end == std::string::npos) return std::nullopt;
     const std::size_t at = trace.rfind("\ntext ", end);
@@ -190,9 +205,10 @@ std::optional<Box> Field_And_Note_Rows(const std::string& trace, const std::stri
     return Box{0, y - 12 - 20, 1023, y + 4};
 }
 
-// B004's T-stub tab: edits that bring a new input message while their field says a note. The box
-// stands wholly on the 1024 x 768 screen and leaves the field and its note uncovered: below a field in
-// the upper half (where the middle of the screen would cover it), above one in the lower half.
+// B004's T-stub tab: edits that bring a new input message. The box stands wholly on the 1024 x 768
+// screen and leaves the field (and a note said at it) uncovered: below a field in the upper half
+// (where the middle of the screen would cover it), above one in the lower half. Two rows open p
+// empty (marked, no box); p = 10 is too small; one row and two rows again bring the message back.
 TEST_F(Main_Window_Edits, TheBoxAfterAnEditLeavesTheEditedFieldAndItsNoteUncovered) {
     struct Edit_Case {
         const char* mark;
@@ -202,23 +218,22 @@ TEST_F(Main_Window_Edits, TheBoxAfterAnEditLeavesTheEditedFieldAndItsNoteUncover
         bool box_below;
     };
     const Edit_Case cases[] = {
-        {"rows", Row_Count_Field, "2.6", "nb = 2 übernommen", true},
-        {"e", E_Field, "-5", "e nicht negativ: 0 übernommen", false},
+        {"p", P_Field, "10", "", false},
+        {"rows", Row_Count_Field, "2", "", true},
     };
-    std::string script = Click(Tension_Tab);
-    for (const Edit_Case& c : cases) script += Enter_Value(c.field, c.typed) + "mark " + c.mark + "\n";
+    const std::string script = Click(Tension_Tab) + Enter_Value(Row_Count_Field, "2") + Enter_Value(P_Field, "10") +
+                               "mark p\n" + Enter_Value(Row_Count_Field, "1") + Enter_Value(Row_Count_Field, "2") +
+                               "mark rows\n";
     const std::string trace = Run(script, "B004");
-    std::size_t from = 0;
     for (const Edit_Case& c : cases) {
         SCOPED_TRACE(c.mark);
         const std::size_t to = trace.find("mark " + std::string(c.mark) + "\n");
         ASSERT_NE(to, std::string::npos);
-        const std::string part = trace.substr(from, to - from);
-        from = to;
+        const std::string part = trace.substr(0, to);
         const std::optional<Box> box = Input_Messages_Sheet(part);
         ASSERT_TRUE(box) << Trace_Lines(part, {"sheet", "message"});
         // The note stands on the page while the box shows: drawn before it.
-        const std::optional<Box> note = Field_And_Note_Rows(part.substr(0, part.rfind("\nsheet define 2 ")), c.note);
+        const std::optional<Box> note = Field_And_Note_Rows(part.substr(0, part.rfind("\nsheet define 2 ")), c.note, c.field);
         ASSERT_TRUE(note) << part;
         EXPECT_TRUE(box->y2 < note->y1 || box->y1 > note->y2) << "box rows " << box->y1 << "-" << box->y2
                                                                << ", field and note " << note->y1 << "-" << note->y2;
@@ -390,7 +405,7 @@ TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTa
     const std::string trace =
         Run(Click(Welded_Tab) + Click(Packing_Box) + Enter_Value(Packing_Thickness, "2") + "mark futter\n", "B003");
     const std::string part = Before(trace, "futter");
-    for (const char* shown : {" 349 633 4096 0,128,0 \"0.368  ≤ 1  ok\"", "\" = 4.4 mm\"", "4096 255,0,0 \"U =\"",
+    for (const char* shown : {" 349 647 4096 0,128,0 \"0.368  ≤ 1  ok\"", "\" = 4.4 mm\"", "4096 255,0,0 \"U =\"",
                               "4096 255,0,0 \"1.104  > 1  nicht ok !!\""})
         EXPECT_TRUE(Has(part, shown)) << shown << "\n" << part;
 }

@@ -365,6 +365,21 @@ const Page_Variant Page_Variants[] = {
     {5, "Beton vorgegeben", [](Connection_Record& R) { R.compression.concrete.own_values = 1; }},
 };
 
+// The example with the variant's change, in editing form as the window holds it; false when the
+// variant's tab shows a connection that the example does not have.
+bool Load_Variant(const Example_Position& example, const Page_Variant& v) {
+    Init_Connection_Record(&Connection);
+    Page_Edit_Flags = Page_Edit_Flags_Record{};
+    example.setup(Connection);
+    const int active[] = {1, Connection.bolted_active, Connection.welded_active, Connection.tension_active,
+                          Connection.compression_active};
+    if (!active[v.tab - 1]) return false;
+    v.change(Connection);
+    Unpack_Connection_Record(&Connection);
+    Refresh_After_Edit();
+    return true;
+}
+
 // Every option that changes a tab's rows, on every example whose connection the tab shows.
 TEST_F(MainWindowLayout, EveryOptionThatChangesRowsKeepsThePageClear) {
     int visible_width = 0, visible_height = 0;
@@ -373,15 +388,7 @@ TEST_F(MainWindowLayout, EveryOptionThatChangesRowsKeepsThePageClear) {
     for (const Example_Position& example : Example_Positions)
         for (const Page_Variant& v : Page_Variants) {
             SCOPED_TRACE(std::string(example.id) + " tab " + std::to_string(v.tab) + ": " + v.name);
-            Init_Connection_Record(&Connection);
-            Page_Edit_Flags = Page_Edit_Flags_Record{};
-            example.setup(Connection);
-            const int active[] = {1, Connection.bolted_active, Connection.welded_active, Connection.tension_active,
-                                  Connection.compression_active};
-            if (!active[v.tab - 1]) continue;
-            v.change(Connection);
-            Unpack_Connection_Record(&Connection);
-            Refresh_After_Edit();
+            if (!Load_Variant(example, v)) continue;
             Clear_View_Area(area);
             Sketch_Height = 500;
             Draw_Main_Window_Page(v.tab, area, 0, 0, 1023, 767);
@@ -397,6 +404,68 @@ TEST_F(MainWindowLayout, EveryOptionThatChangesRowsKeepsThePageClear) {
             EXPECT_LE(content_width, visible_width);
         }
     EXPECT_GT(drawn, static_cast<int>(std::size(Page_Variants)));
+}
+
+// The radio buttons of a page by the int they set: each one's own value and place.
+struct Radio_Place {
+    int own, x, y;
+    bool operator==(const Radio_Place&) const = default;
+};
+using Radio_Groups = std::vector<std::pair<int*, std::vector<Radio_Place>>>;
+Radio_Groups Radios_Of(const std::vector<View_Area_Item>& items) {
+    Radio_Groups groups;
+    for (const View_Area_Item& it : items) {
+        if (it.kind != View_Item_Kind::Radio_Button || !it.value) continue;
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return group.first == it.value; });
+        if (g == groups.end()) g = groups.insert(groups.end(), {it.value, {}});
+        g->second.push_back({it.state, it.x1, it.y1});
+    }
+    return groups;
+}
+
+// The places of a group's buttons from its first: what rows between them change.
+std::string Describe(const std::vector<Radio_Place>& places) {
+    std::string text;
+    for (const Radio_Place& p : places)
+        text += " " + std::to_string(p.own) + "@" + std::to_string(p.x - places[0].x) + "," + std::to_string(p.y - places[0].y);
+    return text;
+}
+
+// Choosing a radio button of a group keeps every button of the group where it was from the others,
+// whatever rows the choice adds or removes below one of them, so that the next click hits the button
+// it aims at.
+TEST_F(MainWindowLayout, RadioButtonsKeepTheirPlacesWhicheverOfTheirGroupIsChosen) {
+    int groups_tried = 0;
+    const auto draw = [&](int tab) {
+        Clear_View_Area(area);
+        Sketch_Height = 500;
+        Draw_Main_Window_Page(tab, area, 0, 0, 1023, 767);
+        return Radios_Of(Scrollable_View_Areas[static_cast<std::size_t>(area)].items);
+    };
+    for (const Example_Position& example : Example_Positions)
+        for (const Page_Variant& v : Page_Variants) {
+            SCOPED_TRACE(std::string(example.id) + " tab " + std::to_string(v.tab) + ": " + v.name);
+            if (!Load_Variant(example, v)) continue;
+            // Each choice from the page as drawn: a choice's own corrections (the page's input check)
+            // must not carry over to the next.
+            const Connection_Record drawn_record = Connection;
+            const Page_Edit_Flags_Record drawn_flags = Page_Edit_Flags;
+            for (const auto& [bound, places] : draw(v.tab)) {
+                for (const Radio_Place& chosen : places) {
+                    Connection = drawn_record;
+                    Page_Edit_Flags = drawn_flags;
+                    *bound = chosen.own;
+                    const Radio_Groups after = draw(v.tab);
+                    const auto g = std::find_if(after.begin(), after.end(), [&](const auto& group) { return group.first == bound; });
+                    ASSERT_NE(g, after.end()) << "the group" << Describe(places) << " is gone after choosing " << chosen.own;
+                    EXPECT_EQ(Describe(g->second), Describe(places)) << "choosing " << chosen.own;
+                }
+                Connection = drawn_record;
+                Page_Edit_Flags = drawn_flags;
+                ++groups_tried;
+            }
+        }
+    EXPECT_GT(groups_tried, 50);
 }
 
 }  // namespace

@@ -263,6 +263,36 @@ TEST_F(Main_Window_Real, ThePageScalesWithTheWindowAndClicksStillMapUnderXvfb) {
     EXPECT_GT(nearest_error, 1.0);
 }
 
+// B003's welded tab as an engineer types: "250", Tab, "3", Enter into N_Ed, as fast as the keyboard
+// gives them. Tab takes 250 and opens the next field, M⊥,Ed, whose number the 3 replaces; the field
+// that has the keyboard is framed in blue; Ctrl+S saves, and the saved file holds both values.
+TEST_F(Main_Window_Real, TabTakesTheValueAndOpensTheNextFieldUnderXvfb) {
+    position = "B003";
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 181 30\nawait 1 sheet 1 code 10003\n"
+               "click 370 511\nawait 1 339 515 0 0,0,0 \"150.00\"\n"   // N_Ed's editor shows its number
+               "type 250\nkey Tab\ntype 3\nkey Return\n"
+               "await 1 339 537 0 0,0,0 \"    3.00\"\nshot focus\n"
+               "key ctrl+s\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 1 sheet undefine 2\n"
+               "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
+    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+
+    // M⊥,Ed keeps the keyboard after Enter: its field framed in blue, 2 px outside its dotted frame
+    // (text at 339, 537, 8 characters of 8 px): x 330 to 412, y 522 to 544.
+    const Window_Shot focus = Shot("focus");
+    ASSERT_EQ(focus.width, 1024);
+    EXPECT_EQ(focus.count(0x005AD2, 330, 522, 412, 544), 2 * (83 + 23) - 4 + 2 * (81 + 21) - 4);
+    EXPECT_EQ(focus.count(0x005AD2, 0, 0, 1023, 767), focus.count(0x005AD2, 330, 522, 412, 544)) << "one frame";
+
+    Text_Source input(Read_File(dir.file("B003_01.INP")));
+    static Connection_Record stored{};
+    ASSERT_EQ(Read_Input_File(input, &stored), 0);
+    EXPECT_DOUBLE_EQ(stored.welded.N_Ed, 250000.0);     // 250 kN
+    EXPECT_DOUBLE_EQ(stored.welded.M_perp_Ed, 3000.0);  // 3 kNm in N·m
+}
+
 // The active annex's name beside the annex button (the page's pixels from x 540 to 687 in the top
 // strip), as X shows the window: on every page, red with its pointer to the general page while the
 // annex the input names could not be used, whose reason the box says once when the position opens

@@ -87,14 +87,14 @@ class Main_Window_Run : public ::testing::Test {
         return w;
     }
 
-    std::string Input() { return Read_File(dir.file("B001_01.INP")); }
+    std::string Input(const std::string& id = "B001") { return Read_File(dir.file(id + "_01.INP")); }
     std::string Report() {
         const std::string path = dir.file("B001_01.OLI");
         return File_Exists(path) ? From_Cp437(Read_File(path)) : std::string();
     }
     // The record stored in the input file.
-    const Connection_Record& Stored() {
-        Text_Source in(Input());
+    const Connection_Record& Stored(const std::string& id = "B001") {
+        Text_Source in(Input(id));
         static Connection_Record R{};
         EXPECT_EQ(Read_Input_File(in.cursor, &R), 0);
         return R;
@@ -141,12 +141,12 @@ const std::string Tension_Line_50 = "Bemessungswert der einwirkenden Zugkraft je
 // The end of a run that the script left in the window: the host's close, asked and allowed.
 const std::string Closed_By_Host =
     "close request\n"
-    "sheet define 2 368,332,655,434 \"\"\n"
+    "sheet define 2 368,332,655,434 \"Frage\"\n"
     "sheet undefine 2\n"
     "sheet undefine 1\n"
     "close allowed\n"
     "process end 0\n";
-const std::string Saved_Message = "message \"\" \"Der aktuelle Datenzustand wurde gesichert.\"\n";
+const std::string Saved_Message = "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n";
 
 // The glyph cells of a drawn word: a trace line "text F X Y FONT R,G,B "TEXT"" split at its blanks.
 // Cell sizes of the screen fonts (docs/host-screen.md): width, rows above the baseline row, rows below.
@@ -335,11 +335,11 @@ TEST_F(Main_Window_Run, TheHostsCloseAsksAndSavesNothing) {
                              Click(Tab[3]) + "answer yes\nclose\n");
     EXPECT_EQ(Trace_Lines(w.trace, {"question", "answer", "close", "process"}),
               "close request\n"
-              "question \"\" \"Aktuelle Bearbeitung abbrechen?\"\n"
+              "question \"Frage\" \"Aktuelle Bearbeitung abbrechen?\"\n"
               "answer no\n"
               "close refused\n"
               "close request\n"
-              "question \"\" \"Aktuelle Bearbeitung abbrechen?\"\n"
+              "question \"Frage\" \"Aktuelle Bearbeitung abbrechen?\"\n"
               "answer yes\n"
               "close allowed\n"
               "process end 0\n");
@@ -386,8 +386,8 @@ TEST_F(Main_Window_Run, AFailedWriteKeepsTheOldFile) {
 // After a failed load the record holds defaults; the first save asks before it overwrites the file.
 TEST_F(Main_Window_Run, AfterAFailedLoadTheSaveAsksBeforeOverwriting) {
     const std::string unreadable = " 1\n 1 1 1 1 1 0 1 0\n kaputt\n";
-    const std::string question = "question \"\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n";
-    const std::string closing = "question \"\" \"Aktuelle Bearbeitung abbrechen?\"\n";
+    const std::string question = "question \"Frage\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n";
+    const std::string closing = "question \"Frage\" \"Aktuelle Bearbeitung abbrechen?\"\n";
 
     Write_File(dir.file("B001_01.INP"), unreadable);
     Window_Run w = Run("answer no\n" + Click(Save_Icon) + "answer no\n" + Click(Save_Icon) + "answer no\n" + End_With_Save());
@@ -401,7 +401,7 @@ TEST_F(Main_Window_Run, AfterAFailedLoadTheSaveAsksBeforeOverwriting) {
     w = Run("answer yes\n" + Click(Save_Icon) + Click(Save_Icon));
     EXPECT_EQ(Trace_Lines(w.trace, {"question"}), question + closing);
     EXPECT_NE(Input(), unreadable);
-    EXPECT_EQ(Trace_Lines(w.trace, {"message"}).find(Saved_Message), Trace_Lines(w.trace, {"message"}).find("message \"\""));
+    EXPECT_EQ(Trace_Lines(w.trace, {"message"}).find(Saved_Message), Trace_Lines(w.trace, {"message"}).find("message \"Hinweis\""));
 }
 
 // An input file that exists but does not open (a link to itself) is a failed load, not a new position:
@@ -411,7 +411,7 @@ TEST_F(Main_Window_Run, AnInputThatDoesNotOpenIsAFailedLoad) {
     fs::create_symlink(dir.file("B001_01.INP"), dir.file("B001_01.INP"));
     const Window_Run w = Run("answer no\n" + Click(Save_Icon));
     EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
-    EXPECT_TRUE(Has(w.trace, "question \"\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
+    EXPECT_TRUE(Has(w.trace, "question \"Frage\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
         << w.trace;
     EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.INP")));
 }
@@ -425,7 +425,7 @@ TEST_F(Main_Window_Run, NewPositionMarkBeforeAWholePositionIsAFailedLoad) {
     Write_File(dir.file("B001_01.INP"), spoilt);
     const Window_Run w = Run("answer no\n" + Click(Save_Icon));
     EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
-    EXPECT_TRUE(Has(w.trace, "question \"\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
+    EXPECT_TRUE(Has(w.trace, "question \"Frage\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
         << w.trace;
     EXPECT_EQ(Input(), spoilt);
 }
@@ -561,31 +561,45 @@ TEST_F(Main_Window_Run, NumberFieldsShowTheirWholeValueAndRefuseOneBeyondTheirBo
     EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 123456700.0);
 }
 
-// Refused and corrected input is said at the field, 19 px under the field's baseline, and the field
-// shows the value taken.
+// Values as engineers type them are taken ("5 kN" in a field of kN); every entry outside a field's
+// range is refused by one rule, the field keeping its value, with one kind of note 19 px under the
+// field's baseline that names the range; the field shows the value taken.
 TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
     constexpr Point Gamma_M2_Text{654, 185};
+    // B001's T-stub in tension: the number of bolt rows n_b (1), a count from 1 to 20.
+    constexpr Point Row_Count_Field{263, 363}, Row_Count_Text{239, 367};
+    const std::string count_note = "nb ganzzahlig von 1 bis 20, Eingabe verworfen";
     const struct {
         int tab;
         std::string before;   // script steps before the value is typed
         Point field, text;
         const char* typed;
         const char* shown;
-        const char* note;
+        std::string note;   // empty: none
     } cases[] = {
         {2, "", Tension_Force_Field, Tension_Force_Text, "-50", "  50.0", "Kraft als Betrag übernommen"},
-        {2, "", Tension_Force_Field, Tension_Force_Text, "5kN", "   0.0", "keine Zahl, Eingabe verworfen"},
-        {2, "", Plate_1_Thickness_Field, Plate_1_Thickness_Text, "-8", "   0.0", "t1 nicht negativ: 0 übernommen"},
-        {1, Click(Standardised_Box), Gamma_M2_Field, Gamma_M2_Text, "0", "  1.25", "γM2 muss größer als 0 sein"},
-        // The input check holds a given load spread factor within 1 to 9.
-        {5, "", {280, 301}, {259, 305}, "0.5", " 1.000", "Ac1/Ac0 = 1.000 übernommen"},
+        {2, "", Tension_Force_Field, Tension_Force_Text, "5kN", "   5.0", ""},
+        {2, "", Tension_Force_Field, Tension_Force_Text, "5 kN", "   5.0", ""},
+        {2, "", Tension_Force_Field, Tension_Force_Text, "5 N", "   0.0", "Ft,Ed in kN, Eingabe verworfen"},
+        {2, "", Plate_1_Thickness_Field, Plate_1_Thickness_Text, "-8", "  10.0", "t1 von 0 bis 1000 mm, Eingabe verworfen"},
+        {1, Click(Standardised_Box), Gamma_M2_Field, Gamma_M2_Text, "0", "  1.25", "γM2 über 0 bis 10, Eingabe verworfen"},
+        // A given load spread factor lies from 1 to 9; 0 lets the check determine it.
+        {5, "", {280, 301}, {259, 305}, "0.5", " 0.000", "Ac1/Ac0 0 oder von 1 bis 9, Eingabe verworfen"},
+        {4, "", Row_Count_Field, Row_Count_Text, "0", "     1", count_note},
+        {4, "", Row_Count_Field, Row_Count_Text, "1000", "     1", count_note},
+        {4, "", Row_Count_Field, Row_Count_Text, "2,5", "     1", count_note},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const Window_Run w = Run((c.tab == 1 ? "" : Click(Tab[c.tab])) + c.before + Enter_Value(c.field, c.typed) + "mark danach\n");
         const std::string drawn = Before(w.trace, "danach");
         EXPECT_EQ(Last_Text_At(drawn, c.text), "\"" + std::string(c.shown) + "\"");
-        EXPECT_TRUE(Has(drawn, " " + std::to_string(c.text.y + 19) + " 0 192,0,0 \"" + c.note + "\"")) << Trace_Lines(drawn, {"text"});
+        const std::string note_row = " " + std::to_string(c.text.y + 19) + " 0 192,0,0 \"";
+        if (c.note.empty()) {
+            EXPECT_FALSE(Has(drawn, note_row)) << Trace_Lines(drawn, {"text"});
+        } else {
+            EXPECT_TRUE(Has(drawn, note_row + c.note + "\"")) << Trace_Lines(drawn, {"text"});
+        }
     }
 }
 
@@ -593,7 +607,7 @@ TEST_F(Main_Window_Run, PreviewWithoutAViewerSaysWhereThePdfIs) {
     const Window_Run w = Run(Click(Preview_Icon), "B001", false, {"DISPLAY", "WAYLAND_DISPLAY"});
     const std::string pdf = (fs::canonical(dir.path) / "B001_01.pdf").string();
     EXPECT_TRUE(File_Exists(pdf));
-    EXPECT_TRUE(Has(w.trace, "message \"\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + pdf + "\"\n"))
+    EXPECT_TRUE(Has(w.trace, "message \"Hinweis\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + pdf + "\"\n"))
         << Trace_Lines(w.trace, {"message"});
 }
 
@@ -792,4 +806,89 @@ TEST_F(Main_Window_Run, TypingIntoANumberFieldReplacesItsNumber) {
     EXPECT_EQ(Last_Text_At(Before(w.trace, "klein"), Tension_Force_Text), "\"  0.01\"");
     EXPECT_EQ(Last_Text_At(Before(w.trace, "gerundet"), Tension_Force_Text), "\"  12.3\"");
     EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 12345.0);
+}
+
+// ---- The keyboard, options that open empty fields, radio buttons that keep their places ----
+
+namespace {
+
+// B003's welded tab: the plate forces N_Ed and, one row below, M⊥,Ed (kNm), each field's text.
+constexpr Point Normal_Force_Field{370, 511}, Normal_Force_Text{339, 515}, Moment_Text{339, 537};
+constexpr int Focus_Blue = 0x005AD2, Mark_Red = 0xDC0000;
+
+// The pixels of the colour in the rectangle of a screen dump.
+int Pixels_Of(const Screen_Dump& d, std::uint32_t colour, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += d.pixel(x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+// "250", Tab, "3", Enter into N_Ed: Tab takes 250 and opens the next field, which the 3 replaces, and
+// the field that has the keyboard is framed; Ctrl+S saves as "sichern" does. Shift+Tab goes back, Esc
+// in a field puts back the value it had, F1 shows the tab's help, Page Down scrolls.
+TEST_F(Main_Window_Run, TabTakesTheValueAndOpensTheNextFieldAndCtrlSSaves) {
+    const std::string picture = dir.file("tab.png");
+    const Window_Run w = Run(Click(Tab[3]) + Click(Normal_Force_Field) + "type \"250\"\nkey Tab\ntype \"3\"\nkey Enter\n" +
+                                 "dump " + picture + "\nmark tab\nkey Shift+Tab\ntype \"17\"\nkey Esc\nmark esc\n" +
+                                 "key Ctrl+S F1\nmark sichern\nkey PageDown\nmark seite\n",
+                             "B003");
+    EXPECT_EQ(w.run.exit_code, 1) << "saved, then closed by the host: " << w.run.err;
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "tab"), Normal_Force_Text), "\"  250.00\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "tab"), Moment_Text), "\"    3.00\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "esc"), Normal_Force_Text), "\"  250.00\"") << "Esc puts back 250";
+    EXPECT_EQ(Trace_Lines(Section(w.trace, "esc"), {"message", "help"}),
+              "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n"
+              "help \"ec301_schweiss\"\n"
+              "message \"Hilfe\" \"Hilfethema: ec301_schweiss\" \"Die Hilfedatei VEVO_150.HLP wird nicht mitgeliefert.\"\n");
+    EXPECT_TRUE(Has(Section(w.trace, "sichern"), " 339 509 0 0,0,0 \"  250.00\"")) << "the page scrolled up by what it could";
+    // The stored plate forces: N in N, the moment in N·m.
+    EXPECT_DOUBLE_EQ(Stored("B003").welded.N_Ed, 250000.0);
+    EXPECT_DOUBLE_EQ(Stored("B003").welded.M_perp_Ed, 3000.0);
+    // M⊥,Ed has the keyboard: its field (text at 339, 537, 8 characters of 8 px, the dotted frame to
+    // 339 + 64 + 7) framed in blue 2 px outside the dotted frame, from x 330 to 412, y 522 to 544: 2 (83
+    // + 23) - 4 and 2 (81 + 21) - 4 pixels.
+    const Screen_Dump shown(picture);
+    EXPECT_EQ(Pixels_Of(shown, Focus_Blue, 330, 522, 412, 544), 208 + 200);
+    EXPECT_EQ(Pixels_Of(shown, Focus_Blue, 330, 500, 420, 521), 0) << "N_Ed is not framed";
+}
+
+// Ticking "Verstärkung" of B004's T-stub opens the plate's thickness t_p at 0: no box at once, the
+// field is framed in red; the box says the error when the page is left.
+TEST_F(Main_Window_Run, AnOptionWhoseFieldStartsEmptyMarksTheFieldAndSaysTheErrorLater) {
+    constexpr Point Backing_Plate_Box{517, 191};
+    const std::string picture = dir.file("marked.png");
+    const Window_Run w = Run(Click(Tab[4]) + "mark vorher\n" + Click(Backing_Plate_Box) + "dump " + picture +
+                                 "\nmark angekreuzt\n" + Click(Tab[2]) + "mark verlassen\n",
+                             "B004");
+    EXPECT_EQ(Trace_Lines(Section(w.trace, "vorher"), {"message"}), "");
+    EXPECT_EQ(Trace_Lines(Section(w.trace, "angekreuzt"), {"message"}),
+              "message \"Fehler in den Eingabedaten\" "
+              "\"T-Stummel unter Zugbelastung: Dicke des Verstärkungsblechs t_bp = 0.0 mm < 0.1 mm\"\n");
+    // The field t_p right of "Verstärkung mit": framed in red.
+    const Screen_Dump shown(picture);
+    EXPECT_GT(Pixels_Of(shown, Mark_Red, 660, 170, 760, 210), 150);
+}
+
+// B001's welded tab: the three ways of giving the loads stand one below the other whichever is
+// chosen, so that a click on the next one after a choice hits it.
+TEST_F(Main_Window_Run, RadioButtonsKeepTheirPlacesAfterAChoice) {
+    constexpr Point Line_Forces_Radio{30, 470}, Stresses_Radio{30, 488};
+    const Window_Run w = Run(Click(Tab[3]) + Click(Line_Forces_Radio) + Click(Stresses_Radio) + Click(Save_Icon));
+    EXPECT_EQ(Stored().welded.force_mode, Weld_Stresses);
+}
+
+// The scale of the print settings as engineers write it: "1:20" is taken as 20 and the page then
+// says "1 :" before the field; "1:0" asks for the automatic scale again.
+TEST_F(Main_Window_Run, TheScaleIsTakenAsEngineersWriteIt) {
+    constexpr Point Scale_Field{560, 199}, Scale_Text{532, 203}, Settings_Ok{671, 658};
+    const std::string scale = Click(Settings_Icon) + Click(Scale_Field) + "type \"1:20\\n\"\nmark gesetzt\n";
+    Window_Run w = Run(scale + Click(Settings_Ok) + Click(Save_Icon));
+    EXPECT_TRUE(Has(Before(w.trace, "gesetzt"), "\"im Maßstab  1 :\"")) << Trace_Lines(w.trace, {"text"});
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "gesetzt"), Scale_Text), "\" 20.0\"");
+    EXPECT_DOUBLE_EQ(Stored().print.sketch_scale, 20);
+    w = Run(Click(Settings_Icon) + Click(Scale_Field) + "type \"1:0\\n\"\n" + Click(Settings_Ok) + Click(Save_Icon));
+    EXPECT_DOUBLE_EQ(Stored().print.sketch_scale, 0);
 }

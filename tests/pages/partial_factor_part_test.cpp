@@ -124,8 +124,8 @@ TEST_F(PartialFactorPart, AFactorOfZeroOrBelowOrAboveTenIsRefusedAndSaid) {
         const char* typed;
         double value;
         const char* note;
-    } cases[] = {{"-1.1", before, "γM7 muss größer als 0 sein"}, {"0", before, "γM7 muss größer als 0 sein"},
-                 {"11", before, "γM7 höchstens 10, Eingabe verworfen"}, {"1,15", 1.15, ""}};
+    } cases[] = {{"-1.1", before, "γM7 über 0 bis 10, Eingabe verworfen"}, {"0", before, "γM7 über 0 bis 10, Eingabe verworfen"},
+                 {"11", before, "γM7 über 0 bis 10, Eingabe verworfen"}, {"1,15", 1.15, ""}};
     for (const auto& c : cases) {
         factors.gamma_M[Gamma_M7] = before;
         Rebuild();

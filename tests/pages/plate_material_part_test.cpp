@@ -145,7 +145,9 @@ TEST_F(PlateMaterialPart, CorrelationFactorIsClippedToTheUnitRange) {
     Draw(steel, Plate_Input_Beta_W);
     const View_Area_Item* beta = Field(&steel.beta_w);
     ASSERT_NE(beta, nullptr);
-    EXPECT_EQ(beta->limit->quantity.range, "0 bis 1");   // said with the clamp's correction
+    // The field refuses a value outside 0 to 1; the clamp holds one that comes another way.
+    EXPECT_EQ(beta->limit->quantity.lower, 0.0);
+    EXPECT_EQ(beta->limit->quantity.upper, 1.0);
     for (const auto& [in, out] : {std::pair{1.3, 1.0}, {-0.2, 0.0}, {0.85, 0.85}}) {
         steel.beta_w = in;
         beta->on_change(0, &steel.beta_w);

@@ -95,7 +95,10 @@ TEST_F(TensionForm, ThreeRowsGiveThreeForcesTheSpacingAndTheSingleRowBox) {
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text, "%6.0f");
     EXPECT_EQ(count->on_change, &Clamp_Bolt_Row_Count);
-    EXPECT_EQ(count->limit->quantity.range, "1 bis 20");   // said with the clamp's correction
+    // A count of rows: whole, from 1 to 20; the field refuses any other.
+    EXPECT_EQ(count->limit->quantity.lower, 1.0);
+    EXPECT_EQ(count->limit->quantity.upper, 20.0);
+    EXPECT_TRUE(count->limit->quantity.whole);
 
     // One row: the inner/outer choice and no row numbers.
     Page_Edit_Flags.row_count = 1.0;

@@ -48,17 +48,21 @@ TEST_F(WeldPart, FilletWeldRowsAndColumns) {
     Draw();
     EXPECT_EQ(Radio("Kehlnaht")->y1, 100);
     EXPECT_EQ(Radio("Stumpfnaht"_cp)->y1, 118);
-    EXPECT_EQ(Radio("Schlitznaht")->y1, 136);
-    EXPECT_EQ(Radio("Lochschweißung"_cp)->y1, 154);
-    EXPECT_EQ(Field(&w.l_w)->y1, 176);
+    // A butt weld's penetration stands beside it, greyed while the fillet weld is chosen, so that the
+    // weld types below stand where they stand for a butt weld.
+    EXPECT_EQ(*Radio("durchgeschweißt"_cp)->enabled, 0);
+    EXPECT_EQ(Radio("nicht durchgeschweißt"_cp)->y1, 136);
+    EXPECT_EQ(Radio("Schlitznaht")->y1, 154);
+    EXPECT_EQ(Radio("Lochschweißung"_cp)->y1, 172);
+    EXPECT_EQ(Field(&w.l_w)->y1, 194);
     EXPECT_EQ(Field(&w.l_w)->x1, 10 + 150);
     EXPECT_EQ(Text("Schweißnahtlänge"_cp)->x1, 10);
-    EXPECT_EQ(Box("Schweißnaht voll ausgeführt"_cp)->y1, 198);
+    EXPECT_EQ(Box("Schweißnaht voll ausgeführt"_cp)->y1, 216);
     // "(l_eff = l_w)": each piece where the one before ends, 6 px a character, 5 px an index one.
     const struct {
         const char* piece;
         int x, y;
-    } formula[] = {{"(l", 200, 198}, {"eff", 212, 200}, {" = l", 227, 198}, {"w", 251, 200}, {")", 256, 198}};
+    } formula[] = {{"(l", 200, 216}, {"eff", 212, 218}, {" = l", 227, 216}, {"w", 251, 218}, {")", 256, 216}};
     for (const auto& p : formula) {
         const bool placed = std::any_of(Items().begin(), Items().end(), [&](const View_Area_Item& it) {
             return it.kind == View_Item_Kind::Text && it.text == p.piece && it.x1 == p.x && it.y1 == p.y;
@@ -66,18 +70,18 @@ TEST_F(WeldPart, FilletWeldRowsAndColumns) {
         EXPECT_TRUE(placed) << p.piece;
     }
     const View_Area_Item* a = Field(&w.a);
-    EXPECT_EQ(a->y1, 220);
+    EXPECT_EQ(a->y1, 238);
     EXPECT_EQ(Text("a")->x1, 10 + 125);
     EXPECT_EQ(Text("mm")->x1, 10 + 215);
-    EXPECT_EQ(Field(&w.e)->y1, 242);
+    EXPECT_EQ(Field(&w.e)->y1, 260);
     EXPECT_EQ(Text("≤ e"_cp)->x1, 10 + 245);
     EXPECT_EQ(Text("max")->x1, 10 + 245 + 18);   // where "≤ e" ends
     const View_Area_Item* angle = Field(&w.theta);
-    EXPECT_EQ(angle->y1, 264);
+    EXPECT_EQ(angle->y1, 282);
     EXPECT_EQ(angle->text, "%6.0f");
     EXPECT_EQ(Text("θ"_rf)->x1, 10 + 125);   // 0xDA, the screen font's angle sign
-    EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen"_cp)->y1, 286);
-    EXPECT_EQ(y, 308);
+    EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen"_cp)->y1, 304);
+    EXPECT_EQ(y, 326);
 
     // The fillet weld's clamps sit on throat and angle.
     w.a = -4;
@@ -179,9 +183,9 @@ TEST_F(WeldPart, OwnFillerStrengthLocksTheFillerList) {
     const View_Area_Item* f_u = Field(&w.f_u_FM);
     ASSERT_NE(f_u, nullptr);
     EXPECT_EQ(f_u->x1, 10 + 170 + 150);
-    EXPECT_EQ(f_u->y1, 308);
+    EXPECT_EQ(f_u->y1, 326);
     EXPECT_EQ(Text("u,FM")->x1, 10 + 163 + 125);
-    EXPECT_EQ(y, 330);
+    EXPECT_EQ(y, 348);
 }
 
 TEST_F(WeldPart, ReadOnlyWeldIsGrey) {

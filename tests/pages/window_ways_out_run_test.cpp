@@ -182,12 +182,12 @@ TEST_F(Window_Ways_Out, APdfThatAMessageNamesIsThereAfterwardsOrSaidToBeTemporar
     const Window_Run w = Run(Tension("50") + Click(Preview_Icon) + Click(Print_Icon) + Save + Click(Print_Icon) + End_With_Save);
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
     EXPECT_EQ(Trace_Lines(w.trace, {"message"}),
-              "message \"\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
+              "message \"Hinweis\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
                   temporary + "Vorschau\".\"\n"
-                  "message \"\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
+                  "message \"Hinweis\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
                   temporary + "drucken\".\"\n"
-                  "message \"\" \"Der aktuelle Datenzustand wurde gesichert.\"\n"
-                  "message \"\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.pdf\"\n");
+                  "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n"
+                  "message \"Hinweis\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.pdf\"\n");
     EXPECT_TRUE(Files_Named(dir.path, "ungesichert").empty());
     EXPECT_TRUE(File_Exists(dir.file("B001_01.pdf"))) << "the PDF of the saved input lasts";
     EXPECT_TRUE(Has(Report(), Tension_Line("50.0")));
@@ -359,7 +359,7 @@ TEST_F(Window_Ways_Out, ThePreviewDoesNotWaitForTheViewerAndSaysItsFailureWhenIt
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(Trace_Lines(Read_File(dir.file("trace.txt")), {"dump", "message", "mark"}),
               "dump \"" + shown + "\"\n"
-              "message \"\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + fs::canonical(dir.path).string() +
+              "message \"Hinweis\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + fs::canonical(dir.path).string() +
                   "/B001_01.pdf\"\n"
                   "mark nachher\n");
 }

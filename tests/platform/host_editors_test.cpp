@@ -136,6 +136,37 @@ TEST(HostEditors, AFloatIsWrittenOnlyFromAChangedTextAndCtrlASelectsAll) {
     }
 }
 
+// Tab and Shift+Tab end the editor with the edit kept, so that a form moves on; the keys of the sheet
+// (Ctrl+S, F1, Page Up, Page Down) end it alike and stay pending for the sheet; Esc keeps the value.
+TEST(HostEditors, TabAndTheSheetsKeysEndTheEditorWithTheEditKept) {
+    const struct {
+        const char* key;
+        double value;
+        int last_key, pending;
+    } cases[] = {
+        {"Tab", 7, 9, -1},        {"Shift+Tab", 7, 271, -1}, {"Ctrl+S", 7, 19, 19}, {"F1", 7, 315, 315},
+        {"PageUp", 7, 329, 329},  {"PageDown", 7, 337, 337}, {"Esc", 12.5, 27, -1},  {"Enter", 7, 13, -1},
+    };
+    for (const auto& c : cases) {
+        double value = 12.5;
+        int pending = -2;
+        const Headless_Run_Result run = Run_Headless("type \"7\"\nkey " + std::string(c.key) + "\n", [&] {
+            Host_Open_Screen(400, 300);
+            Init_Prop_Sheets();
+            Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "Zahl", 0, 1);
+            Set_Prop_Sheet_Edit_Float_Auto_Mode();
+            const int r = Short_Edit_Float(50, 50, "%6.1f", &value);
+            pending = hitkey();
+            return r;
+        });
+        EXPECT_EQ(run.exit_code, c.last_key == 13 ? 1 : 0) << c.key;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.key;
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.last_key) << c.key;
+        EXPECT_EQ(pending, c.pending) << c.key;
+        EXPECT_EQ(Short_Edit_Float_Text(), c.last_key == 27 ? "12.5" : "7") << c.key;
+    }
+}
+
 TEST(HostEditors, TextKeysMoveTheCaretAndTheClipboardPastesUpToTheLength) {
     char buffer[9] = "AB      ";
     const Headless_Run_Result run = Run_Headless(

@@ -31,10 +31,11 @@ TEST(HostMessages, QuestionsTakeTheScriptedAnswerAndSayYesWithoutOne) {
     });
     // A box of one line is 25 + 14 + 16 + 14 + 22 + 12 = 103 px high, 40 px wider than its widest
     // line and at least 260: 31 characters of 8 px give 288 px at x 56, 23 characters 260 px at x 70.
+    // A box without a title of its own shows the kind of box in its title bar.
     EXPECT_EQ(Trace_Lines(run.trace, {"sheet", "question", "answer"}),
               "sheet define 1 20,20,379,279 \"Demo\"\n"
-              "sheet define 2 56,98,343,200 \"\"\n"
-              "question \"\" \"Aktuelle Bearbeitung abbrechen?\"\n"
+              "sheet define 2 56,98,343,200 \"Frage\"\n"
+              "question \"Frage\" \"Aktuelle Bearbeitung abbrechen?\"\n"
               "answer no\n"
               "sheet undefine 2\n"
               "sheet 1 code 2\n"
@@ -42,8 +43,8 @@ TEST(HostMessages, QuestionsTakeTheScriptedAnswerAndSayYesWithoutOne) {
               "question \"Frage\" \"Trotzdem überschreiben?\"\n"
               "answer no\n"
               "sheet undefine 2\n"
-              "sheet define 2 56,98,343,200 \"\"\n"
-              "question \"\" \"Aktuelle Bearbeitung abbrechen?\"\n"
+              "sheet define 2 56,98,343,200 \"Frage\"\n"
+              "question \"Frage\" \"Aktuelle Bearbeitung abbrechen?\"\n"
               "answer yes\n"
               "sheet undefine 2\n");
     ASSERT_EQ(Host_Message_History().size(), 3u);
@@ -65,11 +66,11 @@ TEST(HostMessages, BoxesShowTheirLinesAndLeaveTheScreenAsItWas) {
     // two lines of at most 29 characters: 272 px wide and 119 px high.
     EXPECT_EQ(Trace_Lines(run.trace, {"sheet", "message"}),
               "sheet define 1 20,20,379,279 \"Demo\"\n"
-              "sheet define 2 10,98,389,200 \"\"\n"
-              "message \"\" \"Der aktuelle Datenzustand wurde temporär gesichert.\"\n"
+              "sheet define 2 10,98,389,200 \"Hinweis\"\n"
+              "message \"Hinweis\" \"Der aktuelle Datenzustand wurde temporär gesichert.\"\n"
               "sheet undefine 2\n"
-              "sheet define 2 64,90,335,208 \"\"\n"
-              "message \"\" \"Schraubenabstand e1 < 24.5 mm\" \"zweite Zeile\"\n"
+              "sheet define 2 64,90,335,208 \"Hinweis\"\n"
+              "message \"Hinweis\" \"Schraubenabstand e1 < 24.5 mm\" \"zweite Zeile\"\n"
               "sheet undefine 2\n");
     // The lines are drawn 20 px inside the box, the first baseline 49 px below its top.
     EXPECT_NE(run.trace.find("text 0 30 147 0 0,0,0 \"Der aktuelle Datenzustand wurde temporär gesichert.\"\n"),
@@ -99,8 +100,8 @@ TEST(HostMessages, SymbolIsTracedWithTheNextBoxOnly) {
         return 0;
     });
     EXPECT_EQ(Trace_Lines(run.trace, {"question"}),
-              "question \"\" \"Laden?\" symbol 3,1,0,0\n"
-              "question \"\" \"Nochmals?\"\n");
+              "question \"Frage\" \"Laden?\" symbol 3,1,0,0\n"
+              "question \"Frage\" \"Nochmals?\"\n");
     ASSERT_EQ(Host_Message_History().size(), 2u);
     EXPECT_EQ(Host_Message_History()[0], "Laden?");   // the text of the box is unchanged
 }
@@ -220,7 +221,7 @@ TEST(HostMessages, BoxStandsClearOfTheRectangleSetForIt) {
         return 0;
     });
     std::string expected;
-    for (const Case& c : cases) expected += "sheet define 1 " + std::string(c.sheet) + " \"\"\n";
-    expected += "sheet define 1 382,355,641,457 \"\"\nsheet define 1 382,332,641,434 \"\"\n";
+    for (const Case& c : cases) expected += "sheet define 1 " + std::string(c.sheet) + " \"Hinweis\"\n";
+    expected += "sheet define 1 382,355,641,457 \"Hinweis\"\nsheet define 1 382,332,641,434 \"Hinweis\"\n";
     EXPECT_EQ(Trace_Lines(run.trace, {"sheet define"}), expected);
 }

@@ -90,7 +90,7 @@ TEST(HostScript, KeyNamesGiveTheHostKeyCodes) {
         {"F1", 315},       {"Home", 327},     {"Up", 328},       {"PageUp", 329},    {"Left", 331},
         {"Right", 333},    {"End", 335},      {"Down", 336},     {"PageDown", 337},  {"Delete", 339},
         {"Ctrl+End", 373}, {"Ctrl+Home", 375}, {"Ctrl+A", 1},    {"Ctrl+C", 3},      {"Ctrl+V", 22},
-        {"Ctrl+X", 24},    {"132", 132},      {"F2", -1},        {"-1", -1},         {"70000", -1},
+        {"Ctrl+X", 24},    {"Ctrl+S", 19},    {"shift+tab", 271}, {"132", 132},      {"F2", -1},        {"-1", -1},         {"70000", -1},
     };
     for (const auto& [name, code] : keys) EXPECT_EQ(Host_Key_Code(name), code) << name;
 }

@@ -24,7 +24,8 @@ TEST(HostSdl, KeysGiveTheHostKeyCodes) {
         {SDLK_a, KMOD_LCTRL, 1},          {SDLK_c, KMOD_LCTRL, 3},           {SDLK_v, KMOD_RCTRL, 22},
         {SDLK_x, KMOD_LCTRL | KMOD_LSHIFT, 24},
         {SDLK_RETURN, KMOD_NONE, 13},     {SDLK_KP_ENTER, KMOD_NUM, 13},     {SDLK_ESCAPE, KMOD_NONE, 27},
-        {SDLK_BACKSPACE, KMOD_NONE, 8},   {SDLK_TAB, KMOD_NONE, 9},
+        {SDLK_BACKSPACE, KMOD_NONE, 8},   {SDLK_TAB, KMOD_NONE, 9},          {SDLK_TAB, KMOD_LSHIFT, 271},
+        {SDLK_TAB, KMOD_RSHIFT | KMOD_NUM, 271},                               {SDLK_s, KMOD_LCTRL, 19},
         // The keypad navigates while Num Lock is off; with it on, its digits come as typed text.
         {SDLK_KP_7, KMOD_NONE, 327},      {SDLK_KP_1, KMOD_LCTRL, 373},      {SDLK_KP_PERIOD, KMOD_NONE, 339},
         {SDLK_KP_7, KMOD_NUM, -1},

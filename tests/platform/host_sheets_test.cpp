@@ -131,6 +131,34 @@ TEST(HostPropSheet, EscEnterAndF1GiveBreakOkAndHelp) {
               "sheet 1 code 9\n");
 }
 
+// With a key code set, every key the sheet does not take itself ends the wait with that code and
+// stays pending for the caller; Esc, Enter and F1 keep their own codes where the sheet has them. A
+// bare sheet (a window without OK, break or help) hands them on as well.
+TEST(HostPropSheet, KeysTheSheetDoesNotTakeEndTheWaitWithTheKeyCodeAndStayPending) {
+    Init_Helpview(".", "");
+    const Headless_Run_Result run = Run_Headless("key Tab\nkey Ctrl+S\nkey Esc\nkey F1\nkey PageDown\nkey Esc\nkey F1\n", [] {
+        Open_Demo_Sheet();
+        Set_Prop_Sheet_Key_Return(77);
+        std::vector<int> pending;
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(Edit_Prop_Sheet(), 77);
+            pending.push_back(getkey());
+        }
+        EXPECT_EQ(pending, (std::vector<int>{9, 19}));
+        EXPECT_EQ(Edit_Codes(2), (std::vector<int>{3, 4}));   // the demo sheet's break and help
+        EXPECT_EQ(Edit_Prop_Sheet(), 77);
+        EXPECT_EQ(getkey(), 337);
+        Define_Prop_Sheet(40, 40, 200, 200, 0, 0, "", 0, 1);   // no break code, no help button
+        Set_Prop_Sheet_Key_Return(78);
+        for (const int key : {27, 315}) {
+            EXPECT_EQ(Edit_Prop_Sheet(), 78);
+            EXPECT_EQ(getkey(), key);
+        }
+        return 0;
+    });
+    EXPECT_EQ(Trace_Lines(run.trace, {"help"}), "help \"demo_hilfe\"\n");
+}
+
 TEST(HostPropSheet, NestedSheetTakesTheInputAndRestoresThePixelsUnderIt) {
     const Headless_Run_Result run = Run_Headless("click 274 250\nkey Enter\n", [] {
         Open_Demo_Sheet();

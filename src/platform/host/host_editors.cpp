@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,17 @@ void Insert(Line_Editor& ed, const std::string& bytes) {
     }
 }
 
-// Runs the editor: 1 Enter, 0 Esc or the end of the input (nothing kept), -1 a click elsewhere or
-// Up or Down (kept; the click is put back). The ending key goes to LAST_SHEET_EDIT_KEY.
+constexpr int Key_Tab = 9, Key_Shift_Tab = 271;
+// Keys of the sheet around the editor: they end it with the edit kept and stay pending, so that
+// the sheet saves (Ctrl+S), shows the help (F1) or scrolls (Page Up, Page Down) with the value typed.
+constexpr int Sheet_Keys[] = {19, 315, 329, 337};
+
+bool Sheet_Key(int key) { return std::find(std::begin(Sheet_Keys), std::end(Sheet_Keys), key) != std::end(Sheet_Keys); }
+
+// Runs the editor: 1 Enter, 0 Esc or the end of the input (nothing kept), -1 a click elsewhere, Up,
+// Down, Tab, Shift+Tab or a key of the sheet (kept; the click and the sheet's key are put back). The
+// ending key goes to LAST_SHEET_EDIT_KEY. Keys typed before the editor opened are taken first, in
+// the order they were typed.
 int Run(Line_Editor& ed) {
     LAST_SHEET_EDIT_KEY = 0;
     const std::size_t size = static_cast<std::size_t>(pxQSvR(ed.box.x1, ed.box.y1, ed.box.x2, ed.box.y2));
@@ -80,27 +90,35 @@ int Run(Line_Editor& ed) {
     for (;;) {
         Keep_Caret_Visible(ed);
         Draw(ed);
-        Host_Event e;
-        if (Host_Wait(Editor_Events, 0, &e) == 0) break;
-        if (e.kind == Host_Event::Press) {
-            if (e.button == 0 && Contains(ed.box, M_XPOS, M_YPOS)) {
-                const long long at = static_cast<long long>(ed.first) + (M_XPOS - (ed.box.x1 + 8) + ed.cell / 2) / ed.cell;
-                ed.caret = static_cast<std::size_t>(std::clamp<long long>(at, 0, static_cast<long long>(ed.text.size())));
-                ed.all_selected = false;
-                continue;
+        if (hitkey() < 0) {
+            Host_Event e;
+            if (Host_Wait(Editor_Events, 0, &e) == 0) break;
+            if (e.kind == Host_Event::Press) {
+                if (e.button == 0 && Contains(ed.box, M_XPOS, M_YPOS)) {
+                    const long long at = static_cast<long long>(ed.first) + (M_XPOS - (ed.box.x1 + 8) + ed.cell / 2) / ed.cell;
+                    ed.caret = static_cast<std::size_t>(std::clamp<long long>(at, 0, static_cast<long long>(ed.text.size())));
+                    ed.all_selected = false;
+                    continue;
+                }
+                Host_Unget_Event(e);
+                result = -1;
+                break;
             }
-            Host_Unget_Event(e);
+            if (hitkey() < 0) continue;
+        }
+        if (Sheet_Key(hitkey())) {
+            LAST_SHEET_EDIT_KEY = hitkey();
             result = -1;
             break;
         }
         const int key = getkey();
-        if (key == 13 || key == 27 || key == 328 || key == 336) LAST_SHEET_EDIT_KEY = key;
+        if (key == 13 || key == 27 || key == 328 || key == 336 || key == Key_Tab || key == Key_Shift_Tab) LAST_SHEET_EDIT_KEY = key;
         if (key == 13) {
             result = 1;
             break;
         }
         if (key == 27) break;
-        if (key == 328 || key == 336) {
+        if (key == 328 || key == 336 || key == Key_Tab || key == Key_Shift_Tab) {
             result = -1;
             break;
         }
@@ -216,6 +234,7 @@ Screen_Rect Box_At(const Line_Editor& ed, int x, int y) {
 }
 
 int scroll_length = 0;
+std::string last_float_text;   // the text the last float editor was left with
 int next_font = -1;   // the font of the next editor; -1: the editor font
 
 // The font that Set_Short_Edit_Font gave for this one call, or -1.
@@ -232,6 +251,7 @@ int LAST_SHEET_EDIT_NOT_A_NUMBER = 0;
 
 void Reset_Host_Editor_State() {
     scroll_length = 0;
+    last_float_text.clear();
     next_font = -1;
     LAST_SHEET_EDIT_KEY = 0;
     LAST_SHEET_EDIT_NOT_A_NUMBER = 0;
@@ -268,6 +288,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     ed.all_selected = Top_Sheet_Float_Auto() && !ed.text.empty();
     ed.box = Box_At(ed, x, y);
     const int r = Run(ed);
+    last_float_text = r != 0 ? ed.text : opened;
     double typed = 0;
     // Only a text the user changed is taken: the shown text may be the value rounded.
     if (r != 0 && ed.text != opened) {
@@ -276,6 +297,10 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     }
     return r == 1 ? 1 : 0;
 }
+
+const std::string& Short_Edit_Float_Text() { return last_float_text; }
+
+bool Read_Float_Text(const std::string& text, double& value) { return Read_Number(text, value); }
 
 void Set_Short_Edit_Text_Scrollmode(int length) { scroll_length = std::max(length, 0); }
 

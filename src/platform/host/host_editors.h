@@ -10,10 +10,14 @@
 // Ctrl+V inserts the clipboard. Enter writes the edit back and returns 1;
 // Esc and the end of the input leave the value as it was and return 0; a click outside the box
 // writes back and returns 0, and the click stays for the caller's next wait. Up and Down write back
-// and return 0, so that a table can open the cell above or below.
+// and return 0, so that a table can open the cell above or below; Tab and Shift+Tab likewise, so
+// that a form moves to its next or previous field. Ctrl+S, F1, Page Up and Page Down write back,
+// return 0 and stay pending for the caller's sheet (save, help, scrolling with the value typed).
+// Keys typed before the editor opened are taken first, in their order.
 //
-// Every end leaves its key in LAST_SHEET_EDIT_KEY: 13 Enter, 27 Esc, 328 Up, 336 Down, 0 a click
-// outside the box or the end of the input. Callers may clear it.
+// Every end leaves its key in LAST_SHEET_EDIT_KEY: 13 Enter, 27 Esc, 328 Up, 336 Down, 9 Tab, 271
+// Shift+Tab, 19, 315, 329 or 337 for a key of the sheet, 0 a click outside the box or the end of the
+// input. Callers may clear it.
 //
 // Short_Edit_Float edits the caller's double, shown as Format_Float_Text gives it (the box is as wide
 // as the longer of the format's text of 0.0 and the value's text, at least 8 characters); a text is
@@ -24,6 +28,13 @@
 extern int LAST_SHEET_EDIT_KEY;
 extern int LAST_SHEET_EDIT_NOT_A_NUMBER;
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+// The text the last float editor was left with: what the user typed when the edit was kept, the
+// text it opened with otherwise. A caller that knows the field reads a text that is no plain number
+// ("5 kN") with it.
+const std::string& Short_Edit_Float_Text();
+// Reads a text as the float editor does: blanks, a sign, digits with "," or "." as the decimal sign,
+// an exponent, blanks; false for anything else (and for no finite value).
+bool Read_Float_Text(const std::string& text, double& value);
 // The next in-place editor (that one call) draws in the font of the field it covers, 16 px plus its
 // advance a character wide; a float editor is then as wide as the longer of the format's text of 0.0
 // and the value's text, without the least 8 characters.

@@ -101,6 +101,9 @@ void Request_Close() {
     closing = true;
     const int answer = close_function();
     closing = false;
+    // The callback's question is gone from the surface: the screen shows it so at once, not at the
+    // next event that a wait happens to end on (a box waiting for its button ends on none).
+    pxFlsh();
     if (Host_Tracing()) Host_Trace_Line(answer == Close_Allowed ? "close allowed" : "close refused");
     if (answer == Close_Allowed) Host_End_Process(close_exit_code);
 }

@@ -49,6 +49,28 @@ int Entries(const Context_Menu& m) { return std::clamp(m.count, 0, static_cast<i
 
 std::string Text_Of(const char* text) { return text ? text : ""; }
 
+// What an entry shows at its right: ">" before a sub-menu, else its key text. A key text that
+// begins with "_" names the entry for the program ("_SPEC"), not a key to press, and is not shown.
+std::string Right_Text(const Context_Menu_Entry& e) {
+    if (e.sub_menu) return ">";
+    const std::string key = Text_Of(e.key_text);
+    return key.empty() || key[0] == '_' ? std::string() : key;
+}
+
+// The box's width: the menu's own width in characters, wider where an entry's text and its right
+// text would otherwise come closer than two characters.
+int Menu_Width(const Context_Menu& m) {
+    int width = std::max(m.width, 4) * Cell + 40;
+    for (int k = 0; k < Entries(m); ++k) {
+        const Context_Menu_Entry& e = m.entries[k];
+        const std::string right = Right_Text(e);
+        // The texts stand 8 px inside the box's edges.
+        const int needed = 17 + Text_Width(Text_Of(e.text), Menu_Font) + (right.empty() ? 0 : 2 * Cell + Text_Width(right, Menu_Font));
+        width = std::max(width, needed);
+    }
+    return width;
+}
+
 void Draw_Menu(const Context_Menu& m, const Screen_Rect& box, int lit) {
     const Widget_Drawing plain;
     Fill_Rect(box, Face_Colour);
@@ -60,7 +82,7 @@ void Draw_Menu(const Context_Menu& m, const Screen_Rect& box, int lit) {
         if (on) Fill_Rect(row, Title_Colour);
         const int ink = !e.active ? Grey_Text_Colour : on ? Light_Colour : Text_Colour;
         Draw_Text(row.x1 + 6, row.y1 + 13, Text_Of(e.text), Menu_Font, ink);
-        const std::string right = e.sub_menu ? ">" : Text_Of(e.key_text);
+        const std::string right = Right_Text(e);
         Draw_Text(row.x2 - 6 - Text_Width(right, Menu_Font), row.y1 + 13, right, Menu_Font, ink);
     }
 }
@@ -70,7 +92,7 @@ void Draw_Menu(const Context_Menu& m, const Screen_Rect& box, int lit) {
 bool Run_Menu(const Context_Menu& m, int x, int y, int depth, int& chosen, void (*&run)(), std::string& name) {
     const int n = Entries(m);
     if (n == 0 || !m.entries || depth > Menu_Depth_Limit) return false;
-    const int width = std::max(m.width, 4) * Cell + 40;
+    const int width = Menu_Width(m);
     const Screen_Rect box = Placed(x, y, width, n * Row + 4);
     const Saved_Under under(box);
     int lit = -1;

@@ -93,10 +93,18 @@ Screen_Rect Box_Place(int width, int height, const Screen_Rect& clear_of) {
     return On_Screen_Base(sides[0]);
 }
 
+// The title a box shows: its own, else the kind of box, so that no title bar stands empty.
+std::string Shown_Title(const Message_Box& box, bool question) {
+    if (!box.title.empty()) return box.title;
+    return question ? "Frage" : "Hinweis";
+}
+
 // The box as a sheet in the middle of the screen, clear of the rectangle set for it; the answer (1
 // yes or OK, 0 no). A person answers with its buttons; a scripted run takes the queued answer (yes
 // without one) and never waits.
-int Show_Box(const Message_Box& box, bool question, int default_button) {
+int Show_Box(const Message_Box& given, bool question, int default_button) {
+    Message_Box box = given;
+    box.title = Shown_Title(given, question);
     int widest = Text_Width(box.title, Box_Font) + 40;
     for (const std::string& line : box.lines) widest = std::max(widest, Text_Width(line, Box_Font));
     const int width = std::min(std::max(Least_Width, widest + 40), NPIXEL_X - 20);

@@ -25,7 +25,7 @@ constexpr Key_Name Key_Names[] = {
     {"F1", 315},        {"Home", 327},      {"Up", 328},       {"PageUp", 329},    {"Left", 331},
     {"Right", 333},     {"End", 335},       {"Down", 336},     {"PageDown", 337},  {"Delete", 339},
     {"Ctrl+End", 373},  {"Ctrl+Home", 375}, {"Ctrl+A", 1},     {"Ctrl+C", 3},      {"Ctrl+V", 22},
-    {"Ctrl+X", 24},
+    {"Ctrl+X", 24},     {"Ctrl+S", 19},     {"Shift+Tab", 271},
 };
 
 bool Same_Word(std::string_view a, std::string_view b) {

@@ -51,8 +51,10 @@ constexpr Key_Row Keypad_Table[] = {
     {SDLK_KP_6, 333, 333}, {SDLK_KP_1, 335, 373}, {SDLK_KP_2, 336, 336}, {SDLK_KP_3, 337, 337},
     {SDLK_KP_PERIOD, 339, 339},
 };
-// Ctrl and a letter: select all, copy, paste, cut.
-constexpr Key_Row Ctrl_Letters[] = {{SDLK_a, 1, 1}, {SDLK_c, 3, 3}, {SDLK_v, 22, 22}, {SDLK_x, 24, 24}};
+// Ctrl and a letter: select all, copy, save, paste, cut.
+constexpr Key_Row Ctrl_Letters[] = {{SDLK_a, 1, 1}, {SDLK_c, 3, 3}, {SDLK_s, 19, 19}, {SDLK_v, 22, 22}, {SDLK_x, 24, 24}};
+// Shift+Tab: 256 + its scan code 15, as the keyboard's own code reports it.
+constexpr int Shift_Tab_Code = 271;
 
 Host_Event Event_Of(Host_Event::Kind kind, int x = 0, int y = 0) {
     Host_Event e;
@@ -298,6 +300,7 @@ int Sdl_Key_Code(SDL_Keycode key, Uint16 modifiers) {
             if (r.key == key) return ctrl ? r.with_ctrl : r.code;
         return -1;
     };
+    if (key == SDLK_TAB && (modifiers & KMOD_SHIFT)) return Shift_Tab_Code;
     int code = find(Key_Table);
     if (code < 0 && !(modifiers & KMOD_NUM)) code = find(Keypad_Table);
     if (code < 0 && ctrl && !(modifiers & KMOD_ALT)) code = find(Ctrl_Letters);

@@ -76,6 +76,8 @@ struct Prop_Sheet {
     bool has_ok = false, has_break = false;
     int ok_code = 0, break_code = 0;
     bool float_auto = false;
+    bool key_return = false;      // Set_Prop_Sheet_Key_Return
+    int key_return_code = 0;
     bool click_outside = false;   // Set_ClickOutsideEvent_to_PS
     int click_outside_code = 0;
     bool activated = false;

@@ -215,6 +215,27 @@ bool Sheet_Key(const Prop_Sheet& s, int key, int& code) {
     return false;
 }
 
+// Whether the sheet takes the key itself: Esc and Enter with their codes, F1 with a help button.
+bool Own_Key(const Prop_Sheet& s, int key) {
+    int code = 0;
+    if (key == 27 || key == 13) return Window_Code(s, key == 13, code);
+    if (key == 315)
+        return std::any_of(s.elements.begin(), s.elements.end(),
+                           [](const Sheet_Element& e) { return e.kind == Sheet_Element::Help && e.activity > 0; });
+    return false;
+}
+
+// The first pending key: the sheet's own is taken and acted on; any other ends the wait with the
+// sheet's key code and stays pending when one is set, else it is taken and dropped. True when the
+// wait ends, with its code.
+bool Take_Key(const Prop_Sheet& s, int& code) {
+    if (s.key_return && !Own_Key(s, hitkey())) {
+        code = s.key_return_code;
+        return true;
+    }
+    return Sheet_Key(s, getkey(), code);
+}
+
 void Move_Sheet(Prop_Sheet& s, int dx, int dy) {
     if (dx == s.dx && dy == s.dy) return;
     const Screen_Rect old = On_Screen(s, s.rect);
@@ -462,7 +483,7 @@ int Edit_Prop_Sheet() {
     if (!s) return 0;
     int code = 0;
     while (hitkey() >= 0)
-        if (Sheet_Key(*s, getkey(), code)) return Returned(*s, code);
+        if (Take_Key(*s, code)) return Returned(*s, code);
     if (M_SCROLL != 0 && Wheel_Over_Areas(*s, M_XPOS, M_YPOS, M_SCROLL)) M_SCROLL = 0;
     // The periodic callback is due every 100 ms of waiting, the call-always function every 50 ms and
     // after every event; the wait wakes at the nearer of the two.
@@ -491,7 +512,7 @@ int Edit_Prop_Sheet() {
         }
         bool ended = false;
         switch (e.kind) {
-            case Host_Event::Key: ended = Sheet_Key(*s, getkey(), code); break;
+            case Host_Event::Key: ended = Take_Key(*s, code); break;
             case Host_Event::Wheel:
                 if (Wheel_Over_Areas(*s, M_XPOS, M_YPOS, M_SCROLL)) M_SCROLL = 0;
                 break;
@@ -591,6 +612,13 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
 
 void Set_Prop_Sheet_Edit_Float_Auto_Mode() {
     if (Prop_Sheet* s = Top_Sheet()) s->float_auto = true;
+}
+
+void Set_Prop_Sheet_Key_Return(int code) {
+    if (Prop_Sheet* s = Top_Sheet()) {
+        s->key_return = true;
+        s->key_return_code = code;
+    }
 }
 
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height) {

@@ -60,6 +60,10 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 // The float editors of this sheet open with their whole text selected: the first character typed
 // replaces it.
 void Set_Prop_Sheet_Edit_Float_Auto_Mode();
+// Every key that the sheet does not take itself (Esc and Enter without a code, F1 without a help
+// button, any other key) ends Edit_Prop_Sheet with the code and stays pending for the caller, who
+// takes it; without this such keys are taken and dropped.
+void Set_Prop_Sheet_Key_Return(int code);
 
 // Number fields: a white box of `width` characters (8 px each plus 16; 21 px high) at (x, y) showing
 // the caller's double in the printf format, its text at (x + 8, y + 14) where the float editor opens

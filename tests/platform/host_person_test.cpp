@@ -1,0 +1,165 @@
+// The host stand-in with a person at it, as a window has one: boxes and menus wait for the person's
+// clicks, and what the screen shows is what the backend was last given to present. A backend of the
+// test's own feeds the events of a list and keeps every frame presented.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/host/host_input.h"
+#include "platform/host/host_library.h"
+#include "platform/host/host_trace.h"
+#include "platform/host/screen_raster.h"
+#include "platform/host_demo_sheet.h"
+#include "test_support.h"
+
+namespace {
+
+struct Person_State {
+    std::deque<Host_Event> events;
+    long long clock = 0;
+    std::vector<std::uint32_t> presented;   // the frame the screen shows
+    int waits = 0;
+    int stale_waits = 0;                    // waits for the person while the screen showed an old frame
+};
+Person_State person;
+
+int Next_Event(Host_Event& e, long long until) {
+    ++person.waits;
+    if (Screen_Shown_Pixels() != person.presented) ++person.stale_waits;
+    if (person.events.empty()) {
+        if (until >= 0) person.clock = std::max(person.clock, until);
+        return -1;
+    }
+    e = person.events.front();
+    person.events.pop_front();
+    return 1;
+}
+long long Clock() { return person.clock; }
+void Sleep_Until(long long t) { person.clock = std::max(person.clock, t); }
+void Present() { person.presented = Screen_Shown_Pixels(); }
+void Nothing_With(int) {}
+void Nothing_With(int, int) {}
+void Nothing_With(int, int, int, int) {}
+std::string No_Clipboard() { return {}; }
+void Set_Nothing(const std::string&) {}
+bool No_Frame(std::vector<std::uint32_t>&, int&, int&) { return false; }
+
+const Host_Backend Person_Backend = {
+    "person", true, Next_Event, Clock, Sleep_Until, Present, Nothing_With, Nothing_With, Nothing_With,
+    No_Clipboard, Set_Nothing, Set_Nothing, No_Frame,
+};
+
+// A click of the left button at the point.
+void Click(int x, int y) {
+    person.events.push_back(Host_Event{Host_Event::Move, x, y});
+    person.events.push_back(Host_Event{Host_Event::Press, x, y});
+    person.events.push_back(Host_Event{Host_Event::Release, x, y});
+}
+
+class Person_At_The_Window : public testing::Test {
+  protected:
+    void SetUp() override {
+        person = Person_State{};
+        Host_Open_Screen(1024, 768);
+        Init_Prop_Sheets();
+        Host_Trace_To_Memory(true);
+        Host_Start_Input(Person_Backend, nullptr);
+    }
+    void TearDown() override {
+        VEKSetCloseFct(nullptr);
+        Host_Trace_To_Memory(false);
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+};
+
+int Ask_To_Close() {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    return Answer_is_Yes(1) ? 0x8000 : 0;
+}
+
+}  // namespace
+
+// The window's close while an error box waits for its OK: the question comes over the box, and after
+// "Nein" the screen shows the box again at once, before the person does anything more.
+TEST_F(Person_At_The_Window, TheCloseQuestionIsGoneFromTheScreenAtOnceAfterNo) {
+    VEKSetCloseFct(Ask_To_Close);
+    person.events.push_back(Host_Event{Host_Event::Close, 0, 0});
+    // The question of one line: 288 x 103 px in the middle, "Nein" from 8 px right of its centre.
+    Click(540, 410);
+    // The error box: 352 px wide for its line, "OK" 32 px left of the centre.
+    Click(500, 410);
+    Init_Message();
+    Set_Message_Title("Fehler in den Eingabedaten");
+    Fill_Message("Blech 1: Blechdicke t = 0.0 mm < 0.1 mm");
+    Draw_Message();
+    const std::string trace = Host_Trace_Memory();
+    EXPECT_EQ(Trace_Lines(trace, {"question", "answer", "close", "message"}),
+              "message \"Fehler in den Eingabedaten\" \"Blech 1: Blechdicke t = 0.0 mm < 0.1 mm\"\n"
+              "close request\n"
+              "question \"Frage\" \"Aktuelle Bearbeitung abbrechen?\"\n"
+              "answer no\n"
+              "close refused\n");
+    EXPECT_GT(person.waits, 4);
+    EXPECT_EQ(person.stale_waits, 0) << "the person waited before a screen that still showed an old frame";
+}
+
+// A box without a title of its own shows the kind of box in its title bar, in white on the bar.
+TEST_F(Person_At_The_Window, BoxesWithoutATitleShowTheirKind) {
+    Click(511, 410);   // "OK" of the message
+    Click(540, 410);   // "Nein" of the question
+    Init_Message();
+    Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
+    Draw_Message();
+    EXPECT_EQ(Ask_To_Close(), 0);
+    const std::string texts = Trace_Lines(Host_Trace_Memory(), {"text"});
+    EXPECT_TRUE(Has(texts, " 255,255,255 \"Hinweis\"\n")) << texts;
+    EXPECT_TRUE(Has(texts, " 255,255,255 \"Frage\"\n")) << texts;
+}
+
+namespace {
+
+int chosen = 0;
+void Choose_First() { chosen = 1; }
+void Choose_Second() { chosen = 2; }
+
+}  // namespace
+
+// A context menu as a person sees it: each entry's text clear of the key text at its right, and a key
+// text that names the entry for the program ("_SPEC") not drawn at all.
+TEST_F(Person_At_The_Window, MenuEntriesAreDrawnCleanOfTheirKeyTexts) {
+    const Context_Menu_Entry entries[] = {
+        {"Sonderzeichen", 1, nullptr, "_SPEC", 0, Choose_First},
+        {"Sonderzeichen einfuegen", 1, nullptr, "Strg+Umschalt+S", 0, Choose_Second},
+    };
+    const Context_Menu menu = {2, 13, {0, 0, 0}, entries};
+    person.events.push_back(Host_Event{Host_Event::Move, 200, 200});
+    // The box opens at the pointer; its first row from 2 px below its top, 18 px high.
+    Init_Mouse_Position(200, 200);
+    person.events.push_back(Host_Event{Host_Event::Move, 220, 210});
+    person.events.push_back(Host_Event{Host_Event::Press, 220, 210});
+    EXPECT_EQ(Menue_Manager(&menu), 1);
+    EXPECT_EQ(chosen, 1);
+    const std::string texts = Trace_Lines(Host_Trace_Memory(), {"text"});
+    EXPECT_FALSE(Has(texts, "SPEC")) << texts;
+    // Each drawn text: its x and its characters of 8 px; the key text starts at least two characters
+    // after the entry's text ends.
+    int entry_end = 0, key_start = 0;
+    std::istringstream lines(texts);
+    for (std::string line; std::getline(lines, line);) {
+        int frame = 0, x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "text %d %d %d", &frame, &x, &y) != 3) continue;
+        const std::string text = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
+        if (text == "Sonderzeichen einfuegen") entry_end = x + 8 * static_cast<int>(text.size());
+        if (text == "Strg+Umschalt+S") key_start = x;
+    }
+    ASSERT_GT(entry_end, 0) << texts;
+    EXPECT_GE(key_start, entry_end + 16) << texts;
+}

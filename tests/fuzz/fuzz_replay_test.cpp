@@ -80,8 +80,9 @@ TEST(Fuzz_Inputs, EveryFolderNamesATarget) {
     for (const char* kind : {"corpus", "regressions"}) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(Fuzz_Inputs / kind, ec))
-            if (entry.is_directory())
+            if (entry.is_directory()) {
                 EXPECT_NE(Find_Fuzz_Target(entry.path().filename().string()), nullptr) << entry.path();
+            }
     }
 }
 

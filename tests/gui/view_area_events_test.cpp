@@ -496,7 +496,9 @@ TEST_F(Events, ATextFieldRuleLeavesOutRefusedSignsAndSaysTheLimitWhenReached) {
         EXPECT_STREQ(text, c.after) << c.keys;
         const Scrollable_View_Area& a = Scrollable_View_Areas[static_cast<std::size_t>(area)];
         EXPECT_EQ(From_Cp437(a.notice), c.note) << c.keys;
-        if (*c.note) EXPECT_NE(h.trace.find(" 159 0 192,0,0 \"" + std::string(c.note) + "\""), std::string::npos) << h.trace;
+        if (*c.note) {
+            EXPECT_NE(h.trace.find(" 159 0 192,0,0 \"" + std::string(c.note) + "\""), std::string::npos) << h.trace;
+        }
     }
 }
 

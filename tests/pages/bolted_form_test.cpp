@@ -261,7 +261,9 @@ TEST_F(BoltedForm, GroupChecksOfTheFileShowReadOnlyWhereTheyRun) {
                               &Page_Edit_Flags.angle_bolts_per_row}) {
             const View_Area_Item* field = Field_Of(value);
             ASSERT_EQ(field != nullptr, k.shown);
-            if (field) EXPECT_EQ(field->enabled, &Screen_Palette.Inactive) << "no edit of a value the form has no field for";
+            if (field) {
+                EXPECT_EQ(field->enabled, &Screen_Palette.Inactive) << "no edit of a value the form has no field for";
+            }
         }
     }
     // Without loads nothing is computed: the stored areas alone, no force and no result.
@@ -334,7 +336,9 @@ TEST_F(BoltedForm, APinsFileOptionsShowReadOnly) {
         EXPECT_EQ(note->colour, Screen_Palette.Brown);
         EXPECT_EQ(note->x1, 40 + 512);
         for (const auto& other : cases)
-            if (other.bit != c.bit) EXPECT_EQ(Find(other.text), nullptr) << other.text;
+            if (other.bit != c.bit) {
+                EXPECT_EQ(Find(other.text), nullptr) << other.text;
+            }
     }
     B.options = 0;
     Draw();

@@ -358,7 +358,7 @@ TEST_F(Main_Window_Edits, TheWebWeldOfTheFileShowsOnTheTStubTab) {
         EXPECT_EQ(governs, a_st < 2.0) << "a 1 mm weld is weaker than the flange, an 8 mm weld is not";
 
         const std::string tab = After(Run("mark tab\n" + Click(Tension_Tab), "B004"), "tab");
-        for (const std::string shown : {std::string("\"Schweißnaht zwischen Steg und Flansch\""), "\"   " + Format_Text("%.1f", a_st) + "\"",
+        for (const std::string& shown : {std::string("\"Schweißnaht zwischen Steg und Flansch\""), "\"   " + Format_Text("%.1f", a_st) + "\"",
                                         std::string("\"  10.0\""), "\" = " + F_w + " kN\""})
             EXPECT_TRUE(Has(tab, shown)) << shown << "\n" << tab;
         EXPECT_EQ(Has(tab, "\"maßgebend für U\""), governs) << tab;

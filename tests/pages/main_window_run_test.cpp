@@ -817,7 +817,7 @@ constexpr Point Normal_Force_Field{370, 511}, Normal_Force_Text{339, 515}, Momen
 constexpr int Focus_Blue = 0x005AD2, Mark_Red = 0xDC0000;
 
 // The pixels of the colour in the rectangle of a screen dump.
-int Pixels_Of(const Screen_Dump& d, std::uint32_t colour, int x1, int y1, int x2, int y2) {
+int Pixels_Of(const Screen_Dump& d, int colour, int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) n += d.pixel(x, y) == colour;

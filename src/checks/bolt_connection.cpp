@@ -6,6 +6,7 @@
 
 #include "checks/bolt_resistances.h"
 #include "checks/concrete_grade.h"
+#include "checks/record_field_tables.h"
 #include "common/run_state.h"
 #include "common/text_cursor.h"
 #include "frame/code_edition.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int Block_Version = 7;
 constexpr double Packing_Min_Thickness = 0.1;   // mm; a thinner packing of an old block is none
 
 // Version 0 stored the thickness of both outer plates of a double-shear connection (and of both
@@ -35,22 +35,123 @@ void Halve_Old_Plate_2(Bolt_Connection& C, int show_notices) {
 }
 
 // Tension category: none, D or E.
-bool Read_Tension_Category(Text_Cursor& c, Bolt_Connection& C) {
+int Read_Tension_Category(Text_Cursor& c, Bolt_Connection& C, int) {
     const std::size_t at = c.at;
-    if (!Read_Int(c, C.Tension_Category, Tension_Category_None, Tension_Category_E)) return false;
-    if (C.Tension_Category == Tension_Category_None || C.Tension_Category >= Tension_Category_D) return true;
-    return Refuse_Field(c, at);
+    if (!Read_Int(c, C.Tension_Category, Tension_Category_None, Tension_Category_E)) return 1;
+    if (C.Tension_Category == Tension_Category_None || C.Tension_Category >= Tension_Category_D) return 0;
+    return Refuse_Field(c, at) ? 0 : 1;
 }
 
-// The option word: any of its known bits.
-bool Read_Options(Text_Cursor& c, int& options) {
-    constexpr int Known = Bolt_Option_Thread_In_Shear_Plane | Bolt_Option_Single_Lap_One_Row |
-                          Bolt_Option_Symmetric_Group | Bolt_Option_Plate_2_Unverified | Bolt_Option_Plate_1_Unverified |
-                          Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending |
-                          Bolt_Option_Pin_As_Bolt;
-    const std::size_t at = c.at;
-    if (!Read_Int(c, options, 0, Known)) return false;
-    return (options & ~Known) == 0 ? true : Refuse_Field(c, at);
+int Write_Tension_Category(FILE* file, const Bolt_Connection& C) {
+    return Print_To_Stream(file, " %d", C.Tension_Category) < 0 ? 1 : 0;
+}
+
+int Read_Fastener_Block(Text_Cursor& c, Bolt_Connection& C, int) { return Read_Fastener(c, &C.fastener); }
+int Write_Fastener_Block(FILE* file, const Bolt_Connection& C) { return Write_Fastener(file, &C.fastener); }
+int Read_Plate_1_Block(Text_Cursor& c, Bolt_Connection& C, int) { return Read_Plate(c, &C.plate_1); }
+int Write_Plate_1_Block(FILE* file, const Bolt_Connection& C) { return Write_Plate(file, &C.plate_1); }
+
+// Plate 2 of an anchor bolt is the concrete, its grade a class of the window's list; its f_ck
+// travels in the characteristic strength of its first band.
+int Read_Plate_2_Block(Text_Cursor& c, Bolt_Connection& C, int) {
+    const bool anchor = C.fastener.type == Fastener_Anchor_Bolt;
+    if (Read_Plate(c, &C.plate_2, anchor ? Concrete_Grade_Count : Steel_Grade_Count)) return 1;
+    if (anchor) {
+        // The material reader derives a steel grade; the concrete takes its stored f_ck back and is
+        // derived again as concrete.
+        C.plate_2.material.f_y = C.plate_2.material.band[0].f_y;
+        Apply_Concrete_Grade(&C.plate_2.material);
+    }
+    return 0;
+}
+
+int Write_Plate_2_Block(FILE* file, const Bolt_Connection& C) {
+    Plate plate_2 = C.plate_2;
+    if (C.fastener.type == Fastener_Anchor_Bolt) plate_2.material.band[0].f_y = plate_2.material.f_y;
+    return Write_Plate(file, &plate_2);
+}
+
+// The packing (or grout) thickness travels as the thickness of an otherwise empty plate.
+int Read_Packing_Block(Text_Cursor& c, Bolt_Connection& C, int) {
+    Plate packing;
+    Init_Plate(&packing);
+    if (Read_Plate(c, &packing)) return 1;
+    C.t_p = packing.t;
+    return 0;
+}
+
+int Write_Packing_Block(FILE* file, const Bolt_Connection& C) {
+    Plate packing;
+    Init_Plate(&packing);
+    packing.t = C.t_p;
+    return Write_Plate(file, &packing);
+}
+
+constexpr int Known_Options = Bolt_Option_Thread_In_Shear_Plane | Bolt_Option_Single_Lap_One_Row |
+                              Bolt_Option_Symmetric_Group | Bolt_Option_Plate_2_Unverified |
+                              Bolt_Option_Plate_1_Unverified | Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing |
+                              Bolt_Option_No_Pin_Bending | Bolt_Option_Pin_As_Bolt;
+
+using B = Bolt_Connection;
+
+// The block in the order of the file: the fastener, the two plates and the packing, the 27 values of
+// every version, then the fields each later version added.
+constexpr Field_Row<B> Bolt_Block_Fields[] = {
+    Custom_Field<B>("fastener", Read_Fastener_Block, Write_Fastener_Block),
+    Custom_Field<B>("plate_1", Read_Plate_1_Block, Write_Plate_1_Block),
+    Custom_Field<B>("plate_2", Read_Plate_2_Block, Write_Plate_2_Block),
+    Custom_Field<B>("t_p", Read_Packing_Block, Write_Packing_Block),
+    Int_Field("Shear_Category", &B::Shear_Category, Shear_Category_None, Shear_Category_C),
+    Custom_Field<B>("Tension_Category", Read_Tension_Category, Write_Tension_Category),
+    Real_Field("F_v_Ed", &B::F_v_Ed),
+    Real_Field("F_v_Ed_ser", &B::F_v_Ed_ser),
+    Real_Field("Sum_F_v_Ed", &B::Sum_F_v_Ed),
+    Real_Field("F_t_Ed", &B::F_t_Ed),
+    Real_Field("F_t_Ed_ser", &B::F_t_Ed_ser),
+    Real_Field("V_eff_Ed", &B::V_eff_Ed),
+    Bits_Field("options", &B::options, Known_Options),
+    Real_Field("e_11", &B::e_11),
+    Real_Field("e_21", &B::e_21),
+    Real_Field("p_1", &B::p_1),
+    Real_Field("p_2", &B::p_2),
+    Line_End<B>(),
+    Place_Field<B>("unused"),
+    Real_Field("A_net", &B::A_net),
+    Int_Field("shear_planes", &B::shear_planes, 1, 2),
+    Int_Field("slip_class", &B::slip_class, 0, Slip_Class_Count - 1),
+    Switch_Field("block_tearing_check", &B::block_tearing_check),
+    Real_Field("A_nt", &B::A_nt),
+    Real_Field("A_nv", &B::A_nv),
+    Switch_Field("angle_check", &B::angle_check),
+    Int_Field("n", &B::n, 0, INT_MAX),
+    Real_Field("N_Ed", &B::N_Ed),
+    Real_Field("A_net_L", &B::A_net_L),
+    Real_Field("delta_t", &B::delta_t),
+    Int_Field("pin_geometry", &B::pin_geometry, 0, 2),
+    Switch_Field("punching_check", &B::punching_check),
+    Line_End<B>(),
+    Switch_Field("spacing_off", &B::spacing_off, 1),
+    Switch_Field("shear_check", &B::shear_check, 2, 1),
+    Switch_Field("bearing_check", &B::bearing_check, 2, 1),
+    Switch_Field("slip_check", &B::slip_check, 2, 1),
+    Switch_Field("net_section_check", &B::net_section_check, 2, 1),
+    Switch_Field("tension_check", &B::tension_check, 2, 1),
+    Switch_Field("packing", &B::packing, 3),
+    Real_Field("e_12", &B::e_12, 4),
+    Real_Field("L_j", &B::L_j, 5),
+    Real_Field("e_22", &B::e_22, 6),
+    Switch_Field("bearing_deformation", &B::bearing_deformation, 6),
+    Real_Field("A_gv", &B::A_gv, 6),
+    Real_Field("alpha_M", &B::alpha_M, 7, 1.0),
+    Line_End<B>(),
+};
+
+// What older blocks left to be derived from the fields they hold.
+void Upgrade_Old_Bolt_Block(Bolt_Connection& C, int version, int show_notices) {
+    if (version < 1) Halve_Old_Plate_2(C, show_notices);
+    if (version < 3) C.packing = C.t_p > Packing_Min_Thickness ? 1 : 0;
+    if (version < 4) C.e_12 = C.e_11;
+    if (version < 6) C.e_22 = C.e_21;
 }
 
 }  // namespace
@@ -98,32 +199,12 @@ void Copy_Bolt_Connection(const Bolt_Connection* source, Bolt_Connection* target
     target->U_max = 0.0;
 }
 
+std::span<const Field_Row<Bolt_Connection>> Bolt_Block_Field_Table() { return Bolt_Block_Fields; }
+
 int Write_Bolt_Connection(FILE* file, const Bolt_Connection* connection) {
     if (!file || !connection) return 1;
-    const Bolt_Connection& C = *connection;
-    // The concrete's f_ck travels in the characteristic strength of its first band.
-    Plate plate_2 = C.plate_2;
-    if (C.fastener.type == Fastener_Anchor_Bolt) plate_2.material.band[0].f_y = plate_2.material.f_y;
-    // The packing (or grout) thickness travels as the thickness of an otherwise empty plate.
-    Plate packing;
-    Init_Plate(&packing);
-    packing.t = C.t_p;
-    const bool failed =
-        Print_To_Stream(file, " %d\n", Block_Version) < 0 || Write_Fastener(file, &C.fastener) != 0 ||
-        Write_Plate(file, &C.plate_1) != 0 || Write_Plate(file, &plate_2) != 0 || Write_Plate(file, &packing) != 0 ||
-        Print_To_Stream(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf\n", C.Shear_Category,
-                        C.Tension_Category, C.F_v_Ed, C.F_v_Ed_ser, C.Sum_F_v_Ed, C.F_t_Ed, C.F_t_Ed_ser, C.V_eff_Ed,
-                        C.options, C.e_11, C.e_21, C.p_1, C.p_2) < 0 ||
-        // The 14th value has no field; it is always 0.
-        Print_To_Stream(file, " %d %lf %d %d %d %lf %lf %d %d %lf %lf %lf %d %d\n", 0, C.A_net, C.shear_planes,
-                        C.slip_class, C.block_tearing_check, C.A_nt, C.A_nv, C.angle_check, C.n, C.N_Ed, C.A_net_L,
-                        C.delta_t, C.pin_geometry, C.punching_check) < 0 ||
-        Print_To_Stream(file, " %d", C.spacing_off) < 0 ||
-        Print_To_Stream(file, " %d %d %d %d %d %d", C.shear_check, C.bearing_check, C.slip_check,
-                        C.net_section_check, C.tension_check, C.packing) < 0 ||
-        Print_To_Stream(file, " %lf %lf", C.e_12, C.L_j) < 0 ||
-        Print_To_Stream(file, " %lf %d %lf %lf", C.e_22, C.bearing_deformation, C.A_gv, C.alpha_M) < 0 ||
-        Print_To_Stream(file, "\n") < 0;
+    const bool failed = Print_To_Stream(file, " %d\n", Bolt_Block_Version) < 0 ||
+                        Write_Fields<Bolt_Connection>(file, Bolt_Block_Fields, *connection) != 0;
     return failed ? 1 : 0;
 }
 
@@ -131,62 +212,9 @@ int Read_Bolt_Connection(Text_Cursor& c, Bolt_Connection* connection, int show_n
     if (!connection) return 1;
     Bolt_Connection& C = *connection;
     int version = 0;
-    if (!Read_Block_Version(c, version, Block_Version)) return 1;
+    if (!Read_Block_Version(c, version, Bolt_Block_Version)) return 1;
     Init_Bolt_Connection(&C);
-    if (Read_Fastener(c, &C.fastener) || Read_Plate(c, &C.plate_1)) return 1;
-    // Plate 2 of an anchor bolt is the concrete, its grade a class of the window's list.
-    const bool anchor = C.fastener.type == Fastener_Anchor_Bolt;
-    if (Read_Plate(c, &C.plate_2, anchor ? Concrete_Grade_Count : Steel_Grade_Count)) return 1;
-    if (anchor) {
-        // The material reader derives a steel grade; the concrete takes its stored f_ck back and is
-        // derived again as concrete.
-        C.plate_2.material.f_y = C.plate_2.material.band[0].f_y;
-        Apply_Concrete_Grade(&C.plate_2.material);
-    }
-    Plate packing;
-    Init_Plate(&packing);
-    if (Read_Plate(c, &packing)) return 1;
-    C.t_p = packing.t;
-
-    // The 27 values of every version; the 14th has no field (written as 0, any int is dropped).
-    int unused = 0;
-    if (!(Read_Int(c, C.Shear_Category, Shear_Category_None, Shear_Category_C) && Read_Tension_Category(c, C) &&
-          Read_Real(c, C.F_v_Ed) && Read_Real(c, C.F_v_Ed_ser) && Read_Real(c, C.Sum_F_v_Ed) &&
-          Read_Real(c, C.F_t_Ed) && Read_Real(c, C.F_t_Ed_ser) && Read_Real(c, C.V_eff_Ed) &&
-          Read_Options(c, C.options) && Read_Real(c, C.e_11) && Read_Real(c, C.e_21) && Read_Real(c, C.p_1) &&
-          Read_Real(c, C.p_2) && Read_Int(c, unused) && Read_Real(c, C.A_net) &&
-          Read_Int(c, C.shear_planes, 1, 2) && Read_Int(c, C.slip_class, 0, Slip_Class_Count - 1) &&
-          Read_Switch(c, C.block_tearing_check) && Read_Real(c, C.A_nt) && Read_Real(c, C.A_nv) &&
-          Read_Switch(c, C.angle_check) && Read_Int(c, C.n, 0, INT_MAX) && Read_Real(c, C.N_Ed) &&
-          Read_Real(c, C.A_net_L) && Read_Real(c, C.delta_t) && Read_Int(c, C.pin_geometry, 0, 2) &&
-          Read_Switch(c, C.punching_check)))
-        return 1;
-    if (version >= 1) {
-        if (!Read_Switch(c, C.spacing_off)) return 1;
-    } else {
-        Halve_Old_Plate_2(C, show_notices);
-        C.spacing_off = 0;
-    }
-    if (version >= 2 && !(Read_Switch(c, C.shear_check) && Read_Switch(c, C.bearing_check) &&
-                          Read_Switch(c, C.slip_check) && Read_Switch(c, C.net_section_check) &&
-                          Read_Switch(c, C.tension_check)))
-        return 1;
-    if (version >= 3) {
-        if (!Read_Switch(c, C.packing)) return 1;
-    } else {
-        C.packing = C.t_p > Packing_Min_Thickness ? 1 : 0;
-    }
-    if (version >= 4) {
-        if (!Read_Real(c, C.e_12)) return 1;
-    } else {
-        C.e_12 = C.e_11;
-    }
-    if (version >= 5 && !Read_Real(c, C.L_j)) return 1;
-    if (version >= 6) {
-        if (!(Read_Real(c, C.e_22) && Read_Switch(c, C.bearing_deformation) && Read_Real(c, C.A_gv))) return 1;
-    } else {
-        C.e_22 = C.e_21;
-    }
-    if (version >= 7 && !Read_Real(c, C.alpha_M)) return 1;
+    if (Read_Fields<Bolt_Connection>(c, Bolt_Block_Fields, C, version)) return 1;
+    Upgrade_Old_Bolt_Block(C, version, show_notices);
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "checks/bolt_test_support.h"
 #include "checks/concrete_grade.h"
+#include "checks/record_field_tables.h"
+#include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
@@ -324,4 +326,10 @@ TEST(Read_Bolt_Connection, AnchorKeepsTheConcreteStrength) {
         }
         EXPECT_EQ(Read(again).C.plate_2.material.f_y, f_ck) << own;
     }
+}
+
+TEST(Bolt_Block_Fields, EachFieldTravelsAtEveryVersion) {
+    Bolt_Connection fresh;
+    Init_Bolt_Connection(&fresh);
+    Expect_Fields_Travel_At_Every_Version(Bolt_Block_Field_Table(), fresh, Bolt_Block_Version);
 }

@@ -1,0 +1,207 @@
+// A file record described once: a table of rows, each naming a member of the record, its type, the
+// block version that brought it into the file, its range and its value in an older block. The
+// writer, the reader with its version gate and the tests walk the same table, so that the writer and
+// the reader of a block cannot drift apart and adding a field is one row.
+//
+// A row is written as " %d" (ints, switches, bit words, places) or " %lf" (reals), in the order of
+// the table; a line-end row writes the line end and reads nothing. A block's reader takes each row
+// that its version holds, every token wholly of the row's type and within its range (text_cursor.h),
+// and gives every row that the version predates its value for older blocks. Sub-blocks (a plate, a
+// fastener) and fields whose reading depends on other fields are rows of their own with a read and a
+// write function. What older blocks meant differently (a field that held another quantity, a line
+// force of one weld instead of two) stays hand-written beside the record's table.
+//
+// Example: the weld's filler metal, since block version 3:
+//   constexpr Field_Row<Weld> Weld_Fields[] = {
+//       ...
+//       Switch_Field("high_strength_filler", &Weld::high_strength_filler, 3),
+//       Int_Field("filler_index", &Weld::filler_index, 0, Filler_Metal_Count - 1, 3),
+//       Line_End<Weld>(),
+//   };
+#pragma once
+
+#include <cfloat>
+#include <climits>
+#include <cstdio>
+#include <span>
+
+#include "common/text_cursor.h"
+#include "text/stream_print.h"
+
+enum Field_Type : unsigned char {
+    Field_Int,        // an int within [low, high] (an enumeration: its first and last value)
+    Field_Switch,     // 0 or 1
+    Field_Bits,       // a word of flag bits: any combination of the bits of `known`
+    Field_Real,       // a finite real within [low, high]
+    Field_Place,      // a place without a field: written as 0, any int read is dropped
+    Field_Line_End,   // the end of a line of the block: written, nothing read
+    Field_Custom,     // read and written by the row's functions (a sub-block, a field read in the
+                      // light of others)
+};
+
+template <class Record>
+struct Field_Row {
+    const char* name = "";
+    Field_Type type = Field_Place;
+    int Record::*int_member = nullptr;
+    double Record::*real_member = nullptr;
+    int since = 0;                   // the block version that brought the field
+    double low = -DBL_MAX;           // range of ints and reals
+    double high = DBL_MAX;
+    int known = 0;                   // the bits of a bit word
+    double absent = 0.0;             // the value of a block older than `since`
+    // A custom row: reads its tokens (the block's version given), writes them; both 0 for success.
+    int (*read)(Text_Cursor&, Record&, int version) = nullptr;
+    int (*write)(FILE*, const Record&) = nullptr;
+};
+
+template <class Record>
+constexpr Field_Row<Record> Int_Field(const char* name, int Record::*member, int low, int high, int since = 0,
+                                      int absent = 0) {
+    Field_Row<Record> row;
+    row.name = name;
+    row.type = Field_Int;
+    row.int_member = member;
+    row.low = low;
+    row.high = high;
+    row.since = since;
+    row.absent = absent;
+    return row;
+}
+
+// An int of any value (a count without a table of its own).
+template <class Record>
+constexpr Field_Row<Record> Count_Field(const char* name, int Record::*member, int since = 0, int absent = 0) {
+    return Int_Field(name, member, INT_MIN, INT_MAX, since, absent);
+}
+
+template <class Record>
+constexpr Field_Row<Record> Switch_Field(const char* name, int Record::*member, int since = 0, int absent = 0) {
+    Field_Row<Record> row = Int_Field(name, member, 0, 1, since, absent);
+    row.type = Field_Switch;
+    return row;
+}
+
+template <class Record>
+constexpr Field_Row<Record> Bits_Field(const char* name, int Record::*member, int known, int since = 0,
+                                       int absent = 0) {
+    Field_Row<Record> row = Int_Field(name, member, 0, known, since, absent);
+    row.type = Field_Bits;
+    row.known = known;
+    return row;
+}
+
+template <class Record>
+constexpr Field_Row<Record> Real_Field(const char* name, double Record::*member, int since = 0, double absent = 0.0,
+                                       double low = -DBL_MAX, double high = DBL_MAX) {
+    Field_Row<Record> row;
+    row.name = name;
+    row.type = Field_Real;
+    row.real_member = member;
+    row.since = since;
+    row.absent = absent;
+    row.low = low;
+    row.high = high;
+    return row;
+}
+
+template <class Record>
+constexpr Field_Row<Record> Place_Field(const char* name, int since = 0) {
+    Field_Row<Record> row;
+    row.name = name;
+    row.type = Field_Place;
+    row.since = since;
+    return row;
+}
+
+template <class Record>
+constexpr Field_Row<Record> Line_End(int since = 0) {
+    Field_Row<Record> row;
+    row.name = "\\n";
+    row.type = Field_Line_End;
+    row.since = since;
+    return row;
+}
+
+template <class Record>
+constexpr Field_Row<Record> Custom_Field(const char* name, int (*read)(Text_Cursor&, Record&, int),
+                                         int (*write)(FILE*, const Record&), int since = 0) {
+    Field_Row<Record> row;
+    row.name = name;
+    row.type = Field_Custom;
+    row.read = read;
+    row.write = write;
+    row.since = since;
+    return row;
+}
+
+// One row of a record: written, read (true when taken), or given its value of an older block.
+template <class Record>
+int Write_Field(FILE* stream, const Field_Row<Record>& row, const Record& r) {
+    switch (row.type) {
+        case Field_Int:
+        case Field_Switch:
+        case Field_Bits: return Print_To_Stream(stream, " %d", r.*row.int_member) < 0 ? 1 : 0;
+        case Field_Real: return Print_To_Stream(stream, " %lf", r.*row.real_member) < 0 ? 1 : 0;
+        case Field_Place: return Print_To_Stream(stream, " %d", 0) < 0 ? 1 : 0;
+        case Field_Line_End: return Print_To_Stream(stream, "\n") < 0 ? 1 : 0;
+        case Field_Custom: return row.write(stream, r);
+    }
+    return 1;
+}
+
+template <class Record>
+bool Read_Field_Row(Text_Cursor& c, const Field_Row<Record>& row, Record& r, int version) {
+    switch (row.type) {
+        case Field_Int:
+        case Field_Switch:
+            return Read_Int(c, r.*row.int_member, static_cast<int>(row.low), static_cast<int>(row.high));
+        case Field_Bits: {
+            const std::size_t at = c.at;
+            int bits = 0;
+            if (!Read_Int(c, bits, 0, row.known)) return false;
+            if ((bits & ~row.known) != 0) return Refuse_Field(c, at);
+            r.*row.int_member = bits;
+            return true;
+        }
+        case Field_Real: return Read_Real(c, r.*row.real_member, row.low, row.high);
+        case Field_Place: {
+            int dropped = 0;
+            return Read_Int(c, dropped);
+        }
+        case Field_Line_End: return true;
+        case Field_Custom: return row.read(c, r, version) == 0;
+    }
+    return false;
+}
+
+template <class Record>
+void Set_Absent_Field(const Field_Row<Record>& row, Record& r) {
+    if (row.int_member) r.*row.int_member = static_cast<int>(row.absent);
+    if (row.real_member) r.*row.real_member = row.absent;
+}
+
+// The rows of a block as the version writes them (the program writes its own version; the tests
+// write older ones). Result: 0, or 1 when the stream failed.
+template <class Record>
+int Write_Fields(FILE* stream, std::span<const Field_Row<Record>> rows, const Record& r,
+                 int version = INT_MAX) {
+    for (const Field_Row<Record>& row : rows)
+        if (row.since <= version && Write_Field(stream, row, r) != 0) return 1;
+    return 0;
+}
+
+// The rows of a block of the given version, in the order of the table; the rows that the version
+// predates take their value of older blocks. Result: 0, or 1 at the first refused field (the cursor
+// notes where it stands).
+template <class Record>
+int Read_Fields(Text_Cursor& c, std::span<const Field_Row<Record>> rows, Record& r, int version) {
+    for (const Field_Row<Record>& row : rows) {
+        if (row.since > version) {
+            Set_Absent_Field(row, r);
+            continue;
+        }
+        if (!Read_Field_Row(c, row, r, version)) return 1;
+    }
+    return 0;
+}

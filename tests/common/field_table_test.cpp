@@ -1,0 +1,99 @@
+// The field table that drives a block's writer and reader: the bytes it writes, the version gate,
+// the values of older blocks and the refusal of every field that is not wholly its type and range.
+#include "common/field_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+struct Sample {
+    int kind = 0;
+    int flags = 0;
+    int on = 1;
+    double length = 0.0;
+    double factor = 1.0;
+    int pieces = 0;
+};
+
+int Read_Pieces(Text_Cursor& c, Sample& s, int version) {
+    // A custom row sees the block's version: before version 2 the field counted pairs.
+    if (!Read_Int(c, s.pieces, 0, 100)) return 1;
+    if (version < 2) s.pieces *= 2;
+    return 0;
+}
+
+int Write_Pieces(FILE* stream, const Sample& s) { return Print_To_Stream(stream, " %d", s.pieces) < 0 ? 1 : 0; }
+
+constexpr Field_Row<Sample> Sample_Fields[] = {
+    Int_Field("kind", &Sample::kind, 0, 3),
+    Bits_Field("flags", &Sample::flags, 1 | 4),
+    Real_Field("length", &Sample::length),
+    Place_Field<Sample>("unused"),
+    Line_End<Sample>(),
+    Switch_Field("on", &Sample::on, 1, 1),
+    Real_Field("factor", &Sample::factor, 2, 1.0, 0.5, 2.0),
+    Custom_Field<Sample>("pieces", Read_Pieces, Write_Pieces),
+    Line_End<Sample>(),
+};
+
+std::string Written(const Sample& s, int version = INT_MAX) {
+    return Capture_Output([&](FILE* f) { EXPECT_EQ(Write_Fields<Sample>(f, Sample_Fields, s, version), 0); });
+}
+
+TEST(Field_Table, WritesEachRowInItsFormatAndTheLinesOfTheBlock) {
+    const Sample s{2, 5, 0, 12.5, 1.25, 6};
+    EXPECT_EQ(Written(s), " 2 5 12.500000 0\n 0 1.250000 6\n");
+    // An older version writes only the rows it holds, as that program wrote them.
+    EXPECT_EQ(Written(s, 0), " 2 5 12.500000 0\n 6\n");
+}
+
+TEST(Field_Table, ReadsWhatItWritesAndOlderBlocksTakeTheirValues) {
+    const Sample s{3, 4, 0, 7.0, 0.75, 8};
+    const std::string block = Written(s);
+    Text_Source in(block);
+    Sample r{};
+    r.on = 1;
+    ASSERT_EQ(Read_Fields<Sample>(in.cursor, Sample_Fields, r, 2), 0);
+    EXPECT_EQ(Written(r), block);
+    EXPECT_TRUE(At_Text_End(in.cursor));
+
+    // A block of version 0: the switch and the factor are not in it and take their values of older
+    // blocks, whatever the record held; the custom row reads pairs.
+    Text_Source old(" 1 0 3.5 9\n 4\n");
+    Sample o{0, 0, 0, 0.0, 1.9, 0};
+    ASSERT_EQ(Read_Fields<Sample>(old.cursor, Sample_Fields, o, 0), 0);
+    EXPECT_EQ(o.kind, 1);
+    EXPECT_EQ(o.on, 1);
+    EXPECT_DOUBLE_EQ(o.factor, 1.0);
+    EXPECT_EQ(o.pieces, 8);
+}
+
+TEST(Field_Table, RefusesEachFieldOutsideItsTypeOrRangeAtItsLine) {
+    struct Case {
+        const char* block;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {" 4 0 1.0 0\n 1 1.0 2\n", "Zeile 1: Wert \"4\""},          // kind beyond its enumeration
+        {" 1 2 1.0 0\n 1 1.0 2\n", "Zeile 1: Wert \"2\""},          // a bit that the word does not know
+        {" 1 0 1,0 0\n 1 1.0 2\n", "Zeile 1: Wert \"1,0\""},        // not wholly a real
+        {" 1 0 1.0 0.0\n 1 1.0 2\n", "Zeile 1: Wert \"0.0\""},      // the place takes an int only
+        {" 1 0 1.0 0\n 2 1.0 2\n", "Zeile 2: Wert \"2\""},          // a switch is 0 or 1
+        {" 1 0 1.0 0\n 1 2.5 2\n", "Zeile 2: Wert \"2.5\""},        // the factor's range
+        {" 1 0 1.0 0\n 1 1.0 101\n", "Zeile 2: Wert \"101\""},      // the custom row's own range
+        {" 1 0 1.0 0\n 1 1.0\n", "Zeile 3: Datei endet vorzeitig"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.block);
+        Text_Source in(k.block);
+        Sample r{};
+        EXPECT_EQ(Read_Fields<Sample>(in.cursor, Sample_Fields, r, 2), 1);
+        EXPECT_EQ(Refusal_Text(in.cursor), k.refusal);
+    }
+}
+
+}  // namespace

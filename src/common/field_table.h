@@ -23,7 +23,9 @@
 #include <cfloat>
 #include <climits>
 #include <cstdio>
+#include <iterator>
 #include <span>
+#include <type_traits>
 
 #include "common/text_cursor.h"
 #include "text/stream_print.h"
@@ -37,6 +39,8 @@ enum Field_Type : unsigned char {
     Field_Line_End,   // the end of a line of the block: written, nothing read
     Field_Custom,     // read and written by the row's functions (a sub-block, a field read in the
                       // light of others)
+    Field_Real_Array, // reals of an array member side by side: `count` of them from `first`, `stride`
+                      // apart, each a real within [low, high]
 };
 
 template <class Record>
@@ -53,6 +57,18 @@ struct Field_Row {
     // A custom row: reads its tokens (the block's version given), writes them; both 0 for success.
     int (*read)(Text_Cursor&, Record&, int version) = nullptr;
     int (*write)(FILE*, const Record&) = nullptr;
+    // Options of a row (Written_As, Until, Set_Aside_Outside, Kept_When_Absent):
+    const char* format = nullptr;    // how an int or a real is written (" %.2f"); a line end's text
+    int until = INT_MAX;             // the last block version that holds the field
+    bool set_aside = false;          // a real outside its range is not refused but set aside
+    bool kept_when_absent = false;   // a block without the field leaves the record's value
+    bool copy = false;               // a copy of a field that the block holds elsewhere: written, dropped on read
+    // An array of reals: its elements in the record, and the part of them that the row holds.
+    double* (*reals)(Record&) = nullptr;
+    const double* (*const_reals)(const Record&) = nullptr;
+    int first = 0;
+    int count = 0;
+    int stride = 1;
 };
 
 template <class Record>
@@ -135,23 +151,155 @@ constexpr Field_Row<Record> Custom_Field(const char* name, int (*read)(Text_Curs
     return row;
 }
 
+// The array member of Real_Array_Field: its first element and its size, for a one-dimensional
+// C array or std::array of doubles.
+template <auto Member>
+struct Real_Array_Member;
+template <class Record, class Array, Array Record::*Member>
+struct Real_Array_Member<Member> {
+    static_assert(std::is_same_v<std::remove_all_extents_t<Array>, double>, "an array of doubles");
+    using record = Record;
+    static constexpr int size = static_cast<int>(sizeof(Array) / sizeof(double));
+    // The elements of a table (double[5][3]) stand row after row.
+    static double* Of(Record& r) { return First(r.*Member); }
+    static const double* Of_Const(const Record& r) { return First(r.*Member); }
+    template <class T>
+    static auto First(T& a) {
+        if constexpr (std::is_array_v<T>)
+            return First(a[0]);
+        else
+            return &a;
+    }
+};
+
+// A row of `count` reals of an array member, from element `first` on, `stride` apart (the reals of
+// a table column); every real within [low, high]. A block older than the row leaves the record's
+// values. Example: Real_Array_Field<&Steel::e0>("e0", 5) takes e0[0] to e0[4] from version 5 on.
+template <auto Member>
+constexpr Field_Row<typename Real_Array_Member<Member>::record> Real_Array_Field(
+    const char* name, int since = 0, int first = 0, int count = Real_Array_Member<Member>::size, int stride = 1,
+    double low = -DBL_MAX, double high = DBL_MAX) {
+    using A = Real_Array_Member<Member>;
+    Field_Row<typename A::record> row;
+    row.name = name;
+    row.type = Field_Real_Array;
+    row.reals = A::Of;
+    row.const_reals = A::Of_Const;
+    row.first = first;
+    row.count = count;
+    row.stride = stride;
+    row.since = since;
+    row.low = low;
+    row.high = high;
+    row.kept_when_absent = true;
+    return row;
+}
+
+// A row written in its own format (an int row " %3d", a real row " %.2f"); a line end with its own
+// text (" \n").
+template <class Record>
+constexpr Field_Row<Record> Written_As(Field_Row<Record> row, const char* format) {
+    row.format = format;
+    return row;
+}
+
+// A copy of a field that the block holds elsewhere (a place that older programs read and the
+// current one reads in its new place): written from the field, read as a value of its type and
+// dropped.
+template <class Record>
+constexpr Field_Row<Record> Copy_Of(Field_Row<Record> row) {
+    row.copy = true;
+    row.kept_when_absent = true;
+    return row;
+}
+
+// A row that the blocks after `version` no longer hold; later blocks give it its value of older
+// blocks (or leave the record's, Kept_When_Absent).
+template <class Record>
+constexpr Field_Row<Record> Until(Field_Row<Record> row, int version) {
+    row.until = version;
+    return row;
+}
+
+// A real row (or a real array row) whose value outside [low, high] is a wrong entry of its field,
+// not a damaged file: the field takes the row's value of older blocks (an array row: keeps its
+// value) and the cursor notes the first such value with the row's name, "EN 1993 γM2 = 0"
+// (Set_Aside_Field), so that the reader's caller may refuse the file as a whole.
+template <class Record>
+constexpr Field_Row<Record> Set_Aside_Outside(Field_Row<Record> row, double low, double high) {
+    row.set_aside = true;
+    row.low = low;
+    row.high = high;
+    return row;
+}
+
+// A row whose value in a block without it is the record's own (set before the read, or by another
+// row of the block).
+template <class Record>
+constexpr Field_Row<Record> Kept_When_Absent(Field_Row<Record> row) {
+    row.kept_when_absent = true;
+    return row;
+}
+
+// Whether the block of the version holds the row.
+template <class Record>
+constexpr bool Holds_Field(const Field_Row<Record>& row, int version) {
+    return row.since <= version && version <= row.until;
+}
+
 // One row of a record: written, read (true when taken), or given its value of an older block.
 template <class Record>
 int Write_Field(FILE* stream, const Field_Row<Record>& row, const Record& r) {
     switch (row.type) {
         case Field_Int:
         case Field_Switch:
-        case Field_Bits: return Print_To_Stream(stream, " %d", r.*row.int_member) < 0 ? 1 : 0;
-        case Field_Real: return Print_To_Stream(stream, " %lf", r.*row.real_member) < 0 ? 1 : 0;
+        case Field_Bits: return Print_To_Stream(stream, row.format ? row.format : " %d", r.*row.int_member) < 0 ? 1 : 0;
+        case Field_Real:
+            return Print_To_Stream(stream, row.format ? row.format : " %lf", r.*row.real_member) < 0 ? 1 : 0;
         case Field_Place: return Print_To_Stream(stream, " %d", 0) < 0 ? 1 : 0;
-        case Field_Line_End: return Print_To_Stream(stream, "\n") < 0 ? 1 : 0;
+        case Field_Line_End: return Print_To_Stream(stream, "%s", row.format ? row.format : "\n") < 0 ? 1 : 0;
         case Field_Custom: return row.write(stream, r);
+        case Field_Real_Array: {
+            const double* v = row.const_reals(r);
+            for (int k = 0; k < row.count; ++k)
+                if (Print_To_Stream(stream, row.format ? row.format : " %lf", v[row.first + k * row.stride]) < 0)
+                    return 1;
+            return 0;
+        }
     }
     return 1;
 }
 
+// One real of a row: refused outside its range, or, for a row that sets such a value aside, left
+// at the fallback with the value noted.
+template <class Record>
+bool Read_Real_Of_Row(Text_Cursor& c, const Field_Row<Record>& row, double& v, double fallback) {
+    if (!row.set_aside) return Read_Real(c, v, row.low, row.high);
+    double read = 0.0;
+    if (!Read_Real(c, read)) return false;
+    if (read >= row.low && read <= row.high) {
+        v = read;
+    } else {
+        Set_Aside_Field(c, Format_Text("%s = %g", row.name, read));
+        v = fallback;
+    }
+    return true;
+}
+
 template <class Record>
 bool Read_Field_Row(Text_Cursor& c, const Field_Row<Record>& row, Record& r, int version) {
+    if (row.copy) {
+        // Any value of the row's type: the field's own row holds its range.
+        int i = 0;
+        double x = 0.0;
+        if (row.type == Field_Real) return Read_Real(c, x);
+        if (row.type == Field_Real_Array) {
+            for (int k = 0; k < row.count; ++k)
+                if (!Read_Real(c, x)) return false;
+            return true;
+        }
+        return Read_Int(c, i);
+    }
     switch (row.type) {
         case Field_Int:
         case Field_Switch:
@@ -164,19 +312,28 @@ bool Read_Field_Row(Text_Cursor& c, const Field_Row<Record>& row, Record& r, int
             r.*row.int_member = bits;
             return true;
         }
-        case Field_Real: return Read_Real(c, r.*row.real_member, row.low, row.high);
+        case Field_Real: return Read_Real_Of_Row(c, row, r.*row.real_member, row.absent);
         case Field_Place: {
             int dropped = 0;
             return Read_Int(c, dropped);
         }
         case Field_Line_End: return true;
         case Field_Custom: return row.read(c, r, version) == 0;
+        case Field_Real_Array: {
+            double* v = row.reals(r);
+            for (int k = 0; k < row.count; ++k) {
+                double& e = v[row.first + k * row.stride];
+                if (!Read_Real_Of_Row(c, row, e, e)) return false;
+            }
+            return true;
+        }
     }
     return false;
 }
 
 template <class Record>
 void Set_Absent_Field(const Field_Row<Record>& row, Record& r) {
+    if (row.kept_when_absent) return;
     if (row.int_member) r.*row.int_member = static_cast<int>(row.absent);
     if (row.real_member) r.*row.real_member = row.absent;
 }
@@ -187,7 +344,7 @@ template <class Record>
 int Write_Fields(FILE* stream, std::span<const Field_Row<Record>> rows, const Record& r,
                  int version = INT_MAX) {
     for (const Field_Row<Record>& row : rows)
-        if (row.since <= version && Write_Field(stream, row, r) != 0) return 1;
+        if (Holds_Field(row, version) && Write_Field(stream, row, r) != 0) return 1;
     return 0;
 }
 
@@ -197,7 +354,7 @@ int Write_Fields(FILE* stream, std::span<const Field_Row<Record>> rows, const Re
 template <class Record>
 int Read_Fields(Text_Cursor& c, std::span<const Field_Row<Record>> rows, Record& r, int version) {
     for (const Field_Row<Record>& row : rows) {
-        if (row.since > version) {
+        if (!Holds_Field(row, version)) {
             Set_Absent_Field(row, r);
             continue;
         }

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Largest text file that a reader takes: far above any file the program writes or reads (a few
 // kilobytes), so that a huge file is refused instead of filling the memory.
@@ -38,6 +39,9 @@ struct Text_Cursor {
     std::string_view text;
     std::size_t at = 0;                                  // the next character to read
     std::size_t refused = std::string_view::npos;        // where the first refused field stands
+    // The first value that was read whole but set aside for its field's fallback, because it lies
+    // outside the field's physical range, named for a message ("EN 1993 γM2 = 0"); empty when none.
+    std::string set_aside;
 
     Text_Cursor() = default;
     explicit Text_Cursor(std::string_view t) : text(t) {}
@@ -86,6 +90,10 @@ bool Read_Key(Text_Cursor& c, std::string_view key);
 // first refusal stays noted. Result: false, so that a reader may return it. A reader that finds a
 // field wrong in the light of others keeps the cursor's position from before the field for this.
 bool Refuse_Field(Text_Cursor& c, std::size_t at);
+// Notes a value set aside (see Text_Cursor::set_aside); the first one stays noted.
+inline void Set_Aside_Field(Text_Cursor& c, std::string what) {
+    if (c.set_aside.empty()) c.set_aside = std::move(what);
+}
 // The line (from 1) of a position of the text.
 int Text_Line_Of(std::string_view text, std::size_t at);
 // What was refused, for a message: "Zeile 36: Wert \"0.000000\"" (the first 24 characters of the

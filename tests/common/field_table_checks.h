@@ -12,12 +12,26 @@
 #include "common/field_table.h"
 #include "test_support.h"
 
-// A value of each int and real row that differs from the row's value of older blocks and lies in
-// its range, so that a field the reader drops or swaps with a neighbour shows.
+// A value of each int and real row (each real of an array row) that differs from the row's value of
+// older blocks and lies in its range, so that a field the reader drops or swaps with a neighbour
+// shows. A copy of a field takes the value of the field's own row.
 template <class Record>
 void Fill_Distinct_Fields(std::span<const Field_Row<Record>> rows, Record& r) {
     int k = 0;
+    const auto distinct_real = [&k](const Field_Row<Record>& row, double absent) {
+        ++k;
+        // Whole numbers, else halves, else hundredths: a row written with two decimals or none
+        // keeps them.
+        const auto in_range = [&row](double v) { return v >= row.low && v <= row.high; };
+        double v = 10.0 + k;
+        if (!in_range(v)) v = 0.5 * ((k % 19) + 1);
+        if (!in_range(v)) v = ((k % 99) + 1) / 100.0;
+        if (!in_range(v)) v = 0.5 * (row.low + row.high);
+        if (v == absent) v = in_range(v + 0.5) ? v + 0.5 : in_range(v - 0.5) ? v - 0.5 : row.low;
+        return v;
+    };
     for (const Field_Row<Record>& row : rows) {
+        if (row.copy) continue;
         ++k;
         if (row.int_member) {
             const int lo = static_cast<int>(row.low), hi = static_cast<int>(row.high);
@@ -26,10 +40,13 @@ void Fill_Distinct_Fields(std::span<const Field_Row<Record>> rows, Record& r) {
             if (v == static_cast<int>(row.absent)) v = row.type == Field_Bits ? 0 : lo;
             r.*row.int_member = v;
         } else if (row.real_member) {
-            double v = 10.0 + 1.25 * k;
-            if (v < row.low || v > row.high) v = 0.5 * (row.low + row.high);
-            if (v == row.absent) v = row.low;
-            r.*row.real_member = v;
+            r.*row.real_member = distinct_real(row, row.absent);
+        } else if (row.reals) {
+            double* v = row.reals(r);
+            for (int e = 0; e < row.count; ++e) {
+                double& x = v[row.first + e * row.stride];
+                x = distinct_real(row, x);
+            }
         }
     }
 }
@@ -38,14 +55,36 @@ template <class Record>
 void Expect_Same_Fields(std::span<const Field_Row<Record>> rows, const Record& a, const Record& b) {
     for (const Field_Row<Record>& row : rows) {
         SCOPED_TRACE(row.name);
-        if (row.int_member) EXPECT_EQ(a.*row.int_member, b.*row.int_member);
-        if (row.real_member) EXPECT_NEAR(a.*row.real_member, b.*row.real_member, 1e-6);
+        if (row.int_member) {
+            EXPECT_EQ(a.*row.int_member, b.*row.int_member);
+        }
+        if (row.real_member) {
+            EXPECT_NEAR(a.*row.real_member, b.*row.real_member, 1e-6);
+        }
+        for (int e = 0; row.const_reals && e < row.count; ++e) {
+            const int at = row.first + e * row.stride;
+            EXPECT_NEAR(row.const_reals(a)[at], row.const_reals(b)[at], 1e-6);
+        }
     }
+}
+
+// Whether a row of the version's block, other than a copy, holds the member of the row (a field
+// that moved within the block has a row for each of its places).
+template <class Record>
+bool Member_Held(std::span<const Field_Row<Record>> rows, const Field_Row<Record>& row, int version) {
+    for (const Field_Row<Record>& other : rows) {
+        if (other.copy || !Holds_Field(other, version)) continue;
+        if ((row.int_member && other.int_member == row.int_member) ||
+            (row.real_member && other.real_member == row.real_member) ||
+            (row.reals && other.reals == row.reals && other.first == row.first && other.stride == row.stride))
+            return true;
+    }
+    return false;
 }
 
 // Writes the fields of a filled record at each version from 0 to the current one and reads them
 // back into a fresh record: the rows of the version come back, the others take their value of
-// older blocks; each block is read to its end.
+// older blocks (or keep the fresh record's); each block is read to its end.
 template <class Record>
 void Expect_Fields_Travel_At_Every_Version(std::span<const Field_Row<Record>> rows, const Record& fresh,
                                            int current_version) {
@@ -59,12 +98,23 @@ void Expect_Fields_Travel_At_Every_Version(std::span<const Field_Row<Record>> ro
         Record read = fresh;
         ASSERT_EQ(Read_Fields(in.cursor, rows, read, version), 0) << Refusal_Text(in.cursor);
         EXPECT_TRUE(At_Text_End(in.cursor));
+        EXPECT_EQ(in.cursor.set_aside, "");
         for (const Field_Row<Record>& row : rows) {
+            if (row.copy) continue;
             SCOPED_TRACE(row.name);
-            const bool held = row.since <= version;
-            if (row.int_member)
-                EXPECT_EQ(read.*row.int_member, held ? filled.*row.int_member : static_cast<int>(row.absent));
-            if (row.real_member) EXPECT_NEAR(read.*row.real_member, held ? filled.*row.real_member : row.absent, 1e-6);
+            const bool held = Member_Held(rows, row, version);
+            const Record& kept = held ? filled : fresh;
+            const bool own = held || row.kept_when_absent;
+            if (row.int_member) {
+                EXPECT_EQ(read.*row.int_member, own ? kept.*row.int_member : static_cast<int>(row.absent));
+            }
+            if (row.real_member) {
+                EXPECT_NEAR(read.*row.real_member, own ? kept.*row.real_member : row.absent, 1e-6);
+            }
+            for (int e = 0; row.reals && e < row.count; ++e) {
+                const int at = row.first + e * row.stride;
+                EXPECT_NEAR(row.reals(read)[at], row.const_reals(kept)[at], 1e-6);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/field_table_checks.h"
 #include "test_support.h"
 
 namespace {
@@ -94,6 +95,117 @@ TEST(Field_Table, RefusesEachFieldOutsideItsTypeOrRangeAtItsLine) {
         EXPECT_EQ(Read_Fields<Sample>(in.cursor, Sample_Fields, r, 2), 1);
         EXPECT_EQ(Refusal_Text(in.cursor), k.refusal);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A record with the further kinds of rows: an array and a table of reals, a factor whose wrong value
+// is set aside, a field that moved within the block, and a copy of a field.
+struct Table_Sample {
+    double e0[3] = {350.0, 300.0, 250.0};
+    double k[2][3] = {{0.6, 0.7, 0.8}, {0.5, 0.55, 0.65}};
+    double gamma = 1.25;
+    double moved = 1.0;
+    double limit = 300.0;
+};
+
+using T = Table_Sample;
+
+constexpr Field_Row<T> Table_Fields[] = {
+    Real_Array_Field<&T::e0>("e0"),
+    Line_End<T>(),
+    // The table column by column, with two decimals.
+    Written_As(Real_Array_Field<&T::k>("k", 1, 0, 2, 3), " %.2f"),
+    Written_As(Real_Array_Field<&T::k>("k", 1, 1, 2, 3), " %.2f"),
+    Written_As(Real_Array_Field<&T::k>("k", 1, 2, 2, 3), " %.2f"),
+    Written_As(Line_End<T>(1), " \n"),
+    // Version 2 held `moved` here, later versions at the end.
+    Kept_When_Absent(Until(Real_Field("moved", &T::moved, 2), 2)),
+    Set_Aside_Outside(Real_Field("gamma", &T::gamma, 0, 1.25), 0.001, 10.0),
+    Copy_Of(Written_As(Real_Field("limit", &T::limit, 3), " %.0f")),
+    Written_As(Real_Field("limit", &T::limit, 3, 300.0), " %.0f"),
+    Kept_When_Absent(Real_Field("moved", &T::moved, 3)),
+    Line_End<T>(),
+};
+
+std::string Table_Written(const T& t, int version = INT_MAX) {
+    return Capture_Output([&](FILE* f) { EXPECT_EQ(Write_Fields<T>(f, Table_Fields, t, version), 0); });
+}
+
+TEST(Field_Table, ArraysTablesFormatsAndMovedFieldsAsEachVersionWritesThem) {
+    const T t{{1.0, 2.0, 3.0}, {{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}}, 1.5, 2.5, 150.0};
+    EXPECT_EQ(Table_Written(t), " 1.000000 2.000000 3.000000\n 0.10 0.40 0.20 0.50 0.30 0.60 \n"
+                                " 1.500000 150 150 2.500000\n");
+    EXPECT_EQ(Table_Written(t, 2), " 1.000000 2.000000 3.000000\n 0.10 0.40 0.20 0.50 0.30 0.60 \n"
+                                   " 2.500000 1.500000\n");
+    EXPECT_EQ(Table_Written(t, 0), " 1.000000 2.000000 3.000000\n 1.500000\n");
+}
+
+TEST(Field_Table, ReadsArraysAndTheMovedFieldFromItsPlaceOfTheVersion) {
+    const T t{{1.0, 2.0, 3.0}, {{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}}, 1.5, 2.5, 150.0};
+    for (int version : {2, 3}) {
+        SCOPED_TRACE(version);
+        const std::string block = Table_Written(t, version);
+        Text_Source in(block);
+        T r;
+        ASSERT_EQ(Read_Fields<T>(in.cursor, Table_Fields, r, version), 0) << Refusal_Text(in.cursor);
+        EXPECT_TRUE(At_Text_End(in.cursor));
+        EXPECT_EQ(Table_Written(r, version), block);
+        EXPECT_DOUBLE_EQ(r.k[1][2], 0.6);
+        EXPECT_DOUBLE_EQ(r.moved, 2.5);
+        EXPECT_DOUBLE_EQ(r.limit, version >= 3 ? 150.0 : 300.0);
+    }
+    // A block of version 0 leaves the table, the moved field and the limit as the record held them.
+    Text_Source old(" 1 2 3\n 1.5\n");
+    T o;
+    o.moved = 7.0;
+    o.limit = 9.0;
+    ASSERT_EQ(Read_Fields<T>(old.cursor, Table_Fields, o, 0), 0);
+    EXPECT_DOUBLE_EQ(o.e0[2], 3.0);
+    EXPECT_DOUBLE_EQ(o.k[0][1], 0.7);
+    EXPECT_DOUBLE_EQ(o.moved, 7.0);
+    EXPECT_DOUBLE_EQ(o.limit, 300.0);
+}
+
+TEST(Field_Table, AFactorOutsideItsRangeIsSetAsideAndNotedNotRefused) {
+    struct Case {
+        const char* block;
+        double gamma;
+        const char* noted;
+    };
+    const Case cases[] = {
+        {" 1 2 3\n 0.5 0.5 0.5 0.5 0.5 0.5\n 1.35 100 100 1.1\n", 1.35, ""},
+        {" 1 2 3\n 0.5 0.5 0.5 0.5 0.5 0.5\n 0 100 100 1.1\n", 1.25, "gamma = 0"},
+        {" 1 2 3\n 0.5 0.5 0.5 0.5 0.5 0.5\n 1e9 100 100 1.1\n", 1.25, "gamma = 1e+09"},
+        // The copy takes any real; the field's own place its range.
+        {" 1 2 3\n 0.5 0.5 0.5 0.5 0.5 0.5\n -2 -5 100 1.1\n", 1.25, "gamma = -2"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.block);
+        Text_Source in(k.block);
+        T r;
+        r.gamma = 1.7;
+        EXPECT_EQ(Read_Fields<T>(in.cursor, Table_Fields, r, 3), 0);
+        EXPECT_TRUE(At_Text_End(in.cursor));
+        EXPECT_DOUBLE_EQ(r.gamma, k.gamma);
+        EXPECT_EQ(in.cursor.set_aside, k.noted);
+    }
+    // Only the first value set aside stays noted; a damaged field is refused as before.
+    Text_Source two(" 1 2 3\n 0.5 0.5 0.5 0.5 0.5 0.5\n 0 100 100 1.1\n");
+    two.cursor.set_aside = "earlier = 0";
+    T r;
+    EXPECT_EQ(Read_Fields<T>(two.cursor, Table_Fields, r, 3), 0);
+    EXPECT_EQ(two.cursor.set_aside, "earlier = 0");
+    Text_Source bad(" 1 2 3\n 0.5 0.5 0.5 0.5 0.5 0.5\n 1,5 100 100 1.1\n");
+    EXPECT_EQ(Read_Fields<T>(bad.cursor, Table_Fields, r, 3), 1);
+    EXPECT_EQ(Refusal_Text(bad.cursor), "Zeile 3: Wert \"1,5\"");
+    EXPECT_EQ(bad.cursor.set_aside, "");
+}
+
+TEST(Field_Table, EveryKindOfRowTravelsAtEveryVersion) {
+    Expect_Fields_Travel_At_Every_Version<T>(Table_Fields, T{}, 3);
 }
 
 }  // namespace

@@ -215,7 +215,6 @@ std::string_view Block_Of(std::string_view text, std::size_t at) {
 // Reads the file over the record. Result: empty when the file was taken (the blocks it lacks then
 // stand in missing), else why it is refused.
 std::string Read_Or_Refuse(const std::string& text, NAD_Record& r, std::vector<NAD_Missing_Block>& missing) {
-    NAD_Clear_Refused_Value();
     Text_Cursor c(text);
     std::string defect;
     if (!NAD_Read_File(c, &r, &defect)) return "keine Datei eines nationalen Anhangs";
@@ -238,7 +237,7 @@ std::string Read_Or_Refuse(const std::string& text, NAD_Record& r, std::vector<N
         if (!Find_Key_Line(block.key, key, nullptr)) missing.push_back({block.key, block.standard});
     }
     if (missing.size() == Block_Count) return "unvollständig, kein Block";
-    return NAD_Refused_Value();
+    return c.set_aside;   // a factor outside its range
 }
 
 // Why the annex file at the path could not be opened (errno of the attempt).

@@ -10,28 +10,22 @@
 
 namespace {
 
-std::string refused_value;
-
-void Keep_In_Range(double& factor, double fallback, const char* name, bool in_range) {
+void Keep_In_Range(Text_Cursor& c, double& factor, double fallback, const char* name, bool in_range) {
     if (in_range) return;
-    if (refused_value.empty()) refused_value = Format_Text("%s = %g", name ? name : "", factor);
+    Set_Aside_Field(c, Format_Text("%s = %g", name ? name : "", factor));
     factor = fallback;
 }
 
 }  // namespace
 
-void NAD_Keep_Valid_Factor(double& factor, double fallback, const char* name) {
-    Keep_In_Range(factor, fallback, name,
+void NAD_Keep_Valid_Factor(Text_Cursor& c, double& factor, double fallback, const char* name) {
+    Keep_In_Range(c, factor, fallback, name,
                   std::isfinite(factor) && factor >= NAD_Min_Partial_Factor && factor <= NAD_Max_Partial_Factor);
 }
 
-void NAD_Keep_Valid_Reduction(double& factor, double fallback, const char* name) {
-    Keep_In_Range(factor, fallback, name, std::isfinite(factor) && factor > 0.0 && factor <= 1.0);
+void NAD_Keep_Valid_Reduction(Text_Cursor& c, double& factor, double fallback, const char* name) {
+    Keep_In_Range(c, factor, fallback, name, std::isfinite(factor) && factor > 0.0 && factor <= 1.0);
 }
-
-void NAD_Clear_Refused_Value() { refused_value.clear(); }
-
-const std::string& NAD_Refused_Value() { return refused_value; }
 
 NAD_File NAD_Open(const std::string& path, const char* mode) {
     if (path.empty() || !mode) return NAD_File();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -43,14 +44,15 @@ inline constexpr double NAD_Max_Partial_Factor = 10.0;
 
 // The physical range of the factors that a block reader takes from a file: a partial factor γ from
 // NAD_Min_Partial_Factor to NAD_Max_Partial_Factor, a reduction factor α above 0 and at most 1. A value
-// outside keeps the field's fallback, its built-in value, and the first such value since
-// NAD_Clear_Refused_Value is noted with its name ("EN 1993 γM2 = 0"), so that the loader of an annex
-// file can refuse the whole file.
-void NAD_Keep_Valid_Factor(double& factor, double fallback, const char* name);
-void NAD_Keep_Valid_Reduction(double& factor, double fallback, const char* name);
-void NAD_Clear_Refused_Value();
-// The noted value; empty when every factor read since the clear lay in its range.
-const std::string& NAD_Refused_Value();
+// outside keeps the field's fallback, its built-in value, and the cursor notes the first such value
+// with its name ("EN 1993 γM2 = 0", Text_Cursor::set_aside), so that the loader of an annex file can
+// refuse the whole file. The block tables set their factors aside by the same bounds
+// (annex_field_tables.h).
+void NAD_Keep_Valid_Factor(Text_Cursor& c, double& factor, double fallback, const char* name);
+void NAD_Keep_Valid_Reduction(Text_Cursor& c, double& factor, double fallback, const char* name);
+// The smallest reduction factor α that a file may set: the smallest positive double, so that the
+// closed range [NAD_Min_Reduction, 1] is the range α > 0, α <= 1.
+inline constexpr double NAD_Min_Reduction = std::numeric_limits<double>::denorm_min();
 
 // The «name» of a header line: the next token must begin with « and its line must hold the ». Result:
 // true with the name as it stands between them; false, with the refusal noted in the cursor, when

@@ -96,7 +96,6 @@ std::string Read_Old_Section(std::string_view text, const Old_Section& section, 
     NAD_Set_File_Block_Defaults(&scratch);
     scratch.country_type = 0;
     scratch.variant = 0;
-    NAD_Clear_Refused_Value();
     NAD_Clear_Skipped_Text();
     const bool last = section.end == text.size();
     std::string name;
@@ -112,7 +111,7 @@ std::string Read_Old_Section(std::string_view text, const Old_Section& section, 
     if (!NAD_Only_Space(c, skipped == std::string_view::npos ? c.at : skipped, section.end, defect)) return defect;
     if (last && !Is_Text_Space(text.back()))
         return Format_Text("Zeile %d: Datei endet vorzeitig", Text_Line_Of(text, text.size()));
-    return NAD_Refused_Value();
+    return c.set_aside;   // a factor outside its range
 }
 
 // The migration's refusals of this process, by the name of the section's annex, so that an input

@@ -141,26 +141,26 @@ void Set_Names(NAD_EC2_Block& b) {
 }
 
 // Partial factors, and the reduction factors α of 3.1.6, 11.3.5 and 12.3.1, which lie in (0, 1].
-void Keep_Valid_Factors(NAD_EC2_Block& b) {
+void Keep_Valid_Factors(Text_Cursor& s, NAD_EC2_Block& b) {
     const NAD_EC2_Block& d = EC2_Values;
     for (int k = 0; k < 4; ++k) {
-        NAD_Keep_Valid_Factor(b.gamma_c[k], d.gamma_c[k], "EN 1992 γC");
-        NAD_Keep_Valid_Factor(b.gamma_s[k], d.gamma_s[k], "EN 1992 γS");
-        NAD_Keep_Valid_Factor(b.bridge_gamma_c[k], d.bridge_gamma_c[k], "EN 1992-2 γC");
-        NAD_Keep_Valid_Factor(b.bridge_gamma_s[k], d.bridge_gamma_s[k], "EN 1992-2 γS");
+        NAD_Keep_Valid_Factor(s, b.gamma_c[k], d.gamma_c[k], "EN 1992 γC");
+        NAD_Keep_Valid_Factor(s, b.gamma_s[k], d.gamma_s[k], "EN 1992 γS");
+        NAD_Keep_Valid_Factor(s, b.bridge_gamma_c[k], d.bridge_gamma_c[k], "EN 1992-2 γC");
+        NAD_Keep_Valid_Factor(s, b.bridge_gamma_s[k], d.bridge_gamma_s[k], "EN 1992-2 γS");
     }
-    NAD_Keep_Valid_Factor(b.gamma_c_sls, d.gamma_c_sls, "EN 1992 γC (GZG)");
-    NAD_Keep_Valid_Factor(b.gamma_s_sls, d.gamma_s_sls, "EN 1992 γS (GZG)");
-    NAD_Keep_Valid_Factor(b.gamma_cE, d.gamma_cE, "EN 1992 γcE");
-    NAD_Keep_Valid_Factor(b.gamma_F_fat, d.gamma_F_fat, "EN 1992 γF,fat");
-    NAD_Keep_Valid_Reduction(b.alpha_cc, d.alpha_cc, "EN 1992 αcc");
-    NAD_Keep_Valid_Reduction(b.alpha_ct, d.alpha_ct, "EN 1992 αct");
-    NAD_Keep_Valid_Reduction(b.alpha_cc_pl, d.alpha_cc_pl, "EN 1992 αcc,pl");
-    NAD_Keep_Valid_Reduction(b.alpha_ct_pl, d.alpha_ct_pl, "EN 1992 αct,pl");
-    NAD_Keep_Valid_Reduction(b.alpha_lcc, d.alpha_lcc, "EN 1992 αlcc");
-    NAD_Keep_Valid_Reduction(b.alpha_lct, d.alpha_lct, "EN 1992 αlct");
-    NAD_Keep_Valid_Reduction(b.bridge_alpha_cc, d.bridge_alpha_cc, "EN 1992-2 αcc");
-    NAD_Keep_Valid_Reduction(b.bridge_alpha_ct, d.bridge_alpha_ct, "EN 1992-2 αct");
+    NAD_Keep_Valid_Factor(s, b.gamma_c_sls, d.gamma_c_sls, "EN 1992 γC (GZG)");
+    NAD_Keep_Valid_Factor(s, b.gamma_s_sls, d.gamma_s_sls, "EN 1992 γS (GZG)");
+    NAD_Keep_Valid_Factor(s, b.gamma_cE, d.gamma_cE, "EN 1992 γcE");
+    NAD_Keep_Valid_Factor(s, b.gamma_F_fat, d.gamma_F_fat, "EN 1992 γF,fat");
+    NAD_Keep_Valid_Reduction(s, b.alpha_cc, d.alpha_cc, "EN 1992 αcc");
+    NAD_Keep_Valid_Reduction(s, b.alpha_ct, d.alpha_ct, "EN 1992 αct");
+    NAD_Keep_Valid_Reduction(s, b.alpha_cc_pl, d.alpha_cc_pl, "EN 1992 αcc,pl");
+    NAD_Keep_Valid_Reduction(s, b.alpha_ct_pl, d.alpha_ct_pl, "EN 1992 αct,pl");
+    NAD_Keep_Valid_Reduction(s, b.alpha_lcc, d.alpha_lcc, "EN 1992 αlcc");
+    NAD_Keep_Valid_Reduction(s, b.alpha_lct, d.alpha_lct, "EN 1992 αlct");
+    NAD_Keep_Valid_Reduction(s, b.bridge_alpha_cc, d.bridge_alpha_cc, "EN 1992-2 αcc");
+    NAD_Keep_Valid_Reduction(s, b.bridge_alpha_ct, d.bridge_alpha_ct, "EN 1992-2 αct");
 }
 
 // One scan of a value group; a group that converts only in part ends the read.
@@ -496,7 +496,7 @@ int NAD_Read_EC2(Text_Cursor& s, NAD_EC2_Block* b) {
     Group_Reader reader{s};
     int V = 0;
     const bool complete = Read_Lines(reader, *b, V);
-    Keep_Valid_Factors(*b);
+    Keep_Valid_Factors(s, *b);
     if (!complete) {
         if (NAD_Trace_Switch) Print_To_Stream(stdout, " EC2:              (failed)\n");
         return reader.failed_count;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "annex/annex_field_tables.h"
 #include "annex/annex_io.h"
 #include "annex/annex_sections.h"
 #include "common/text_cursor.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int Written_Version = 5;
+constexpr int Written_Version = NAD_EC3_Record_Version;
 
 constexpr NAD_EC3_1_Record EC3_1_Defaults{
     .version = 5,
@@ -38,79 +39,75 @@ constexpr NAD_EC3_8_Record EC3_8_Defaults{
 // German annex: bow imperfections L/e0 of Table NA.1 for elastic and plastic analysis alike.
 constexpr double German_e0[5] = {600, 550, 350, 250, 150};
 
-// A partial factor read below the admissible minimum keeps its built-in value.
-void Keep_Valid_Factors(NAD_EC3_1_Record& r) {
-    const NAD_EC3_1_Record& d = EC3_1_Defaults;
-    NAD_Keep_Valid_Factor(r.gamma_M0, d.gamma_M0, "EN 1993 γM0");
-    NAD_Keep_Valid_Factor(r.gamma_M1, d.gamma_M1, "EN 1993 γM1");
-    NAD_Keep_Valid_Factor(r.gamma_M2, d.gamma_M2, "EN 1993 γM2");
-    NAD_Keep_Valid_Factor(r.gamma_M0_acc, d.gamma_M0_acc, "EN 1993 γM0 (außergewöhnlich)");
-    NAD_Keep_Valid_Factor(r.gamma_M1_acc, d.gamma_M1_acc, "EN 1993 γM1 (außergewöhnlich)");
-    NAD_Keep_Valid_Factor(r.gamma_M2_acc, d.gamma_M2_acc, "EN 1993 γM2 (außergewöhnlich)");
-    NAD_Keep_Valid_Factor(r.gamma_M_fi, d.gamma_M_fi, "EN 1993 γM,fi");
-}
+using R1 = NAD_EC3_1_Record;
+using R8 = NAD_EC3_8_Record;
+constexpr const R1& D1 = EC3_1_Defaults;
+constexpr const R8& D8 = EC3_8_Defaults;
 
-void Keep_Valid_Factors(NAD_EC3_8_Record& r) {
-    const NAD_EC3_8_Record& d = EC3_8_Defaults;
-    NAD_Keep_Valid_Factor(r.gamma_M3, d.gamma_M3, "EN 1993 γM3");
-    NAD_Keep_Valid_Factor(r.gamma_M4, d.gamma_M4, "EN 1993 γM4");
-    NAD_Keep_Valid_Factor(r.gamma_M5, d.gamma_M5, "EN 1993 γM5");
-    NAD_Keep_Valid_Factor(r.gamma_M6_ser, d.gamma_M6_ser, "EN 1993 γM6,ser");
-    NAD_Keep_Valid_Factor(r.gamma_M7, d.gamma_M7, "EN 1993 γM7");
-    NAD_Keep_Valid_Factor(r.gamma_M3_ser, d.gamma_M3_ser, "EN 1993 γM3,ser");
-    for (int k = 0; k < 4; ++k) NAD_Keep_Valid_Factor(r.gamma_Mf[k], d.gamma_Mf[k], "EN 1993 γMf");
-    NAD_Keep_Valid_Factor(r.gamma_M_ser, d.gamma_M_ser, "EN 1993 γM,ser");
-    NAD_Keep_Valid_Factor(r.gamma_Mu, d.gamma_Mu, "EN 1993 γMu");
-}
+// EN 1993-1-1 and 1-2 in the order of the file, the fields each version added behind those of the
+// older ones; a field that an older record lacks holds its built-in value.
+constexpr Field_Row<R1> EC3_1_Fields[] = {
+    NAD_Factor_Field("EN 1993 γM0", &R1::gamma_M0, D1.gamma_M0),
+    NAD_Factor_Field("EN 1993 γM1", &R1::gamma_M1, D1.gamma_M1),
+    NAD_Factor_Field("EN 1993 γM2", &R1::gamma_M2, D1.gamma_M2),
+    NAD_Factor_Field("EN 1993 γM0 (außergewöhnlich)", &R1::gamma_M0_acc, D1.gamma_M0_acc, 1),
+    NAD_Factor_Field("EN 1993 γM1 (außergewöhnlich)", &R1::gamma_M1_acc, D1.gamma_M1_acc, 1),
+    NAD_Factor_Field("EN 1993 γM2 (außergewöhnlich)", &R1::gamma_M2_acc, D1.gamma_M2_acc, 1),
+    Count_Field("apply_f_to_chi_LT", &R1::apply_f_to_chi_LT, 2, D1.apply_f_to_chi_LT),
+    NAD_Factor_Field("EN 1993 γM,fi", &R1::gamma_M_fi, D1.gamma_M_fi, 3),
+    Line_End<R1>(),
+    Real_Field("lambda_LT0", &R1::lambda_LT0, 4, D1.lambda_LT0),
+    Real_Field("beta", &R1::beta, 4, D1.beta),
+    Count_Field("f_given", &R1::f_given, 4, D1.f_given),
+    Real_Field("f", &R1::f, 4, D1.f),
+    Count_Field("kc_from_table", &R1::kc_from_table, 4, D1.kc_from_table),
+    Real_Field("kc", &R1::kc, 4, D1.kc),
+    Line_End<R1>(),
+    Real_Array_Field<&R1::e0_elastic>("e0_elastic", 5),
+    Real_Array_Field<&R1::e0_plastic>("e0_plastic", 5),
+    Line_End<R1>(),
+};
 
-// The values of an EC3_1 record after its version; 0 read, 1 a required value did not convert.
-int Read_EC3_1_Values(Text_Cursor& s, NAD_EC3_1_Record& r, int version) {
-    if (!Read_Real(s, r.gamma_M0)) return 1;
-    if (!Read_Real(s, r.gamma_M1)) return 1;
-    if (!Read_Real(s, r.gamma_M2)) return 1;
-    if (version >= 1) {
-        if (!Read_Real(s, r.gamma_M0_acc)) return 1;
-        if (!Read_Real(s, r.gamma_M1_acc)) return 1;
-        if (!Read_Real(s, r.gamma_M2_acc)) return 1;
-    }
-    if (version >= 2 && !Read_Int(s, r.apply_f_to_chi_LT)) return 1;
-    if (version >= 3 && !Read_Real(s, r.gamma_M_fi)) return 1;
-    if (version >= 4 && !(Read_Real(s, r.lambda_LT0) && Read_Real(s, r.beta) && Read_Int(s, r.f_given) &&
-                          Read_Real(s, r.f) && Read_Int(s, r.kc_from_table) && Read_Real(s, r.kc)))
-        return 1;
-    if (version >= 5)
-        for (double* e : {r.e0_elastic, r.e0_plastic})
-            for (int k = 0; k < 5; ++k)
-                if (!Read_Real(s, e[k])) return 1;
-    return 0;
-}
-
-int Read_EC3_8_Values(Text_Cursor& s, NAD_EC3_8_Record& r, int version) {
-    for (double* g : {&r.gamma_M3, &r.gamma_M4, &r.gamma_M5, &r.gamma_M6_ser, &r.gamma_M7, &r.gamma_M3_ser})
-        if (!Read_Real(s, *g)) return 1;
-    if (version >= 2 && !(Read_Int(s, r.shear_lag_note) && Read_Real(s, r.eta))) return 1;
-    if (version >= 3)
-        for (double& g : r.gamma_Mf)
-            if (!Read_Real(s, g)) return 1;
-    if (version >= 4 && !Read_Real(s, r.gamma_M_ser)) return 1;
-    if (version >= 5 && !Read_Real(s, r.gamma_Mu)) return 1;
-    return 0;
-}
+// EN 1993-1-8, 1-5, 1-9 and 1-6; the first six rows are the connection factors of EN 1993-1-8, which
+// the oldest form of the old annex file holds alone.
+constexpr Field_Row<R8> EC3_8_Fields[] = {
+    NAD_Factor_Field("EN 1993 γM3", &R8::gamma_M3, D8.gamma_M3),
+    NAD_Factor_Field("EN 1993 γM4", &R8::gamma_M4, D8.gamma_M4),
+    NAD_Factor_Field("EN 1993 γM5", &R8::gamma_M5, D8.gamma_M5),
+    NAD_Factor_Field("EN 1993 γM6,ser", &R8::gamma_M6_ser, D8.gamma_M6_ser),
+    NAD_Factor_Field("EN 1993 γM7", &R8::gamma_M7, D8.gamma_M7),
+    NAD_Factor_Field("EN 1993 γM3,ser", &R8::gamma_M3_ser, D8.gamma_M3_ser),
+    Line_End<R8>(),
+    Count_Field("shear_lag_note", &R8::shear_lag_note, 2, D8.shear_lag_note),
+    Real_Field("eta", &R8::eta, 2, D8.eta),
+    Line_End<R8>(),
+    NAD_Factor_Array_Field<&R8::gamma_Mf>("EN 1993 γMf", 3),
+    Line_End<R8>(),
+    NAD_Factor_Field("EN 1993 γM,ser", &R8::gamma_M_ser, D8.gamma_M_ser, 4),
+    NAD_Factor_Field("EN 1993 γMu", &R8::gamma_Mu, D8.gamma_Mu, 5),
+    Line_End<R8>(),
+};
+constexpr std::size_t Connection_Factor_Rows = 6;
 
 // Reads a record of any stored version over its defaults: the version, then the values it holds;
-// partial factors below the minimum keep their defaults. The record takes the stored version once
+// partial factors out of their range keep their defaults. The record takes the stored version once
 // the read succeeded. Result: 0 read, 1 when a required value did not convert.
 template <typename Record>
-int Read_Record(Text_Cursor& s, Record* r, const Record& defaults, int (*read_values)(Text_Cursor&, Record&, int)) {
+int Read_Record(Text_Cursor& s, Record* r, const Record& defaults, std::span<const Field_Row<Record>> fields) {
     if (!r) return 1;
     *r = defaults;
     r->version = 0;
     int version = 0;
     if (!Read_Int(s, version, 0, Written_Version)) return 1;
-    const int result = read_values(s, *r, version);
-    Keep_Valid_Factors(*r);
+    const int result = Read_Fields(s, fields, *r, version);
     if (result == 0) r->version = version;
     return result;
+}
+
+template <typename Record>
+int Write_Record(FILE* s, const Record* r, std::span<const Field_Row<Record>> fields) {
+    if (!s || !r) return 0;
+    return Print_To_Stream(s, " %d", Written_Version) < 0 || Write_Fields(s, fields, *r) != 0 ? 1 : 0;
 }
 
 // Current form: " EC3-1 Parameter" with its record, then " EC3-8 Parameter" with its record.
@@ -160,33 +157,13 @@ void NAD_Set_EC3_Variant(NAD_EC3_Block* block, int variant) {
     if (block) block->variant = variant;
 }
 
-int NAD_Write_EC3_1(FILE* s, const NAD_EC3_1_Record* r) {
-    if (!s || !r) return 0;
-    int bad = 0;
-    bad |= Print_To_Stream(s, " %d", Written_Version) < 0;
-    bad |= Print_To_Stream(s, " %lf %lf %lf", r->gamma_M0, r->gamma_M1, r->gamma_M2) < 0;
-    bad |= Print_To_Stream(s, " %lf %lf %lf", r->gamma_M0_acc, r->gamma_M1_acc, r->gamma_M2_acc) < 0;
-    bad |= Print_To_Stream(s, " %d %lf\n", r->apply_f_to_chi_LT, r->gamma_M_fi) < 0;
-    bad |= Print_To_Stream(s, " %lf %lf %d %lf %d %lf\n", r->lambda_LT0, r->beta, r->f_given, r->f,
-                           r->kc_from_table, r->kc) < 0;
-    for (double e : r->e0_elastic) bad |= Print_To_Stream(s, " %lf", e) < 0;
-    for (double e : r->e0_plastic) bad |= Print_To_Stream(s, " %lf", e) < 0;
-    bad |= Print_To_Stream(s, "\n") < 0;
-    return bad;
-}
+std::span<const Field_Row<NAD_EC3_1_Record>> NAD_EC3_1_Field_Table() { return EC3_1_Fields; }
 
-int NAD_Write_EC3_8(FILE* s, const NAD_EC3_8_Record* r) {
-    if (!s || !r) return 0;
-    int bad = 0;
-    bad |= Print_To_Stream(s, " %d", Written_Version) < 0;
-    bad |= Print_To_Stream(s, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M3, r->gamma_M4, r->gamma_M5,
-                           r->gamma_M6_ser, r->gamma_M7, r->gamma_M3_ser) < 0;
-    bad |= Print_To_Stream(s, " %d %lf\n", r->shear_lag_note, r->eta) < 0;
-    for (double g : r->gamma_Mf) bad |= Print_To_Stream(s, " %lf", g) < 0;
-    bad |= Print_To_Stream(s, "\n") < 0;
-    bad |= Print_To_Stream(s, " %lf %lf\n", r->gamma_M_ser, r->gamma_Mu) < 0;
-    return bad;
-}
+std::span<const Field_Row<NAD_EC3_8_Record>> NAD_EC3_8_Field_Table() { return EC3_8_Fields; }
+
+int NAD_Write_EC3_1(FILE* s, const NAD_EC3_1_Record* r) { return Write_Record<R1>(s, r, EC3_1_Fields); }
+
+int NAD_Write_EC3_8(FILE* s, const NAD_EC3_8_Record* r) { return Write_Record<R8>(s, r, EC3_8_Fields); }
 
 int NAD_Write_EC3(FILE* s, const NAD_EC3_Block* b) {
     if (!s || !b) return 0;
@@ -198,9 +175,9 @@ int NAD_Write_EC3(FILE* s, const NAD_EC3_Block* b) {
     return bad;
 }
 
-int NAD_Read_EC3_1(Text_Cursor& s, NAD_EC3_1_Record* r) { return Read_Record(s, r, EC3_1_Defaults, Read_EC3_1_Values); }
+int NAD_Read_EC3_1(Text_Cursor& s, NAD_EC3_1_Record* r) { return Read_Record<R1>(s, r, D1, EC3_1_Fields); }
 
-int NAD_Read_EC3_8(Text_Cursor& s, NAD_EC3_8_Record* r) { return Read_Record(s, r, EC3_8_Defaults, Read_EC3_8_Values); }
+int NAD_Read_EC3_8(Text_Cursor& s, NAD_EC3_8_Record* r) { return Read_Record<R8>(s, r, D8, EC3_8_Fields); }
 
 int NAD_Read_EC3(Text_Cursor& s, NAD_EC3_Block* b, int current_form) {
     if (!b) return 1;
@@ -218,15 +195,7 @@ int NAD_Read_EC3(Text_Cursor& s, NAD_EC3_Block* b, int current_form) {
     if (NAD_Find_Section(s, " EC3-8 Parameter", "#NAD", nullptr) == 1) {
         if (!Read_Int(s, b->variant)) return 1;
         if (NAD_Read_EC3_1(s, &b->ec3_1) != 0) return 1;
-        NAD_EC3_8_Record& r = b->ec3_8;
-        int result = 0;
-        for (double* g : {&r.gamma_M3, &r.gamma_M4, &r.gamma_M5, &r.gamma_M6_ser, &r.gamma_M7, &r.gamma_M3_ser})
-            if (!Read_Real(s, *g)) {
-                result = 1;
-                break;
-            }
-        Keep_Valid_Factors(r);
-        return result;
+        return Read_Fields(s, std::span(EC3_8_Fields).first(Connection_Factor_Rows), b->ec3_8, 0);
     }
     return 1;
 }

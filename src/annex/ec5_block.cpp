@@ -1,5 +1,6 @@
 #include "annex/ec5_block.h"
 
+#include "annex/annex_field_tables.h"
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
 #include "annex/annex_sections.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr int Written_Version = 17;
+constexpr int Written_Version = NAD_EC5_Block_Version;
 
 constexpr NAD_EC5_Block EC5_Defaults{
     .variant = 0, .version = 17,
@@ -30,69 +31,113 @@ constexpr NAD_EC5_Block EC5_Defaults{
     .gamma_M_clt = 1.3,
 };
 
-void Keep_Valid_Factors(NAD_EC5_Block& b) {
-    const NAD_EC5_Block& d = EC5_Defaults;
-    NAD_Keep_Valid_Factor(b.gamma_M_panels, d.gamma_M_panels, "EN 1995 γM (Platten)");
-    NAD_Keep_Valid_Factor(b.gamma_M_particle, d.gamma_M_particle, "EN 1995 γM (Spanplatten)");
-    NAD_Keep_Valid_Factor(b.gamma_M_hard_fibre, d.gamma_M_hard_fibre, "EN 1995 γM (harte Faserplatten)");
-    NAD_Keep_Valid_Factor(b.gamma_M_medium_fibre, d.gamma_M_medium_fibre, "EN 1995 γM (mittelharte Faserplatten)");
-    NAD_Keep_Valid_Factor(b.gamma_M_mdf, d.gamma_M_mdf, "EN 1995 γM (MDF)");
-    NAD_Keep_Valid_Factor(b.gamma_M_soft_fibre, d.gamma_M_soft_fibre, "EN 1995 γM (weiche Faserplatten)");
-    NAD_Keep_Valid_Factor(b.gamma_M_connections, d.gamma_M_connections, "EN 1995 γM (Verbindungen)");
-    NAD_Keep_Valid_Factor(b.gamma_M_punched, d.gamma_M_punched, "EN 1995 γM (Nagelplatten)");
-    NAD_Keep_Valid_Factor(b.gamma_M_steel, d.gamma_M_steel, "EN 1995 γM (Stahl)");
-    NAD_Keep_Valid_Factor(b.gamma_M_plasterboard, d.gamma_M_plasterboard, "EN 1995 γM (Gipsplatten)");
-    NAD_Keep_Valid_Factor(b.gamma_M_solid, d.gamma_M_solid, "EN 1995 γM (Vollholz)");
-    NAD_Keep_Valid_Factor(b.gamma_M_glulam, d.gamma_M_glulam, "EN 1995 γM (Brettschichtholz)");
-    NAD_Keep_Valid_Factor(b.gamma_M_accidental, d.gamma_M_accidental, "EN 1995 γM (außergewöhnlich)");
-    NAD_Keep_Valid_Factor(b.gamma_M_fire, d.gamma_M_fire, "EN 1995 γM (Brand)");
-    NAD_Keep_Valid_Factor(b.gamma_M_clt, d.gamma_M_clt, "EN 1995 γM (Brettsperrholz)");
+using B5 = NAD_EC5_Block;
+constexpr const B5& D = EC5_Defaults;
+
+// Version 0 holds a single value of no meaning here.
+int Read_Version_0_Value(Text_Cursor& c, B5&, int) {
+    double dropped = 0.0;
+    return Read_Real(c, dropped) ? 0 : 1;
+}
+int Write_Version_0_Value(FILE* s, const B5&) { return Print_To_Stream(s, " %lf", 0.0) < 0 ? 1 : 0; }
+
+// The fourth line once held whether k_cr was a given value, and that value twice: written for older
+// programs, read and dropped (line 18 holds k_cr from version 8 on).
+int Read_Old_K_Cr_Switch(Text_Cursor& c, B5&, int) {
+    int dropped = 0;
+    return Read_Int(c, dropped) ? 0 : 1;
+}
+int Write_Old_K_Cr_Switch(FILE* s, const B5& b) { return Print_To_Stream(s, " %d", b.k_cr_form == 0 ? 1 : 0) < 0 ? 1 : 0; }
+
+// The deflection limits l/x as whole numbers, the instantaneous ones first (w_inst, w_net,fin,
+// w_fin of beams, then of cantilevers).
+constexpr Field_Row<B5> Deflection_Row(int first) {
+    return Written_As(Real_Array_Field<&B5::deflection>("deflection", 7, first, 3, 2), " %.0f");
 }
 
-// The values behind version and variant, gated by the stored version V; a group that does not
-// convert ends the read (result 1).
-int Read_Values(Text_Cursor& s, NAD_EC5_Block& b, int V) {
-    double skip[6];
-    int skip_int = 0;
-    if (V < 0) return 0;
-    if (V == 0) return Read_Real(s, skip[0]) ? 0 : 1;
-    if (!Read_Int(s, b.na1_switch)) return 1;
-    if (!Read_Fields(s, skip_int, skip[0], skip[1], skip[2])) return 1;
-    if (V >= 2 && !Read_Int(s, b.na11_switch)) return 1;
-    if (V >= 3) {
-        // The places of gamma_M solid timber, glulam and accidental here are superseded by line 8.
-        if (!Read_Fields(s, skip[0], skip[1], b.gamma_M_panels, b.gamma_M_particle, b.gamma_M_hard_fibre,
-                         b.gamma_M_medium_fibre))
-            return 1;
-        if (!Read_Fields(s, b.gamma_M_mdf, b.gamma_M_soft_fibre, b.gamma_M_connections, b.gamma_M_punched, skip[0]))
-            return 1;
-        if (!Read_Fields(s, b.gamma_M_steel, b.gamma_M_plasterboard)) return 1;
-        if (!Read_Int(s, b.na4_switch)) return 1;
-    }
-    if (V >= 4 && !Read_Int(s, b.na15_switch)) return 1;
-    if (V >= 5 && !Read_Int(s, b.threaded_rod_switch)) return 1;
-    if (V >= 6 && !Read_Fields(s, b.ltb_switch, b.fastener_method_switch)) return 1;
-    if (V >= 7) {
-        if (!Read_Fields(s, b.na1_index_b_switch, b.gamma_M_solid, b.gamma_M_glulam, b.gamma_M_accidental)) return 1;
-        for (int sc = 0; sc < 3; ++sc)
-            if (!Read_Fields(s, b.k_mod[0][sc], b.k_mod[1][sc], b.k_mod[2][sc], b.k_mod[3][sc], b.k_mod[4][sc]))
-                return 1;
-        if (!Read_Fields(s, b.k_def[0], b.k_def[1], b.k_def[2])) return 1;
-        if (!Read_Fields(s, b.deflection[0], b.deflection[2], b.deflection[4])) return 1;
-        if (!Read_Fields(s, b.deflection[1], b.deflection[3], b.deflection[5])) return 1;
-    }
-    if (V >= 8 && !Read_Fields(s, b.k_cr_form, b.k_cr_solid, b.k_cr_other)) return 1;
-    if (V >= 9 && !Read_Int(s, b.w_net_fin_combination)) return 1;
-    if (V >= 10 && !Read_Fields(s, b.further_switch, b.gamma_M_fire)) return 1;
-    if (V >= 11 && !Read_Int(s, b.na21_switch)) return 1;
-    if (V >= 12 && !Read_Int(s, b.na20_switch)) return 1;
-    if (V >= 13 && !Read_Int(s, b.na816_switch)) return 1;
-    if (V >= 14 && !Read_Int(s, b.na7_switch)) return 1;
-    if (V >= 15 && !Read_Fields(s, b.k_shape_factor, b.k_shape_max)) return 1;
-    if (V >= 16 && !Read_Real(s, b.nci_633_factor)) return 1;
-    if (V >= 17 && !Read_Real(s, b.gamma_M_clt)) return 1;
-    return 0;
+// k_mod of one service class for the five load-duration classes, with two decimals.
+constexpr Field_Row<B5> K_Mod_Row(int service_class) {
+    return Written_As(Real_Array_Field<&B5::k_mod>("k_mod", 7, service_class, 5, 3), " %.2f");
 }
+
+constexpr Field_Row<B5> Two_Decimals(Field_Row<B5> row) { return Written_As(row, " %.2f"); }
+
+// The values behind version and variant in the order of the file, each from the version that brought
+// it; a value that an older block lacks holds its built-in value. The places of γM of solid timber,
+// glulam and the accidental situation in lines 6 and 7 are superseded by line 13.
+constexpr Field_Row<B5> EC5_Fields[] = {
+    Until(Custom_Field<B5>("version 0 value", Read_Version_0_Value, Write_Version_0_Value), 0),
+    Count_Field("na1_switch", &B5::na1_switch, 1, D.na1_switch),
+    Line_End<B5>(1),
+    Custom_Field<B5>("old k_cr switch", Read_Old_K_Cr_Switch, Write_Old_K_Cr_Switch, 1),
+    Copy_Of(Real_Field("k_cr_solid", &B5::k_cr_solid, 1)),
+    Copy_Of(Real_Field("k_cr_solid", &B5::k_cr_solid, 1)),
+    Copy_Of(Real_Field("k_cr_other", &B5::k_cr_other, 1)),
+    Line_End<B5>(1),
+    Count_Field("na11_switch", &B5::na11_switch, 2, D.na11_switch),
+    Line_End<B5>(2),
+    Copy_Of(Real_Field("gamma_M_solid", &B5::gamma_M_solid, 3)),
+    Copy_Of(Real_Field("gamma_M_glulam", &B5::gamma_M_glulam, 3)),
+    NAD_Factor_Field("EN 1995 γM (Platten)", &B5::gamma_M_panels, D.gamma_M_panels, 3),
+    NAD_Factor_Field("EN 1995 γM (Spanplatten)", &B5::gamma_M_particle, D.gamma_M_particle, 3),
+    NAD_Factor_Field("EN 1995 γM (harte Faserplatten)", &B5::gamma_M_hard_fibre, D.gamma_M_hard_fibre, 3),
+    NAD_Factor_Field("EN 1995 γM (mittelharte Faserplatten)", &B5::gamma_M_medium_fibre, D.gamma_M_medium_fibre, 3),
+    Line_End<B5>(3),
+    NAD_Factor_Field("EN 1995 γM (MDF)", &B5::gamma_M_mdf, D.gamma_M_mdf, 3),
+    NAD_Factor_Field("EN 1995 γM (weiche Faserplatten)", &B5::gamma_M_soft_fibre, D.gamma_M_soft_fibre, 3),
+    NAD_Factor_Field("EN 1995 γM (Verbindungen)", &B5::gamma_M_connections, D.gamma_M_connections, 3),
+    NAD_Factor_Field("EN 1995 γM (Nagelplatten)", &B5::gamma_M_punched, D.gamma_M_punched, 3),
+    Copy_Of(Real_Field("gamma_M_accidental", &B5::gamma_M_accidental, 3)),
+    Line_End<B5>(3),
+    NAD_Factor_Field("EN 1995 γM (Stahl)", &B5::gamma_M_steel, D.gamma_M_steel, 3),
+    NAD_Factor_Field("EN 1995 γM (Gipsplatten)", &B5::gamma_M_plasterboard, D.gamma_M_plasterboard, 3),
+    Line_End<B5>(3),
+    Count_Field("na4_switch", &B5::na4_switch, 3, D.na4_switch),
+    Line_End<B5>(3),
+    Count_Field("na15_switch", &B5::na15_switch, 4, D.na15_switch),
+    Line_End<B5>(4),
+    Count_Field("threaded_rod_switch", &B5::threaded_rod_switch, 5, D.threaded_rod_switch),
+    Line_End<B5>(5),
+    Count_Field("ltb_switch", &B5::ltb_switch, 6, D.ltb_switch),
+    Count_Field("fastener_method_switch", &B5::fastener_method_switch, 6, D.fastener_method_switch),
+    Line_End<B5>(6),
+    Count_Field("na1_index_b_switch", &B5::na1_index_b_switch, 7, D.na1_index_b_switch),
+    Two_Decimals(NAD_Factor_Field("EN 1995 γM (Vollholz)", &B5::gamma_M_solid, D.gamma_M_solid, 7)),
+    Two_Decimals(NAD_Factor_Field("EN 1995 γM (Brettschichtholz)", &B5::gamma_M_glulam, D.gamma_M_glulam, 7)),
+    Two_Decimals(NAD_Factor_Field("EN 1995 γM (außergewöhnlich)", &B5::gamma_M_accidental, D.gamma_M_accidental, 7)),
+    Line_End<B5>(7),
+    K_Mod_Row(0),
+    Line_End<B5>(7),
+    K_Mod_Row(1),
+    Line_End<B5>(7),
+    K_Mod_Row(2),
+    Line_End<B5>(7),
+    Written_As(Real_Array_Field<&B5::k_def>("k_def", 7), " %.2f"),
+    Line_End<B5>(7),
+    Deflection_Row(0),
+    Deflection_Row(1),
+    Count_Field("k_cr_form", &B5::k_cr_form, 8, D.k_cr_form),
+    Two_Decimals(Real_Field("k_cr_solid", &B5::k_cr_solid, 8, D.k_cr_solid)),
+    Two_Decimals(Real_Field("k_cr_other", &B5::k_cr_other, 8, D.k_cr_other)),
+    Count_Field("w_net_fin_combination", &B5::w_net_fin_combination, 9, D.w_net_fin_combination),
+    Count_Field("further_switch", &B5::further_switch, 10, D.further_switch),
+    Two_Decimals(NAD_Factor_Field("EN 1995 γM (Brand)", &B5::gamma_M_fire, D.gamma_M_fire, 10)),
+    Line_End<B5>(7),
+    Count_Field("na21_switch", &B5::na21_switch, 11, D.na21_switch),
+    Written_As(Line_End<B5>(11), "  \n"),
+    Count_Field("na20_switch", &B5::na20_switch, 12, D.na20_switch),
+    Written_As(Line_End<B5>(12), "  \n"),
+    Count_Field("na816_switch", &B5::na816_switch, 13, D.na816_switch),
+    Written_As(Line_End<B5>(13), "  \n"),
+    Count_Field("na7_switch", &B5::na7_switch, 14, D.na7_switch),
+    Written_As(Line_End<B5>(14), "  \n"),
+    Written_As(Real_Field("k_shape_factor", &B5::k_shape_factor, 15, D.k_shape_factor), " %f"),
+    Written_As(Real_Field("k_shape_max", &B5::k_shape_max, 15, D.k_shape_max), " %f"),
+    Written_As(Real_Field("nci_633_factor", &B5::nci_633_factor, 16, D.nci_633_factor), " %f"),
+    Line_End<B5>(15),
+    NAD_Factor_Field("EN 1995 γM (Brettsperrholz)", &B5::gamma_M_clt, D.gamma_M_clt, 17),
+    Written_As(Line_End<B5>(17), " \n"),
+};
 
 // Values that an older version lacks follow the variant: the German annex sets every NA switch and
 // its own k_shape.
@@ -118,40 +163,13 @@ void NAD_Set_EC5_Variant(NAD_EC5_Block* block, int variant) {
     if (block) block->variant = variant;
 }
 
+std::span<const Field_Row<NAD_EC5_Block>> NAD_EC5_Field_Table() { return EC5_Fields; }
+
 int NAD_Write_EC5(FILE* s, const NAD_EC5_Block* b) {
     if (!s || !b) return 0;
-    bool ok = true;
-    const auto put = [&](const char* format, auto... values) {
-        if (ok) ok = Print_To_Stream(s, format, values...) >= 0;
-    };
-    put(" %d\n", Written_Version);
-    put(" %d\n", b->variant);
-    put(" %d\n", b->na1_switch);
-    put(" %d %lf %lf %lf\n", b->k_cr_form == 0 ? 1 : 0, b->k_cr_solid, b->k_cr_solid, b->k_cr_other);
-    put(" %d\n", b->na11_switch);
-    put(" %lf %lf %lf %lf %lf %lf\n", b->gamma_M_solid, b->gamma_M_glulam, b->gamma_M_panels, b->gamma_M_particle,
-        b->gamma_M_hard_fibre, b->gamma_M_medium_fibre);
-    put(" %lf %lf %lf %lf %lf\n", b->gamma_M_mdf, b->gamma_M_soft_fibre, b->gamma_M_connections, b->gamma_M_punched,
-        b->gamma_M_accidental);
-    put(" %lf %lf\n", b->gamma_M_steel, b->gamma_M_plasterboard);
-    put(" %d\n", b->na4_switch);
-    put(" %d\n", b->na15_switch);
-    put(" %d\n", b->threaded_rod_switch);
-    put(" %d %d\n", b->ltb_switch, b->fastener_method_switch);
-    put(" %d %.2f %.2f %.2f\n", b->na1_index_b_switch, b->gamma_M_solid, b->gamma_M_glulam, b->gamma_M_accidental);
-    for (int sc = 0; sc < 3; ++sc)
-        put(" %.2f %.2f %.2f %.2f %.2f\n", b->k_mod[0][sc], b->k_mod[1][sc], b->k_mod[2][sc], b->k_mod[3][sc],
-            b->k_mod[4][sc]);
-    put(" %.2f %.2f %.2f\n", b->k_def[0], b->k_def[1], b->k_def[2]);
-    put(" %.0f %.0f %.0f", b->deflection[0], b->deflection[2], b->deflection[4]);
-    put(" %.0f %.0f %.0f", b->deflection[1], b->deflection[3], b->deflection[5]);
-    put(" %d %.2f %.2f", b->k_cr_form, b->k_cr_solid, b->k_cr_other);
-    put(" %d", b->w_net_fin_combination);
-    put(" %d %.2f\n", b->further_switch, b->gamma_M_fire);
-    for (int sw : {b->na21_switch, b->na20_switch, b->na816_switch, b->na7_switch}) put(" %d  \n", sw);
-    put(" %f %f %f\n", b->k_shape_factor, b->k_shape_max, b->nci_633_factor);
-    put(" %lf \n", b->gamma_M_clt);
-    return ok ? 0 : 1;
+    const bool failed = Print_To_Stream(s, " %d\n %d\n", Written_Version, b->variant) < 0 ||
+                        Write_Fields<B5>(s, EC5_Fields, *b) != 0;
+    return failed ? 1 : 0;
 }
 
 int NAD_Read_EC5(Text_Cursor& s, NAD_EC5_Block* b, int mode) {
@@ -163,9 +181,8 @@ int NAD_Read_EC5(Text_Cursor& s, NAD_EC5_Block* b, int mode) {
     int result = 1;
     if (Read_Int(s, V, 0, Written_Version) && Read_Int(s, b->variant)) {
         b->version = V;
-        result = Read_Values(s, *b, V);
+        result = Read_Fields<B5>(s, EC5_Fields, *b, V);
     }
-    Keep_Valid_Factors(*b);
     if (result == 0) Complete_Older_Version(*b, V);
     if (NAD_Trace_Switch) {
         if (result == 0)

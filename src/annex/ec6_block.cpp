@@ -1,12 +1,13 @@
 #include "annex/ec6_block.h"
 
+#include "annex/annex_field_tables.h"
 #include "annex/annex_io.h"
 #include "common/text_cursor.h"
 #include "text/stream_print.h"
 
 namespace {
 
-constexpr int Written_Version = 1;
+constexpr int Written_Version = NAD_EC6_Block_Version;
 
 constexpr NAD_EC6_Block EC6_Defaults{
     .variant = 0,
@@ -21,7 +22,21 @@ constexpr NAD_EC6_Block EC6_German{
     .gamma_M_serviceability = 1.0,
 };
 
+using B6 = NAD_EC6_Block;
+
+// The four factors behind version and variant; one out of its range takes its built-in value.
+constexpr Field_Row<B6> EC6_Fields[] = {
+    NAD_Factor_Field("EN 1996 γM", &B6::gamma_M_persistent, EC6_Defaults.gamma_M_persistent),
+    NAD_Factor_Field("EN 1996 γM (außergewöhnlich)", &B6::gamma_M_accidental, EC6_Defaults.gamma_M_accidental),
+    NAD_Factor_Field("EN 1996 γM (Erdbeben)", &B6::gamma_M_earthquake, EC6_Defaults.gamma_M_earthquake),
+    NAD_Factor_Field("EN 1996 γM (Gebrauchstauglichkeit)", &B6::gamma_M_serviceability,
+                     EC6_Defaults.gamma_M_serviceability),
+    Line_End<B6>(),
+};
+
 }  // namespace
+
+std::span<const Field_Row<NAD_EC6_Block>> NAD_EC6_Field_Table() { return EC6_Fields; }
 
 void NAD_Set_EC6_Defaults(NAD_EC6_Block* block) {
     if (block) *block = EC6_Defaults;
@@ -33,10 +48,9 @@ void NAD_Set_EC6_Variant(NAD_EC6_Block* block, int variant) {
 
 int NAD_Write_EC6(FILE* s, const NAD_EC6_Block* b) {
     if (!s || !b) return 0;
-    Print_To_Stream(s, " %d\n", Written_Version);
-    Print_To_Stream(s, " %d\n", b->variant);
-    Print_To_Stream(s, " %lf %lf %lf", b->gamma_M_persistent, b->gamma_M_accidental, b->gamma_M_earthquake);
-    return Print_To_Stream(s, " %lf\n", b->gamma_M_serviceability);
+    const bool failed = Print_To_Stream(s, " %d\n %d\n", Written_Version, b->variant) < 0 ||
+                        Write_Fields<B6>(s, EC6_Fields, *b) != 0;
+    return failed ? -1 : 0;
 }
 
 int NAD_Read_EC6(Text_Cursor& s, NAD_EC6_Block* b) {
@@ -48,17 +62,7 @@ int NAD_Read_EC6(Text_Cursor& s, NAD_EC6_Block* b) {
     // Version 0 of older annex editors left the factors at 0; a later one is not known here.
     if (version <= 0) return 1;
     if (version > Written_Version) return Refuse_Field(s, version_at), 1;
-    double* const factors[] = {&b->gamma_M_persistent, &b->gamma_M_accidental, &b->gamma_M_earthquake,
-                               &b->gamma_M_serviceability};
-    const double* const defaults[] = {&EC6_Defaults.gamma_M_persistent, &EC6_Defaults.gamma_M_accidental,
-                                      &EC6_Defaults.gamma_M_earthquake, &EC6_Defaults.gamma_M_serviceability};
-    const char* const names[] = {"EN 1996 γM", "EN 1996 γM (außergewöhnlich)", "EN 1996 γM (Erdbeben)",
-                                 "EN 1996 γM (Gebrauchstauglichkeit)"};
-    for (int k = 0; k < 4; ++k) {
-        if (!Read_Real(s, *factors[k])) return 1;
-        NAD_Keep_Valid_Factor(*factors[k], *defaults[k], names[k]);
-    }
-    return 0;
+    return Read_Fields<B6>(s, EC6_Fields, *b, version);
 }
 
 void NAD_Set_EC6_German_Values(NAD_EC6_Block* block) {

@@ -19,8 +19,8 @@ void NAD_Set_EC6_Variant(NAD_EC6_Block* block, int variant);
 // The German annex: variant 1, gamma_M 1.5 persistent, 1.3 accidental, 1.2 earthquake, 1.0 serviceability.
 void NAD_Set_EC6_German_Values(NAD_EC6_Block* block);
 
-// Text form (block version 1). Result: the last output result; 0 and nothing written for a null
-// stream or block.
+// Text form (block version 1). Result: 0, negative on a failed write; 0 and nothing written for a
+// null stream or block.
 int NAD_Write_EC6(FILE* stream, const NAD_EC6_Block* block);
 
 // Reads the block from behind its key line. The variant and the factors start from 0; a stored

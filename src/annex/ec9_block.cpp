@@ -1,12 +1,13 @@
 #include "annex/ec9_block.h"
 
+#include "annex/annex_field_tables.h"
 #include "annex/annex_io.h"
 #include "common/text_cursor.h"
 #include "text/stream_print.h"
 
 namespace {
 
-constexpr int Written_Version = 5;
+constexpr int Written_Version = NAD_EC9_Block_Version;
 
 constexpr NAD_EC9_Block EC9_Defaults{
     .variant = 0, .version = 5,
@@ -16,37 +17,30 @@ constexpr NAD_EC9_Block EC9_Defaults{
     .C = 1.2,
 };
 
-void Keep_Valid_Factors(NAD_EC9_Block& b) {
-    const NAD_EC9_Block& d = EC9_Defaults;
-    NAD_Keep_Valid_Factor(b.gamma_M0, d.gamma_M0, "EN 1999 γM0");
-    NAD_Keep_Valid_Factor(b.gamma_M1, d.gamma_M1, "EN 1999 γM1");
-    NAD_Keep_Valid_Factor(b.gamma_M2, d.gamma_M2, "EN 1999 γM2");
-    NAD_Keep_Valid_Factor(b.gamma_Mp, d.gamma_Mp, "EN 1999 γMp");
-    NAD_Keep_Valid_Factor(b.gamma_Mw, d.gamma_Mw, "EN 1999 γMw");
-    NAD_Keep_Valid_Factor(b.gamma_Ms_ser, d.gamma_Ms_ser, "EN 1999 γMs,ser");
-    NAD_Keep_Valid_Factor(b.gamma_Ms_ult, d.gamma_Ms_ult, "EN 1999 γMs,ult");
-    NAD_Keep_Valid_Factor(b.gamma_Ma, d.gamma_Ma, "EN 1999 γMa");
-    NAD_Keep_Valid_Factor(b.gamma_Mp_ser, d.gamma_Mp_ser, "EN 1999 γMp,ser");
-}
+using B9 = NAD_EC9_Block;
+constexpr const B9& D = EC9_Defaults;
 
-// The values behind version and variant; the order changed with the versions: version 4 stored
-// gamma_M1 second, version 5 stores it last, older versions not at all (it then equals gamma_M0).
-int Read_Values(Text_Cursor& s, NAD_EC9_Block& b, int v) {
-    if (!Read_Real(s, b.gamma_M0)) return 1;
-    if (v == 4) {
-        if (!Read_Real(s, b.gamma_M1)) return 1;
-    } else {
-        b.gamma_M1 = b.gamma_M0;
-    }
-    if (!Read_Real(s, b.gamma_M2)) return 1;
-    if (!Read_Real(s, b.gamma_Mp)) return 1;
-    if (v == 1) return 0;
-    for (double* g : {&b.gamma_Mw, &b.gamma_Ms_ser, &b.gamma_Ms_ult, &b.gamma_Ma, &b.gamma_Mp_ser})
-        if (!Read_Real(s, *g)) return 1;
-    if (v == 2) return 0;
-    if (!Read_Real(s, b.C)) return 1;
-    if (v <= 4) return 0;
-    return Read_Real(s, b.gamma_M1) ? 0 : 1;
+// The factors behind version and variant in the order of the file. Version 1 ends after γMp,
+// version 2 after the five further connection factors; γM1 has a place of its own in version 4
+// (second) and from version 5 (last), which the other keeps.
+constexpr Field_Row<B9> EC9_Fields[] = {
+    NAD_Factor_Field("EN 1999 γM0", &B9::gamma_M0, D.gamma_M0),
+    Kept_When_Absent(Until(NAD_Factor_Field("EN 1999 γM1", &B9::gamma_M1, D.gamma_M1, 4), 4)),
+    NAD_Factor_Field("EN 1999 γM2", &B9::gamma_M2, D.gamma_M2),
+    NAD_Factor_Field("EN 1999 γMp", &B9::gamma_Mp, D.gamma_Mp),
+    NAD_Factor_Field("EN 1999 γMw", &B9::gamma_Mw, D.gamma_Mw, 2),
+    NAD_Factor_Field("EN 1999 γMs,ser", &B9::gamma_Ms_ser, D.gamma_Ms_ser, 2),
+    NAD_Factor_Field("EN 1999 γMs,ult", &B9::gamma_Ms_ult, D.gamma_Ms_ult, 2),
+    NAD_Factor_Field("EN 1999 γMa", &B9::gamma_Ma, D.gamma_Ma, 2),
+    NAD_Factor_Field("EN 1999 γMp,ser", &B9::gamma_Mp_ser, D.gamma_Mp_ser, 2),
+    Real_Field("C", &B9::C, 3, D.C),
+    Kept_When_Absent(NAD_Factor_Field("EN 1999 γM1", &B9::gamma_M1, D.gamma_M1, 5)),
+    Line_End<B9>(),
+};
+
+// A block without the field of γM1 (before version 4), or cut short before it, takes γM0.
+void Upgrade_Old_EC9_Block(B9& b, int version, int result) {
+    if (version != 4 && (version < 5 || result != 0)) b.gamma_M1 = b.gamma_M0;
 }
 
 }  // namespace
@@ -59,14 +53,13 @@ void NAD_Set_EC9_Variant(NAD_EC9_Block* block, int variant) {
     if (block) block->variant = variant;
 }
 
+std::span<const Field_Row<NAD_EC9_Block>> NAD_EC9_Field_Table() { return EC9_Fields; }
+
 int NAD_Write_EC9(FILE* s, const NAD_EC9_Block* b) {
     if (!s || !b) return 0;
-    Print_To_Stream(s, " %d\n", Written_Version);
-    Print_To_Stream(s, " %d\n", b->variant);
-    Print_To_Stream(s, " %lf %lf", b->gamma_M0, b->gamma_M2);
-    for (double g : {b->gamma_Mp, b->gamma_Mw, b->gamma_Ms_ser, b->gamma_Ms_ult, b->gamma_Ma, b->gamma_Mp_ser, b->C})
-        Print_To_Stream(s, " %lf", g);
-    return Print_To_Stream(s, " %lf\n", b->gamma_M1);
+    const bool failed = Print_To_Stream(s, " %d\n %d\n", Written_Version, b->variant) < 0 ||
+                        Write_Fields<B9>(s, EC9_Fields, *b) != 0;
+    return failed ? -1 : 0;
 }
 
 int NAD_Read_EC9(Text_Cursor& s, NAD_EC9_Block* b) {
@@ -75,8 +68,8 @@ int NAD_Read_EC9(Text_Cursor& s, NAD_EC9_Block* b) {
     int version = 0;
     if (!(Read_Int(s, version, 1, Written_Version) && Read_Int(s, b->variant))) return 1;
     b->version = version;
-    const int result = Read_Values(s, *b, version);
-    Keep_Valid_Factors(*b);
+    const int result = Read_Fields<B9>(s, EC9_Fields, *b, version);
+    Upgrade_Old_EC9_Block(*b, version, result);
     return result;
 }
 

@@ -27,8 +27,8 @@ void NAD_Set_EC9_Variant(NAD_EC9_Block* block, int variant);
 // The German annex: variant 1 with the recommended factors.
 void NAD_Set_EC9_German_Values(NAD_EC9_Block* block);
 
-// Text form, always version 5 with gamma_M1 last. Result: the last output result (negative on a
-// failed write); 0 and nothing written for a null stream or block.
+// Text form, always version 5 with gamma_M1 last. Result: 0, negative on a failed write; 0 and
+// nothing written for a null stream or block.
 int NAD_Write_EC9(FILE* stream, const NAD_EC9_Block* block);
 
 // Reads a block of any stored version from behind its key line; fields not read keep their

@@ -1,0 +1,100 @@
+// The field tables of the annex records: each field travels through the table's writer and reader
+// at every version of its record, and the readers of the blocks set a factor outside its range aside
+// for its built-in value and name it in the cursor, which the loader of an annex file refuses.
+#include "annex/annex_field_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annex/annex_test_support.h"
+#include "common/field_table_checks.h"
+
+TEST(AnnexFieldTables, EachFieldTravelsAtEveryVersion) {
+    {
+        SCOPED_TRACE("EN 1993-1-1");
+        const NAD_EC3_1_Record fresh = Block_Set_By(NAD_Set_EC3_1_Defaults);
+        Expect_Fields_Travel_At_Every_Version(NAD_EC3_1_Field_Table(), fresh, NAD_EC3_Record_Version);
+    }
+    {
+        SCOPED_TRACE("EN 1993-1-8");
+        const NAD_EC3_8_Record fresh = Block_Set_By(NAD_Set_EC3_8_Defaults);
+        Expect_Fields_Travel_At_Every_Version(NAD_EC3_8_Field_Table(), fresh, NAD_EC3_Record_Version);
+    }
+    {
+        SCOPED_TRACE("EN 1995");
+        const NAD_EC5_Block fresh = Block_Set_By(NAD_Set_EC5_Defaults);
+        Expect_Fields_Travel_At_Every_Version(NAD_EC5_Field_Table(), fresh, NAD_EC5_Block_Version);
+    }
+    {
+        SCOPED_TRACE("EN 1996");
+        const NAD_EC6_Block fresh = Block_Set_By(NAD_Set_EC6_Defaults);
+        Expect_Fields_Travel_At_Every_Version(NAD_EC6_Field_Table(), fresh, NAD_EC6_Block_Version);
+    }
+    {
+        SCOPED_TRACE("EN 1999");
+        const NAD_EC9_Block fresh = Block_Set_By(NAD_Set_EC9_Defaults);
+        Expect_Fields_Travel_At_Every_Version(NAD_EC9_Field_Table(), fresh, NAD_EC9_Block_Version);
+    }
+}
+
+namespace {
+
+// A block reader run on a text: what it returned, the factor it read and what the cursor noted.
+struct Read_Result {
+    int result;
+    double factor;
+    std::string noted;
+};
+
+template <class Block>
+Read_Result Read_Block_Text(const std::string& text, int (*read)(Text_Cursor&, Block*), double Block::*factor) {
+    Block b{};
+    Text_Source in(text);
+    const int result = read(in.cursor, &b);
+    return {result, b.*factor, in.cursor.set_aside};
+}
+
+int Read_EC5_Block(Text_Cursor& c, NAD_EC5_Block* b) { return NAD_Read_EC5(c, b, 1); }
+
+}  // namespace
+
+TEST(AnnexFieldTables, BlockReadersSetAFactorOutsideItsRangeAsideAndNameIt) {
+    struct Case {
+        const char* what;
+        Read_Result read;
+        Read_Result expected;
+    };
+    const Case cases[] = {
+        {"EN 1993 γM2 = 0",
+         Read_Block_Text<NAD_EC3_1_Record>(" 1 1.0 1.1 0 1.0 1.0 1.15\n", NAD_Read_EC3_1, &NAD_EC3_1_Record::gamma_M2),
+         {0, 1.25, "EN 1993 γM2 = 0"}},
+        {"EN 1993 γMf above 10",
+         Read_Block_Text<NAD_EC3_8_Record>(" 3 1.25 1 1 1 1.1 1.1\n 3 1.2\n 1 11 1.15 1.35\n", NAD_Read_EC3_8,
+                                           &NAD_EC3_8_Record::gamma_M3),
+         {0, 1.25, "EN 1993 γMf = 11"}},
+        {"EN 1996 γM accidental negative",
+         Read_Block_Text<NAD_EC6_Block>(" 1\n 0\n 1.5 -1.3 1.2 1.0\n", NAD_Read_EC6, &NAD_EC6_Block::gamma_M_accidental),
+         {0, 1.5, "EN 1996 γM (außergewöhnlich) = -1.3"}},
+        {"EN 1999 γM1 of version 4",
+         Read_Block_Text<NAD_EC9_Block>(" 4 0 1.2 0.0001 1.3 1.35 1.4 1.1 1.3 2.5 1.05 1.25", NAD_Read_EC9,
+                                        &NAD_EC9_Block::gamma_M1),
+         {0, 1.1, "EN 1999 γM1 = 0.0001"}},
+        {"EN 1995 γM of fire",
+         Read_Block_Text<NAD_EC5_Block>(" 10\n 0\n 0\n 1 0 0 0\n 0\n 1.3 1.3 1.2 1.3 1.3 1.3\n 1.3 1.3 1.3 1.25 1.0\n"
+                                        " 1.3 1.3\n 0\n 0\n 0\n 0 0\n 0 1.3 1.3 1.0\n 0.6 0.7 0.8 0.9 1.1\n"
+                                        " 0.6 0.7 0.8 0.9 1.1\n 0.5 0.55 0.65 0.7 0.9\n 0.6 0.8 2.0\n"
+                                        " 300 200 300 150 100 150 1 0.67 1.0 1 1 20\n",
+                                        Read_EC5_Block, &NAD_EC5_Block::gamma_M_fire),
+         {0, 1.0, "EN 1995 γM (Brand) = 20"}},
+        {"in range",
+         Read_Block_Text<NAD_EC6_Block>(" 1\n 0\n 1.5 1.3 1.2 1.0\n", NAD_Read_EC6, &NAD_EC6_Block::gamma_M_accidental),
+         {0, 1.3, ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.read.result, c.expected.result);
+        EXPECT_DOUBLE_EQ(c.read.factor, c.expected.factor);
+        EXPECT_EQ(c.read.noted, c.expected.noted);
+    }
+}

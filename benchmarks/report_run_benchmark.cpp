@@ -51,6 +51,7 @@
 
 #include "app/connection_record.h"
 #include "app/report_driver.h"
+#include "common/text_cursor.h"
 #include "frame/safety_factors.h"
 #include "gui/annex_warning_sheet.h"
 #include "gui/notice_sheet.h"

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 struct NAD_File_Closer {
     void operator()(FILE* f) const {

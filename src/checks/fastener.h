@@ -15,9 +15,9 @@
 #include <array>
 #include <cstdio>
 
-#include "common/text_cursor.h"
-
 #include "frame/steel_grades.h"
+
+struct Text_Cursor;
 
 // Kind of fastener.
 enum Fastener_Type : int {

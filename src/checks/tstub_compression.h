@@ -9,8 +9,9 @@
 #include <cstdio>
 
 #include "checks/check_context.h"
-#include "common/text_cursor.h"
 #include "frame/plate.h"
+
+struct Text_Cursor;
 
 // Check_Error_Flags bit of a failed check.
 inline constexpr int T_Stub_Compression_Failed = 0x2;

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 inline constexpr int Steel_Grade_Count = 48;
 // The four groups of the grade table, each its first grade and its count: structural steels,

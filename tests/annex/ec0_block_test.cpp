@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annex/annex_test_support.h"
+#include "common/text_cursor.h"
 #include "text/stream_print.h"
 
 namespace {

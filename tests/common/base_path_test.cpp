@@ -1,4 +1,5 @@
 #include "common/base_path.h"
+#include "common/text_cursor.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

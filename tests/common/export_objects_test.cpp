@@ -14,6 +14,7 @@
 
 #include "common/keyed_records.h"
 #include "test_support.h"
+#include "common/text_cursor.h"
 #include "text/cp437.h"
 
 namespace {

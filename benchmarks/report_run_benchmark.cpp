@@ -57,7 +57,7 @@
 #include "gui/notice_sheet.h"
 #include "gui/view_areas.h"
 #include "pages/main_window.h"
-#include "pages/tab_page_protocol.h"
+#include "pages/tab_page_builder.h"
 #include "platform/host/host_library.h"
 #include "platform/host/host_sheets.h"
 #include "sketches/screen_palette.h"

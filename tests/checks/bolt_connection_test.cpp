@@ -5,9 +5,9 @@
 #include <string>
 
 #include "checks/bolt_test_support.h"
-#include "checks/concrete_grade.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
 

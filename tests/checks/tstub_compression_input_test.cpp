@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "checks/concrete_grade.h"
 #include "checks/tstub_compression.h"
 #include "checks/tstub_compression_test_support.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
 

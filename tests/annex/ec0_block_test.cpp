@@ -8,6 +8,7 @@
 #include "annex/annex_test_support.h"
 #include "common/text_cursor.h"
 #include "text/stream_print.h"
+#include "text_source.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "frame/concrete_grade.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text_source.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "frame/concrete_grade.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
+#include "text_source.h"
 
 TEST(Check_T_Stub_Compression_Input, GivenSpreadRatioIsHeldWithinOneToNine) {
     struct Case {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "test_support.h"
+#include "text_source.h"
 
 TEST(Base_Path, KeepsAtMost260CharactersAndFindsTheDirectory) {
     const std::string id261(261, 'a');

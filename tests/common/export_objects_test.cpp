@@ -16,6 +16,7 @@
 #include "test_support.h"
 #include "common/text_cursor.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "common/text_cursor.h"
-
 // A fresh folder under the system's temporary folder, removed with everything in it at scope end.
 struct Scratch_Dir {
     std::string path;
@@ -30,19 +28,6 @@ struct Text_Stream {
     std::FILE* stream = nullptr;
     explicit Text_Stream(const std::string& bytes, const char* mode = "rb");
     ~Text_Stream();
-};
-
-// A text as a reader takes a file read whole: the bytes, kept for as long as the cursor that walks
-// them from their start.
-struct Text_Source {
-    std::string bytes;
-    Text_Cursor cursor;
-    explicit Text_Source(std::string text) : bytes(std::move(text)), cursor(bytes) {}
-    Text_Source(const Text_Source&) = delete;
-    Text_Source& operator=(const Text_Source&) = delete;
-    // What the cursor has left to read.
-    std::string Rest() const { return bytes.substr(cursor.at); }
-    operator Text_Cursor&() { return cursor; }
 };
 
 // Sets an environment variable for the scope (removes it for a null value) and puts back what stood

@@ -12,6 +12,7 @@
 #include "annex/annex_record.h"
 #include "common/key_lines.h"
 #include "common/run_state.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // The key line of the annex name in the input file.
 inline constexpr const char* NAD_Input_Name_Key = "ACTIV_NADNAME";

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "annex/annex_record.h"
-#include "common/text_cursor.h"
+
+struct Text_Cursor;
 
 // The file of a user annex (number above 0, DRAM/NADS/<number>.NAD) or of a built-in annex (number
 // 0, DATA/NAD/<stem>.NAD); empty when the variable is not set.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/file_tools.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"

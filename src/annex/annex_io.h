@@ -4,12 +4,13 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 struct NAD_File_Closer {
     void operator()(FILE* f) const {

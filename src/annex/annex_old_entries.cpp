@@ -3,6 +3,7 @@
 #include "annex/annex_choice.h"
 #include "annex/annex_report_dispatch.h"
 #include "annex/legacy_annex_list.h"
+#include "common/text_cursor.h"
 
 void NAD_Write_Input_Name_Old_1(FILE* stream) { NAD_Write_Input_Name(stream); }
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 void NAD_Write_Input_Name_Old_1(FILE* stream);
 void NAD_Write_Input_Name_Old_2(FILE* stream);

@@ -9,6 +9,7 @@
 
 #include "annex/annex_record.h"
 #include "common/key_lines.h"
+#include "common/text_cursor.h"
 #include "text/stream_print.h"
 
 namespace {

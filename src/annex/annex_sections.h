@@ -3,7 +3,9 @@
 // with a line starting with "#NAD"; a part is found by its header line before the next section.
 #pragma once
 
-#include "common/text_cursor.h"
+#include <cstddef>
+
+struct Text_Cursor;
 
 // Searches forward from the cursor for a line that starts with the header, reading lines of at most
 // 299 characters. Result 1: found, the cursor stands behind that line, and when number is given and

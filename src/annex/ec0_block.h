@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // Design situations of the partial-factor tables, in file order.
 inline constexpr int NAD_EC0_Situations = 4;  // persistent/transient, accidental, earthquake, serviceability

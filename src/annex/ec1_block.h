@@ -24,10 +24,11 @@
 #include <array>
 #include <cstdio>
 
-#include "common/text_cursor.h"
 #include <memory>
 #include <string>
 #include <vector>
+
+struct Text_Cursor;
 
 inline constexpr int NAD_EC1_Table_Count = 10;
 // Longest line of the table files, without its line end.

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 struct NAD_EC2_Block {
     int variant;  // 0 recommended rules; nonzero the rules of the German annex

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // EN 1993-1-1 and EN 1993-1-2.
 struct NAD_EC3_1_Record {

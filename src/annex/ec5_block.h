@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 struct NAD_EC5_Block {
     int variant;                  // 0 recommended rules, nonzero German annex

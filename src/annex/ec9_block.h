@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 struct NAD_EC9_Block {
     int variant;          // German annex rules when nonzero (copied from the annex file header)

@@ -8,7 +8,8 @@
 #include "annex/ec2_block.h"
 #include "annex/ec3_block.h"
 #include "annex/ec5_block.h"
-#include "common/text_cursor.h"
+
+struct Text_Cursor;
 
 // The key line of the local annex record in old input files.
 inline constexpr const char* NAD_Legacy_Input_Key = "ACTIV_NAD_EC2";

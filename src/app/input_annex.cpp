@@ -3,6 +3,7 @@
 #include "annex/annex_choice.h"
 #include "annex/legacy_annex_list.h"
 #include "app/connection_record.h"
+#include "common/text_cursor.h"
 
 void Activate_Input_Annex(Text_Cursor& c) {
     if (NAD_Read_Legacy_Input(c)) {

@@ -2,7 +2,7 @@
 // "ACTIV_NAD_EC2") or the annex name (key "ACTIV_NADNAME"), which loading the file makes active.
 #pragma once
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // Makes the annex of the input file active, the cursor standing behind the blocks. A current input
 // file always carries the annex name: one without it was cut short, and the annex that stands in is

@@ -11,7 +11,7 @@
 #include "checks/bolt_resistances.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
-#include "material/interpolation.h"
+#include "geometry/interpolation.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "checks/bolt_resistances.h"
-#include "checks/concrete_grade.h"
 #include "checks/record_field_tables.h"
 #include "common/run_state.h"
 #include "common/text_cursor.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"

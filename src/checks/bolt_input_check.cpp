@@ -7,9 +7,9 @@
 
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
-#include "checks/concrete_grade.h"
 #include "common/input_messages.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"

@@ -59,7 +59,7 @@ bool Has_Packing(const Bolt_Connection& C) { return C.packing && C.t_p > Packing
 // grade.
 bool Is_Stainless_Plate(const Plate_Material& M) {
     const int grade = M.own_values ? M.reference_grade : M.grade;
-    return M.kind == Material_Steel && grade >= 26 && grade <= 30;
+    return M.kind == Material_Steel && Is_Stainless_Steel_Grade(grade);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@
 #include "checks/tstub_row_lengths.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
-#include "material/interpolation.h"
+#include "geometry/interpolation.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"

@@ -9,8 +9,9 @@
 #include <cstdio>
 
 #include "checks/check_context.h"
-#include "common/text_cursor.h"
 #include "frame/plate.h"
+
+struct Text_Cursor;
 
 // Check_Error_Flags bit of a failed check.
 inline constexpr int T_Stub_Compression_Failed = 0x2;
@@ -19,7 +20,7 @@ struct T_Stub_Compression {
     Plate plate;              // base plate ("Fußplatte", c2 < 0.1 mm) or T-stub flange: t, b_p, l_p
     double beta_j;            // joint coefficient β_j
     double spread_ratio;      // A_c1/A_c0; below 0.001 the check determines it, a given value lies in [1, 9]
-    Plate_Material concrete;  // concrete or grout, see checks/concrete_grade.h
+    Plate_Material concrete;  // concrete or grout, see frame/concrete_grade.h
     double f_ck;              // the concrete's f_ck as the check uses it
     double c1;                // spread width on the first side
     double c2;                // spread width on the second side; below 0.1 mm the plate is a base plate

@@ -1,8 +1,8 @@
 // The T-stub in compression: input check and input protocol.
 #include "checks/tstub_compression.h"
 
-#include "checks/concrete_grade.h"
 #include "common/input_messages.h"
+#include "frame/concrete_grade.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "checks/concrete_grade.h"
 #include "common/text_cursor.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "text/stream_print.h"
 
 namespace {

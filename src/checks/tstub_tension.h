@@ -24,8 +24,9 @@
 
 #include "checks/check_context.h"
 #include "checks/fastener.h"
-#include "common/text_cursor.h"
 #include "frame/plate.h"
+
+struct Text_Cursor;
 
 // Design model of a row with four bolts (two on each side of the web); EN 1993-1-8 covers two.
 enum Four_Bolt_Method : int {

@@ -11,8 +11,9 @@
 #include <string_view>
 
 #include "checks/check_context.h"
-#include "common/text_cursor.h"
 #include "frame/plate.h"
+
+struct Text_Cursor;
 
 // Kind of weld. Fillet and butt welds join plate 2 to plate 1; slot and plug welds hold plate 1.
 enum Weld_Type : int { Weld_Fillet = 0, Weld_Slot = 1, Weld_Butt = 2, Weld_Plug = 3 };

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 inline constexpr std::size_t Base_Path_Limit = 260;
 

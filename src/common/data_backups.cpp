@@ -6,6 +6,7 @@
 
 #include "common/base_path.h"
 #include "common/file_tools.h"
+#include "common/text_cursor.h"
 
 namespace {
 

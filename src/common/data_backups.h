@@ -15,7 +15,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // Reads the program's data from a file's text, or writes it to the stream; 0 when done.
 using Data_Reader = int (*)(Text_Cursor& c);

@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <span>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 inline constexpr int Data_Block_Limit = 1048576;   // bytes of one data block
 inline constexpr int Text_Token_Limit = 254;       // characters of one 't' token

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/text_cursor.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // Buffer sizes of the «» readers, terminator included.
 inline constexpr int Guillemet_Name_Size = 100;

@@ -9,7 +9,8 @@
 #include <cstdio>
 
 #include "common/param_objects.h"
-#include "common/text_cursor.h"
+
+struct Text_Cursor;
 
 inline constexpr int Record_Key_Count = 7;
 

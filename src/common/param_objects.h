@@ -13,7 +13,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 struct VEK_Param_Header {
     int type = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/key_lines.h"
+#include "common/text_cursor.h"
 #include "common/tracked_alloc.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // Characters per chunk line.
 inline constexpr int Text_Block_Chunk = 100;

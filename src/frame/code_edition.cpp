@@ -5,6 +5,7 @@
 
 #include "annex/norm_titles.h"
 #include "common/run_state.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
 

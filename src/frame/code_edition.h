@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // 0 "EC 3 - Ausgabe 2010", 1 "EC 3 - Ausgabe 2025".
 enum Code_Edition_Value { Code_Edition_2010 = 0, Code_Edition_2025 = 1 };

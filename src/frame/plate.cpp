@@ -28,7 +28,6 @@ struct Designation {
     bool shown() const { return std::strlen(text) > 1; }
 };
 
-bool Is_Stainless_Row(int grade) { return grade >= 26 && grade <= 30; }
 bool Is_High_Strength_Row(int grade) { return grade >= 31 && grade <= 34; }
 bool Is_Flat_Product_Row(int grade) { return grade >= 35 && grade <= 47; }
 
@@ -62,7 +61,7 @@ bool Print_Table_Steel_Head(const Plate_Material& M, FILE* stream, int extra, co
                             const char* stainless, const char* high_strength, const char* flat_product) {
     OLI_Printf(stream, "%sStahlgüte %s"_cp, Report_Line_Prefix, Get_Steel_Grade_Name(0, M.grade));
     if (D.shown()) OLI_Printf(stream, "  (%s)", D.text);
-    if (Is_Stainless_Row(M.grade)) OLI_Printf(stream, "%s", stainless);
+    if (Is_Stainless_Steel_Grade(M.grade)) OLI_Printf(stream, "%s", stainless);
     if (Is_High_Strength_Row(M.grade)) OLI_Printf(stream, "%s", high_strength);
     if (Is_Flat_Product_Row(M.grade)) OLI_Printf(stream, "%s", flat_product);
     if (!extra) {
@@ -250,7 +249,7 @@ void Print_Material_Parameters(const Plate_Material* material, FILE* stream, int
                        Report_Line_Prefix, index, M.alpha_T, Times_Dot);
         Indent_Less();
     }
-    if (Is_Stainless_Row(M.grade))
+    if (Is_Stainless_Steel_Grade(M.grade))
         OLI_Printf(stream, "%sEdelstahl: Eine Eignungsprüfung durch das Programm erfolgt nicht %s\n"_cp,
                    Report_Line_Prefix, Mark_Warning());
     if (Is_Flat_Product_Row(M.grade))
@@ -273,7 +272,7 @@ void Print_Plate_Material(const Plate_Material* material, FILE* stream, int opti
     else if (!Print_Table_Steel_Head(M, stream, extra, D, ", Edelstahl", ", hochfester Stahl", ", Flacherzeugnis"))
         return;
     Indent_More();
-    if (Is_Stainless_Row(M.grade)) {
+    if (Is_Stainless_Steel_Grade(M.grade)) {
         // Characteristic strengths of the bands t ≤ 40, t ≤ 80 and t > 80 mm.
         double f_y[3], f_u[3];
         constexpr double band_thickness[3] = {40.0, 80.0, 81.0};

@@ -4,8 +4,9 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
 #include "frame/steel_grades.h"
+
+struct Text_Cursor;
 
 struct Plate {
     Plate_Material material;

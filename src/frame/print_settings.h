@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // Detail of the results ("Ergebnisse").
 enum Detail_Level : int { Detail_Minimal = 0, Detail_Standard = 1, Detail_Full = 2 };

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 // Position of each factor in Safety_Factors::gamma_M.
 enum Gamma_M_Index : int {

@@ -91,7 +91,7 @@ constexpr std::array<Steel_Grade, Steel_Grade_Count> Steel_Grade_Table = {{
 }};
 
 // Rows of the stainless grades and of the flat products.
-constexpr int First_Stainless = 26, Last_Stainless = 30;
+constexpr int Last_Stainless = Stainless_Steel_First + Stainless_Steel_Count - 1;
 constexpr int First_Flat_Product = 35, Last_Flat_Product = 47;
 
 // Stainless grades 26..30: E in N/mm² and elongation at fracture in per mille.
@@ -107,7 +107,6 @@ constexpr double Shear_Modulus_Factor = 0.3846153846153846;   // G = E / (2 (1 +
 constexpr double Steel_Beta_W = 0.8;
 
 bool In_Rows(int grade, int first, int last) { return grade >= first && grade <= last; }
-bool Is_Stainless(int grade) { return In_Rows(grade, First_Stainless, Last_Stainless); }
 bool Is_Flat_Product(int grade) { return In_Rows(grade, First_Flat_Product, Last_Flat_Product); }
 bool In_Table(int grade) { return In_Rows(grade, 0, Steel_Grade_Count - 1); }
 
@@ -152,9 +151,9 @@ int Nearest_Grade(int first, int last, double f_y, double t) {
 // The table grade that stands for own steel values with the thickness value f_y.
 int Reference_Grade_Of_Own_Steel(int grade, double f_y, double t, double m) {
     if (grade <= 25) return Nearest_Grade(0, 25, f_y, m);
-    if (Is_Stainless(grade)) {
-        if (t >= 40.001) return First_Stainless;
-        return Nearest_Grade(First_Stainless, Last_Stainless, f_y, 0.0);
+    if (Is_Stainless_Steel_Grade(grade)) {
+        if (t >= 40.001) return Stainless_Steel_First;
+        return Nearest_Grade(Stainless_Steel_First, Last_Stainless, f_y, 0.0);
     }
     if (In_Rows(grade, 31, 34)) return Nearest_Grade(31, 34, f_y, m);
     if (Is_Flat_Product(grade)) return Nearest_Grade(First_Flat_Product, Last_Flat_Product, f_y, m);
@@ -172,7 +171,7 @@ void Derive_Table_Steel(Plate_Material& M, double m) {
     }
     if (In_Table(M.grade)) {
         M.beta_w = Values_Of(M.grade).beta_w;
-        M.E = Is_Stainless(M.grade) ? Stainless_E[M.grade - First_Stainless] : Steel_E;
+        M.E = Is_Stainless_Steel_Grade(M.grade) ? Stainless_E[M.grade - Stainless_Steel_First] : Steel_E;
     }
     M.alpha_T = Steel_Alpha_T;
     // German National Annex (NA-DE): β_w of the S420 and S460 groups, DIN EN 1993-1-8/NA.
@@ -267,7 +266,7 @@ int Default_Plate_Material(Plate_Material* material) {
 
 int Plate_Thickness_Band(int grade, int own_values, double t) {
     if (Is_Flat_Product(grade)) return t < 8.001 ? 1 : t < 20.001 ? 2 : 3;
-    if (Is_Stainless(grade) && own_values) return 1;
+    if (Is_Stainless_Steel_Grade(grade) && own_values) return 1;
     return t < 40.001 ? 1 : t < 80.001 ? 2 : 3;
 }
 
@@ -419,7 +418,7 @@ const char* Get_Steel_Grade_Name(int own_values, int grade) {
 }
 
 double Get_Elongation_At_Fracture(int own_values, int grade, int fastener) {
-    if (!own_values && Is_Stainless(grade)) return Stainless_Elongation[grade - First_Stainless];
+    if (!own_values && Is_Stainless_Steel_Grade(grade)) return Stainless_Elongation[grade - Stainless_Steel_First];
     return fastener ? 120.0 : 150.0;
 }
 
@@ -455,7 +454,7 @@ constexpr External_Map_Row External_Map[] = {
 int Map_Grade_To_External(int grade) {
     for (const External_Map_Row& r : External_Map)
         if (r.grade == grade) return r.index;
-    if (Is_Stainless(grade)) return -1;
+    if (Is_Stainless_Steel_Grade(grade)) return -1;
     if (Is_Grade_S275_Group(grade)) return 6;
     if (Is_Grade_S355_Group(grade)) return 7;
     if (Is_Grade_S420_Group(grade)) return 33;

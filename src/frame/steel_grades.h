@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 inline constexpr int Steel_Grade_Count = 48;
 // The four groups of the grade table, each its first grade and its count: structural steels,
@@ -18,6 +18,10 @@ inline constexpr int Structural_Steel_First = 0, Structural_Steel_Count = 26;
 inline constexpr int Stainless_Steel_First = 26, Stainless_Steel_Count = 5;
 inline constexpr int High_Strength_Steel_First = 31, High_Strength_Steel_Count = 4;
 inline constexpr int Flat_Product_First = 35, Flat_Product_Count = 13;
+// Whether a grade index is a row of the stainless steels (1.4301 to 1.4462) of the table.
+constexpr bool Is_Stainless_Steel_Grade(int grade) {
+    return grade >= Stainless_Steel_First && grade < Stainless_Steel_First + Stainless_Steel_Count;
+}
 inline constexpr int Plate_Designation_Size = 26;   // 25 characters and the terminator
 
 // Kind of a plate material.

@@ -6,6 +6,7 @@
 #include "app/import_info.h"
 #include "common/file_tools.h"
 #include "common/key_lines.h"
+#include "common/text_cursor.h"
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"

@@ -10,9 +10,9 @@
 
 #include "common/counted_alloc.h"
 #include "common/rounding.h"
+#include "geometry/point_transforms.h"
 #include "gui/text_width.h"
 #include "gui/world_shapes.h"
-#include "material/point_transforms.h"
 #include "platform/host/host_library.h"
 
 namespace {

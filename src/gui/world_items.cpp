@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/tracked_alloc.h"
+#include "geometry/point_transforms.h"
 #include "gui/page_context.h"
 #include "gui/view_area_items.h"
 #include "gui/world_shapes.h"
-#include "material/point_transforms.h"
 #include "platform/host/host_library.h"
 
 namespace {

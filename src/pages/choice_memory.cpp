@@ -5,8 +5,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "checks/concrete_grade.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "frame/plate.h"
 
 namespace {

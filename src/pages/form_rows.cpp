@@ -3,7 +3,7 @@
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/input_part_rows.h"
-#include "pages/tab_page_protocol.h"
+#include "pages/tab_page_builder.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
 

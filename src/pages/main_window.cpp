@@ -26,7 +26,7 @@
 #include "pages/choice_memory.h"
 #include "pages/form_rows.h"
 #include "pages/input_parts.h"
-#include "pages/tab_page_protocol.h"
+#include "pages/tab_page_builder.h"
 #include "platform/host/host_editors.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"

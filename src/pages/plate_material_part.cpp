@@ -210,7 +210,7 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
                                &P.own_values, own_slot);
     if (kind != Material_Aluminium) {
         const int brown = Screen_Palette.Brown;
-        if (In_Rows(P.grade, Stainless_Steel_First, Stainless_Steel_Count)) {
+        if (Is_Stainless_Steel_Grade(P.grade)) {
             Add_Part_Note(area, x + 307, *y, "Edelstahl", brown);
         } else if (In_Rows(P.grade, High_Strength_Steel_First, High_Strength_Steel_Count)) {
             Add_Part_Note(area, x + 307, *y - 5, "hochfester", brown);
@@ -233,7 +233,7 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
         const int* values_slot = Take_Part_Slot(editable);
         const Part_Colours rows{editable ? colour : Screen_Palette.Grey_130, group.unit};
         const bool band_mode = M.band_mode && kind != Material_Aluminium &&
-                               !In_Rows(P.grade, Stainless_Steel_First, Stainless_Steel_Count) &&
+                               !Is_Stainless_Steel_Grade(P.grade) &&
                                P.grade <= Flat_Product_First + Flat_Product_Count - 1;
         if (!band_mode) {
             // One pair serves every thickness: the edit copies it into the other bands and the design

@@ -9,7 +9,7 @@
 #include "pages/form_rows.h"
 #include "pages/input_parts.h"
 #include "pages/screen_sketches.h"
-#include "pages/tab_page_protocol.h"
+#include "pages/tab_page_builder.h"
 #include "sketches/screen_palette.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"

@@ -8,8 +8,8 @@
 #include "common/index_sort.h"
 #include "common/rounding.h"
 #include "common/tracked_alloc.h"
-#include "material/line_intersections.h"
-#include "material/point_transforms.h"
+#include "geometry/line_intersections.h"
+#include "geometry/point_transforms.h"
 #include "report/dimension_lines.h"
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "common/base_path.h"
 #include "common/key_lines.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 #include "text/stream_print.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "common/text_cursor.h"
+struct Text_Cursor;
 
 inline constexpr std::uint32_t Picture_Embedded = 0x1000;   // the file follows as a hex dump
 

@@ -6,7 +6,7 @@
 
 #include "common/index_sort.h"
 #include "common/rounding.h"
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 #include "report/plot_file.h"
 #include "text/stream_print.h"
 

@@ -8,7 +8,7 @@
 
 #include "common/index_sort.h"
 #include "common/rounding.h"
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 #include "report/graphic_block.h"
 #include "report/label_places.h"
 #include "report/plot_file.h"

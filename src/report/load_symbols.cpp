@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 #include "report/composite_shapes.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"

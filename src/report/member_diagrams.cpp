@@ -9,7 +9,7 @@
 #include "common/counted_alloc.h"
 #include "common/index_sort.h"
 #include "common/rounding.h"
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"

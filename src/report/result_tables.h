@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "report/table_cells.h"
+#include "report/result_table_columns.h"
 
 // Option flags of OliTabelle.
 inline constexpr unsigned Table_No_Third_Heading = 0x0001;   // header field 2 is 0

@@ -7,7 +7,7 @@
 
 #include "common/counted_alloc.h"
 #include "common/rounding.h"
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/graphic_block.h"
 #include "report/graphic_colours.h"

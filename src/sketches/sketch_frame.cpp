@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "frame/print_settings.h"
-#include "material/interpolation.h"
-#include "material/point_transforms.h"
+#include "geometry/interpolation.h"
+#include "geometry/point_transforms.h"
 #include "platform/printlist/print_list_library.h"
 #include "report/dimension_lines.h"
 #include "report/graphic_block.h"

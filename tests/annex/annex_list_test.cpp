@@ -14,6 +14,7 @@
 #include "annex/annex_test_support.h"
 #include "annex/old_annex_text.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "common/run_state.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

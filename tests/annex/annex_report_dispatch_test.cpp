@@ -16,6 +16,7 @@
 #include "annex/ec5_report.h"
 #include "annex/ec6_report.h"
 #include "annex/ec9_report.h"
+#include "text_source.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "annex/annex_record.h"
 #include "annex/annex_test_support.h"
+#include "text_source.h"
 
 TEST(AnnexSections, FindsTheHeaderAndStandsBehindItsLine) {
     for (const char* eol : {"\n", "\r\n"}) {

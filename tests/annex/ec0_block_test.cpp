@@ -6,7 +6,9 @@
 #include <string>
 
 #include "annex/annex_test_support.h"
+#include "common/text_cursor.h"
 #include "text/stream_print.h"
+#include "text_source.h"
 
 namespace {
 

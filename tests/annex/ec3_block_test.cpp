@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annex/annex_test_support.h"
+#include "text_source.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "annex/annex_test_support.h"
 #include "text/stream_print.h"
+#include "text_source.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "annex/annex_record.h"
 #include "annex/annex_test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

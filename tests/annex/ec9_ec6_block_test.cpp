@@ -6,6 +6,7 @@
 #include "annex/annex_test_support.h"
 #include "annex/ec6_block.h"
 #include "annex/ec9_block.h"
+#include "text_source.h"
 
 namespace {
 

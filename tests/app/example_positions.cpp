@@ -7,6 +7,7 @@
 #include "frame/safety_factors.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 void Set_Active_Types(Connection_Record& R, int bolted, int welded, int tension, int compression) {
     R.bolted_active = bolted;

@@ -7,8 +7,8 @@
 #include "annex/ec2_country_sets.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
-#include "checks/concrete_grade.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "checks/bolt_test_support.h"
-#include "checks/concrete_grade.h"
 #include "checks/record_field_tables.h"
 #include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text_source.h"
 
 namespace {
 

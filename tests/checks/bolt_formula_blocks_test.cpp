@@ -6,8 +6,8 @@
 
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
-#include "checks/concrete_grade.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 
 // Hand values (γM0 1.0, γM2 1.25; plates S235 with f_u = 360 N/mm²):
 //

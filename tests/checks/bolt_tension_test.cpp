@@ -8,8 +8,8 @@
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
-#include "checks/concrete_grade.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "text/stream_print.h"
 
 namespace {

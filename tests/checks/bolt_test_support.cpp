@@ -2,8 +2,8 @@
 
 #include "annex/annex_record.h"
 #include "annex/ec2_block.h"
-#include "checks/concrete_grade.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "report/report_capture.h"
 
 Safety_Factors Test_Safety_Factors() {

@@ -9,6 +9,7 @@
 #include "platform/host/host_library.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

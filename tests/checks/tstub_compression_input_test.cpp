@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "checks/concrete_grade.h"
 #include "checks/tstub_compression.h"
 #include "checks/tstub_compression_test_support.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
+#include "text_source.h"
 
 TEST(Check_T_Stub_Compression_Input, GivenSpreadRatioIsHeldWithinOneToNine) {
     struct Case {

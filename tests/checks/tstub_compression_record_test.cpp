@@ -8,6 +8,7 @@
 #include "frame/code_edition.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text_source.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "common/base_path.h"
+#include "common/text_cursor.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "test_support.h"
+#include "text_source.h"
 
 TEST(Base_Path, KeepsAtMost260CharactersAndFindsTheDirectory) {
     const std::string id261(261, 'a');

@@ -9,9 +9,11 @@
 
 #include "common/counted_alloc.h"
 #include "common/notice_output.h"
+#include "common/text_cursor.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

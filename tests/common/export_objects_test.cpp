@@ -14,7 +14,9 @@
 
 #include "common/keyed_records.h"
 #include "test_support.h"
+#include "common/text_cursor.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "common/field_table.h"
 #include "test_support.h"
+#include "text_source.h"
 
 // A value of each int and real row (each real of an array row) that differs from the row's value of
 // older blocks and lies in its range, so that a field the reader drops or swaps with a neighbour

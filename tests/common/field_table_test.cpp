@@ -8,6 +8,7 @@
 
 #include "common/field_table_checks.h"
 #include "test_support.h"
+#include "text_source.h"
 
 namespace {
 

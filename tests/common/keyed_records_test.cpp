@@ -9,6 +9,7 @@
 
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

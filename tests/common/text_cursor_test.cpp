@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "text_source.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "report/report_capture.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/host/host_library.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 
@@ -363,6 +364,18 @@ TEST(Steel_Grade_Queries, NamesRotateThroughTenBuffers) {
     EXPECT_STREQ(eleventh, "");
     EXPECT_STREQ(Get_Steel_Grade_Name(0, 48), "");
     EXPECT_STREQ(Get_Steel_Grade_Name(0, 47), "S420 NC");
+}
+
+// The stainless rows are the rows whose names are material numbers of stainless steel (1.4xxx), and
+// no other row of the table; nothing outside it.
+TEST(Steel_Grade_Queries, StainlessRowsAreTheMaterialNumbers) {
+    for (int grade = 0; grade < Steel_Grade_Count; ++grade) {
+        const bool material_number = std::strncmp(Get_Steel_Grade_Name(0, grade), "1.4", 3) == 0;
+        EXPECT_EQ(Is_Stainless_Steel_Grade(grade), material_number) << "grade " << grade;
+    }
+    for (const int grade : {25, 26, 30, 31}) EXPECT_EQ(Is_Stainless_Steel_Grade(grade), grade >= 26 && grade <= 30);
+    EXPECT_FALSE(Is_Stainless_Steel_Grade(-1));
+    EXPECT_FALSE(Is_Stainless_Steel_Grade(Steel_Grade_Count));
 }
 
 TEST(Steel_Grade_Queries, ElongationGroupsAndStrengthLimits) {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/point_transforms.h"
 #include "gui/page_area_fixture.h"
 #include "gui/page_context.h"
 #include "gui/view_area_fixture.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
-#include "material/point_transforms.h"
 #include "platform/host/host_library.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/example_positions.h"
-#include "checks/concrete_grade.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "window_record_fixture.h"
 
 namespace {

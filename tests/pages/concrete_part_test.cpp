@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "checks/concrete_grade.h"
+#include "frame/concrete_grade.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
 #include "text/cp437.h"

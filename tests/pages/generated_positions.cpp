@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <random>
 
-#include "checks/concrete_grade.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
 #include "frame/steel_grades.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "test_support.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
+#include "text_source.h"
 
 namespace fs = std::filesystem;
 

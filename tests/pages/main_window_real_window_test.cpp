@@ -15,6 +15,7 @@
 #include "app/example_positions.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace fs = std::filesystem;
 

@@ -20,6 +20,7 @@
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace fs = std::filesystem;
 

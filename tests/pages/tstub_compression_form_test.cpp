@@ -5,7 +5,7 @@
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/screen_sketches.h"
-#include "pages/tab_page_protocol.h"
+#include "pages/tab_page_builder.h"
 #include "sketches/screen_sketch_frame.h"
 #include "text/cp437.h"
 

@@ -7,7 +7,7 @@
 #include "frame/field_clamps.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
-#include "pages/tab_page_protocol.h"
+#include "pages/tab_page_builder.h"
 #include "text/cp437.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "gui/view_areas.h"
 #include "pages/main_window.h"
 #include "pages/page_edit_flags.h"
-#include "pages/tab_page_protocol.h"
+#include "pages/tab_page_builder.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
 #include "test_support.h"

@@ -19,6 +19,7 @@
 #include "app/connection_record.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/tracked_alloc.h"
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 #include "report/dimension_lines.h"
 #include "report/graphic_block.h"
 #include "report/graphic_capture.h"

@@ -12,6 +12,7 @@
 #include "report/graphic_head_records.h"
 #include "report/report_capture.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 #include "report/graphic_capture.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 #include "report/graphic_block.h"
 #include "report/graphic_capture.h"
 #include "report/graphic_colours.h"

@@ -1,4 +1,4 @@
-#include "material/point_lists.h"
+#include "geometry/point_lists.h"
 
 #include <climits>
 #include <cstddef>

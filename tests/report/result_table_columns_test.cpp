@@ -1,5 +1,5 @@
 // Cells of the result tables: display widths, the extreme-value search and the cell texts.
-#include "report/table_cells.h"
+#include "report/result_table_columns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "material/polygons.h"
+#include "geometry/polygons.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,10 +7,10 @@
 #include "common/counted_alloc.h"
 #include "common/index_sort.h"
 #include "common/rounding.h"
-#include "material/line_intersections.h"
-#include "material/point_lists.h"
-#include "material/point_transforms.h"
-#include "material/polygon_sections.h"
+#include "geometry/line_intersections.h"
+#include "geometry/point_lists.h"
+#include "geometry/point_transforms.h"
+#include "geometry/polygon_sections.h"
 
 namespace {
 

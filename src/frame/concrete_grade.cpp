@@ -1,4 +1,4 @@
-#include "checks/concrete_grade.h"
+#include "frame/concrete_grade.h"
 
 #include "material/concrete_classes.h"
 #include "text/stream_print.h"

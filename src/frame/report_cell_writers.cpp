@@ -1,4 +1,4 @@
-#include "frame/table_cells.h"
+#include "frame/report_cell_writers.h"
 
 #include <array>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "material/circles.h"
+#include "geometry/circles.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "common/rounding.h"
-#include "material/line_intersections.h"
-#include "material/point_lists.h"
-#include "material/point_transforms.h"
+#include "geometry/line_intersections.h"
+#include "geometry/point_lists.h"
+#include "geometry/point_transforms.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "material/line_intersections.h"
+#include "geometry/line_intersections.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "material/geometry_test_support.h"
-#include "material/point_transforms.h"
+#include "geometry/geometry_test_support.h"
+#include "geometry/point_transforms.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "material/polygon_sections.h"
+#include "geometry/polygon_sections.h"
 
 #include <cmath>
 #include <limits>
 
-#include "material/point_transforms.h"
+#include "geometry/point_transforms.h"
 
 namespace {
 

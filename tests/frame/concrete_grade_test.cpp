@@ -1,4 +1,4 @@
-#include "checks/concrete_grade.h"
+#include "frame/concrete_grade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pages/tab_page_protocol.h"
+#include "pages/tab_page_builder.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 // The course of a connection tab, the utilisation display and the conversion that the frame calls
 // around a load of the input file.
-#include "pages/tab_page_protocol.h"
+#include "pages/tab_page_builder.h"
 
 #include <gtest/gtest.h>
 

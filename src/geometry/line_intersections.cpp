@@ -1,4 +1,4 @@
-#include "material/line_intersections.h"
+#include "geometry/line_intersections.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,8 +8,8 @@
 #include "common/counted_alloc.h"
 #include "common/index_sort.h"
 #include "common/rounding.h"
-#include "material/point_lists.h"
-#include "material/point_transforms.h"
+#include "geometry/point_lists.h"
+#include "geometry/point_transforms.h"
 
 namespace {
 

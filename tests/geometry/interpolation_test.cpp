@@ -1,4 +1,4 @@
-#include "material/interpolation.h"
+#include "geometry/interpolation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Table cells, run-on separators and the symbol graphic of the report, byte for byte.
-#include "frame/table_cells.h"
+#include "frame/report_cell_writers.h"
 
 #include <gtest/gtest.h>
 

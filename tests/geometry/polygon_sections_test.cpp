@@ -1,12 +1,12 @@
-#include "material/polygon_sections.h"
+#include "geometry/polygon_sections.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "material/geometry_test_support.h"
-#include "material/point_transforms.h"
+#include "geometry/geometry_test_support.h"
+#include "geometry/point_transforms.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "material/geometry_toolbox.h"
+#include "geometry/geometry_toolbox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 
 #include "common/index_sort.h"
 #include "common/tracked_alloc.h"
-#include "material/point_lists.h"
-#include "material/point_transforms.h"
-#include "material/polygon_sections.h"
+#include "geometry/point_lists.h"
+#include "geometry/point_transforms.h"
+#include "geometry/polygon_sections.h"
 
 namespace {
 

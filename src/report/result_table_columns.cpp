@@ -1,4 +1,4 @@
-#include "report/table_cells.h"
+#include "report/result_table_columns.h"
 
 #include <algorithm>
 #include <cmath>

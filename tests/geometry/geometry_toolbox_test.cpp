@@ -1,13 +1,13 @@
-#include "material/geometry_toolbox.h"
+#include "geometry/geometry_toolbox.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "material/geometry_test_support.h"
-#include "material/point_transforms.h"
-#include "material/polygon_sections.h"
+#include "geometry/geometry_test_support.h"
+#include "geometry/point_transforms.h"
+#include "geometry/polygon_sections.h"
 
 namespace {
 

@@ -62,8 +62,6 @@ void Clamp_Right_Angle(int, double* value) {
     if (value) *value = *value < 0.1 ? 0 : 90;
 }
 
-void Unpack_Weld(Weld_Connection*) {}
-
 void Check_Weld_Silently(Weld_Connection* connection) {
     if (connection) Check_Weld_Throat(&connection->weld, 0, 0, 0, 0, nullptr, 0, "", 0);
 }

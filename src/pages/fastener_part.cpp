@@ -6,8 +6,8 @@
 // Which rows appear follows the fastener's own state, the code edition and the caller's options.
 // Drawing never changes the record: what a choice rules out is cleared when the user makes the
 // choice (pages/choice_memory.h), and a size chosen in the list is written to the record when the
-// edit ends (Apply_Fastener_List_Choices). Lengths in mm, stresses in N/mm²; in editing form areas
-// in cm² and the preload F_p,C in kN.
+// edit ends (Apply_Fastener_List_Choices). Lengths in mm, stresses in N/mm², areas in mm² and the
+// preload F_p,C in N; the fields show the areas in cm² and F_p,C in kN.
 #include <algorithm>
 #include <array>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The weld part: the input of one weld (EN 1993-1-8 section 4) with its type, the penetration of
 // a butt weld, slot and plug dimensions, weld length, throat thickness or the rule that fixes it,
 // penetration depth, opening angle and the filler metal for high-strength plates; the post-edit
-// clamps of throat and angles; and the weld's own unpack and silent check. Lengths in mm, angles
+// clamps of throat and angles; and the weld's silent check. Lengths in mm, angles
 // in degrees, f_u,FM in N/mm². The weld keeps its stored units while it is edited.
 #include <array>
 #include <cmath>

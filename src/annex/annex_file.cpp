@@ -146,20 +146,20 @@ bool Read_Block(Text_Cursor& c, const File_Layout& layout, std::size_t k, NAD_Re
 }  // namespace
 
 int NAD_Read_File(Text_Cursor& c, NAD_Record* r, std::string* defect) {
-    if (!r || !c.text.starts_with(File_Mark)) return 0;
+    if (!r || !c.text.starts_with(File_Mark)) return 1;
     c.at = File_Mark.size();
     int file_version = 0;
     const std::size_t version_at = c.at;
     if (!Read_Int(c, file_version)) {
         c.refused = std::string_view::npos;
-        return 0;
+        return 1;
     }
-    if (file_version != File_Version) return Refuse_Field(c, version_at), 1;
+    if (file_version != File_Version) return Refuse_Field(c, version_at), 0;
     // The header: country type, «name», variant.
     std::string name;
-    if (!Read_Int(c, r->country_type) || !NAD_Read_Header_Name(c, name)) return 1;
+    if (!Read_Int(c, r->country_type) || !NAD_Read_Header_Name(c, name)) return 0;
     NAD_Set_Record_Name(r, name.c_str());
-    if (!Read_Int(c, r->variant)) return 1;
+    if (!Read_Int(c, r->variant)) return 0;
     std::string found;
     File_Layout layout;
     if (Find_Blocks(c, layout, found) &&
@@ -167,7 +167,7 @@ int NAD_Read_File(Text_Cursor& c, NAD_Record* r, std::string* defect) {
         for (std::size_t k = 0; k < Block_Count; ++k)
             if (!Read_Block(c, layout, k, *r, found)) break;
     if (defect) *defect = found;
-    return 1;
+    return 0;
 }
 
 namespace {
@@ -217,7 +217,7 @@ std::string_view Block_Of(std::string_view text, std::size_t at) {
 std::string Read_Or_Refuse(const std::string& text, NAD_Record& r, std::vector<NAD_Missing_Block>& missing) {
     Text_Cursor c(text);
     std::string defect;
-    if (!NAD_Read_File(c, &r, &defect)) return "keine Datei eines nationalen Anhangs";
+    if (NAD_Read_File(c, &r, &defect) != 0) return "keine Datei eines nationalen Anhangs";
     if (!defect.empty()) return defect;
     std::string what;
     if (c.refused != std::string_view::npos) {
@@ -266,12 +266,12 @@ const NAD_Refusal& NAD_Last_Refusal() { return last_refusal; }
 
 int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* r) {
     last_refusal = NAD_Refusal{};
-    if (!r) return 0;
+    if (!r) return 1;
     const std::string path = NAD_Annex_File_Path(number, stem);
     std::string text;
     if (const int error = path.empty() ? ENOENT : Read_Text_File(path.c_str(), text)) {
         last_refusal = {path, Missing_File_Reason(number, path, error), true, {}};
-        return 0;
+        return 1;
     }
     const File_Part before(*r);
     std::vector<NAD_Missing_Block> missing;
@@ -279,11 +279,11 @@ int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* r) {
     if (!reason.empty()) {
         before.Restore(*r);
         last_refusal = {path, reason, false, {}};
-        return 0;
+        return 1;
     }
     if (!missing.empty()) last_refusal = {path, std::string(), false, missing};
     NAD_Complete_Annex_Record(number, r);
-    return 1;
+    return 0;
 }
 
 bool NAD_Set_Built_In_Annex(const char* stem, NAD_Record* r) {
@@ -302,18 +302,18 @@ bool NAD_Set_Built_In_Annex(const char* stem, NAD_Record* r) {
 }
 
 int NAD_Store_User_File(int number, const NAD_Record* record) {
-    if (number <= 0) return 0;
+    if (number <= 0) return 1;
     const std::string path = NAD_Annex_File_Path(number, nullptr);
-    if (path.empty()) return 0;
-    if (!record) return std::remove(path.c_str()) == 0 ? 1 : 0;
+    if (path.empty()) return 1;
+    if (!record) return std::remove(path.c_str()) == 0 ? 0 : 1;
     const NAD_File file = NAD_Open(path, "w");
-    return file && NAD_Write_File(file.get(), record) == 0 ? 1 : 0;
+    return file && NAD_Write_File(file.get(), record) == 0 ? 0 : 1;
 }
 
 int NAD_Export_Active_Annex(const char* base_name) {
     NAD_Get_Variant();  // makes sure that an annex is active and its record set
     const NAD_File file = NAD_Open(std::string(base_name ? base_name : "") + "_EC2.NAD", "w");
-    if (!file) return 0;
+    if (!file) return 1;
     NAD_Write_File(file.get(), NAD_Active_Record());
-    return 1;
+    return 0;
 }

@@ -31,8 +31,8 @@ void NAD_Set_File_Block_Defaults(NAD_Record* record);
 int NAD_Write_File(FILE* stream, const NAD_Record* record);
 
 // Reads a whole annex file from the start of its text over a record whose blocks hold their defaults;
-// a missing block keeps them. Result: 0, and the record unchanged, when the text does not begin with
-// "NAD/Version" and a number; else 1. A damaged header or block (a field that is not wholly a number
+// a missing block keeps them. Result: 1, and the record unchanged, when the text does not begin with
+// "NAD/Version" and a number; else 0. A damaged header or block (a field that is not wholly a number
 // or a record version that the reader does not know, a block cut short by the end of the file) ends
 // the reading and is noted in the cursor's refusal; so is a defect of the file's layout, which the
 // defect text then names with its line: a file version other than 1, a block key twice, a key line of
@@ -48,8 +48,8 @@ struct NAD_Missing_Block {
 };
 
 // Reads the annex file of a list entry into the record and completes it: the user flag, the wind and
-// snow values and the header's variant in every block that takes one. Result: 1 read; 0 when the
-// variable is missing or the file does not open, and 0 when the file is refused (the record is left as
+// snow values and the header's variant in every block that takes one. Result: 0 read; 1 when the
+// variable is missing or the file does not open, and 1 when the file is refused (the record is left as
 // it was in both cases). A file is refused as a whole when it is no annex file, when its header, its
 // layout or a block is damaged (NAD_Read_File: a value such as "1,5", "abc" or "nan", a block that
 // the end of the file cuts short, the last line without its line end, a block twice, a value too
@@ -84,10 +84,10 @@ bool NAD_Set_Built_In_Annex(const char* stem, NAD_Record* record);
 // one.
 void NAD_Complete_Annex_Record(int number, NAD_Record* record);
 
-// Writes the record as user annex file <number>, or deletes that file for a null record. Result: 1
-// done, 0 when DRAM is not set, the number is not above 0 or the file could not be written.
+// Writes the record as user annex file <number>, or deletes that file for a null record. Result: 0
+// done, 1 when DRAM is not set, the number is not above 0 or the file could not be written.
 int NAD_Store_User_File(int number, const NAD_Record* record);
 
 // Writes the active annex (after the lazy start) to the file named by the base name followed by
-// "_EC2.NAD". Result: 0 when the file cannot be opened, else 1.
+// "_EC2.NAD". Result: 1 when the file cannot be opened, else 0.
 int NAD_Export_Active_Annex(const char* base_name);

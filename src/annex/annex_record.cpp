@@ -208,7 +208,7 @@ int NAD_Prepare_Active_Annex() {
         const bool built_in = number <= 0;
         const bool held = built_in && NAD_Set_Built_In_Annex(stem, &active);
         const std::string name = active_name ? *active_name : std::string();
-        const int loaded = NAD_Load_Annex_File(number, built_in ? stem : nullptr, &active);
+        const bool loaded = NAD_Load_Annex_File(number, built_in ? stem : nullptr, &active) == 0;
         const NAD_Refusal& refusal = NAD_Last_Refusal();
         if (!refusal.reason.empty() || !refusal.missing_blocks.empty()) Note_Load(name, refusal, built_in);
         if (!loaded && held) NAD_Complete_Annex_Record(0, &active);
@@ -220,7 +220,7 @@ int NAD_Prepare_Active_Annex() {
                 read_annex.remarks = fallback_remarks;
                 Copy_Record(active, read_annex.record);
             }
-            return loaded;
+            return loaded ? 1 : 0;
         }
         // A refused user annex leaves the built-in values, and its annex gives way to "Deutschland",
         // so that the name follows the values.

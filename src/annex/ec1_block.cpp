@@ -227,14 +227,14 @@ int NAD_Write_EC1_Values(FILE* s, const NAD_EC1_Block* b) {
 }
 
 int NAD_Store_EC1_Values(int append, const char* annex_name, const NAD_EC1_Block* b) {
-    if (!b) return 0;
+    if (!b) return 1;
     const NAD_File f = NAD_Open(NAD_Host_Path("DRAM", User_Value_File), append ? "a" : "w");
-    if (!f) return 0;
+    if (!f) return 1;
     int bad = 0;
     bad |= Print_To_Stream(f.get(), "#NAD\n%s\n%d\n\n", annex_name ? annex_name : "", b->kind) < 0;
     bad |= NAD_Write_EC1_Values(f.get(), b);
     bad |= std::fflush(f.get()) != 0 || std::ferror(f.get());
-    return bad ? 0 : 1;
+    return bad ? 1 : 0;
 }
 
 int NAD_Compare_EC1(const NAD_EC1_Block* a, const NAD_EC1_Block* b) {

@@ -89,7 +89,7 @@ void NAD_Set_EC1_Kind(NAD_EC1_Block* block, int variant);
 int NAD_Write_EC1_Values(FILE* stream, const NAD_EC1_Block* block);
 
 // Writes a whole section of the annex to DRAM/WUSL-NADs.def, appended to the file or as its only
-// section. Result: 1 stored, 0 when DRAM is not set or the file could not be written.
+// section. Result: 0 stored, 1 when DRAM is not set or the file could not be written.
 int NAD_Store_EC1_Values(int append, const char* annex_name, const NAD_EC1_Block* block);
 
 // 1 when the values differ: a table of both blocks filled in one only or of another size, a value

@@ -21,8 +21,6 @@ Connection_Record Connection{};
 
 namespace {
 
-Connection_Conversion Pack_Hook = nullptr;
-Connection_Conversion Unpack_Hook = nullptr;
 Input_Load_Hook Load_Hook = nullptr;
 
 // Example values of a new position's bolted connection (mm): M20 10.9 with the large width across
@@ -172,10 +170,10 @@ int Input_File_Load_Failed = 0;
 
 namespace {
 
-// An input file that exists but cannot be read: the batch road ends before any report is written,
-// so the old report stays; the window road tells the user and takes the example record, which a
-// save will not write over the file without asking. A damaged field is named by its line, a file
-// too large by its size.
+// An input file that exists but cannot be read: the batch road says so on standard error and its
+// caller ends the run before any report is written, so the old report stays; the window road tells
+// the user and takes the example record, which a save will not write over the file without asking.
+// A damaged field is named by its line, a file too large by its size.
 void Input_File_Unreadable(const Text_Cursor* damaged, int error = 0) {
     if (Refresh_Mode) {
         // A name beyond the length limit has no joined form: the component id and the suffix tell it.
@@ -185,7 +183,7 @@ void Input_File_Unreadable(const Text_Cursor* damaged, int error = 0) {
         const std::string where = reason.empty() ? std::string() : ", " + reason;
         std::fprintf(stderr, "%s: %s%s%s\n", too_long ? "Pfad zu lang" : "Lesefehler", name ? name : Get_Base_Path(),
                      name ? "" : Input_File_Suffix, where.c_str());
-        std::exit(Exit_Batch_Failed);
+        return;
     }
     Input_File_Load_Failed = 1;
     Init_Message();
@@ -199,7 +197,7 @@ void Input_File_Unreadable(const Text_Cursor* damaged, int error = 0) {
 
 }  // namespace
 
-void Load_Input_File() {
+int Load_Input_File() {
     Input_File_Load_Failed = 0;
     NAD_Reuse_Read_Annex(true);
     // Only a file that is not there is the empty record of a new position; one that is there but is
@@ -213,42 +211,34 @@ void Load_Input_File() {
     const int error = state == Path_Missing        ? ENOENT
                       : state == Path_Regular_File ? Read_Base_File(Input_File_Suffix, text)
                                                    : path_error;
+    int failed = 0;
     if (error) {
-        if (error == ENOENT) Init_Connection_Record(&Connection);
-        else Input_File_Unreadable(nullptr, error);
+        if (error == ENOENT) {
+            Init_Connection_Record(&Connection);
+        } else {
+            Input_File_Unreadable(nullptr, error);
+            failed = 1;
+        }
     } else {
         Text_Cursor c(text);
-        if (Read_Input_File(c, &Connection) > 0) Input_File_Unreadable(&c);
+        if (Read_Input_File(c, &Connection) > 0) {
+            Input_File_Unreadable(&c);
+            failed = 1;
+        }
+        // The batch road stops at a refused file: its report is not run, so no annex is taken for it.
         // The annex name stands after the blocks; old files carry a whole annex record instead.
-        Activate_Input_Annex(c);
+        if (!(failed && Refresh_Mode)) Activate_Input_Annex(c);
     }
     NAD_Reuse_Read_Annex(false);
-    if (!Refresh_Mode) {
-        if (Load_Hook) Load_Hook();
-        Unpack_Connection_Record(&Connection);
-    }
-}
-
-void Set_Connection_Conversion(Connection_Conversion pack, Connection_Conversion unpack) {
-    Pack_Hook = pack;
-    Unpack_Hook = unpack;
+    if (!Refresh_Mode && Load_Hook) Load_Hook();
+    return failed;
 }
 
 void Set_Input_Load_Hook(Input_Load_Hook hook) { Load_Hook = hook; }
 
-void Pack_Connection_Record(Connection_Record* record) {
-    if (record && Pack_Hook) Pack_Hook(record);
-}
-
-void Unpack_Connection_Record(Connection_Record* record) {
-    if (record && Unpack_Hook) Unpack_Hook(record);
-}
-
 void Reset_Connection_Record_State() {
     MEM_FREE(Connection.print.remarks);
     Connection = Connection_Record{};
-    Pack_Hook = nullptr;
-    Unpack_Hook = nullptr;
     Load_Hook = nullptr;
     Input_File_Load_Failed = 0;
 }

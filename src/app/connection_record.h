@@ -63,25 +63,20 @@ int Write_Input_File(FILE* stream, const Connection_Record* record);
 int Read_Input_File(Text_Cursor& c, Connection_Record* record);
 
 // Loads Connection from the position's input file and activates the annex named in it. A file that
-// does not exist gives the empty record. A file that exists but cannot be opened or read ends the
-// batch road at once with exit code 2 and the line "Lesefehler: <file>" on standard error, for a
-// damaged field followed by its line and token ("Lesefehler: B002_01.INP, Zeile 36: Wert
-// \"0.000000\""), for a file beyond Text_File_Limit by its size ("Lesefehler: B002_01.INP, größer
-// als 16 MB"); on the window road it shows the box "Lesefehler" and gives the example record.
-void Load_Input_File();
+// does not exist gives the empty record. A file that exists but cannot be opened or read fails the
+// load: on the batch road with the line "Lesefehler: <file>" on standard error, for a damaged field
+// followed by its line and token ("Lesefehler: B002_01.INP, Zeile 36: Wert \"0.000000\""), for a
+// file beyond Text_File_Limit by its size ("Lesefehler: B002_01.INP, größer als 16 MB"), and no annex
+// taken; on the window road with the box "Lesefehler" and the example record in its place.
+// Result: 0 loaded (also the empty record of a missing file), 1 failed.
+int Load_Input_File();
 // 1 after a load whose input file existed but could not be read (also one newer than the program),
 // so that the record holds defaults in place of the user's data; 0 after any other load.
 extern int Input_File_Load_Failed;
 
-// Conversion of the four connection records between their editing form and their stored units,
-// which the window road registers; without a registration both are no-ops. The batch road never
-// calls them.
-using Connection_Conversion = void (*)(Connection_Record* record);
-void Set_Connection_Conversion(Connection_Conversion pack, Connection_Conversion unpack);
-void Pack_Connection_Record(Connection_Record* record);
-void Unpack_Connection_Record(Connection_Record* record);
-// Called at the end of every load of the input file off the batch road, right before the unpack, so
-// that the editing state kept across page rebuilds follows the loaded record; null for none.
+// Called at the end of every load of the input file off the batch road, so that the editing state
+// kept across page rebuilds follows the loaded record; null for none. The record keeps its units on
+// both roads: the window's fields convert what they show.
 using Input_Load_Hook = void (*)();
 void Set_Input_Load_Hook(Input_Load_Hook hook);
 

@@ -505,7 +505,6 @@ void Apply_Uniform_Steel_Grade() {
 }
 
 int Compute_And_Report(int report, const char* suffix) {
-    if (!Refresh_Mode) Pack_Connection_Record(&Connection);
     if (!suffix) suffix = Report_File_Suffix;
     int failed = 0;
     if (!report) {
@@ -526,6 +525,5 @@ int Compute_And_Report(int report, const char* suffix) {
             }
         }
     }
-    if (!Refresh_Mode) Unpack_Connection_Record(&Connection);
     return failed;
 }

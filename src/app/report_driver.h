@@ -18,8 +18,8 @@ void Run_Connection_Checks(Connection_Record* record, FILE* stream);
 // (a line on standard error when it cannot be opened or a write fails, and the old report stays),
 // without it only computed. The report is the position's own (Report_File_Suffix) unless another
 // suffix names it (the report of input not yet saved).
-// Off the batch road the records are packed before and unpacked after. Result: 0, or 1 when the
-// report was wanted and could not be opened or written completely.
+// Both roads compute the record as it is, in its own units. Result: 0, or 1 when the report was
+// wanted and could not be opened or written completely.
 int Compute_And_Report(int report, const char* suffix = nullptr);
 
 // Gives every plate of every connection (also of an inactive one) the uniform material of

@@ -63,7 +63,7 @@ int Usage(const char* program) {
     return 0;
 }
 
-// Loads the input file (an unreadable one ends the process here with exit code 2), rewrites the
+// Loads the input file (an unreadable one ends the run here with exit code 2), rewrites the
 // report and ends with exit code 1, which the host takes as "done", or 2 when the report could not be
 // written. A window open on the position does not hold it up (app/position_mark.h). A component id too long for the names of its files ends the run before anything is read.
 int Run_Batch_Road(const char* id) {
@@ -75,7 +75,8 @@ int Run_Batch_Road(const char* id) {
     }
     // A window's save does not replace the input file between the load and the report in place.
     const Position_Write_Lock lock;
-    Load_Input_File();
+    // An unreadable input file ends the run before the report is opened: the old report stays.
+    if (Load_Input_File() != 0) return Exit_Batch_Failed;
     return Compute_And_Report(1) ? Exit_Batch_Failed : Exit_Batch_Done;
 }
 

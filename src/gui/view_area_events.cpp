@@ -261,30 +261,34 @@ std::string Read_Typed_Value(const Float_Field_Limit* l, const std::string& text
     return refused;
 }
 
-// Edits a float field: the editor in the field's own font, then the field's rule and the change
-// callback (after every opening, changed or not). A refusal or correction is said at the field.
+// Edits a float field: the editor in the field's own font over the value in the field's unit, then
+// the field's rule and the change callback (after every opening, changed or not). A refusal or
+// correction is said at the field. The caller's value is written only when the shown one changed.
 int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
     // Copies: the change callback may change the display list.
     double* number = it.number;
-    const double before = *number;
+    const double scale = it.scale;
+    const double before = *number * scale;
+    double value = before;
     const View_Item_Change_Callback on_change = it.on_change;
     const std::optional<Float_Field_Limit> limit = it.limit;
     const std::string format = it.text;
     Set_Short_Edit_Font(it.font);
-    const int result = Short_Edit_Float(X - 8, Y - 14, format.c_str(), number);
+    const int result = Short_Edit_Float(X - 8, Y - 14, format.c_str(), &value);
     std::string note;
     if (LAST_SHEET_EDIT_NOT_A_NUMBER) {
         double typed = 0;
         note = Read_Typed_Value(limit ? &*limit : nullptr, Short_Edit_Float_Text(), typed);
-        if (note.empty()) *number = typed;
+        if (note.empty()) value = typed;
     }
     // Only a new value is input to take; one left as it was (Esc) stays as the record holds it.
-    if (note.empty() && limit && *number != before) note = Take_By_Limit(*limit, before, number);
+    if (note.empty() && limit && value != before) note = Take_By_Limit(*limit, before, &value);
+    if (value != before) *number = value / scale;
     const double taken = *number;
     if (on_change) on_change(0, number);
     // The callback's own correction is the last word on the value.
     if (limit && *number != taken) {
-        std::string shown = Format_Float_Text(format.c_str(), *number);
+        std::string shown = Format_Float_Text(format.c_str(), *number * scale);
         shown.erase(0, shown.find_first_not_of(' '));
         const std::string& range = limit->quantity.range;
         note = limit->name + " = " + shown + " übernommen"_cp + (range.empty() ? "" : " (" + range + ")");

@@ -106,6 +106,9 @@ struct View_Area_Item {
     int* value = nullptr;          // the caller's int shown and changed
     const int* enabled = nullptr;  // the caller's enabled flag (nonzero: enabled)
     double* number = nullptr;      // Float_Field: the caller's double
+    // Float_Field: the factor from the unit the caller's double holds to the unit the field shows
+    // (1e-3 for a force held in N and shown in kN); the field shows and takes value × scale.
+    double scale = 1.0;
     std::string text;              // owned copy: text, label, file name, format, tooltip
     bool has_text = false;         // a label-less box has none
     char* buffer = nullptr;        // Text_Field, Multi_Line_Text: the caller's buffer, edited in place

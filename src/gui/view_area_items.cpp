@@ -172,10 +172,16 @@ void Add_Hot_Spot_to_View_Area(int area, int x1, int y1, int x2, int y2, int own
 }
 
 void Add_Float_Field_to_View_Area(int area, int x, int y, double* value, const char* format, int font, int colour, const int* enabled) {
+    Add_Scaled_Float_Field_to_View_Area(area, x, y, value, 1.0, format, font, colour, enabled);
+}
+
+void Add_Scaled_Float_Field_to_View_Area(int area, int x, int y, double* value, double scale, const char* format, int font,
+                                         int colour, const int* enabled) {
     Scrollable_View_Area* a = View_Area_Of(area);
     if (!a) return;
     View_Area_Item it = Field(View_Item_Kind::Float_Field, x, y, font, colour, enabled);
     it.number = value;
+    it.scale = scale;
     it.text = Copy(format);
     it.has_text = format != nullptr;
     it.state = static_cast<int>(Format_Float_Text(format, 0.0).size());

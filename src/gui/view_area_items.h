@@ -29,6 +29,12 @@ void Add_Radio_Button_to_View_Area(int area, int x, int y, const char* label, in
 // An invisible click rectangle that stores the own value into the target.
 void Add_Hot_Spot_to_View_Area(int area, int x1, int y1, int x2, int y2, int own_value, int* target);
 void Add_Float_Field_to_View_Area(int area, int x, int y, double* value, const char* format, int font, int colour, const int* enabled);
+// A float field over a value held in another unit than the field shows: it shows value × scale
+// (scale 1e-3: a force held in N shown in kN, 1e-2: an area held in mm² shown in cm²) and writes a
+// typed number back as typed / scale, only when the user changed its text, so that a value left as
+// it was keeps every digit the caller holds. Limits, notes and low texts speak of the shown value.
+void Add_Scaled_Float_Field_to_View_Area(int area, int x, int y, double* value, double scale, const char* format, int font,
+                                         int colour, const int* enabled);
 // Edits the caller's buffer in place; its string length now (the caller pads it with blanks) is the
 // maximum length and the visible width.
 void Add_Text_Field_to_View_Area(int area, int x, int y, char* buffer, int font, int colour, const int* enabled);

@@ -367,7 +367,7 @@ void Paint_Marks(const Scrollable_View_Area& a, int ox, int oy, const int area[4
 }  // namespace
 
 std::string Float_Field_Text(const View_Area_Item& it) {
-    const double value = it.number ? *it.number : 0.0;
+    const double value = it.number ? *it.number * it.scale : 0.0;
     const std::string text = Format_Float_Text(it.text.c_str(), value);
     if (!it.low_text.empty() && !(value >= it.low_bound)) return it.low_text;
     const std::size_t width = static_cast<std::size_t>(std::max(0, it.state));

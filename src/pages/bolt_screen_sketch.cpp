@@ -82,7 +82,7 @@ const char* const Delta_T = "Δt"_rf;
 void Draw_Bolt_Connection_Sketch(int x1, int y1, int x2, int y2, void* data) {
     if (!data) return;
     Bolt_Connection C = *static_cast<const Bolt_Connection*>(data);
-    Pack_Bolt_Connection(&C);
+    Apply_Bolt_Choices(&C);   // the page's choices, as an edit would write them
     if (Sketch_Input_Refused(x1, y1, x2, [&] { return Check_Bolt_Input(&C, nullptr, 1); })) return;
     const Fastener& f = C.fastener;
     const int kind = f.type;

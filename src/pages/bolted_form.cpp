@@ -1,5 +1,5 @@
-// The bolted connection's tab: the conversion of the Bolt_Connection between stored and editing form,
-// the clamp of the anchor fixity and the form for the five fastener kinds.
+// The bolted connection's tab: the coded fields of the Bolt_Connection that the form edits through
+// Page_Edit_Flags, the clamp of the anchor fixity and the form for the five fastener kinds.
 #include "pages/connection_forms.h"
 
 #include <algorithm>
@@ -22,12 +22,6 @@
 
 namespace {
 
-// The design forces in record order: F_v,Ed, F_v,Ed,ser, ΣF_v,Ed, F_t,Ed, F_t,Ed,ser, V_eff,Ed, N_Ed.
-void Scale_Bolt_Forces(Bolt_Connection& B, double factor) {
-    for (double* F : {&B.F_v_Ed, &B.F_v_Ed_ser, &B.Sum_F_v_Ed, &B.F_t_Ed, &B.F_t_Ed_ser, &B.V_eff_Ed, &B.N_Ed})
-        *F *= factor;
-}
-
 // The tension category in the list of the form: 0 "--", 1 " D", 2 " E" for the stored 0, 4, 5.
 constexpr int Tension_Category_List_Offset = Tension_Category_D - 1;
 
@@ -42,13 +36,12 @@ constexpr double Bolt_Fixity_Min = 1.0, Bolt_Fixity_Max = 2.0;
 
 }  // namespace
 
-void Unpack_Bolt_Connection(Bolt_Connection* connection) {
+void Show_Bolt_Choices(Bolt_Connection* connection) {
     if (!connection) return;
     Bolt_Connection& B = *connection;
     Page_Edit_Flags_Record& P = Page_Edit_Flags;
-    if (B.Tension_Category > 0) B.Tension_Category -= Tension_Category_List_Offset;
-    Scale_Bolt_Forces(B, 0.001);   // N to kN
-    B.A_net *= 0.01;               // mm² to cm²
+    const int category = B.Tension_Category;
+    P.tension_category_row = category > 0 ? category - Tension_Category_List_Offset : category;
 
     const bool pin = B.fastener.type == Fastener_Pin;
     P.thread_in_shear_plane = (B.options & Bolt_Option_Thread_In_Shear_Plane) ? 1 : 0;
@@ -63,14 +56,15 @@ void Unpack_Bolt_Connection(Bolt_Connection* connection) {
     P.pin_geometry_option = B.pin_geometry != 0 ? B.pin_geometry : 1;
     P.angle_bolts_per_row = B.n;
     P.slip_friction_shown = Get_Slip_Class_Friction(B.slip_class);
-    Unpack_Fastener(&B.fastener);
+    Show_Fastener_Choices(&B.fastener);
 }
 
-void Pack_Bolt_Connection(Bolt_Connection* connection) {
+void Apply_Bolt_Choices(Bolt_Connection* connection) {
     if (!connection) return;
     Bolt_Connection& B = *connection;
     const Page_Edit_Flags_Record& P = Page_Edit_Flags;
-    if (B.Tension_Category > 0) B.Tension_Category += Tension_Category_List_Offset;
+    const int row = P.tension_category_row;
+    B.Tension_Category = row > 0 ? row + Tension_Category_List_Offset : row;
 
     // The option word is rebuilt from the editing variables and a pin's options of its file; eye bar 1
     // and those options exist only at a pin, so their bits cannot reach a bolt whose kind was changed
@@ -83,12 +77,10 @@ void Pack_Bolt_Connection(Bolt_Connection* connection) {
                 (pin && P.eye_bar_1_unchecked ? Bolt_Option_Plate_1_Unverified : 0) |
                 (pin ? B.options & Pin_File_Options : 0);
 
-    Scale_Bolt_Forces(B, 1000.0);   // kN to N
-    B.A_net *= 100.0;               // cm² to mm²
     if (P.long_joint_ticked == 0) B.L_j = 0.0;
     B.n = static_cast<int>(P.angle_bolts_per_row + 0.1);
     B.pin_geometry = P.pin_geometry_checked ? P.pin_geometry_option : 0;
-    Pack_Fastener(&B.fastener);
+    Apply_Fastener_Choices(&B.fastener);
 }
 
 void Clamp_Bolt_Fixity(int, double* edited) {
@@ -181,7 +173,9 @@ struct Bolt_Form {
         }
         y += rp;
     }
-    void Force_Row(int& y, const Value_Row& row, double* value, const int* slot) {
+    // A design force, held in N and shown in kN.
+    void Force_Row(int& y, Value_Row row, double* value, const int* slot) {
+        row.scale = Shown_In_kN;
         Add_Value_Row(area, x, y, row, value, Clamp_To_Absolute, slot, Colours_Of_Group(slot));
         y += rp;
     }
@@ -352,7 +346,7 @@ struct Bolt_Form {
             y += rp;
             g = Take_Group_Slot(editable, shear == Shear_Category_C);
             const Value_Row A_net{"Nettoquerschnitt im kritischen Schnitt", 0, "A", 250, "net", 260, 294, "%8.3f",
-                                  "cm²"_cp, 375, Area_Input};
+                                  "cm²"_cp, 375, Area_Input, nullptr, Shown_In_cm2};
             Add_Value_Row(area, x, y, A_net, &B.A_net, Clamp_Not_Negative, g, Colours_Of_Group(g));
             y += rp;
         }
@@ -385,7 +379,7 @@ struct Bolt_Form {
         const int R = x + Right_Column;
         const int* g = Take_Group_Slot(editable, true);
         Category_Row(yr, Right_Column, 512, 802, "Kategorie der Zugverbindungen", "Nachweis gegen Zug",
-                     Tension_Category_Choices, &B.Tension_Category, g);
+                     Tension_Category_Choices, &Page_Edit_Flags.tension_category_row, g);
         if (!B.context.verification) return;
         const bool loaded = !(Current_Code_Edition == 0 && B.Tension_Category == 0);
         g = Take_Group_Slot(editable, loaded);
@@ -401,8 +395,9 @@ struct Bolt_Form {
 
     // A row of a check that the form has no field for: the stored value in a read-only field.
     void Read_Only_Row(int& y, const char* label, const char* symbol, const char* subscript, const char* format,
-                       const char* unit, double* value) {
-        const Value_Row row{label, Right_Column, symbol, 742, subscript, 750, 802, format, unit, 867, Length_Input};
+                       const char* unit, double* value, double scale = 1.0) {
+        const Value_Row row{label, Right_Column, symbol, 742, subscript, 750, 802, format, unit, 867, Length_Input,
+                            nullptr, scale};
         Add_Value_Row(area, x, y, row, value, nullptr, &S.Inactive, {S.Black, S.Grey_160});
         y += rp;
     }
@@ -412,7 +407,7 @@ struct Bolt_Form {
     void Group_Check_Result(int& yr, const char* E_label, const char* symbol, const char* E_index, double* E,
                             const char* R_index, double R, double U) {
         if (B.context.verification) {
-            Read_Only_Row(yr, E_label, symbol, E_index, "%6.1f", "kN", E);
+            Read_Only_Row(yr, E_label, symbol, E_index, "%6.1f", "kN", E, Shown_In_kN);
             yr += Draw_Check_Result(area, x + Right_Column, x + 742, x + 802, yr, rp, symbol, R_index, R, U, Governs(U));
         }
         Add_Grey_Line(area, x + Right_Column, yr, width - 10, yr);

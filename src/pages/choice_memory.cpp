@@ -106,7 +106,10 @@ const Field_Group Groups[] = {
      },
      [](const State& f, State& t) { t.bolted.Shear_Category = f.bolted.Shear_Category; }},
     {[](const State& s) { return Is(s, Fastener_Bolt) ? 1 : Is(s, Fastener_Rivet) || Is(s, Fastener_Anchor_Bolt) ? 2 : 0; },
-     [](const State& f, State& t) { t.bolted.Tension_Category = f.bolted.Tension_Category; }},
+     [](const State& f, State& t) {
+         t.bolted.Tension_Category = f.bolted.Tension_Category;
+         t.flags.tension_category_row = f.flags.tension_category_row;
+     }},
     // The slip class: the edition 2010 knows four.
     {[](const State& s) { return Edition_2010(s) ? 1 : 2; },
      [](const State& f, State& t) { t.bolted.slip_class = f.bolted.slip_class; }},

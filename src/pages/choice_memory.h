@@ -23,7 +23,7 @@
 #include "app/connection_record.h"
 #include "pages/page_edit_flags.h"
 
-// The records of the four connection types in editing form, with the editing variables and the
+// The records of the four connection types as the window holds them, with the editing variables and the
 // switches of the connection record that decide fields.
 struct Page_Record_State {
     int code_edition = 0;

@@ -6,8 +6,8 @@
 // Which rows appear follows the fastener's own state, the code edition and the caller's options.
 // Drawing never changes the record: what a choice rules out is cleared when the user makes the
 // choice (pages/choice_memory.h), and a size chosen in the list is written to the record when the
-// edit ends (Apply_Fastener_List_Choices). Lengths in mm, stresses in N/mm²; in editing form areas
-// in cm² and the preload F_p,C in kN.
+// edit ends (Apply_Fastener_List_Choices). Lengths in mm, stresses in N/mm², areas in mm² and the
+// preload F_p,C in N; the fields show the areas in cm² and F_p,C in kN.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -223,12 +223,13 @@ void Draw_Size(const Fastener_Draw& D) {
             const char* format;
             const char* unit;
             const Field_Quantity& quantity;
+            double scale = 1.0;
         };
         const Dimension_Row rows[] = {
             {"Schaftdurchmesser", "d", nullptr, &f.d, "%6.1f", "mm", Length_Input},
             {"Nennlochspiel", "Δd"_rf, nullptr, &f.delta_d, "%6.1f", "mm", Length_Input},   // 0xA3: the screen font's Δ
-            {"Bruttofläche (Schaft)"_cp, "A", nullptr, &f.A, "%6.3f", "cm²"_cp, Area_Input},
-            {"Spannungsfläche"_cp, "A", "s", &f.A_s, "%6.3f", "cm²"_cp, Area_Input},
+            {"Bruttofläche (Schaft)"_cp, "A", nullptr, &f.A, "%6.3f", "cm²"_cp, Area_Input, Shown_In_cm2},
+            {"Spannungsfläche"_cp, "A", "s", &f.A_s, "%6.3f", "cm²"_cp, Area_Input, Shown_In_cm2},
             {anchor ? "Schraubenmutter-Schlüsselweite"_cp : "Schraubenkopf-Schlüsselweite"_cp, "d", "s", &f.d_s, "%6.2f",
              "mm", Length_Input},
             {anchor ? "Schraubenmutter-Eckenmaß"_cp : "Schraubenkopf-Eckenmaß"_cp, "d", "e", &f.d_e, "%6.2f", "mm",
@@ -243,8 +244,8 @@ void Draw_Size(const Fastener_Draw& D) {
             *D.y += D.row_pitch;
             const int sub_x = std::strcmp(r.symbol, "t") == 0 ? 211 : 213;
             const int* enabled = r.value == &f.delta_d && f.hole_type == Hole_Oversize ? &Screen_Palette.Inactive : dims;
-            D.Row({r.label, 20, r.symbol, 205, r.subscript, sub_x, 240, r.format, r.unit, 305, r.quantity}, r.value,
-                  Clamp_Not_Negative, enabled);
+            D.Row({r.label, 20, r.symbol, 205, r.subscript, sub_x, 240, r.format, r.unit, 305, r.quantity, nullptr, r.scale},
+                  r.value, Clamp_Not_Negative, enabled);
         }
         if (!anchor) {
             *D.y += D.row_pitch;
@@ -365,7 +366,7 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
             const bool wide = (D.options & Fastener_Input_No_Fitted) || f.non_standard_size;
             *D.y += wide ? D.row_pitch : D.sub_pitch;
             D.Row({"Vorspannkraft je Schraube", 20, "F", 190, "p,C", 198, 225, "%6.1f", "kN", 290,
-                   {Force_Input.upper, Negative_Input::Zero}},
+                   {Force_Input.upper, Negative_Input::Zero}, nullptr, Shown_In_kN},
                   &f.F_pC_given,
                   Clamp_Not_Negative, slot);
             D.Note(205, 14, "= 0: volle Vorspannung", D.note_colour);
@@ -552,23 +553,17 @@ void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pi
     ++F_State.instance;
 }
 
-void Unpack_Fastener(Fastener* fastener) {
+void Show_Fastener_Choices(Fastener* fastener) {
     if (!fastener) return;
     Fastener& f = *fastener;
     if (f.non_standard_size) f.size_index = f.effective_size_index;
     if (f.own_strengths) f.class_index = f.effective_class_index;
-    f.A *= 0.01;     // mm² -> cm²
-    f.A_s *= 0.01;
-    f.F_pC_given *= 0.001;   // N -> kN
     f.slot_length = f.hole_enlargement + f.d;
 }
 
-void Pack_Fastener(Fastener* fastener) {
+void Apply_Fastener_Choices(Fastener* fastener) {
     if (!fastener) return;
     Fastener& f = *fastener;
-    f.A *= 100;
-    f.A_s *= 100;
-    f.F_pC_given *= 1000;
     if (f.hole_type > Hole_Oversize) f.hole_enlargement = f.slot_length - f.d;
     Derive_Fastener_Data(fastener, nullptr, 0);
 }

@@ -76,8 +76,8 @@ void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, 
         Add_Part_Subscript(area, x + std::max(row.subscript_x, symbol_end), y, row.subscript, colours.label);
     int field_end = 0;
     if (value && row.field_x >= 0) {
-        Add_Float_Field_to_View_Area(area, x + row.field_x, y, value, row.format, S.Font_Normal,
-                                     field_colour >= 0 ? field_colour : colours.label, enabled);
+        Add_Scaled_Float_Field_to_View_Area(area, x + row.field_x, y, value, row.scale, row.format, S.Font_Normal,
+                                            field_colour >= 0 ? field_colour : colours.label, enabled);
         if (clamp) Set_View_Item_Change_Callback(area, clamp);
         Set_Float_Field_Limit(area, {Field_Name(row), row.unit ? row.unit : "", row.quantity});
         field_end = Last_Float_Field_Right(area) - x + 4;

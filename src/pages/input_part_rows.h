@@ -50,11 +50,17 @@ inline const Field_Quantity Partial_Factor_Input{10, Negative_Input::Refused};  
 inline const Field_Quantity Area_Input{10000, Negative_Input::Zero};         // cm²
 inline const Field_Quantity Percent_Input{100, Negative_Input::Zero};
 
+// The factors from a record's unit to the unit a field shows it in: the records hold N, N·mm... and
+// mm², the forms show kN, kNm and cm².
+inline constexpr double Shown_In_kN = 1e-3;     // N to kN, and N·m to kNm
+inline constexpr double Shown_In_cm2 = 1e-2;    // mm² to cm²
+
 // One value row at baseline y, every position an offset from x; a null text or a negative position
 // leaves its piece out. The field takes the label colour unless a field colour (not negative) is given.
 // The subscript stands at subscript_x, or right after the symbol where the symbol is wider; the unit
 // at unit_x, or after the field where a long value widens it. The field's notes name it by symbol and
-// subscript, or by `name` where that is given.
+// subscript, or by `name` where that is given. The field shows the record's value times `scale`, in
+// the row's unit, and writes a typed value back divided by it.
 struct Value_Row {
     const char* label;
     int label_x;
@@ -68,6 +74,7 @@ struct Value_Row {
     int unit_x;
     Field_Quantity quantity;
     const char* name = nullptr;
+    double scale = 1.0;
 };
 void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, View_Item_Change_Callback clamp,
                    const int* enabled, Part_Colours colours, int field_colour = -1);

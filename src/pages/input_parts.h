@@ -137,11 +137,13 @@ int Map_Bolt_List_To_Size(int position);
 void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pitch, int sub_pitch, int width,
                          int editable, int options, int full_layout);
 
-// Stored form to editing form and back: A and A_s mm² <-> cm², F_p,C N <-> kN, and for a slotted
-// hole the fastener's slot length d + enlargement <-> the enlargement (the slot length is kept in
-// the fastener's own editing field). Pack ends with the silent derivation of the fastener.
-void Unpack_Fastener(Fastener* fastener);
-void Pack_Fastener(Fastener* fastener);
+// The fastener's fields that its form edits in another form than the record keeps them. Show: the
+// size and class lists show the size and class the resistances use, and a slotted hole shows its
+// length d + enlargement in the fastener's own editing field. Apply: the enlargement of a slotted
+// hole from that length, then the silent derivation of the fastener. The areas A and A_s (mm²) and
+// F_p,C (N) are shown in cm² and kN by their fields.
+void Show_Fastener_Choices(Fastener* fastener);
+void Apply_Fastener_Choices(Fastener* fastener);
 
 // Pieces of a fastener on screen, in pixels, outlines black 1 px.
 // A nut or bolt head seen from the side, across its corners: body of the height between the lower
@@ -177,8 +179,6 @@ void Clamp_Fillet_Weld_Angle(int unused, double* value);   // < 0.1 -> 0, else h
 void Clamp_Butt_Weld_Angle(int unused, double* value);     // < 0.1 or > 179 -> 0
 void Clamp_Right_Angle(int unused, double* value);         // < 0.1 -> 0, else 90
 
-// The weld keeps its stored units while it is edited: nothing to convert.
-void Unpack_Weld(Weld_Connection* connection);
 // Brings the weld's derived fields up to date (throat rules without plates, switches, report or
 // messages) before a computation or a sketch.
 void Check_Weld_Silently(Weld_Connection* connection);

@@ -174,6 +174,7 @@ struct Edited_Field {
     double* field = nullptr;
     double taken = 0;
     std::string name, format;
+    double scale = 1.0;   // from the record's unit to the field's
 };
 Edited_Field Edited_Number_Field(int view, const std::vector<Field_Value>& before) {
     const Scrollable_View_Area* a = View_Area_Of(view);
@@ -182,17 +183,16 @@ Edited_Field Edited_Number_Field(int view, const std::vector<Field_Value>& befor
         if (*f.field == f.value) continue;
         for (const View_Area_Item& it : a->items)
             if (it.kind == View_Item_Kind::Float_Field && it.number == f.field && it.limit)
-                return {f.field, *f.field, it.limit->name, it.text};
+                return {f.field, *f.field, it.limit->name, it.text, it.scale};
     }
     return {};
 }
 
 // A value that the window changed after the user's edit (an input check holds it within what the
-// standard allows) is said at the field, as the field's own corrections are. A difference of the
-// unit conversions' rounding is none.
+// standard allows) is said at the field, in the field's unit, as the field's own corrections are.
 void Say_Changed_Value(int view, const Edited_Field& f) {
     if (!f.field || std::fabs(*f.field - f.taken) <= 1e-9 * std::max(1.0, std::fabs(f.taken))) return;
-    std::string shown = Format_Float_Text(f.format.c_str(), *f.field);
+    std::string shown = Format_Float_Text(f.format.c_str(), *f.field * f.scale);
     shown.erase(0, shown.find_first_not_of(' '));
     Set_View_Area_Notice(view, f.field, f.name + " = " + shown + " übernommen"_cp);
 }
@@ -238,11 +238,7 @@ std::vector<std::string> Recompute_After_Edit() {
     Refresh_Safety_Factors(&Connection.factors);
     if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
     Begin_Input_Messages();
-    if (Connection.verification) {
-        if (!Refresh_Mode) Pack_Connection_Record(&Connection);
-        Run_Connection_Checks(&Connection, nullptr);
-        if (!Refresh_Mode) Unpack_Connection_Record(&Connection);
-    }
+    if (Connection.verification) Run_Connection_Checks(&Connection, nullptr);
     // A cause said after an earlier edit is not said again; a new or changed one is.
     std::vector<std::string> messages = End_Input_Messages();
     if (messages == Edit_Messages) return {};
@@ -363,14 +359,16 @@ void Complete_Page_Edit(const Page_Record_State& before) {
         Clear_Plate_Material_Input_Cache();
         Clear_Fastener_Input_Cache();
     }
+    // The general tab is the first; the connection tabs follow it.
+    Apply_Page_Choices(&Connection, static_cast<Connection_Page>(Main_Window_Tab - 2));
 }
 
 void Refresh_After_Edit() { Show_Input_Messages(Recompute_After_Edit()); }
 
 int Run_Main_Window() {
-    // The editing form of the connection records, the annex warning sheet and the notice sheet are
+    // What follows a load of the connection record, the annex warning sheet and the notice sheet are
     // in force before the input file is loaded.
-    Install_Page_Conversion();
+    Install_Page_Load_Hook();
     Install_Annex_Sheets();
     Install_Notice_Sheet();
 
@@ -423,7 +421,7 @@ int Run_Main_Window() {
             if (code == Page_Code ? Handle_View_Area_Event(view) : Handle_View_Area_Key(view)) {
                 const Edited_Field edited = Edited_Number_Field(view, fields);
                 Complete_Page_Edit(before);
-                // The page built again runs its own pack, silent check and unpack on the new values.
+                // The page built again runs its own silent check on the new values.
                 build_page();
                 const std::vector<std::string> said = Edit_Messages;
                 std::vector<std::string> messages = Recompute_After_Edit();

@@ -3,9 +3,9 @@
 // plates.
 //
 // Each sketch is the View_Area_Painter of its form's painter box: (x1, y1, x2, y2) is the box on the
-// screen and data points to the form's connection record in editing form (forces in kN, flag bits in
-// the page's editing flags). A sketch paints from a packed copy of the record: it packs the copy as
-// the form's pack step does, runs the input check silently on it, fits the drawing into the box and
+// screen and data points to the form's connection record (in its own units; flag bits in the page's
+// editing flags). A sketch paints from a copy of the record: it applies the page's editing flags to
+// the copy as an edit does, runs the input check silently on it, fits the drawing into the box and
 // draws it; the record itself is never written, so a repaint leaves it exactly as it was. An input
 // error shows two red lines instead (Sketch_Height 60); a drawing without extent leaves the box
 // untouched (Sketch_Height 0).

@@ -32,9 +32,9 @@ bool Is_Active(const Connection_Record& R, Connection_Page page) {
     return false;
 }
 
-// The page's own record brought into the form the checks see: packed, given the two context words,
-// checked without report and messages (the check derives fields and corrects what the options rule
-// out; its result is not used here) and unpacked again.
+// The page's own record as the checks see it: given the two context words, checked without report
+// and messages (the check derives fields and corrects what the options rule out; its result is not
+// used here), and its coded fields shown as the check left them.
 void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
     auto set_context = [&R](Check_Context& c) {
         c.uniform_steel = R.uniform_steel;
@@ -42,28 +42,23 @@ void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
     };
     switch (page) {
         case Page_Bolted:
-            Pack_Bolt_Connection(&R.bolted);
             set_context(R.bolted.context);
             Check_Bolt_Input(&R.bolted, nullptr, 0);
-            Unpack_Bolt_Connection(&R.bolted);
+            Show_Bolt_Choices(&R.bolted);
             break;
         case Page_Welded:
-            Pack_Weld_Connection(&R.welded);
             set_context(R.welded.context);
             Check_Weld_Input(R.welded, nullptr, 0, 0);
-            Unpack_Weld_Connection(&R.welded);
+            Show_Weld_Choices(&R.welded);
             break;
         case Page_T_Stub_Tension:
-            Pack_T_Stub_Tension(&R.tension);
             set_context(R.tension.check_context);
             Check_T_Stub_Tension_Input(&R.tension, nullptr, 0, 0);
-            Unpack_T_Stub_Tension(&R.tension);
+            Show_T_Stub_Tension_Choices(&R.tension);
             break;
         case Page_T_Stub_Compression:
-            Pack_T_Stub_Compression(&R.compression);
             set_context(R.compression.context);
             Check_T_Stub_Compression_Input(&R.compression, nullptr, 0, 0);
-            Unpack_T_Stub_Compression(&R.compression);
             break;
     }
 }
@@ -105,28 +100,41 @@ int Draw_Connection_Page(Connection_Record* record, Connection_Page page, int ar
     return y;
 }
 
-void Pack_All_Connections(Connection_Record* record) {
+void Show_Connection_Choices(Connection_Record* record) {
     if (!record) return;
-    Pack_Bolt_Connection(&record->bolted);
-    Pack_Weld_Connection(&record->welded);
-    Pack_T_Stub_Tension(&record->tension);
-    Pack_T_Stub_Compression(&record->compression);
+    Show_Bolt_Choices(&record->bolted);
+    Show_Weld_Choices(&record->welded);
+    Show_T_Stub_Tension_Choices(&record->tension);
 }
 
-void Unpack_All_Connections(Connection_Record* record) {
+void Apply_Connection_Choices(Connection_Record* record) {
     if (!record) return;
-    Unpack_Bolt_Connection(&record->bolted);
-    Unpack_Weld_Connection(&record->welded);
-    Unpack_T_Stub_Tension(&record->tension);
-    Unpack_T_Stub_Compression(&record->compression);
+    Apply_Bolt_Choices(&record->bolted);
+    Apply_Weld_Choices(&record->welded);
+    Apply_T_Stub_Tension_Choices(&record->tension);
 }
 
-void Install_Page_Conversion() {
-    Set_Connection_Conversion(Pack_All_Connections, Unpack_All_Connections);
-    // After every load the editing variables and the window's kept choices follow the loaded record.
+void Apply_Page_Choices(Connection_Record* record, Connection_Page page) {
+    if (!record) return;
+    Connection_Record& R = *record;
+    if (page == Page_Bolted) Apply_Bolt_Choices(&R.bolted);
+    if (page == Page_Welded) Apply_Weld_Choices(&R.welded);
+    if (page == Page_T_Stub_Tension) Apply_T_Stub_Tension_Choices(&R.tension);
+    // The derived fields of the other records follow an edit elsewhere (the code edition, the
+    // uniform steel), as the page's own do.
+    if (page != Page_Bolted) Derive_Fastener_Data(&R.bolted.fastener, nullptr, 0);
+    if (page != Page_Welded) Check_Weld_Silently(&R.welded);
+    if (page != Page_T_Stub_Tension) Derive_Fastener_Data(&R.tension.fastener, nullptr, 0);
+}
+
+void Install_Page_Load_Hook() {
+    // After every load the editing variables and the window's kept choices follow the loaded record,
+    // and the record is as its pages show it.
     Set_Input_Load_Hook([] {
         Reseed_Page_Edit_Flags();
         Forget_Choice_Memory();
+        Show_Connection_Choices(&Connection);
+        Apply_Connection_Choices(&Connection);
     });
 }
 

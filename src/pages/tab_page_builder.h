@@ -1,7 +1,7 @@
 // The tab pages of the four connection types and what their forms share: the course of a page
-// (inactive notice, heading, pack, check context, silent input check, unpack, form), the conversion
-// of the whole connection record that the frame calls around every computation, the enabled groups
-// of the forms and the utilisation display.
+// (inactive notice, heading, check context, silent input check, the coded fields shown, form), the
+// coded fields of the whole connection record after a load and an edit, the enabled groups of the
+// forms and the utilisation display.
 #pragma once
 
 #include "app/connection_record.h"
@@ -16,18 +16,23 @@ enum Connection_Page : int {
 
 // Builds the tab of one connection type of the record into the view area whose left edge is x, top
 // y0 and right edge right: y = y0 + 20, counters and pool reset; an inactive type shows only the
-// inactive notice and its record is neither packed nor checked; otherwise heading, pack, the two
-// context words, the silent input check, unpack and the form with (x + 10, &y, 22, 18,
+// inactive notice and its record is not checked; otherwise heading, the two context words, the silent
+// input check, the coded fields shown (Show_..._Choices) and the form with (x + 10, &y, 22, 18,
 // right - x - 40, 1). Result: the y below the page.
 int Draw_Connection_Page(Connection_Record* record, Connection_Page page, int area, int x, int y0, int right);
 
-// The four packs (or unpacks) in the order bolted, welded, T-stub in tension, T-stub in compression.
-void Pack_All_Connections(Connection_Record* record);
-void Unpack_All_Connections(Connection_Record* record);
-// Registers the two with the frame, which calls them around every computation, report, save and
-// load of the window road, and re-seeds the editing variables after every load. The window road calls
-// it once before it loads the input file.
-void Install_Page_Conversion();
+// The Show (or Apply) of the coded fields of bolted, welded and T-stub in tension, in that order
+// (pages/connection_forms.h); the T-stub in compression has none.
+void Show_Connection_Choices(Connection_Record* record);
+void Apply_Connection_Choices(Connection_Record* record);
+// After an edit on the page: its coded fields written back to its record (Apply_..._Choices), and
+// the derived fields of the other records brought up to date (the fasteners derived, the weld
+// checked silently), so that the record is as the pages show it.
+void Apply_Page_Choices(Connection_Record* record, Connection_Page page);
+// Registers with the frame what follows every load of the window road: the editing variables
+// re-seeded, the kept choices forgotten, the coded fields shown and applied. The window road calls it
+// once before it loads the input file.
+void Install_Page_Load_Hook();
 
 // A new group of a form's widgets: the next slot of the field activity pool holding 1 when the form
 // is editable and the condition holds, else 0. Result: the slot, the group's enabled flag.

@@ -42,17 +42,15 @@ bool Is_Read_Only(const char* path) {
     return path && stat(path, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// The input file's text as a save would write it now: the record packed, written with the annex
-// name, unpacked. Nothing when the text cannot be made.
+// The input file's text as a save would write it now: the record written with the annex name.
+// Nothing when the text cannot be made.
 std::optional<std::string> Input_Text() {
     char* data = nullptr;
     std::size_t size = 0;
     FILE* F = open_memstream(&data, &size);
     if (!F) return std::nullopt;
-    Pack_Connection_Record(&Connection);
     bool failed = Write_Input_File(F, &Connection) != 0;
     NAD_Write_Input_Name(F);
-    Unpack_Connection_Record(&Connection);
     failed |= std::ferror(F) != 0;
     failed |= std::fclose(F) != 0;
     std::optional<std::string> text;

@@ -1,5 +1,5 @@
-// The T-stub in compression's tab: the conversion of the design force, the clamp of the joint
-// coefficient and the form, whose sketch stands at the top of the left column.
+// The T-stub in compression's tab: the clamp of the joint coefficient and the form, whose sketch
+// stands at the top of the left column.
 #include "pages/connection_forms.h"
 
 #include <algorithm>
@@ -13,14 +13,6 @@
 #include "sketches/screen_palette.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
-
-void Unpack_T_Stub_Compression(T_Stub_Compression* tstub) {
-    if (tstub) tstub->F_c_Ed *= 0.001;   // N to kN
-}
-
-void Pack_T_Stub_Compression(T_Stub_Compression* tstub) {
-    if (tstub) tstub->F_c_Ed *= 1000.0;
-}
 
 namespace {
 
@@ -112,7 +104,7 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
         Add_Part_Heading(area, R, yr, "Belastung", lc.label);
         yr += rp;
         const Value_Row F{"Bemessungswert der Druckkraft", Right_Column, "F", 692, "c,Ed", 700, 742, "%6.1f", "kN", 807,
-                            Force_Input};
+                            Force_Input, nullptr, Shown_In_kN};
         Add_Value_Row(area, x, yr, F, &C.F_c_Ed, Clamp_To_Absolute, load, lc);
         const int y_force = yr;
         yr += rp;

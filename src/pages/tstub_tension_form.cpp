@@ -1,5 +1,5 @@
-// The T-stub in tension's tab: the conversion of the row forces, row count and bolts per row, the
-// clamp of the row count, the form and its note on rows of four bolts.
+// The T-stub in tension's tab: the row count and bolts per row that the form edits through
+// Page_Edit_Flags, the clamp of the row count, the form and its note on rows of four bolts.
 #include "pages/connection_forms.h"
 
 #include <algorithm>
@@ -21,9 +21,6 @@
 
 namespace {
 
-// The rows whose forces the record holds in use: its row count, within the 20 rows of the record.
-int Rows_In_Use(const T_Stub_Tension& T) { return std::clamp(T.row_count, 0, T_Stub_Max_Rows); }
-
 // The fewest rows a T-stub of several rows is entered with.
 constexpr int Row_Count_Min = 1;
 
@@ -34,22 +31,18 @@ constexpr int T_Stub_Fastener_Options =
 
 }  // namespace
 
-void Unpack_T_Stub_Tension(T_Stub_Tension* tstub) {
+void Show_T_Stub_Tension_Choices(T_Stub_Tension* tstub) {
     if (!tstub) return;
     T_Stub_Tension& T = *tstub;
-    for (int i = 0; i < Rows_In_Use(T); ++i) T.F_t_Ed[static_cast<std::size_t>(i)] *= 0.001;   // N to kN
-    Unpack_Fastener(&T.fastener);
+    Show_Fastener_Choices(&T.fastener);
     Page_Edit_Flags.four_bolts_per_row = T.bolts_per_row == 4 ? 1 : 0;
     Page_Edit_Flags.row_count = T.row_count;
 }
 
-void Pack_T_Stub_Tension(T_Stub_Tension* tstub) {
+void Apply_T_Stub_Tension_Choices(T_Stub_Tension* tstub) {
     if (!tstub) return;
     T_Stub_Tension& T = *tstub;
-    // The rows converted at the unpack: rows added since keep their stored value, so a row that is
-    // added later shows its stored force.
-    for (int i = 0; i < Rows_In_Use(T); ++i) T.F_t_Ed[static_cast<std::size_t>(i)] *= 1000.0;
-    Pack_Fastener(&T.fastener);
+    Apply_Fastener_Choices(&T.fastener);
     T.row_count = std::clamp(static_cast<int>(Page_Edit_Flags.row_count + 0.1), 0, T_Stub_Max_Rows);
     // The count changes only with the user's choice: a stored count that is neither 2 nor 4 stays
     // until the list is used.
@@ -422,7 +415,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                 std::snprintf(label, sizeof label, "in Reihe %d", i);
                 Add_Part_Text(area, x + 669, yr, label, c.label);
             }
-            const Value_Row F_t{nullptr, 0, "F", 742, "t,Ed", 750, 792, "%6.1f", "kN", 857, Force_Input};
+            const Value_Row F_t{nullptr, 0, "F", 742, "t,Ed", 750, 792, "%6.1f", "kN", 857, Force_Input, nullptr, Shown_In_kN};
             Add_Value_Row(area, x, yr, F_t, &T.F_t_Ed[static_cast<std::size_t>(i - 1)], Clamp_To_Absolute, g, c);
             Add_Part_Note(area, R, yr + 12, "je Schraube", c.label);
             yr += Noted_Row_Pitch(rp, 1);

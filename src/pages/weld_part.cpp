@@ -1,7 +1,7 @@
 // The weld part: the input of one weld (EN 1993-1-8 section 4) with its type, the penetration of
 // a butt weld, slot and plug dimensions, weld length, throat thickness or the rule that fixes it,
 // penetration depth, opening angle and the filler metal for high-strength plates; the post-edit
-// clamps of throat and angles; and the weld's own unpack and silent check. Lengths in mm, angles
+// clamps of throat and angles; and the weld's silent check. Lengths in mm, angles
 // in degrees, f_u,FM in N/mm². The weld keeps its stored units while it is edited.
 #include <array>
 #include <cmath>
@@ -61,8 +61,6 @@ void Clamp_Butt_Weld_Angle(int, double* value) {
 void Clamp_Right_Angle(int, double* value) {
     if (value) *value = *value < 0.1 ? 0 : 90;
 }
-
-void Unpack_Weld(Weld_Connection*) {}
 
 void Check_Weld_Silently(Weld_Connection* connection) {
     if (connection) Check_Weld_Throat(&connection->weld, 0, 0, 0, 0, nullptr, 0, "", 0);

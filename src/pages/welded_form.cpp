@@ -1,5 +1,6 @@
-// The welded connection's tab: the conversion of the Weld_Connection between stored and editing form
-// and the form with the three ways of giving the design loads.
+// The welded connection's tab: the coded fields of the Weld_Connection that the form edits through
+// Page_Edit_Flags, the scale of its line-force fields and the form with the three ways of giving the
+// design loads.
 #include "pages/connection_forms.h"
 
 #include <algorithm>
@@ -28,10 +29,6 @@ namespace {
 // for the unit text, so that a number is never converted as a total and labelled per metre.
 constexpr double Weld_Length_Min = 0.1;
 
-void Scale_Plate_Forces(Weld_Connection& W, double factor) {
-    for (double* v : {&W.N_Ed, &W.M_par_Ed, &W.M_perp_Ed, &W.V_par_Ed, &W.V_perp_Ed}) *v *= factor;
-}
-
 void Scale_Line_Forces(Weld_Connection& W, double factor) {
     for (double* v : {&W.F_sigma_perp, &W.F_tau_perp, &W.F_tau_par, &W.F_w_Ed}) *v *= factor;
 }
@@ -45,25 +42,35 @@ double Weld_Force_Length(const Weld_Connection& connection) {
     return L < 0.001 ? w.l_w : L;
 }
 
-void Unpack_Weld_Connection(Weld_Connection* connection) {
+namespace {
+
+// The factor from N/m to what a line-force field shows over the weld length L (mm): kN in total over
+// L, or kN/m where there is no length.
+double Line_Force_Scale(double L) { return L > 0.0 ? L * 1e-6 : 1e-3; }
+
+}  // namespace
+
+double Weld_Line_Force_Scale(const Weld_Connection& connection) { return Line_Force_Scale(Weld_Force_Length(connection)); }
+
+void Show_Weld_Choices(const Weld_Connection* connection) {
     if (!connection) return;
-    Weld_Connection& W = *connection;
-    Scale_Plate_Forces(W, 0.001);   // N to kN, N·m to kNm
-    // N/m to kN in total over L mm, or to kN/m.
-    const double L = Weld_Force_Length(W);
-    Scale_Line_Forces(W, L > 0.0 ? L * 1e-6 : 0.001);
+    const Weld_Connection& W = *connection;
     Page_Edit_Flags.weld_eccentricity_noted = 1;
     Page_Edit_Flags.weld_directional_method = (W.flags & Weld_Flag_Directional) ? 1 : 0;
+    Page_Edit_Flags.weld_force_length = Weld_Force_Length(W);
 }
 
-void Pack_Weld_Connection(Weld_Connection* connection) {
+void Apply_Weld_Choices(Weld_Connection* connection) {
     if (!connection) return;
     Weld_Connection& W = *connection;
-    Scale_Plate_Forces(W, 1000.0);
-    // L of the weld as it is now: a total typed by the user stays that total when the geometry
-    // changed since the unpack.
+    // The length of the weld as it is now: a total given by the user stays that total when the
+    // geometry changed since the fields showed it, so the force per metre follows the new length.
     const double L = Weld_Force_Length(W);
-    Scale_Line_Forces(W, L > 0.0 ? 1e6 / L : 1000.0);
+    const double L_shown = Page_Edit_Flags.weld_force_length;
+    if (L != L_shown) {
+        Scale_Line_Forces(W, Line_Force_Scale(L_shown) / Line_Force_Scale(L));
+        Page_Edit_Flags.weld_force_length = L;
+    }
     W.flags = (Page_Edit_Flags.weld_directional_method ? Weld_Flag_Directional : 0) |
               (Page_Edit_Flags.weld_eccentricity_noted ? Weld_Flag_Eccentricity : 0);
     Check_Weld_Silently(&W);
@@ -81,10 +88,11 @@ struct Noted_Row {
 };
 
 // Lower-block value rows: label 20, symbol 280, subscript 290 (288 under V and F), field 320, unit 401.
-// The loads keep their sign: it gives their direction.
+// The loads keep their sign: it gives their direction. The record holds N and N·m; the rows show kN
+// and kNm unless another scale is given.
 Value_Row Load_Row(const char* label, const char* symbol, const char* subscript, int subscript_x, const char* unit,
-                   const Field_Quantity& quantity = Load_Input) {
-    return {label, 20, symbol, 280, subscript, subscript_x, 320, "%8.2f", unit, 401, quantity};
+                   const Field_Quantity& quantity = Load_Input, double scale = Shown_In_kN) {
+    return {label, 20, symbol, 280, subscript, subscript_x, 320, "%8.2f", unit, 401, quantity, nullptr, scale};
 }
 
 const Field_Quantity Stress_Input{10000, Negative_Input::Accepted};   // N/mm², signed
@@ -102,10 +110,10 @@ struct Weld_Form {
     }
 
     void Add_Noted_Row(int y, const Noted_Row& k, int subscript_x, const char* unit, const Field_Quantity& quantity,
-                       const int* slot) {
+                       double scale, const int* slot) {
         const Part_Colours c = Colours_Of_Group(slot);
-        Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity), k.value, nullptr,
-                      slot, c);
+        Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity, scale),
+                      k.value, nullptr, slot, c);
         // A symbol open at its end ("F(σ") is closed after its index: "F(σ⊥)".
         if (std::strchr(k.symbol, '(') && !std::strchr(k.symbol, ')')) {
             const int end = std::max(subscript_x, 280 + Get_Text_Width_In_Font(k.symbol, S.Font_Normal)) +
@@ -170,7 +178,8 @@ struct Weld_Form {
         const char* unit = Without_Length() ? "kN/m" : "kN";
         y += rp;
         if (!Page_Edit_Flags.weld_directional_method) {
-            Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit, Force_Input), &W.F_w_Ed, Clamp_To_Absolute, rows, rc);
+            Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit, Force_Input, Weld_Line_Force_Scale(W)), &W.F_w_Ed,
+                          Clamp_To_Absolute, rows, rc);
             if (Without_Length())
                 Add_Part_Note(area, x + 20, y + 12,
                               W.side == Weld_Two_Sided ? "bezogen auf die gesamte wirksame Nahtlänge"_cp
@@ -185,7 +194,7 @@ struct Weld_Form {
             {"Kraft parallel zur Nahtachse", "F(τ"_rf, "∥"_rf, &W.F_tau_par, "in der Nahtfläche"_cp},
         };
         for (const Noted_Row& k : components) {
-            Add_Noted_Row(y, k, 299, unit, Load_Input, rows);
+            Add_Noted_Row(y, k, 299, unit, Load_Input, Weld_Line_Force_Scale(W), rows);
             y += Noted_Row_Pitch(rp, 1);
         }
     }
@@ -206,7 +215,7 @@ struct Weld_Form {
         };
         y += below;
         for (const Noted_Row& k : stresses) {
-            Add_Noted_Row(y, k, 288, "N/mm²"_cp, Stress_Input, rows);
+            Add_Noted_Row(y, k, 288, "N/mm²"_cp, Stress_Input, 1.0, rows);
             y += Noted_Row_Pitch(rp, 1);
         }
     }

@@ -42,7 +42,7 @@ std::unique_ptr<NAD_Record> Changed_Record() {
 std::unique_ptr<NAD_Record> Read_Back(const std::string& text) {
     auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
     Text_Source s(text);
-    EXPECT_EQ(NAD_Read_File(s, r.get()), 1);
+    EXPECT_EQ(NAD_Read_File(s, r.get()), 0);
     return r;
 }
 
@@ -150,7 +150,7 @@ TEST(AnnexFile, FileMustBeginWithTheVersionLine) {
                                    std::string("")}) {
         auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
         Text_Source s(To_Cp437(text));
-        EXPECT_EQ(NAD_Read_File(s, r.get()), 0);
+        EXPECT_EQ(NAD_Read_File(s, r.get()), 1);
         EXPECT_EQ(r->country_type, NAD_Country_Standard);
         EXPECT_STREQ(r->name, "EC-Standard");
         EXPECT_EQ(r->variant, 0);
@@ -169,7 +169,7 @@ TEST(AnnexFile, LoaderCompletesTheRecordFromItsFile) {
     std::filesystem::create_directories(f.dram + "/NADS");
     Write_Annex_File(f.dram + "/NADS/3.NAD", *Changed_Record());
     auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-    ASSERT_EQ(NAD_Load_Annex_File(3, nullptr, r.get()), 1);
+    ASSERT_EQ(NAD_Load_Annex_File(3, nullptr, r.get()), 0);
     EXPECT_EQ(r->user_flag, 1);
     EXPECT_EQ(r->ec2.variant, 2);
     EXPECT_EQ(r->ec3.variant, 2);
@@ -179,7 +179,7 @@ TEST(AnnexFile, LoaderCompletesTheRecordFromItsFile) {
     EXPECT_EQ(r->ec1.kind, 2);
 
     Write_Annex_File(f.data_file("Standard.NAD"), *Default_Record(NAD_Country_Standard, NAD_Name_Standard, 0));
-    ASSERT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 1);
+    ASSERT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 0);
     EXPECT_EQ(r->user_flag, 0);
     EXPECT_EQ(r->ec3.variant, 0);
     EXPECT_EQ(r->ec1.kind, 1);
@@ -206,7 +206,7 @@ TEST(AnnexFile, LoaderRefusesAFileWithAValueThatIsNotWhollyANumber) {
             spoilt.replace(start, end - start, word);
             Write_File(f.dram + "/NADS/1.NAD", spoilt);
             auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-            EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
+            EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 1);
             EXPECT_EQ(NAD_Last_Refusal().path, f.dram + "/NADS/1.NAD");
             const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(start), '\n');
             EXPECT_EQ(NAD_Last_Refusal().reason,
@@ -217,7 +217,7 @@ TEST(AnnexFile, LoaderRefusesAFileWithAValueThatIsNotWhollyANumber) {
     // The same file whole is taken, and a load that refuses nothing leaves no refusal behind.
     Write_File(f.dram + "/NADS/1.NAD", text);
     auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-    EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 1);
+    EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
     EXPECT_EQ(NAD_Last_Refusal().path, "");
     EXPECT_EQ(NAD_Last_Refusal().reason, "");
 }
@@ -238,7 +238,7 @@ TEST(AnnexFile, FileWithoutABlockIsTakenAndTheBlockKeepsItsValues) {
         SCOPED_TRACE(b.key);
         Write_File(f.data_file("Standard.NAD"), Without_Block(text, b.key));
         auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-        EXPECT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 1);
+        EXPECT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 0);
         EXPECT_EQ(NAD_Last_Refusal().path, f.data_file("Standard.NAD"));
         EXPECT_EQ(NAD_Last_Refusal().reason, "");
         ASSERT_EQ(NAD_Last_Refusal().missing_blocks.size(), 1u);
@@ -259,7 +259,7 @@ TEST(AnnexFile, FileWithoutABlockIsTakenAndTheBlockKeepsItsValues) {
     }
     Write_File(f.data_file("Standard.NAD"), To_Cp437("NAD/Version 1\n\n 4 «Leer» 0\n"));
     auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-    EXPECT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 0);
+    EXPECT_EQ(NAD_Load_Annex_File(0, "Standard", r.get()), 1);
     EXPECT_EQ(NAD_Last_Refusal().reason, "unvollständig, kein Block");
     EXPECT_EQ(Annex_Text(*r), Annex_Text(*Default_Record(NAD_Country_Standard, "EC-Standard", 0)));
 }
@@ -317,7 +317,7 @@ TEST(AnnexFile, LoaderRefusesADamagedLayoutWithItsLine) {
         SCOPED_TRACE(c.name);
         Write_File(f.dram + "/NADS/1.NAD", c.file);
         auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-        EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
+        EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 1);
         EXPECT_EQ(NAD_Last_Refusal().reason, c.reason);
         EXPECT_EQ(Annex_Text(*r), Annex_Text(*Default_Record(NAD_Country_Standard, "EC-Standard", 0)));
     }
@@ -352,7 +352,7 @@ TEST(AnnexFile, RecordVersionsBeyondTheReaderAreRefused) {
         spoilt.replace(at, c.written.size(), c.spoilt);
         Write_File(f.dram + "/NADS/1.NAD", spoilt);
         auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-        EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
+        EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 1);
         const std::size_t value = spoilt.find(c.value, at);
         const std::string line = std::to_string(1 + std::count(spoilt.begin(), spoilt.begin() + static_cast<long>(value), '\n'));
         EXPECT_EQ(NAD_Last_Refusal().reason,
@@ -363,20 +363,20 @@ TEST(AnnexFile, RecordVersionsBeyondTheReaderAreRefused) {
 TEST(AnnexFile, LoaderWithoutFileOrFolderLeavesTheRecord) {
     Annex_Folders f;
     auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
-    EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 0);
+    EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 1);
     EXPECT_EQ(NAD_Last_Refusal().path, f.data_file("Deutschland.NAD"));   // no file: missing, not refused
     EXPECT_EQ(NAD_Last_Refusal().reason, "Datei fehlt");
     EXPECT_TRUE(NAD_Last_Refusal().missing);
-    EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
+    EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 1);
     EXPECT_EQ(NAD_Last_Refusal().path, f.dram + "/NADS/1.NAD");
     EXPECT_TRUE(NAD_Last_Refusal().missing);
     Write_File(f.data_file("Deutschland.NAD"), "kein Anhang\n");
-    EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 0);
+    EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 1);
     EXPECT_EQ(NAD_Last_Refusal().reason, "keine Datei eines nationalen Anhangs");
     EXPECT_FALSE(NAD_Last_Refusal().missing);
     unsetenv("DATA");
     Write_Annex_File(f.data_file("Deutschland.NAD"), *Changed_Record());
-    EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 0);
+    EXPECT_EQ(NAD_Load_Annex_File(0, "Deutschland", r.get()), 1);
     EXPECT_EQ(NAD_Last_Refusal().path, "");
     EXPECT_EQ(NAD_Last_Refusal().reason, "DATA nicht gesetzt");
     EXPECT_TRUE(NAD_Last_Refusal().missing);
@@ -388,22 +388,22 @@ TEST(AnnexFile, UserFileIsStoredAndDeleted) {
     Annex_Folders f;
     std::filesystem::create_directories(f.dram + "/NADS");
     const auto record = Changed_Record();
-    EXPECT_EQ(NAD_Store_User_File(2, record.get()), 1);
-    EXPECT_EQ(Read_File(f.dram + "/NADS/2.NAD"), Annex_Text(*record));
-    EXPECT_EQ(NAD_Store_User_File(2, nullptr), 1);
-    EXPECT_FALSE(File_Exists(f.dram + "/NADS/2.NAD"));
-    EXPECT_EQ(NAD_Store_User_File(0, record.get()), 0);
-    unsetenv("DRAM");
     EXPECT_EQ(NAD_Store_User_File(2, record.get()), 0);
+    EXPECT_EQ(Read_File(f.dram + "/NADS/2.NAD"), Annex_Text(*record));
+    EXPECT_EQ(NAD_Store_User_File(2, nullptr), 0);
+    EXPECT_FALSE(File_Exists(f.dram + "/NADS/2.NAD"));
+    EXPECT_EQ(NAD_Store_User_File(0, record.get()), 1);
+    unsetenv("DRAM");
+    EXPECT_EQ(NAD_Store_User_File(2, record.get()), 1);
 }
 
 TEST(AnnexFile, ExportWritesTheActiveAnnex) {
     Annex_Folders f;
-    EXPECT_EQ(NAD_Export_Active_Annex(f.dir.file("B001").c_str()), 1);
+    EXPECT_EQ(NAD_Export_Active_Annex(f.dir.file("B001").c_str()), 0);
     const std::string text = Read_File(f.dir.file("B001_EC2.NAD"));
     // No "Deutschland" file: the active record holds the German values built into the program.
     auto germany = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
     NAD_Set_Built_In_Annex(NAD_Name_Germany, germany.get());
     EXPECT_EQ(text, Annex_Text(*germany));
-    EXPECT_EQ(NAD_Export_Active_Annex(f.dir.file("missing/B001").c_str()), 0);
+    EXPECT_EQ(NAD_Export_Active_Annex(f.dir.file("missing/B001").c_str()), 1);
 }

@@ -27,7 +27,7 @@ void Add_User_Annex(const Annex_Folders& f, int number, int country_type, const 
 std::unique_ptr<NAD_Record> Read_Annex(const std::string& path) {
     auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
     Text_Source s(Read_File(path));
-    EXPECT_EQ(NAD_Read_File(s, r.get()), 1) << path;
+    EXPECT_EQ(NAD_Read_File(s, r.get()), 0) << path;
     return r;
 }
 

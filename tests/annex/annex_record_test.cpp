@@ -98,7 +98,7 @@ TEST(AnnexRecord, WithoutTheGermanFileTheGermanValuesOfTheProgramStand) {
     // The record is that of the shipped file.
     auto shipped = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
     Text_Source s(Read_File(Shipped_Data + "/NAD/Deutschland.NAD"));
-    ASSERT_EQ(NAD_Read_File(s, shipped.get()), 1);
+    ASSERT_EQ(NAD_Read_File(s, shipped.get()), 0);
     NAD_Complete_Annex_Record(0, shipped.get());
     EXPECT_EQ(Annex_Text(*NAD_Active_Record()), Annex_Text(*shipped));
 }

@@ -275,10 +275,10 @@ TEST(EC1Tables, StoredSectionsAreFoundAsUserAnnexValues) {
     d.block.tables[2]->values = {1.5, 2.5, 3.5};
     d.block.tables[2]->has_values = 1;
     d.block.tables[2]->current_text = "drei";
-    EXPECT_EQ(NAD_Store_EC1_Values(0, "Alt", &d.block), 1);
+    EXPECT_EQ(NAD_Store_EC1_Values(0, "Alt", &d.block), 0);
     d.block.tables[2]->values = {4.5, 5.5, 6.5};
     d.block.kind = 1;
-    EXPECT_EQ(NAD_Store_EC1_Values(1, "Neu", &d.block), 1);
+    EXPECT_EQ(NAD_Store_EC1_Values(1, "Neu", &d.block), 0);
     const std::string text = Read_File(d.folders.dram_file("WUSL-NADs.def"));
     const std::string head = "#NAD\nAlt\n2\n\n~DATA\n1 0 0\n\n~TAB3\ndrei\n  1.500  2.500  3.500\n\n~TAB99\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
@@ -297,10 +297,10 @@ TEST(EC1Tables, StoredSectionsAreFoundAsUserAnnexValues) {
     EXPECT_EQ(r.block.kind, 2);
     EXPECT_EQ(Values_Of(r.table(3)), (std::vector<double>{7, 8, 9}));
 
-    EXPECT_EQ(NAD_Store_EC1_Values(0, "Alt", &d.block), 1);  // written anew: one section left
+    EXPECT_EQ(NAD_Store_EC1_Values(0, "Alt", &d.block), 0);  // written anew: one section left
     EXPECT_EQ(Read_File(d.folders.dram_file("WUSL-NADs.def")).find("Neu"), std::string::npos);
     unsetenv("DRAM");
-    EXPECT_EQ(NAD_Store_EC1_Values(0, "Alt", &d.block), 0);
+    EXPECT_EQ(NAD_Store_EC1_Values(0, "Alt", &d.block), 1);
 }
 
 TEST(EC1Tables, ComparisonAndCopy) {

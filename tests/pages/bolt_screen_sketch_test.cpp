@@ -42,9 +42,9 @@ Bolt_Connection M20_Joint() {
     return C;
 }
 
-// The record as the form holds it.
+// The record as its page shows it, with the editing variables seeded from it.
 Bolt_Connection Editing(Bolt_Connection C) {
-    Unpack_Bolt_Connection(&C);
+    Show_Bolt_Choices(&C);
     return C;
 }
 

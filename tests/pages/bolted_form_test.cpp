@@ -29,7 +29,7 @@ class BoltedForm : public Form_Area {
         R.bolted_active = 1;
         R.verification = 1;
         B.context.verification = 1;
-        Unpack_Bolt_Connection(&B);
+        Show_Bolt_Choices(&B);
     }
     void TearDown() override {
         Current_Code_Edition = saved_edition;
@@ -41,7 +41,7 @@ class BoltedForm : public Form_Area {
         y = 60;
         Draw_Bolt_Connection_Form(&B, area, x, &y, 22, 18, 960, editable);
     }
-    // The tab as the main window builds it: pack, silent check, unpack, form.
+    // The tab as the main window builds it: silent check, coded fields shown, form.
     void Draw_Page() {
         Clear_View_Area(area);
         Draw_Connection_Page(&R, Page_Bolted, area, 30, 40, 990);
@@ -59,18 +59,18 @@ TEST_F(BoltedForm, TensionCategoryListShowsTheEditingRow) {
         {Fastener_Rivet, Tension_Category_E, 1},   // a rivet is never preloaded: E shows as D
     };
     for (const auto& c : cases) {
-        Pack_Bolt_Connection(&B);
+        Apply_Bolt_Choices(&B);
         B.fastener.type = c.kind;
         B.Tension_Category = c.stored;
-        Unpack_Bolt_Connection(&B);
+        Show_Bolt_Choices(&B);
         Draw_Page();
-        const View_Area_Item* list = List_On(&B.Tension_Category);
+        const View_Area_Item* list = List_On(&Page_Edit_Flags.tension_category_row);
         ASSERT_NE(list, nullptr) << c.kind;
         EXPECT_EQ(*list->value, c.row) << c.kind << " " << c.stored;
         EXPECT_EQ(list->aux, 3);
         EXPECT_EQ(list->x1, 40 + 802);
     }
-    const View_Area_Item* list = List_On(&B.Tension_Category);
+    const View_Area_Item* list = List_On(&Page_Edit_Flags.tension_category_row);
     EXPECT_STREQ(list->entries[0].text, "--");
     EXPECT_EQ(list->entries[0].colour, Screen_Palette.Red);
     EXPECT_STREQ(list->entries[1].text, " D");
@@ -78,10 +78,10 @@ TEST_F(BoltedForm, TensionCategoryListShowsTheEditingRow) {
     EXPECT_EQ(list->entries[2].colour, Screen_Palette.Black);
     // " E" chosen for a bolt is stored as category E.
     B.fastener.type = Fastener_Bolt;
-    B.Tension_Category = 2;
-    Pack_Bolt_Connection(&B);
+    Page_Edit_Flags.tension_category_row = 2;
+    Apply_Bolt_Choices(&B);
     EXPECT_EQ(B.Tension_Category, Tension_Category_E);
-    Unpack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
 }
 
 // The verifications a kind takes are the record's: the form draws the rows of the kind and leaves
@@ -152,7 +152,7 @@ TEST_F(BoltedForm, PinGeometryRowsShowTheDistancesOfEyeBarOne) {
     B.e_12 = 10.0;
     B.e_21 = 35.0;
     B.e_22 = 12.0;
-    Unpack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
     Draw();
     EXPECT_NE(Field_Of(&B.e_11), nullptr);
     EXPECT_NE(Field_Of(&B.e_21), nullptr);
@@ -171,12 +171,12 @@ TEST_F(BoltedForm, AnchorFixityIsClampedAndNamed) {
         const char* text;
     } cases[] = {{0.5, 1.0, "keine Einspannung"}, {1.5, 1.5, "Teileinspannung"}, {2.5, 2.0, "Volleinspannung"}};
     for (const auto& c : cases) {
-        Pack_Bolt_Connection(&B);
+        Apply_Bolt_Choices(&B);
         B.fastener.type = Fastener_Anchor_Bolt;
         B.fastener.anchorage = Anchorage_Anchor_Plate;
         B.packing = 1;
         B.alpha_M = c.alpha;
-        Unpack_Bolt_Connection(&B);
+        Show_Bolt_Choices(&B);
         Draw_Page();
         EXPECT_EQ(B.alpha_M, c.kept) << c.alpha;
         const View_Area_Item* note = Find(c.text);

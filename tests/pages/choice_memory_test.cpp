@@ -41,7 +41,7 @@ TEST_F(Choice_Memory, EveryFastenerKindAndBackKeepsTheBolt) {
     for (int kind : {Fastener_Rivet, Fastener_Injection_Bolt, Fastener_Pin, Fastener_Anchor_Bolt}) {
         SCOPED_TRACE(kind);
         Open_Example(1, 2);
-        Edit([&] { B().Tension_Category = 2; });   // " E" in the list of the form
+        Edit([&] { Page_Edit_Flags.tension_category_row = 2; });   // " E" in the list of the form
         Edit([&] { B().fastener.tapped_hole = 0; });
         const std::string saved = Save();
         Edit([&] { B().fastener.type = kind; });
@@ -54,7 +54,8 @@ TEST_F(Choice_Memory, EveryFastenerKindAndBackKeepsTheBolt) {
         EXPECT_EQ(Save(), saved);
         EXPECT_EQ(B().e_12, 40.0);
         EXPECT_EQ(B().e_22, 30.0);
-        EXPECT_EQ(B().Tension_Category, 2);
+        EXPECT_EQ(B().Tension_Category, Tension_Category_E);
+        EXPECT_EQ(Page_Edit_Flags.tension_category_row, 2);
         EXPECT_EQ(B().fastener.large_width, 1);
         EXPECT_EQ(B().fastener.tapped_hole, 0);
         EXPECT_TRUE(Blank(B().plate_2.material.designation)) << B().plate_2.material.designation;
@@ -126,7 +127,7 @@ TEST_F(Choice_Memory, EveryWeldTypeAndBackKeepsTheFilletWeld) {
         }
         Edit([&] { W().weld.type = Weld_Fillet; });
         EXPECT_EQ(Save(), saved);
-        EXPECT_EQ(W().N_Ed, 150.0);
+        EXPECT_EQ(W().N_Ed, 150000.0);   // N
         EXPECT_EQ(W().side, Weld_Two_Sided);
     }
 }

@@ -1,10 +1,15 @@
-// The conversion of the four connection records between stored and editing form, and the clamps of
-// the forms' own fields. Expected values are worked out by hand from the units.
+// The four connection records in their own units on the forms: the fields show N as kN, N·m as kNm,
+// mm² as cm² and N/m as kN over the weld or kN/m, the coded fields go through the editing variables
+// and back, and the clamps of the forms' own fields hold them. Expected values are worked out by hand
+// from the units.
 #include "pages/connection_forms.h"
 
 #include <gtest/gtest.h>
 
 #include "checks/weld_input_check.h"
+#include "frame/code_edition.h"
+#include "gui/view_areas.h"
+#include "pages/form_fixture.h"
 #include "pages/page_edit_flags.h"
 
 namespace {
@@ -18,7 +23,33 @@ class BoltUnits : public testing::Test {
     }
 };
 
-TEST_F(BoltUnits, ForcesAreKilonewtonsAndTheNetAreaSquareCentimetres) {
+// The record's forces and areas stay in N and mm² on the page: their fields show kN and cm².
+class BoltFields : public Form_Area {
+  protected:
+    Bolt_Connection B{};
+    int saved_edition = 0;
+    void SetUp() override {
+        Form_Area::SetUp();
+        saved_edition = Current_Code_Edition;
+        Current_Code_Edition = 1;
+        Init_Bolt_Connection(&B);
+        B.fastener.type = Fastener_Bolt;
+        B.context.verification = 1;
+        B.Shear_Category = Shear_Category_C;
+        B.block_tearing_check = 1;
+        B.angle_check = 1;
+    }
+    void TearDown() override {
+        Current_Code_Edition = saved_edition;
+        Form_Area::TearDown();
+    }
+    std::string Shown(const double* value) {
+        const View_Area_Item* f = Field_Of(value);
+        return f ? Float_Field_Text(*f) : "?";
+    }
+};
+
+TEST_F(BoltFields, ForcesShowInKilonewtonsAndTheNetAreaInSquareCentimetres) {
     B.F_v_Ed = 12345.0;
     B.F_v_Ed_ser = 2000.0;
     B.Sum_F_v_Ed = 90000.0;
@@ -27,20 +58,29 @@ TEST_F(BoltUnits, ForcesAreKilonewtonsAndTheNetAreaSquareCentimetres) {
     B.V_eff_Ed = 300000.0;
     B.N_Ed = 7500.0;
     B.A_net = 250.0;
-    Unpack_Bolt_Connection(&B);
-    EXPECT_DOUBLE_EQ(B.F_v_Ed, 12.345);
-    EXPECT_DOUBLE_EQ(B.F_v_Ed_ser, 2.0);
-    EXPECT_DOUBLE_EQ(B.Sum_F_v_Ed, 90.0);
-    EXPECT_DOUBLE_EQ(B.F_t_Ed, 55.0);
-    EXPECT_DOUBLE_EQ(B.F_t_Ed_ser, 0.001);
-    EXPECT_DOUBLE_EQ(B.V_eff_Ed, 300.0);
-    EXPECT_DOUBLE_EQ(B.N_Ed, 7.5);
-    EXPECT_DOUBLE_EQ(B.A_net, 2.5);
-    Pack_Bolt_Connection(&B);
-    EXPECT_NEAR(B.F_v_Ed, 12345.0, 1e-9);
-    EXPECT_NEAR(B.V_eff_Ed, 300000.0, 1e-9);
-    EXPECT_NEAR(B.F_t_Ed_ser, 1.0, 1e-12);
-    EXPECT_NEAR(B.A_net, 250.0, 1e-12);
+    B.Tension_Category = Tension_Category_D;
+    int y = 60;
+    Draw_Bolt_Connection_Form(&B, area, 40, &y, 22, 18, 960, 1);
+    const struct {
+        const double* value;
+        double scale;
+        const char* text;
+    } fields[] = {
+        {&B.F_v_Ed, 1e-3, "  12.3"},  {&B.F_v_Ed_ser, 1e-3, "   2.0"}, {&B.Sum_F_v_Ed, 1e-3, "  90.0"},
+        {&B.F_t_Ed, 1e-3, "  55.0"},  {&B.F_t_Ed_ser, 1e-3, " 0.001"}, {&B.V_eff_Ed, 1e-3, " 300.0"},
+        {&B.N_Ed, 1e-3, "   7.5"},    {&B.A_net, 1e-2, "   2.500"},
+    };
+    for (const auto& f : fields) {
+        const View_Area_Item* item = Field_Of(f.value);
+        ASSERT_NE(item, nullptr) << f.text;
+        EXPECT_EQ(item->scale, f.scale) << f.text;
+        EXPECT_EQ(Shown(f.value), f.text);
+    }
+    // Drawing converts nothing: the record holds N and mm² as before.
+    EXPECT_EQ(B.F_v_Ed, 12345.0);
+    EXPECT_EQ(B.F_t_Ed_ser, 1.0);
+    EXPECT_EQ(B.V_eff_Ed, 300000.0);
+    EXPECT_EQ(B.A_net, 250.0);
 }
 
 TEST_F(BoltUnits, TensionCategoriesBecomeListRowsAndBack) {
@@ -49,19 +89,20 @@ TEST_F(BoltUnits, TensionCategoriesBecomeListRowsAndBack) {
     } cases[] = {{Tension_Category_None, 0}, {Tension_Category_D, 1}, {Tension_Category_E, 2}};
     for (const auto& c : cases) {
         B.Tension_Category = c.stored;
-        Unpack_Bolt_Connection(&B);
-        EXPECT_EQ(B.Tension_Category, c.row) << c.stored;
-        Pack_Bolt_Connection(&B);
+        Show_Bolt_Choices(&B);
+        EXPECT_EQ(Page_Edit_Flags.tension_category_row, c.row) << c.stored;
+        EXPECT_EQ(B.Tension_Category, c.stored);
+        Apply_Bolt_Choices(&B);
         EXPECT_EQ(B.Tension_Category, c.stored);
     }
     // " E" chosen in the list stores category E.
-    Unpack_Bolt_Connection(&B);
-    B.Tension_Category = 2;
-    Pack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
+    Page_Edit_Flags.tension_category_row = 2;
+    Apply_Bolt_Choices(&B);
     EXPECT_EQ(B.Tension_Category, Tension_Category_E);
 }
 
-// The pack keeps the five edited option bits and, at a pin only, eye bar 1 and the pin's options of
+// Apply keeps the five edited option bits and, at a pin only, eye bar 1 and the pin's options of
 // its file (no shear, no bearing, no bending check, bolt rules), which the page has no fields for.
 TEST_F(BoltUnits, TheEditedOptionBitsSurviveAndThePinsOwnOnlyAtAPin) {
     const struct {
@@ -75,44 +116,44 @@ TEST_F(BoltUnits, TheEditedOptionBitsSurviveAndThePinsOwnOnlyAtAPin) {
     for (const auto& c : cases) {
         B.fastener.type = c.kind;
         B.options = 0x7FFFFFFF;
-        Unpack_Bolt_Connection(&B);
+        Show_Bolt_Choices(&B);
         EXPECT_EQ(Page_Edit_Flags.eye_bar_1_unchecked, c.kind == Fastener_Pin ? 1 : 0);
-        Pack_Bolt_Connection(&B);
+        Apply_Bolt_Choices(&B);
         EXPECT_EQ(B.options, c.expected) << c.kind;
     }
     // A pin whose eye bar 1 is marked and that becomes a bolt while the page is open loses the bits.
     B.fastener.type = Fastener_Pin;
     B.options = Bolt_Option_Plate_1_Unverified | Bolt_Option_No_Pin_Shear;
-    Unpack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
     B.fastener.type = Fastener_Bolt;
-    Pack_Bolt_Connection(&B);
+    Apply_Bolt_Choices(&B);
     EXPECT_EQ(B.options, 0);
 }
 
 TEST_F(BoltUnits, LongJointBoxIsSeededOnceFromTheLengthAndClearsItWhenUnticked) {
     B.L_j = 0.0;
-    Unpack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
     EXPECT_EQ(Page_Edit_Flags.long_joint_ticked, 0);
     // Ticked with L_j = 0: the length stays 0 and is kept while ticked.
     Page_Edit_Flags.long_joint_ticked = 1;
-    Pack_Bolt_Connection(&B);
+    Apply_Bolt_Choices(&B);
     EXPECT_EQ(B.L_j, 0.0);
-    Unpack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
     EXPECT_EQ(Page_Edit_Flags.long_joint_ticked, 1);   // the user's choice, not the length's
     B.L_j = 640.0;
-    Pack_Bolt_Connection(&B);
+    Apply_Bolt_Choices(&B);
     EXPECT_EQ(B.L_j, 640.0);
-    // Unticked: the length is cleared at the next pack.
-    Unpack_Bolt_Connection(&B);
+    // Unticked: the length is cleared at the next apply.
+    Show_Bolt_Choices(&B);
     Page_Edit_Flags.long_joint_ticked = 0;
-    Pack_Bolt_Connection(&B);
+    Apply_Bolt_Choices(&B);
     EXPECT_EQ(B.L_j, 0.0);
     // After a load the box follows the loaded length again.
     B.L_j = 480.0;
     Reseed_Page_Edit_Flags();
-    Unpack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
     EXPECT_EQ(Page_Edit_Flags.long_joint_ticked, 1);
-    Pack_Bolt_Connection(&B);
+    Apply_Bolt_Choices(&B);
     EXPECT_EQ(B.L_j, 480.0);
 }
 
@@ -122,28 +163,28 @@ TEST_F(BoltUnits, PinGeometryOptionAndAngleRowAndFriction) {
     } cases[] = {{0, 0, 1}, {1, 1, 1}, {2, 1, 2}};
     for (const auto& c : cases) {
         B.pin_geometry = c.stored;
-        Unpack_Bolt_Connection(&B);
+        Show_Bolt_Choices(&B);
         EXPECT_EQ(Page_Edit_Flags.pin_geometry_checked, c.checked);
         EXPECT_EQ(Page_Edit_Flags.pin_geometry_option, c.option);
-        Pack_Bolt_Connection(&B);
+        Apply_Bolt_Choices(&B);
         EXPECT_EQ(B.pin_geometry, c.stored);
     }
     // Unticking the requirements drops the chosen option.
     B.pin_geometry = 2;
-    Unpack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
     Page_Edit_Flags.pin_geometry_checked = 0;
-    Pack_Bolt_Connection(&B);
+    Apply_Bolt_Choices(&B);
     EXPECT_EQ(B.pin_geometry, 0);
 
     B.n = 3;
     B.slip_class = 1;
-    Unpack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
     EXPECT_EQ(Page_Edit_Flags.angle_bolts_per_row, 3.0);
     EXPECT_EQ(Page_Edit_Flags.slip_friction_shown, 0.4);
-    Pack_Bolt_Connection(&B);
+    Apply_Bolt_Choices(&B);
     EXPECT_EQ(B.n, 3);
     B.slip_class = 9;   // outside the table: no friction shown, nothing read beyond it
-    Unpack_Bolt_Connection(&B);
+    Show_Bolt_Choices(&B);
     EXPECT_EQ(Page_Edit_Flags.slip_friction_shown, 0.0);
 }
 
@@ -165,23 +206,26 @@ class WeldUnits : public testing::Test {
 TEST_F(WeldUnits, LineForcesOfALongFilletWeldAreTotalsOverTheEffectiveLength) {
     Weld_Of(Weld_Fillet, 200.0, 10.0);   // l_eff = 200 − 2·10 = 180 mm
     W.F_w_Ed = 100000.0;                 // N/m
-    W.F_sigma_perp = 50000.0;
-    Unpack_Weld_Connection(&W);
-    EXPECT_NEAR(W.F_w_Ed, 18.0, 1e-12);   // 100 kN/m over 0.18 m
-    EXPECT_NEAR(W.F_sigma_perp, 9.0, 1e-12);
-    W.F_w_Ed = 36.0;
-    Pack_Weld_Connection(&W);
-    EXPECT_NEAR(W.F_w_Ed, 200000.0, 1e-6);
-    EXPECT_NEAR(W.F_sigma_perp, 50000.0, 1e-6);
+    // 100 kN/m over 0.18 m: 18 kN; N/m to kN over 180 mm is 180e-6.
+    EXPECT_NEAR(Weld_Line_Force_Scale(W), 180e-6, 1e-18);
+    EXPECT_NEAR(W.F_w_Ed * Weld_Line_Force_Scale(W), 18.0, 1e-12);
+    Show_Weld_Choices(&W);
+    Apply_Weld_Choices(&W);
+    EXPECT_EQ(W.F_w_Ed, 100000.0);   // unchanged while the weld is as shown
 }
 
 TEST_F(WeldUnits, TheTotalStaysWhenTheWeldChangesWhileEdited) {
     Weld_Of(Weld_Fillet, 200.0, 10.0);
     W.F_w_Ed = 100000.0;
-    Unpack_Weld_Connection(&W);
-    W.weld.l_w = 300.0;   // l_eff 280 mm: 18 kN over 0.28 m
-    Pack_Weld_Connection(&W);
+    Show_Weld_Choices(&W);   // 18 kN over 180 mm
+    W.weld.l_w = 300.0;      // l_eff 280 mm: 18 kN over 0.28 m
+    Apply_Weld_Choices(&W);
     EXPECT_NEAR(W.F_w_Ed, 18.0 / 0.28 * 1000.0, 1e-6);
+    EXPECT_NEAR(W.F_w_Ed * Weld_Line_Force_Scale(W), 18.0, 1e-12);
+    // Applied again without a change of the weld, it stays.
+    const double once = W.F_w_Ed;
+    Apply_Weld_Choices(&W);
+    EXPECT_EQ(W.F_w_Ed, once);
 }
 
 TEST_F(WeldUnits, LineForcesPerMetreWithoutLengthAndForSlotAndPlugWelds) {
@@ -197,19 +241,18 @@ TEST_F(WeldUnits, LineForcesPerMetreWithoutLengthAndForSlotAndPlugWelds) {
         W.F_w_Ed = 5000.0;
         W.F_tau_par = 12000.0;
         EXPECT_EQ(Weld_Force_Length(W), 0.0);
-        Unpack_Weld_Connection(&W);
-        EXPECT_NEAR(W.F_w_Ed, 5.0, 1e-12) << c.type << " " << c.l_w;
-        EXPECT_NEAR(W.F_tau_par, 12.0, 1e-12);
-        Pack_Weld_Connection(&W);
-        EXPECT_NEAR(W.F_w_Ed, 5000.0, 1e-9);
-        EXPECT_NEAR(W.F_tau_par, 12000.0, 1e-9);
+        EXPECT_EQ(Weld_Line_Force_Scale(W), 1e-3) << c.type << " " << c.l_w;   // kN/m
+        Show_Weld_Choices(&W);
+        Apply_Weld_Choices(&W);
+        EXPECT_EQ(W.F_w_Ed, 5000.0);
+        EXPECT_EQ(W.F_tau_par, 12000.0);
     }
     // A butt weld just above 0.1 mm is a total over its length.
     Weld_Of(Weld_Butt, 0.2, 4.0);
     EXPECT_DOUBLE_EQ(Weld_Force_Length(W), 0.2);
 }
 
-TEST_F(WeldUnits, PlateForcesInKilonewtonsStressesUnchangedAndTheFlagWordRebuilt) {
+TEST_F(WeldUnits, ForcesAndStressesKeepTheirUnitsAndTheFlagWordIsRebuilt) {
     Weld_Of(Weld_Fillet, 120.0, 5.0);
     W.N_Ed = 20000.0;
     W.M_par_Ed = 5000.0;   // N·m
@@ -220,26 +263,25 @@ TEST_F(WeldUnits, PlateForcesInKilonewtonsStressesUnchangedAndTheFlagWordRebuilt
     W.tau_perp = 80.0;
     W.tau_par = 95.5;
     W.flags = Weld_Flag_Directional | Weld_Flag_No_Detailing | Weld_Flag_Skip_Checks;
-    Unpack_Weld_Connection(&W);
-    EXPECT_DOUBLE_EQ(W.N_Ed, 20.0);
-    EXPECT_DOUBLE_EQ(W.M_par_Ed, 5.0);
-    EXPECT_DOUBLE_EQ(W.M_perp_Ed, 0.25);
-    EXPECT_DOUBLE_EQ(W.V_par_Ed, 8.0);
-    EXPECT_DOUBLE_EQ(W.V_perp_Ed, 3.0);
+    Show_Weld_Choices(&W);
+    EXPECT_EQ(W.N_Ed, 20000.0);
+    EXPECT_EQ(W.M_perp_Ed, 250.0);
     EXPECT_EQ(W.sigma_perp, 150.0);
     EXPECT_EQ(W.tau_par, 95.5);
     EXPECT_EQ(Page_Edit_Flags.weld_directional_method, 1);
     EXPECT_EQ(Page_Edit_Flags.weld_eccentricity_noted, 1);
-    Pack_Weld_Connection(&W);
-    EXPECT_NEAR(W.N_Ed, 20000.0, 1e-9);
-    EXPECT_NEAR(W.M_par_Ed, 5000.0, 1e-9);
+    Apply_Weld_Choices(&W);
+    EXPECT_EQ(W.N_Ed, 20000.0);
+    EXPECT_EQ(W.M_par_Ed, 5000.0);
+    EXPECT_EQ(W.V_par_Ed, 8000.0);
+    EXPECT_EQ(W.V_perp_Ed, 3000.0);
     EXPECT_EQ(W.sigma_perp, 150.0);
     EXPECT_EQ(W.tau_perp, 80.0);
     EXPECT_EQ(W.flags, Weld_Flag_Directional | Weld_Flag_Eccentricity);
     // A file without bit 5 and with the simplified method leaves the window with bit 5 alone.
     W.flags = 0;
-    Unpack_Weld_Connection(&W);
-    Pack_Weld_Connection(&W);
+    Show_Weld_Choices(&W);
+    Apply_Weld_Choices(&W);
     EXPECT_EQ(W.flags, Weld_Flag_Eccentricity);
 }
 
@@ -252,26 +294,21 @@ class TStubTensionUnits : public testing::Test {
     }
 };
 
-TEST_F(TStubTensionUnits, RowForcesOfTheRowsInUseAndARowAddedLater) {
+TEST_F(TStubTensionUnits, RowForcesStayInNewtonsWhenTheRowCountChanges) {
     T.row_count = 2;
     T.F_t_Ed = {};
     T.F_t_Ed[0] = 1000.0;
     T.F_t_Ed[1] = 2500.0;
     T.F_t_Ed[2] = 3000.0;   // stored, not in use
-    Unpack_T_Stub_Tension(&T);
-    EXPECT_EQ(T.F_t_Ed[0], 1.0);
-    EXPECT_EQ(T.F_t_Ed[1], 2.5);
-    EXPECT_EQ(T.F_t_Ed[2], 3000.0);
+    Show_T_Stub_Tension_Choices(&T);
     EXPECT_EQ(Page_Edit_Flags.row_count, 2.0);
-    // Two rows become three: the third shows its stored value in kN at the next unpack.
+    // Two rows become three: the third keeps its stored force, which its field shows in kN.
     Page_Edit_Flags.row_count = 3.0;
-    Pack_T_Stub_Tension(&T);
+    Apply_T_Stub_Tension_Choices(&T);
     EXPECT_EQ(T.row_count, 3);
-    EXPECT_NEAR(T.F_t_Ed[0], 1000.0, 1e-9);
-    EXPECT_NEAR(T.F_t_Ed[1], 2500.0, 1e-9);
+    EXPECT_EQ(T.F_t_Ed[0], 1000.0);
+    EXPECT_EQ(T.F_t_Ed[1], 2500.0);
     EXPECT_EQ(T.F_t_Ed[2], 3000.0);
-    Unpack_T_Stub_Tension(&T);
-    EXPECT_EQ(T.F_t_Ed[2], 3.0);
 }
 
 TEST_F(TStubTensionUnits, RowCountAndBoltsPerRow) {
@@ -281,40 +318,46 @@ TEST_F(TStubTensionUnits, RowCountAndBoltsPerRow) {
     } counts[] = {{2.6, 2}, {2.95, 3}, {1.0, 1}, {20.0, 20}};
     for (const auto& c : counts) {
         T.row_count = 1;
-        Unpack_T_Stub_Tension(&T);
+        Show_T_Stub_Tension_Choices(&T);
         Page_Edit_Flags.row_count = c.typed;
-        Pack_T_Stub_Tension(&T);
+        Apply_T_Stub_Tension_Choices(&T);
         EXPECT_EQ(T.row_count, c.stored) << c.typed;
     }
     T.bolts_per_row = 4;
-    Unpack_T_Stub_Tension(&T);
+    Show_T_Stub_Tension_Choices(&T);
     EXPECT_EQ(Page_Edit_Flags.four_bolts_per_row, 1);
-    Pack_T_Stub_Tension(&T);
+    Apply_T_Stub_Tension_Choices(&T);
     EXPECT_EQ(T.bolts_per_row, 4);
-    Unpack_T_Stub_Tension(&T);
+    Show_T_Stub_Tension_Choices(&T);
     Page_Edit_Flags.four_bolts_per_row = 0;
-    Pack_T_Stub_Tension(&T);
+    Apply_T_Stub_Tension_Choices(&T);
     EXPECT_EQ(T.bolts_per_row, 2);
-    // A stored row count of 0 converts no row; one beyond the record's rows converts only those.
-    T.row_count = 0;
+    // No row count converts a row force: 0 rows and one beyond the record's 20 alike.
     T.F_t_Ed.fill(500.0);
-    Unpack_T_Stub_Tension(&T);
-    EXPECT_EQ(T.F_t_Ed[0], 500.0);
-    T.row_count = 25;
-    Unpack_T_Stub_Tension(&T);
-    EXPECT_EQ(T.F_t_Ed[19], 0.5);
+    for (const int rows : {0, 25}) {
+        T.row_count = rows;
+        Show_T_Stub_Tension_Choices(&T);
+        EXPECT_EQ(T.F_t_Ed[0], 500.0) << rows;
+        EXPECT_EQ(T.F_t_Ed[19], 500.0) << rows;
+    }
 }
 
-TEST(TStubCompressionUnits, DesignForceInKilonewtons) {
+class TStubCompressionFields : public Form_Area {};
+
+TEST_F(TStubCompressionFields, DesignForceShowsInKilonewtons) {
     T_Stub_Compression C{};
     Init_T_Stub_Compression(&C);
     C.F_c_Ed = 250000.0;
     C.c1 = 40.0;
-    Unpack_T_Stub_Compression(&C);
-    EXPECT_EQ(C.F_c_Ed, 250.0);
-    EXPECT_EQ(C.c1, 40.0);
-    Pack_T_Stub_Compression(&C);
+    C.context.verification = 1;
+    int y = 60;
+    Draw_T_Stub_Compression_Form(&C, area, 40, &y, 22, 18, 960, 1);
+    const View_Area_Item* F = Field_Of(&C.F_c_Ed);
+    ASSERT_NE(F, nullptr);
+    EXPECT_EQ(F->scale, 1e-3);
+    EXPECT_EQ(Float_Field_Text(*F), " 250.0");
     EXPECT_EQ(C.F_c_Ed, 250000.0);
+    EXPECT_EQ(C.c1, 40.0);
 }
 
 TEST(FormClamps, HoldTheirFieldsInRange) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/view_areas.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
 #include "platform/host/screen_surface.h"
@@ -197,7 +198,7 @@ TEST_F(FastenerPart, SlotLengthIsEditedAndStoredAsEnlargement) {
     f.hole_type = Hole_Short_Slot_Transverse;
     f.hole_enlargement = 6;
     ASSERT_EQ(f.d, 20);
-    Unpack_Fastener(&f);
+    Show_Fastener_Choices(&f);
     Draw();
     const View_Area_Item* slot = Field(&f.slot_length);
     ASSERT_NE(slot, nullptr);
@@ -206,12 +207,12 @@ TEST_F(FastenerPart, SlotLengthIsEditedAndStoredAsEnlargement) {
     EXPECT_NE(Text("Lochlänge"_cp), nullptr);
     EXPECT_NE(Radio("Langloch horizontal"), nullptr);
     f.slot_length = 30;   // typed
-    Pack_Fastener(&f);
+    Apply_Fastener_Choices(&f);
     EXPECT_EQ(f.hole_enlargement, 10);
 }
 
-// Each fastener keeps the slot length of its own editing form: a T-stub bolt in a long slot and a
-// bolted connection's bolt in a short slot are packed with their own clearances.
+// Each fastener keeps the slot length of its own editing field: a T-stub bolt in a long slot and a
+// bolted connection's bolt in a short slot are written back with their own clearances.
 TEST_F(FastenerPart, TwoFastenersKeepTheirOwnSlotLengths) {
     Set_Code_Edition(Code_Edition_2010);
     Fastener bolted = f, t_stub = f;
@@ -219,8 +220,8 @@ TEST_F(FastenerPart, TwoFastenersKeepTheirOwnSlotLengths) {
     bolted.hole_enlargement = 6;
     t_stub.hole_type = Hole_Short_Slot_Parallel;
     t_stub.hole_enlargement = 30;
-    Unpack_Fastener(&bolted);
-    Unpack_Fastener(&t_stub);   // unpacked after the bolted one, as the connection record does
+    Show_Fastener_Choices(&bolted);
+    Show_Fastener_Choices(&t_stub);   // shown after the bolted one, as the connection record does
 
     New_Page(1);
     Draw_Fastener_Input(&bolted, area, 10, &y, 22, 18, 600, 1, 0, 1);
@@ -229,8 +230,8 @@ TEST_F(FastenerPart, TwoFastenersKeepTheirOwnSlotLengths) {
     Draw_Fastener_Input(&t_stub, area, 10, &y, 22, 18, 600, 1, Fastener_Input_Bolt_No_Countersink | Fastener_Input_No_Slip | Fastener_Input_No_Fitted | Fastener_Input_Hole_Block, 1);
     EXPECT_EQ(*Field(&t_stub.slot_length)->number, 50);
 
-    Pack_Fastener(&bolted);
-    Pack_Fastener(&t_stub);
+    Apply_Fastener_Choices(&bolted);
+    Apply_Fastener_Choices(&t_stub);
     EXPECT_EQ(bolted.hole_enlargement, 6);
     EXPECT_EQ(t_stub.hole_enlargement, 30);
 }
@@ -238,19 +239,21 @@ TEST_F(FastenerPart, TwoFastenersKeepTheirOwnSlotLengths) {
 TEST_F(FastenerPart, PreloadIsEditedInKilonewtons) {
     f.slip_resistant = 1;
     f.F_pC_given = 160000;
-    Unpack_Fastener(&f);
-    EXPECT_DOUBLE_EQ(f.F_pC_given, 160.0);
+    Show_Fastener_Choices(&f);
+    EXPECT_EQ(f.F_pC_given, 160000);   // N in the record; the field shows kN
     Draw();
     ASSERT_NE(Box("gleitfeste Verbindung"), nullptr);
     const View_Area_Item* field = Field(&f.F_pC_given);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->x1, 10 + 225);
     EXPECT_EQ(field->text, "%6.1f");
+    EXPECT_EQ(field->scale, 1e-3);
+    EXPECT_EQ(Float_Field_Text(*field), " 160.0");
     EXPECT_EQ(Text("kN")->x1, 10 + 290);
     EXPECT_EQ(Text("= 0: volle Vorspannung")->colour, Blue);
     EXPECT_NE(Text("kontrolliert voll vorgespannt"), nullptr);
-    Pack_Fastener(&f);
-    EXPECT_DOUBLE_EQ(f.F_pC_given, 160000);
+    Apply_Fastener_Choices(&f);
+    EXPECT_EQ(f.F_pC_given, 160000);
 }
 
 TEST_F(FastenerPart, OversizeClearanceIsReadOnlyUnderEdition2025WithTableSizes) {
@@ -442,9 +445,9 @@ TEST_F(FastenerPart, UnpackThenPackGivesTheStoredValuesBack) {
         stored.F_pC_given = 150000;
         Derive_Fastener_Data(&stored, nullptr, 0);
         Fastener edited = stored;
-        Unpack_Fastener(&edited);
-        EXPECT_NEAR(edited.A_s, stored.A_s * 0.01, 1e-12);
-        Pack_Fastener(&edited);
+        Show_Fastener_Choices(&edited);
+        EXPECT_EQ(edited.A_s, stored.A_s);   // mm² in the record; the field shows cm²
+        Apply_Fastener_Choices(&edited);
         EXPECT_EQ(Compare_Fastener(&stored, &edited), 1);
         EXPECT_NEAR(edited.A, stored.A, 1e-9);
         EXPECT_NEAR(edited.F_pC_given, stored.F_pC_given, 1e-6);

@@ -108,20 +108,20 @@ class MainWindowLayout : public testing::Test {
         Init_Screen_Palette();
         Page_Edit_Flags = Page_Edit_Flags_Record{};
         // The main window's view area (src/pages/main_window.cpp) and its record as loaded and computed,
-        // in editing form as the window holds it.
+        // as the window holds it.
         area = Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
-        Install_Page_Conversion();
+        Install_Page_Load_Hook();
         Connection.print.remarks = nullptr;
     }
     void Load(const Example_Position& example) {
         Init_Connection_Record(&Connection);
         Page_Edit_Flags = Page_Edit_Flags_Record{};
         example.setup(Connection);
-        Unpack_Connection_Record(&Connection);
+        Show_Connection_Choices(&Connection);   // as a load leaves it
+    Apply_Connection_Choices(&Connection);
         Refresh_After_Edit();
     }
     void TearDown() override {
-        Set_Connection_Conversion(nullptr, nullptr);
         Set_Input_Load_Hook(nullptr);
         Init_Connection_Record(&Connection);
         Release_All_View_Areas();
@@ -365,7 +365,7 @@ const Page_Variant Page_Variants[] = {
     {5, "Beton vorgegeben", [](Connection_Record& R) { R.compression.concrete.own_values = 1; }},
 };
 
-// The example with the variant's change, in editing form as the window holds it; false when the
+// The example with the variant's change, as the window holds it; false when the
 // variant's tab shows a connection that the example does not have.
 bool Load_Variant(const Example_Position& example, const Page_Variant& v) {
     Init_Connection_Record(&Connection);
@@ -375,7 +375,8 @@ bool Load_Variant(const Example_Position& example, const Page_Variant& v) {
                           Connection.compression_active};
     if (!active[v.tab - 1]) return false;
     v.change(Connection);
-    Unpack_Connection_Record(&Connection);
+    Show_Connection_Choices(&Connection);   // as a load leaves it
+    Apply_Connection_Choices(&Connection);
     Refresh_After_Edit();
     return true;
 }

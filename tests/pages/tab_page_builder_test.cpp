@@ -78,7 +78,7 @@ TEST_F(TabPage, UtilisationDisplayPlacesItsThreeTexts) {
 TEST_F(TabPage, InactiveTypeShowsOnlyTheNoticeAndLeavesItsRecordAlone) {
     R.compression_active = 0;
     R.compression.spread_ratio = 0.5;   // the input check would raise it to 1
-    R.compression.F_c_Ed = 250.0;       // editing form
+    R.compression.F_c_Ed = 250000.0;    // N
     Take_Field_Activity_Slot(1);
     Draw_Connection_Page(&R, Page_T_Stub_Compression, area, 30, 40, 990);
     ASSERT_EQ(Items().size(), 1u);
@@ -91,17 +91,20 @@ TEST_F(TabPage, InactiveTypeShowsOnlyTheNoticeAndLeavesItsRecordAlone) {
     EXPECT_EQ(notice.x2, 1);
     EXPECT_EQ(Field_Activity_Pool.position, -1);   // the pool was emptied
     EXPECT_EQ(R.compression.spread_ratio, 0.5);
-    EXPECT_EQ(R.compression.F_c_Ed, 250.0);
+    EXPECT_EQ(R.compression.F_c_Ed, 250000.0);
     EXPECT_EQ(R.compression.context.verification, 0);
 }
 
-TEST_F(TabPage, ActiveTypeIsCheckedInStoredFormAndShownInEditingForm) {
+TEST_F(TabPage, ActiveTypeIsCheckedInItsOwnUnitsAndShownInTheFieldsUnits) {
     R.compression_active = 1;
     R.compression.spread_ratio = 0.5;
-    R.compression.F_c_Ed = 250.0;   // kN while the page holds it
+    R.compression.F_c_Ed = 250000.0;   // N, also while the page shows it
     Draw_Connection_Page(&R, Page_T_Stub_Compression, area, 30, 40, 990);
     EXPECT_EQ(R.compression.spread_ratio, 1.0);   // normalised by the input check
-    EXPECT_EQ(R.compression.F_c_Ed, 250.0);
+    EXPECT_EQ(R.compression.F_c_Ed, 250000.0);
+    const View_Area_Item* F = Field_Of(&R.compression.F_c_Ed);
+    ASSERT_NE(F, nullptr);
+    EXPECT_EQ(Float_Field_Text(*F), " 250.0");   // kN
     EXPECT_EQ(R.compression.context.uniform_steel, 1);
     EXPECT_EQ(R.compression.context.verification, 1);
     const View_Area_Item* heading = Find("Nachweis eines T-Stummels unter Druckbeanspruchung:");
@@ -121,7 +124,7 @@ TEST_F(TabPage, ActiveTypeIsCheckedInStoredFormAndShownInEditingForm) {
 TEST_F(TabPage, BoltedHeadingStandsBeforeTheRecordIsPrepared) {
     R.bolted_active = 1;
     Init_Bolt_Connection(&R.bolted);
-    Unpack_Bolt_Connection(&R.bolted);
+    Show_Bolt_Choices(&R.bolted);
     Draw_Connection_Page(&R, Page_Bolted, area, 30, 40, 990);
     ASSERT_FALSE(Items().empty());
     EXPECT_EQ(Items()[0].text, "Schrauben-, Niet- oder Bolzenverbindung:");
@@ -129,22 +132,27 @@ TEST_F(TabPage, BoltedHeadingStandsBeforeTheRecordIsPrepared) {
     EXPECT_EQ(R.bolted.context.verification, 1);
 }
 
-TEST_F(TabPage, AllFourRecordsConvertInOneStep) {
+TEST_F(TabPage, TheCodedFieldsOfAllRecordsGoThroughTheEditingVariablesAndBack) {
     R.bolted.F_v_Ed = 1000.0;
+    R.bolted.Tension_Category = Tension_Category_E;
     R.welded.N_Ed = 2000.0;
-    R.tension.row_count = 1;
+    R.welded.flags = Weld_Flag_Directional;
+    R.tension.row_count = 3;
     R.tension.F_t_Ed[0] = 3000.0;
     R.compression.F_c_Ed = 4000.0;
-    Unpack_All_Connections(&R);
-    EXPECT_EQ(R.bolted.F_v_Ed, 1.0);
-    EXPECT_EQ(R.welded.N_Ed, 2.0);
-    EXPECT_EQ(R.tension.F_t_Ed[0], 3.0);
-    EXPECT_EQ(R.compression.F_c_Ed, 4.0);
-    Pack_All_Connections(&R);
-    EXPECT_NEAR(R.bolted.F_v_Ed, 1000.0, 1e-9);
-    EXPECT_NEAR(R.welded.N_Ed, 2000.0, 1e-9);
-    EXPECT_NEAR(R.tension.F_t_Ed[0], 3000.0, 1e-9);
-    EXPECT_NEAR(R.compression.F_c_Ed, 4000.0, 1e-9);
+    Show_Connection_Choices(&R);
+    EXPECT_EQ(Page_Edit_Flags.tension_category_row, 2);
+    EXPECT_EQ(Page_Edit_Flags.weld_directional_method, 1);
+    EXPECT_EQ(Page_Edit_Flags.row_count, 3.0);
+    Apply_Connection_Choices(&R);
+    // No unit changes: the forces stay in N.
+    EXPECT_EQ(R.bolted.F_v_Ed, 1000.0);
+    EXPECT_EQ(R.welded.N_Ed, 2000.0);
+    EXPECT_EQ(R.tension.F_t_Ed[0], 3000.0);
+    EXPECT_EQ(R.compression.F_c_Ed, 4000.0);
+    EXPECT_EQ(R.bolted.Tension_Category, Tension_Category_E);
+    EXPECT_EQ(R.welded.flags, Weld_Flag_Directional | Weld_Flag_Eccentricity);
+    EXPECT_EQ(R.tension.row_count, 3);
 }
 
 // "sichern", then "langer Anschluss" unticked, then leaving without saving: the saved file is
@@ -154,32 +162,29 @@ TEST(PageConversion, LongJointFollowsTheFileAfterEveryLoad) {
     Set_Base_Path(dir.file("B001").c_str());
     std::snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_01.INP");
     Refresh_Mode = 0;
-    Install_Page_Conversion();
+    Install_Page_Load_Hook();
     Page_Edit_Flags = Page_Edit_Flags_Record{};
 
     Default_Connection_Record(&Connection);
     Connection.bolted.L_j = 640.0;
-    Unpack_Connection_Record(&Connection);   // as after the first load
+    Show_Connection_Choices(&Connection);   // as after the first load
     EXPECT_EQ(Page_Edit_Flags.long_joint_ticked, 1);
 
-    // "sichern": packed, written, unpacked.
-    Pack_Connection_Record(&Connection);
+    // "sichern": the record written as it is.
     {
         std::FILE* f = std::fopen(dir.file("B001_01.INP").c_str(), "w");
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(Write_Input_File(f, &Connection), 0);
         std::fclose(f);
     }
-    Unpack_Connection_Record(&Connection);
 
     Page_Edit_Flags.long_joint_ticked = 0;   // unticked after the save
 
-    Load_Input_File();                       // "beenden ohne zu speichern" reloads the saved file
+    EXPECT_EQ(Load_Input_File(), 0);         // "beenden ohne zu speichern" reloads the saved file
     EXPECT_EQ(Page_Edit_Flags.long_joint_ticked, 1);
-    Pack_Connection_Record(&Connection);     // as the report run packs
+    Apply_Bolt_Choices(&Connection.bolted);  // as the next edit of the page writes it back
     EXPECT_EQ(Connection.bolted.L_j, 640.0);
 
-    Set_Connection_Conversion(nullptr, nullptr);
     Set_Input_Load_Hook(nullptr);
 }
 

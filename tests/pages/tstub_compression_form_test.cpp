@@ -46,7 +46,7 @@ TEST_F(CompressionForm, BasePlateOrFlangeByTheSecondSpreadWidth) {
 }
 
 TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
-    C.F_c_Ed = 250.0;   // editing form of 250000 N
+    C.F_c_Ed = 250000.0;   // N; the field shows 250 kN
     C.U_max = 0.5;
     // The parameters start below the taller of the sketch, as it measures in its box, and the plate
     // part; the height another page's sketch left behind plays no part.
@@ -87,6 +87,7 @@ TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
     EXPECT_EQ(force->x1, x + 742);
     EXPECT_EQ(force->y1, belastung->y1 + 22);
     EXPECT_EQ(force->text, "%6.1f");
+    EXPECT_EQ(Float_Field_Text(*force), " 250.0");   // kN
     EXPECT_EQ(*force->enabled, 1);
     const View_Area_Item* verdict = Find("0.500  ≤ 1  ok"_cp);
     ASSERT_NE(verdict, nullptr);

@@ -11,11 +11,8 @@ namespace {
 
 class Compression_Sketch : public Screen_Sketch_Test {};
 
-// The record as the form holds it: F_c,Ed in kN.
-T_Stub_Compression Editing(T_Stub_Compression T) {
-    T.F_c_Ed *= 0.001;
-    return T;
-}
+// The record as its page holds it: in its own units, as the batch road reads it.
+T_Stub_Compression Editing(T_Stub_Compression T) { return T; }
 
 TEST_F(Compression_Sketch, FlangeFitsByHeightAndFillsTheBox) {
     // Flange 20 mm, c1 50, t_s 15, c2 60: W = 125 mm, H = 44 mm; in 452 by 160 with the 16 px row of

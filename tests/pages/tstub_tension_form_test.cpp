@@ -31,7 +31,7 @@ class TensionForm : public Form_Area {
         Current_Code_Edition = saved_edition;
         Form_Area::TearDown();
     }
-    // The record as the tab page holds it (editing form), drawn by the form alone.
+    // The record as the tab page holds it, drawn by the form alone.
     void Draw(int editable = 1) {
         Clear_View_Area(area);
         Reset_Field_Activity_Pool();
@@ -47,7 +47,7 @@ class TensionForm : public Form_Area {
 TEST_F(TensionForm, BoltsPerRowListAtTheEndPlateAndTheNoteAtTheColumnFlange) {
     T.location = T_Stub_End_Plate;
     T.bolts_per_row = 4;
-    Unpack_T_Stub_Tension(&T);
+    Show_T_Stub_Tension_Choices(&T);
     Draw_Page();
     const View_Area_Item* list = Bound_To(&Page_Edit_Flags.four_bolts_per_row, View_Item_Kind::Choice_List);
     ASSERT_NE(list, nullptr);
@@ -62,10 +62,10 @@ TEST_F(TensionForm, BoltsPerRowListAtTheEndPlateAndTheNoteAtTheColumnFlange) {
     EXPECT_STREQ(methods->entries[2].text, "Handbuch");
 
     // At the column flange the check makes two bolts per row: no list, the note instead.
-    Pack_T_Stub_Tension(&T);
+    Apply_T_Stub_Tension_Choices(&T);
     T.location = T_Stub_Column_Flange;
     T.bolts_per_row = 4;
-    Unpack_T_Stub_Tension(&T);
+    Show_T_Stub_Tension_Choices(&T);
     Draw_Page();
     EXPECT_EQ(Bound_To(&Page_Edit_Flags.four_bolts_per_row, View_Item_Kind::Choice_List), nullptr);
     EXPECT_NE(Find("2 Schrauben je Reihe"), nullptr);
@@ -116,7 +116,7 @@ TEST_F(TensionForm, ThreeRowsGiveThreeForcesTheSpacingAndTheSingleRowBox) {
 TEST_F(TensionForm, ExtensionRowsAndTheOneBoltBoxOfTheOlderEdition) {
     T.location = T_Stub_Extension;
     T.row_count = 3;
-    Unpack_T_Stub_Tension(&T);
+    Show_T_Stub_Tension_Choices(&T);
     Current_Code_Edition = 0;
     Draw_Page();
     EXPECT_EQ(Field_Of(&Page_Edit_Flags.row_count), nullptr);

@@ -59,7 +59,7 @@ T_Stub_Tension Extension_Four_Bolts(double t_st) {
 }
 
 T_Stub_Tension Editing(T_Stub_Tension T) {
-    Unpack_T_Stub_Tension(&T);
+    Show_T_Stub_Tension_Choices(&T);
     return T;
 }
 

@@ -234,9 +234,6 @@ TEST_F(WeldPart, SilentCheckBringsTheDerivedFieldsUpToDate) {
     c.weld.high_strength_filler = 1;
     c.weld.filler_index = 2;   // G69
     c.weld.f_u_FM = 0;
-    Weld before = c.weld;
-    Unpack_Weld(&c);
-    EXPECT_EQ(Compare_Weld(&before, &c.weld), 1);
     Check_Weld_Silently(&c);
     EXPECT_EQ(c.weld.f_u_FM, 770);
 

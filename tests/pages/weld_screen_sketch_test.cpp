@@ -15,7 +15,7 @@ namespace {
 class Weld_Sketch : public Screen_Sketch_Test {};
 
 // A fillet weld a 5 mm at 90 degrees on both sides of plate 2 (12 mm) standing on plate 1 (20 mm),
-// in editing form with a plate force of 12.5 kN.
+// with a plate force of 12.5 kN.
 Weld_Connection Fillet_Joint() {
     Weld_Connection C;
     Default_Weld_Connection(&C);
@@ -25,7 +25,7 @@ Weld_Connection Fillet_Joint() {
     C.weld.l_w = 0;
     C.plate1.t = 20;
     C.plate2.t = 12;
-    C.N_Ed = 12.5;
+    C.N_Ed = 12500.0;
     return C;
 }
 

@@ -45,14 +45,16 @@ TEST_F(WeldedForm, ForcesOnTheWeldReadAsTotalsOrPerMetre) {
     W.force_mode = Weld_Line_Forces;
     W.F_w_Ed = 100000.0;
     Page_Edit_Flags.weld_directional_method = 0;
-    Unpack_Weld_Connection(&W);   // l_eff 180 mm
+    Show_Weld_Choices(&W);   // l_eff 180 mm
     Draw();
     const View_Area_Item* F = Field_Of(&W.F_w_Ed);
     ASSERT_NE(F, nullptr);
     EXPECT_EQ(F->text, "%8.2f");
     EXPECT_EQ(F->x1, x + 320);
     EXPECT_EQ(F->on_change, &Clamp_To_Absolute);
-    EXPECT_NEAR(*F->number, 18.0, 1e-12);
+    EXPECT_EQ(*F->number, 100000.0);   // N/m in the record
+    EXPECT_NEAR(F->scale, 180e-6, 1e-18);
+    EXPECT_EQ(Float_Field_Text(*F), "   18.00");   // kN over the 180 mm
     EXPECT_EQ(Unit_Of(&W.F_w_Ed), "kN");
     EXPECT_EQ(Find("bezogen auf die gesamte wirksame Nahtlänge"_cp), nullptr);
 

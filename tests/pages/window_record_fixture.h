@@ -45,7 +45,6 @@ class Window_Record : public testing::Test {
         area = Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
     }
     void TearDown() override {
-        Set_Connection_Conversion(nullptr, nullptr);
         Set_Input_Load_Hook(nullptr);
         Refresh_Mode = 0;
         Release_All_View_Areas();
@@ -82,7 +81,7 @@ class Window_Record : public testing::Test {
         Write_File(dir.file("P_01.INP"), input);
         Refresh_Mode = 0;
         Page_Edit_Flags = Page_Edit_Flags_Record{};
-        Install_Page_Conversion();
+        Install_Page_Load_Hook();
         Load_Record_For_Window();
     }
     // A tab shown and painted, as the window's loop builds it.

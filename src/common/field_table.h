@@ -8,8 +8,13 @@
 // that its version holds, every token wholly of the row's type and within its range (text_cursor.h),
 // and gives every row that the version predates its value for older blocks. Sub-blocks (a plate, a
 // fastener) and fields whose reading depends on other fields are rows of their own with a read and a
-// write function. What older blocks meant differently (a field that held another quantity, a line
-// force of one weld instead of two) stays hand-written beside the record's table.
+// write function. A field that is no member of its own (an element of an array, a member of a
+// member) is found by a function of the row (Int_At, Real_At). A row marked Kept leaves the record's
+// value alone in a block older than the row (the defaults of a reset that depend on the host's
+// application, a field that a sub-block of another version set). What older blocks meant
+// differently (a field that held another quantity, a line force of one weld instead of two) stays
+// hand-written beside the record's table, and so do the notices about it: a reader hands its
+// notices to its caller (Read_Notices), which shows them on the window road.
 //
 // Example: the weld's filler metal, since block version 3:
 //   constexpr Field_Row<Weld> Weld_Fields[] = {
@@ -25,6 +30,7 @@
 #include <cstdio>
 #include <span>
 
+#include "common/read_notices.h"
 #include "common/text_cursor.h"
 #include "text/stream_print.h"
 
@@ -45,11 +51,14 @@ struct Field_Row {
     Field_Type type = Field_Place;
     int Record::*int_member = nullptr;
     double Record::*real_member = nullptr;
+    int& (*int_at)(Record&) = nullptr;        // instead of a member: where the field stands
+    double& (*real_at)(Record&) = nullptr;
     int since = 0;                   // the block version that brought the field
     double low = -DBL_MAX;           // range of ints and reals
     double high = DBL_MAX;
     int known = 0;                   // the bits of a bit word
     double absent = 0.0;             // the value of a block older than `since`
+    bool kept = false;               // a block older than `since` leaves the record's value
     // A custom row: reads its tokens (the block's version given), writes them; both 0 for success.
     int (*read)(Text_Cursor&, Record&, int version) = nullptr;
     int (*write)(FILE*, const Record&) = nullptr;
@@ -105,6 +114,30 @@ constexpr Field_Row<Record> Real_Field(const char* name, double Record::*member,
     return row;
 }
 
+// An int or a real that is no member of its own, found by the function `at`.
+template <class Record>
+constexpr Field_Row<Record> Int_At(const char* name, int& (*at)(Record&), int low, int high, int since = 0,
+                                   int absent = 0) {
+    Field_Row<Record> row = Int_Field<Record>(name, nullptr, low, high, since, absent);
+    row.int_at = at;
+    return row;
+}
+
+template <class Record>
+constexpr Field_Row<Record> Real_At(const char* name, double& (*at)(Record&), int since = 0, double absent = 0.0,
+                                    double low = -DBL_MAX, double high = DBL_MAX) {
+    Field_Row<Record> row = Real_Field<Record>(name, nullptr, since, absent, low, high);
+    row.real_at = at;
+    return row;
+}
+
+// The row, but a block older than the row leaves the record's value as it was.
+template <class Record>
+constexpr Field_Row<Record> Kept(Field_Row<Record> row) {
+    row.kept = true;
+    return row;
+}
+
 template <class Record>
 constexpr Field_Row<Record> Place_Field(const char* name, int since = 0) {
     Field_Row<Record> row;
@@ -135,14 +168,39 @@ constexpr Field_Row<Record> Custom_Field(const char* name, int (*read)(Text_Curs
     return row;
 }
 
+// Where the int or the real of a row stands in the record; null for the other rows. The writer and
+// the tests only read through it (the locating functions of Int_At and Real_At take the record as
+// changeable, as the reader needs it).
+template <class Record>
+int* Int_Of_Row(const Field_Row<Record>& row, Record& r) {
+    if (row.int_member) return &(r.*row.int_member);
+    return row.int_at ? &row.int_at(r) : nullptr;
+}
+
+template <class Record>
+double* Real_Of_Row(const Field_Row<Record>& row, Record& r) {
+    if (row.real_member) return &(r.*row.real_member);
+    return row.real_at ? &row.real_at(r) : nullptr;
+}
+
+template <class Record>
+const int* Int_Of_Row(const Field_Row<Record>& row, const Record& r) {
+    return Int_Of_Row(row, const_cast<Record&>(r));
+}
+
+template <class Record>
+const double* Real_Of_Row(const Field_Row<Record>& row, const Record& r) {
+    return Real_Of_Row(row, const_cast<Record&>(r));
+}
+
 // One row of a record: written, read (true when taken), or given its value of an older block.
 template <class Record>
 int Write_Field(FILE* stream, const Field_Row<Record>& row, const Record& r) {
     switch (row.type) {
         case Field_Int:
         case Field_Switch:
-        case Field_Bits: return Print_To_Stream(stream, " %d", r.*row.int_member) < 0 ? 1 : 0;
-        case Field_Real: return Print_To_Stream(stream, " %lf", r.*row.real_member) < 0 ? 1 : 0;
+        case Field_Bits: return Print_To_Stream(stream, " %d", *Int_Of_Row(row, r)) < 0 ? 1 : 0;
+        case Field_Real: return Print_To_Stream(stream, " %lf", *Real_Of_Row(row, r)) < 0 ? 1 : 0;
         case Field_Place: return Print_To_Stream(stream, " %d", 0) < 0 ? 1 : 0;
         case Field_Line_End: return Print_To_Stream(stream, "\n") < 0 ? 1 : 0;
         case Field_Custom: return row.write(stream, r);
@@ -155,16 +213,16 @@ bool Read_Field_Row(Text_Cursor& c, const Field_Row<Record>& row, Record& r, int
     switch (row.type) {
         case Field_Int:
         case Field_Switch:
-            return Read_Int(c, r.*row.int_member, static_cast<int>(row.low), static_cast<int>(row.high));
+            return Read_Int(c, *Int_Of_Row(row, r), static_cast<int>(row.low), static_cast<int>(row.high));
         case Field_Bits: {
             const std::size_t at = c.at;
             int bits = 0;
             if (!Read_Int(c, bits, 0, row.known)) return false;
             if ((bits & ~row.known) != 0) return Refuse_Field(c, at);
-            r.*row.int_member = bits;
+            *Int_Of_Row(row, r) = bits;
             return true;
         }
-        case Field_Real: return Read_Real(c, r.*row.real_member, row.low, row.high);
+        case Field_Real: return Read_Real(c, *Real_Of_Row(row, r), row.low, row.high);
         case Field_Place: {
             int dropped = 0;
             return Read_Int(c, dropped);
@@ -177,8 +235,9 @@ bool Read_Field_Row(Text_Cursor& c, const Field_Row<Record>& row, Record& r, int
 
 template <class Record>
 void Set_Absent_Field(const Field_Row<Record>& row, Record& r) {
-    if (row.int_member) r.*row.int_member = static_cast<int>(row.absent);
-    if (row.real_member) r.*row.real_member = row.absent;
+    if (row.kept) return;
+    if (int* v = Int_Of_Row(row, r)) *v = static_cast<int>(row.absent);
+    if (double* v = Real_Of_Row(row, r)) *v = row.absent;
 }
 
 // The rows of a block as the version writes them (the program writes its own version; the tests
@@ -192,7 +251,7 @@ int Write_Fields(FILE* stream, std::span<const Field_Row<Record>> rows, const Re
 }
 
 // The rows of a block of the given version, in the order of the table; the rows that the version
-// predates take their value of older blocks. Result: 0, or 1 at the first refused field (the cursor
+// predates take their value of older blocks (a kept row: the record's value). Result: 0, or 1 at the first refused field (the cursor
 // notes where it stands).
 template <class Record>
 int Read_Fields(Text_Cursor& c, std::span<const Field_Row<Record>> rows, Record& r, int version) {

@@ -1,6 +1,5 @@
 #include "frame/print_settings.h"
 
-#include <cfloat>
 #include <climits>
 #include <cstring>
 #include <string>

@@ -8,6 +8,7 @@
 #include "annex/annex_record.h"
 #include "annex/legacy_annex_list.h"
 #include "app/input_annex.h"
+#include "app/input_file_head.h"
 #include "app/startup.h"
 #include "common/base_path.h"
 #include "common/text_cursor.h"
@@ -95,10 +96,7 @@ int Write_Input_File(FILE* stream, const Connection_Record* record) {
     const Connection_Record& R = *record;
     int failed = 0;
     failed |= Print_To_Stream(stream, " %d\n", Input_File_Version) < 0;
-    // The copy switch is never set by the program and is written as 0.
-    failed |= Print_To_Stream(stream, " %d %d %d %d %d %d %d %d\n", R.Code_Edition, R.bolted_active,
-                              R.welded_active, R.tension_active, R.compression_active, 0, R.verification,
-                              R.uniform_steel) < 0;
+    failed |= Write_Input_Head(stream, R) != 0;
     failed |= Write_Safety_Factors(stream, &R.factors) != 0;
     failed |= Write_Plate_Material(stream, &R.uniform_material) != 0;
     failed |= Write_Bolt_Connection(stream, &R.bolted) != 0;
@@ -132,18 +130,16 @@ int Read_Input_Body(Text_Cursor& c, Connection_Record& R) {
         Default_Connection_Record(&R);
         return At_Annex_Section(c, version_at) ? 0 : 1;
     }
-    if (version > 0) {
-        if (!Read_Int(c, R.Code_Edition, Code_Edition_2010, Code_Edition_2025)) return 1;
-        Set_Code_Edition(R.Code_Edition);
-    }
-    if (!(Read_Switch(c, R.bolted_active) && Read_Switch(c, R.welded_active) && Read_Switch(c, R.tension_active) &&
-          Read_Switch(c, R.compression_active) && Read_Switch(c, R.copy_materials) && Read_Switch(c, R.verification) &&
-          Read_Switch(c, R.uniform_steel)))
-        return 1;
+    if (Read_Input_Head(c, R, version)) return 1;
     if (Read_Safety_Factors(c, &R.factors)) return 1;
     if (Read_Plate_Material(c, &R.uniform_material)) return 1;
-    if (Read_Bolt_Connection(c, &R.bolted, R.bolted_active)) return 1;
-    if (Read_Weld_Connection(c, &R.welded)) return 1;
+    // The notices of old blocks are shown as each block is read, on the window road only; the
+    // bolted connection's only when it is active.
+    Read_Notices notices;
+    if (Read_Bolt_Connection(c, &R.bolted, R.bolted_active ? &notices : nullptr)) return 1;
+    Show_Read_Notices(notices);
+    if (Read_Weld_Connection(c, &R.welded, &notices)) return 1;
+    Show_Read_Notices(notices);
     if (Read_T_Stub_Tension(c, &R.tension)) return 1;
     if (Read_T_Stub_Compression(c, &R.compression)) return 1;
     if (Read_Print_Settings(c, &R.print)) return 1;

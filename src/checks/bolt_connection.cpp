@@ -6,11 +6,9 @@
 
 #include "checks/bolt_resistances.h"
 #include "checks/record_field_tables.h"
-#include "common/run_state.h"
 #include "common/text_cursor.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
-#include "platform/host/host_library.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
 
@@ -20,16 +18,16 @@ constexpr double Packing_Min_Thickness = 0.1;   // mm; a thinner packing of an o
 
 // Version 0 stored the thickness of both outer plates of a double-shear connection (and of both
 // eye bars 2 of a pin) as t2; the connection section has plates of t2/2.
-void Halve_Old_Plate_2(Bolt_Connection& C, int show_notices) {
+void Halve_Old_Plate_2(Bolt_Connection& C, Read_Notices* notices) {
     const bool pin = C.fastener.type == Fastener_Pin;
     if (!pin && C.shear_planes != 2) return;
     C.plate_2.t *= 0.5;
-    if (!show_notices || Refresh_Mode) return;
+    if (!notices) return;
     if (pin)
-        PrintMessage("%s", "*** Bolzenverbindung ***\nÄnderung in der Eingabe der Dicke von Blech 2:\n"
+        notices->push_back("*** Bolzenverbindung ***\nÄnderung in der Eingabe der Dicke von Blech 2:\n"
                            "Die Blechdicke im Anschlussschnitt ist maßgebend,\nd.h. das bisherige t2 wird halbiert"_cp);
     else
-        PrintMessage("%s", "*** Schrauben-, Nietverbindung mit zweischnittigem Anschluss ***\n"
+        notices->push_back("*** Schrauben-, Nietverbindung mit zweischnittigem Anschluss ***\n"
                            "Änderung in der Eingabe der Dicke von Blech 2:\n"
                            "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert"_cp);
 }
@@ -147,8 +145,8 @@ constexpr Field_Row<B> Bolt_Block_Fields[] = {
 };
 
 // What older blocks left to be derived from the fields they hold.
-void Upgrade_Old_Bolt_Block(Bolt_Connection& C, int version, int show_notices) {
-    if (version < 1) Halve_Old_Plate_2(C, show_notices);
+void Upgrade_Old_Bolt_Block(Bolt_Connection& C, int version, Read_Notices* notices) {
+    if (version < 1) Halve_Old_Plate_2(C, notices);
     if (version < 3) C.packing = C.t_p > Packing_Min_Thickness ? 1 : 0;
     if (version < 4) C.e_12 = C.e_11;
     if (version < 6) C.e_22 = C.e_21;
@@ -208,13 +206,13 @@ int Write_Bolt_Connection(FILE* file, const Bolt_Connection* connection) {
     return failed ? 1 : 0;
 }
 
-int Read_Bolt_Connection(Text_Cursor& c, Bolt_Connection* connection, int show_notices) {
+int Read_Bolt_Connection(Text_Cursor& c, Bolt_Connection* connection, Read_Notices* notices) {
     if (!connection) return 1;
     Bolt_Connection& C = *connection;
     int version = 0;
     if (!Read_Block_Version(c, version, Bolt_Block_Version)) return 1;
     Init_Bolt_Connection(&C);
     if (Read_Fields<Bolt_Connection>(c, Bolt_Block_Fields, C, version)) return 1;
-    Upgrade_Old_Bolt_Block(C, version, show_notices);
+    Upgrade_Old_Bolt_Block(C, version, notices);
     return 0;
 }

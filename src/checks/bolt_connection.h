@@ -16,6 +16,7 @@
 
 #include "checks/check_context.h"
 #include "checks/fastener.h"
+#include "common/read_notices.h"
 #include "frame/plate.h"
 
 // Shear categories of EN 1993-1-8, 3.4.1 (`Shear_Category`).
@@ -167,13 +168,13 @@ void Copy_Bolt_Connection(const Bolt_Connection* source, Bolt_Connection* target
 // File block, version 7: the fastener, the two plates (for an anchor bolt the concrete's f_ck in its
 // first band), a plate block that carries t_p, two lines of 27 values and a line of the later
 // fields. The reader takes versions 0 to 6 and completes what they lack; version 0 halves t2 of a
-// pin or double-shear connection, with a notice when show_notices is set and the batch road is not
-// taken. Every value is one token of its type and every code lies in its table (categories, the
+// pin or double-shear connection, with a notice added to notices when given (the caller shows it
+// on the window road). Every value is one token of its type and every code lies in its table (categories, the
 // option bits, shear planes, slip class, pin geometry, the switches, the concrete class of an
 // anchor). Result: 0 written or read, 1 failed (a null argument, a failed write, a refused field,
 // noted in the cursor, or a newer block).
 int Write_Bolt_Connection(FILE* file, const Bolt_Connection* connection);
-int Read_Bolt_Connection(Text_Cursor& c, Bolt_Connection* connection, int show_notices);
+int Read_Bolt_Connection(Text_Cursor& c, Bolt_Connection* connection, Read_Notices* notices = nullptr);
 
 // Validates the connection before it is verified and brings its input into a consistent form by
 // fastener kind: categories, switches, bit 0x8, the slip class, α_M and the concrete section; runs

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "checks/record_field_tables.h"
 #include "common/text_cursor.h"
 #include "frame/code_edition.h"
 #include "text/cp437.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int Fastener_Block_Version = 9;
 constexpr double Compare_Tolerance = 0.01;   // mm, N/mm², N: what the input fields can show
 
 // The row, or null outside the table.
@@ -206,78 +206,93 @@ int Compare_Fastener(const Fastener* a, const Fastener* b) {
 // ---------------------------------------------------------------------------------------------
 // File block
 
-int Write_Fastener(FILE* file, const Fastener* fastener) {
-    if (!file || !fastener) return 1;
-    const Fastener& F = *fastener;
-    const bool failed =
-        Print_To_Stream(file, " %d\n", Fastener_Block_Version) < 0 ||
-        // The 28 values of block version 1 ...
-        Print_To_Stream(file, " %d %d %d %d %lf %d %d %d %d %d", F.type, F.class_index, F.slip_resistant,
-                        F.hole_type, F.t_ks, F.large_width, F.fitted, F.size_index, F.own_strengths,
-                        F.non_standard_size) < 0 ||
-        Print_To_Stream(file, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", F.f_yb, F.f_ub,
-                        F.d, F.delta_d, F.d_0, F.A, F.A_s, F.d_s, F.d_e, F.t_p, F.d_p, F.t_k, F.t_m, F.f_b_resin,
-                        F.hole_enlargement, F.d_pin) < 0 ||
-        Print_To_Stream(file, " %d %d", F.replaceable, F.material_index) < 0 ||
-        // ... and those of versions 2 to 7.
-        Print_To_Stream(file, " %d %lf %lf %lf %lf %d %d %lf %d\n", F.countersunk, F.t_ms, F.d_m, F.elongation,
-                        F.F_pC_given, F.washer_sides, F.tapped_hole, F.l_e, F.clearance_2mm) < 0 ||
-        Write_Plate_Material(file, &F.material) != 0 ||
-        Print_To_Stream(file, " %d %lf %lf %d\n", F.anchorage, F.d_h, F.t_h, F.suitability_tests) < 0;
-    return failed ? 1 : 0;
+namespace {
+
+// The first blocks numbered the sizes from M12 on: their index lies 4 rows lower.
+int Read_Size_Index(Text_Cursor& c, Fastener& F, int version) {
+    const int first_size = version < 1 ? -Bolt_Size_M12 : 0;
+    if (!Read_Int(c, F.size_index, first_size, first_size + Bolt_Size_Count - 1)) return 1;
+    F.size_index -= first_size;
+    return 0;
 }
 
-namespace {
+int Write_Size_Index(FILE* file, const Fastener& F) { return Print_To_Stream(file, " %d", F.size_index) < 0 ? 1 : 0; }
+
+int Read_Material_Block(Text_Cursor& c, Fastener& F, int) { return Read_Plate_Material(c, &F.material); }
+int Write_Material_Block(FILE* file, const Fastener& F) { return Write_Plate_Material(file, &F.material); }
+
+using F = Fastener;
 
 // Every real of the block is a strength, a length, an area or a force of the fastener: none is
 // negative, and a stored one below zero is a damaged field, never a value to compute with.
-bool Read_Magnitude(Text_Cursor& c, double& value) { return Read_Real(c, value, 0.0); }
+constexpr Field_Row<F> Magnitude(const char* name, double F::*member, int since = 0, double absent = 0.0) {
+    return Real_Field(name, member, since, absent, 0.0);
+}
+
+// The block in the order of the file: the 28 values of version 1, the fields of versions 2 to 7
+// (a block older than a field leaves the record's value), the material block, the anchor's fields.
+constexpr Field_Row<F> Fastener_Block_Fields[] = {
+    Int_Field("type", &F::type, Fastener_Bolt, Fastener_Anchor_Bolt),
+    Int_Field("class_index", &F::class_index, 0, Bolt_Class_Count - 1),
+    Switch_Field("slip_resistant", &F::slip_resistant),
+    Int_Field("hole_type", &F::hole_type, Hole_Normal, Hole_Long_Slot_Parallel),
+    Magnitude("t_ks", &F::t_ks),
+    Switch_Field("large_width", &F::large_width),
+    Switch_Field("fitted", &F::fitted),
+    Custom_Field<F>("size_index", Read_Size_Index, Write_Size_Index),
+    Switch_Field("own_strengths", &F::own_strengths),
+    Switch_Field("non_standard_size", &F::non_standard_size),
+    Magnitude("f_yb", &F::f_yb),
+    Magnitude("f_ub", &F::f_ub),
+    Magnitude("d", &F::d),
+    Magnitude("delta_d", &F::delta_d),
+    Magnitude("d_0", &F::d_0),
+    Magnitude("A", &F::A),
+    Magnitude("A_s", &F::A_s),
+    Magnitude("d_s", &F::d_s),
+    Magnitude("d_e", &F::d_e),
+    Magnitude("t_p", &F::t_p),
+    Magnitude("d_p", &F::d_p),
+    Magnitude("t_k", &F::t_k),
+    Magnitude("t_m", &F::t_m),
+    Magnitude("f_b_resin", &F::f_b_resin),
+    Magnitude("hole_enlargement", &F::hole_enlargement),
+    Magnitude("d_pin", &F::d_pin),
+    Switch_Field("replaceable", &F::replaceable),
+    Int_Field("material_index", &F::material_index, Fastener_Material_Table_0, Fastener_Material_Bolt_Class),
+    Kept_When_Absent(Switch_Field("countersunk", &F::countersunk, 2)),
+    Kept_When_Absent(Magnitude("t_ms", &F::t_ms, 2)),
+    Kept_When_Absent(Magnitude("d_m", &F::d_m, 2)),
+    Kept_When_Absent(Magnitude("elongation", &F::elongation, 3)),
+    Kept_When_Absent(Magnitude("F_pC_given", &F::F_pC_given, 4)),
+    // 1 one washer, 2 both sides; a fastener never edited holds 0.
+    Kept_When_Absent(Int_Field("washer_sides", &F::washer_sides, 0, 2, 5)),
+    Kept_When_Absent(Switch_Field("tapped_hole", &F::tapped_hole, 6)),
+    Kept_When_Absent(Magnitude("l_e", &F::l_e, 6)),
+    Kept_When_Absent(Switch_Field("clearance_2mm", &F::clearance_2mm, 7)),
+    Line_End<F>(),
+    Custom_Field<F>("material", Read_Material_Block, Write_Material_Block),
+    Int_Field("anchorage", &F::anchorage, Anchorage_Threaded_Rod, Anchorage_Anchor_Plate, 8, Anchorage_Threaded_Rod),
+    Magnitude("d_h", &F::d_h, 8, 100.0),
+    Magnitude("t_h", &F::t_h, 8, 20.0),
+    Switch_Field("suitability_tests", &F::suitability_tests, 9),
+    Line_End<F>(),
+};
 
 }  // namespace
 
+std::span<const Field_Row<Fastener>> Fastener_Block_Field_Table() { return Fastener_Block_Fields; }
+
+int Write_Fastener(FILE* file, const Fastener* fastener) {
+    if (!file || !fastener) return 1;
+    const bool failed = Print_To_Stream(file, " %d\n", Fastener_Block_Version) < 0 ||
+                        Write_Fields<Fastener>(file, Fastener_Block_Fields, *fastener) != 0;
+    return failed ? 1 : 0;
+}
+
 int Read_Fastener(Text_Cursor& c, Fastener* fastener) {
     if (!fastener) return 1;
-    Fastener& F = *fastener;
     int version = 0;
     if (!Read_Block_Version(c, version, Fastener_Block_Version)) return 1;
-    // The first blocks numbered the sizes from M12 on: their index lies 4 rows lower.
-    const int first_size = version < 1 ? -Bolt_Size_M12 : 0;
-    // The 28 values of version 1.
-    if (!(Read_Int(c, F.type, Fastener_Bolt, Fastener_Anchor_Bolt) &&
-          Read_Int(c, F.class_index, 0, Bolt_Class_Count - 1) && Read_Switch(c, F.slip_resistant) &&
-          Read_Int(c, F.hole_type, Hole_Normal, Hole_Long_Slot_Parallel) && Read_Magnitude(c, F.t_ks) &&
-          Read_Switch(c, F.large_width) && Read_Switch(c, F.fitted) &&
-          Read_Int(c, F.size_index, first_size, first_size + Bolt_Size_Count - 1) && Read_Switch(c, F.own_strengths) &&
-          Read_Switch(c, F.non_standard_size) && Read_Magnitude(c, F.f_yb) && Read_Magnitude(c, F.f_ub) &&
-          Read_Magnitude(c, F.d) && Read_Magnitude(c, F.delta_d) && Read_Magnitude(c, F.d_0) &&
-          Read_Magnitude(c, F.A) && Read_Magnitude(c, F.A_s) && Read_Magnitude(c, F.d_s) && Read_Magnitude(c, F.d_e) &&
-          Read_Magnitude(c, F.t_p) && Read_Magnitude(c, F.d_p) && Read_Magnitude(c, F.t_k) && Read_Magnitude(c, F.t_m) &&
-          Read_Magnitude(c, F.f_b_resin) && Read_Magnitude(c, F.hole_enlargement) && Read_Magnitude(c, F.d_pin) &&
-          Read_Switch(c, F.replaceable) &&
-          Read_Int(c, F.material_index, Fastener_Material_Table_0, Fastener_Material_Bolt_Class)))
-        return 1;
-    F.size_index -= first_size;
-    // Each later version appends values; what a version lacks keeps the value the record held.
-    if (version >= 2 && !(Read_Switch(c, F.countersunk) && Read_Magnitude(c, F.t_ms) && Read_Magnitude(c, F.d_m)))
-        return 1;
-    if (version >= 3 && !Read_Magnitude(c, F.elongation)) return 1;
-    if (version >= 4 && !Read_Magnitude(c, F.F_pC_given)) return 1;
-    // 1 one washer, 2 both sides; a fastener never edited holds 0.
-    if (version >= 5 && !Read_Int(c, F.washer_sides, 0, 2)) return 1;
-    if (version >= 6 && !(Read_Switch(c, F.tapped_hole) && Read_Magnitude(c, F.l_e))) return 1;
-    if (version >= 7 && !Read_Switch(c, F.clearance_2mm)) return 1;
-    if (Read_Plate_Material(c, &F.material) != 0) return 1;
-    if (version < 8) {
-        F.anchorage = Anchorage_Threaded_Rod;
-        F.d_h = 100.0;
-        F.t_h = 20.0;
-    } else if (!(Read_Int(c, F.anchorage, Anchorage_Threaded_Rod, Anchorage_Anchor_Plate) &&
-                 Read_Magnitude(c, F.d_h) && Read_Magnitude(c, F.t_h))) {
-        return 1;
-    }
-    if (version < 9)
-        F.suitability_tests = 0;
-    else if (!Read_Switch(c, F.suitability_tests))
-        return 1;
-    return 0;
+    return Read_Fields<Fastener>(c, Fastener_Block_Fields, *fastener, version);
 }

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "annex/annex_record.h"
+#include "checks/record_field_tables.h"
 #include "checks/weld_input_check.h"
-#include "common/run_state.h"
 #include "common/text_cursor.h"
 #include "frame/code_edition.h"
-#include "platform/host/host_library.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
 
@@ -17,14 +16,31 @@ constexpr double Compare_Tolerance = 0.01;   // mm and N/mm², as the plates com
 
 bool Near(double x, double y) { return std::fabs(x - y) <= Compare_Tolerance; }
 
-// The flag word: any of its known bits.
-bool Read_Flags(Text_Cursor& c, int& flags) {
-    constexpr int Known = Weld_Flag_No_Detailing | Weld_Flag_Directional | Weld_Flag_Skip_Checks |
-                          Weld_Flag_Eccentricity | Weld_Flag_No_Marks;
-    const std::size_t at = c.at;
-    if (!Read_Int(c, flags, 0, Known)) return false;
-    return (flags & ~Known) == 0 ? true : Refuse_Field(c, at);
-}
+constexpr int Known_Flags = Weld_Flag_No_Detailing | Weld_Flag_Directional | Weld_Flag_Skip_Checks |
+                            Weld_Flag_Eccentricity | Weld_Flag_No_Marks;
+
+constexpr int Filler_Rows = static_cast<int>(Filler_Metal_Table.size());
+
+// The weld sub-block: its first line (the seventh value has no field), the filler line of version 3.
+// A block of version 2 leaves the filler fields of the record.
+constexpr Field_Row<Weld> Weld_Block_Fields[] = {
+    Int_Field("type", &Weld::type, Weld_Fillet, Weld_Plug),
+    Real_Field("a", &Weld::a),
+    Real_Field("d", &Weld::d),
+    Real_Field("l", &Weld::l),
+    Switch_Field("full_penetration", &Weld::full_penetration),
+    Place_Field<Weld>("reserved"),
+    Real_Field("theta", &Weld::theta),
+    Real_Field("l_w", &Weld::l_w, 1),
+    Switch_Field("full_length", &Weld::full_length, 1),
+    Real_Field("e", &Weld::e, 2),
+    Line_End<Weld>(),
+    Kept_When_Absent(Switch_Field("high_strength_filler", &Weld::high_strength_filler, 3)),
+    Kept_When_Absent(Int_Field("filler_index", &Weld::filler_index, 0, Filler_Rows - 1, 3)),
+    Kept_When_Absent(Switch_Field("own_strength", &Weld::own_strength, 3)),
+    Kept_When_Absent(Real_Field("f_u_FM", &Weld::f_u_FM, 3)),
+    Line_End<Weld>(3),
+};
 
 }   // namespace
 
@@ -51,44 +67,19 @@ int Compare_Weld(const Weld* a, const Weld* b) {
     return switches && values ? 1 : 0;
 }
 
+std::span<const Field_Row<Weld>> Weld_Block_Field_Table() { return Weld_Block_Fields; }
+
 int Write_Weld(FILE* stream, const Weld* weld) {
     if (!stream || !weld) return 1;
-    const Weld& w = *weld;
     if (Print_To_Stream(stream, " %d\n", Weld_Block_Version) < 0) return 1;
-    if (Print_To_Stream(stream, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", w.type, w.a, w.d, w.l, w.full_penetration, 0,
-                        w.theta, w.l_w, w.full_length, w.e) < 0)
-        return 1;
-    if (Print_To_Stream(stream, " %d %d %d %lf\n", w.high_strength_filler, w.filler_index, w.own_strength, w.f_u_FM) <
-        0)
-        return 1;
-    return 0;
+    return Write_Fields<Weld>(stream, Weld_Block_Fields, *weld);
 }
 
 int Read_Weld(Text_Cursor& c, Weld* weld) {
     if (!weld) return 1;
-    Weld& w = *weld;
     int version = 0;
     if (!Read_Block_Version(c, version, Weld_Block_Version)) return 1;
-    int reserved = 0;
-    if (!(Read_Int(c, w.type, Weld_Fillet, Weld_Plug) && Read_Real(c, w.a) && Read_Real(c, w.d) && Read_Real(c, w.l) &&
-          Read_Switch(c, w.full_penetration) && Read_Int(c, reserved) && Read_Real(c, w.theta)))
-        return 1;
-    if (version <= 0) {
-        w.full_length = 0;
-        w.l_w = w.e = 0.0;
-        return 0;
-    }
-    if (!(Read_Real(c, w.l_w) && Read_Switch(c, w.full_length))) return 1;
-    if (version == 1) {
-        w.e = 0.0;
-        return 0;
-    }
-    if (!Read_Real(c, w.e)) return 1;
-    if (version == 2) return 0;
-    const bool filler = Read_Switch(c, w.high_strength_filler) &&
-                        Read_Int(c, w.filler_index, 0, static_cast<int>(Filler_Metal_Table.size()) - 1) &&
-                        Read_Switch(c, w.own_strength) && Read_Real(c, w.f_u_FM);
-    return filler ? 0 : 1;
+    return Read_Fields<Weld>(c, Weld_Block_Fields, *weld, version);
 }
 
 const char* Get_Filler_Metal_Name(int index) {
@@ -174,78 +165,122 @@ void Copy_Weld_Connection(const Weld_Connection* source, Weld_Connection* target
     *target = copy;
 }
 
-int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection) {
-    if (!stream || !connection) return 1;
-    const Weld_Connection& c = *connection;
-    if (Print_To_Stream(stream, " %d\n", Weld_Connection_Block_Version) < 0) return 1;
-    if (Write_Weld(stream, &c.weld)) return 1;
+namespace {
+
+using WC = Weld_Connection;
+
+int Read_Weld_Block(Text_Cursor& s, WC& c, int) { return Read_Weld(s, &c.weld); }
+int Write_Weld_Block(FILE* stream, const WC& c) { return Write_Weld(stream, &c.weld); }
+int Read_Plate_1_Block(Text_Cursor& s, WC& c, int) { return Read_Plate(s, &c.plate1); }
+int Write_Plate_1_Block(FILE* stream, const WC& c) { return Write_Plate(stream, &c.plate1); }
+int Read_Plate_2_Block(Text_Cursor& s, WC& c, int) { return Read_Plate(s, &c.plate2); }
+int Write_Plate_2_Block(FILE* stream, const WC& c) { return Write_Plate(stream, &c.plate2); }
+
+// The packing thickness travels as the thickness of an otherwise empty plate.
+int Read_Packing_Block(Text_Cursor& s, WC& c, int) {
     Plate packing;
     Init_Plate(&packing);
-    packing.t = c.t_p;
-    if (Write_Plate(stream, &c.plate1) || Write_Plate(stream, &c.plate2) || Write_Plate(stream, &packing)) return 1;
-    if (Print_To_Stream(stream, " %d %d %lf %lf %lf %lf %lf %lf %lf", c.flags, c.force_mode, c.N_Ed, c.V_par_Ed,
-                        c.M_perp_Ed, c.V_perp_Ed, c.F_sigma_perp, c.F_tau_perp, c.F_tau_par) < 0)
-        return 1;
-    if (Print_To_Stream(stream, " %lf %lf %lf %lf %lf %d %d", c.sigma_perp, c.tau_perp, c.tau_par, c.F_w_Ed,
-                        c.sigma_w_Ed, c.side, c.packing) < 0)
-        return 1;
-    if (Print_To_Stream(stream, " %lf %d %lf\n", c.M_par_Ed, c.reserved_int, c.reserved_double) < 0) return 1;
+    if (Read_Plate(s, &packing)) return 1;
+    c.t_p = packing.t;
     return 0;
 }
 
-int Read_Weld_Connection(Text_Cursor& s, Weld_Connection* connection) {
-    if (!connection) return 1;
-    Weld_Connection& c = *connection;
-    int version = 0;
-    if (!Read_Block_Version(s, version, Weld_Connection_Block_Version)) return 1;
-    if (Read_Weld(s, &c.weld)) return 1;
+int Write_Packing_Block(FILE* stream, const WC& c) {
     Plate packing;
     Init_Plate(&packing);
-    if (Read_Plate(s, &c.plate1) || Read_Plate(s, &c.plate2) || Read_Plate(s, &packing)) return 1;
-    c.t_p = packing.t;
+    packing.t = c.t_p;
+    return Write_Plate(stream, &packing);
+}
 
+// The first block held the weld length in the place of V⊥ and no transverse shear.
+int Read_V_Perp(Text_Cursor& s, WC& c, int version) {
     double sixth = 0.0;
-    if (!(Read_Flags(s, c.flags) && Read_Int(s, c.force_mode, Weld_Section_Forces, Weld_Stresses) &&
-          Read_Real(s, c.N_Ed) && Read_Real(s, c.V_par_Ed) && Read_Real(s, c.M_perp_Ed) && Read_Real(s, sixth)))
-        return 1;
+    if (!Read_Real(s, sixth)) return 1;
     if (version <= 0) {
-        // The first block held the weld length in this place and no transverse shear.
         c.weld.l_w = sixth;
         c.V_perp_Ed = 0.0;
     } else {
         c.V_perp_Ed = sixth;
     }
-    if (!(Read_Real(s, c.F_sigma_perp) && Read_Real(s, c.F_tau_perp) && Read_Real(s, c.F_tau_par) &&
-          Read_Real(s, c.sigma_perp) && Read_Real(s, c.tau_perp) && Read_Real(s, c.tau_par) && Read_Real(s, c.F_w_Ed) &&
-          Read_Real(s, c.sigma_w_Ed)))
-        return 1;
+    return 0;
+}
 
-    c.side = Weld_Two_Sided;
-    if (version >= 2) {
-        // Versions 2 to 5 stored a "two-sided" switch; 0 meant a one-sided weld on the left.
-        int stored = 0;
-        if (!Read_Int(s, stored, 0, version <= 5 ? 1 : Weld_One_Sided_Right)) return 1;
-        c.side = version <= 5 ? (stored == 0 ? Weld_One_Sided_Left : Weld_Two_Sided) : stored;
-    }
-    if (version <= 2) {
-        c.packing = c.t_p > 0.1 ? 1 : 0;
-    } else if (!Read_Switch(s, c.packing)) {
-        return 1;
-    }
-    if (version >= 4 && !Read_Real(s, c.M_par_Ed)) return 1;
-    if (version >= 7 && !(Read_Int(s, c.reserved_int) && Read_Real(s, c.reserved_double))) return 1;
+int Write_V_Perp(FILE* stream, const WC& c) { return Print_To_Stream(stream, " %lf", c.V_perp_Ed) < 0 ? 1 : 0; }
 
+// Versions 2 to 5 stored a "two-sided" switch; 0 meant a one-sided weld on the left.
+int Read_Side(Text_Cursor& s, WC& c, int version) {
+    int stored = 0;
+    if (!Read_Int(s, stored, 0, version <= 5 ? 1 : Weld_One_Sided_Right)) return 1;
+    c.side = version <= 5 ? (stored == 0 ? Weld_One_Sided_Left : Weld_Two_Sided) : stored;
+    return 0;
+}
+
+int Write_Side(FILE* stream, const WC& c) { return Print_To_Stream(stream, " %d", c.side) < 0 ? 1 : 0; }
+
+// The block in the order of the file: the weld, the two plates and the packing, the forces and
+// stresses, then the fields of later versions.
+constexpr Field_Row<WC> Weld_Connection_Block_Fields[] = {
+    Custom_Field<WC>("weld", Read_Weld_Block, Write_Weld_Block),
+    Custom_Field<WC>("plate1", Read_Plate_1_Block, Write_Plate_1_Block),
+    Custom_Field<WC>("plate2", Read_Plate_2_Block, Write_Plate_2_Block),
+    Custom_Field<WC>("t_p", Read_Packing_Block, Write_Packing_Block),
+    Bits_Field("flags", &WC::flags, Known_Flags),
+    Int_Field("force_mode", &WC::force_mode, Weld_Section_Forces, Weld_Stresses),
+    Real_Field("N_Ed", &WC::N_Ed),
+    Real_Field("V_par_Ed", &WC::V_par_Ed),
+    Real_Field("M_perp_Ed", &WC::M_perp_Ed),
+    Custom_Field<WC>("V_perp_Ed", Read_V_Perp, Write_V_Perp),
+    Real_Field("F_sigma_perp", &WC::F_sigma_perp),
+    Real_Field("F_tau_perp", &WC::F_tau_perp),
+    Real_Field("F_tau_par", &WC::F_tau_par),
+    Real_Field("sigma_perp", &WC::sigma_perp),
+    Real_Field("tau_perp", &WC::tau_perp),
+    Real_Field("tau_par", &WC::tau_par),
+    Real_Field("F_w_Ed", &WC::F_w_Ed),
+    Real_Field("sigma_w_Ed", &WC::sigma_w_Ed),
+    Custom_Field<WC>("side", Read_Side, Write_Side, 2),
+    Switch_Field("packing", &WC::packing, 3),
+    Kept_When_Absent(Real_Field("M_par_Ed", &WC::M_par_Ed, 4)),
+    Kept_When_Absent(Count_Field("reserved_int", &WC::reserved_int, 7)),
+    Kept_When_Absent(Real_Field("reserved_double", &WC::reserved_double, 7)),
+    Line_End<WC>(),
+};
+
+// What older blocks left to be derived from the fields they hold.
+void Upgrade_Old_Weld_Block(WC& c, int version, Read_Notices* notices) {
+    if (version < 2) c.side = Weld_Two_Sided;
+    if (version < 3) c.packing = c.t_p > 0.1 ? 1 : 0;
     // Up to version 4 the line forces of a two-sided weld were those of one weld.
     if (version <= 4 && c.side == Weld_Two_Sided && c.force_mode == Weld_Line_Forces) {
         c.F_sigma_perp *= 2.0;
         c.F_tau_perp *= 2.0;
         c.F_tau_par *= 2.0;
         c.F_w_Ed *= 2.0;
-        if (!Refresh_Mode)
-            PrintMessage("%s",
-                         "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge "
-                         "bezogen. ***"_cp);
+        if (notices)
+            notices->push_back(
+                "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp);
     }
+}
+
+}  // namespace
+
+std::span<const Field_Row<Weld_Connection>> Weld_Connection_Block_Field_Table() {
+    return Weld_Connection_Block_Fields;
+}
+
+int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection) {
+    if (!stream || !connection) return 1;
+    if (Print_To_Stream(stream, " %d\n", Weld_Connection_Block_Version) < 0) return 1;
+    return Write_Fields<Weld_Connection>(stream, Weld_Connection_Block_Fields, *connection);
+}
+
+int Read_Weld_Connection(Text_Cursor& s, Weld_Connection* connection, Read_Notices* notices) {
+    if (!connection) return 1;
+    Weld_Connection& c = *connection;
+    int version = 0;
+    if (!Read_Block_Version(s, version, Weld_Connection_Block_Version)) return 1;
+    if (Read_Fields<Weld_Connection>(s, Weld_Connection_Block_Fields, c, version)) return 1;
+    Upgrade_Old_Weld_Block(c, version, notices);
     // The eccentricity of one-sided welds is always taken into account; older blocks learn it here
     // without a notice, so that the window and the batch road load a file alike.
     c.flags |= Weld_Flag_Eccentricity;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "checks/check_context.h"
+#include "common/read_notices.h"
 #include "frame/plate.h"
 
 struct Text_Cursor;
@@ -148,10 +149,12 @@ void Copy_Weld_Connection(const Weld_Connection* source, Weld_Connection* target
 
 // The connection block (version 7). The reader is handed a record just reset by
 // Init_Weld_Connection and takes block versions 0 to 7, every value one token of its type and every
-// code in its table (the flag bits, the force mode, the weld side). Result: 0, or 1 on failure; the
-// fields read before a refused field stay.
+// code in its table (the flag bits, the force mode, the weld side). The line forces of a two-sided
+// weld in a block up to version 4 are doubled, with a notice added to notices when given (the
+// caller shows it on the window road). Result: 0, or 1 on failure; the fields read before a refused
+// field stay.
 int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection);
-int Read_Weld_Connection(Text_Cursor& c, Weld_Connection* connection);
+int Read_Weld_Connection(Text_Cursor& c, Weld_Connection* connection, Read_Notices* notices = nullptr);
 
 // Shared by the weld checks.
 inline bool Is_Slot_Or_Plug(int type) { return type == Weld_Slot || type == Weld_Plug; }

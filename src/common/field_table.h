@@ -8,8 +8,18 @@
 // that its version holds, every token wholly of the row's type and within its range (text_cursor.h),
 // and gives every row that the version predates its value for older blocks. Sub-blocks (a plate, a
 // fastener) and fields whose reading depends on other fields are rows of their own with a read and a
-// write function. What older blocks meant differently (a field that held another quantity, a line
-// force of one weld instead of two) stays hand-written beside the record's table.
+// write function. A field that is no member of its own (an element of an array, a member of a
+// member) is found by a function of the row (Int_At, Real_At). A row marked Kept_When_Absent leaves the record's
+// value alone in a block older than the row (the defaults of a reset that depend on the host's
+// application, a field that a sub-block of another version set). What older blocks meant
+// differently (a field that held another quantity, a line force of one weld instead of two) stays
+// hand-written beside the record's table, and so do the notices about it: a reader hands its
+// notices to its caller (Read_Notices), which shows them on the window road.
+//
+// Options of a row for the older forms of the annex files: its own number format (Written_As), a
+// last version that holds it (Until), a copy of a field written in a second place (Copy_Of), and a
+// partial factor outside its range set aside for its built-in value and noted instead of refusing
+// the file (Set_Aside_Outside); a row of reals of an array member (Real_Array_Field).
 //
 // Example: the weld's filler metal, since block version 3:
 //   constexpr Field_Row<Weld> Weld_Fields[] = {
@@ -27,6 +37,7 @@
 #include <span>
 #include <type_traits>
 
+#include "common/read_notices.h"
 #include "common/text_cursor.h"
 #include "text/stream_print.h"
 
@@ -49,6 +60,8 @@ struct Field_Row {
     Field_Type type = Field_Place;
     int Record::*int_member = nullptr;
     double Record::*real_member = nullptr;
+    int& (*int_at)(Record&) = nullptr;        // instead of a member: where the field stands
+    double& (*real_at)(Record&) = nullptr;
     int since = 0;                   // the block version that brought the field
     double low = -DBL_MAX;           // range of ints and reals
     double high = DBL_MAX;
@@ -118,6 +131,23 @@ constexpr Field_Row<Record> Real_Field(const char* name, double Record::*member,
     row.absent = absent;
     row.low = low;
     row.high = high;
+    return row;
+}
+
+// An int or a real that is no member of its own, found by the function `at`.
+template <class Record>
+constexpr Field_Row<Record> Int_At(const char* name, int& (*at)(Record&), int low, int high, int since = 0,
+                                   int absent = 0) {
+    Field_Row<Record> row = Int_Field<Record>(name, nullptr, low, high, since, absent);
+    row.int_at = at;
+    return row;
+}
+
+template <class Record>
+constexpr Field_Row<Record> Real_At(const char* name, double& (*at)(Record&), int since = 0, double absent = 0.0,
+                                    double low = -DBL_MAX, double high = DBL_MAX) {
+    Field_Row<Record> row = Real_Field<Record>(name, nullptr, since, absent, low, high);
+    row.real_at = at;
     return row;
 }
 
@@ -247,15 +277,40 @@ constexpr bool Holds_Field(const Field_Row<Record>& row, int version) {
     return row.since <= version && version <= row.until;
 }
 
+// Where the int or the real of a row stands in the record; null for the other rows. The writer and
+// the tests only read through it (the locating functions of Int_At and Real_At take the record as
+// changeable, as the reader needs it).
+template <class Record>
+int* Int_Of_Row(const Field_Row<Record>& row, Record& r) {
+    if (row.int_member) return &(r.*row.int_member);
+    return row.int_at ? &row.int_at(r) : nullptr;
+}
+
+template <class Record>
+double* Real_Of_Row(const Field_Row<Record>& row, Record& r) {
+    if (row.real_member) return &(r.*row.real_member);
+    return row.real_at ? &row.real_at(r) : nullptr;
+}
+
+template <class Record>
+const int* Int_Of_Row(const Field_Row<Record>& row, const Record& r) {
+    return Int_Of_Row(row, const_cast<Record&>(r));
+}
+
+template <class Record>
+const double* Real_Of_Row(const Field_Row<Record>& row, const Record& r) {
+    return Real_Of_Row(row, const_cast<Record&>(r));
+}
+
 // One row of a record: written, read (true when taken), or given its value of an older block.
 template <class Record>
 int Write_Field(FILE* stream, const Field_Row<Record>& row, const Record& r) {
     switch (row.type) {
         case Field_Int:
         case Field_Switch:
-        case Field_Bits: return Print_To_Stream(stream, row.format ? row.format : " %d", r.*row.int_member) < 0 ? 1 : 0;
+        case Field_Bits: return Print_To_Stream(stream, row.format ? row.format : " %d", *Int_Of_Row(row, r)) < 0 ? 1 : 0;
         case Field_Real:
-            return Print_To_Stream(stream, row.format ? row.format : " %lf", r.*row.real_member) < 0 ? 1 : 0;
+            return Print_To_Stream(stream, row.format ? row.format : " %lf", *Real_Of_Row(row, r)) < 0 ? 1 : 0;
         case Field_Place: return Print_To_Stream(stream, " %d", 0) < 0 ? 1 : 0;
         case Field_Line_End: return Print_To_Stream(stream, "%s", row.format ? row.format : "\n") < 0 ? 1 : 0;
         case Field_Custom: return row.write(stream, r);
@@ -303,16 +358,16 @@ bool Read_Field_Row(Text_Cursor& c, const Field_Row<Record>& row, Record& r, int
     switch (row.type) {
         case Field_Int:
         case Field_Switch:
-            return Read_Int(c, r.*row.int_member, static_cast<int>(row.low), static_cast<int>(row.high));
+            return Read_Int(c, *Int_Of_Row(row, r), static_cast<int>(row.low), static_cast<int>(row.high));
         case Field_Bits: {
             const std::size_t at = c.at;
             int bits = 0;
             if (!Read_Int(c, bits, 0, row.known)) return false;
             if ((bits & ~row.known) != 0) return Refuse_Field(c, at);
-            r.*row.int_member = bits;
+            *Int_Of_Row(row, r) = bits;
             return true;
         }
-        case Field_Real: return Read_Real_Of_Row(c, row, r.*row.real_member, row.absent);
+        case Field_Real: return Read_Real_Of_Row(c, row, *Real_Of_Row(row, r), row.absent);
         case Field_Place: {
             int dropped = 0;
             return Read_Int(c, dropped);
@@ -334,8 +389,8 @@ bool Read_Field_Row(Text_Cursor& c, const Field_Row<Record>& row, Record& r, int
 template <class Record>
 void Set_Absent_Field(const Field_Row<Record>& row, Record& r) {
     if (row.kept_when_absent) return;
-    if (row.int_member) r.*row.int_member = static_cast<int>(row.absent);
-    if (row.real_member) r.*row.real_member = row.absent;
+    if (int* v = Int_Of_Row(row, r)) *v = static_cast<int>(row.absent);
+    if (double* v = Real_Of_Row(row, r)) *v = row.absent;
 }
 
 // The rows of a block as the version writes them (the program writes its own version; the tests

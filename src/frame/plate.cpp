@@ -6,6 +6,7 @@
 
 #include "common/text_cursor.h"
 #include "frame/code_edition.h"
+#include "frame/frame_field_tables.h"
 #include "frame/report_marks.h"
 #include "material/aluminium_grades.h"
 #include "report/paragraph_writer.h"
@@ -175,18 +176,33 @@ int Check_Plate_Thickness_Limit(Plate* plate, const char* name, int messages) {
     return 1;
 }
 
+namespace {
+
+// The dimensions; the material block follows them, the range of its grade given by the caller.
+constexpr Field_Row<Plate> Plate_Block_Fields[] = {
+    Real_Field("t", &Plate::t),
+    Real_Field("b", &Plate::b),
+    Real_Field("l", &Plate::l),
+    Line_End<Plate>(),
+};
+
+}  // namespace
+
+std::span<const Field_Row<Plate>> Plate_Block_Field_Table() { return Plate_Block_Fields; }
+
 int Write_Plate(FILE* stream, const Plate* plate) {
     if (!stream || !plate) return 1;
-    if (Print_To_Stream(stream, " %d\n", 0) < 0) return 1;
-    if (Print_To_Stream(stream, " %lf %lf %lf\n", plate->t, plate->b, plate->l) < 0) return 1;
+    if (Print_To_Stream(stream, " %d\n", Plate_Block_Version) < 0) return 1;
+    if (Write_Fields<Plate>(stream, Plate_Block_Fields, *plate)) return 1;
     return Write_Plate_Material(stream, &plate->material);
 }
 
 int Read_Plate(Text_Cursor& c, Plate* plate, int grade_count) {
     if (!plate) return 1;
     int version = 0;
-    const bool read = Read_Block_Version(c, version, 0) && Read_Real(c, plate->t) && Read_Real(c, plate->b) &&
-                      Read_Real(c, plate->l) && Read_Plate_Material(c, &plate->material, grade_count) == 0;
+    const bool read = Read_Block_Version(c, version, Plate_Block_Version) &&
+                      Read_Fields<Plate>(c, Plate_Block_Fields, *plate, version) == 0 &&
+                      Read_Plate_Material(c, &plate->material, grade_count) == 0;
     return read ? 0 : 1;
 }
 

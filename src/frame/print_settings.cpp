@@ -1,6 +1,5 @@
 #include "frame/print_settings.h"
 
-#include <cfloat>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -8,6 +7,7 @@
 #include "common/text_cursor.h"
 #include "common/tracked_alloc.h"
 #include "frame/code_edition.h"
+#include "frame/frame_field_tables.h"
 #include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
 #include "report/user_comment.h"
@@ -20,49 +20,12 @@ namespace {
 // characters, so a larger length can only come from a damaged file.
 constexpr int Max_Remarks_Length = 1 << 20;
 
-// The block's version, which added the remarks.
-constexpr int Block_Version = 7;
-constexpr int Remarks_Since = 5;
-
-// One stored field of the block: an int (a switch unless its range says otherwise) or a double,
-// the block version that added it and its range. The table stands in the order of the file and
-// drives both the writer and the reader.
-struct Setting_Field {
-    int Print_Settings::*flag;
-    double Print_Settings::*value;
-    int since;
-    double lo, hi;
-};
-
-constexpr Setting_Field Switch(int Print_Settings::*flag, int since = 0) { return {flag, nullptr, since, 0, 1}; }
-
-constexpr Setting_Field Setting_Fields[] = {
-    Switch(&Print_Settings::graphics),
-    Switch(&Print_Settings::extra_information),
-    Switch(&Print_Settings::safety_factors),
-    Switch(&Print_Settings::input_parameters),
-    // Detail_Level; 3 is the default of other applications of the host.
-    {&Print_Settings::detail_level, nullptr, 0, Detail_Minimal, 3},
-    {nullptr, &Print_Settings::sketch_scale, 0, -DBL_MAX, DBL_MAX},
-    Switch(&Print_Settings::annex_parameters),
-    Switch(&Print_Settings::standards),
-    Switch(&Print_Settings::design_quantities),
-    Switch(&Print_Settings::intermediate_results, 1),
-    Switch(&Print_Settings::explanatory_sketches, 2),
-    // Other applications: 1 the governing combination in detail, 0 none, -n combination n.
-    {&Print_Settings::load_combination_detail, nullptr, 3, INT_MIN, 1},
-    Switch(&Print_Settings::suppress_numbering, 4),
-    Switch(&Print_Settings::further_switch, 6),
-    // The verdict accepts utilisations up to 1 + tolerance; a file may not widen that.
-    {nullptr, &Print_Settings::tolerance_percent, 7, 0.0, 10.0},
-};
-
 // Reads the remarks of a block: the length, one separating character and exactly that many
 // characters, '~' standing for blanks; a line break counts as one character, also when the file
 // holds it as CR LF. A text cut short, one that runs on into a further token, or one that holds a
 // NUL byte is damaged.
 // Result: 0 read, 1 failed.
-int Read_Remarks(Text_Cursor& c, Print_Settings& S) {
+int Read_Remarks(Text_Cursor& c, Print_Settings& S, int) {
     int length = 0;
     if (!Read_Int(c, length, 0, Max_Remarks_Length)) return 1;
     MEM_FREE(S.remarks);
@@ -98,6 +61,44 @@ int Read_Remarks(Text_Cursor& c, Print_Settings& S) {
     S.remarks = stored;
     return 0;
 }
+
+// The remarks' length, then the text with '~' for its blanks.
+int Write_Remarks(FILE* stream, const Print_Settings& S) {
+    const std::size_t length = S.remarks ? std::strlen(S.remarks) : 0;
+    if (Print_To_Stream(stream, " %d", static_cast<int>(length)) < 0) return 1;
+    if (length == 0) return 0;
+    std::string word(S.remarks);
+    Encode_Blanks(word.data());
+    return Print_To_Stream(stream, " %s", word.c_str()) < 0 ? 1 : 0;
+}
+
+using PS = Print_Settings;
+
+// The block in the order of the file. A block older than a field keeps the defaults of the reset,
+// which depend on the host's application.
+constexpr Field_Row<PS> Setting_Fields[] = {
+    Switch_Field("graphics", &PS::graphics),
+    Switch_Field("extra_information", &PS::extra_information),
+    Switch_Field("safety_factors", &PS::safety_factors),
+    Switch_Field("input_parameters", &PS::input_parameters),
+    // Detail_Level; 3 is the default of other applications of the host.
+    Int_Field("detail_level", &PS::detail_level, Detail_Minimal, 3),
+    Real_Field("sketch_scale", &PS::sketch_scale),
+    Switch_Field("annex_parameters", &PS::annex_parameters),
+    Switch_Field("standards", &PS::standards),
+    Switch_Field("design_quantities", &PS::design_quantities),
+    Kept_When_Absent(Switch_Field("intermediate_results", &PS::intermediate_results, 1)),
+    Kept_When_Absent(Switch_Field("explanatory_sketches", &PS::explanatory_sketches, 2)),
+    // Other applications: 1 the governing combination in detail, 0 none, -n combination n.
+    Kept_When_Absent(Int_Field("load_combination_detail", &PS::load_combination_detail, INT_MIN, 1, 3)),
+    Kept_When_Absent(Switch_Field("suppress_numbering", &PS::suppress_numbering, 4)),
+    Kept_When_Absent(Switch_Field("further_switch", &PS::further_switch, 6)),
+    // The verdict accepts utilisations up to 1 + tolerance; a file may not widen that.
+    Kept_When_Absent(Real_Field("tolerance_percent", &PS::tolerance_percent, 7, 0.0, 0.0, 10.0)),
+    Line_End<PS>(),
+    Custom_Field<PS>("remarks", Read_Remarks, Write_Remarks, 5),
+    Line_End<PS>(5),
+};
 
 }  // namespace
 
@@ -145,37 +146,19 @@ void Copy_Print_Settings(const Print_Settings* source, Print_Settings* target) {
     }
 }
 
+std::span<const Field_Row<Print_Settings>> Print_Settings_Block_Field_Table() { return Setting_Fields; }
+
 int Write_Print_Settings(FILE* stream, const Print_Settings* settings) {
     if (!stream || !settings) return 1;
-    const Print_Settings& S = *settings;
-    if (Print_To_Stream(stream, " %d\n", Block_Version) < 0) return 1;
-    for (const Setting_Field& f : Setting_Fields)
-        if ((f.flag ? Print_To_Stream(stream, " %d", S.*f.flag) : Print_To_Stream(stream, " %lf", S.*f.value)) < 0)
-            return 1;
-    if (Print_To_Stream(stream, "\n") < 0) return 1;
-    const std::size_t length = S.remarks ? std::strlen(S.remarks) : 0;
-    if (Print_To_Stream(stream, " %d", static_cast<int>(length)) < 0) return 1;
-    if (length > 0) {
-        std::string word(S.remarks);
-        Encode_Blanks(word.data());
-        if (Print_To_Stream(stream, " %s", word.c_str()) < 0) return 1;
-    }
-    return Print_To_Stream(stream, "\n") < 0 ? 1 : 0;
+    if (Print_To_Stream(stream, " %d\n", Print_Settings_Block_Version) < 0) return 1;
+    return Write_Fields<Print_Settings>(stream, Setting_Fields, *settings);
 }
 
 int Read_Print_Settings(Text_Cursor& c, Print_Settings* settings) {
     if (!settings) return 1;
-    Print_Settings& S = *settings;
     int version = 0;
-    if (!Read_Block_Version(c, version, Block_Version)) return 1;
-    // Each later version appends fields; what a version lacks keeps the defaults of the reset.
-    for (const Setting_Field& f : Setting_Fields) {
-        if (version < f.since) continue;
-        const bool read = f.flag ? Read_Int(c, S.*f.flag, static_cast<int>(f.lo), static_cast<int>(f.hi))
-                                 : Read_Real(c, S.*f.value, f.lo, f.hi);
-        if (!read) return 1;
-    }
-    return version >= Remarks_Since ? Read_Remarks(c, S) : 0;
+    if (!Read_Block_Version(c, version, Print_Settings_Block_Version)) return 1;
+    return Read_Fields<Print_Settings>(c, Setting_Fields, *settings, version);
 }
 
 void Clamp_Tolerance_Percent(double* value) {

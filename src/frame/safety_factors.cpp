@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
@@ -9,6 +10,7 @@
 #include "annex/ec9_block.h"
 #include "common/text_cursor.h"
 #include "frame/code_edition.h"
+#include "frame/frame_field_tables.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
@@ -105,26 +107,55 @@ void Print_Safety_Factors(const Safety_Factors* factors, FILE* stream, int mask)
         if (mask & line.mask) OLI_Printf(stream, line.format, Report_Line_Prefix, factors->gamma_M[line.factor]);
 }
 
+namespace {
+
+template <int K>
+double& Gamma(Safety_Factors& factors) {
+    return factors.gamma_M[K];
+}
+
+// A factor lies within the bound of the window's fields, as in an annex file; 0 stands for a factor
+// not yet taken from the annex. A block older than the factor leaves the record's value.
+constexpr Field_Row<Safety_Factors> Factor(const char* name, double& (*at)(Safety_Factors&), int since = 0) {
+    return Kept_When_Absent(Real_At(name, at, since, 0.0, 0.0, NAD_Max_Partial_Factor));
+}
+
+// Version 0 holds γM0 to γM3,ser; each later version adds one factor.
+constexpr Field_Row<Safety_Factors> Safety_Factor_Fields[] = {
+    Switch_Field("use_annex", &Safety_Factors::use_annex),
+    Line_End<Safety_Factors>(),
+    Factor("gamma_M0", Gamma<Gamma_M0>),
+    Factor("gamma_M1", Gamma<Gamma_M1>),
+    Factor("gamma_M2", Gamma<Gamma_M2>),
+    Factor("gamma_M3", Gamma<Gamma_M3>),
+    Factor("gamma_M4", Gamma<Gamma_M4>),
+    Factor("gamma_M5", Gamma<Gamma_M5>),
+    Factor("gamma_M6,ser", Gamma<Gamma_M6_Ser>),
+    Factor("gamma_M7", Gamma<Gamma_M7>),
+    Factor("gamma_M3,ser", Gamma<Gamma_M3_Ser>),
+    Factor("gamma_M,ser", Gamma<Gamma_M_Ser>, 1),
+    Factor("gamma_M,fi", Gamma<Gamma_M_Fi>, 2),
+    Factor("gamma_Mu", Gamma<Gamma_Mu>, 3),
+    Line_End<Safety_Factors>(),
+};
+
+static_assert(std::size(Safety_Factor_Fields) == Gamma_M_Count + 3, "one row for each factor of the record");
+
+}  // namespace
+
+std::span<const Field_Row<Safety_Factors>> Safety_Factors_Block_Field_Table() { return Safety_Factor_Fields; }
+
 int Write_Safety_Factors(FILE* stream, const Safety_Factors* factors) {
     if (!stream || !factors) return 1;
-    if (Print_To_Stream(stream, " %d\n", 3) < 0) return 1;
-    if (Print_To_Stream(stream, " %d\n", factors->use_annex) < 0) return 1;
-    for (double gamma : factors->gamma_M)
-        if (Print_To_Stream(stream, " %lf", gamma) < 0) return 1;
-    return Print_To_Stream(stream, "\n") < 0 ? 1 : 0;
+    if (Print_To_Stream(stream, " %d\n", Safety_Factors_Block_Version) < 0) return 1;
+    return Write_Fields<Safety_Factors>(stream, Safety_Factor_Fields, *factors);
 }
 
 int Read_Safety_Factors(Text_Cursor& c, Safety_Factors* factors) {
     if (!factors) return 1;
     int version = 0;
-    if (!Read_Block_Version(c, version, 3) || !Read_Switch(c, factors->use_annex)) return 1;
-    // Version 0 holds γM0 to γM3,ser; each later version adds one factor. A factor lies within the
-    // bound of the window's fields, as in an annex file; 0 stands for a factor not yet taken from the
-    // annex.
-    const int count = Annex_Run_Count + std::clamp(version, 0, 3);
-    for (int k = 0; k < count; ++k)
-        if (!Read_Real(c, factors->gamma_M[k], 0.0, NAD_Max_Partial_Factor)) return 1;
-    return 0;
+    if (!Read_Block_Version(c, version, Safety_Factors_Block_Version)) return 1;
+    return Read_Fields<Safety_Factors>(c, Safety_Factor_Fields, *factors, version);
 }
 
 void Init_Safety_Factors(Safety_Factors* factors) {

@@ -13,6 +13,7 @@
 #include "annex/ec3_block.h"
 #include "common/text_cursor.h"
 #include "frame/code_edition.h"
+#include "frame/frame_field_tables.h"
 #include "frame/report_marks.h"
 #include "material/aluminium_grades.h"
 #include "report/paragraph_writer.h"
@@ -339,22 +340,88 @@ int Compare_Plate_Material(const Plate_Material* a, const Plate_Material* b) {
            near(a->alpha_T, b->alpha_T);
 }
 
-int Write_Plate_Material(FILE* stream, const Plate_Material* material) {
-    if (!stream || !material) return 1;
-    const Plate_Material& M = *material;
+namespace {
+
+using PM = Plate_Material;
+
+// Version 0 held one f_y and one f_u for every thickness; later versions write them as 0 and hold
+// the strengths of each thickness band behind them.
+int Read_Single_Strengths(Text_Cursor& c, Plate_Material& M, int version) {
+    double f_y = 0.0, f_u = 0.0;
+    if (!(Read_Real(c, f_y) && Read_Real(c, f_u))) return 1;
+    if (version < 1)
+        for (Strength_Band& b : M.band) b = {f_y, f_u};
+    return 0;
+}
+
+int Write_Single_Strengths(FILE* stream, const Plate_Material&) {
+    return Print_To_Stream(stream, " %lf %lf", 0.0, 0.0) < 0 ? 1 : 0;
+}
+
+template <int K>
+double& Band_F_y(Plate_Material& M) {
+    return M.band[K].f_y;
+}
+
+template <int K>
+double& Band_F_u(Plate_Material& M) {
+    return M.band[K].f_u;
+}
+
+// The own designation is one word of at most 25 characters, its blanks written as '~'.
+int Read_Designation(Text_Cursor& c, Plate_Material& M, int) {
+    std::string word;
+    if (!Read_Word(c, word, Plate_Designation_Size - 1)) return 1;
+    std::memset(M.designation, 0, Plate_Designation_Size);
+    word.copy(M.designation, Plate_Designation_Size - 1);
+    Decode_Blanks(M.designation);
+    return 0;
+}
+
+int Write_Designation(FILE* stream, const Plate_Material& M) {
     char word[Plate_Designation_Size];
     std::memcpy(word, M.designation, sizeof word);
     word[Plate_Designation_Size - 1] = '\0';
     Pad_With_Blanks(word, sizeof word);
     Encode_Blanks(word);
-    const bool failed =
-        Print_To_Stream(stream, " %d\n", 3) < 0 ||
-        Print_To_Stream(stream, " %d %d %lf %lf %lf", M.grade, M.own_values, 0.0, 0.0, M.beta_w) < 0 ||
-        Print_To_Stream(stream, " %lf %lf %lf %lf", M.E, M.nu, M.G, M.alpha_T) < 0 ||
-        Print_To_Stream(stream, " %lf %lf %lf %lf %lf %lf\n", M.band[0].f_y, M.band[0].f_u, M.band[1].f_y,
-                        M.band[1].f_u, M.band[2].f_y, M.band[2].f_u) < 0 ||
-        Print_To_Stream(stream, " %s\n", word) < 0 ||
-        Print_To_Stream(stream, " %d\n", M.buckling_class) < 0;
+    return Print_To_Stream(stream, " %s", word) < 0 ? 1 : 0;
+}
+
+// The block behind the grade, in the order of the file. The bands of a version-0 block are its
+// single strengths, so the band rows keep what that row set.
+constexpr Field_Row<PM> Plate_Material_Block_Fields[] = {
+    Switch_Field("own_values", &PM::own_values),
+    Custom_Field<PM>("single f_y, f_u", Read_Single_Strengths, Write_Single_Strengths),
+    Real_Field("beta_w", &PM::beta_w),
+    Real_Field("E", &PM::E),
+    Real_Field("nu", &PM::nu),
+    Real_Field("G", &PM::G),
+    Real_Field("alpha_T", &PM::alpha_T),
+    Kept_When_Absent(Real_At<PM>("band[0].f_y", Band_F_y<0>, 1)),
+    Kept_When_Absent(Real_At<PM>("band[0].f_u", Band_F_u<0>, 1)),
+    Kept_When_Absent(Real_At<PM>("band[1].f_y", Band_F_y<1>, 1)),
+    Kept_When_Absent(Real_At<PM>("band[1].f_u", Band_F_u<1>, 1)),
+    Kept_When_Absent(Real_At<PM>("band[2].f_y", Band_F_y<2>, 1)),
+    Kept_When_Absent(Real_At<PM>("band[2].f_u", Band_F_u<2>, 1)),
+    Line_End<PM>(),
+    Custom_Field<PM>("designation", Read_Designation, Write_Designation, 2),
+    Line_End<PM>(2),
+    // Aluminium: 1 class B, 0 class A; 0 for steel.
+    Kept_When_Absent(Switch_Field("buckling_class", &PM::buckling_class, 3)),
+    Line_End<PM>(3),
+};
+
+}  // namespace
+
+std::span<const Field_Row<Plate_Material>> Plate_Material_Block_Field_Table() { return Plate_Material_Block_Fields; }
+
+// The grade leads the block: its range is the caller's (steel grades, or the concrete classes that
+// a material stands for), so it stands before the table.
+int Write_Plate_Material(FILE* stream, const Plate_Material* material) {
+    if (!stream || !material) return 1;
+    const bool failed = Print_To_Stream(stream, " %d\n", Plate_Material_Block_Version) < 0 ||
+                        Print_To_Stream(stream, " %d", material->grade) < 0 ||
+                        Write_Fields<Plate_Material>(stream, Plate_Material_Block_Fields, *material) != 0;
     return failed ? 1 : 0;
 }
 
@@ -362,30 +429,9 @@ int Read_Plate_Material(Text_Cursor& c, Plate_Material* material, int grade_coun
     if (!material) return 1;
     Plate_Material& M = *material;
     int version = 0;
-    if (!Read_Block_Version(c, version, 3)) return 1;
-    // The grade, then the single strengths of version 0, which later versions write as 0.
-    double single_f_y = 0.0, single_f_u = 0.0;
-    if (!(Read_Int(c, M.grade, 0, grade_count - 1) && Read_Switch(c, M.own_values) &&
-          Read_Real(c, single_f_y) && Read_Real(c, single_f_u) && Read_Real(c, M.beta_w) && Read_Real(c, M.E) &&
-          Read_Real(c, M.nu) && Read_Real(c, M.G) && Read_Real(c, M.alpha_T)))
+    if (!Read_Block_Version(c, version, Plate_Material_Block_Version) || !Read_Int(c, M.grade, 0, grade_count - 1) ||
+        Read_Fields<Plate_Material>(c, Plate_Material_Block_Fields, M, version) != 0)
         return 1;
-    if (version >= 1) {
-        for (Strength_Band& b : M.band)
-            if (!Read_Real(c, b.f_y) || !Read_Real(c, b.f_u)) return 1;
-    } else {
-        // Older files hold one f_y and one f_u for every thickness.
-        for (Strength_Band& b : M.band) b = {single_f_y, single_f_u};
-    }
-    if (version >= 2) {
-        // The designation is one word of at most 25 characters, its blanks written as '~'.
-        std::string word;
-        if (!Read_Word(c, word, Plate_Designation_Size - 1)) return 1;
-        std::memset(M.designation, 0, Plate_Designation_Size);
-        word.copy(M.designation, Plate_Designation_Size - 1);
-        Decode_Blanks(M.designation);
-    }
-    // Aluminium: 1 class B, 0 class A; 0 for steel.
-    if (version >= 3 && !Read_Switch(c, M.buckling_class)) return 1;
     Check_Plate_Material(&M, 0.0, nullptr, 0, nullptr);
     return 0;
 }

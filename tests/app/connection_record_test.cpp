@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/input_file_head.h"
+#include "common/field_table_checks.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
+#include "platform/host/host_library.h"
 #include "test_support.h"
+#include "text/cp437.h"
 #include "text_source.h"
 
 namespace {
@@ -226,4 +231,68 @@ TEST(Connection_Record, WriteFailsOnAFullDevice) {
     Default_Connection_Record(&R);
     EXPECT_EQ(Write_Input_File(full, &R), 1);
     std::fclose(full);
+}
+
+TEST(Input_Head_Fields, EachFieldTravelsAtEveryVersion) {
+    static Connection_Record fresh{};
+    Init_Connection_Record(&fresh);
+    Expect_Fields_Travel_At_Every_Version(Input_Head_Field_Table(), fresh, Input_File_Version);
+}
+
+// The notices of old blocks (a bolted block of version 0 whose t2 is halved, a welded block of
+// version 4 whose line forces are doubled) are shown by the loader as each block is read: on the
+// window road as message boxes, the bolted one only while the bolted connection is active; the batch
+// road reads the same values without a box.
+TEST(Read_Input_File, NoticesOfOldBlocksAreBoxesOnTheWindowRoadOnly) {
+    static Connection_Record R{};
+    Default_Connection_Record(&R);
+    R.bolted.shear_planes = 2;
+    R.bolted.plate_2.t = 20.0;
+    const std::string file = Written(R);
+
+    // The bolted block as version 0 wrote it: no line of later fields.
+    const std::string bolted = Capture_Output([&](FILE* s) { EXPECT_EQ(Write_Bolt_Connection(s, &R.bolted), 0); });
+    std::string bolted_0 = " 0\n" + bolted.substr(bolted.find('\n') + 1);
+    bolted_0.erase(bolted_0.rfind('\n', bolted_0.size() - 2) + 1);
+    // The welded block of version 4: two-sided (stored as 1), line forces of one weld.
+    const std::string welded =
+        Capture_Output([&](FILE* s) { EXPECT_EQ(Write_Weld_Connection(s, &R.welded), 0); });
+    const std::string forces = " 40 1 0 0 0 0 1000 0 0 0 0 0 0 0 1 0 0\n";
+    const std::string welded_4 = " 4\n" + welded.substr(welded.find('\n') + 1, welded.rfind('\n', welded.size() - 2) -
+                                                                                  welded.find('\n')) +
+                                 forces;
+    std::string old = file;
+    ASSERT_NE(old.find(bolted), std::string::npos);
+    old.replace(old.find(bolted), bolted.size(), bolted_0);
+    ASSERT_NE(old.find(welded), std::string::npos);
+    old.replace(old.find(welded), welded.size(), welded_4);
+
+    const std::string bolt_notice =
+        "*** Schrauben-, Nietverbindung mit zweischnittigem Anschluss ***\n"
+        "Änderung in der Eingabe der Dicke von Blech 2:\n"
+        "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert"_cp;
+    const std::string weld_notice =
+        "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp;
+    std::string inactive = old;
+    inactive.replace(inactive.find("\n 1 1 1 1 1 0 1 0\n"), 18, "\n 1 0 1 1 1 0 1 0\n");
+    struct Case {
+        const std::string* file;
+        int refresh;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {&old, 0, {bolt_notice, weld_notice}},
+        {&old, 1, {}},                          // batch road
+        {&inactive, 0, {weld_notice}},          // the bolted connection inactive
+    };
+    for (const Case& k : cases) {
+        Refresh_Mode = k.refresh;
+        Clear_Host_Message_History();
+        static Connection_Record read{};
+        ASSERT_EQ(Read_Bytes(*k.file, read), 0) << k.refresh;
+        EXPECT_EQ(Host_Message_History(), k.boxes) << k.refresh;
+        EXPECT_DOUBLE_EQ(read.bolted.plate_2.t, 10.0);
+        EXPECT_DOUBLE_EQ(read.welded.F_sigma_perp, 2000.0);
+    }
+    Refresh_Mode = 0;
 }

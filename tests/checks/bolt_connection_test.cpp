@@ -93,11 +93,11 @@ struct Read_Result {
     Bolt_Connection C;
 };
 
-Read_Result Read(const std::string& block, int show_notices = 0) {
+Read_Result Read(const std::string& block, Read_Notices* notices = nullptr) {
     Text_Source in(block);
     Read_Result r{};
     Init_Bolt_Connection(&r.C);
-    r.result = Read_Bolt_Connection(in.cursor, &r.C, show_notices);
+    r.result = Read_Bolt_Connection(in.cursor, &r.C, notices);
     return r;
 }
 
@@ -239,7 +239,8 @@ TEST(Read_Bolt_Connection, Version2PackingFromItsThickness) {
 }
 
 // Version 0 stored both outer plates as t2: a pin or a double-shear joint reads half of it, with a
-// notice only when the bolted connection is active and the window road is taken.
+// notice handed back to the caller that asks for them (the loader asks when the bolted connection is
+// active and shows them on the window road); the reader itself opens no box.
 TEST(Read_Bolt_Connection, Version0HalvesPlate2OfPinsAndDoubleShear) {
     const std::string pin_notice =
         "*** Bolzenverbindung ***\nÄnderung in der Eingabe der Dicke von Blech 2:\n"
@@ -249,17 +250,16 @@ TEST(Read_Bolt_Connection, Version0HalvesPlate2OfPinsAndDoubleShear) {
         "Änderung in der Eingabe der Dicke von Blech 2:\n"
         "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert"_cp;
     struct Case {
-        int type, shear_planes, show_notices, refresh;
+        int type, shear_planes, asks_notices;
         double t_2;
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {Fastener_Pin, 1, 1, 0, 10.0, {pin_notice}},
-        {Fastener_Pin, 1, 1, 1, 10.0, {}},      // batch road
-        {Fastener_Pin, 1, 0, 0, 10.0, {}},      // bolted connection inactive
-        {Fastener_Bolt, 2, 1, 0, 10.0, {bolt_notice}},
-        {Fastener_Rivet, 2, 0, 0, 10.0, {}},
-        {Fastener_Bolt, 1, 1, 0, 20.0, {}},     // single shear keeps t2
+        {Fastener_Pin, 1, 1, 10.0, {pin_notice}},
+        {Fastener_Pin, 1, 0, 10.0, {}},      // no notices asked for
+        {Fastener_Bolt, 2, 1, 10.0, {bolt_notice}},
+        {Fastener_Rivet, 2, 0, 10.0, {}},
+        {Fastener_Bolt, 1, 1, 20.0, {}},     // single shear keeps t2
     };
     for (const Case& c : cases) {
         Bolt_Connection C = Filled_Connection();
@@ -268,16 +268,17 @@ TEST(Read_Bolt_Connection, Version0HalvesPlate2OfPinsAndDoubleShear) {
         C.plate_2 = Test_Plate(20.0);
         std::string values = Values_27;
         values.replace(values.find(" 2 1 1 800"), 2, " " + std::to_string(c.shear_planes));
-        Refresh_Mode = c.refresh;
+        Refresh_Mode = 0;
         Clear_Host_Message_History();
-        const Read_Result r = Read(Block(0, C, values, "\n"), c.show_notices);
+        Read_Notices notices;
+        const Read_Result r = Read(Block(0, C, values, "\n"), c.asks_notices ? &notices : nullptr);
         ASSERT_EQ(r.result, 0);
         EXPECT_EQ(r.C.plate_2.t, c.t_2) << c.type << " " << c.shear_planes;
-        EXPECT_EQ(Host_Message_History(), c.messages) << c.type << " " << c.show_notices << " " << c.refresh;
+        EXPECT_EQ(notices, c.messages) << c.type << " " << c.asks_notices;
+        EXPECT_TRUE(Host_Message_History().empty()) << c.type;
         EXPECT_EQ(r.C.spacing_off, 0);
         EXPECT_EQ(r.C.shear_check + r.C.bearing_check + r.C.slip_check + r.C.net_section_check + r.C.tension_check, 5);
     }
-    Refresh_Mode = 0;
 }
 
 TEST(Read_Bolt_Connection, NewerAndDamagedBlocks) {
@@ -295,7 +296,7 @@ TEST(Read_Bolt_Connection, NewerAndDamagedBlocks) {
     EXPECT_EQ(Read(Block(6, C, Values_27, " 1 1 0 1 0 1 1 45.000000 500.000000 35.000000 1\n")).result, 1);
     EXPECT_EQ(Read("").result, 1);
     Text_Source empty("");
-    EXPECT_EQ(Read_Bolt_Connection(empty, nullptr, 0), 1);
+    EXPECT_EQ(Read_Bolt_Connection(empty, nullptr), 1);
 }
 
 // The concrete's f_ck travels in its first band and comes back as f_ck, for a class and for an own

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "checks/record_field_tables.h"
+#include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
@@ -299,4 +301,12 @@ TEST(Read_Fastener, NoNoticeOnTheBatchRoad) {
     Init_Fastener(&f);
     EXPECT_EQ(Read_Fastener(in.cursor, &f), 1);
     EXPECT_TRUE(Host_Message_History().empty());
+}
+
+TEST(Fastener_Block_Fields, EachFieldTravelsAtEveryVersion) {
+    Fastener fresh;
+    Init_Fastener(&fresh);
+    fresh.t_ms = 3.0;   // a block older than the field keeps what the record held
+    fresh.washer_sides = 1;
+    Expect_Fields_Travel_At_Every_Version(Fastener_Block_Field_Table(), fresh, Fastener_Block_Version);
 }

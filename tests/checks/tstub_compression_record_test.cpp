@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "checks/record_field_tables.h"
 #include "checks/tstub_compression.h"
 #include "checks/tstub_compression_test_support.h"
+#include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
@@ -164,4 +166,11 @@ TEST(Read_T_Stub_Compression, NewerOrDamagedBlocksFail) {
         " x\n",
     };
     for (const std::string& block : blocks) Read(block, 1);
+}
+
+TEST(T_Stub_Compression_Block_Fields, EachFieldTravelsAtEveryVersion) {
+    T_Stub_Compression fresh;
+    Init_T_Stub_Compression(&fresh);
+    Expect_Fields_Travel_At_Every_Version(T_Stub_Compression_Block_Field_Table(), fresh,
+                                          T_Stub_Compression_Block_Version);
 }

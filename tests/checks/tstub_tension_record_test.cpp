@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "checks/record_field_tables.h"
 #include "checks/tstub_tension.h"
+#include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
@@ -428,4 +430,13 @@ TEST(Read_T_Stub_Tension, NewerBlockShowsTheNotice) {
     ASSERT_EQ(Host_Message_History().size(), 1u);
     EXPECT_NE(Host_Message_History()[0].find("Die Eingabedatei ist aktueller als die Programmversion"),
               std::string::npos);
+}
+
+TEST(T_Stub_Tension_Block_Fields, EachFieldTravelsAtEveryVersion) {
+    T_Stub_Tension fresh;
+    Init_T_Stub_Tension(&fresh);
+    fresh.t_w = 6.0;   // a block before the web keeps what the record held
+    Expect_Fields_Travel_At_Every_Version(T_Stub_Tension_Block_Field_Table(), fresh, T_Stub_Tension_Block_Version);
+    // The parameter sub-block has a version of its own.
+    Expect_Fields_Travel_At_Every_Version(T_Stub_Parameter_Field_Table(), fresh, T_Stub_Parameter_Version);
 }

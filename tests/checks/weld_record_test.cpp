@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "checks/record_field_tables.h"
+#include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
@@ -25,11 +27,11 @@ const std::string Init_Material =
 const char* const Doubling_Notice =
     "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp;
 
-Weld_Connection Read_Block(const std::string& block, int expected_result) {
+Weld_Connection Read_Block(const std::string& block, int expected_result, Read_Notices* notices = nullptr) {
     Text_Source in(block);
     Weld_Connection c;
     Init_Weld_Connection(&c);
-    EXPECT_EQ(Read_Weld_Connection(in.cursor, &c), expected_result) << block;
+    EXPECT_EQ(Read_Weld_Connection(in.cursor, &c, notices), expected_result) << block;
     return c;
 }
 
@@ -216,7 +218,8 @@ TEST(Read_Weld_Connection, OlderBlockVersions) {
     };
     for (const Case& k : cases) {
         Clear_Host_Message_History();
-        const Weld_Connection c = Read_Block(k.block, 0);
+        Read_Notices notices;
+        const Weld_Connection c = Read_Block(k.block, 0, &notices);
         EXPECT_DOUBLE_EQ(c.weld.l_w, k.l_w) << k.name;
         EXPECT_DOUBLE_EQ(c.V_perp_Ed, k.V_perp) << k.name;
         EXPECT_DOUBLE_EQ(c.F_sigma_perp, k.F_sigma) << k.name;
@@ -231,34 +234,37 @@ TEST(Read_Weld_Connection, OlderBlockVersions) {
         EXPECT_DOUBLE_EQ(c.plate2.t, 12.0) << k.name;
         EXPECT_DOUBLE_EQ(c.N_Ed, k.flags == 36 || k.F_sigma > 0 ? 0.0 : 1000.0) << k.name;
         EXPECT_TRUE(Host_Message_History().empty()) << k.name;
+        EXPECT_TRUE(notices.empty()) << k.name;
     }
 }
 
 TEST(Read_Weld_Connection, TwoSidedLineForcesOfOldBlocksAreDoubledWithOneNotice) {
     const std::string block = " 4\n 3\n 0 4 0 0 0 0 90 120 1 0\n 0 0 0 500\n" + Plate_Block("10") + Plate_Block("12") +
                               Plate_Block("0") + " 8 1 0 0 0 0 10000 3000 -500 0 0 0 800 0 1 0 0\n";
+    // The notice goes back to the caller, who shows it on the window road; the reader opens no box.
     Refresh_Mode = 0;
     Clear_Host_Message_History();
-    Weld_Connection c = Read_Block(block, 0);
+    Read_Notices notices;
+    Weld_Connection c = Read_Block(block, 0, &notices);
     EXPECT_EQ(c.side, Weld_Two_Sided);
     EXPECT_DOUBLE_EQ(c.F_sigma_perp, 20000.0);
     EXPECT_DOUBLE_EQ(c.F_tau_perp, 6000.0);
     EXPECT_DOUBLE_EQ(c.F_tau_par, -1000.0);
     EXPECT_DOUBLE_EQ(c.F_w_Ed, 1600.0);
-    EXPECT_EQ(Host_Message_History(), std::vector<std::string>{Doubling_Notice});
+    EXPECT_EQ(notices, std::vector<std::string>{Doubling_Notice});
+    EXPECT_TRUE(Host_Message_History().empty());
 
-    // The batch road doubles silently.
-    Refresh_Mode = 1;
-    Clear_Host_Message_History();
+    // Without a list the forces are doubled all the same.
     c = Read_Block(block, 0);
     EXPECT_DOUBLE_EQ(c.F_sigma_perp, 20000.0);
-    EXPECT_TRUE(Host_Message_History().empty());
 
     // From version 5 on the forces stand as stored.
     std::string v5 = block;
     v5[1] = '5';
-    c = Read_Block(v5, 0);
+    notices.clear();
+    c = Read_Block(v5, 0, &notices);
     EXPECT_DOUBLE_EQ(c.F_sigma_perp, 10000.0);
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST(Read_Weld_Connection, NewerAndDamagedBlocksFail) {
@@ -281,4 +287,18 @@ TEST(Read_Weld_Connection, NewerAndDamagedBlocksFail) {
     Clear_Host_Message_History();
     Read_Block(" 8\n" + tail + forces, 1);
     EXPECT_EQ(Host_Message_History().size(), 1u);   // the newer-version notice of the window road
+}
+
+TEST(Weld_Block_Fields, EachFieldTravelsAtEveryVersion) {
+    Weld fresh;
+    Init_Weld(&fresh);
+    fresh.filler_index = 2;   // a block before the filler line keeps what the record held
+    Expect_Fields_Travel_At_Every_Version(Weld_Block_Field_Table(), fresh, Weld_Block_Version);
+}
+
+TEST(Weld_Connection_Block_Fields, EachFieldTravelsAtEveryVersion) {
+    Weld_Connection fresh;
+    Init_Weld_Connection(&fresh);
+    fresh.M_par_Ed = 3.5;
+    Expect_Fields_Travel_At_Every_Version(Weld_Connection_Block_Field_Table(), fresh, Weld_Connection_Block_Version);
 }

@@ -8,14 +8,16 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "common/field_table.h"
 #include "test_support.h"
 #include "text_source.h"
 
 // A value of each int and real row (each real of an array row) that differs from the row's value of
-// older blocks and lies in its range, so that a field the reader drops or swaps with a neighbour
-// shows. A copy of a field takes the value of the field's own row.
+// older blocks (a row kept when absent: from the value the record held) and lies in its range, so
+// that a field the reader drops or swaps with a neighbour shows. A copy of a field takes the value
+// of the field's own row.
 template <class Record>
 void Fill_Distinct_Fields(std::span<const Field_Row<Record>> rows, Record& r) {
     int k = 0;
@@ -34,14 +36,18 @@ void Fill_Distinct_Fields(std::span<const Field_Row<Record>> rows, Record& r) {
     for (const Field_Row<Record>& row : rows) {
         if (row.copy) continue;
         ++k;
-        if (row.int_member) {
+        if (int* target = Int_Of_Row(row, r)) {
             const int lo = static_cast<int>(row.low), hi = static_cast<int>(row.high);
             int v = row.type == Field_Bits ? row.known : hi;
-            if (row.type != Field_Bits && hi - static_cast<double>(lo) > 1000.0) v = (lo < 0 ? 0 : lo) + 7 + k;
-            if (v == static_cast<int>(row.absent)) v = row.type == Field_Bits ? 0 : lo;
-            r.*row.int_member = v;
-        } else if (row.real_member) {
-            r.*row.real_member = distinct_real(row, row.absent);
+            if (row.type != Field_Bits && hi - static_cast<double>(lo) > 1000.0) {
+                v = (lo < 0 ? 0 : lo) + 7 + k;
+                if (v > hi) v = hi - 7 - k;   // a wide range that ends low (a count of -n)
+            }
+            const int older = row.kept_when_absent ? *target : static_cast<int>(row.absent);
+            if (v == older) v = row.type == Field_Bits ? 0 : lo;
+            *target = v;
+        } else if (double* real = Real_Of_Row(row, r)) {
+            *real = distinct_real(row, row.kept_when_absent ? *real : row.absent);
         } else if (row.reals) {
             double* v = row.reals(r);
             for (int e = 0; e < row.count; ++e) {
@@ -56,11 +62,11 @@ template <class Record>
 void Expect_Same_Fields(std::span<const Field_Row<Record>> rows, const Record& a, const Record& b) {
     for (const Field_Row<Record>& row : rows) {
         SCOPED_TRACE(row.name);
-        if (row.int_member) {
-            EXPECT_EQ(a.*row.int_member, b.*row.int_member);
+        if (const int* v = Int_Of_Row(row, a)) {
+            EXPECT_EQ(*v, *Int_Of_Row(row, b));
         }
-        if (row.real_member) {
-            EXPECT_NEAR(a.*row.real_member, b.*row.real_member, 1e-6);
+        if (const double* v = Real_Of_Row(row, a)) {
+            EXPECT_NEAR(*v, *Real_Of_Row(row, b), 1e-6);
         }
         for (int e = 0; row.const_reals && e < row.count; ++e) {
             const int at = row.first + e * row.stride;
@@ -77,6 +83,7 @@ bool Member_Held(std::span<const Field_Row<Record>> rows, const Field_Row<Record
         if (other.copy || !Holds_Field(other, version)) continue;
         if ((row.int_member && other.int_member == row.int_member) ||
             (row.real_member && other.real_member == row.real_member) ||
+            (row.int_at && other.int_at == row.int_at) || (row.real_at && other.real_at == row.real_at) ||
             (row.reals && other.reals == row.reals && other.first == row.first && other.stride == row.stride))
             return true;
     }
@@ -106,11 +113,11 @@ void Expect_Fields_Travel_At_Every_Version(std::span<const Field_Row<Record>> ro
             const bool held = Member_Held(rows, row, version);
             const Record& kept = held ? filled : fresh;
             const bool own = held || row.kept_when_absent;
-            if (row.int_member) {
-                EXPECT_EQ(read.*row.int_member, own ? kept.*row.int_member : static_cast<int>(row.absent));
+            if (const int* v = Int_Of_Row(row, std::as_const(read))) {
+                EXPECT_EQ(*v, own ? *Int_Of_Row(row, kept) : static_cast<int>(row.absent));
             }
-            if (row.real_member) {
-                EXPECT_NEAR(read.*row.real_member, own ? kept.*row.real_member : row.absent, 1e-6);
+            if (const double* v = Real_Of_Row(row, std::as_const(read))) {
+                EXPECT_NEAR(*v, own ? *Real_Of_Row(row, kept) : row.absent, 1e-6);
             }
             for (int e = 0; row.reals && e < row.count; ++e) {
                 const int at = row.first + e * row.stride;

@@ -210,3 +210,77 @@ TEST(Field_Table, EveryKindOfRowTravelsAtEveryVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record whose fields stand in an array and in a member of a member.
+struct Banded {
+    struct Band {
+        double f_y = 0.0;
+    };
+    int count = 0;
+    int steps[2] = {0, 0};
+    Band band[2];
+};
+
+template <int K>
+int& Step(Banded& b) {
+    return b.steps[K];
+}
+
+template <int K>
+double& Band_F_y(Banded& b) {
+    return b.band[K].f_y;
+}
+
+constexpr Field_Row<Banded> Banded_Fields[] = {
+    Int_Field("count", &Banded::count, 0, 9),
+    Int_At<Banded>("steps[0]", Step<0>, 0, 5),
+    Kept_When_Absent(Int_At<Banded>("steps[1]", Step<1>, 0, 5, 1)),
+    Real_At<Banded>("band[0].f_y", Band_F_y<0>),
+    Kept_When_Absent(Real_At<Banded>("band[1].f_y", Band_F_y<1>, 1, 0.0, 0.0, 500.0)),
+    Line_End<Banded>(),
+};
+
+}  // namespace
+
+TEST(Field_Table, FieldsOfArraysAndMembersOfMembersTravelAndKeptRowsKeepTheRecordsValue) {
+    Banded b;
+    b.count = 3;
+    b.steps[0] = 4;
+    b.steps[1] = 2;
+    b.band[0].f_y = 235.0;
+    b.band[1].f_y = 215.0;
+    const std::string block =
+        Capture_Output([&](FILE* f) { EXPECT_EQ(Write_Fields<Banded>(f, Banded_Fields, b), 0); });
+    EXPECT_EQ(block, " 3 4 2 235.000000 215.000000\n");
+
+    Text_Source in(block);
+    Banded r;
+    ASSERT_EQ(Read_Fields<Banded>(in.cursor, Banded_Fields, r, 1), 0);
+    EXPECT_EQ(r.steps[1], 2);
+    EXPECT_DOUBLE_EQ(r.band[1].f_y, 215.0);
+
+    // A block of version 0 leaves the kept rows as the record held them.
+    Text_Source old(" 3 4 235\n");
+    Banded o;
+    o.steps[1] = 5;
+    o.band[1].f_y = 99.0;
+    ASSERT_EQ(Read_Fields<Banded>(old.cursor, Banded_Fields, o, 0), 0);
+    EXPECT_EQ(o.steps[0], 4);
+    EXPECT_EQ(o.steps[1], 5);
+    EXPECT_DOUBLE_EQ(o.band[0].f_y, 235.0);
+    EXPECT_DOUBLE_EQ(o.band[1].f_y, 99.0);
+
+    // The range of a located field is refused as any other.
+    Text_Source bad(" 3 4 6 235 215\n");
+    EXPECT_EQ(Read_Fields<Banded>(bad.cursor, Banded_Fields, r, 1), 1);
+    EXPECT_EQ(Refusal_Text(bad.cursor), "Zeile 1: Wert \"6\"");
+}
+
+TEST(Field_Table, TheWalkOfEveryVersionHoldsForLocatedAndKeptRows) {
+    Banded fresh;
+    fresh.steps[1] = 1;
+    fresh.band[1].f_y = 7.5;
+    Expect_Fields_Travel_At_Every_Version<Banded>(Banded_Fields, fresh, 1);
+}

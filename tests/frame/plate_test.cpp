@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
+#include "frame/frame_field_tables.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
 #include "test_support.h"
@@ -243,4 +245,10 @@ TEST(Check_Plate, ReportLinesOfEveryError) {
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate(&own, f, 0, 0x071, nullptr), 1); }),
               Head + " Zugfestigkeit f╬\\u╬r = 200.0 N/mm² < Streckgrenze f╬\\y╬r = 235.0 N/mm²  "_cp + Not_Ok +
                   "\n" + End);
+}
+
+TEST(Plate_Block_Fields, EachFieldTravelsAtEveryVersion) {
+    Plate fresh;
+    Init_Plate(&fresh);
+    Expect_Fields_Travel_At_Every_Version(Plate_Block_Field_Table(), fresh, Plate_Block_Version);
 }

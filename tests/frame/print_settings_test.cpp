@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "common/field_table_checks.h"
 #include "common/run_state.h"
+#include "frame/frame_field_tables.h"
 #include "report/paragraph_writer.h"
 #include "report/report_capture.h"
 #include "test_support.h"
@@ -197,4 +199,10 @@ TEST(Write_Preliminary_Remarks, HeadingTextAndSpaceAfter) {
                   "#END_OF_TEXT\n0x0\n-1\n");
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Write_Preliminary_Remarks(f, ""); }), "");
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Write_Preliminary_Remarks(f, nullptr); }), "");
+}
+
+TEST(Print_Settings_Fields, EachFieldTravelsAtEveryVersion) {
+    static Print_Settings fresh{};   // a zero record, as the reset of the remarks needs
+    Init_Print_Settings(&fresh);
+    Expect_Fields_Travel_At_Every_Version(Print_Settings_Block_Field_Table(), fresh, Print_Settings_Block_Version);
 }

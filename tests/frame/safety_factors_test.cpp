@@ -8,7 +8,9 @@
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "annex/ec9_block.h"
+#include "common/field_table_checks.h"
 #include "common/run_state.h"
+#include "frame/frame_field_tables.h"
 #include "report/report_capture.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -207,4 +209,11 @@ TEST(Safety_Factors_Annex, AluminiumAndUnknownSources) {
     EXPECT_EQ(Fill_Safety_Factors_From_NAD(1, f.gamma_M), nullptr);
     Expect_Factors(f, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1.05, 1.0, 1.5});
     EXPECT_EQ(Fill_Safety_Factors_From_NAD(0, nullptr), nullptr);
+}
+
+TEST(Safety_Factor_Fields, EachFieldTravelsAtEveryVersion) {
+    Safety_Factors fresh;
+    Init_Safety_Factors(&fresh);
+    fresh.gamma_M[Gamma_Mu] = 1.5;   // a block before the factor keeps what the record held
+    Expect_Fields_Travel_At_Every_Version(Safety_Factors_Block_Field_Table(), fresh, Safety_Factors_Block_Version);
 }

@@ -7,8 +7,10 @@
 
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
+#include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
+#include "frame/frame_field_tables.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -439,4 +441,13 @@ TEST(Check_Plate_Material, GermanAnnexCorrelationFactors) {
         Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr);
         EXPECT_DOUBLE_EQ(m.beta_w, c.beta_w) << c.grade << " german " << c.german;
     }
+}
+
+// The bands of a version-0 block are its single strengths, set by the row before them: the walk
+// sees the record's bands kept, and the reader of the whole block spreads the single values.
+TEST(Plate_Material_Block_Fields, EachFieldTravelsAtEveryVersion) {
+    Plate_Material fresh;
+    Init_Plate_Material(&fresh);
+    fresh.buckling_class = 1;
+    Expect_Fields_Travel_At_Every_Version(Plate_Material_Block_Field_Table(), fresh, Plate_Material_Block_Version);
 }

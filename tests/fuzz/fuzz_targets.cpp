@@ -360,14 +360,16 @@ void Fuzz_Bolt_Connection(std::string_view bytes) {
     Text_Cursor s(bytes);
     Bolt_Connection connection{};
     Init_Bolt_Connection(&connection);
-    (void)Read_Bolt_Connection(s, &connection, 1);
+    Read_Notices notices;
+    (void)Read_Bolt_Connection(s, &connection, &notices);
 }
 
 void Fuzz_Weld_Connection(std::string_view bytes) {
     Text_Cursor s(bytes);
     Weld_Connection connection{};
     Init_Weld_Connection(&connection);
-    (void)Read_Weld_Connection(s, &connection);
+    Read_Notices notices;
+    (void)Read_Weld_Connection(s, &connection, &notices);
 }
 
 void Fuzz_T_Stub_Tension(std::string_view bytes) {

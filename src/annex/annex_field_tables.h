@@ -4,9 +4,11 @@
 // is set aside for its built-in value and noted in the cursor by its name, "EN 1993 γM2 = 0".
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "annex/annex_io.h"
+#include "annex/ec2_block.h"
 #include "annex/ec3_block.h"
 #include "annex/ec5_block.h"
 #include "annex/ec6_block.h"
@@ -14,6 +16,7 @@
 #include "common/field_table.h"
 
 // The record versions that the writers write.
+inline constexpr int NAD_EC2_Block_Version = 20;
 inline constexpr int NAD_EC3_Record_Version = 5;
 inline constexpr int NAD_EC5_Block_Version = 17;
 inline constexpr int NAD_EC6_Block_Version = 1;
@@ -41,6 +44,10 @@ constexpr auto NAD_Factor_Array_Field(const char* name, int since = 0) {
     return Set_Aside_Outside(Real_Array_Field<Member>(name, since), NAD_Min_Partial_Factor, NAD_Max_Partial_Factor);
 }
 
+// EN 1992 in three tables: lines 1 to 4 before the reserved value of line 4, the rest of lines 4 to 7
+// before the block version of line 8, lines 9 to 30 behind it. The reserved value, a word in version
+// 12, and the version stand between the tables in the writer and the reader.
+std::array<std::span<const Field_Row<NAD_EC2_Block>>, 3> NAD_EC2_Field_Tables();
 std::span<const Field_Row<NAD_EC3_1_Record>> NAD_EC3_1_Field_Table();
 std::span<const Field_Row<NAD_EC3_8_Record>> NAD_EC3_8_Field_Table();
 std::span<const Field_Row<NAD_EC5_Block>> NAD_EC5_Field_Table();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "annex/annex_field_tables.h"
 #include "annex/annex_io.h"
 #include "annex/annex_record.h"
 #include "common/text_cursor.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int Written_Version = 20;
+constexpr int Written_Version = NAD_EC2_Block_Version;
 
 // Built-in values of every field but the name tables.
 constexpr NAD_EC2_Block EC2_Values{
@@ -140,58 +141,6 @@ void Set_Names(NAD_EC2_Block& b) {
     for (int k = 0; k < 4; ++k) Set_Name(b.situation_names[k], situations[k]);
 }
 
-// Partial factors, and the reduction factors α of 3.1.6, 11.3.5 and 12.3.1, which lie in (0, 1].
-void Keep_Valid_Factors(Text_Cursor& s, NAD_EC2_Block& b) {
-    const NAD_EC2_Block& d = EC2_Values;
-    for (int k = 0; k < 4; ++k) {
-        NAD_Keep_Valid_Factor(s, b.gamma_c[k], d.gamma_c[k], "EN 1992 γC");
-        NAD_Keep_Valid_Factor(s, b.gamma_s[k], d.gamma_s[k], "EN 1992 γS");
-        NAD_Keep_Valid_Factor(s, b.bridge_gamma_c[k], d.bridge_gamma_c[k], "EN 1992-2 γC");
-        NAD_Keep_Valid_Factor(s, b.bridge_gamma_s[k], d.bridge_gamma_s[k], "EN 1992-2 γS");
-    }
-    NAD_Keep_Valid_Factor(s, b.gamma_c_sls, d.gamma_c_sls, "EN 1992 γC (GZG)");
-    NAD_Keep_Valid_Factor(s, b.gamma_s_sls, d.gamma_s_sls, "EN 1992 γS (GZG)");
-    NAD_Keep_Valid_Factor(s, b.gamma_cE, d.gamma_cE, "EN 1992 γcE");
-    NAD_Keep_Valid_Factor(s, b.gamma_F_fat, d.gamma_F_fat, "EN 1992 γF,fat");
-    NAD_Keep_Valid_Reduction(s, b.alpha_cc, d.alpha_cc, "EN 1992 αcc");
-    NAD_Keep_Valid_Reduction(s, b.alpha_ct, d.alpha_ct, "EN 1992 αct");
-    NAD_Keep_Valid_Reduction(s, b.alpha_cc_pl, d.alpha_cc_pl, "EN 1992 αcc,pl");
-    NAD_Keep_Valid_Reduction(s, b.alpha_ct_pl, d.alpha_ct_pl, "EN 1992 αct,pl");
-    NAD_Keep_Valid_Reduction(s, b.alpha_lcc, d.alpha_lcc, "EN 1992 αlcc");
-    NAD_Keep_Valid_Reduction(s, b.alpha_lct, d.alpha_lct, "EN 1992 αlct");
-    NAD_Keep_Valid_Reduction(s, b.bridge_alpha_cc, d.bridge_alpha_cc, "EN 1992-2 αcc");
-    NAD_Keep_Valid_Reduction(s, b.bridge_alpha_ct, d.bridge_alpha_ct, "EN 1992-2 αct");
-}
-
-// One scan of a value group; a group that converts only in part ends the read.
-// One group of values read in the order given; a group that reads only in part ends the read.
-struct Group_Reader {
-    Text_Cursor& s;
-    bool failed = false;
-    int failed_count = 0;  // values the failed group read, less 1 for a single value
-
-    bool Fail(int expected, int converted) {
-        failed = true;
-        failed_count = expected == 1 ? converted - 1 : converted;
-        return false;
-    }
-    template <typename... Values>
-    bool Scan(Values&... values) {
-        if (failed) return false;
-        int converted = 0;
-        const bool read = (... && (Read_Field(s, values) && ++converted));
-        return read ? true : Fail(static_cast<int>(sizeof...(Values)), converted);
-    }
-    bool Pairs(double (&a)[4], double (&b)[4]) {
-        for (int k = 0; k < 4; ++k)
-            if (!Scan(a[k], b[k])) return false;
-        return true;
-    }
-    bool Twelve(double (&v)[12]) {
-        return Scan(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
-    }
-};
-
 // Values that the German annex prescribed for bridges before they were stored (lines 25 and 26).
 void Set_Old_German_Bridge_Values(NAD_EC2_Block& b) {
     b.bridge_alpha_cc = 0.85;
@@ -250,97 +199,218 @@ void Complete_Older_Version(NAD_EC2_Block& b, int V) {
     }
 }
 
-// Lines 1 to 30 of the stored block; false when a group did not convert.
-bool Read_Lines(Group_Reader& r, NAD_EC2_Block& b, int& V) {
-    Text_Cursor& s = r.s;
-    double* k = b.k_redistribution;
-    // Lines 1 to 7, present in every version.
-    if (!r.Scan(b.k2_form, b.k4_form) || !r.Scan(b.As_min_beam_form, b.v_min_form) ||
-        !r.Scan(b.nu_form, b.v_l_min_form) || !r.Scan(b.nu_l_form, b.nu_1_form) ||
-        !r.Scan(b.rho_w_min_form, b.delta_c_dev) ||
-        !r.Scan(b.delta_c_dur_st, b.delta_c_dur_add) ||
-        !r.Scan(b.gamma_F_fat, b.alpha_ct))
-        return false;
-    if (!r.Scan(b.As_min_beam, b.rho_w_min) ||
-        !r.Scan(b.cot_theta_f_tension, b.cot_theta_f_compression) ||
-        !r.Scan(k[0], k[1]) || !r.Scan(k[2], k[3]))
-        return false;
-    if (!r.Scan(k[4], k[5]) || !r.Scan(b.nu_T, b.C_Rd_c) ||
-        !r.Scan(b.v_min, b.k1_shear) || !r.Scan(b.nu, b.C_lRd_c) ||
-        !r.Scan(b.v_l_min, b.k_l1))
-        return false;
-    // The fourth value of line 4 is read as a word: version 12 stored something else there.
-    if (!r.Scan(b.nu_l, b.cot_theta_min) || !r.Scan(b.cot_theta_max)) return false;
-    const std::size_t word_at = s.at;
-    const std::string_view word = Next_Token(s);
-    if (word.empty()) return r.Fail(1, Refuse_Field(s, word_at));
-    if (!r.Scan(b.nu_1, b.alpha_cw) || !r.Scan(b.k_flange, b.k1_fatigue) ||
-        !r.Scan(b.k3_cracks, b.k4_cracks))
-        return false;
-    for (int j = 0; j < 4; ++j)
-        if (!r.Scan(b.c_joint[j], b.mu_joint[j])) return false;
-    if (!r.Twelve(b.c_min_dur) || !r.Twelve(b.delta_c_dur_gamma)) return false;
+using B = NAD_EC2_Block;
+constexpr const B& D = EC2_Values;
 
-    const std::size_t version_at = s.at;
-    if (!r.Scan(V)) return false;
-    // A version this reader does not know holds values it would misplace.
-    if (V < 0 || V > Written_Version) return r.Fail(1, Refuse_Field(s, version_at));
-    if (V != 12 && !Real_Of(word, b.reserved_value_2)) return r.Fail(1, Refuse_Field(s, word_at));
-    if (V <= 0) return true;
+// Rows of the block; a block older than a row's version keeps the field's built-in value, which
+// Complete_Older_Version may then change. Codes and choices take any int: NAD_Check_EC2 counts those
+// outside their range. Partial factors γ and the reduction factors α of 3.1.6, 11.3.5 and 12.3.1,
+// which lie in (0, 1], set a value outside their range aside for the built-in one.
+constexpr Field_Row<B> Code(const char* name, int B::*member, int since = 0) {
+    return Count_Field(name, member, since, D.*member);
+}
+constexpr Field_Row<B> Value(const char* name, double B::*member, int since = 0) {
+    return Real_Field(name, member, since, D.*member);
+}
+constexpr Field_Row<B> Factor(const char* name, double B::*member, int since = 0) {
+    return NAD_Factor_Field(name, member, D.*member, since);
+}
+constexpr Field_Row<B> Reduction(const char* name, double B::*member, int since = 0) {
+    return NAD_Reduction_Field(name, member, D.*member, since);
+}
+// `count` values of an array from element k on; a partial factor of an array (γC, γS of one design
+// situation).
+template <auto Member>
+constexpr Field_Row<B> Values(const char* name, int since, int k, int count = 1) {
+    return Real_Array_Field<Member>(name, since, k, count);
+}
+template <auto Member>
+constexpr Field_Row<B> Factor_Of(const char* name, int since, int k) {
+    return Set_Aside_Outside(Values<Member>(name, since, k), NAD_Min_Partial_Factor, NAD_Max_Partial_Factor);
+}
+constexpr Field_Row<B> End(int since = 0) { return Line_End<B>(since); }
 
-    if (!r.Scan(b.nu_1l_form, b.nu_1l)) return false;
-    if (V == 12) {
-        Next_Token(s);
-    } else if (!r.Scan(b.reserved_value_1)) {
-        return false;
-    }
-    if (V >= 2 && !r.Scan(b.As_min_column_form, b.As_min_column, b.As_vmin_wall_form, b.As_vmin_wall))
-        return false;
-    if (V >= 3) {
-        if (!r.Scan(b.thermal_form, b.thermal_x, b.steel_class_fire)) return false;
-        if (V == 19 && !r.Scan(b.gamma_M_fi)) return false;
-    }
-    if (V >= 4 && !r.Scan(b.K[0], b.K[1], b.K[2], b.K[3], b.K[4])) return false;
-    if (V >= 5 && !r.Scan(b.alpha_cc, b.alpha_cc_pl, b.alpha_ct_pl)) return false;
-    if (V >= 6 && !r.Scan(b.k_p)) return false;
-    if (V >= 7) {
-        if (!r.Scan(b.beta_1, b.nu_l_T, b.k1_spacing, b.beta_2)) return false;
-        if (V == 12) {
-            Next_Token(s);
-            Next_Token(s);
-        } else if (!r.Scan(b.gamma_c_sls, b.gamma_s_sls)) {
+// The start of a group of values that the reader takes as one (a pair of a line, the twelve cover
+// values of a line): after a refused value the reader's result counts the values of its group read
+// before it (Read_Groups). Nothing is written or read.
+int Read_Nothing(Text_Cursor&, B&, int) { return 0; }
+int Write_Nothing(FILE*, const B&) { return 0; }
+constexpr Field_Row<B> Group = Custom_Field<B>("group", Read_Nothing, Write_Nothing);
+
+// Version 12 stored words in places of reals (line 9, and the two γ of the serviceability limit
+// state in line 15): read whatever stands there and dropped; a block of version 12 written from the
+// table holds 0 there.
+int Read_Dropped_Word(Text_Cursor& c, B&, int) {
+    Next_Token(c);
+    return 0;
+}
+int Write_Dropped_Word(FILE* s, const B&) { return Print_To_Stream(s, " %d", 0) < 0 ? 1 : 0; }
+constexpr Field_Row<B> Word_Of_Version_12 =
+    Until(Custom_Field<B>("word of version 12", Read_Dropped_Word, Write_Dropped_Word, 12), 12);
+
+// A field that version 12 held a word in place of: its row in the versions before and after 12,
+// each leaving the value that the other read.
+constexpr Field_Row<B> Before_12(Field_Row<B> row) { return Until(Kept_When_Absent(row), 11); }
+constexpr Field_Row<B> After_12(Field_Row<B> row) {
+    row.since = 13;
+    return Kept_When_Absent(row);
+}
+
+// Lines 1 to 4 up to cot θ,max, which every version holds; the fourth value of line 4 follows
+// (reserved_value_2, read by NAD_Read_EC2).
+constexpr Field_Row<B> Leading_Fields[] = {
+    Group, Code("k2_form", &B::k2_form), Code("k4_form", &B::k4_form),
+    Group, Code("As_min_beam_form", &B::As_min_beam_form), Code("v_min_form", &B::v_min_form),
+    Group, Code("nu_form", &B::nu_form), Code("v_l_min_form", &B::v_l_min_form),
+    Group, Code("nu_l_form", &B::nu_l_form), Code("nu_1_form", &B::nu_1_form),
+    Group, Code("rho_w_min_form", &B::rho_w_min_form), Value("delta_c_dev", &B::delta_c_dev),
+    Group, Value("delta_c_dur_st", &B::delta_c_dur_st), Value("delta_c_dur_add", &B::delta_c_dur_add),
+    Group, Factor("EN 1992 γF,fat", &B::gamma_F_fat), Reduction("EN 1992 αct", &B::alpha_ct), End(),
+    Group, Value("As_min_beam", &B::As_min_beam), Value("rho_w_min", &B::rho_w_min),
+    Group, Value("cot_theta_f_tension", &B::cot_theta_f_tension),
+           Value("cot_theta_f_compression", &B::cot_theta_f_compression),
+    Group, Values<&B::k_redistribution>("k_redistribution", 0, 0, 2),
+    Group, Values<&B::k_redistribution>("k_redistribution", 0, 2, 2), End(),
+    Group, Values<&B::k_redistribution>("k_redistribution", 0, 4, 2),
+    Group, Value("nu_T", &B::nu_T), Value("C_Rd_c", &B::C_Rd_c),
+    Group, Value("v_min", &B::v_min), Value("k1_shear", &B::k1_shear),
+    Group, Value("nu", &B::nu), Value("C_lRd_c", &B::C_lRd_c),
+    Group, Value("v_l_min", &B::v_l_min), Value("k_l1", &B::k_l1), End(),
+    Group, Value("nu_l", &B::nu_l), Value("cot_theta_min", &B::cot_theta_min),
+    Group, Value("cot_theta_max", &B::cot_theta_max),
+};
+
+// The rest of line 4 and lines 5 to 7, which every version holds; the block version (line 8)
+// follows.
+constexpr Field_Row<B> Durability_Fields[] = {
+    Group, Value("nu_1", &B::nu_1), Value("alpha_cw", &B::alpha_cw),
+    Group, Value("k_flange", &B::k_flange), Value("k1_fatigue", &B::k1_fatigue),
+    Group, Value("k3_cracks", &B::k3_cracks), Value("k4_cracks", &B::k4_cracks), End(),
+    Group, Values<&B::c_joint>("c_joint", 0, 0), Values<&B::mu_joint>("mu_joint", 0, 0),
+    Group, Values<&B::c_joint>("c_joint", 0, 1), Values<&B::mu_joint>("mu_joint", 0, 1),
+    Group, Values<&B::c_joint>("c_joint", 0, 2), Values<&B::mu_joint>("mu_joint", 0, 2),
+    Group, Values<&B::c_joint>("c_joint", 0, 3), Values<&B::mu_joint>("mu_joint", 0, 3), End(),
+    Group, Values<&B::c_min_dur>("c_min_dur", 0, 0, 12), End(),
+    Group, Values<&B::delta_c_dur_gamma>("delta_c_dur_gamma", 0, 0, 12), End(),
+};
+
+// Lines 9 to 30 behind the block version, each from the version that brought it. Version 19 held
+// γM,fi at the end of line 11, version 20 holds it at the end of line 30.
+constexpr Field_Row<B> Versioned_Fields[] = {
+    Group, Code("nu_1l_form", &B::nu_1l_form, 1), Value("nu_1l", &B::nu_1l, 1),
+    Group, Before_12(Value("reserved_value_1", &B::reserved_value_1, 1)), Word_Of_Version_12,
+           After_12(Value("reserved_value_1", &B::reserved_value_1)), End(1),
+    Group, Code("As_min_column_form", &B::As_min_column_form, 2), Value("As_min_column", &B::As_min_column, 2),
+           Code("As_vmin_wall_form", &B::As_vmin_wall_form, 2), Value("As_vmin_wall", &B::As_vmin_wall, 2),
+           End(2),
+    Group, Code("thermal_form", &B::thermal_form, 3), Value("thermal_x", &B::thermal_x, 3),
+           Code("steel_class_fire", &B::steel_class_fire, 3),
+    Group, Until(Kept_When_Absent(Value("gamma_M_fi", &B::gamma_M_fi, 19)), 19), End(3),
+    Group, Values<&B::K>("K", 4, 0, 5), End(4),
+    Group, Reduction("EN 1992 αcc", &B::alpha_cc, 5), Reduction("EN 1992 αcc,pl", &B::alpha_cc_pl, 5),
+           Reduction("EN 1992 αct,pl", &B::alpha_ct_pl, 5), End(5),
+    Group, Value("k_p", &B::k_p, 6), End(6),
+    Group, Value("beta_1", &B::beta_1, 7), Value("nu_l_T", &B::nu_l_T, 7), Value("k1_spacing", &B::k1_spacing, 7),
+           Value("beta_2", &B::beta_2, 7),
+    Group, Before_12(Factor("EN 1992 γC (GZG)", &B::gamma_c_sls, 7)),
+           Before_12(Factor("EN 1992 γS (GZG)", &B::gamma_s_sls, 7)), Word_Of_Version_12, Word_Of_Version_12,
+           After_12(Factor("EN 1992 γC (GZG)", &B::gamma_c_sls)), After_12(Factor("EN 1992 γS (GZG)", &B::gamma_s_sls)),
+    Group, Value("column_lower_bound", &B::column_lower_bound, 7), Value("beam_lower_bound", &B::beam_lower_bound, 7),
+           End(7),
+    Group, Factor_Of<&B::gamma_c>("EN 1992 γC", 7, 0), Factor_Of<&B::gamma_s>("EN 1992 γS", 7, 0),
+    Group, Factor_Of<&B::gamma_c>("EN 1992 γC", 7, 1), Factor_Of<&B::gamma_s>("EN 1992 γS", 7, 1),
+    Group, Factor_Of<&B::gamma_c>("EN 1992 γC", 7, 2), Factor_Of<&B::gamma_s>("EN 1992 γS", 7, 2),
+    Group, Factor_Of<&B::gamma_c>("EN 1992 γC", 7, 3), Factor_Of<&B::gamma_s>("EN 1992 γS", 7, 3), End(7),
+    Group, Code("reserved_choice", &B::reserved_choice, 7), Code("variant", &B::variant, 7), End(7),
+    Group, Values<&B::nu_joint>("nu_joint", 7, 0, 4), End(7),
+    Group, Reduction("EN 1992 αlcc", &B::alpha_lcc, 7), Reduction("EN 1992 αlct", &B::alpha_lct, 7), End(7),
+    Group, Code("hsc_class_fire", &B::hsc_class_fire, 8), Value("k_fire_columns", &B::k_fire_columns, 8), End(8),
+    Group, Factor("EN 1992 γcE", &B::gamma_cE, 9), End(9),
+    Group, Value("k_m_fire_beams", &B::k_m_fire_beams, 10), End(10),
+    Group, Code("lambda_lim_form", &B::lambda_lim_form, 11), Value("lambda_lim", &B::lambda_lim, 11), End(11),
+    Group, Value("reserved_factor", &B::reserved_factor, 12), End(12),
+    Group, Reduction("EN 1992-2 αcc", &B::bridge_alpha_cc, 15), Reduction("EN 1992-2 αct", &B::bridge_alpha_ct, 15),
+           Value("bridge_C_Rd_c", &B::bridge_C_Rd_c, 15), Value("bridge_v_min", &B::bridge_v_min, 15),
+           Value("bridge_k1", &B::bridge_k1, 15), Value("bridge_cot_theta_min", &B::bridge_cot_theta_min, 15),
+           Value("bridge_cot_theta_max", &B::bridge_cot_theta_max, 15),
+           Value("bridge_alpha_cw", &B::bridge_alpha_cw, 15), Value("bridge_nu_1", &B::bridge_nu_1, 15),
+           Value("bridge_k1_fatigue", &B::bridge_k1_fatigue, 15),
+           Value("bridge_As_min_column", &B::bridge_As_min_column, 15),
+           Value("bridge_column_lower_bound", &B::bridge_column_lower_bound, 15), End(15),
+    Group, Code("bridge_As_min_column_form", &B::bridge_As_min_column_form, 15),
+           Code("bridge_v_min_form", &B::bridge_v_min_form, 15), Code("bridge_nu_1_form", &B::bridge_nu_1_form, 15),
+           End(15),
+    Group, Values<&B::k_stress>("k_stress", 16, 0), Written_As(Values<&B::k_stress>("k_stress", 16, 1, 3), "  %lf"),
+           Values<&B::k_stress>("k_stress", 16, 4), End(16),
+    Group, Factor_Of<&B::bridge_gamma_c>("EN 1992-2 γC", 17, 0), Factor_Of<&B::bridge_gamma_s>("EN 1992-2 γS", 17, 0),
+    Group, Factor_Of<&B::bridge_gamma_c>("EN 1992-2 γC", 17, 1), Factor_Of<&B::bridge_gamma_s>("EN 1992-2 γS", 17, 1),
+    Group, Factor_Of<&B::bridge_gamma_c>("EN 1992-2 γC", 17, 2), Factor_Of<&B::bridge_gamma_s>("EN 1992-2 γS", 17, 2),
+    Group, Factor_Of<&B::bridge_gamma_c>("EN 1992-2 γC", 17, 3), Factor_Of<&B::bridge_gamma_s>("EN 1992-2 γS", 17, 3),
+           End(17),
+    Group, Value("r_sup_pretensioned", &B::r_sup_pretensioned, 17),
+           Value("r_inf_pretensioned", &B::r_inf_pretensioned, 17),
+    Group, Value("r_sup_post_tensioned", &B::r_sup_post_tensioned, 17),
+           Value("r_inf_post_tensioned", &B::r_inf_post_tensioned, 17), End(17),
+    Group, Value("theta_0_denominator", &B::theta_0_denominator, 18),
+    Group, Kept_When_Absent(Value("gamma_M_fi", &B::gamma_M_fi, 20)), End(18),
+};
+
+// The values a row reads: none for a line end, each real of an array row.
+int Values_Of(const Field_Row<B>& row) {
+    if (row.type == Field_Line_End) return 0;
+    return row.type == Field_Real_Array ? row.count : 1;
+}
+
+// The rows of the version in the order of the table, as Read_Fields reads them, the reals of an array
+// row one by one. False at the first refused value, with failed_count the values of its group read
+// before it, less 1 for a group of a single value.
+bool Read_Groups(Text_Cursor& s, std::span<const Field_Row<B>> rows, B& b, int V, int& failed_count) {
+    std::size_t group = 0;  // the row that starts the group being read
+    int read = 0;           // its values read so far
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Field_Row<B>& row = rows[i];
+        if (row.read == Read_Nothing) {
+            group = i;
+            read = 0;
+            continue;
+        }
+        if (!Holds_Field(row, V)) {
+            Set_Absent_Field(row, b);
+            continue;
+        }
+        for (int k = 0; k < Values_Of(row); ++k, ++read) {
+            Field_Row<B> one = row;  // of an array row, its k-th real
+            one.first = row.first + k * row.stride;
+            one.count = 1;
+            if (Read_Field_Row(s, one, b, V)) continue;
+            int size = 0;
+            for (std::size_t j = group + 1; j < rows.size() && rows[j].read != Read_Nothing; ++j)
+                if (Holds_Field(rows[j], V)) size += Values_Of(rows[j]);
+            failed_count = size == 1 ? read - 1 : read;
             return false;
         }
-        if (!r.Scan(b.column_lower_bound, b.beam_lower_bound)) return false;
-        if (!r.Pairs(b.gamma_c, b.gamma_s)) return false;
-        if (!r.Scan(b.reserved_choice, b.variant)) return false;
-        if (!r.Scan(b.nu_joint[0], b.nu_joint[1], b.nu_joint[2], b.nu_joint[3])) return false;
-        if (!r.Scan(b.alpha_lcc, b.alpha_lct)) return false;
     }
-    if (V >= 8 && !r.Scan(b.hsc_class_fire, b.k_fire_columns)) return false;
-    if (V >= 9 && !r.Scan(b.gamma_cE)) return false;
-    if (V >= 10 && !r.Scan(b.k_m_fire_beams)) return false;
-    if (V >= 11 && !r.Scan(b.lambda_lim_form, b.lambda_lim)) return false;
-    if (V >= 12 && !r.Scan(b.reserved_factor)) return false;
-    if (V >= 15) {
-        if (!r.Scan(b.bridge_alpha_cc, b.bridge_alpha_ct, b.bridge_C_Rd_c, b.bridge_v_min, b.bridge_k1,
-                    b.bridge_cot_theta_min, b.bridge_cot_theta_max, b.bridge_alpha_cw, b.bridge_nu_1,
-                    b.bridge_k1_fatigue, b.bridge_As_min_column, b.bridge_column_lower_bound))
-            return false;
-        if (!r.Scan(b.bridge_As_min_column_form, b.bridge_v_min_form, b.bridge_nu_1_form))
-            return false;
-    }
-    if (V >= 16 && !r.Scan(b.k_stress[0], b.k_stress[1], b.k_stress[2], b.k_stress[3], b.k_stress[4]))
-        return false;
-    if (V >= 17) {
-        if (!r.Pairs(b.bridge_gamma_c, b.bridge_gamma_s)) return false;
-        if (!r.Scan(b.r_sup_pretensioned, b.r_inf_pretensioned) ||
-            !r.Scan(b.r_sup_post_tensioned, b.r_inf_post_tensioned))
-            return false;
-    }
-    if (V >= 18 && !r.Scan(b.theta_0_denominator)) return false;
-    if (V >= 20 && !r.Scan(b.gamma_M_fi)) return false;
     return true;
+}
+
+// The stored block over the built-in values: lines 1 to 7, the version in line 8 and the lines
+// that the version holds. False at the first refused value, with failed_count as NAD_Read_EC2
+// returns it; a refused word or version counts as a group of a single value.
+bool Read_Block(Text_Cursor& s, B& b, int& V, int& failed_count) {
+    if (!Read_Groups(s, Leading_Fields, b, 0, failed_count)) return false;
+    failed_count = -1;
+    // The fourth value of line 4 is read as a word: version 12 stored something else there.
+    const std::size_t word_at = s.at;
+    const std::string_view word = Next_Token(s);
+    if (word.empty()) return Refuse_Field(s, word_at);
+    if (!Read_Groups(s, Durability_Fields, b, 0, failed_count)) return false;
+    failed_count = -1;
+    const std::size_t version_at = s.at;
+    if (!Read_Int(s, V)) return false;
+    // A version this reader does not know holds values it would misplace.
+    if (V < 0 || V > Written_Version) return Refuse_Field(s, version_at);
+    if (V != 12 && !Real_Of(word, b.reserved_value_2)) return Refuse_Field(s, word_at);
+    return Read_Groups(s, Versioned_Fields, b, V, failed_count);
 }
 
 // Counts a code outside [low, high] and, with fix, sets it to the fallback.
@@ -419,87 +489,28 @@ void NAD_Set_EC2_Variant(NAD_EC2_Block* block, int variant) {
     if (block) block->variant = variant;
 }
 
+std::array<std::span<const Field_Row<NAD_EC2_Block>>, 3> NAD_EC2_Field_Tables() {
+    return {Leading_Fields, Durability_Fields, Versioned_Fields};
+}
+
 int NAD_Write_EC2(FILE* s, const NAD_EC2_Block* b) {
     if (!s || !b) return 0;
-    bool ok = true;
-    const auto put = [&](const char* format, auto... values) {
-        if (ok) ok = Print_To_Stream(s, format, values...) >= 0;
-    };
-    const double* k = b->k_redistribution;
-    put(" %d %d", b->k2_form, b->k4_form);
-    put(" %d %d", b->As_min_beam_form, b->v_min_form);
-    put(" %d %d", b->nu_form, b->v_l_min_form);
-    put(" %d %d", b->nu_l_form, b->nu_1_form);
-    put(" %d %lf", b->rho_w_min_form, b->delta_c_dev);
-    put(" %lf %lf", b->delta_c_dur_st, b->delta_c_dur_add);
-    put(" %lf %lf\n", b->gamma_F_fat, b->alpha_ct);
-    put(" %lf %lf", b->As_min_beam, b->rho_w_min);
-    put(" %lf %lf", b->cot_theta_f_tension, b->cot_theta_f_compression);
-    put(" %lf %lf", k[0], k[1]);
-    put(" %lf %lf\n", k[2], k[3]);
-    put(" %lf %lf", k[4], k[5]);
-    put(" %lf %lf", b->nu_T, b->C_Rd_c);
-    put(" %lf %lf", b->v_min, b->k1_shear);
-    put(" %lf %lf", b->nu, b->C_lRd_c);
-    put(" %lf %lf\n", b->v_l_min, b->k_l1);
-    put(" %lf %lf", b->nu_l, b->cot_theta_min);
-    put(" %lf %lf", b->cot_theta_max, b->reserved_value_2);
-    put(" %lf %lf", b->nu_1, b->alpha_cw);
-    put(" %lf %lf", b->k_flange, b->k1_fatigue);
-    put(" %lf %lf\n", b->k3_cracks, b->k4_cracks);
-    for (int j = 0; j < 4; ++j) put(" %lf %lf", b->c_joint[j], b->mu_joint[j]);
-    put("\n");
-    for (double v : b->c_min_dur) put(" %lf", v);
-    put("\n");
-    for (double v : b->delta_c_dur_gamma) put(" %lf", v);
-    put("\n");
-    put(" %d\n", Written_Version);
-    put(" %d %lf %lf\n", b->nu_1l_form, b->nu_1l, b->reserved_value_1);
-    put(" %d %lf %d %lf\n", b->As_min_column_form, b->As_min_column, b->As_vmin_wall_form, b->As_vmin_wall);
-    put(" %d %lf %d\n", b->thermal_form, b->thermal_x, b->steel_class_fire);
-    for (double v : b->K) put(" %lf", v);
-    put("\n");
-    put(" %lf %lf %lf\n", b->alpha_cc, b->alpha_cc_pl, b->alpha_ct_pl);
-    put(" %lf\n", b->k_p);
-    put(" %lf %lf %lf %lf %lf %lf %lf %lf\n", b->beta_1, b->nu_l_T, b->k1_spacing, b->beta_2, b->gamma_c_sls,
-        b->gamma_s_sls, b->column_lower_bound, b->beam_lower_bound);
-    for (int j = 0; j < 4; ++j) put(" %lf %lf", b->gamma_c[j], b->gamma_s[j]);
-    put("\n");
-    put(" %d %d\n", b->reserved_choice, b->variant);
-    for (double v : b->nu_joint) put(" %lf", v);
-    put("\n");
-    put(" %lf %lf\n", b->alpha_lcc, b->alpha_lct);
-    put(" %d %lf\n", b->hsc_class_fire, b->k_fire_columns);
-    put(" %lf\n", b->gamma_cE);
-    put(" %lf\n", b->k_m_fire_beams);
-    put(" %d %lf\n", b->lambda_lim_form, b->lambda_lim);
-    put(" %lf\n", b->reserved_factor);
-    put(" %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", b->bridge_alpha_cc, b->bridge_alpha_ct,
-        b->bridge_C_Rd_c, b->bridge_v_min, b->bridge_k1, b->bridge_cot_theta_min, b->bridge_cot_theta_max,
-        b->bridge_alpha_cw, b->bridge_nu_1, b->bridge_k1_fatigue, b->bridge_As_min_column,
-        b->bridge_column_lower_bound);
-    put(" %d %d %d\n", b->bridge_As_min_column_form, b->bridge_v_min_form, b->bridge_nu_1_form);
-    put(" %lf  %lf  %lf  %lf %lf\n", b->k_stress[0], b->k_stress[1], b->k_stress[2], b->k_stress[3], b->k_stress[4]);
-    for (int j = 0; j < 4; ++j) put(" %lf %lf", b->bridge_gamma_c[j], b->bridge_gamma_s[j]);
-    put("\n");
-    put(" %lf %lf", b->r_sup_pretensioned, b->r_inf_pretensioned);
-    put(" %lf %lf", b->r_sup_post_tensioned, b->r_inf_post_tensioned);
-    put("\n");
-    put(" %lf", b->theta_0_denominator);
-    put(" %lf\n", b->gamma_M_fi);
-    return ok ? 0 : 1;
+    const bool failed = Write_Fields<B>(s, Leading_Fields, *b) != 0 ||
+                        Print_To_Stream(s, " %lf", b->reserved_value_2) < 0 ||
+                        Write_Fields<B>(s, Durability_Fields, *b) != 0 ||
+                        Print_To_Stream(s, " %d\n", Written_Version) < 0 ||
+                        Write_Fields<B>(s, Versioned_Fields, *b) != 0;
+    return failed ? 1 : 0;
 }
 
 int NAD_Read_EC2(Text_Cursor& s, NAD_EC2_Block* b) {
     if (!b) return 0;
     NAD_Set_EC2_Defaults(b);
-    Group_Reader reader{s};
     int V = 0;
-    const bool complete = Read_Lines(reader, *b, V);
-    Keep_Valid_Factors(s, *b);
-    if (!complete) {
+    int failed_count = 0;
+    if (!Read_Block(s, *b, V, failed_count)) {
         if (NAD_Trace_Switch) Print_To_Stream(stdout, " EC2:              (failed)\n");
-        return reader.failed_count;
+        return failed_count;
     }
     Complete_Older_Version(*b, V);
     b->version = V;

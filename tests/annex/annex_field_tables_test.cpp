@@ -12,6 +12,12 @@
 
 TEST(AnnexFieldTables, EachFieldTravelsAtEveryVersion) {
     {
+        SCOPED_TRACE("EN 1992");
+        const NAD_EC2_Block fresh = Block_Set_By(NAD_Set_EC2_Defaults);
+        for (const auto table : NAD_EC2_Field_Tables())
+            Expect_Fields_Travel_At_Every_Version(table, fresh, NAD_EC2_Block_Version);
+    }
+    {
         SCOPED_TRACE("EN 1993-1-1");
         const NAD_EC3_1_Record fresh = Block_Set_By(NAD_Set_EC3_1_Defaults);
         Expect_Fields_Travel_At_Every_Version(NAD_EC3_1_Field_Table(), fresh, NAD_EC3_Record_Version);
@@ -57,6 +63,17 @@ Read_Result Read_Block_Text(const std::string& text, int (*read)(Text_Cursor&, B
 
 int Read_EC5_Block(Text_Cursor& c, NAD_EC5_Block* b) { return NAD_Read_EC5(c, b, 1); }
 
+// The EN 1992 block as written with its built-in values, the value at a place of a line (both from
+// 1) replaced by the token.
+std::string EC2_Text_With(int line, int place, const std::string& token) {
+    std::string text = Written_Text(NAD_Write_EC2, Block_Set_By(NAD_Set_EC2_Defaults));
+    std::size_t at = 0;
+    for (int n = 1; n < line; ++n) at = text.find('\n', at) + 1;
+    for (int p = 0; p < place; ++p) at = text.find_first_not_of(' ', text.find(' ', at));
+    text.replace(at, text.find_first_of(" \n", at) - at, token);
+    return text;
+}
+
 }  // namespace
 
 TEST(AnnexFieldTables, BlockReadersSetAFactorOutsideItsRangeAsideAndNameIt) {
@@ -87,6 +104,15 @@ TEST(AnnexFieldTables, BlockReadersSetAFactorOutsideItsRangeAsideAndNameIt) {
                                         " 300 200 300 150 100 150 1 0.67 1.0 1 1 20\n",
                                         Read_EC5_Block, &NAD_EC5_Block::gamma_M_fire),
          {0, 1.0, "EN 1995 γM (Brand) = 20"}},
+        {"EN 1992 γF,fat = 0 in line 1",
+         Read_Block_Text<NAD_EC2_Block>(EC2_Text_With(1, 13, "0"), NAD_Read_EC2, &NAD_EC2_Block::gamma_F_fat),
+         {0, 1.0, "EN 1992 γF,fat = 0"}},
+        {"EN 1992 αcc above 1",
+         Read_Block_Text<NAD_EC2_Block>(EC2_Text_With(13, 1, "1.2"), NAD_Read_EC2, &NAD_EC2_Block::alpha_cc),
+         {0, 1.0, "EN 1992 αcc = 1.2"}},
+        {"EN 1992 γcE above 10",
+         Read_Block_Text<NAD_EC2_Block>(EC2_Text_With(21, 1, "12.5"), NAD_Read_EC2, &NAD_EC2_Block::gamma_cE),
+         {0, 1.2, "EN 1992 γcE = 12.5"}},
         {"in range",
          Read_Block_Text<NAD_EC6_Block>(" 1\n 0\n 1.5 1.3 1.2 1.0\n", NAD_Read_EC6, &NAD_EC6_Block::gamma_M_accidental),
          {0, 1.3, ""}},
@@ -96,5 +122,41 @@ TEST(AnnexFieldTables, BlockReadersSetAFactorOutsideItsRangeAsideAndNameIt) {
         EXPECT_EQ(c.read.result, c.expected.result);
         EXPECT_DOUBLE_EQ(c.read.factor, c.expected.factor);
         EXPECT_EQ(c.read.noted, c.expected.noted);
+    }
+}
+
+// The EN 1992 reader takes its values in groups (a pair of a line, the twelve cover values, the five
+// k of 7.2) and, when a value is refused, returns the count of the values of its group read before
+// it, less 1 for a group of a single value; a refused word of line 4 or block version counts as such.
+TEST(AnnexFieldTables, EN1992ReaderCountsTheValuesReadInARefusedGroup) {
+    struct Case {
+        const char* what;
+        int line;
+        int place;
+        const char* token;
+        int result;
+    };
+    const Case cases[] = {
+        {"k2 form, first of a pair", 1, 1, "x", 0},
+        {"k4 form, second of a pair", 1, 2, "1.5", 1},
+        {"cot θ,max, a value of its own", 4, 3, "x", -1},
+        {"the fourth value of line 4 not a number", 4, 4, "frei", -1},
+        {"fifth minimum cover of twelve", 6, 5, "x", 4},
+        {"block version unknown", 8, 1, "21", -1},
+        {"thermal conductivity value, second of three", 11, 2, "x", 1},
+        {"γS of the fatigue situation, second of its pair", 16, 4, "x", 1},
+        {"k4 of 7.2, fourth of five", 27, 4, "x", 3},
+        {"γM,fi at the end of line 30", 30, 2, "x", -1},
+        {"nothing refused", 1, 1, "2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = EC2_Text_With(c.line, c.place, c.token);
+        NAD_EC2_Block b{};
+        Text_Source in(text);
+        EXPECT_EQ(NAD_Read_EC2(in.cursor, &b), c.result);
+        if (c.result != 0) {
+            EXPECT_EQ(Text_Line_Of(in.cursor.text, in.cursor.refused), c.line);
+        }
     }
 }

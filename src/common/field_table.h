@@ -271,9 +271,12 @@ constexpr Field_Row<Record> Kept_When_Absent(Field_Row<Record> row) {
     return row;
 }
 
-// Whether the block of the version holds the row.
+// Whether the block of the version holds the row. A version below 0, which the version gate lets
+// pass (−1 is the lowest a file may carry), holds what version 0 holds, as the blocks' readers
+// always took it.
 template <class Record>
 constexpr bool Holds_Field(const Field_Row<Record>& row, int version) {
+    if (version < 0) version = 0;
     return row.since <= version && version <= row.until;
 }
 

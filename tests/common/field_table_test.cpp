@@ -65,13 +65,19 @@ TEST(Field_Table, ReadsWhatItWritesAndOlderBlocksTakeTheirValues) {
 
     // A block of version 0: the switch and the factor are not in it and take their values of older
     // blocks, whatever the record held; the custom row reads pairs.
-    Text_Source old(" 1 0 3.5 9\n 4\n");
-    Sample o{0, 0, 0, 0.0, 1.9, 0};
-    ASSERT_EQ(Read_Fields<Sample>(old.cursor, Sample_Fields, o, 0), 0);
-    EXPECT_EQ(o.kind, 1);
-    EXPECT_EQ(o.on, 1);
-    EXPECT_DOUBLE_EQ(o.factor, 1.0);
-    EXPECT_EQ(o.pieces, 8);
+    // A block of version −1, which the version gate lets pass, is read as one of version 0.
+    for (int version : {0, -1}) {
+        SCOPED_TRACE(version);
+        Text_Source old(" 1 0 3.5 9\n 4\n");
+        Sample o{0, 0, 0, 0.0, 1.9, 0};
+        ASSERT_EQ(Read_Fields<Sample>(old.cursor, Sample_Fields, o, version), 0);
+        EXPECT_TRUE(At_Text_End(old.cursor));
+        EXPECT_EQ(o.kind, 1);
+        EXPECT_DOUBLE_EQ(o.length, 3.5);
+        EXPECT_EQ(o.on, 1);
+        EXPECT_DOUBLE_EQ(o.factor, 1.0);
+        EXPECT_EQ(o.pieces, 8);
+    }
 }
 
 TEST(Field_Table, RefusesEachFieldOutsideItsTypeOrRangeAtItsLine) {

@@ -5,43 +5,32 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "annex/annex_test_support.h"
 #include "common/field_table_checks.h"
 
+namespace {
+
+// One record's table, filled and walked from a record set to its defaults.
+template <class Block>
+void Expect_Record_Travels(const char* name, void (*set_defaults)(Block*), std::span<const Field_Row<Block>> table,
+                           int version) {
+    SCOPED_TRACE(name);
+    Expect_Fields_Travel_At_Every_Version(table, Block_Set_By(set_defaults), version);
+}
+
+}  // namespace
+
 TEST(AnnexFieldTables, EachFieldTravelsAtEveryVersion) {
-    {
-        SCOPED_TRACE("EN 1992");
-        const NAD_EC2_Block fresh = Block_Set_By(NAD_Set_EC2_Defaults);
-        for (const auto table : NAD_EC2_Field_Tables())
-            Expect_Fields_Travel_At_Every_Version(table, fresh, NAD_EC2_Block_Version);
-    }
-    {
-        SCOPED_TRACE("EN 1993-1-1");
-        const NAD_EC3_1_Record fresh = Block_Set_By(NAD_Set_EC3_1_Defaults);
-        Expect_Fields_Travel_At_Every_Version(NAD_EC3_1_Field_Table(), fresh, NAD_EC3_Record_Version);
-    }
-    {
-        SCOPED_TRACE("EN 1993-1-8");
-        const NAD_EC3_8_Record fresh = Block_Set_By(NAD_Set_EC3_8_Defaults);
-        Expect_Fields_Travel_At_Every_Version(NAD_EC3_8_Field_Table(), fresh, NAD_EC3_Record_Version);
-    }
-    {
-        SCOPED_TRACE("EN 1995");
-        const NAD_EC5_Block fresh = Block_Set_By(NAD_Set_EC5_Defaults);
-        Expect_Fields_Travel_At_Every_Version(NAD_EC5_Field_Table(), fresh, NAD_EC5_Block_Version);
-    }
-    {
-        SCOPED_TRACE("EN 1996");
-        const NAD_EC6_Block fresh = Block_Set_By(NAD_Set_EC6_Defaults);
-        Expect_Fields_Travel_At_Every_Version(NAD_EC6_Field_Table(), fresh, NAD_EC6_Block_Version);
-    }
-    {
-        SCOPED_TRACE("EN 1999");
-        const NAD_EC9_Block fresh = Block_Set_By(NAD_Set_EC9_Defaults);
-        Expect_Fields_Travel_At_Every_Version(NAD_EC9_Field_Table(), fresh, NAD_EC9_Block_Version);
-    }
+    for (const auto table : NAD_EC2_Field_Tables())
+        Expect_Record_Travels("EN 1992", NAD_Set_EC2_Defaults, table, NAD_EC2_Block_Version);
+    Expect_Record_Travels("EN 1993-1-1", NAD_Set_EC3_1_Defaults, NAD_EC3_1_Field_Table(), NAD_EC3_Record_Version);
+    Expect_Record_Travels("EN 1993-1-8", NAD_Set_EC3_8_Defaults, NAD_EC3_8_Field_Table(), NAD_EC3_Record_Version);
+    Expect_Record_Travels("EN 1995", NAD_Set_EC5_Defaults, NAD_EC5_Field_Table(), NAD_EC5_Block_Version);
+    Expect_Record_Travels("EN 1996", NAD_Set_EC6_Defaults, NAD_EC6_Field_Table(), NAD_EC6_Block_Version);
+    Expect_Record_Travels("EN 1999", NAD_Set_EC9_Defaults, NAD_EC9_Field_Table(), NAD_EC9_Block_Version);
 }
 
 namespace {

@@ -70,20 +70,9 @@ int Write_Plate_2_Block(FILE* file, const Bolt_Connection& C) {
 }
 
 // The packing (or grout) thickness travels as the thickness of an otherwise empty plate.
-int Read_Packing_Block(Text_Cursor& c, Bolt_Connection& C, int) {
-    Plate packing;
-    Init_Plate(&packing);
-    if (Read_Plate(c, &packing)) return 1;
-    C.t_p = packing.t;
-    return 0;
-}
+int Read_Packing_Block(Text_Cursor& c, Bolt_Connection& C, int) { return Read_Packing_Plate(c, C.t_p); }
 
-int Write_Packing_Block(FILE* file, const Bolt_Connection& C) {
-    Plate packing;
-    Init_Plate(&packing);
-    packing.t = C.t_p;
-    return Write_Plate(file, &packing);
-}
+int Write_Packing_Block(FILE* file, const Bolt_Connection& C) { return Write_Packing_Plate(file, C.t_p); }
 
 constexpr int Known_Options = Bolt_Option_Thread_In_Shear_Plane | Bolt_Option_Single_Lap_One_Row |
                               Bolt_Option_Symmetric_Group | Bolt_Option_Plate_2_Unverified |

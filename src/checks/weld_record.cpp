@@ -177,20 +177,9 @@ int Read_Plate_2_Block(Text_Cursor& s, WC& c, int) { return Read_Plate(s, &c.pla
 int Write_Plate_2_Block(FILE* stream, const WC& c) { return Write_Plate(stream, &c.plate2); }
 
 // The packing thickness travels as the thickness of an otherwise empty plate.
-int Read_Packing_Block(Text_Cursor& s, WC& c, int) {
-    Plate packing;
-    Init_Plate(&packing);
-    if (Read_Plate(s, &packing)) return 1;
-    c.t_p = packing.t;
-    return 0;
-}
+int Read_Packing_Block(Text_Cursor& s, WC& c, int) { return Read_Packing_Plate(s, c.t_p); }
 
-int Write_Packing_Block(FILE* stream, const WC& c) {
-    Plate packing;
-    Init_Plate(&packing);
-    packing.t = c.t_p;
-    return Write_Plate(stream, &packing);
-}
+int Write_Packing_Block(FILE* stream, const WC& c) { return Write_Packing_Plate(stream, c.t_p); }
 
 // The first block held the weld length in the place of V⊥ and no transverse shear.
 int Read_V_Perp(Text_Cursor& s, WC& c, int version) {

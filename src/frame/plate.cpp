@@ -206,6 +206,21 @@ int Read_Plate(Text_Cursor& c, Plate* plate, int grade_count) {
     return read ? 0 : 1;
 }
 
+int Write_Packing_Plate(FILE* stream, double t_p) {
+    Plate packing;
+    Init_Plate(&packing);
+    packing.t = t_p;
+    return Write_Plate(stream, &packing);
+}
+
+int Read_Packing_Plate(Text_Cursor& c, double& t_p) {
+    Plate packing;
+    Init_Plate(&packing);
+    if (Read_Plate(c, &packing)) return 1;
+    t_p = packing.t;
+    return 0;
+}
+
 void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const char* index) {
     if (!plate || !stream) return;
     const Plate& P = *plate;

@@ -47,6 +47,9 @@ int Check_Plate_Thickness_Limit(Plate* plate, const char* name, int messages);
 // File block, version 0, followed by the material block. Result: 0 written or read, 1 failed.
 int Write_Plate(FILE* stream, const Plate* plate);
 int Read_Plate(Text_Cursor& c, Plate* plate, int grade_count = Steel_Grade_Count);
+// A packing (or grout) thickness travels as the thickness of an otherwise empty plate block.
+int Write_Packing_Plate(FILE* stream, double t_p);
+int Read_Packing_Plate(Text_Cursor& c, double& t_p);
 
 // Report lines. The index is the subscript after each symbol ("1" for plate 1); extra is the print
 // settings' "zusätzliche Informationen". Nothing for a null record or stream.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
@@ -38,8 +39,9 @@ struct Part_List {
     std::array<char[W], N> texts{};
     std::array<Choice_List_Entry, N> rows{};
     void Set(std::size_t k, const char* text, int colour) {
-        std::strncpy(texts[k], text ? text : "", W - 1);
-        texts[k][W - 1] = '\0';
+        // A text longer than the entry is cut to it.
+        const std::string_view t = text ? text : "";
+        texts[k][t.copy(texts[k], W - 1)] = '\0';
         rows[k] = {colour, texts[k]};
     }
 };

@@ -132,8 +132,8 @@ bool Is_L_Stub(const T_Stub_Tension& tstub);
 // are taken as always present. L_b takes the clamping length t_f + t_2, with t_2 = t_f when the
 // connected plate is not given (t_2 at most 0.1 mm).
 bool T_Stub_Prying_By_Elongation(const T_Stub_Tension& tstub);
-// Bolts per row as the check takes them: 4, or 2 for any other value (a record that the window has
-// never packed holds 0).
+// Bolts per row as the check takes them: 4, or 2 for any other value (a record that never had the
+// count set, as the window sets it, holds 0).
 inline int T_Stub_Bolts_Per_Row(const T_Stub_Tension& tstub) { return tstub.bolts_per_row == 4 ? 4 : 2; }
 
 // File block, version 8 with inner version 6. The reader takes every older version and refuses a

@@ -23,7 +23,7 @@ void Reset_Parameters(T_Stub_Tension& T) {
     T.sum_l_eff_1 = T.sum_l_eff_2 = 0.0;
 }
 
-// Bolts per row: 2 or 4, or 0 in a record that the window has never packed.
+// Bolts per row: 2 or 4, or 0 in a record whose count was never set.
 int Read_Bolts_Per_Row(Text_Cursor& c, T_Stub_Tension& T, int) {
     const std::size_t at = c.at;
     if (!Read_Int(c, T.bolts_per_row, 0, 4)) return 1;

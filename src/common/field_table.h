@@ -33,11 +33,9 @@
 #include <cfloat>
 #include <climits>
 #include <cstdio>
-#include <iterator>
 #include <span>
 #include <type_traits>
 
-#include "common/read_notices.h"
 #include "common/text_cursor.h"
 #include "text/stream_print.h"
 

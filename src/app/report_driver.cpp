@@ -215,6 +215,7 @@ void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
 }
 
 void Run_Welded(Connection_Record& R, FILE* F, int detail) {
+    const Weld_Connection given = R.welded;
     Prepare_Weld_Check(&R);
     if (F) {
         const Chapter chapter = {
@@ -226,6 +227,7 @@ void Run_Welded(Connection_Record& R, FILE* F, int detail) {
         Write_Chapter(R, chapter, F);
     }
     Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Weld_Connection(R.welded, s, detail, 1, ""); });
+    Keep_Given_Weld_Loads(given, &R.welded);
 }
 
 // The case of a row of four bolts that the note names: for the dissertation's model 0 (IH4) at the
@@ -262,6 +264,7 @@ void Prepare_T_Stub_Geometry(T_Stub_Tension& T, FILE* F, int detail) {
 
 void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
     T_Stub_Tension& T = R.tension;
+    const T_Stub_Tension given = T;
     Prepare_T_Stub_Tension_Check(&T, R.uniform_steel, R.verification, &R.factors);
     if (F) {
         const Chapter chapter = {
@@ -279,6 +282,7 @@ void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
         Prepare_T_Stub_Geometry(T, s, detail);
         Verify_T_Stub_Tension(&T, s, detail, 0);
     });
+    Keep_Given_T_Stub_Inputs(given, &T);
 }
 
 void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {

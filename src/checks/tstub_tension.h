@@ -126,6 +126,12 @@ void Default_T_Stub_Tension(T_Stub_Tension* tstub);
 // Copies every field from bolts_per_row to weld_argument (the whole record but its results, which
 // the target keeps). Nothing for a null target; a null source leaves the target initialised.
 void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target);
+// Puts back the inputs that a run or a page's check replaced for its model and says on every run:
+// the location (with given effective lengths it follows the bolts per row) and four bolts per row
+// (on the column flange taken as two). The record keeps them as the user gave them, so that each
+// recomputation replaces and says them again and a save writes what was given. `given` is the
+// record as it stood before the check; nothing for a null tstub.
+void Keep_Given_T_Stub_Inputs(const T_Stub_Tension& given, T_Stub_Tension* tstub);
 
 // Puts the connection record's values into the check context (summary switch 1) and resets the run
 // fields: k2_full 0, fillet_by_shear 1, weld_argument 0. A column flange with four bolts per row
@@ -133,11 +139,20 @@ void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target);
 // force of four, before the input protocol prints the row; four_bolts_replaced says so to the input
 // check, which reports it, and to the verification. With given lengths, four bolts per row are
 // computed by the model of the end plate between the beam flanges: a record that names another
-// location takes it here, and end_plate_taken_for says so to the input check. The report driver calls it with the
-// connection record's uniform-steel and verification switches and its partial factors, which the
-// record must outlive.
+// location takes it here, and end_plate_taken_for says so to the input check. Both replace an input,
+// which the report driver and the window's page put back after the check (Keep_Given_T_Stub_Inputs).
+// Called with the connection record's uniform-steel and verification switches and its partial
+// factors, which the record must outlive.
 void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int verification,
                                   const Safety_Factors* factors);
+
+// The location whose model the check computes: the record's, except with given effective lengths,
+// where the location is no input: the end plate between the beam flanges for four bolts per row, the
+// column flange (the plain T-stub of two bolts) otherwise.
+int T_Stub_Model_Location(const T_Stub_Tension& tstub);
+// Whether the model the check computes can take four bolts per row: not on the column flange with
+// computed lengths (the models of four bolts are end-plate models; the check takes two there).
+bool T_Stub_Model_Takes_Four(const T_Stub_Tension& tstub);
 
 // An L-stub (half a T-stub) when l_stub is set at the end-plate extension or with given lengths.
 bool Is_L_Stub(const T_Stub_Tension& tstub);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/input_messages.h"
 #include "frame/report_marks.h"
@@ -165,8 +166,18 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
                                out.box_prefix))
         error = 1;
     if (Check_T_Stub_Edge_Distances(&T, T.location, T.fastener.d_p, stream, show_messages)) error = 1;
-    if (T.end_plate_taken_for > 0) out.end_plate_taken(T.end_plate_taken_for - 1);
-    if (T.four_bolts_replaced) out.two_bolts_taken();
+    // A replacement is said at the values it concerns: the given lengths that take the end plate's
+    // model, the forces per bolt that the two bolts carry for four.
+    if (T.end_plate_taken_for > 0) {
+        const Input_Message_Subject subject{&T.sum_l_eff_1, &T.sum_l_eff_2};
+        out.end_plate_taken(T.end_plate_taken_for - 1);
+    }
+    if (T.four_bolts_replaced) {
+        std::vector<const void*> forces;
+        for (int row = 0; row < std::clamp(T.row_count, 1, T_Stub_Max_Rows); ++row) forces.push_back(&T.F_t_Ed[row]);
+        const Input_Message_Subject subject{std::move(forces)};
+        out.two_bolts_taken();
+    }
 
     // The edge check may have turned four bolts into two.
     const bool four_now = T.bolts_per_row == 4;

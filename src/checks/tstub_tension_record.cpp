@@ -233,6 +233,21 @@ void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target) {
     *target = copy;
 }
 
+void Keep_Given_T_Stub_Inputs(const T_Stub_Tension& given, T_Stub_Tension* tstub) {
+    if (!tstub) return;
+    tstub->location = given.location;
+    if (given.bolts_per_row == 4) tstub->bolts_per_row = 4;
+}
+
+int T_Stub_Model_Location(const T_Stub_Tension& T) {
+    if (!T.lengths_given) return T.location;
+    return T.bolts_per_row == 4 ? T_Stub_End_Plate : T_Stub_Column_Flange;
+}
+
+bool T_Stub_Model_Takes_Four(const T_Stub_Tension& T) {
+    return T.lengths_given || T.location != T_Stub_Column_Flange;
+}
+
 void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int verification,
                                   const Safety_Factors* factors) {
     if (!tstub) return;

@@ -434,6 +434,13 @@ int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
     return Check_Weld_Effective_Length(Weld_Fillet, c.weld.full_penetration, c.weld.a, c.l_eff, nullptr, "", 0, 1);
 }
 
+void Keep_Given_Weld_Loads(const Weld_Connection& given, Weld_Connection* connection) {
+    if (!connection || !connection->loads_dropped) return;
+    connection->N_Ed = given.N_Ed;
+    connection->M_par_Ed = given.M_par_Ed;
+    connection->M_perp_Ed = given.M_perp_Ed;
+}
+
 int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose) {
     Weld& w = c.weld;
     if (w.type < Weld_Fillet || w.type > Weld_Plug) {

@@ -15,6 +15,12 @@
 // Result: 0 accepted, 1 input error.
 int Check_Weld_Input(Weld_Connection& connection, FILE* stream, int messages, int verbose);
 
+// Puts back the normal force and the moments that a slot or plug weld cannot carry and the check set
+// to 0 (loads_dropped), so that the record keeps them as the user gave them: each recomputation
+// leaves them out and says so again, a save writes what was given, and a change of the weld kind
+// computes with them. `given` is the record as it stood before the check.
+void Keep_Given_Weld_Loads(const Weld_Connection& given, Weld_Connection* connection);
+
 // Angle, plate thickness, filler, throat and slot/plug-length rules of one weld; the text stands
 // before each line and box. Result: 0, or 1 on an error (0 for a null weld).
 int Check_Weld_Throat(Weld* weld, double t_1, double t_2, int side, int hollow_section, FILE* stream, int messages,

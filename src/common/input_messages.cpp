@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <utility>
 
 #include "platform/host/host_messages.h"
 #include "text/stream_print.h"
@@ -83,6 +84,8 @@ std::vector<std::string> End_Input_Messages() {
 }
 
 Input_Message_Subject::Input_Message_Subject(std::initializer_list<const void*> values) { Subjects.emplace_back(values); }
+
+Input_Message_Subject::Input_Message_Subject(std::vector<const void*> values) { Subjects.push_back(std::move(values)); }
 
 Input_Message_Subject::~Input_Message_Subject() {
     if (!Subjects.empty()) Subjects.pop_back();

@@ -23,6 +23,7 @@ void Set_Input_Message_Place(const char* place, std::initializer_list<const char
 class Input_Message_Subject {
   public:
     explicit Input_Message_Subject(std::initializer_list<const void*> values);
+    explicit Input_Message_Subject(std::vector<const void*> values);
     ~Input_Message_Subject();
     Input_Message_Subject(const Input_Message_Subject&) = delete;
     Input_Message_Subject& operator=(const Input_Message_Subject&) = delete;

@@ -34,7 +34,10 @@ bool Is_Active(const Connection_Record& R, Connection_Page page) {
 
 // The page's own record as the checks see it: given the two context words, checked without report
 // and messages (the check derives fields and corrects what the options rule out; its result is not
-// used here), and its coded fields shown as the check left them.
+// used here), and its coded fields shown as the check left them. The inputs that a check replaces for
+// its model and says on every run stay as the user gave them (the loads a slot or plug weld cannot
+// carry, the location and the bolts per row of a T-stub), so that a save writes what was given; the
+// forms show the model (T_Stub_Model_Location).
 void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
     auto set_context = [&R](Check_Context& c) {
         c.uniform_steel = R.uniform_steel;
@@ -46,16 +49,22 @@ void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
             Check_Bolt_Input(&R.bolted, nullptr, 0);
             Show_Bolt_Choices(&R.bolted);
             break;
-        case Page_Welded:
+        case Page_Welded: {
+            const Weld_Connection given = R.welded;
             set_context(R.welded.context);
             Check_Weld_Input(R.welded, nullptr, 0, 0);
+            Keep_Given_Weld_Loads(given, &R.welded);
             Show_Weld_Choices(&R.welded);
             break;
-        case Page_T_Stub_Tension:
+        }
+        case Page_T_Stub_Tension: {
+            const T_Stub_Tension given = R.tension;
             set_context(R.tension.check_context);
             Check_T_Stub_Tension_Input(&R.tension, nullptr, 0, 0);
+            Keep_Given_T_Stub_Inputs(given, &R.tension);
             Show_T_Stub_Tension_Choices(&R.tension);
             break;
+        }
         case Page_T_Stub_Compression:
             set_context(R.compression.context);
             Check_T_Stub_Compression_Input(&R.compression, nullptr, 0, 0);

@@ -108,7 +108,7 @@ struct T_Stub_Form {
     }
 
     void Distance_Row(int& y, Distance d, const int* slot) {
-        const int location = T.location;
+        const int location = T_Stub_Model_Location(T);
         const Part_Colours c = Colours_Of_Group(slot);
         int note_lines = 1;
         switch (d) {
@@ -205,14 +205,17 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     Page_Edit_Flags_Record& P = Page_Edit_Flags;
     const Screen_Palette_Record& S = Screen_Palette;
     T_Stub_Form F{T, area, x, row_pitch, sub_pitch, editable};
-    F.four = P.four_bolts_per_row == 1;
+    // The page shows the model the check computes: with given lengths the location that their bolts
+    // per row take, on the column flange two bolts a row (the record keeps what the user gave, and
+    // the check says what it took instead).
+    const int location = T_Stub_Model_Location(T);
+    F.four = P.four_bolts_per_row == 1 && T_Stub_Model_Takes_Four(T);
     const bool four = F.four;
     const int rp = row_pitch;
     const int sp = sub_pitch;
     const int R = x + Right_Column;
     const int V = Set_Plate_Input_Style(0);
     const int y0 = *y;
-    const int location = T.location;
     const bool method_1 = T.four_bolt_method == Four_Bolt_Dissertation;
     const bool verification = T.check_context.verification != 0;
 

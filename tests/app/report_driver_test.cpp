@@ -14,6 +14,7 @@
 #include "report/report_capture.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 
@@ -374,4 +375,82 @@ TEST(Report_Driver, EveryLineStandsAlikeWithAndWithoutTheSketches) {
         EXPECT_EQ(Text_Lines_Without_Graphics(with), Text_Lines_Without_Graphics(without));
     }
     EXPECT_GT(drawn, positions.size() / 2);
+}
+
+// An input that a check replaces for its model (four bolts per row on a column flange taken as two,
+// the end plate's model for four bolts with given lengths, the normal force and moments that a slot
+// weld cannot carry) stays in the record as given: the second run computes and says the same as the
+// first, and the record that a save writes after it gives the same report again.
+TEST(Report_Driver, AReplacedInputStaysAsGivenAndEveryRunSaysItAgain) {
+    struct Case {
+        const char* name;
+        int example;
+        void (*set)(Connection_Record& R);
+        void (*kept)(const Connection_Record& R);
+        const char* said;
+    };
+    const auto four_on_column_flange = [](const Connection_Record& R) {
+        EXPECT_EQ(R.tension.bolts_per_row, 4);
+        EXPECT_EQ(R.tension.location, T_Stub_Column_Flange);
+    };
+    const Case cases[] = {
+        {"four bolts on the column flange", 3,
+         [](Connection_Record& R) {
+             R.tension.location = T_Stub_Column_Flange;
+             R.tension.bolts_per_row = 4;
+         },
+         four_on_column_flange, "gerechnet mit 2 Schrauben je Schraubenreihe"},
+        {"four bolts with given lengths", 3,
+         [](Connection_Record& R) {
+             R.tension.location = T_Stub_Column_Flange;
+             R.tension.bolts_per_row = 4;
+             R.tension.lengths_given = 1;
+             R.tension.sum_l_eff_1 = R.tension.sum_l_eff_2 = 300.0;
+         },
+         four_on_column_flange, "Stirnblech"},
+        {"slot weld under a normal force and moments", 2,
+         [](Connection_Record& R) {
+             R.welded.weld.type = Weld_Slot;
+             R.welded.weld.d = 45.0;
+             R.welded.weld.l = 150.0;
+             R.welded.V_par_Ed = 40000.0;
+             R.welded.N_Ed = 50000.0;
+             R.welded.M_par_Ed = 2000.0;
+             R.welded.M_perp_Ed = 3000.0;
+         },
+         [](const Connection_Record& R) {
+             EXPECT_EQ(R.welded.N_Ed, 50000.0);
+             EXPECT_EQ(R.welded.M_par_Ed, 2000.0);
+             EXPECT_EQ(R.welded.M_perp_Ed, 3000.0);
+         },
+         "werden ignoriert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static Connection_Record R{};
+        Example_Positions[c.example].setup(R);
+        c.set(R);
+        std::string reports[2];
+        double U[2] = {};
+        for (int run = 0; run < 2; ++run) {
+            Reset_Heading_State();
+            Report_Capture report;
+            Run_Connection_Checks(&R, report.stream);
+            reports[run] = From_Cp437(report.text());
+            U[run] = R.U_max;
+            c.kept(R);
+        }
+        EXPECT_NE(reports[0].find(c.said), std::string::npos) << reports[0];
+        EXPECT_EQ(reports[1], reports[0]);
+        EXPECT_EQ(U[1], U[0]);
+        EXPECT_GT(U[0], 0.0);
+        static Connection_Record saved{};
+        Text_Source written(Capture_Output([&](FILE* s) { Write_Input_File(s, &R); }));
+        ASSERT_EQ(Read_Input_File(written.cursor, &saved), 0);
+        c.kept(saved);
+        Reset_Heading_State();
+        Report_Capture again;
+        Run_Connection_Checks(&saved, again.stream);
+        EXPECT_EQ(From_Cp437(again.text()), reports[0]);
+    }
 }

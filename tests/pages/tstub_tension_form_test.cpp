@@ -68,7 +68,8 @@ TEST_F(TensionForm, BoltsPerRowListAtTheEndPlateAndTheNoteAtTheColumnFlange) {
     EXPECT_STREQ(methods->entries[1].text, "Dissert.");
     EXPECT_STREQ(methods->entries[2].text, "Handbuch");
 
-    // At the column flange the check makes two bolts per row: no list, the note instead.
+    // At the column flange the check computes two bolts per row: no list, the note instead; the
+    // record keeps the four that were given, and a choice applied leaves them.
     Apply_T_Stub_Tension_Choices(&T);
     T.location = T_Stub_Column_Flange;
     T.bolts_per_row = 4;
@@ -76,7 +77,9 @@ TEST_F(TensionForm, BoltsPerRowListAtTheEndPlateAndTheNoteAtTheColumnFlange) {
     Draw_Page();
     EXPECT_EQ(Bound_To(&Page_Edit_Flags.four_bolts_per_row, View_Item_Kind::Choice_List), nullptr);
     EXPECT_NE(Find("2 Schrauben je Reihe"), nullptr);
-    EXPECT_EQ(Page_Edit_Flags.four_bolts_per_row, 0);
+    EXPECT_EQ(T.bolts_per_row, 4);
+    Apply_T_Stub_Tension_Choices(&T);
+    EXPECT_EQ(T.bolts_per_row, 4);
 }
 
 TEST_F(TensionForm, ThreeRowsGiveThreeForcesTheSpacingAndTheSingleRowBox) {

@@ -86,11 +86,12 @@ TEST(BackupRecovery, ADifferentBackupIsOfferedAndRemovedAfterTheAnswer) {
         const Recovery_Run run = Offer(c.script);
         EXPECT_EQ(run.result, c.result);
         EXPECT_EQ(record.value, c.value);
-        // Six lines: 25 + 14 + 6 * 16 + 14 + 22 + 12 = 183 px high; the first line's 55 characters
-        // of 8 px would make the box wider than the 400 px screen less 20.
+        // Six lines, of which four are wider than the 400 px screen less 20 and the margins (340 px):
+        // each is drawn in two, broken at a blank, so ten lines: 25 + 14 + 10 * 16 + 14 + 22 + 12 =
+        // 247 px high, and 368 px wide for the widest drawn line of 41 characters of 8 px.
         EXPECT_EQ(run.trace, "sheet define 1 0,0,1,1 \"\"\n"
                              "sheet undefine 1\n"
-                             "sheet define 1 10,58,389,240 \"Frage\"\n" +
+                             "sheet define 1 16,26,383,272 \"Frage\"\n" +
                                  Recovery_Question + c.answer + "sheet undefine 1\n");
         EXPECT_TRUE(Backups_Gone(f));
     }

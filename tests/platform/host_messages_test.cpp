@@ -62,19 +62,22 @@ TEST(HostMessages, BoxesShowTheirLinesAndLeaveTheScreenAsItWas) {
         EXPECT_EQ(Screen_Surface().pixels, before);
         return 0;
     });
-    // 51 characters of 8 px and 40 px of margin would be 448 px: held at the screen's width less 20;
-    // two lines of at most 29 characters: 272 px wide and 119 px high.
+    // 51 characters of 8 px and 40 px of margin would be 448 px, wider than the screen less 20: the
+    // line is drawn in two, broken at the last blank within 340 px (40 characters) and the rest
+    // indented, in a box 360 px wide and 119 px high; the trace and the history keep the line whole.
+    // Two lines of at most 29 characters: 272 px wide and 119 px high.
     EXPECT_EQ(Trace_Lines(run.trace, {"sheet", "message"}),
               "sheet define 1 20,20,379,279 \"Demo\"\n"
-              "sheet define 2 10,98,389,200 \"Hinweis\"\n"
+              "sheet define 2 20,90,379,208 \"Hinweis\"\n"
               "message \"Hinweis\" \"Der aktuelle Datenzustand wurde temporär gesichert.\"\n"
               "sheet undefine 2\n"
               "sheet define 2 64,90,335,208 \"Hinweis\"\n"
               "message \"Hinweis\" \"Schraubenabstand e1 < 24.5 mm\" \"zweite Zeile\"\n"
               "sheet undefine 2\n");
-    // The lines are drawn 20 px inside the box, the first baseline 49 px below its top.
-    EXPECT_NE(run.trace.find("text 0 30 147 0 0,0,0 \"Der aktuelle Datenzustand wurde temporär gesichert.\"\n"),
-              std::string::npos);
+    // The lines are drawn 20 px inside the box, the first baseline 49 px below its top, nothing cut.
+    EXPECT_NE(run.trace.find("text 0 40 139 0 0,0,0 \"Der aktuelle Datenzustand wurde temporär\"\n"), std::string::npos)
+        << run.trace;
+    EXPECT_NE(run.trace.find("text 0 40 155 0 0,0,0 \"  gesichert.\"\n"), std::string::npos) << run.trace;
 }
 
 TEST(HostMessages, HelpTracesTheTopicAndNamesTheFile) {

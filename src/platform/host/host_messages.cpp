@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/host/host_drawing.h"
 #include "platform/host/host_input.h"
@@ -93,6 +96,28 @@ Screen_Rect Box_Place(int width, int height, const Screen_Rect& clear_of) {
     return On_Screen_Base(sides[0]);
 }
 
+// The lines of a box as drawn within `width` pixels: a line too long for the screen is broken at
+// its last blank that fits (within a word where none does), and its further lines are indented, so
+// that no text is cut off at the screen's edge.
+std::vector<std::string> Drawn_Lines(const std::vector<std::string>& lines, int width) {
+    std::vector<std::string> drawn;
+    for (const std::string& given : lines) {
+        std::string rest = given;
+        while (Text_Width(rest, Box_Font) > width && rest.size() > 3) {
+            std::size_t fit = 1;
+            while (fit < rest.size() && Text_Width(std::string_view(rest).substr(0, fit + 1), Box_Font) <= width) ++fit;
+            if (fit <= 3) break;   // no room for more than the indent: the line stays whole
+            const std::size_t blank = rest.rfind(' ', fit);
+            const std::size_t cut = blank != std::string::npos && blank > 2 ? blank : fit;
+            drawn.push_back(rest.substr(0, cut));
+            const std::size_t next = rest.find_first_not_of(' ', cut);
+            rest = "  " + (next == std::string::npos ? std::string() : rest.substr(next));
+        }
+        drawn.push_back(rest);
+    }
+    return drawn;
+}
+
 // The title a box shows: its own, else the kind of box, so that no title bar stands empty.
 std::string Shown_Title(const Message_Box& box, bool question) {
     if (!box.title.empty()) return box.title;
@@ -105,14 +130,15 @@ std::string Shown_Title(const Message_Box& box, bool question) {
 int Show_Box(const Message_Box& given, bool question, int default_button) {
     Message_Box box = given;
     box.title = Shown_Title(given, question);
+    const std::vector<std::string> lines = Drawn_Lines(box.lines, NPIXEL_X - 20 - 40);
     int widest = Text_Width(box.title, Box_Font) + 40;
-    for (const std::string& line : box.lines) widest = std::max(widest, Text_Width(line, Box_Font));
+    for (const std::string& line : lines) widest = std::max(widest, Text_Width(line, Box_Font));
     const int width = std::min(std::max(Least_Width, widest + 40), NPIXEL_X - 20);
-    const int height = 25 + 14 + static_cast<int>(box.lines.size()) * Line_Step + 14 + 22 + 12;
+    const int height = 25 + 14 + static_cast<int>(lines.size()) * Line_Step + 14 + 22 + 12;
     const auto [x1, y1, x2, y2] = Box_Place(width, height, std::exchange(next_clear_of, No_Rect));
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, box.title.c_str(), Box_Font, 1);
     int y = y1 + 25 + 14 + 10;
-    for (const std::string& line : box.lines) {
+    for (const std::string& line : lines) {
         const Widget_Drawing plain;
         pxView(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
         Draw_Text(x1 + 20, y, line, Box_Font, Text_Colour);
@@ -231,10 +257,11 @@ void Show_Message() {
         std::fprintf(stderr, "%s\n", From_Cp437(text).c_str());
         return;
     }
+    const std::vector<std::string> lines = Drawn_Lines(box.lines, NPIXEL_X - 20 - 40);
     int widest = 0;
-    for (const std::string& line : box.lines) widest = std::max(widest, Text_Width(line, Box_Font));
+    for (const std::string& line : lines) widest = std::max(widest, Text_Width(line, Box_Font));
     const int width = std::min(std::max(Least_Width, widest + 40), NPIXEL_X - 20);
-    const int height = std::max(1, static_cast<int>(box.lines.size())) * Line_Step;
+    const int height = std::max(1, static_cast<int>(lines.size())) * Line_Step;
     const int x1 = (NPIXEL_X - width) / 2, y1 = NPIXEL_Y / 2 - height / 2;
     const Screen_Rect r{x1, y1, x1 + width - 1, y1 + height - 1};
     standing.under.assign(static_cast<std::size_t>(std::max(0, pxQSvR(r.x1, r.y1, r.x2, r.y2))), 0);
@@ -244,7 +271,7 @@ void Show_Message() {
         Fill_Rect(r, Face_Colour);
         Frame_3D(r, true, 2);
         int y = y1 + 12;
-        for (const std::string& line : box.lines) {
+        for (const std::string& line : lines) {
             Draw_Text(x1 + (width - Text_Width(line, Box_Font)) / 2, y, line, Box_Font, Text_Colour);
             y += Line_Step;
         }

@@ -394,6 +394,23 @@ TEST(Check_Weld_Input, SlotAndPlugWeldsCarryShearOnly) {
     c.weld.l = 50;
     Check_Weld_Input(c, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(c.l_eff, 60.0);   // both sides of the slot: 2 (l − d)
+
+    // The record gets the loads back after the check, so that a save keeps them and the next run
+    // leaves them out and says so again.
+    c.N_Ed = 1000;
+    c.M_par_Ed = 7;
+    const Weld_Connection given = c;
+    Check_Weld_Input(c, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(c.N_Ed, 0.0);
+    Keep_Given_Weld_Loads(given, &c);
+    EXPECT_DOUBLE_EQ(c.N_Ed, 1000.0);
+    EXPECT_DOUBLE_EQ(c.M_par_Ed, 7.0);
+    // A weld that carries them keeps what its check left.
+    c.weld.type = Weld_Fillet;
+    c.loads_dropped = 0;
+    c.N_Ed = 2000;
+    Keep_Given_Weld_Loads(given, &c);
+    EXPECT_DOUBLE_EQ(c.N_Ed, 2000.0);
 }
 
 TEST(Check_Weld_Input, ShortFilletWeldsCarryNoLoad) {

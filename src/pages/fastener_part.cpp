@@ -357,7 +357,7 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
             const bool wide = (D.options & Fastener_Input_No_Fitted) || f.non_standard_size;
             *D.y += wide ? D.row_pitch : D.sub_pitch;
             D.Row({"Vorspannkraft je Schraube", 20, "F", 190, "p,C", 198, 225, "%6.1f", "kN", 290,
-                   {Force_Input.upper, Negative_Input::Zero}, nullptr, Shown_In_kN},
+                   {.upper = Force_Input.upper, .negative = Negative_Input::Zero, .zero_allowed = true}, nullptr, Shown_In_kN},
                   &f.F_pC_given,
                   Clamp_Not_Negative, slot);
             D.Note(205, 14, "= 0: volle Vorspannung", D.note_colour);

@@ -42,6 +42,9 @@ inline const Field_Quantity Load_Input{1e6, Negative_Input::Accepted};       // 
 inline const Field_Quantity Moment_Input{1e6, Negative_Input::Accepted};     // kNm, signed
 inline const Field_Quantity Length_Input{10000, Negative_Input::Zero};       // mm: distances, widths, lengths
 inline const Field_Quantity Thickness_Input{1000, Negative_Input::Zero};     // mm: plates, welds
+// mm: a length whose 0 has a meaning of its own (no deep penetration, no free end, computed by the
+// check): an option that opens the field with 0 leaves a value there, not one still wanted.
+inline const Field_Quantity Optional_Length_Input{.upper = 10000, .negative = Negative_Input::Zero, .zero_allowed = true};
 // mm: the throat of every weld (fillet, slot, plug, partial-penetration butt weld, the T-stub's web
 // weld): a negative one is refused at its field, as the input check refuses it in the report.
 inline const Field_Quantity Throat_Input{1000, Negative_Input::Zero};

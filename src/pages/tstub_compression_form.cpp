@@ -77,10 +77,10 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
 
     Draw_Concrete_Input(&C.concrete, area, x, &yl, 240, rp, 0, 0, *slot);
 
-    const Value_Row c1{"zusätzliches Ausbreitungsmaß"_cp, 0, "c", 210, "1", 218, 240, "%6.1f", "mm", 305, Length_Input};
+    const Value_Row c1{"zusätzliches Ausbreitungsmaß"_cp, 0, "c", 210, "1", 218, 240, "%6.1f", "mm", 305, Optional_Length_Input};
     Add_Value_Row(area, x, yl, c1, &C.c1, Clamp_Not_Negative, slot, c);
     yl += rp;
-    const Value_Row c2{nullptr, 0, "c", 210, "2", 218, 240, "%6.1f", "mm", 305, Length_Input};
+    const Value_Row c2{nullptr, 0, "c", 210, "2", 218, 240, "%6.1f", "mm", 305, Optional_Length_Input};
     Add_Value_Row(area, x, yl, c2, &C.c2, Clamp_Not_Negative, slot, c);
     Add_Part_Note(area, x + 335, yl, "= 0: wird berechnet", S.Brown);
     yl += rp;

@@ -134,7 +134,7 @@ struct T_Stub_Form {
                 Length_Row(y, "Schraubenabstand (Endreihe)", "e", "1", 198, &T.e_1,
                            location == 0 ? "zum freien Ende des Stützenflanschs"_cp
                                          : "zum freien Ende des Anschlussblechs",
-                           slot);
+                           slot, Optional_Length_Input);
                 const char* second = location == 0   ? "e1 = 0: kein freies Ende vorhanden"
                                      : location == 1 ? "e1 = 0: Druckflansch vorhanden"
                                                      : nullptr;

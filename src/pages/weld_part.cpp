@@ -208,7 +208,7 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
         *y += row_pitch;
     }
     if (w.type == Weld_Fillet && !reduced) {
-        Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Thickness_Input}, &w.e,
+        Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Optional_Length_Input}, &w.e,
                       Clamp_Not_Negative, throat_slot, colours);
         Add_Formula(area, x + c.U + 30, *y, {"≤ e"_cp, "max"}, font, colours.label);
         *y += row_pitch;

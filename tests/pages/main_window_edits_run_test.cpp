@@ -200,6 +200,39 @@ TEST_F(Main_Window_Edits, AnErrorIsSaidAtItsFieldAndNoBoxComesBetweenTwoKeys) {
     EXPECT_FALSE(Has(Section(trace, "l"), "192,0,0 \"Schlitzlänge")) << Section(trace, "l");
 }
 
+// B003 (N_Ed 150 kN) as a slot weld, which carries shear only: the save keeps the normal force that
+// the slot weld leaves out, and the fillet weld chosen again computes with it. The penetration depth
+// that the fillet weld's choice opens at 0 ("no deep penetration") is a value, not one framed as
+// wanted.
+TEST_F(Main_Window_Edits, ASlotWeldKeepsTheLoadsItLeavesOutForTheFilletWeldChosenAgain) {
+    constexpr Point Fillet_Weld_Radio{25, 98}, Slot_Weld_Radio{25, 152}, Slot_Diameter_Field{190, 192};
+    Run(Click(Welded_Tab) + Click(Slot_Weld_Radio) + Click(Slot_Diameter_Field) + "type \"41\"\nkey Tab\ntype \"100\"\nkey Enter\n" +
+            "key Ctrl+S\n",
+        "B003");
+    static Connection_Record stored{};
+    Text_Source slot(Input("B003"));
+    ASSERT_EQ(Read_Input_File(slot.cursor, &stored), 0);
+    EXPECT_EQ(stored.welded.weld.type, Weld_Slot);
+    EXPECT_DOUBLE_EQ(stored.welded.N_Ed, 150000.0);
+    EXPECT_TRUE(Has(Batch("B003"), "werden ignoriert"));
+
+    const std::string picture = dir.file("fillet.png");
+    Run(Click(Welded_Tab) + Click(Fillet_Weld_Radio) + "dump " + picture + "\nkey Ctrl+S\n", "B003");
+    Text_Source fillet(Input("B003"));
+    ASSERT_EQ(Read_Input_File(fillet.cursor, &stored), 0);
+    EXPECT_EQ(stored.welded.weld.type, Weld_Fillet);
+    EXPECT_DOUBLE_EQ(stored.welded.N_Ed, 150000.0);
+    const std::string report = Batch("B003");
+    EXPECT_FALSE(Has(report, "werden ignoriert"));
+    EXPECT_TRUE(Has(report, "N╬\\Ed╬r = 150.00 kN"_cp)) << From_Cp437(report);
+    // The row of e (baseline 262): no red frame around its field.
+    const Screen_Dump shown(picture);
+    int red = 0;
+    for (int y = 245; y < 272; ++y)
+        for (int x = 150; x < 240; ++x) red += shown.pixel(x, y) == 0xDC0000;
+    EXPECT_EQ(red, 0);
+}
+
 // B001 with the class 4.6 in the tension category E: the sketch names the reason.
 TEST_F(Main_Window_Edits, ARefusedConnectionNamesItsReason) {
     const std::string trace = Run(Click(Bolted_Tab) + "mark klasse\n" + Click(Class_List) + Click(Class_4_6_Row), "B001");

@@ -9,6 +9,10 @@ struct Text_Cursor;
 // 0 "EC 3 - Ausgabe 2010", 1 "EC 3 - Ausgabe 2025".
 enum Code_Edition_Value { Code_Edition_2010 = 0, Code_Edition_2025 = 1 };
 
+// Which rules an edition selects; a check asks them of its context's edition.
+constexpr bool Edition_2010(int edition) { return edition == Code_Edition_2010; }
+constexpr bool Edition_2025(int edition) { return edition == Code_Edition_2025; }
+
 // The edition every check, page and report line reads; 0 at process start.
 extern int Current_Code_Edition;
 

@@ -203,7 +203,7 @@ void Write_Chapter(const Connection_Record& R, const Chapter& chapter, FILE* F) 
 
 void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
     Bolt_Connection& B = R.bolted;
-    Prepare_Bolt_Check(&B, R.uniform_steel, R.verification, &R.factors);
+    Prepare_Bolt_Check(&B, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
             Bolt_Chapter_Title(B.fastener.type), Bolt_Safety_Factor_Mask(B),
@@ -267,7 +267,7 @@ void Prepare_T_Stub_Geometry(T_Stub_Tension& T, FILE* F, int detail) {
 void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
     T_Stub_Tension& T = R.tension;
     const T_Stub_Tension given = T;
-    Prepare_T_Stub_Tension_Check(&T, R.uniform_steel, R.verification, &R.factors);
+    Prepare_T_Stub_Tension_Check(&T, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
             "T-Stummel mit Zugbeanspruchung", T_Stub_Tension_Safety_Factor_Mask,
@@ -289,7 +289,7 @@ void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
 
 void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {
     T_Stub_Compression& C = R.compression;
-    Prepare_T_Stub_Compression_Check(&C, R.uniform_steel, R.verification, &R.factors);
+    Prepare_T_Stub_Compression_Check(&C, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
             "T-Stummel mit Druckbeanspruchung", T_Stub_Compression_Safety_Factor_Mask,
@@ -492,7 +492,7 @@ int Bolt_Safety_Factor_Mask(const Bolt_Connection& B) {
 
 void Prepare_Weld_Check(Connection_Record* record) {
     if (!record) return;
-    record->welded.context = Prepared_Check_Context(record->uniform_steel, record->verification, &record->factors);
+    record->welded.context = Position_Check_Context(*record);
     record->welded.loads_dropped = 0;
 }
 

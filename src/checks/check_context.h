@@ -21,14 +21,17 @@ struct Check_Context {
     double gamma_c = 0.0;              // γc of the concrete, persistent and transient design situation
 };
 
-// The context a report run puts into a connection record: the connection record's uniform-steel and
-// verification switches and its partial factors (never owned), with the summary switch on.
-inline Check_Context Prepared_Check_Context(int uniform_steel, int verification, const Safety_Factors* factors) {
+// The context of a report run: the connection record's uniform-steel and verification switches, its
+// partial factors (never owned), the summary switch on, the position's code edition and γc.
+inline Check_Context Prepared_Check_Context(int uniform_steel, int verification, const Safety_Factors* factors,
+                                            int edition, double gamma_c) {
     Check_Context context;
     context.uniform_steel = uniform_steel;
     context.verification = verification;
     context.summary = 1;
     context.factors = factors;
+    context.edition = edition;
+    context.gamma_c = gamma_c;
     return context;
 }
 

@@ -248,11 +248,10 @@ bool T_Stub_Model_Takes_Four(const T_Stub_Tension& T) {
     return T.lengths_given || T.location != T_Stub_Column_Flange;
 }
 
-void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int verification,
-                                  const Safety_Factors* factors) {
+void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, const Check_Context& context) {
     if (!tstub) return;
     T_Stub_Tension& T = *tstub;
-    T.check_context = Prepared_Check_Context(uniform_steel, verification, factors);
+    T.check_context = context;
     T.k2_full = 0;
     T.fillet_by_shear = 1;
     T.weld_argument = 0.0;

@@ -32,17 +32,14 @@ bool Is_Active(const Connection_Record& R, Connection_Page page) {
     return false;
 }
 
-// The page's own record as the checks see it: given the two context words, checked without report
+// The page's own record as the checks see it: given the position's check context, checked without report
 // and messages (the check derives fields and corrects what the options rule out; its result is not
 // used here), and its coded fields shown as the check left them. The inputs that a check replaces for
 // its model and says on every run stay as the user gave them (the loads a slot or plug weld cannot
 // carry, the location and the bolts per row of a T-stub), so that a save writes what was given; the
 // forms show the model (T_Stub_Model_Location).
 void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
-    auto set_context = [&R](Check_Context& c) {
-        c.uniform_steel = R.uniform_steel;
-        c.verification = R.verification;
-    };
+    auto set_context = [&R](Check_Context& c) { c = Position_Check_Context(R); };
     switch (page) {
         case Page_Bolted:
             set_context(R.bolted.context);

@@ -560,7 +560,7 @@ void Run_Connection_Checks(Connection_Record* record, FILE* F) {
 void Apply_Uniform_Steel_Grade() {
     Connection_Record& R = Connection;
     const Plate_Material* steel = &R.uniform_material;
-    Check_Plate_Material(&R.uniform_material, 0.0, nullptr, 0, "");
+    Check_Plate_Material(&R.uniform_material, 0.0, nullptr, 0, "", R.Code_Edition);
     auto apply = [steel](Plate& plate) { Apply_Uniform_Steel(steel, &plate.material, plate.t); };
     apply(R.bolted.plate_1);
     if (R.bolted.fastener.type != Fastener_Anchor_Bolt) apply(R.bolted.plate_2);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checks/weld_input_check.h"
+#include "frame/code_edition.h"
 #include "gui/view_area_items.h"
 #include "pages/choice_memory.h"
 #include "pages/connection_forms.h"
@@ -133,9 +134,9 @@ void Apply_Page_Choices(Connection_Record* record, Connection_Page page) {
     if (page == Page_T_Stub_Tension) Apply_T_Stub_Tension_Choices(&R.tension);
     // The derived fields of the other records follow an edit elsewhere (the code edition, the
     // uniform steel), as the page's own do.
-    if (page != Page_Bolted) Derive_Fastener_Data(&R.bolted.fastener, nullptr, 0);
+    if (page != Page_Bolted) Derive_Fastener_Data(&R.bolted.fastener, nullptr, 0, Current_Code_Edition);
     if (page != Page_Welded) Check_Weld_Silently(&R.welded);
-    if (page != Page_T_Stub_Tension) Derive_Fastener_Data(&R.tension.fastener, nullptr, 0);
+    if (page != Page_T_Stub_Tension) Derive_Fastener_Data(&R.tension.fastener, nullptr, 0, Current_Code_Edition);
 }
 
 void Install_Page_Load_Hook() {

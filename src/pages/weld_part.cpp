@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "checks/weld_input_check.h"
+#include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/input_part_rows.h"
@@ -59,7 +60,7 @@ void Clamp_Right_Angle(int, double* value) {
 }
 
 void Check_Weld_Silently(Weld_Connection* connection) {
-    if (connection) Check_Weld_Throat(&connection->weld, 0, 0, 0, 0, nullptr, 0, "", 0);
+    if (connection) Check_Weld_Throat(&connection->weld, 0, 0, 0, 0, nullptr, 0, "", 0, Current_Code_Edition);
 }
 
 namespace {

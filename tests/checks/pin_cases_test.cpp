@@ -19,7 +19,8 @@ struct Pin_Cases : ::testing::Test {
     int governing = 99;
 
     std::string Verify(int edition, int level) {
-        Use_Pin_Test_Rules(edition);
+        Use_Pin_Test_Rules();
+        C.context.edition = edition;
         return Paragraph_Or_Empty([&](FILE* s) { Verify_Pin_Connection(&C, &governing, s, level); });
     }
     std::string Geometry(int level) {
@@ -157,7 +158,7 @@ TEST_F(Pin_Cases, TensionIsNotVerified) {
     Bolt_Connection D = Test_Pin_Joint(&factors);
     D.F_t_Ed = 50000.0;
     D.context.verification = 0;
-    Use_Pin_Test_Rules(0);
+    Use_Pin_Test_Rules();
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Verify_Pin_Connection(&D, &governing, s, 0); }), Expand_Pin_Lines(
         " F╬\\v,Rd╬r = 142.50 kN\n"
         " ╬_Augenstab 1 und Bolzen\n"
@@ -379,7 +380,7 @@ TEST_F(Pin_Cases, VerificationsLeftOutByTheInputAreNamed) {
         P.plate_2 = Test_Plate(16.0, 2);
         P.F_v_Ed = 100000.0;
         P.F_v_Ed_ser = 75000.0;
-        Use_Recommended_Rules(0);
+        Use_Recommended_Rules();
         const std::string text =
             Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&P, s, 0); }));
         SCOPED_TRACE(text);

@@ -147,7 +147,7 @@ Wait_Result Wait_For_Reading(int fd, const std::string& path, int wait_ms, std::
     if (waited == Wait_Result::Foreign) refusal = foreign;
     if (waited == Wait_Result::Timed_Out) {
         const std::string holder = Read_Holder(fd);
-        refusal = Format_Text("wird seit %g s gesichert", wait_ms / 1000.0) + (holder.empty() ? "" : " (" + holder + ")");
+        refusal = Format_Text("wird seit %g s gesichert", wait_ms / 1000.0) + Because(holder);
     }
     return waited;
 }
@@ -330,7 +330,7 @@ std::string Position_Read_Only_Reason() {
     if (!mark.held_elsewhere)
         return To_Cp437("Die Position kann nicht markiert werden (" + mark.path + ": " + mark.refusal + ").");
     const std::string text = "Die Position ist bereits in einem anderen Fenster geöffnet"_cp;
-    return mark.holder.empty() ? text + "." : text + " (" + mark.holder + ").";
+    return text + Because(mark.holder) + ".";
 }
 
 Position_Write_Lock::Position_Write_Lock(int wait_ms) {

@@ -32,6 +32,7 @@
 #include "report/relation_signs.h"
 #include "sketches/report_sketches.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -636,8 +637,8 @@ int Compute_And_Report(int report, const char* suffix) {
                                    P.suppress_numbering, suffix);
         if (!F) {
             const std::string& refusal = Report_File_Refusal();
-            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s%s%s%s\n", Get_Base_File_Name(suffix),
-                         refusal.empty() ? "" : " (", refusal.c_str(), refusal.empty() ? "" : ")");
+            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s%s\n", Get_Base_File_Name(suffix),
+                         Because(refusal).c_str());
             failed = 1;
         } else {
             scratch_failed = false;
@@ -646,8 +647,8 @@ int Compute_And_Report(int report, const char* suffix) {
                 // A report kept out of its place on purpose is said by the one who asked.
                 if (!Report_Placement_Refused()) {
                     const std::string& refusal = Report_File_Refusal();
-                    std::fprintf(stderr, "Schreibfehler im Bericht: %s%s%s%s\n", Get_Base_File_Name(suffix),
-                                 refusal.empty() ? "" : " (", refusal.c_str(), refusal.empty() ? "" : ")");
+                    std::fprintf(stderr, "Schreibfehler im Bericht: %s%s\n", Get_Base_File_Name(suffix),
+                                 Because(refusal).c_str());
                 }
                 failed = 1;
             }

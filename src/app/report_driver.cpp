@@ -16,6 +16,7 @@
 #include "app/report_file.h"
 #include "app/startup.h"
 #include "checks/check_summary.h"
+#include "checks/verification_table.h"
 #include "checks/weld_input_check.h"
 #include "checks/weld_input_protocol.h"
 #include "checks/weld_resistance.h"
@@ -362,7 +363,7 @@ std::string Left_Out_Of_Connections(const Connection_Record& R) {
     };
     add(R.bolted_active, Bolt_Chapter_Title(R.bolted.fastener.type), Bolt_Left_Out_Text(R.bolted));
     add(R.welded_active, "Schweißverbindung"_cp, Weld_Left_Out_Text(R.welded));
-    add(R.tension_active, "T-Stummel unter Zugbelastung", R.tension.single_rows_left_out ? T_Stub_Single_Rows_Left_Out : "");
+    add(R.tension_active, "T-Stummel unter Zugbelastung", T_Stub_Tension_Left_Out_Text(R.tension));
     return text;
 }
 
@@ -376,6 +377,7 @@ std::string Open_Of_Connections(const Connection_Record& R) {
     };
     add(R.bolted_active, Bolt_Chapter_Title(R.bolted.fastener.type), Bolt_Open_Text(R.bolted));
     add(R.welded_active, "Schweißverbindung"_cp, Weld_Open_Text(R.welded));
+    add(R.tension_active, "T-Stummel unter Zugbelastung", T_Stub_Tension_Open_Text(R.tension));
     return text;
 }
 

@@ -11,6 +11,7 @@ using TS = T_Stub_Tension;
 using enum Left_Out_Rule;
 
 bool Pin(const B& C) { return C.fastener.type == Fastener_Pin; }
+bool Replaceable_Pin(const B& C) { return Pin(C) && C.fastener.replaceable; }
 bool Anchor(const B& C) { return C.fastener.type == Fastener_Anchor_Bolt; }
 // Category B verifies slip in service, under F_v,Ed,ser; category C at the ultimate limit state.
 bool Slip_In_Service(const B& C) { return C.Shear_Category == Shear_Category_B; }
@@ -21,13 +22,21 @@ constexpr Check_Switch<B> Option_Off(int bit) { return Off_When_Set(&B::options,
 // for tension and punching by tension category (bolt_verification.cpp notes which the input leaves
 // out); pins follow Tables 3.9 and 3.10, anchor bolts EN 1992-4.
 constexpr Verification_Row<B> Bolt_Rows[] = {
-    // Pins: eye bars instead of plates, their own switches (options that only a file sets).
+    // Pins: eye bars instead of plates, their own switches (options that only a file sets). The
+    // bearing and bending blocks of a replaceable pin hold its checks in service as well (bearing and
+    // contact stress, M_Rd,ser), which take F_Ed,ser.
     {Left_Out_Shear, "Abscheren", Open_Under_Load, {&B::F_v_Ed}, {Option_Off(Bolt_Option_No_Pin_Shear)}, Pin},
+    {Left_Out_Bearing_1, "Lochleibung Augenstab 1", Open_Under_Load, {&B::F_v_Ed, &B::F_v_Ed_ser},
+     {Option_Off(Bolt_Option_No_Pin_Bearing), Option_Off(Bolt_Option_Plate_1_Unverified)}, Replaceable_Pin},
     {Left_Out_Bearing_1, "Lochleibung Augenstab 1", Open_Under_Load, {&B::F_v_Ed},
      {Option_Off(Bolt_Option_No_Pin_Bearing), Option_Off(Bolt_Option_Plate_1_Unverified)}, Pin},
+    {Left_Out_Bearing_2, "Lochleibung Augenstab 2", Open_Under_Load, {&B::F_v_Ed, &B::F_v_Ed_ser},
+     {Option_Off(Bolt_Option_No_Pin_Bearing), Option_Off(Bolt_Option_Plate_2_Unverified)}, Replaceable_Pin},
     {Left_Out_Bearing_2, "Lochleibung Augenstab 2", Open_Under_Load, {&B::F_v_Ed},
      {Option_Off(Bolt_Option_No_Pin_Bearing), Option_Off(Bolt_Option_Plate_2_Unverified)}, Pin},
     {Left_Out_Tension, "Zug", Open_Under_Load, {&B::F_t_Ed}, {}, Pin},
+    {Left_Out_Bending, "Biegung", Open_Under_Load, {&B::F_v_Ed, &B::F_v_Ed_ser},
+     {Option_Off(Bolt_Option_No_Pin_Bending)}, Replaceable_Pin},
     // Anchor bolts: bearing of the steel plate; plate 2 is the concrete.
     {Left_Out_Bearing_1, "Lochleibung der Stahlplatte", Open_Under_Load, {&B::F_v_Ed}, {Off_At_Zero(&B::bearing_check)},
      Anchor},

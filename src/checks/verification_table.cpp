@@ -61,7 +61,9 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     {Left_Out_Angle, "Winkel unter Zugbeanspruchung", Open_Under_Load, {&B::N_Ed}},
     {Left_Out_Spacing, "Rand-/Lochabstände"_cp, Without_Load, {}, {Off_When_Set(&B::spacing_off, 1)}},
     {Left_Out_Bending, "Biegung", Open_Under_Load, {&B::F_v_Ed}, {Option_Off(Bolt_Option_No_Pin_Bending)}},
-    {Left_Out_Pin_Geometry, "Geometrie der Augenstäbe"_cp, Without_Load, {}, {Off_At_Zero(&B::pin_geometry)}},
+    // The requirements of EN 1993-1-8 Table 3.9 take F_Ed (option A: a and c, option B: t).
+    {Left_Out_Pin_Geometry, "Geometrie der Augenstäbe"_cp, Open_Under_Load, {&B::F_v_Ed},
+     {Off_At_Zero(&B::pin_geometry)}},
     {Left_Out_Serviceability, "Nachweise im GZG", Open_Under_Load, {&B::F_v_Ed_ser}},
     // EN 1992-4 7.2.2.5 (edge failure, under the shear) and 7.2.1.7 (splitting, under the tension):
     // no input gives the edge distance; the report says that both are to be verified separately.

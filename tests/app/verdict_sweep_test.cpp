@@ -309,3 +309,53 @@ TEST(Verdict_Sweep, TheTwoPositionsThatPassedBeforeEndAsTheirLinesSay) {
     EXPECT_TRUE(Has(rod, "Tragfähigkeit nicht gewährleistet !!"_cp)) << rod;
     EXPECT_FALSE(Has(rod, "Nachweis erbracht"));
 }
+
+// The pin of every geometry option of its eye bars (EN 1993-1-8 Table 3.9: none, A, B), under its
+// load and without, in both editions and by both annex rules: a pin d 50 mm in holes of 51 mm,
+// eye bar 1 of 15 mm S355, two eye bars 2 of 25 mm S355, F_Ed = 183.9 kN, once with e_1 = e_2 =
+// 66 mm (option A asks a ≥ 51.3 mm of eye bar 1, which has 40.5 mm) and once with room (120 mm).
+// Under the load a pin without a geometry option is never "erbracht": its result stands open.
+TEST(Verdict_Sweep, ThePinUnderLoadIsNeverVerifiedWithoutItsEyeBarGeometry) {
+    int open = 0;
+    // The pin alone, and beside the weld and the two T-stubs of the first example, whose chapter
+    // "Ergebnis" names it after its connection.
+    for (const Example_Position& example : {Example_Positions[1], Example_Positions[0]})
+    for (double e : {66.0, 120.0})
+        for (int option : {0, 1, 2})
+            for (double F_Ed : {183900.0, 0.0})
+                for (int edition : {Code_Edition_2010, Code_Edition_2025})
+                    for (int variant : {0, 1}) {
+                        Connection_Record R{};
+                        example.setup(R);
+                        R.Code_Edition = edition;
+                        NAD_Get_EC3()->variant = variant;
+                        Bolt_Connection& B = R.bolted;
+                        B.fastener.type = Fastener_Pin;
+                        B.fastener.d_pin = 50.0;
+                        B.fastener.d_0 = 51.0;
+                        B.plate_1.t = 15.0;
+                        B.plate_2.t = 25.0;
+                        B.plate_1.material.grade = B.plate_2.material.grade = 2;   // S355
+                        B.shear_planes = 2;
+                        B.delta_t = 1.0;
+                        B.e_11 = B.e_12 = B.e_21 = B.e_22 = e;
+                        B.p_1 = B.p_2 = 0.0;
+                        B.Tension_Category = Tension_Category_None;
+                        B.pin_geometry = option;
+                        B.F_v_Ed = F_Ed;
+                        B.F_t_Ed = 0.0;
+                        SCOPED_TRACE(std::string(example.id) + ", e " + std::to_string(e) + ", option " + std::to_string(option) + ", F_Ed " +
+                                     std::to_string(F_Ed) + ", edition " + std::to_string(edition) + ", annex rules " +
+                                     std::to_string(variant));
+                        const std::string report = From_Cp437(Report_Of(R));
+                        for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                        if (option == 0 && F_Ed > 0.0) {
+                            EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+                            EXPECT_TRUE(Has(report, "(offen: Geometrie der Augenstäbe) !!")) << report;
+                            if (R.welded_active)
+                                EXPECT_TRUE(Has(report, "(offen: Bolzenverbindung: Geometrie der Augenstäbe) !!")) << report;
+                            ++open;
+                        }
+                    }
+    EXPECT_EQ(open, 16);
+}

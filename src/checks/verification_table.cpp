@@ -69,7 +69,7 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     // no input gives the edge distance; the report says that both are to be verified separately.
     {Left_Out_Concrete_Edge, "Betonkantenbruch, Spalten", Separate, {&B::F_v_Ed, &B::F_t_Ed}},
 };
-static_assert(Every_Bit_Has_A_Row(Bolt_Rows, Left_Out_End));
+static_assert(Every_Bit_Has_A_Row(Bolt_Rows, Left_Out_End) && Every_Loaded_Row_Names_A_Load(Bolt_Rows));
 
 constexpr double B::*Bolt_Load_Fields[] = {&B::F_v_Ed,   &B::F_v_Ed_ser, &B::Sum_F_v_Ed, &B::F_t_Ed,
                                             &B::F_t_Ed_ser, &B::V_eff_Ed,   &B::N_Ed};
@@ -85,14 +85,15 @@ constexpr Verification_Row<W> Weld_Rows[] = {
     // for the run and marks the bit.
     {Weld_Left_Out_Loads, "N╬\\Ed╬r und M╬\\Ed╬r"_cp, Open, {&W::N_Ed, &W::M_par_Ed, &W::M_perp_Ed}},
 };
-static_assert(Every_Bit_Has_A_Row(Weld_Rows, Weld_Left_Out_End));
+static_assert(Every_Bit_Has_A_Row(Weld_Rows, Weld_Left_Out_End) && Every_Loaded_Row_Names_A_Load(Weld_Rows));
 
 constexpr Verification_Row<TS> T_Stub_Tension_Rows[] = {
     // A group of rows is verified as a group; EN 1993-1-8 6.2.7.2(6) asks for each row alone as well
     // under its F_t,Ed, which the report leaves to a verification of its own.
     {T_Stub_Left_Out_Single_Rows, "Schraubenreihen einzeln", Separate},
 };
-static_assert(Every_Bit_Has_A_Row(T_Stub_Tension_Rows, T_Stub_Left_Out_End));
+static_assert(Every_Bit_Has_A_Row(T_Stub_Tension_Rows, T_Stub_Left_Out_End) &&
+              Every_Loaded_Row_Names_A_Load(T_Stub_Tension_Rows));
 
 }  // namespace
 

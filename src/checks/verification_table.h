@@ -131,6 +131,18 @@ constexpr bool Every_Bit_Has_A_Row(const Verification_Row<Record> (&rows)[N], in
     return true;
 }
 
+// Whether every row that leaves the result open under a load names one (checked where a table
+// stands): a verification declared to carry load without its loads would never be open.
+template <class Record, std::size_t N>
+constexpr bool Every_Loaded_Row_Names_A_Load(const Verification_Row<Record> (&rows)[N]) {
+    for (const Verification_Row<Record>& row : rows) {
+        bool named = false;
+        for (double Record::*load : row.loads) named = named || load != nullptr;
+        if (row.rule == Left_Out_Rule::Open_Under_Load && !named) return false;
+    }
+    return true;
+}
+
 // The tables of the kinds: the bolted connection (bolts, rivets, injection bolts, pins, anchor
 // bolts; Bolt_Left_Out bits), the welded connection (Weld_Left_Out) and the T-stub in tension
 // (T_Stub_Left_Out). The T-stub in compression leaves nothing out: its one verification fails at a

@@ -269,7 +269,7 @@ std::string Left_Mark_Refusal(int fd, const struct stat& st) {
     const std::string user = getpwuid_r(st.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found
                                  ? std::string(found->pw_name)
                                  : "Nr. " + std::to_string(st.st_uid);
-    return "übrig gebliebene Markierung" + (holder.empty() ? std::string() : " (" + holder + ")") + " des Benutzers " + user +
+    return "übrig gebliebene Markierung" + Because(holder) + " des Benutzers " + user +
            ", von keinem Prozess gehalten und hier nicht ersetzbar; " + user + " oder der Besitzer des Ordners kann sie löschen";
 }
 
@@ -417,13 +417,13 @@ bool Position_Mark_Lost() {
 }
 
 std::string Position_Read_Only_Reason() {
-    const std::string holder = mark.holder.empty() ? std::string() : " (" + mark.holder + ")";
     if (mark.lost)
         return To_Cp437("Die Markierung dieses Fensters (" + mark.path + ") wurde entfernt" +
-                        (mark.held_elsewhere ? "; die Position ist jetzt in einem anderen Fenster geöffnet" + holder : "") + ".");
+                        (mark.held_elsewhere ? "; die Position ist jetzt in einem anderen Fenster geöffnet" + Because(mark.holder) : "") + ".");
     if (!mark.held_elsewhere)
         return To_Cp437("Die Position kann nicht markiert werden (" + mark.path + ": " + mark.refusal + ").");
-    return "Die Position ist bereits in einem anderen Fenster geöffnet"_cp + holder + ".";
+    const std::string text = "Die Position ist bereits in einem anderen Fenster geöffnet"_cp;
+    return text + Because(mark.holder) + ".";
 }
 
 Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
@@ -441,7 +441,7 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
     const auto timed_out = [&] {
         if (use == Use::Replace) return Format_Text("wird seit %g s von einem Rechenlauf gelesen", wait_ms / 1000.0);
         const std::string holder = Mark_Holder();
-        return Format_Text("wird seit %g s gesichert", wait_ms / 1000.0) + (holder.empty() ? "" : " (" + holder + ")");
+        return Format_Text("wird seit %g s gesichert", wait_ms / 1000.0) + Because(holder);
     };
     for (int attempt = 0; attempt < Take_Attempts; ++attempt) {
         const int file = open(name, (use == Use::Replace ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

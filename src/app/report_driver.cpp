@@ -16,6 +16,7 @@
 #include "app/report_file.h"
 #include "app/startup.h"
 #include "checks/check_summary.h"
+#include "checks/verification_table.h"
 #include "checks/weld_input_check.h"
 #include "checks/weld_input_protocol.h"
 #include "checks/weld_resistance.h"
@@ -32,6 +33,7 @@
 #include "report/relation_signs.h"
 #include "sketches/report_sketches.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -361,7 +363,7 @@ std::string Left_Out_Of_Connections(const Connection_Record& R) {
     };
     add(R.bolted_active, Bolt_Chapter_Title(R.bolted.fastener.type), Bolt_Left_Out_Text(R.bolted));
     add(R.welded_active, "Schweißverbindung"_cp, Weld_Left_Out_Text(R.welded));
-    add(R.tension_active, "T-Stummel unter Zugbelastung", R.tension.single_rows_left_out ? T_Stub_Single_Rows_Left_Out : "");
+    add(R.tension_active, "T-Stummel unter Zugbelastung", T_Stub_Tension_Left_Out_Text(R.tension));
     return text;
 }
 
@@ -375,6 +377,7 @@ std::string Open_Of_Connections(const Connection_Record& R) {
     };
     add(R.bolted_active, Bolt_Chapter_Title(R.bolted.fastener.type), Bolt_Open_Text(R.bolted));
     add(R.welded_active, "Schweißverbindung"_cp, Weld_Open_Text(R.welded));
+    add(R.tension_active, "T-Stummel unter Zugbelastung", T_Stub_Tension_Open_Text(R.tension));
     return text;
 }
 
@@ -636,8 +639,8 @@ int Compute_And_Report(int report, const char* suffix) {
                                    P.suppress_numbering, suffix);
         if (!F) {
             const std::string& refusal = Report_File_Refusal();
-            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s%s%s%s\n", Get_Base_File_Name(suffix),
-                         refusal.empty() ? "" : " (", refusal.c_str(), refusal.empty() ? "" : ")");
+            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s%s\n", Get_Base_File_Name(suffix),
+                         Because(refusal).c_str());
             failed = 1;
         } else {
             scratch_failed = false;
@@ -646,8 +649,8 @@ int Compute_And_Report(int report, const char* suffix) {
                 // A report kept out of its place on purpose is said by the one who asked.
                 if (!Report_Placement_Refused()) {
                     const std::string& refusal = Report_File_Refusal();
-                    std::fprintf(stderr, "Schreibfehler im Bericht: %s%s%s%s\n", Get_Base_File_Name(suffix),
-                                 refusal.empty() ? "" : " (", refusal.c_str(), refusal.empty() ? "" : ")");
+                    std::fprintf(stderr, "Schreibfehler im Bericht: %s%s\n", Get_Base_File_Name(suffix),
+                                 Because(refusal).c_str());
                 }
                 failed = 1;
             }

@@ -46,6 +46,11 @@ double Anchor_Gamma_Ms_Tension(double f_ub, double f_yb) {
     return std::max(1.2 * f_ub / f_yb, 1.4);
 }
 
+double Anchor_Steel_Tension_Resistance(const Fastener& F) {
+    const double gamma_Ms_N = Anchor_Gamma_Ms_Tension(F.f_ub, F.f_yb);
+    return gamma_Ms_N > 0.0 ? F.A_s * F.f_ub / gamma_Ms_N : Not_Determinable;
+}
+
 void Print_Anchor_Gamma_Ms_Tension(FILE* stream, double gamma_Ms) {
     if (stream) OLI_Printf(stream, "max(1.2%sf╬\\uk╬r/f╬\\yk╬r,1.4) = %.2lf"_cp, Times_Dot, gamma_Ms);
 }
@@ -66,7 +71,6 @@ bool Anchor_Shear_From_Steel_Failure(const Bolt_Connection& C) {
 bool Anchor_Lever_Arm_Without_Moment(const Bolt_Connection& C) {
     const Fastener& F = C.fastener;
     if (F.type != Fastener_Anchor_Bolt || !Anchor_Shear_With_Lever_Arm(C)) return false;
-    const double gamma_Ms_N = Anchor_Gamma_Ms_Tension(F.f_ub, F.f_yb);
-    const double N_Rd_s = gamma_Ms_N > 0.0 ? F.A_s * F.f_ub / gamma_Ms_N : 0.0;
+    const double N_Rd_s = Anchor_Steel_Tension_Resistance(F);
     return N_Rd_s > 0.0 && C.F_t_Ed >= N_Rd_s;
 }

@@ -40,6 +40,9 @@ void Print_Anchor_Gamma_Ms(FILE* stream, double f_ub, double f_yb, double gamma_
 // γ_Ms of anchor steel in tension: 1.2·f_uk/f_yk, at least 1.4 (EN 1992-4 Table 4.1); 0 when a
 // strength is missing.
 double Anchor_Gamma_Ms_Tension(double f_ub, double f_yb);
+// Steel failure of an anchor in tension, EN 1992-4 7.2.1.3: N_Rd,s = N_Rk,s/γ_Ms,N = A_s·f_uk/γ_Ms,N
+// with γ_Ms,N of Table 4.1 (Anchor_Gamma_Ms_Tension); Not_Determinable without strengths.
+double Anchor_Steel_Tension_Resistance(const Fastener& fastener);
 // The rule of that factor after "γ_Ms = " (or its subscripted variant): "max(1.2·f_uk/f_yk,1.4) = ...".
 void Print_Anchor_Gamma_Ms_Tension(FILE* stream, double gamma_Ms);
 

@@ -224,7 +224,7 @@ double Anchor_Steel_Failure_Shear(const Bolt_Connection& C, FILE* stream, FILE* 
         l_a = a_3 + e_1;
         N_Rk = F.A_s * f_ub;
         gamma_Ms_N = Anchor_Gamma_Ms_Tension(f_ub, f_yb);
-        N_Rd = N_Rk / gamma_Ms_N;
+        N_Rd = Anchor_Steel_Tension_Resistance(F);
         N_Ed = std::max(C.F_t_Ed, 0.0);
         // M⁰_Rk,s = 1.2 W_el f_uk of the stressed section, d_s from A_s (EN 1992-4 7.2.2.3.2).
         d_s = std::sqrt(4.0 * F.A_s / std::numbers::pi);

@@ -104,8 +104,7 @@ struct T_Stub_Tension {
     int four_bolts_replaced;     // run field: a row of four bolts on the column flange was taken as two
     int end_plate_taken_for;     // run field: given lengths, four bolts per row: 1 + the location (column
                                  // flange or extension) computed as the end plate between the flanges; 0 none
-    int single_rows_left_out;    // run field: a group of rows was verified as a group only, its rows alone
-                                 // are left to a separate verification (EN 1993-1-8 6.2.7.2(6))
+    int left_out;                // run field: T_Stub_Left_Out bits of what the verification left out
     int Check_Error_Flags;       // bit 0: faulty input, missing data or a utilisation of 1.001 or more
     double F_T_Rd;               // governing resistance F_T,Rd
     double l_eff_used;           // effective length behind F_T,Rd
@@ -168,8 +167,12 @@ inline bool T_Stub_Backing_Plate_Taken(const T_Stub_Tension& tstub) {
     return tstub.backing_plate && tstub.bolts_per_row != 4 && tstub.location == T_Stub_Column_Flange;
 }
 
-// The name of the verification that a group of rows leaves out, as the verdicts name it.
-inline constexpr const char* T_Stub_Single_Rows_Left_Out = "Schraubenreihen einzeln";
+// What a verification run left out (`left_out`), named by the verdict: a group of rows was verified
+// as a group only, its rows alone are left to a separate verification (EN 1993-1-8 6.2.7.2(6)).
+enum T_Stub_Left_Out : int {
+    T_Stub_Left_Out_Single_Rows = 0x1,
+    T_Stub_Left_Out_End = 0x2,   // above the last bit (checks/verification_table.cpp holds a row for each)
+};
 
 // Bolts per row as the check takes them: 4, or 2 for any other value (a record that never had the
 // count set, as the window sets it, holds 0).

@@ -197,7 +197,7 @@ void Init_T_Stub_Tension(T_Stub_Tension* tstub) {
     T.weld_argument = 0.0;
     T.four_bolts_replaced = 0;
     T.end_plate_taken_for = 0;
-    T.single_rows_left_out = 0;
+    T.left_out = 0;
 }
 
 void Default_T_Stub_Tension(T_Stub_Tension* tstub) {

@@ -22,6 +22,7 @@
 #include "pages/print_settings_page.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ std::string Report_Place(const char* suffix) {
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, suffix, Base_Path_Limit);
     const std::string& refusal = Report_File_Refusal();
-    return refusal.empty() ? std::string(path) : std::string(path) + " (" + refusal + ")";
+    return path + Because(refusal);
 }
 
 // The position's report of the record, placed only while the input at its name is the one the
@@ -160,7 +161,7 @@ int Save_Input_File(int announce) {
     const std::string refused = text ? Write_Input(path, *text) : std::string(" ");
     if (!refused.empty()) {
         Note_Save_Ends();   // the input file stayed as it was
-        const std::string shown = refused == " " ? path : path + " (" + refused + ")";
+        const std::string shown = path + (refused == " " ? "" : Because(refused));
         Show_Failure("Fehler beim Sichern", "Die Eingabedatei kann nicht geschrieben werden:", shown, keep);
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "app/report_driver.h"
+#include "checks/verification_table.h"
 #include "example_positions.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
@@ -27,36 +29,33 @@
 
 namespace {
 
-// The bolted connection's design force that a verification takes, by the symbol of its resistance
-// on a line of "Nachweis wird nicht geführt" or by its name in the verdict; nullptr for the rules
-// without a load of their own.
-const double* Load_Of(const Bolt_Connection& B, const std::string& what) {
-    struct Entry {
-        const char* what;
-        const double Bolt_Connection::*load;
-    };
-    static const Entry entries[] = {
-        {"F╬\\b,Rd,resin╬r", &Bolt_Connection::F_v_Ed}, {"F╬\\s,Rd,ser╬r", &Bolt_Connection::F_v_Ed_ser},
-        {"F╬\\b,Rd,ser╬r", &Bolt_Connection::F_v_Ed_ser}, {"M╬\\Rd,ser╬r", &Bolt_Connection::F_v_Ed_ser},
-        {"f╬\\h,Rd╬r", &Bolt_Connection::F_v_Ed_ser},   {"F╬\\v,Rd╬r", &Bolt_Connection::F_v_Ed},
-        {"F╬\\b,Rd╬r", &Bolt_Connection::F_v_Ed},       {"V╬\\Rd,cp╬r", &Bolt_Connection::F_v_Ed},
-        {"M╬\\Rd╬r", &Bolt_Connection::F_v_Ed},         {"N╬\\net,Rd╬r", &Bolt_Connection::Sum_F_v_Ed},
-        {"F╬\\t,Rd╬r", &Bolt_Connection::F_t_Ed},       {"B╬\\p,Rd╬r", &Bolt_Connection::F_t_Ed},
-        {"N╬\\Rd,c╬r", &Bolt_Connection::F_t_Ed},       {"V╬\\eff,Rd╬r", &Bolt_Connection::V_eff_Ed},
-        {"N╬\\u,Rd╬r", &Bolt_Connection::N_Ed},         {"Abscheren", &Bolt_Connection::F_v_Ed},
-        {"Lochleibung", &Bolt_Connection::F_v_Ed},      {"lastabgewandten", &Bolt_Connection::F_v_Ed},
-        {"Biegung", &Bolt_Connection::F_v_Ed},          {"Nachweise im GZG", &Bolt_Connection::F_v_Ed_ser},
-        {"Querschnittsversagen", &Bolt_Connection::Sum_F_v_Ed}, {"Zug", &Bolt_Connection::F_t_Ed},
-        {"Durchstanzen", &Bolt_Connection::F_t_Ed},     {"kegelförmiger", &Bolt_Connection::F_t_Ed},
-        {"Blockversagen", &Bolt_Connection::V_eff_Ed},  {"Winkel", &Bolt_Connection::N_Ed},
-    };
-    if (what == "Gleiten") return B.Shear_Category == Shear_Category_B ? &B.F_v_Ed_ser : &B.F_v_Ed;
-    for (const Entry& e : entries)
-        if (what.find(e.what) != std::string::npos) return &(B.*e.load);
-    return nullptr;
+// A verification that the last run of an active connection left out: its name as the verdict says
+// it (UTF-8) and whether it leaves the result open, as the program's table declares both.
+struct Left_Out {
+    std::string name;
+    bool open;
+};
+
+// The rows of the bits set in a connection's left-out word; a bit without a row is a fault.
+template <class Record>
+void Add_Left_Out(std::vector<Left_Out>& left_out, std::vector<std::string>& faults,
+                  std::span<const Verification_Row<Record>> table, const Record& r, int bits) {
+    for (unsigned bit = 1; bit != 0 && bit <= static_cast<unsigned>(bits); bit <<= 1) {
+        if (!(bits & bit)) continue;
+        if (const Verification_Row<Record>* row = Row_Of(table, static_cast<int>(bit), r))
+            left_out.push_back({From_Cp437(row->name), Leaves_Open(*row, r)});
+        else
+            faults.push_back("a verification left out without its row in the table: bit " + std::to_string(bit));
+    }
 }
 
-bool Loaded(const double* load) { return load && std::fabs(*load) > 0.001; }
+std::vector<Left_Out> Left_Out_Of(const Connection_Record& R, std::vector<std::string>& faults) {
+    std::vector<Left_Out> left_out;
+    if (R.bolted_active) Add_Left_Out(left_out, faults, Bolt_Verifications(), R.bolted, R.bolted.results.left_out);
+    if (R.welded_active) Add_Left_Out(left_out, faults, Weld_Verifications(), R.welded, R.welded.results.left_out);
+    if (R.tension_active) Add_Left_Out(left_out, faults, T_Stub_Tension_Verifications(), R.tension, R.tension.left_out);
+    return left_out;
+}
 
 std::vector<std::string> Lines_Of(const std::string& text) {
     std::vector<std::string> lines;
@@ -65,38 +64,50 @@ std::vector<std::string> Lines_Of(const std::string& text) {
     return lines;
 }
 
+// The verdict of the position: the last of its report (the chapter "Ergebnis", or the closing
+// block of its one connection).
+std::string Position_Verdict(const std::vector<std::string>& lines) {
+    std::string verdict;
+    for (const std::string& line : lines)
+        if (Has(line, "Nachweis erbracht") || Has(line, "Tragfähigkeit nicht")) verdict = line;
+    return verdict;
+}
+
 // The faults of one report (UTF-8) of the record R as run.
 std::vector<std::string> Faults_Of(const std::string& report, const Connection_Record& R) {
     std::vector<std::string> faults;
     const std::vector<std::string> lines = Lines_Of(report);
-    const bool verified = Has(report, "Nachweis erbracht");
+    const std::string verdict = Position_Verdict(lines);
+    const bool verified = Has(verdict, "Nachweis erbracht");
+    const std::vector<Left_Out> left_out = Left_Out_Of(R, faults);
     static const std::regex negative("= -[0-9]");
     static const std::regex utilisation("= (-?[0-9]+\\.[0-9]{3})  (≤|<|>|=|≈)  1(  |$)");
     static const std::regex maximum("= ([0-9]+\\.[0-9]{3})  ");
+    static const std::regex connection("[^,;:]+: ");
     double largest = 0.0, overall = 0.0;
+    for (const Left_Out& entry : left_out)
+        if (verified && entry.open)
+            faults.push_back("verified over a loaded verification left out (" + entry.name + "): " + verdict);
     for (const std::string& line : lines) {
         const bool resistance = Has(line, "Rd") || Has(line, "Rk") || Has(line, "w,d╬r");
         if (resistance && std::regex_search(line, negative)) faults.push_back("negative resistance: " + line);
         if (verified && Has(line, "Fehler")) faults.push_back("verified over an error: " + line);
-        if (verified && Has(line, "Nachweis wird nicht geführt")) {
-            const std::size_t end = line.find(" = 0");
-            const std::size_t begin = line.rfind(": ", end);
-            const std::string symbol = line.substr(begin == std::string::npos ? 0 : begin + 2, end);
-            if (!R.bolted_active || Loaded(Load_Of(R.bolted, symbol)) || !Load_Of(R.bolted, symbol))
-                faults.push_back("verified over a loaded verification without resistance: " + line);
-        }
+        if (verified && Has(line, "Nachweis wird nicht geführt") && left_out.empty())
+            faults.push_back("verified over a verification left out that no connection records: " + line);
         if (Has(line, "Nachweis erbracht") && Has(line, "nicht geführt: ")) {
+            // Each name is one of a verification left out (in the chapter "Ergebnis" after its
+            // connection's title).
             std::string names = line.substr(line.find("nicht geführt: ") + 16);
             names = names.substr(0, names.find(')'));
-            // The one name with a comma of its own.
-            const std::string edge = "Betonkantenbruch, Spalten";
-            if (const std::size_t at = names.find(edge); at != std::string::npos) names.erase(at, edge.size());
-            std::istringstream in(names);
-            for (std::string name; std::getline(in, name, ',');) {
-                name.erase(0, name.find_first_not_of(' '));
-                if (R.bolted_active && Loaded(Load_Of(R.bolted, name)))
-                    faults.push_back("verified over a loaded verification left out (" + name + "): " + line);
+            for (const Left_Out& entry : left_out) {
+                const std::size_t at = names.find(entry.name);
+                if (at == std::string::npos) continue;
+                if (entry.open) faults.push_back("verified over a loaded verification left out (" + entry.name + "): " + line);
+                names.erase(at, entry.name.size());
             }
+            names = std::regex_replace(names, connection, "");
+            if (names.find_first_not_of(",; ") != std::string::npos)
+                faults.push_back("verified naming a verification that no connection left out (" + names + "): " + line);
         }
         std::smatch m;
         if (Has(line, "Maximale Ausnutzung:")) {
@@ -297,4 +308,54 @@ TEST(Verdict_Sweep, TheTwoPositionsThatPassedBeforeEndAsTheirLinesSay) {
     EXPECT_TRUE(Has(rod, "keine Querlast aufnehmbar"_cp)) << rod;
     EXPECT_TRUE(Has(rod, "Tragfähigkeit nicht gewährleistet !!"_cp)) << rod;
     EXPECT_FALSE(Has(rod, "Nachweis erbracht"));
+}
+
+// The pin of every geometry option of its eye bars (EN 1993-1-8 Table 3.9: none, A, B), under its
+// load and without, in both editions and by both annex rules: a pin d 50 mm in holes of 51 mm,
+// eye bar 1 of 15 mm S355, two eye bars 2 of 25 mm S355, F_Ed = 183.9 kN, once with e_1 = e_2 =
+// 66 mm (option A asks a ≥ 51.3 mm of eye bar 1, which has 40.5 mm) and once with room (120 mm).
+// Under the load a pin without a geometry option is never "erbracht": its result stands open.
+TEST(Verdict_Sweep, ThePinUnderLoadIsNeverVerifiedWithoutItsEyeBarGeometry) {
+    int open = 0;
+    // The pin alone, and beside the weld and the two T-stubs of the first example, whose chapter
+    // "Ergebnis" names it after its connection.
+    for (const Example_Position& example : {Example_Positions[1], Example_Positions[0]})
+    for (double e : {66.0, 120.0})
+        for (int option : {0, 1, 2})
+            for (double F_Ed : {183900.0, 0.0})
+                for (int edition : {Code_Edition_2010, Code_Edition_2025})
+                    for (int variant : {0, 1}) {
+                        Connection_Record R{};
+                        example.setup(R);
+                        R.Code_Edition = edition;
+                        NAD_Get_EC3()->variant = variant;
+                        Bolt_Connection& B = R.bolted;
+                        B.fastener.type = Fastener_Pin;
+                        B.fastener.d_pin = 50.0;
+                        B.fastener.d_0 = 51.0;
+                        B.plate_1.t = 15.0;
+                        B.plate_2.t = 25.0;
+                        B.plate_1.material.grade = B.plate_2.material.grade = 2;   // S355
+                        B.shear_planes = 2;
+                        B.delta_t = 1.0;
+                        B.e_11 = B.e_12 = B.e_21 = B.e_22 = e;
+                        B.p_1 = B.p_2 = 0.0;
+                        B.Tension_Category = Tension_Category_None;
+                        B.pin_geometry = option;
+                        B.F_v_Ed = F_Ed;
+                        B.F_t_Ed = 0.0;
+                        SCOPED_TRACE(std::string(example.id) + ", e " + std::to_string(e) + ", option " + std::to_string(option) + ", F_Ed " +
+                                     std::to_string(F_Ed) + ", edition " + std::to_string(edition) + ", annex rules " +
+                                     std::to_string(variant));
+                        const std::string report = From_Cp437(Report_Of(R));
+                        for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                        if (option == 0 && F_Ed > 0.0) {
+                            EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+                            EXPECT_TRUE(Has(report, "(offen: Geometrie der Augenstäbe) !!")) << report;
+                            if (R.welded_active)
+                                EXPECT_TRUE(Has(report, "(offen: Bolzenverbindung: Geometrie der Augenstäbe) !!")) << report;
+                            ++open;
+                        }
+                    }
+    EXPECT_EQ(open, 16);
 }

@@ -753,11 +753,11 @@ TEST_F(TStubTensionVerify, RowGroupVerdictNamesTheRowsAlone) {
     T.F_t_Ed[0] = T.F_t_Ed[1] = 20000.0;
     const std::string group = Tension_Report(T, 1);
     EXPECT_NE(group.find(" " + Verified_Except("Schraubenreihen einzeln")), std::string::npos) << group;
-    EXPECT_EQ(T.single_rows_left_out, 1);
+    EXPECT_EQ(T.left_out, T_Stub_Left_Out_Single_Rows);
     T.single_row = 1;
     const std::string single = Tension_Report(T, 1);
     EXPECT_NE(single.find(" " + Verified), std::string::npos) << single;
-    EXPECT_EQ(T.single_rows_left_out, 0);
+    EXPECT_EQ(T.left_out, 0);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/host/backend_modules.h"
 #include "platform/host/host_library.h"
 #include "platform/printlist/print_list_renderer.h"
+#include "text/stream_print.h"
 
 Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_List_Render_Options& options) {
     std::string reason;
@@ -31,7 +32,7 @@ Print_List_Render_Result Render_Print_List_File(const std::string& path, const P
     Print_List_Render_Result result;
     std::string bytes, reason;
     if (!Host_Read_File(path, bytes, &reason)) {
-        result.error = "Die Druckliste " + path + (reason.empty() ? "" : " (" + reason + ")") + " kann nicht gelesen werden.";
+        result.error = "Die Druckliste " + path + Because(reason) + " kann nicht gelesen werden.";
         return result;
     }
     // The PDF never takes the place of the list it shows.

@@ -203,6 +203,7 @@ void Write_Chapter(const Connection_Record& R, const Chapter& chapter, FILE* F) 
 
 void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
     Bolt_Connection& B = R.bolted;
+    const Bolt_Connection given = B;
     Prepare_Bolt_Check(&B, R.uniform_steel, R.verification, &R.factors);
     if (F) {
         const Chapter chapter = {
@@ -214,6 +215,7 @@ void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
         Write_Chapter(R, chapter, F);
     }
     Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Bolt_Connection(&B, s, detail); });
+    Keep_Given_Bolt_Loads(given, &B);
 }
 
 void Run_Welded(Connection_Record& R, FILE* F, int detail) {

@@ -142,6 +142,13 @@ struct Rule_Texts {
     const char* text;
 };
 
+// A line marked "EC 3-Bedingung" asks for the footnote under its connection's verdict. A rule run
+// without a report marks nothing: it leaves no footnote to the next report (the window's silent
+// checks of an inactive weld ran before a bolted connection's report).
+void Note_EC3_Condition(const Rule_Texts& R) {
+    if (R.stream) EC3_Condition_Footnote_Flag = 1;
+}
+
 int Check_Plate_Thicknesses(const Rule_Texts& R, double t_1, double t_2, int hollow_section) {
     const double t_min = Weld_Min_Plate_Thickness(hollow_section);
     const char* hollow = hollow_section ? "Hohlprofil: " : "";
@@ -190,7 +197,7 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
                            Report_Line_Prefix, R.text, a, Get_Relation_Sign_GE(a, a_min), a_min,
                            short_throat ? Mark_EC3_Condition() : Mark_Note_Ok());
             if (short_throat) {
-                EC3_Condition_Footnote_Flag = 1;
+                Note_EC3_Condition(R);
                 if (R.messages)
                     Show_Input_Message("%sNA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                                        R.text, a, Get_Relation_Sign_GE(a, a_min), a_min);
@@ -215,7 +222,7 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
         OLI_Printf(R.stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n"_cp, Report_Line_Prefix, R.text,
                    a, Get_Relation_Sign_GE(a, A_Min), A_Min, short_throat ? Mark_EC3_Condition() : Mark_Note_Ok());
     if (short_throat) {
-        EC3_Condition_Footnote_Flag = 1;
+        Note_EC3_Condition(R);
         if (R.messages)
             Show_Input_Message("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", R.text, a, Get_Relation_Sign_GE(a, A_Min),
                                A_Min);
@@ -478,9 +485,12 @@ int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
     return Check_Weld_Effective_Length(Weld_Fillet, c.weld.full_penetration, c.weld.a, c.l_eff, nullptr, "", 0, 1);
 }
 
-void Keep_Given_Weld_Loads(const Weld_Connection& given, Weld_Connection* connection) {
+void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection) {
     if (!connection) return;
     Keep_Given_Load_Signs(given, *connection, Magnitude_Loads_Of(*connection));
+    // A plug hole shorter than its diameter (0: not given) is round for the check, l = d, which every
+    // run says.
+    if (connection->weld.type == Weld_Plug) connection->weld.l = given.weld.l;
     if (!connection->loads_dropped) return;
     connection->N_Ed = given.N_Ed;
     connection->M_par_Ed = given.M_par_Ed;

@@ -56,7 +56,7 @@ void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
             const Weld_Connection given = R.welded;
             set_context(R.welded.context);
             Check_Weld_Input(R.welded, nullptr, 0, 0);
-            Keep_Given_Weld_Loads(given, &R.welded);
+            Keep_Given_Weld_Inputs(given, &R.welded);
             Show_Weld_Choices(&R.welded);
             break;
         }

@@ -71,7 +71,11 @@ void Apply_Weld_Choices(Weld_Connection* connection) {
         Scale_Line_Forces(W, Line_Force_Scale(L_shown) / Line_Force_Scale(L));
         Page_Edit_Flags.weld_force_length = L;
     }
-    W.flags = (Page_Edit_Flags.weld_directional_method ? Weld_Flag_Directional : 0) |
+    // The page edits the method and notes the eccentricity; the switches only a file sets (detailing
+    // rules off, lines without marks, the old skip flag) stay as read, so that the window computes
+    // and reports a file as a batch run does.
+    constexpr int Page_Flags = Weld_Flag_Directional | Weld_Flag_Eccentricity;
+    W.flags = (W.flags & ~Page_Flags) | (Page_Edit_Flags.weld_directional_method ? Weld_Flag_Directional : 0) |
               (Page_Edit_Flags.weld_eccentricity_noted ? Weld_Flag_Eccentricity : 0);
     Check_Weld_Silently(&W);
 }

@@ -356,7 +356,7 @@ TEST(Weld_Roads, ALoadBelowZeroIsItsMagnitudeOrItsDirection) {
             EXPECT_DOUBLE_EQ(negated.c.U_max, positive.c.U_max);
         }
         // The record keeps the load as given once the run has put it back.
-        Keep_Given_Weld_Loads(given, &negated.c);
+        Keep_Given_Weld_Inputs(given, &negated.c);
         EXPECT_EQ(negated.c.*k.load, given.*k.load);
     }
 }

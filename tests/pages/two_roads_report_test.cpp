@@ -43,7 +43,8 @@ struct Trial_File {
 // The files on which the roads once parted: an M20 10.9 preloadable set, slip-resistant, of every
 // shear category with every tension category (the preload is derived; γ_M7 follows it); a plug weld
 // whose hole length is 0 (taken as d on every run); a T-stub whose bolt stands at e = 0 from the edge,
-// measured against the washer of the bolt as derived, not as the file holds it; an anchor beside an
+// measured against the washer of the bolt as derived, not as the file holds it; a T-stub whose file
+// names another kind of fastener, whose bolt keeps its large width across flats; an anchor beside an
 // inactive weld of 1 mm throat (a check without report leaves no footnote); welds with the detailing
 // rules or the marks switched off, which only a file does; a bolt under F_v,Ed = -300 kN.
 std::vector<Trial_File> Files_With_Values_The_Window_Derives() {
@@ -71,6 +72,12 @@ std::vector<Trial_File> Files_With_Values_The_Window_Derives() {
     tstub.tension.e = 0.0;
     tstub.tension.fastener.d_p = 0.0;
     files.push_back({"T1", tstub, "Abstand der Schraubenachse zum Rand e = 0.0 mm < d╬\\p╬r/2 = "_cp});
+    Connection_Record rivet_kind = Generate_Position(Generated_Kind::T_Stub_Tension, 1);
+    Fastener& bolt = rivet_kind.tension.fastener;
+    bolt.type = Fastener_Rivet;
+    bolt.class_index = Bolt_Class_10_9;
+    bolt.large_width = 1;
+    files.push_back({"T2", rivet_kind, "große Schlüsselweite (HV-Schraube)"_cp});
     Connection_Record anchor = Generate_Position(Generated_Kind::Anchor_Bolt, 1);
     anchor.welded.weld.a = 1.0;
     files.push_back({"A1", anchor, ""});

@@ -159,13 +159,21 @@ void Write_Resistance_Heading(FILE* F) {
 // factors. One row per connection type, filled by the driver for the connection at hand.
 struct Chapter {
     const char* title;
-    int mask;                                       // Print_Safety_Factors mask
+    // The Print_Safety_Factors mask of the connection brought into form: a derived value such as the
+    // preload of a bolt decides it, so a file and the window's page print the same factors.
+    int (*mask)(const Connection_Record& shown);
     // Brings the connection of a copy of the record into the form its check computes: the input
     // check without a stream (derived fastener data, normalised options). Result ignored.
     int (*prepare)(Connection_Record& shown);
     void (*sketch)(const Connection_Record& R, FILE* F, double scale);
     void (*protocol)(const Connection_Record& R, FILE* F, int extra);
 };
+
+// The mask of a chapter that prints the same factors whatever its connection holds.
+template <int Mask>
+int Fixed_Mask(const Connection_Record&) {
+    return Mask;
+}
 
 // First half of a connection's chapter: heading, standard line and the input section; the check
 // follows under Write_Resistance_Heading. The sketch and the protocol show a copy of the record
@@ -194,7 +202,7 @@ void Write_Chapter(const Connection_Record& R, const Chapter& chapter, FILE* F) 
     if (P.safety_factors) {
         OLI_Printf(F, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Report_Line_Prefix);
         OLI_Set_Indent(OLI_Get_Indent() + Block_Space);
-        Print_Safety_Factors(&R.factors, F, chapter.mask);
+        Print_Safety_Factors(&R.factors, F, chapter.mask(shown));
         OLI_Set_Indent(OLI_Get_Indent() - Block_Space);
     }
     OLI_End_Paragraph(F);
@@ -205,10 +213,12 @@ void Write_Chapter(const Connection_Record& R, const Chapter& chapter, FILE* F) 
 
 void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
     Bolt_Connection& B = R.bolted;
+    const Bolt_Connection given = B;
     Prepare_Bolt_Check(&B, R.uniform_steel, R.verification, &R.factors);
     if (F) {
         const Chapter chapter = {
-            Bolt_Chapter_Title(B.fastener.type), Bolt_Safety_Factor_Mask(B),
+            Bolt_Chapter_Title(B.fastener.type),
+            [](const Connection_Record& C) { return Bolt_Safety_Factor_Mask(C.bolted); },
             [](Connection_Record& C) { return Check_Bolt_Input(&C.bolted, nullptr, 0); },
             [](const Connection_Record& C, FILE* s, double x) { Print_Bolt_Connection_Sketch(&C.bolted, s, x); },
             [](const Connection_Record& C, FILE* s, int extra) { Print_Bolt_Input(&C.bolted, s, extra); },
@@ -216,6 +226,7 @@ void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
         Write_Chapter(R, chapter, F);
     }
     Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Bolt_Connection(&B, s, detail); });
+    Keep_Given_Bolt_Loads(given, &B);
 }
 
 void Run_Welded(Connection_Record& R, FILE* F, int detail) {
@@ -223,7 +234,7 @@ void Run_Welded(Connection_Record& R, FILE* F, int detail) {
     Prepare_Weld_Check(&R);
     if (F) {
         const Chapter chapter = {
-            "Schweißverbindung"_cp, Weld_Safety_Factor_Mask,
+            "Schweißverbindung"_cp, Fixed_Mask<Weld_Safety_Factor_Mask>,
             [](Connection_Record& C) { return Check_Weld_Input(C.welded, nullptr, 0, 0); },
             [](const Connection_Record& C, FILE* s, double x) { Print_Weld_Connection_Sketch(C.welded, s, x); },
             [](const Connection_Record& C, FILE* s, int extra) { Print_Weld_Input(C.welded, s, extra); },
@@ -231,7 +242,7 @@ void Run_Welded(Connection_Record& R, FILE* F, int detail) {
         Write_Chapter(R, chapter, F);
     }
     Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Weld_Connection(R.welded, s, detail, 1, ""); });
-    Keep_Given_Weld_Loads(given, &R.welded);
+    Keep_Given_Weld_Inputs(given, &R.welded);
 }
 
 // The case of a row of four bolts that the note names: for the dissertation's model 0 (IH4) at the
@@ -272,7 +283,7 @@ void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
     Prepare_T_Stub_Tension_Check(&T, R.uniform_steel, R.verification, &R.factors);
     if (F) {
         const Chapter chapter = {
-            "T-Stummel mit Zugbeanspruchung", T_Stub_Tension_Safety_Factor_Mask,
+            "T-Stummel mit Zugbeanspruchung", Fixed_Mask<T_Stub_Tension_Safety_Factor_Mask>,
             [](Connection_Record& C) { return Check_T_Stub_Tension_Input(&C.tension, nullptr, 0, 0); },
             [](const Connection_Record& C, FILE* s, double x) {
                 Print_T_Stub_Tension_Sketch(&C.tension, s, x, 1);
@@ -294,7 +305,7 @@ void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {
     Prepare_T_Stub_Compression_Check(&C, R.uniform_steel, R.verification, &R.factors);
     if (F) {
         const Chapter chapter = {
-            "T-Stummel mit Druckbeanspruchung", T_Stub_Compression_Safety_Factor_Mask,
+            "T-Stummel mit Druckbeanspruchung", Fixed_Mask<T_Stub_Compression_Safety_Factor_Mask>,
             [](Connection_Record& K) { return Check_T_Stub_Compression_Input(&K.compression, nullptr, 0, 0); },
             [](const Connection_Record& K, FILE* s, double x) { Print_T_Stub_Compression_Sketch(&K.compression, s, x); },
             [](const Connection_Record& K, FILE* s, int extra) {

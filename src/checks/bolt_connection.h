@@ -220,7 +220,13 @@ int Read_Bolt_Connection(Text_Cursor& c, Bolt_Connection* connection, Read_Notic
 // EN 1993-1-8 Table 3.3. Findings go to the report (stream) and, for errors, to message boxes
 // (show_messages). Result: 1 when the input has an error, 0 otherwise (also for null and for a
 // fastener kind above 4).
+// A design force below zero, which means nothing to the verifications, is taken as its magnitude
+// with a line that says so, when the verification switch is on.
 int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_messages);
+// Puts back the design forces that the input check took as their magnitudes, so that the record keeps
+// them as given: each run says so again and a save writes what was given. `given` is the record as it
+// stood before the check; nothing for a null connection.
+void Keep_Given_Bolt_Loads(const Bolt_Connection& given, Bolt_Connection* connection);
 
 // Runs the single verifications of the connection in the fixed order of EN 1993-1-8 (a pin goes to
 // the pin check), keeps U_max and the error bits and closes with the maximum utilisation and the

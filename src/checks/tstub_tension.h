@@ -132,6 +132,9 @@ void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target);
 // record as it stood before the check; nothing for a null tstub.
 void Keep_Given_T_Stub_Inputs(const T_Stub_Tension& given, T_Stub_Tension* tstub);
 
+// The T-stub is always bolted with plain bolts in normal-clearance holes: its fastener made so.
+void Take_T_Stub_Bolt(Fastener& fastener);
+
 // Puts the connection record's values into the check context (summary switch 1) and resets the run
 // fields: k2_full 0, fillet_by_shear 1, weld_argument 0. A column flange with four bolts per row
 // (computed lengths), which no model of four bolts covers, is taken with two that carry the row's
@@ -140,8 +143,8 @@ void Keep_Given_T_Stub_Inputs(const T_Stub_Tension& given, T_Stub_Tension* tstub
 // computed by the model of the end plate between the beam flanges: a record that names another
 // location takes it here, and end_plate_taken_for says so to the input check. Both replace an input,
 // which the report driver and the window's page put back after the check (Keep_Given_T_Stub_Inputs).
-// Called with the connection record's uniform-steel and verification switches and its partial
-// factors, which the record must outlive.
+// The bolt is taken as a plain bolt and derived silently. Called with the connection record's
+// uniform-steel and verification switches and its partial factors, which the record must outlive.
 void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int verification,
                                   const Safety_Factors* factors);
 

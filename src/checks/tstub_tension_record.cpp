@@ -253,6 +253,10 @@ void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int 
     if (!tstub) return;
     T_Stub_Tension& T = *tstub;
     T.check_context = Prepared_Check_Context(uniform_steel, verification, factors);
+    // The bolt as the run takes it, derived before anything measures against its washer (the
+    // effective lengths stand before the input check in the report), whatever the file holds.
+    Take_T_Stub_Bolt(T.fastener);
+    Derive_Fastener_Data(&T.fastener, nullptr, 0);
     T.k2_full = 0;
     T.fillet_by_shear = 1;
     T.weld_argument = 0.0;
@@ -266,6 +270,12 @@ void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int 
         T.bolts_per_row = 2;
         T.four_bolts_replaced = 1;
     }
+}
+
+void Take_T_Stub_Bolt(Fastener& f) {
+    f.type = Fastener_Bolt;
+    f.hole_type = Hole_Normal;
+    f.countersunk = 0;
 }
 
 bool Is_L_Stub(const T_Stub_Tension& T) {

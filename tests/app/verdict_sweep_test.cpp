@@ -359,3 +359,175 @@ TEST(Verdict_Sweep, ThePinUnderLoadIsNeverVerifiedWithoutItsEyeBarGeometry) {
                     }
     EXPECT_EQ(open, 16);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Every design force and moment negated
+
+namespace {
+
+// What a connection makes of a design force or moment below zero, as the input protocol names it:
+// its magnitude where the sign means nothing to the check, said on a line of its own; an input error
+// where a load of the other sense belongs to another check (a T-stub in tension under compression and
+// the reverse); the direction where the check combines the loads by their signs (the normal force and
+// the moment about the weld axis, which load the root of a one-sided weld in tension or press it).
+enum class Sign_Rule { Magnitude, Refused, Direction };
+
+struct Load_Field {
+    const char* name;
+    Sign_Rule rule;
+    double* value;
+};
+
+// The design forces and moments that the active connection of R takes as input, each with its rule:
+// a pin its F_Ed and F_Ed,ser, every other fastener its seven forces, a weld those of its force mode
+// and method, a T-stub in tension the force of each of its rows, one in compression F_c,Ed.
+std::vector<Load_Field> Loads_Taken(Connection_Record& R) {
+    constexpr Sign_Rule M = Sign_Rule::Magnitude;
+    if (R.bolted_active) {
+        Bolt_Connection& B = R.bolted;
+        if (B.fastener.type == Fastener_Pin) return {{"F_Ed", M, &B.F_v_Ed}, {"F_Ed,ser", M, &B.F_v_Ed_ser}};
+        return {{"F_v,Ed", M, &B.F_v_Ed},         {"F_v,Ed,ser", M, &B.F_v_Ed_ser}, {"ΣF_v,Ed", M, &B.Sum_F_v_Ed},
+                {"F_t,Ed", M, &B.F_t_Ed},         {"F_t,Ed,ser", M, &B.F_t_Ed_ser}, {"V_eff,Ed", M, &B.V_eff_Ed},
+                {"N_Ed (Winkel)", M, &B.N_Ed}};
+    }
+    if (R.welded_active) {
+        Weld_Connection& W = R.welded;
+        const bool directional = (W.flags & Weld_Flag_Directional) != 0;
+        if (Is_Slot_Or_Plug(W.weld.type)) return {{"V∥,Ed", M, &W.V_par_Ed}, {"V⊥,Ed", M, &W.V_perp_Ed}};
+        switch (W.force_mode) {
+            case Weld_Section_Forces:
+                return {{"N_Ed", Sign_Rule::Direction, &W.N_Ed}, {"M∥,Ed", Sign_Rule::Direction, &W.M_par_Ed},
+                        {"M⊥,Ed", M, &W.M_perp_Ed},            {"V∥,Ed", M, &W.V_par_Ed},
+                        {"V⊥,Ed", M, &W.V_perp_Ed}};
+            case Weld_Line_Forces:
+                if (!directional) return {{"F_w,Ed", M, &W.F_w_Ed}};
+                return {{"F_Ed(σ⊥)", M, &W.F_sigma_perp}, {"F_Ed(τ⊥)", M, &W.F_tau_perp}, {"F_Ed(τ∥)", M, &W.F_tau_par}};
+            default:
+                if (!directional) return {{"σ_w,Ed", M, &W.sigma_w_Ed}};
+                return {{"σ⊥,Ed", M, &W.sigma_perp}, {"τ⊥,Ed", M, &W.tau_perp}, {"τ∥,Ed", M, &W.tau_par}};
+        }
+    }
+    if (R.tension_active) {
+        std::vector<Load_Field> rows;
+        for (int row = 0; row < std::clamp(R.tension.row_count, 1, T_Stub_Max_Rows); ++row)
+            rows.push_back({"F_t,Ed einer Reihe", Sign_Rule::Refused, &R.tension.F_t_Ed[static_cast<std::size_t>(row)]});
+        return rows;
+    }
+    if (R.compression_active) return {{"F_c,Ed", Sign_Rule::Refused, &R.compression.F_c_Ed}};
+    return {};
+}
+
+// The positions whose loads are negated one at a time: the roads of the bolted connection in round
+// holes, with block tearing and a one-leg angle under load as well, the welds in every force mode, method and
+// side, the generated positions of every kind and the shipped examples. Each has one connection
+// active and the verification switched on.
+std::vector<std::pair<std::string, Connection_Record>> Loaded_Positions() {
+    std::vector<std::pair<std::string, Connection_Record>> positions;
+    for (auto& [name, R] : Bolt_Roads()) {
+        Bolt_Connection& B = R.bolted;
+        if (B.fastener.hole_type > Hole_Oversize) continue;   // the slots take the loads as a round hole does
+        B.F_t_Ed_ser = 20000.0;
+        if (B.fastener.type == Fastener_Bolt) {
+            B.block_tearing_check = 1;
+            B.A_nt = 800.0;
+            B.A_nv = 1500.0;
+            B.A_gv = 1800.0;
+            B.V_eff_Ed = 150000.0;
+            B.angle_check = 1;
+            B.n = 2;
+            B.A_net_L = 900.0;
+            B.N_Ed = 120000.0;
+        }
+        positions.emplace_back(name, R);
+    }
+    for (int type : {Weld_Fillet, Weld_Butt})
+        for (int side : {Weld_Two_Sided, Weld_One_Sided_Left, Weld_One_Sided_Right})
+            for (int directional : {0, 1})
+                for (int mode : {Weld_Section_Forces, Weld_Line_Forces, Weld_Stresses}) {
+                    Connection_Record R =
+                        Generate_Position(type == Weld_Fillet ? Generated_Kind::Fillet_Weld : Generated_Kind::Butt_Weld, 1);
+                    Weld_Connection& W = R.welded;
+                    W.side = side;
+                    W.flags = (directional ? Weld_Flag_Directional : 0) | Weld_Flag_Eccentricity;
+                    W.force_mode = mode;
+                    W.N_Ed = 80000.0;
+                    W.M_par_Ed = 1500.0;
+                    W.M_perp_Ed = 2500.0;
+                    W.sigma_w_Ed = 90.0;
+                    positions.emplace_back("weld " + std::to_string(type) + ", side " + std::to_string(side) +
+                                               ", directional " + std::to_string(directional) + ", mode " +
+                                               std::to_string(mode),
+                                           R);
+                }
+    for (const Generated_Kind kind : All_Generated_Kinds)
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            positions.emplace_back("kind " + std::to_string(static_cast<int>(kind)) + ", seed " + std::to_string(seed),
+                                   Generate_Position(kind, seed));
+    for (const Example_Position& example : Example_Positions) {
+        if (std::string(example.id) == "B001") continue;   // all four at once, unloaded
+        Connection_Record R{};
+        example.setup(R);
+        positions.emplace_back(example.id, R);
+    }
+    for (auto& [name, R] : positions) R.verification = 1;
+    return positions;
+}
+
+// The lines of a report that carry its verdict: the maximum utilisation, the verdict and an input error.
+std::string Verdict_Lines(const std::string& report) {
+    std::string verdict;
+    for (const std::string& line : Lines_Of(report))
+        if (Has(line, "aximale Ausnutzung") || Has(line, "Nachweis erbracht") || Has(line, "Tragfähigkeit") ||
+            Has(line, "Fehler in den Eingabedaten"))
+            verdict += line + "\n";
+    return verdict;
+}
+
+}  // namespace
+
+// Each design force and moment of every connection kind negated, one at a time, in both editions: no
+// utilisation is printed below zero, no verdict stands over a loaded verification left out, and each
+// load takes its rule. A magnitude gives the report of the positive load, with the line that says
+// the magnitude was taken; a refused load ends in the input error; a direction is computed by its
+// sign.
+TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
+    static const std::regex negative_U("(^|[^A-Za-z])U[^ =]* = -[0-9]");
+    NAD_Get_EC3()->variant = 0;
+    int magnitudes = 0, refused = 0, directions = 0;
+    for (auto& [name, position] : Loaded_Positions())
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position;
+            given.Code_Edition = edition;
+            const std::string positive = From_Cp437(Report_Of(given));
+            const std::size_t count = Loads_Taken(given).size();
+            for (std::size_t k = 0; k < count; ++k) {
+                const Load_Field load = Loads_Taken(given)[k];
+                if (std::fabs(*load.value) <= 0.001) continue;
+                SCOPED_TRACE(name + ", " + load.name + " negated, edition " + std::to_string(edition));
+                Connection_Record negated = given;
+                *Loads_Taken(negated)[k].value = -*load.value;
+                const std::string report = From_Cp437(Report_Of(negated));
+                for (const std::string& fault : Faults_Of(report, negated)) ADD_FAILURE() << fault;
+                for (const std::string& line : Lines_Of(report))
+                    if (std::regex_search(line, negative_U)) ADD_FAILURE() << "utilisation below zero: " << line;
+                switch (load.rule) {
+                    case Sign_Rule::Magnitude:
+                        ++magnitudes;
+                        EXPECT_TRUE(Has(report, "als Betrag übernommen")) << report;
+                        EXPECT_EQ(Verdict_Lines(report), Verdict_Lines(positive));
+                        EXPECT_NEAR(negated.U_max, given.U_max, 1e-9);
+                        break;
+                    case Sign_Rule::Refused:
+                        ++refused;
+                        EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
+                        EXPECT_FALSE(Has(report, "Nachweis erbracht")) << report;
+                        break;
+                    case Sign_Rule::Direction: ++directions; break;
+                }
+            }
+        }
+    // Every rule is reached many times.
+    EXPECT_GT(magnitudes, 500);
+    EXPECT_GT(refused, 10);
+    EXPECT_GT(directions, 20);
+}

@@ -225,12 +225,13 @@ TEST(Anchor_Verification, BearingLeftOutNamesTheSteelPlate) {
 }
 
 // A record from a file may hold a negative tension (the window takes every force as its magnitude).
-// The single verifications show a negative utilisation; the interactions find their sum below 0
-// and refuse it, so that the connection is not verified:
-//   M20 8.8 bolt: 10/94.08 + (−100)/(1.4·141.12) = 0.106 − 0.506 < 0 (steel, EN 1993-1-8 Table 3.4);
-//   anchor M20 in C20/25: β_V = 1/15.91, β_N = −50/15.91 (bond governs): β_V^1.5 + β_N^1.5 < 0 and
-//   (β_V + β_N)/1.2 < 0 (concrete, EN 1992-4 Table 7.3; its steel interaction squares both ratios).
-TEST(Bolt_Interaction, NegativeTensionIsRefusedByTheInteraction) {
+// A tension below zero, as a file may hold it, means nothing to the verifications of a fastener: it is
+// taken as its magnitude, said on its own line, and the interactions add the ratios of the magnitudes
+// (a negative tension no longer subtracts from the shear):
+//   M20 8.8 bolt (A_s 244.8 mm²): 10/94.00 + 100/(1.4·141.00) = 0.106 + 0.507 = 0.613 (steel, EN 1993-1-8
+//   Table 3.4);
+//   anchor M20 in C20/25 under 1 kN shear and 50 kN tension: the report of +50 kN.
+TEST(Bolt_Interaction, NegativeTensionIsTakenAsItsMagnitude) {
     Use_Recommended_Rules(0);
     Bolt_Connection bolt = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
     bolt.options = Bolt_Option_Thread_In_Shear_Plane;
@@ -245,21 +246,31 @@ TEST(Bolt_Interaction, NegativeTensionIsRefusedByTheInteraction) {
     const struct {
         Bolt_Connection* C;
         const char* label;
+        const char* taken;
     } cases[] = {
-        {&bolt, "Kombination von Abscheren und Zug"},
-        {&anchor, "Kombination von Querlast mit Zug (Betonbruch, EN 1992-4 Tabelle 7.3)"},
+        {&bolt, "Kombination von Abscheren und Zug", "F╬\\t,Ed╬r = -100.0 kN < 0  ⇒  Kraft als Betrag übernommen: F╬\\t,Ed╬r = 100.0 kN"_rf},
+        {&anchor, "Kombination von Querlast mit Zug (Betonbruch, EN 1992-4 Tabelle 7.3)",
+         "F╬\\t,Ed╬r = -50.0 kN < 0  ⇒  Kraft als Betrag übernommen: F╬\\t,Ed╬r = 50.0 kN"_rf},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        Bolt_Connection positive = *c.C;
+        positive.F_t_Ed = -positive.F_t_Ed;
         Prepare_Bolt_Check(c.C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&positive, 0, 1, &Factors());
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(c.C, s, 0); });
-        EXPECT_TRUE(Has(text, std::string(" ") + c.label + ": ╬HFehler╬r: Ausnutzung U < 0 "_cp + Error_Mark + "\n"))
-            << text;
-        EXPECT_TRUE(Has(text, " Maximale Ausnutzung nicht ermittelbar\n")) << text;
-        EXPECT_TRUE(Has(text, " " + Not_Verified)) << text;
-        EXPECT_EQ(c.C->U_max, -1.0);
-        EXPECT_EQ(c.C->Check_Error_Flags & Bolt_Error_Interaction, Bolt_Error_Interaction);
+        const std::string positive_text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&positive, s, 0); });
+        EXPECT_TRUE(Has(text, std::string(" ") + c.taken + " " + Warning_Mark + "\n")) << text;
+        EXPECT_TRUE(Has(text, std::string(" ") + c.label + ": ")) << text;
+        EXPECT_FALSE(Has(text, "U < 0")) << text;
+        EXPECT_EQ(text.substr(text.find(c.label)), positive_text.substr(positive_text.find(c.label)));
+        EXPECT_GT(c.C->U_max, 0.0);
+        EXPECT_EQ(c.C->U_max, positive.U_max);
+        EXPECT_EQ(c.C->Check_Error_Flags, positive.Check_Error_Flags);
     }
+    const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&bolt, s, 0); });
+    EXPECT_TRUE(Has(text, " Kombination von Abscheren und Zug: F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.613  <  1  "_cp))
+        << text;
 }
 
 // Resin bearing of an injection bolt M20 10.9 in an oversize hole (EN 1993-1-8 3.6.2.2): k_s = 1 −

@@ -120,6 +120,17 @@ TEST(Check_Weld_Throat, ThroatRulesWithAndWithoutTheGermanAnnex) {
         EXPECT_EQ(EC3_Condition_Footnote_Flag, k.footnote) << k.name;
     }
 
+    // The short throat checked without a report (the window's silent check of a weld, active or not)
+    // marks nothing and leaves no footnote for the next report, whichever connection it is.
+    {
+        Weld_Fixture F(10, 20);
+        NAD_Get_EC3()->variant = 0;
+        F.c.weld.a = 2.5;
+        EC3_Condition_Footnote_Flag = 0;
+        EXPECT_EQ(Check_Weld_Throat(&F.c.weld, 10, 20, Weld_Two_Sided, 0, nullptr, 0, "", 0), 0);
+        EXPECT_EQ(EC3_Condition_Footnote_Flag, 0);
+    }
+
     // The boxes of the German annex rules.
     Weld_Fixture F(30, 30);
     NAD_Get_EC3()->variant = 1;
@@ -339,6 +350,22 @@ TEST(Check_Weld_Throat, PlugHoleLengthAgainstItsDiameter) {
             << k.name;
         EXPECT_DOUBLE_EQ(w.l, k.l_taken) << k.name;
     }
+    // The record keeps a shorter hole as given once the run has put it back: every run takes d and
+    // says so again.
+    {
+        Weld_Fixture F(10, 10);
+        F.c.weld.type = Weld_Plug;
+        F.c.weld.a = 10;
+        F.c.weld.d = 22;
+        F.c.weld.l = 0;
+        const Weld_Connection given = F.c;
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(Check_Weld_Input(F.c, nullptr, 0, 0), 0);
+            EXPECT_DOUBLE_EQ(F.c.l_eff, 22.0);
+            Keep_Given_Weld_Inputs(given, &F.c);
+            EXPECT_DOUBLE_EQ(F.c.weld.l, 0.0);
+        }
+    }
     // On the whole check a hole without a diameter ends in the input error.
     Weld_Fixture F(10, 10);
     Weld_Connection& c = F.c;
@@ -404,14 +431,14 @@ TEST(Check_Weld_Input, SlotAndPlugWeldsCarryShearOnly) {
     const Weld_Connection given = c;
     Check_Weld_Input(c, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(c.N_Ed, 0.0);
-    Keep_Given_Weld_Loads(given, &c);
+    Keep_Given_Weld_Inputs(given, &c);
     EXPECT_DOUBLE_EQ(c.N_Ed, 1000.0);
     EXPECT_DOUBLE_EQ(c.M_par_Ed, 7.0);
     // A weld that carries them keeps what its check left.
     c.weld.type = Weld_Fillet;
     c.loads_dropped = 0;
     c.N_Ed = 2000;
-    Keep_Given_Weld_Loads(given, &c);
+    Keep_Given_Weld_Inputs(given, &c);
     EXPECT_DOUBLE_EQ(c.N_Ed, 2000.0);
 }
 

@@ -25,11 +25,11 @@ inline constexpr std::size_t Text_File_Limit = std::size_t{16} << 20;
 
 // Reads the regular file at path whole into text. Result: 0, or the errno of the failure (ENOENT for
 // a file that is not there, EFBIG for one above Text_File_Limit, EISDIR for a folder, EINVAL for a
-// pipe, socket or device in its place, which is never waited on).
-int Read_Text_File(const char* path, std::string& text);
-// The reason of a failed Read_Text_File that the file's name does not tell, for a message: "größer
-// als 16 MB" for EFBIG; empty for every other error.
-std::string Text_File_Failure(int error);
+// pipe or device in its place, which is never waited on, ENXIO for a socket). failure, when given,
+// receives the reason that the file's name does not tell, for a message: what stands there when it
+// is no regular file ("eine Pipe", "ein Ordner", "ein Socket", "ein Gerät", as every reader and
+// writer names it: File_Kind_Text), or "größer als 16 MB"; it is empty for every other failure.
+int Read_Text_File(const char* path, std::string& text, std::string* failure = nullptr);
 // A line of a text file that a person may have written in UTF-8, taken in code page 437
 // (File_Text_To_Cp437). False, the line unchanged, with the reason for a message ("Zeile 3: Zeichen
 // \"→\" nicht darstellbar") when it holds a character that code page 437 lacks.

@@ -3,6 +3,8 @@
 // as standard error; the run ends with exit code 1, and no annex file is written or changed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -95,7 +97,7 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
         std::string annex_line;
         std::string value;   // a line of the report computed with the annex used
         std::vector<std::string> remarks;
-        std::string user_file;   // what 1.NAD holds after the run; empty for none
+        std::string user_file;   // what 1.NAD holds after the run; empty for none, "pipe" for a pipe
         std::string told = {};   // what standard error holds before the remarks, where not the migration's line
     };
     const auto with_user_annex = [&](const std::string& text) {
@@ -201,13 +203,23 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
         {"Deutschland.NAD unreadable", "B005", "Deutschland",
          [&] {
              fs::remove(nad + "Deutschland.NAD");
-             fs::create_directory(nad + "Deutschland.NAD");   // a folder in its place
+             fs::create_directory(nad + "Deutschland.NAD");   // a folder in its place, named as such
              return host;
          },
          "NA: Deutschland", F_c_German,
-         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: nicht lesbar" +
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: ein Ordner" +
           germany_built_in},
          ""},
+        // A pipe at a user annex's file ends the list there: the annex named is not found, and the
+        // remark says what stands in the file that may hold it.
+        {"user annex file a pipe", "B002", "Büro",
+         [&] {
+             fs::create_directories(dram + "/NADS");
+             EXPECT_EQ(mkfifo(user_file.c_str(), 0644), 0);
+             return host;
+         },
+         "NA: Deutschland", F_v_German,
+         {"nationaler Anhang \"Büro\" nicht gefunden (" + user_file + ": eine Pipe), \"Deutschland\" verwendet"}, "pipe"},
         {"Deutschland.NAD over the size limit", "B005", "Deutschland",
          [&] {
              fs::resize_file(nad + "Deutschland.NAD", 17u << 20);   // padded with NUL bytes, as a damaged copy
@@ -407,7 +419,9 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
             ASSERT_NE(at, std::string::npos) << report.substr(0, 2000);
             EXPECT_LT(at, report.find("╬@1."));
         }
-        if (c.user_file == "migrated") {
+        if (c.user_file == "pipe") {
+            EXPECT_TRUE(fs::is_fifo(user_file));
+        } else if (c.user_file == "migrated") {
             EXPECT_TRUE(File_Exists(user_file));
         } else if (c.user_file.empty()) {
             EXPECT_FALSE(File_Exists(user_file));

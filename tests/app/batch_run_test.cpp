@@ -239,17 +239,21 @@ TEST_F(Batch_Run, LoadThatIsNotANumberIsAReadErrorAndLeavesTheReport) {
 }
 
 TEST_F(Batch_Run, InputThatExistsButDoesNotOpenIsUnreadableNotMissing) {
+    // A folder in the input's place is named as every reader names what stands at its file.
     struct Case {
         const char* name;
         void (*make)(const std::string& input);
+        const char* err;
     };
     const Case cases[] = {
-        {"loop of links", [](const std::string& input) { fs::create_symlink(input, input); }},
-        {"folder", [](const std::string& input) { fs::create_directory(input); }},
-        {"no read permission", [](const std::string& input) {
+        {"loop of links", [](const std::string& input) { fs::create_symlink(input, input); }, "Lesefehler: B001_01.INP\n"},
+        {"folder", [](const std::string& input) { fs::create_directory(input); }, "Lesefehler: B001_01.INP, ein Ordner\n"},
+        {"no read permission",
+         [](const std::string& input) {
              Write_File(input, " 1\n");
              fs::permissions(input, fs::perms::none);
-         }},
+         },
+         "Lesefehler: B001_01.INP\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +264,7 @@ TEST_F(Batch_Run, InputThatExistsButDoesNotOpenIsUnreadableNotMissing) {
         Write_File(dir.file("B001_01.OLI"), "alter Bericht\n");
         const Program_Run run = Run();
         EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+        EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(Read_File(dir.file("B001_01.OLI")), "alter Bericht\n");
     }
 }
@@ -631,8 +635,8 @@ TEST_F(Batch_Run, DamagedAnnexNameInTheInputIsToldAsANameNotFound) {
 
 TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {
     // A link that leads nowhere (a share that is not mounted), a pipe, a socket or a device: the input
-    // is unreadable and the report cannot be created; neither waits for a writer or a reader, and the
-    // old report, or the thing in its place, stays as it was.
+    // is unreadable, said with what stands there, and the report cannot be created; neither waits for
+    // a writer or a reader, and the old report, or the thing in its place, stays as it was.
     const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
     struct Case {
         const char* name;
@@ -644,14 +648,17 @@ TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {
         {"socket", [](const std::string& p) { ASSERT_TRUE(Make_Socket(p)); }},
         {"device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
     };
-    for (const Case& c : things) {
+    // What the input's reader says of each (the device behind its link as a device).
+    const char* input_refusals[] = {"", ", eine Pipe", ", ein Socket", ", ein Gerät"};
+    for (std::size_t k = 0; k < std::size(things); ++k) {
+        const Case& c = things[k];
         SCOPED_TRACE(std::string("input: ") + c.name);
         fs::remove(input);
         c.make(input);
         Write_File(report, "alter Bericht\n");
         const Program_Run run = Run_Guarded();
         EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+        EXPECT_EQ(run.err, std::string("Lesefehler: B001_01.INP") + input_refusals[k] + "\n");
         EXPECT_EQ(Read_File(report), "alter Bericht\n");
     }
     fs::remove(input);
@@ -722,8 +729,9 @@ TEST_F(Batch_Run, UnreadablePositionFileIsToldAndTheReportHasNoPosition) {
     };
     const Case cases[] = {
         {"missing", [] {}, ""},
-        {"folder", [&] { fs::create_directory(position); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
-        {"pipe", [&] { ASSERT_EQ(mkfifo(position.c_str(), 0644), 0); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+        {"folder", [&] { fs::create_directory(position); }, "Positionsdatei nicht lesbar: B001_01.TXT, ein Ordner\n"},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(position.c_str(), 0644), 0); },
+         "Positionsdatei nicht lesbar: B001_01.TXT, eine Pipe\n"},
         {"link that leads nowhere", [&] { fs::create_symlink(dir.file("Netz/B001_01.TXT"), position); },
          "Positionsdatei nicht lesbar: B001_01.TXT\n"},
         {"title in UTF-8 with a character that code page 437 lacks",

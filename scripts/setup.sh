@@ -24,4 +24,6 @@ command -v xauth >/dev/null 2>&1 || need+=(xauth)
 # (x11-apps) for screenshots of the X window.
 command -v xdotool >/dev/null 2>&1 || need+=(xdotool)
 command -v xwd >/dev/null 2>&1 || need+=(x11-apps)
+# The tests that make a step of the program fail or wait from outside, as a full disk does.
+command -v strace >/dev/null 2>&1 || need+=(strace)
 bash "$(dirname "$0")/install-packages.sh" "${need[@]}"

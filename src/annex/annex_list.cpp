@@ -191,7 +191,7 @@ bool Safeguard_Proper_Version() {
     // The folder is filled under a name of this process and takes its place complete: a run beside
     // this one finds no folder (and migrates for itself) or the whole one, never a part of it.
     Remove_Stale_Temporaries(folder, std::string(), true);
-    const std::string temporary = folder + "~" + std::to_string(getpid());
+    const std::string temporary = folder + "~" + Writer_Name();
     std::error_code ec;
     std::filesystem::remove_all(temporary, ec);
     if (mkdir(temporary.c_str(), 0777) != 0) {

@@ -74,7 +74,7 @@ std::string Write_Input(const std::string& path, const std::string& text) {
     const bool complete = std::fwrite(text.data(), 1, text.size(), file.stream) == text.size() && std::fflush(file.stream) == 0;
     // From here until the report of the saved input is in place the mark says which input the save
     // placed and which report it replaces: a window ended in between leaves that said.
-    if (complete) Note_Save_Begins(fileno(file.stream));
+    if (complete) Note_Save_Begins(file.fd);
     const Position_Write_Lock lock;
     const int failed = Close_Replacing_File(file, complete && lock.held());
     if (!lock.held()) return lock.refusal;

@@ -198,8 +198,10 @@ int NAD_Set_Annex_By_Name(const char* name) {
     // On the window road a name without a file shows the warning at once.
     if (!replaced || listed || Refresh_Mode) return 0;
     NAD_Set_Fallback_Remarks_Told();
-    if (Missing_Annex_Notice) return Missing_Annex_Notice(requested.c_str(), NAD_Current_Active_Name());
-    Show_Missing_Annex_Warning(requested.c_str(), NAD_Current_Active_Name());
+    // The name as a line quotes it: the file may hold one of any length.
+    const std::string shown = Quoted_Text(requested);
+    if (Missing_Annex_Notice) return Missing_Annex_Notice(shown.c_str(), NAD_Current_Active_Name());
+    Show_Missing_Annex_Warning(shown.c_str(), NAD_Current_Active_Name());
     return 0;
 }
 

@@ -196,13 +196,12 @@ std::string Refusal_Text(const Text_Cursor& c) {
     if (end == at) return Format_Text("Zeile %d: Datei endet vorzeitig", line);
     // A long token is cut: the line names its place, the start shows what it is. A control byte
     // (a NUL above all, which would end the message) shows as its code.
-    constexpr std::size_t Shown = 24;
     std::string token;
-    for (const char ch : c.text.substr(at, std::min(end - at, Shown))) {
+    for (const char ch : Quoted_Text(c.text.substr(at, end - at), Refused_Token_Shown)) {
         const auto b = static_cast<unsigned char>(ch);
         token += b < 0x20 || b == 0x7F ? Format_Text("\\x%02X", b) : std::string(1, ch);
     }
-    return Format_Text("Zeile %d: Wert \"%s%s\"", line, token.c_str(), end - at > Shown ? "..." : "");
+    return Format_Text("Zeile %d: Wert \"%s\"", line, token.c_str());
 }
 
 bool Next_Line(Text_Cursor& c, std::string_view& line) {

@@ -99,9 +99,10 @@ inline void Set_Aside_Field(Text_Cursor& c, std::string what) {
 void Set_Aside_Value(Text_Cursor& c, const char* name, double value);
 // The line (from 1) of a position of the text.
 int Text_Line_Of(std::string_view text, std::size_t at);
-// What was refused, for a message: "Zeile 36: Wert \"0.000000\"" (the first 24 characters of the
-// token, a control byte as "\x00"), or "Zeile 40: Datei endet vorzeitig" when the text ended before
-// the field; "Zeile N" of the cursor when nothing was noted.
+// What was refused, for a message: "Zeile 36: Wert \"0.000000\"" (the first Refused_Token_Shown
+// characters of the token, Quoted_Text, a control byte as "\x00"), or "Zeile 40: Datei endet
+// vorzeitig" when the text ended before the field; "Zeile N" of the cursor when nothing was noted.
+inline constexpr std::size_t Refused_Token_Shown = 24;
 std::string Refusal_Text(const Text_Cursor& c);
 
 // Lines -------------------------------------------------------------------------------------------

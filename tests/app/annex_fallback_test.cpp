@@ -168,6 +168,17 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
         return text;
     };
     const std::string markup_name = "Deutschland╬{C 1 255 255 255}", long_name(301, 'X');
+    // Names beyond what a report line quotes (Quoted_Text_Limit), and the input's name line replaced
+    // by a damaged one.
+    const std::string name_970(970, 'X'), name_950(950, 'Y'), damaged_line(100000, 'z');
+    const auto with_name_line = [&](const std::string& line) {
+        return [&, line] {
+            Write_File(user_file, user_annex);
+            const std::string input = Read_File(dir.file("B002_01.INP"));
+            Write_File(dir.file("B002_01.INP"), input.substr(0, input.rfind(To_Cp437("«"))) + line + "\n");
+            return host;
+        };
+    };
     const auto with_control_name = [&](const std::string& name) {
         return [&, name] {
             Write_File(user_file, named(name));
@@ -381,6 +392,19 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
          named("Deutschland")},
         {"user annex with a name of 301 characters", "B002", long_name.c_str(), with_user_annex(named(long_name)),
          "NA: " + long_name + " (benutzerdefiniert)", F_v_User, {}, named(long_name)},
+        // A longer name is still found whole and computed with; its line stands in every chapter, the
+        // name cut with a mark, and so does the red remark of a name not found.
+        {"user annex with a name of 970 characters", "B002", name_970.c_str(), with_user_annex(named(name_970)),
+         "NA: " + name_970.substr(0, 400) + "... (benutzerdefiniert)", F_v_User, {}, named(name_970)},
+        {"annex with a name of 950 characters not there", "B002", name_950.c_str(), with_user_annex(user_annex),
+         "NA: Deutschland", F_v_German,
+         {"nationaler Anhang \"" + name_950.substr(0, 400) + "...\" nicht gefunden, \"Deutschland\" verwendet"},
+         user_annex},
+        // A damaged line of any length is quoted by its start, never whole.
+        {"name line of 100 000 characters without « »", "B002", "Büro", with_name_line(damaged_line), "NA: Deutschland",
+         F_v_German,
+         {"nationaler Anhang unlesbar (Name ohne « »: " + damaged_line.substr(0, 400) + "...), \"Deutschland\" verwendet"},
+         user_annex},
     };
     const std::string shipped = std::string(BASIS_SOURCE_DIR) + "/host/";
     for (const Case& c : cases) {

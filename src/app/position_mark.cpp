@@ -17,6 +17,7 @@
 
 #include "common/base_path.h"
 #include "common/run_state.h"
+#include "platform/host/file_kind.h"
 #include "platform/host/replacing_file.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
@@ -111,8 +112,7 @@ Wait_Result Wait_For(const std::function<bool()>& take, Clock::time_point end, c
 // True while the name still leads to the open file (an ending window removes it before it closes).
 bool Still_Named(int fd, const std::string& path) {
     struct stat open_file {}, named {};
-    return fstat(fd, &open_file) == 0 && lstat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
-           open_file.st_ino == named.st_ino;
+    return fstat(fd, &open_file) == 0 && lstat(path.c_str(), &named) == 0 && Same_File(open_file, named);
 }
 
 // "4711 rechner": this process and its host.
@@ -251,12 +251,7 @@ std::string Open_Refusal(int error) {
     }
 }
 
-std::string Kind_Refusal(const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) return "ein Ordner";
-    if (S_ISFIFO(st.st_mode)) return "eine Pipe";
-    if (S_ISSOCK(st.st_mode)) return "ein Socket";
-    return S_ISREG(st.st_mode) ? std::string() : "ein Gerät";
-}
+std::string Kind_Refusal(const struct stat& st) { return File_Kind_Text(st.st_mode); }
 
 // A mark that no process holds and that this user may not replace (in a folder where only owners
 // may replace files): what it is, whose it is and who can remove it. "übrig gebliebene Markierung

@@ -117,11 +117,13 @@ int Run_Batch_Road(const char* id) {
     return Exit_Batch_Failed;
 }
 
-// The temporaries of the position's files whose writer no longer runs (a window or a run ended in the
-// middle of a write) go at every start, so that none is left for good.
+// The temporaries of the position's files whose writer is gone (a window or a run ended in the
+// middle of a write), and the reports of unsaved edits of read-only windows that were killed, go at
+// every start, so that none is left for good.
 void Remove_Stale_Position_Temporaries() {
     for (const char* suffix : {Input_File_Suffix, Report_File_Suffix})
         if (const char* path = Get_Base_File_Name(suffix)) Remove_Stale_Temporaries(path, std::string());
+    Remove_Stale_Unsaved_Reports();
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ std::string Write_Input(const std::string& path, const std::string& text) {
     // From here until the report of the saved input is in place the mark says which input the save
     // placed and which report it replaces: a window ended in between leaves that said. It is written
     // while the input is locked, so that no batch run places a report of the old input after it.
-    const std::string saved = complete && lock.held() ? Note_Save_Begins(fileno(file.stream)) : std::string();
+    const std::string saved = complete && lock.held() ? Note_Save_Begins(file.fd) : std::string();
     const int failed = Close_Replacing_File(file, complete && lock.held());
     if (!lock.held()) return lock.refusal;
     if (!failed) {

@@ -20,6 +20,7 @@
 #include "app/connection_record.h"
 #include "app/position_mark.h"
 #include "app/startup.h"
+#include "forked_program.h"
 #include "pages/main_window.h"
 #include "platform/host/replacing_file.h"
 #include "test_support.h"
@@ -332,22 +333,7 @@ namespace {
 int Forked_Run(const std::string& folder, const std::vector<std::string>& environment, Window_Road window,
                void (*hook)(const char*)) {
     const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.c_str()) != 0 || !std::freopen("err.txt", "w", stderr)) _exit(99);
-        for (const std::string& e : environment) {
-            const std::size_t eq = e.find('=');
-            setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-        }
-        Set_Replacing_Hook(hook);
-        std::vector<std::string> args = {"basisverbindungen", "B001", "0", "1", "1"};
-        if (!window) args.push_back("-refresh");
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        std::fflush(nullptr);
-        const int exit_code = Run_Program(static_cast<int>(argv.size()), argv.data(), window);
-        std::fflush(nullptr);
-        _exit(exit_code);
-    }
+    if (child == 0) _exit(Run_Program_Here(folder, environment, window, hook));
     int status = -1;
     waitpid(child, &status, 0);
     return status;
@@ -359,16 +345,6 @@ int Forked_Run(const std::string& folder, const std::vector<std::string>& enviro
 std::string end_at_rename;
 void End_At_Rename(const char* temporary) {
     if (!end_at_rename.empty() && Has(temporary, end_at_rename)) raise(SIGKILL);
-}
-
-// The window as far as its save: it takes the mark, loads the position, sets F_t,Ed = 50 kN and saves,
-// then ends without giving its mark up, as a killed window does.
-int Save_Tension_50() {
-    Take_Position_Mark();
-    if (Load_Input_File() != 0) return 3;
-    Remember_Saved_Input();
-    Connection.bolted.F_t_Ed = 50000.0;
-    return Save_Input_File(0) ? 1 : 4;
 }
 
 }  // namespace

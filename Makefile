@@ -14,25 +14,32 @@
 #              recomputation and the repaint of each tab; the processes run in a scratch folder under
 #              TMPDIR (default /tmp); BENCH_BASELINE=PROGRAM times another build's batch run beside it
 #              (several builds separated by ':', each as a baseline of its own)
-# make programs  build every program that a make target builds, in the benchmark's release tree
-#              (build/bench): what the build holds (the program, its window program and modules, the
-#              print-list viewer) and every program kept out of it (EXCLUDE_FROM_ALL: the benchmark
-#              and its file floor, the generators); .ci/run builds it, so that no target breaks unseen
+# make programs  build every program that a make target builds, in the test tree of `make test`
+#              (build/asan, from the objects the tests are built of): what the build holds (the program
+#              with its window, its modules, the print-list viewer) and every program kept out of it
+#              (EXCLUDE_FROM_ALL: the batch program of the release build, linked dynamically there, the
+#              benchmark and its file floor, the generators); .ci/run builds it after `make test`, so
+#              that no target breaks unseen
 # make references  render the print-list viewer's test cases anew as the reference images under
 #              tests/platform/print_list_references, and dump the main window's five pages of B001 anew
 #              under tests/pages/main_window_references (check the changed images by eye)
-# make fuzz      build one libFuzzer executable per file reader with clang (docs/fuzzing.md)
-# make fuzz-run  run every fuzz target for FUZZ_SECONDS (default 60) each; stops at the first finding
+# make fuzz      build the libFuzzer executable of the file readers with clang, one link
+#              build/fuzz/bin/fuzz_<target> to it per reader (docs/fuzzing.md)
+# make fuzz-run  run every fuzz target for FUZZ_SECONDS (default 60) each, as many at a time as there
+#              are processors (FUZZ_PARALLEL); stops at the first finding
 
 JOBS ?= $(shell nproc)
 SCRATCH ?= $(CURDIR)/build/run
 
 # The programs that CMakeLists.txt keeps out of the build; `make programs` names each. unit_tests is
-# a test program (the tests that `make check` runs without sanitizers), which the release tree does
-# not configure; basis_tests compiles the same tests under `make test`.
+# a test program (the tests that `make check` runs without sanitizers), which basis_tests compiles as
+# well under `make test`.
 EXCLUDED_PROGRAMS = $(filter-out unit_tests,$(shell sed -n 's/^ *add_executable.\([A-Za-z0-9_]*\) EXCLUDE_FROM_ALL.*/\1/p' CMakeLists.txt))
 
-.PHONY: build run test check coverage benchmark programs bench-setup references setup clean generate check-generated fuzz fuzz-run
+# The test tree: Debug with AddressSanitizer and UndefinedBehaviorSanitizer.
+CONFIGURE_TEST_TREE = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
+
+.PHONY: build run test check coverage benchmark programs bench-setup benchmark-library references setup clean generate check-generated fuzz fuzz-run
 
 setup:
 	@bash scripts/setup.sh
@@ -45,7 +52,7 @@ run:
 	@JOBS=$(JOBS) bash scripts/run-example.sh $(CURDIR)/build $(SCRATCH)
 
 test: setup
-	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
+	$(CONFIGURE_TEST_TREE)
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
 
@@ -66,21 +73,24 @@ benchmark: bench-setup
 	cmake --build build/bench -j $(JOBS) --target report_run_benchmark
 	build/bench/bin/report_run_benchmark
 
-programs: bench-setup
-	cmake --build build/bench -j $(JOBS) --target all $(EXCLUDED_PROGRAMS)
+programs: benchmark-library
+	$(CONFIGURE_TEST_TREE)
+	cmake --build build/asan -j $(JOBS) --target all $(EXCLUDED_PROGRAMS)
 
-bench-setup: setup
-	@[ -f /usr/include/benchmark/benchmark.h ] || bash scripts/install-packages.sh libbenchmark-dev
+bench-setup: benchmark-library
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=OFF >/dev/null
 
+benchmark-library: setup
+	@[ -f /usr/include/benchmark/benchmark.h ] || bash scripts/install-packages.sh libbenchmark-dev
+
 references: setup
-	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
+	$(CONFIGURE_TEST_TREE)
 	cmake --build build/asan -j $(JOBS)
 	PRINT_LIST_WRITE_REFERENCES=1 build/asan/bin/basis_tests --gtest_filter='Print_List_References.*'
 	MAIN_WINDOW_WRITE_REFERENCES=1 build/asan/bin/basis_tests --gtest_filter='Main_Window_Run.EachPage*'
 
 fuzz: setup
-	@bash scripts/fuzz.sh build
+	@FUZZ_JOBS=$${FUZZ_JOBS:-$(JOBS)} bash scripts/fuzz.sh build
 
 fuzz-run: fuzz
 	@bash scripts/fuzz.sh run

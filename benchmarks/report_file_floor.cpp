@@ -1,8 +1,8 @@
 // report_file_floor REPORT SIZE INPUT...: the file work of a batch run and nothing else, the floor
 // under the batch run's time on a given file system. It reads each input whole, writes SIZE bytes
-// in 4 KB pieces (the stream buffer's size) under a temporary name beside REPORT and renames it over
-// REPORT, as the batch run replaces its report. Linked statically as the program is, so that both
-// start alike. Exit code 0, or 2 with a line on standard error when a step fails.
+// in 4 KB pieces (the stream buffer's size) under a temporary name beside REPORT, flushes it to the
+// disk, renames it over REPORT and flushes the folder, the durable steps by which the batch run
+// replaces its report. Linked statically as the program is, so that both start alike. Exit code 0, or 2 with a line on standard error when a step fails.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -55,9 +55,21 @@ int main(int argc, char** argv) {
         }
         left -= piece;
     }
-    if (close(out) != 0 || rename(temporary.c_str(), argv[1]) != 0) {
+    // The bytes on the disk before the name, as the writer places its report.
+    const bool flushed = fsync(out) == 0;
+    if (close(out) != 0 || !flushed || rename(temporary.c_str(), argv[1]) != 0) {
         unlink(temporary.c_str());
         return Fail("replace", argv[1]);
+    }
+    // The folder's entries after the rename; as for the writer, a folder that cannot be flushed has
+    // nothing to flush.
+    const std::string report = argv[1];
+    const std::size_t slash = report.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : report.substr(0, slash);
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        (void)fsync(dir);
+        close(dir);
     }
     return 0;
 }

@@ -4,7 +4,8 @@
 //   usage text       this program with too few arguments;
 //   batch run        input file to closed report ("B001 0 1 1 -refresh");
 //   file work alone  report_file_floor: the files the batch run reads, read, and a report of the
-//                    batch run's size written and renamed over an old one, without any computing;
+//                    batch run's size written, flushed to the disk, renamed over an old one and its
+//                    folder flushed, as the batch run places its report, without any computing;
 //   baseline         with BENCH_BASELINE=PROGRAM, the batch run of another build of the program
 //                    (an older commit's), timed in the same rounds, so that a change is measured
 //                    against its base on one machine in one session; several builds separated by

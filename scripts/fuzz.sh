@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds and runs the libFuzzer targets of the file readers (docs/fuzzing.md).
-#   fuzz.sh build   configure build/fuzz with clang and build every target
-#   fuzz.sh run     run each target for FUZZ_SECONDS (default 60) from its seeds; the first finding
-#                   stops the run with its input under build/fuzz/findings/<target>/
-# FUZZ_TARGETS (blank-separated names) limits both to some targets; FUZZ_JOBS sets the build's jobs.
+#   fuzz.sh build   configure build/fuzz with clang and build the fuzz executable, with a link
+#                   build/fuzz/bin/fuzz_<target> for each target
+#   fuzz.sh run     run each target for FUZZ_SECONDS (default 60) from its seeds, FUZZ_PARALLEL
+#                   (default: the processors this process may use) at a time; the first finding stops
+#                   the run, the targets still running end, and its input is under build/fuzz/findings/<target>/
+# FUZZ_TARGETS (blank-separated names) limits the run to some targets; FUZZ_JOBS sets the build's jobs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build/fuzz
 mode=${1:-build}
 seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-2}
+parallel=${FUZZ_PARALLEL:-$(nproc)}
 
 if ! command -v clang++ >/dev/null 2>&1; then
     bash "$top/scripts/install-packages.sh" clang
@@ -24,7 +27,7 @@ case "$mode" in
 build)
     cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DFUZZ=ON \
         -DBUILD_TESTS=OFF >/dev/null
-    cmake --build "$build" -j "$jobs" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done)
+    cmake --build "$build" -j "$jobs" --target fuzz_readers
     ;;
 run)
     # AddressSanitizer's quarantine of freed memory (256 MB by default) would count against the
@@ -33,15 +36,44 @@ run)
     # Every execution writes its bytes as a file of the scratch host; on a disk that costs more than
     # the reading, so the scratch host goes to memory where the machine has a tmpfs.
     if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-    for t in $targets; do
-        work=$build/corpus/$t
-        findings=$build/findings/$t
+    logs=$build/logs
+    mkdir -p "$logs"
+    # One target: new inputs go to the work corpus, the seeds in the repository are only read; what it
+    # says goes to its log, shown when it ends.
+    fuzz_one() {
+        local t=$1 work=$build/corpus/$1 findings=$build/findings/$1
         mkdir -p "$work" "$findings"
-        echo "== $t: $seconds s"
-        # New inputs go to the work corpus; the seeds in the repository are only read.
-        "$build/bin/fuzz_$t" "$work" "$top/tests/fuzz/corpus/$t" -max_total_time="$seconds" -timeout=2 \
-            -rss_limit_mb=256 -malloc_limit_mb=256 -artifact_prefix="$findings/" -print_final_stats=1
+        exec "$build/bin/fuzz_$t" "$work" "$top/tests/fuzz/corpus/$t" -max_total_time="$seconds" -timeout=2 \
+            -rss_limit_mb=256 -malloc_limit_mb=256 -artifact_prefix="$findings/" -print_final_stats=1 \
+            >"$logs/$t.log" 2>&1
+    }
+    declare -A running=()   # process id -> target
+    failed=
+    # Waits for one target to end, shows its log and notes a finding.
+    reap() {
+        local pid status=0
+        wait -n -p pid "${!running[@]}" || status=$?
+        echo "== ${running[$pid]}: $seconds s"
+        cat "$logs/${running[$pid]}.log"
+        [ "$status" -eq 0 ] || failed=${failed:-${running[$pid]}}
+        unset "running[$pid]"
+    }
+    for t in $targets; do
+        [ -z "$failed" ] || break
+        while [ "${#running[@]}" -ge "$parallel" ]; do reap; done
+        [ -z "$failed" ] || break
+        fuzz_one "$t" &
+        running[$!]=$t
     done
+    # After a finding the targets still running are ended (their logs are shown as they end).
+    if [ -n "$failed" ]; then
+        for pid in "${!running[@]}"; do kill "$pid" 2>/dev/null || true; done
+    fi
+    while [ "${#running[@]}" -gt 0 ]; do reap; done
+    if [ -n "$failed" ]; then
+        echo "fuzz target $failed failed: its input is under $build/findings/$failed/" >&2
+        exit 1
+    fi
     ;;
 *)
     echo "usage: $0 build|run" >&2

@@ -24,4 +24,9 @@ command -v xauth >/dev/null 2>&1 || need+=(xauth)
 # (x11-apps) for screenshots of the X window.
 command -v xdotool >/dev/null 2>&1 || need+=(xdotool)
 command -v xwd >/dev/null 2>&1 || need+=(x11-apps)
+# The tests that hold a step of the program from outside (a write, a flush, a rename) while a window
+# and a batch run share a position, one of them in a PID namespace of its own, and those that make a
+# step fail as a full disk does.
+command -v strace >/dev/null 2>&1 || need+=(strace)
+command -v unshare >/dev/null 2>&1 || need+=(util-linux)
 bash "$(dirname "$0")/install-packages.sh" "${need[@]}"

@@ -126,6 +126,13 @@ std::string Misspelt_Key(const Text_Cursor& c) {
     return Format_Text("Kennwort \"%s\" statt %s", NAD_Message_Text(std::string(previous)).c_str(), NAD_Input_Name_Key);
 }
 
+// " (…/DRAM/NADS/1.NAD: eine Pipe)" when the list of user annexes ended at a file that cannot be
+// read, in which the annex not found may stand; else empty.
+std::string Unread_List_File_Text() {
+    const std::string& unread = NAD_Unread_List_File();
+    return unread.empty() ? std::string() : " (" + unread + ")";
+}
+
 int Count_Used(std::initializer_list<int> ids) {
     int used = 0;
     for (int id : ids) {
@@ -182,8 +189,8 @@ int NAD_Set_Annex_By_Name(const char* name) {
             NAD_Add_Fallback_Remark(
                 migration ? Format_Text("nationaler Anhang \"%s\" nicht verwendet (%s), \"%s\" verwendet", shown.c_str(),
                                         migration->c_str(), used.c_str())
-                          : Format_Text("nationaler Anhang \"%s\" nicht gefunden, \"%s\" verwendet", shown.c_str(),
-                                        used.c_str()),
+                          : Format_Text("nationaler Anhang \"%s\" nicht gefunden%s, \"%s\" verwendet", shown.c_str(),
+                                        Unread_List_File_Text().c_str(), used.c_str()),
                 true);
         }
     }
@@ -191,8 +198,10 @@ int NAD_Set_Annex_By_Name(const char* name) {
     // On the window road a name without a file shows the warning at once.
     if (!replaced || listed || Refresh_Mode) return 0;
     NAD_Set_Fallback_Remarks_Told();
-    if (Missing_Annex_Notice) return Missing_Annex_Notice(requested.c_str(), NAD_Current_Active_Name());
-    Show_Missing_Annex_Warning(requested.c_str(), NAD_Current_Active_Name());
+    // The name as a line quotes it: the file may hold one of any length.
+    const std::string shown = Quoted_Text(requested);
+    if (Missing_Annex_Notice) return Missing_Annex_Notice(shown.c_str(), NAD_Current_Active_Name());
+    Show_Missing_Annex_Warning(shown.c_str(), NAD_Current_Active_Name());
     return 0;
 }
 

@@ -271,11 +271,11 @@ std::string Built_In_Header_Defect(const char* stem, const NAD_Record& r, const 
     return {};
 }
 
-// Why the annex file at the path could not be opened (errno of the attempt).
-std::string Missing_File_Reason(int number, const std::string& path, int error) {
+// Why the annex file at the path could not be opened (errno of the attempt, and what the reader
+// told of it: what stands there, a file beyond its limit).
+std::string Missing_File_Reason(int number, const std::string& path, int error, const std::string& told) {
     if (path.empty()) return number > 0 ? "DRAM nicht gesetzt" : "DATA nicht gesetzt";
     if (error == ENOENT) return "Datei fehlt";
-    const std::string told = Text_File_Failure(error);   // a file beyond the reader's limit
     return told.empty() ? "nicht lesbar" : told;
 }
 
@@ -299,9 +299,9 @@ int NAD_Load_Annex_File(int number, const char* stem, NAD_Record* r) {
     last_refusal = NAD_Refusal{};
     if (!r) return 1;
     const std::string path = NAD_Annex_File_Path(number, stem);
-    std::string text;
-    if (const int error = path.empty() ? ENOENT : Read_Text_File(path.c_str(), text)) {
-        last_refusal = {path, Missing_File_Reason(number, path, error), true, {}};
+    std::string text, failure;
+    if (const int error = path.empty() ? ENOENT : Read_Text_File(path.c_str(), text, &failure)) {
+        last_refusal = {path, Missing_File_Reason(number, path, error, failure), true, {}};
         return 1;
     }
     const File_Part before(*r);

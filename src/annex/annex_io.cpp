@@ -44,10 +44,10 @@ int NAD_Read_Word(Text_Cursor& c, std::string& word, std::size_t limit) {
     return word.empty() ? 0 : 1;
 }
 
-std::string NAD_Message_Text(const std::string& cp437) {
+std::string NAD_Message_Text(const std::string& cp437, std::size_t limit) {
     std::size_t n = 0;
     while (n < cp437.size() && static_cast<unsigned char>(cp437[n]) >= 0x20) ++n;
-    return From_Cp437(std::string_view(cp437).substr(0, n));
+    return From_Cp437(Quoted_Text(std::string_view(cp437).substr(0, n), limit));
 }
 
 std::size_t NAD_Control_Character_At(std::string_view name) {
@@ -85,9 +85,9 @@ bool NAD_Only_Space(Text_Cursor& c, std::size_t at, std::size_t end, std::string
     Text_Cursor t(text);
     t.at = at;
     const std::string_view token = Next_Token(t);
-    constexpr std::size_t Shown = 24;   // a long text is cut: the line names its place
-    defect = Format_Text("Zeile %d: überzähliger Text \"%s%s\"", Text_Line_Of(text, at),
-                         NAD_Message_Text(std::string(token.substr(0, Shown))).c_str(), token.size() > Shown ? "..." : "");
+    // A long text is cut as a refused value is: the line names its place.
+    defect = Format_Text("Zeile %d: überzähliger Text \"%s\"", Text_Line_Of(text, at),
+                         NAD_Message_Text(std::string(token), Refused_Token_Shown).c_str());
     return false;
 }
 

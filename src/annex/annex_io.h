@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/cp437.h"
+
 struct Text_Cursor;
 
 // Reads a file whole (Read_Text_File). Result: true when read; false for an empty path or a file
@@ -61,9 +63,10 @@ bool NAD_Only_Space(Text_Cursor& c, std::size_t at, std::size_t end, std::string
 // What the cursor's refusal names, in UTF-8: "Zeile 41: Wert \"1,5\"", "Zeile 44: Datei endet vorzeitig".
 std::string NAD_Refusal_Text(const Text_Cursor& c);
 
-// An annex name or a piece of a file for a message on standard error: converted to UTF-8 and cut
-// before the first line break or other control character, so that the message stays one line.
-std::string NAD_Message_Text(const std::string& cp437);
+// An annex name or a piece of a file for a message on standard error: converted to UTF-8, cut before
+// the first line break or other control character, so that the message stays one line, and quoted
+// as every read text is (Quoted_Text: at most `limit` characters, a longer one marked "...").
+std::string NAD_Message_Text(const std::string& cp437, std::size_t limit = Quoted_Text_Limit);
 
 // Block comparisons take two values as equal within this tolerance.
 inline constexpr double NAD_Compare_Tolerance = 0.0001;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +36,10 @@ std::vector<NAD_List_Entry> entries;
 // found no folder is made anew each time, with its message.
 bool keep_listing = false;
 bool listing_kept = false;
+
+// The user annex file at which the last listing ended because it is there but cannot be read, with
+// why ("…/NADS/1.NAD: eine Pipe"); empty when the listing ended at a number without a file.
+std::string unread_file;
 
 bool Is_Present(const std::string& path) {
     std::error_code ec;
@@ -186,7 +191,7 @@ bool Safeguard_Proper_Version() {
     // The folder is filled under a name of this process and takes its place complete: a run beside
     // this one finds no folder (and migrates for itself) or the whole one, never a part of it.
     Remove_Stale_Temporaries(folder, std::string(), true);
-    const std::string temporary = folder + "~" + std::to_string(getpid());
+    const std::string temporary = folder + "~" + Writer_Name();
     std::error_code ec;
     std::filesystem::remove_all(temporary, ec);
     if (mkdir(temporary.c_str(), 0777) != 0) {
@@ -217,12 +222,19 @@ const char* NAD_List_Annexes() {
         entries.push_back({0, NAD_Country_Germany, NAD_Name_Germany});
     }
     entries.resize(2);
+    unread_file.clear();
     if (NAD_Host_Path("DRAM", "NADS").empty()) return nullptr;
 
-    std::string text;
+    std::string text, failure;
     while (entries.size() < static_cast<std::size_t>(NAD_List_Limit)) {
         const int n = static_cast<int>(entries.size()) - 1;   // user annex files 1.NAD, 2.NAD, ...
-        if (!NAD_Read_Text(NAD_Annex_File_Path(n, nullptr), text)) break;
+        const std::string path = NAD_Annex_File_Path(n, nullptr);
+        // The list ends at the first number without a file, and at a file there that cannot be read,
+        // whose annex's name is not known then: an input that names it is told what stands there.
+        if (const int error = Read_Text_File(path.c_str(), text, &failure)) {
+            if (error != ENOENT) unread_file = path + ": " + (failure.empty() ? "nicht lesbar" : failure);
+            break;
+        }
         Text_Cursor file(text);
         NAD_List_Entry& entry = entries.emplace_back();
         Skip_Line(file);   // "NAD/Version 1"
@@ -263,7 +275,10 @@ void Reset_Annex_List_State() {
     listing_kept = false;
     told_migration_errors = 0;
     migration_refusals.clear();
+    unread_file.clear();
 }
+
+const std::string& NAD_Unread_List_File() { return unread_file; }
 
 const std::string* NAD_Migration_Refusal(const char* name) {
     const auto found = name ? migration_refusals.find(name) : migration_refusals.end();

@@ -33,6 +33,11 @@ bool Safeguard_Proper_Version();
 // Abschnitt 1: EN 1993, Zeile 14: Wert "1,50""); null when it refused none of that name.
 const std::string* NAD_Migration_Refusal(const char* name);
 
+// The user annex file at which the last listing ended because it is there but cannot be read, with
+// what stands there or why ("…/DRAM/NADS/1.NAD: eine Pipe"); empty when the listing ended at a
+// number without a file.
+const std::string& NAD_Unread_List_File();
+
 // While on (the reading of one input file), the first listing that finds the folder DRAM/NADS stands
 // for the later ones, which only make sure of the active name; off lists anew each time.
 void NAD_Keep_Annex_List(bool on);

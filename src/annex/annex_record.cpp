@@ -297,11 +297,11 @@ const char* NAD_Get_Report_Name() {
     static std::string report_name;
     const char* name = NAD_Get_Active_Name();
     if (std::strcmp(name, NAD_Name_Germany) == 0 || std::strcmp(name, NAD_Name_Standard) == 0) return name;
-    report_name = Report_User_Text(name) + " (benutzerdefiniert)";
+    report_name = Report_User_Text(Quoted_Text(name)) + " (benutzerdefiniert)";
     return report_name.c_str();
 }
 
-std::string NAD_Report_Active_Name() { return Report_User_Text(NAD_Get_Active_Name()); }
+std::string NAD_Report_Active_Name() { return Report_User_Text(Quoted_Text(NAD_Get_Active_Name())); }
 
 void NAD_Load_DIN_1055_Values() { NAD_Load_EC1_Values(0, "DIN 1055-(4+5)", NAD_Get_EC1()); }
 

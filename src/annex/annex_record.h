@@ -68,10 +68,12 @@ bool NAD_Has_German_EC3_Rules();
 
 // The name of the active annex (never null), its country type, and the name as the report shows it:
 // a user annex followed by " (benutzerdefiniert)" (a static text that the next call overwrites).
+// The report quotes a user's name as every read text is quoted (Quoted_Text), so that a name of any
+// length leaves its line whole.
 const char* NAD_Get_Active_Name();
 int NAD_Get_Active_Type();
 const char* NAD_Get_Report_Name();
-// The active name as the report's annex tables print it (Report_User_Text).
+// The active name as the report's annex tables print it (Report_User_Text of Quoted_Text).
 std::string NAD_Report_Active_Name();
 
 // Loads the annex of the active name into the active record over the built-in defaults; a name that

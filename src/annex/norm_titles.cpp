@@ -340,11 +340,9 @@ const char* Read_Version_File(const char* program_folder) {
     if (!program_folder) return nullptr;
     if (!exec) return Refuse_Version_File("", "EXEC nicht gesetzt");
     const std::string path = Format_Text("%s/%s/VERSION", exec, program_folder);
-    std::string file;
-    if (const int error = Read_Text_File(path.c_str(), file)) {
-        const std::string failure = Text_File_Failure(error);
+    std::string file, failure;
+    if (const int error = Read_Text_File(path.c_str(), file, &failure))
         return Refuse_Version_File(path, error == ENOENT ? "Datei fehlt" : failure.empty() ? "nicht lesbar" : failure);
-    }
 
     // A file whose last line lacks its line end may be cut anywhere: never a stamp.
     if (!file.empty() && !Is_Line_End(file.back()))

@@ -175,13 +175,14 @@ namespace {
 // An input file that exists but cannot be read: the batch road says so on standard error and its
 // caller ends the run before any report is written, so the old report stays; the window road tells
 // the user and takes the example record, which a save will not write over the file without asking.
-// A damaged field is named by its line, a file too large by its size.
-void Input_File_Unreadable(const Text_Cursor* damaged, int error = 0) {
+// A damaged field is named by its line, a file too large by its size, a pipe or a folder in its
+// place by what it is (the reader's failure).
+void Input_File_Unreadable(const Text_Cursor* damaged, int error = 0, const std::string& failure = {}) {
     if (Refresh_Mode) {
         // A name beyond the length limit has no joined form: the component id and the suffix tell it.
         const char* name = Get_Base_File_Name(Input_File_Suffix);
         const bool too_long = !name || error == ENAMETOOLONG;
-        const std::string reason = damaged ? Refusal_Text(*damaged) : Text_File_Failure(error);
+        const std::string reason = damaged ? Refusal_Text(*damaged) : failure;
         const std::string where = reason.empty() ? std::string() : ", " + reason;
         std::fprintf(stderr, "%s: %s%s%s\n", too_long ? "Pfad zu lang" : "Lesefehler", name ? name : Get_Base_Path(),
                      name ? "" : Input_File_Suffix, where.c_str());
@@ -207,18 +208,19 @@ int Load_Input_File() {
     // permission, a loop of links) is unreadable, and so is one whose name is too long to be opened.
     const char* name = Get_Base_File_Name(Input_File_Suffix);
     errno = 0;
-    const Read_Path_State state = name ? Examine_Read_Path(name) : Path_Unreadable;
+    std::string failure;
+    const Read_Path_State state = name ? Examine_Read_Path(name, &failure) : Path_Unreadable;
     const int path_error = errno && errno != ENOENT ? errno : EIO;   // ENOENT: a link that leads nowhere
     std::string text;
     const int error = state == Path_Missing        ? ENOENT
-                      : state == Path_Regular_File ? Read_Base_File(Input_File_Suffix, text)
+                      : state == Path_Regular_File ? Read_Base_File(Input_File_Suffix, text, &failure)
                                                    : path_error;
     int failed = 0;
     if (error) {
         if (error == ENOENT) {
             Init_Connection_Record(&Connection);
         } else {
-            Input_File_Unreadable(nullptr, error);
+            Input_File_Unreadable(nullptr, error, failure);
             failed = 1;
         }
     } else {

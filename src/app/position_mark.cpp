@@ -1,6 +1,8 @@
 #include "app/position_mark.h"
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,25 +11,31 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "common/base_path.h"
 #include "common/run_state.h"
+#include "platform/host/file_kind.h"
 #include "platform/host/replacing_file.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
 
 namespace {
 
-// The two bytes of the mark file that are locked: the window's mark, and the write of the input.
+// The byte of the mark file that the window locks.
 constexpr off_t Mark_Byte = 0;
-constexpr off_t Write_Byte = 1;
-// Attempts to take a mark file that an ending window removes, or another window takes, meanwhile.
+// The byte of the input file that batch runs and saves lock: beyond the end of every input (an input
+// is at most 16 MB), so that the lock never stands in the way of a program that reads the file's bytes
+// where locks are mandatory.
+constexpr off_t Input_Lock_Byte = off_t{1} << 30;
+// Attempts to take a mark file that an ending window removes, or another window takes, meanwhile; and
+// to lock an input file that a save replaces meanwhile.
 constexpr int Take_Attempts = 5;
 // The holder's text that is read: a process id and a host name.
 constexpr std::size_t Holder_Limit = 200;
-// The pause between two attempts at a held write byte.
+// The pause between two attempts at a held lock.
 constexpr int Poll_Ms = 20;
 // The mark file's mode before the umask: every user who may write the position's files reads it.
 constexpr mode_t Mark_Mode = 0666;
@@ -37,9 +45,12 @@ struct Mark_State {
     std::string path;              // its name
     bool read_only = false;
     bool held_elsewhere = false;   // read only because another window holds the mark
+    bool lost = false;             // this window's mark no longer stands at its name
     std::string holder;            // the other holder, as read
     std::string refusal;           // why no mark could be taken
     std::string interrupted;       // the note of an interrupted save found before the mark was taken
+    std::string carried;           // that note's line, carried on in this window's mark
+    std::string record_input;      // the input that the window's record holds
 };
 Mark_State mark;
 
@@ -80,31 +91,20 @@ struct flock Lock_Elsewhere(int fd, off_t byte) {
 // True when another open file holds a lock on the byte.
 bool Locked_Elsewhere(int fd, off_t byte) { return Lock_Elsewhere(fd, byte).l_type != F_UNLCK; }
 
-// A write lock on the write byte that is no window's save: a lock of the classic kind (the program
-// locks open files, whose locks name no process) names its process, and a save locks the write byte
-// only of a mark its window holds. Then "wird von einem anderen Prozess gesperrt (Markierung
-// B001_01.LCK, Prozess 4711)", else empty. A window's own mark: every write lock on its write byte
-// is another process's, since only this window saves the position.
-std::string Foreign_Write_Lock(int fd, const std::string& path, bool own_mark) {
-    const struct flock held = Lock_Elsewhere(fd, Write_Byte);
-    if (held.l_type != F_WRLCK) return {};
-    if (!own_mark && held.l_pid <= 0 && Locked_Elsewhere(fd, Mark_Byte)) return {};
-    const std::string process = held.l_pid > 0 ? Format_Text(", Prozess %ld", static_cast<long>(held.l_pid)) : std::string();
-    return "wird von einem anderen Prozess gesperrt (Markierung " + path + process + ")";
-}
-
 enum class Wait_Result { Locked, Timed_Out, No_Locks, Foreign };
 
-// Takes the lock, waiting at most wait_ms while another process holds the byte; without waiting
-// when the holder of the write byte is no save (Foreign_Write_Lock, its text in foreign).
-Wait_Result Wait_Byte_Lock(int fd, off_t byte, short type, int wait_ms, const std::string& path = {},
-                           bool own_mark = false, std::string* foreign = nullptr) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+using Clock = std::chrono::steady_clock;
+
+// Tries take() until it succeeds or the end has come; without waiting when foreign() names a holder
+// that is not waited for. take() fails with errno EAGAIN, EACCES or EWOULDBLOCK while another process
+// holds the lock; any other errno is a file system without locks.
+Wait_Result Wait_For(const std::function<bool()>& take, Clock::time_point end, const std::function<std::string()>& foreign,
+                     std::string& said) {
     for (;;) {
-        if (Set_Byte_Lock(fd, byte, type)) return Wait_Result::Locked;
-        if (errno != EAGAIN && errno != EACCES) return Wait_Result::No_Locks;
-        if (foreign && !(*foreign = Foreign_Write_Lock(fd, path, own_mark)).empty()) return Wait_Result::Foreign;
-        if (std::chrono::steady_clock::now() >= end) return Wait_Result::Timed_Out;
+        if (take()) return Wait_Result::Locked;
+        if (errno != EAGAIN && errno != EACCES && errno != EWOULDBLOCK) return Wait_Result::No_Locks;
+        if (!(said = foreign()).empty()) return Wait_Result::Foreign;
+        if (Clock::now() >= end) return Wait_Result::Timed_Out;
         std::this_thread::sleep_for(std::chrono::milliseconds(Poll_Ms));
     }
 }
@@ -112,8 +112,7 @@ Wait_Result Wait_Byte_Lock(int fd, off_t byte, short type, int wait_ms, const st
 // True while the name still leads to the open file (an ending window removes it before it closes).
 bool Still_Named(int fd, const std::string& path) {
     struct stat open_file {}, named {};
-    return fstat(fd, &open_file) == 0 && lstat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
-           open_file.st_ino == named.st_ino;
+    return fstat(fd, &open_file) == 0 && lstat(path.c_str(), &named) == 0 && Same_File(open_file, named);
 }
 
 // "4711 rechner": this process and its host.
@@ -138,22 +137,8 @@ std::string Read_Holder(int fd) {
     return host.empty() ? Format_Text("Prozess %ld", pid) : Format_Text("Prozess %ld auf %s", pid, host.c_str());
 }
 
-// A batch run's read lock on the write byte of the mark file open at fd, waiting at most wait_ms for
-// a save; refusal says why it was not taken: "wird seit 10 s gesichert (Prozess 4711 auf rechner)"
-// with the window that the mark names, or a lock that is no save's (Foreign_Write_Lock).
-Wait_Result Wait_For_Reading(int fd, const std::string& path, int wait_ms, std::string& refusal) {
-    std::string foreign;
-    const Wait_Result waited = Wait_Byte_Lock(fd, Write_Byte, F_RDLCK, wait_ms, path, false, &foreign);
-    if (waited == Wait_Result::Foreign) refusal = foreign;
-    if (waited == Wait_Result::Timed_Out) {
-        const std::string holder = Read_Holder(fd);
-        refusal = Format_Text("wird seit %g s gesichert", wait_ms / 1000.0) + (holder.empty() ? "" : " (" + holder + ")");
-    }
-    return waited;
-}
-
-// Opens the file at the mark's name for a batch run's read lock: -1 when none stands there or it is
-// no regular file (errno ENOENT only for none).
+// Opens the file at the mark's name for reading: -1 when none stands there or it is no regular file
+// (errno ENOENT only for none).
 int Open_Mark_For_Reading(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
@@ -165,12 +150,16 @@ int Open_Mark_For_Reading(const std::string& path) {
     return fd;
 }
 
-// A mark that no window holds may be read-locked by batch runs that place their reports: they are
-// let finish (at most the wait for a save) before the mark is replaced.
-void Wait_For_Batch_Runs(int fd) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Position_Write_Wait_Ms);
-    while (Lock_Elsewhere(fd, Write_Byte).l_type == F_RDLCK && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(Poll_Ms));
+// The window that holds the position's mark, as its mark names it ("Prozess 4711 auf rechner"), or
+// empty; window_seen tells whether a window holds it at all.
+std::string Mark_Holder(bool* window_seen = nullptr) {
+    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
+    const int fd = name ? Open_Mark_For_Reading(name) : -1;
+    const bool held = fd >= 0 && Locked_Elsewhere(fd, Mark_Byte);
+    const std::string holder = held ? Read_Holder(fd) : std::string();
+    if (fd >= 0) close(fd);
+    if (window_seen) *window_seen = held;
+    return holder;
 }
 
 // A file as a note compares it: device, file number, size and last change; "-" when none stands
@@ -188,9 +177,64 @@ std::string File_Identity(const char* path, bool whole = true) {
     return path && lstat(path, &st) == 0 ? File_Identity(st, whole) : std::string("-");
 }
 
+// A lock on the input's byte that is no batch run's and no save's, said at once instead of waited
+// for: the program's locks belong to open files and name no process, so a lock that names its
+// process is another program's; a write lock is a save's only while a window holds the position's
+// mark, and never for the save itself (only its window saves the position). Then "wird von einem
+// anderen Prozess gesperrt (Prozess 4711)", else empty.
+std::string Foreign_Lock(int fd, Input_File_Lock::Use use) {
+    const struct flock held = Lock_Elsewhere(fd, Input_Lock_Byte);
+    if (held.l_type == F_UNLCK) return {};
+    if (held.l_pid <= 0) {
+        if (held.l_type == F_RDLCK) return {};   // batch runs read
+        bool window = false;
+        if (use == Input_File_Lock::Use::Read) Mark_Holder(&window);
+        if (window) return {};                   // the window saves
+    }
+    const std::string process = held.l_pid > 0 ? Format_Text(" (Prozess %ld)", static_cast<long>(held.l_pid)) : std::string();
+    return "wird von einem anderen Prozess gesperrt" + process;
+}
+
 // The note of a save in the window's mark, after the holder's line.
 constexpr const char* Save_Note = "sichert ";
 constexpr const char* Note_Separator = " | ";
+
+// A save's note as read from a mark: the input it placed (device and number) and the report it
+// replaces (Note_Holds); empty fields when the mark bears none.
+struct Save_Note_Read {
+    std::string input, report;
+    bool empty() const { return input.empty(); }
+};
+
+// The note in a mark's text: after the holder's line, or a note's line alone.
+Save_Note_Read Parse_Save_Note(const std::string& note) {
+    const std::size_t begin = note.find(std::string("\n") + Save_Note);
+    const std::size_t separator = note.find(Note_Separator, begin);
+    const std::size_t end = note.find('\n', separator);
+    if (begin == std::string::npos || separator == std::string::npos || end == std::string::npos) return {};
+    const std::size_t input_at = begin + 1 + std::strlen(Save_Note);
+    const std::size_t report_at = separator + std::strlen(Note_Separator);
+    return {note.substr(input_at, separator - input_at), note.substr(report_at, end - report_at)};
+}
+
+Save_Note_Read Read_Save_Note(int fd) {
+    char text[2 * Holder_Limit + 1] = {};
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    return n > 0 ? Parse_Save_Note(std::string(text, static_cast<std::size_t>(n))) : Save_Note_Read{};
+}
+
+Save_Note_Read Read_Save_Note_Line(const std::string& line) { return Parse_Save_Note("\n" + line); }
+
+// The note's line as the mark holds it.
+std::string Note_Line(const Save_Note_Read& note) { return Save_Note + note.input + Note_Separator + note.report + "\n"; }
+
+// The saved input stands at its name and the report beside it is still the one the save replaced.
+bool Note_Holds(const Save_Note_Read& note) {
+    const char* input = Get_Base_File_Name(Input_File_Suffix);
+    const std::string input_identity = File_Identity(input, false);
+    const char* report = Get_Base_File_Name(Report_File_Suffix);
+    return !note.empty() && note.report != "-" && input_identity == note.input && File_Identity(report) == note.report;
+}
 
 // What stands at the mark's name in the way of a mark, from the failed open of it for reading or
 // from what it is.
@@ -207,11 +251,21 @@ std::string Open_Refusal(int error) {
     }
 }
 
-std::string Kind_Refusal(const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) return "ein Ordner";
-    if (S_ISFIFO(st.st_mode)) return "eine Pipe";
-    if (S_ISSOCK(st.st_mode)) return "ein Socket";
-    return S_ISREG(st.st_mode) ? std::string() : "ein Gerät";
+std::string Kind_Refusal(const struct stat& st) { return File_Kind_Text(st.st_mode); }
+
+// A mark that no process holds and that this user may not replace (in a folder where only owners
+// may replace files): what it is, whose it is and who can remove it. "übrig gebliebene Markierung
+// (Prozess 4711 auf rechner) des Benutzers anna, von keinem Prozess gehalten und hier nicht
+// ersetzbar; anna oder der Besitzer des Ordners kann sie löschen".
+std::string Left_Mark_Refusal(int fd, const struct stat& st) {
+    const std::string holder = Read_Holder(fd);
+    struct passwd entry {}, *found = nullptr;
+    char buffer[1024];
+    const std::string user = getpwuid_r(st.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found
+                                 ? std::string(found->pw_name)
+                                 : "Nr. " + std::to_string(st.st_uid);
+    return "übrig gebliebene Markierung" + Because(holder) + " des Benutzers " + user +
+           ", von keinem Prozess gehalten und hier nicht ersetzbar; " + user + " oder der Besitzer des Ordners kann sie löschen";
 }
 
 // The outcome of one attempt at the mark.
@@ -251,12 +305,12 @@ Attempt Place_Mark(int fd, const std::string& temporary) {
         // A second name of another file (linked to the input file, say) is no mark of a window.
         mark.refusal = "eine Datei mit zweitem Namen";
         result = Attempt::Refused;
-    } else if (Wait_For_Batch_Runs(other), Still_Named(other, mark.path)) {
-        // Left by a killed window or a batch run: replaced, never written into.
+    } else if (Still_Named(other, mark.path)) {
+        // Left by a killed window: replaced, never written into.
         if (std::rename(temporary.c_str(), mark.path.c_str()) == 0)
             result = Still_Named(fd, mark.path) ? Attempt::Held_Here : Attempt::Again;
         else if (errno == EPERM || errno == EACCES) {
-            mark.refusal = "Datei eines anderen Benutzers, nicht ersetzbar";
+            mark.refusal = Left_Mark_Refusal(other, st);
             result = Attempt::Refused;
         }
     }
@@ -276,6 +330,24 @@ bool Read_Only(bool elsewhere) {
     return false;
 }
 
+// The note of an interrupted save in the mark at the name, when it still holds: a mark that a window
+// holds bears the note of its save in progress, which counts only with in_progress_too.
+Save_Note_Read Interrupted_Save_Note(bool in_progress_too) {
+    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
+    const int fd = name ? Open_Mark_For_Reading(name) : -1;
+    if (fd < 0) return {};
+    const Save_Note_Read note = in_progress_too || !Locked_Elsewhere(fd, Mark_Byte) ? Read_Save_Note(fd) : Save_Note_Read{};
+    close(fd);
+    return Note_Holds(note) ? note : Save_Note_Read{};
+}
+
+// The folder that holds the path.
+std::string Folder_Of(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
 
 bool Take_Position_Mark() {
@@ -285,20 +357,22 @@ bool Take_Position_Mark() {
     if (!name) return true;   // a name beyond the limit: no file of the position can be written
     mark.path = name;
     Remove_Stale_Temporaries(mark.path, std::string());
-    // The note of an interrupted save goes with the mark that this window replaces.
+    // The note of an interrupted save goes on in the mark that replaces the one that bears it.
+    const Save_Note_Read carried = Interrupted_Save_Note(false);
+    mark.carried = carried.empty() ? std::string() : Note_Line(carried);
     mark.interrupted = Interrupted_Save_Notice();
     for (int attempt = 0; attempt < Take_Attempts; ++attempt) {
         std::string temporary;
         const int fd = Create_Temporary_Beside(mark.path, temporary, Mark_Mode);
         if (fd < 0) return true;   // no file can be made here: no save could write either
-        const std::string holder = Own_Holder_Text();
+        const std::string text = Own_Holder_Text() + mark.carried;
         if (!Set_Byte_Lock(fd, Mark_Byte, F_WRLCK)) {
             close(fd);
             End_Temporary(temporary);
             mark.refusal = "Sperren nicht möglich";
             return Read_Only(false);
         }
-        (void)!pwrite(fd, holder.data(), holder.size(), 0);
+        (void)!pwrite(fd, text.data(), text.size(), 0);
         const Attempt result = Place_Mark(fd, temporary);
         End_Temporary(temporary);   // placed under the mark's name by now, or given up
         if (result == Attempt::Held_Here) {
@@ -317,7 +391,8 @@ bool Take_Position_Mark() {
 
 void Release_Position_Mark() {
     if (mark.fd < 0) return;
-    if (Still_Named(mark.fd, mark.path)) unlink(mark.path.c_str());
+    // The note of a save whose report is still the old one stays for the next window or batch run.
+    if (Still_Named(mark.fd, mark.path) && !Note_Holds(Read_Save_Note(mark.fd))) unlink(mark.path.c_str());
     close(mark.fd);
     mark.fd = -1;
 }
@@ -326,134 +401,120 @@ bool Position_Read_Only() { return mark.read_only; }
 
 bool Position_Held_Elsewhere() { return mark.held_elsewhere; }
 
+bool Position_Mark_Lost() {
+    if (mark.lost) return true;
+    if (mark.fd < 0 || Still_Named(mark.fd, mark.path)) return false;
+    mark.lost = true;
+    bool window = false;
+    mark.holder = Mark_Holder(&window);
+    Read_Only(window);
+    return true;
+}
+
 std::string Position_Read_Only_Reason() {
+    if (mark.lost)
+        return To_Cp437("Die Markierung dieses Fensters (" + mark.path + ") wurde entfernt" +
+                        (mark.held_elsewhere ? "; die Position ist jetzt in einem anderen Fenster geöffnet" + Because(mark.holder) : "") + ".");
     if (!mark.held_elsewhere)
         return To_Cp437("Die Position kann nicht markiert werden (" + mark.path + ": " + mark.refusal + ").");
     const std::string text = "Die Position ist bereits in einem anderen Fenster geöffnet"_cp;
-    return mark.holder.empty() ? text + "." : text + " (" + mark.holder + ").";
+    return text + Because(mark.holder) + ".";
 }
 
-Position_Write_Lock::Position_Write_Lock(int wait_ms) {
-    short type = F_WRLCK;
-    if (mark.fd >= 0) {
-        // A window writes only while its mark stands at the mark's name.
-        if (!Still_Named(mark.fd, mark.path)) {
-            refusal = "Markierung " + mark.path + " verloren";
-            return;
-        }
-        fd = mark.fd;
-    } else {
-        const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
-        fd = name ? Open_Mark_For_Reading(name) : -1;
-        own = fd >= 0;
-        type = F_RDLCK;   // batch runs read the input side by side
+Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
+    const char* base_name = Get_Base_File_Name(Input_File_Suffix);
+    identity = "-";
+    if (!base_name) return;   // a name beyond the limit: the input is neither read nor written
+    const std::string path = base_name;
+    const char* name = path.c_str();
+    // A window writes only while its mark stands at the mark's name.
+    if (use == Use::Replace && Position_Mark_Lost()) {
+        refusal = "Markierung " + mark.path + " verloren";
+        return;
     }
-    if (fd < 0) return;
-    std::string foreign;
-    const Wait_Result waited = own ? Wait_For_Reading(fd, Get_Base_File_Name(Mark_Suffix().c_str()), wait_ms, refusal)
-                                   : Wait_Byte_Lock(fd, Write_Byte, type, wait_ms, mark.path, true, &foreign);
-    if (waited == Wait_Result::Locked) return;
-    if (!own && waited == Wait_Result::Foreign) refusal = foreign;
-    if (!own && waited == Wait_Result::Timed_Out)
-        refusal = Format_Text("wird seit %g s von einem Rechenlauf gelesen", wait_ms / 1000.0);
-    if (own) close(fd);   // a file system without locks: nothing is held, as without a mark file
-    fd = -1;
-    own = false;
-}
-
-Position_Write_Lock::~Position_Write_Lock() {
-    if (fd < 0) return;
-    if (own) close(fd);   // the lock goes with the file's last descriptor
-    else Set_Byte_Lock(fd, Write_Byte, F_UNLCK);
-}
-
-Input_Read_Hold::Input_Read_Hold() : read(File_Identity(Get_Base_File_Name(Input_File_Suffix))) {}
-
-Input_Read_Hold::Result Input_Read_Hold::Placing(int wait_ms) {
-    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
-    const std::string path = name ? name : "";
-    for (int attempt = 0; name && fd < 0 && attempt < Take_Attempts; ++attempt) {
-        int open_mark = Open_Mark_For_Reading(path);
-        if (open_mark < 0 && errno == ENOENT) {
-            // No window has the position open: a mark of this run's own, read-locked before it takes
-            // its name, keeps a window that opens now from saving until the report is in place.
-            std::string temporary;
-            open_mark = Create_Temporary_Beside(path, temporary, Mark_Mode);
-            if (open_mark < 0) break;   // no file can be made here, nor can a save write here
-            const bool locked = Set_Byte_Lock(open_mark, Write_Byte, F_RDLCK);
-            const bool named = locked && link(temporary.c_str(), path.c_str()) == 0;
-            const int link_error = errno;
-            End_Temporary(temporary);
-            if (named && Still_Named(open_mark, path)) {
-                fd = open_mark;
-                made = true;
-                break;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(wait_ms);
+    const auto timed_out = [&] {
+        if (use == Use::Replace) return Format_Text("wird seit %g s von einem Rechenlauf gelesen", wait_ms / 1000.0);
+        const std::string holder = Mark_Holder();
+        return Format_Text("wird seit %g s gesichert", wait_ms / 1000.0) + Because(holder);
+    };
+    for (int attempt = 0; attempt < Take_Attempts; ++attempt) {
+        const int file = open(name, (use == Use::Replace ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st {};
+        Wait_Result waited = Wait_Result::No_Locks;
+        std::string foreign;
+        if (file < 0 && errno == ENOENT) {
+            // No input file: the folder's lock stands in for it (flock, which a descriptor opened for
+            // reading takes), shared by batch runs, exclusive for the save that makes the input file.
+            fd = open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) {
+                const int how = (use == Use::Read ? LOCK_SH : LOCK_EX) | LOCK_NB;
+                waited = Wait_For([&] { return flock(fd, how) == 0; }, end, [] { return std::string(); }, foreign);
             }
-            close(open_mark);
-            if (!locked || (!named && link_error != EEXIST)) break;   // no locks, or no second names here
+            if (waited == Wait_Result::Timed_Out) refusal = timed_out();
+            if (waited != Wait_Result::Locked || lstat(name, &st) != 0) return;   // none still, or no lock to be had
+            close(fd);   // the input file was made meanwhile: it is locked instead
+            fd = -1;
             continue;
         }
-        if (open_mark < 0) break;   // a link, a folder, ...: nothing can be held, as at the start
-        const Wait_Result waited = Wait_For_Reading(open_mark, path, wait_ms, refusal);
-        if (waited == Wait_Result::Locked && Still_Named(open_mark, path)) {
-            fd = open_mark;
-            break;
+        if (file < 0 || fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
+            // Something that is no input file stands there, or it does not open: nothing to hold; the
+            // load or the save says what it is.
+            if (file >= 0) close(file);
+            identity = File_Identity(name);
+            return;
         }
-        close(open_mark);
-        if (waited == Wait_Result::Timed_Out || waited == Wait_Result::Foreign) return Result::Refused;
-        if (waited == Wait_Result::No_Locks) break;
+        waited = Wait_For([&] { return Set_Byte_Lock(file, Input_Lock_Byte, use == Use::Read ? F_RDLCK : F_WRLCK); }, end,
+                          [&] { return Foreign_Lock(file, use); }, foreign);
+        if (waited == Wait_Result::Locked && !Still_Named(file, path)) {
+            close(file);   // replaced meanwhile: the file that stands now is locked
+            continue;
+        }
+        if (waited == Wait_Result::Locked) fd = file;
+        else close(file);   // a file system without locks holds nothing, as without an input file
+        if (waited == Wait_Result::Timed_Out) refusal = timed_out();
+        if (waited == Wait_Result::Foreign) refusal = foreign;
+        identity = File_Identity(name);
+        return;
     }
-    return File_Identity(Get_Base_File_Name(Input_File_Suffix)) == read ? Result::Unchanged : Result::Changed;
+    refusal = "wird ständig ersetzt";
 }
 
-Input_Read_Hold::~Input_Read_Hold() {
-    if (fd < 0) return;
-    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
-    // The mark this run made goes unless a window or another batch run uses it by now.
-    if (made && name && Still_Named(fd, name) && !Locked_Elsewhere(fd, Write_Byte) && !Locked_Elsewhere(fd, Mark_Byte))
-        unlink(name);
-    close(fd);
+Input_File_Lock::~Input_File_Lock() {
+    if (fd >= 0) close(fd);   // the lock goes with the file's last descriptor
 }
 
-void Note_Save_Begins(int new_input_fd) {
+bool Input_File_Lock::Unchanged() const { return File_Identity(Get_Base_File_Name(Input_File_Suffix)) == identity; }
+
+void Note_Record_Input(const std::string& identity) { mark.record_input = identity; }
+
+bool Record_Is_Input(const Input_File_Lock& lock) { return lock.held() && lock.identity == mark.record_input; }
+
+std::string Note_Save_Begins(int new_input_fd) {
     struct stat input {};
-    if (mark.fd < 0 || fstat(new_input_fd, &input) != 0) return;
-    const std::string note = Own_Holder_Text() + Save_Note + File_Identity(input, false) + Note_Separator +
-                             File_Identity(Get_Base_File_Name(Report_File_Suffix)) + "\n";
-    if (pwrite(mark.fd, note.data(), note.size(), 0) == static_cast<ssize_t>(note.size()))
-        (void)!ftruncate(mark.fd, static_cast<off_t>(note.size()));
+    if (fstat(new_input_fd, &input) != 0) return "-";
+    if (mark.fd >= 0) {
+        const std::string note = Own_Holder_Text() + Note_Line({File_Identity(input, false), File_Identity(Get_Base_File_Name(Report_File_Suffix))});
+        if (pwrite(mark.fd, note.data(), note.size(), 0) == static_cast<ssize_t>(note.size()))
+            (void)!ftruncate(mark.fd, static_cast<off_t>(note.size()));
+    }
+    return File_Identity(input);
 }
 
 void Note_Save_Ends() {
-    if (mark.fd >= 0) (void)!ftruncate(mark.fd, static_cast<off_t>(Own_Holder_Text().size()));
+    if (mark.fd < 0) return;
+    // A note carried over from an interrupted save stays while it holds (this save placed no input).
+    const std::string text = Own_Holder_Text() + (Note_Holds(Read_Save_Note_Line(mark.carried)) ? mark.carried : std::string());
+    if (pwrite(mark.fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
+        (void)!ftruncate(mark.fd, static_cast<off_t>(text.size()));
 }
 
-std::string Interrupted_Save_Notice() {
-    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
-    const int fd = name ? Open_Mark_For_Reading(name) : -1;
-    if (fd < 0) return {};
-    char text[2 * Holder_Limit + 1] = {};
-    // A window that holds its mark may be saving right now: only a mark left without a window counts.
-    const ssize_t n = Locked_Elsewhere(fd, Mark_Byte) ? 0 : pread(fd, text, sizeof text - 1, 0);
-    close(fd);
-    if (n <= 0) return {};
-    const std::string note(text, static_cast<std::size_t>(n));
-    const std::size_t begin = note.find(std::string("\n") + Save_Note);
-    const std::size_t separator = note.find(Note_Separator, begin);
-    const std::size_t end = note.find('\n', separator);
-    if (begin == std::string::npos || separator == std::string::npos || end == std::string::npos) return {};
-    const std::size_t input_at = begin + 1 + std::strlen(Save_Note);
-    const std::string input = note.substr(input_at, separator - input_at);
-    const std::size_t report_at = separator + std::strlen(Note_Separator);
-    const std::string report = note.substr(report_at, end - report_at);
-    const char* input_path = Get_Base_File_Name(Input_File_Suffix);
-    const std::string input_name = input_path ? input_path : "";
-    const char* report_path = Get_Base_File_Name(Report_File_Suffix);
-    // The saved input stands at its name and the report beside it is still the one the save replaced.
-    if (report == "-" || File_Identity(input_name.c_str(), false) != input || File_Identity(report_path) != report)
-        return {};
-    return Format_Text("Der Bericht %s ist älter als die Eingabedatei %s (ein Sichern wurde unterbrochen)", report_path,
-                       input_name.c_str());
+std::string Interrupted_Save_Notice(bool in_progress_too) {
+    if (Interrupted_Save_Note(in_progress_too).empty()) return {};
+    const char* input = Get_Base_File_Name(Input_File_Suffix);
+    const std::string input_name = input ? input : "";
+    return Format_Text("Der Bericht %s ist älter als die Eingabedatei %s (ein Sichern wurde unterbrochen)",
+                       Get_Base_File_Name(Report_File_Suffix), input_name.c_str());
 }
 
 const std::string& Interrupted_Save_Seen() { return mark.interrupted; }

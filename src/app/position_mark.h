@@ -1,5 +1,6 @@
 // The mark of the window that edits a position, so that a second window on the same position does
-// not save over the first one's work.
+// not save over the first one's work; and the lock on the input file that keeps a batch run's report
+// and a window's save apart.
 //
 // The mark is a lock on the first byte of the file beside the input file (component id +
 // "_NN.LCK"), held for as long as the window is open. The window makes the file itself, exclusively
@@ -8,7 +9,9 @@
 // by its maker. Any user who can read the folder tests the mark through a descriptor opened for
 // reading: every window on the position, whoever runs it, sees it. The operating system drops the
 // lock with the process, however it ends: a window that was killed leaves at most the file, which
-// the next window replaces by its own. No window ever writes into a mark file it did not make.
+// the next window replaces by its own (where the folder lets only owners replace files and the file is
+// another user's, the window says what stands there, whose it is and who may remove it). No window
+// ever writes into a mark file it did not make.
 //
 // Where no mark can be taken although a save could write the input file (a link, a file with a
 // second name, a folder or a pipe at the mark's name, a mark that cannot be read, a file system
@@ -16,19 +19,22 @@
 // either (the folder cannot take a file), the window edits without a mark, and its save says why it
 // fails.
 //
-// The batch road is not blocked by an open window: it reads the saved input and writes the report
-// from it. It only waits while a window writes the input file (the second byte: a window's save
-// locks it for writing, a batch run for reading), so that its report never stems from an input that
-// a save has just replaced, and it waits a bounded time. Its report takes its place only while it
-// holds the second byte of the mark that stands then (one it makes when none stands) and the input
-// is still the file it read (Input_Read_Hold): a run that read the input before a save leaves the
-// saved input's report in place. A window that opens waits (a bounded time) for the batch runs that
-// hold a mark left without a window before it replaces that mark by its own.
+// Batch runs never mark a position, and an open window does not hold them up. What keeps a batch
+// run's report and a window's save apart is a lock on the input file itself (Input_File_Lock), on a
+// byte beyond its end: a batch run holds it for reading from before its load until its report is in
+// place, a window's save for writing while it replaces the input file. A lock, once taken, is checked
+// to be on the file that stands at the input's name (else it is taken anew), and only a save replaces
+// that file, while it holds the lock for writing: so the input that a batch run read stays at its name
+// until the run's report is in place, and a save waits until no batch run reads the input. Where no
+// input file stands, the lock of its folder stands in for it, taken alike by a batch run and by the
+// save that makes the input file. Each waits a bounded time.
 //
-// A save notes in the window's mark, from before the input's rename until its report is in place,
-// which input it placed and which report it replaces. A window ended in between leaves that note in
-// its mark; the next window or batch run finds it (Interrupted_Save_Notice) while the old report
-// still stands beside the new input.
+// A save notes in the window's mark, under the input's lock and before the input's rename, which
+// input it placed and which report it replaces, until a report of the saved input is in place. A
+// window ended in between leaves that note in its mark, and so does a window that ends while the note
+// still holds (its report was refused, or it took the note over with the mark it replaced): the next
+// window or batch run finds it (Interrupted_Save_Notice) while the old report stands beside the new
+// input.
 #pragma once
 
 #include <string>
@@ -42,69 +48,73 @@ inline constexpr int Position_Write_Wait_Ms = 10000;
 // mark can be taken although a save could write.
 bool Take_Position_Mark();
 // Gives the mark up: the file is removed, then closed (a window that takes the mark meanwhile finds
-// the file gone and makes a new one). Nothing when this process holds none. Also at the process
-// end.
+// the file gone and makes a new one); a mark whose note of an interrupted save still holds stays, for
+// the next window or batch run to find. Nothing when this process holds none. Also at the process end.
 void Release_Position_Mark();
 
 // True when nothing may be saved in this window: another window held the mark as this one opened,
-// or no mark could be taken.
+// no mark could be taken, or this window's mark was found removed (Position_Mark_Lost).
 bool Position_Read_Only();
 // True when the position is read only because another window holds it.
 bool Position_Held_Elsewhere();
 // The first line of the read-only window's messages: "Die Position ist bereits in einem anderen
 // Fenster geöffnet (Prozess 4711 auf rechner)." with the holder as the mark file names it (without
-// the brackets while the holder has not written its name yet), or "Die Position kann nicht markiert
-// werden (B001_01.LCK: ein Link)." with what stands in the way; in code page 437, as the message
-// boxes show it.
+// the brackets while the holder has not written its name yet), "Die Position kann nicht markiert
+// werden (B001_01.LCK: ein Link)." with what stands in the way, or "Die Markierung dieses Fensters
+// (B001_01.LCK) wurde entfernt; die Position ist jetzt in einem anderen Fenster geöffnet (Prozess
+// 4711 auf rechner)." (without the part after the semicolon while no window holds it); in code page
+// 437, as the message boxes show it.
 std::string Position_Read_Only_Reason();
+// True once this window's mark no longer stands at its name (removed, or replaced by another
+// window's): from then on the window is read only, and Position_Read_Only_Reason says what became of
+// its mark. False in a window that held no mark.
+bool Position_Mark_Lost();
 
-// While it lives, no other process writes the position's input file: the batch road holds it from
-// the load to the report in its place, a window only for the moment its save replaces the input
-// file. Without a mark file (no window has the position open) it holds nothing. It waits at most
-// wait_ms for a holder; then held() is false and refusal says why: "seit 10 s gesichert" (a save
-// holds the file), "seit 10 s gelesen" (batch runs hold it), or for a window whose mark no longer
-// stands at its name, "Markierung B001_01.LCK verloren".
-struct Position_Write_Lock {
-    explicit Position_Write_Lock(int wait_ms = Position_Write_Wait_Ms);
-    ~Position_Write_Lock();
-    Position_Write_Lock(const Position_Write_Lock&) = delete;
-    Position_Write_Lock& operator=(const Position_Write_Lock&) = delete;
+// The position's input file held against its replacement while the object lives: for reading by a
+// batch run from before its load until its report is in place (batch runs read side by side), and by
+// a window while it loads the input or places a report of its record; for replacing by a window's
+// save while it replaces the input file (a window whose mark no longer stands at its name saves
+// nothing: "Markierung B001_01.LCK verloren"). It waits at most wait_ms for a holder; then held() is
+// false and refusal says why: "wird seit 10 s gesichert (Prozess 4711 auf rechner)" (a save holds the
+// input, with the window that the mark names), "wird seit 10 s von einem Rechenlauf gelesen" (batch
+// runs hold it), or, at once, "wird von einem anderen Prozess gesperrt (Prozess 4711)" for a lock of
+// another program (one that names its process, or a write lock while no window holds the mark). Where
+// the input is no regular file, or the file system takes no locks, it holds nothing and is held().
+struct Input_File_Lock {
+    enum class Use { Read, Replace };
+    explicit Input_File_Lock(Use use, int wait_ms = Position_Write_Wait_Ms);
+    ~Input_File_Lock();
+    Input_File_Lock(const Input_File_Lock&) = delete;
+    Input_File_Lock& operator=(const Input_File_Lock&) = delete;
     bool held() const { return refusal.empty(); }
-    int fd = -1;
-    bool own = false;   // the descriptor is this lock's (the batch road), not the window's mark
+    // True while the input at its name is the one locked (still none where none stood).
+    bool Unchanged() const;
+    std::string identity;   // the input as locked: device, file number, size and last change; "-" for none
     std::string refusal;
+
+  private:
+    int fd = -1;   // the input file, or its folder where none stands
 };
 
-// A batch run's hold on the input it read, from before the load until its report is in place. The
-// object notes the input file as it stands when it is made (the file at the name, its size and last
-// change). Placing() is asked right before the report takes its place: it holds the second byte of the
-// mark that stands now for reading (so that a save's rename of the input waits), making a mark file
-// when none stands, and tells whether the input is still the one read. The hold lasts until the
-// object ends; a mark file it made is removed then unless another process uses it.
-struct Input_Read_Hold {
-    enum class Result { Unchanged, Changed, Refused };
-    Input_Read_Hold();
-    ~Input_Read_Hold();
-    Input_Read_Hold(const Input_Read_Hold&) = delete;
-    Input_Read_Hold& operator=(const Input_Read_Hold&) = delete;
-    Result Placing(int wait_ms = Position_Write_Wait_Ms);
-    std::string read;      // the input as read: device, file, size and last change
-    int fd = -1;           // the mark held for reading while the report is placed
-    bool made = false;     // the mark file is this hold's own
-    std::string refusal;   // why the input could not be held (Refused)
-};
+// The input that the window's record holds: the one it loaded (Input_File_Lock::identity) or the one
+// its save placed (Note_Save_Begins). A report of the record is the position's report only while that
+// input stands at its name (Record_Is_Input).
+void Note_Record_Input(const std::string& identity);
+bool Record_Is_Input(const Input_File_Lock& lock);
 
 // A save's note in the window's mark: the new input file (its descriptor, before its rename) and the
-// report it will replace; Note_Save_Ends clears it once the report of the saved input is in place
-// (or the input was not replaced). Nothing without a mark of this process.
-void Note_Save_Begins(int new_input_fd);
+// report it will replace; Note_Save_Ends clears it once a report of the saved input is in place (or
+// the input was not replaced). Nothing is noted without a mark of this process. Result: the new
+// input's identity, as Input_File_Lock::identity names it once the input is in place.
+std::string Note_Save_Begins(int new_input_fd);
 void Note_Save_Ends();
 // A save whose window ended between the input's rename and its report's: the mark that no window
 // holds says so, and the report at its name is still the one the save replaced. Then the text
 // "Der Bericht B001_01.OLI ist älter als die Eingabedatei B001_01.INP (ein Sichern wurde
 // unterbrochen)" (UTF-8), else empty. Take_Position_Mark reads it before it replaces such a mark
-// (Interrupted_Save_Seen).
-std::string Interrupted_Save_Notice();
+// (Interrupted_Save_Seen). With in_progress_too, the note of a save that its window makes right now
+// counts as well.
+std::string Interrupted_Save_Notice(bool in_progress_too = false);
 const std::string& Interrupted_Save_Seen();
 
 // No mark held or seen, as at process start.

@@ -16,6 +16,7 @@
 #include "app/report_file.h"
 #include "app/startup.h"
 #include "checks/check_summary.h"
+#include "checks/verification_table.h"
 #include "checks/weld_input_check.h"
 #include "checks/weld_input_protocol.h"
 #include "checks/weld_resistance.h"
@@ -32,6 +33,7 @@
 #include "report/relation_signs.h"
 #include "sketches/report_sketches.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -157,13 +159,21 @@ void Write_Resistance_Heading(FILE* F) {
 // factors. One row per connection type, filled by the driver for the connection at hand.
 struct Chapter {
     const char* title;
-    int mask;                                       // Print_Safety_Factors mask
+    // The Print_Safety_Factors mask of the connection brought into form: a derived value such as the
+    // preload of a bolt decides it, so a file and the window's page print the same factors.
+    int (*mask)(const Connection_Record& shown);
     // Brings the connection of a copy of the record into the form its check computes: the input
     // check without a stream (derived fastener data, normalised options). Result ignored.
     int (*prepare)(Connection_Record& shown);
     void (*sketch)(const Connection_Record& R, FILE* F, double scale);
     void (*protocol)(const Connection_Record& R, FILE* F, int extra);
 };
+
+// The mask of a chapter that prints the same factors whatever its connection holds.
+template <int Mask>
+int Fixed_Mask(const Connection_Record&) {
+    return Mask;
+}
 
 // First half of a connection's chapter: heading, standard line and the input section; the check
 // follows under Write_Resistance_Heading. The sketch and the protocol show a copy of the record
@@ -192,7 +202,7 @@ void Write_Chapter(const Connection_Record& R, const Chapter& chapter, FILE* F) 
     if (P.safety_factors) {
         OLI_Printf(F, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Report_Line_Prefix);
         OLI_Set_Indent(OLI_Get_Indent() + Block_Space);
-        Print_Safety_Factors(&R.factors, F, chapter.mask);
+        Print_Safety_Factors(&R.factors, F, chapter.mask(shown));
         OLI_Set_Indent(OLI_Get_Indent() - Block_Space);
     }
     OLI_End_Paragraph(F);
@@ -203,10 +213,12 @@ void Write_Chapter(const Connection_Record& R, const Chapter& chapter, FILE* F) 
 
 void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
     Bolt_Connection& B = R.bolted;
+    const Bolt_Connection given = B;
     Prepare_Bolt_Check(&B, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
-            Bolt_Chapter_Title(B.fastener.type), Bolt_Safety_Factor_Mask(B),
+            Bolt_Chapter_Title(B.fastener.type),
+            [](const Connection_Record& C) { return Bolt_Safety_Factor_Mask(C.bolted); },
             [](Connection_Record& C) { return Check_Bolt_Input(&C.bolted, nullptr, 0); },
             [](const Connection_Record& C, FILE* s, double x) { Print_Bolt_Connection_Sketch(&C.bolted, s, x); },
             [](const Connection_Record& C, FILE* s, int extra) { Print_Bolt_Input(&C.bolted, s, extra); },
@@ -214,6 +226,7 @@ void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
         Write_Chapter(R, chapter, F);
     }
     Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Bolt_Connection(&B, s, detail); });
+    Keep_Given_Bolt_Loads(given, &B);
 }
 
 void Run_Welded(Connection_Record& R, FILE* F, int detail) {
@@ -221,7 +234,7 @@ void Run_Welded(Connection_Record& R, FILE* F, int detail) {
     Prepare_Weld_Check(&R);
     if (F) {
         const Chapter chapter = {
-            "Schweißverbindung"_cp, Weld_Safety_Factor_Mask,
+            "Schweißverbindung"_cp, Fixed_Mask<Weld_Safety_Factor_Mask>,
             [](Connection_Record& C) { return Check_Weld_Input(C.welded, nullptr, 0, 0); },
             [](const Connection_Record& C, FILE* s, double x) { Print_Weld_Connection_Sketch(C.welded, s, x); },
             [](const Connection_Record& C, FILE* s, int extra) { Print_Weld_Input(C.welded, s, extra); },
@@ -229,7 +242,7 @@ void Run_Welded(Connection_Record& R, FILE* F, int detail) {
         Write_Chapter(R, chapter, F);
     }
     Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Weld_Connection(R.welded, s, detail, 1, ""); });
-    Keep_Given_Weld_Loads(given, &R.welded);
+    Keep_Given_Weld_Inputs(given, &R.welded);
 }
 
 // The case of a row of four bolts that the note names: for the dissertation's model 0 (IH4) at the
@@ -270,7 +283,7 @@ void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
     Prepare_T_Stub_Tension_Check(&T, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
-            "T-Stummel mit Zugbeanspruchung", T_Stub_Tension_Safety_Factor_Mask,
+            "T-Stummel mit Zugbeanspruchung", Fixed_Mask<T_Stub_Tension_Safety_Factor_Mask>,
             [](Connection_Record& C) { return Check_T_Stub_Tension_Input(&C.tension, nullptr, 0, 0); },
             [](const Connection_Record& C, FILE* s, double x) {
                 Print_T_Stub_Tension_Sketch(&C.tension, s, x, 1);
@@ -292,7 +305,7 @@ void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {
     Prepare_T_Stub_Compression_Check(&C, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
-            "T-Stummel mit Druckbeanspruchung", T_Stub_Compression_Safety_Factor_Mask,
+            "T-Stummel mit Druckbeanspruchung", Fixed_Mask<T_Stub_Compression_Safety_Factor_Mask>,
             [](Connection_Record& K) { return Check_T_Stub_Compression_Input(&K.compression, nullptr, 0, 0); },
             [](const Connection_Record& K, FILE* s, double x) { Print_T_Stub_Compression_Sketch(&K.compression, s, x); },
             [](const Connection_Record& K, FILE* s, int extra) {
@@ -361,7 +374,7 @@ std::string Left_Out_Of_Connections(const Connection_Record& R) {
     };
     add(R.bolted_active, Bolt_Chapter_Title(R.bolted.fastener.type), Bolt_Left_Out_Text(R.bolted));
     add(R.welded_active, "Schweißverbindung"_cp, Weld_Left_Out_Text(R.welded));
-    add(R.tension_active, "T-Stummel unter Zugbelastung", R.tension.single_rows_left_out ? T_Stub_Single_Rows_Left_Out : "");
+    add(R.tension_active, "T-Stummel unter Zugbelastung", T_Stub_Tension_Left_Out_Text(R.tension));
     return text;
 }
 
@@ -375,6 +388,7 @@ std::string Open_Of_Connections(const Connection_Record& R) {
     };
     add(R.bolted_active, Bolt_Chapter_Title(R.bolted.fastener.type), Bolt_Open_Text(R.bolted));
     add(R.welded_active, "Schweißverbindung"_cp, Weld_Open_Text(R.welded));
+    add(R.tension_active, "T-Stummel unter Zugbelastung", T_Stub_Tension_Open_Text(R.tension));
     return text;
 }
 
@@ -636,8 +650,8 @@ int Compute_And_Report(int report, const char* suffix) {
                                    P.suppress_numbering, suffix);
         if (!F) {
             const std::string& refusal = Report_File_Refusal();
-            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s%s%s%s\n", Get_Base_File_Name(suffix),
-                         refusal.empty() ? "" : " (", refusal.c_str(), refusal.empty() ? "" : ")");
+            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s%s\n", Get_Base_File_Name(suffix),
+                         Because(refusal).c_str());
             failed = 1;
         } else {
             scratch_failed = false;
@@ -646,8 +660,8 @@ int Compute_And_Report(int report, const char* suffix) {
                 // A report kept out of its place on purpose is said by the one who asked.
                 if (!Report_Placement_Refused()) {
                     const std::string& refusal = Report_File_Refusal();
-                    std::fprintf(stderr, "Schreibfehler im Bericht: %s%s%s%s\n", Get_Base_File_Name(suffix),
-                                 refusal.empty() ? "" : " (", refusal.c_str(), refusal.empty() ? "" : ")");
+                    std::fprintf(stderr, "Schreibfehler im Bericht: %s%s\n", Get_Base_File_Name(suffix),
+                                 Because(refusal).c_str());
                 }
                 failed = 1;
             }

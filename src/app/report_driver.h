@@ -58,7 +58,8 @@ void Write_Result_Block(const Connection_Record& record, FILE* stream, int detai
 // that is not a number makes the overall value not determinable (−1).
 double Combine_U_Max(double overall, double check);
 
-// Which factor lines the chapter of a connection prints under "Materialsicherheitsbeiwerte".
+// Which factor lines the chapter of a connection prints under "Materialsicherheitsbeiwerte", for the
+// connection as its input check has brought it into form (the preload of a bolt is derived there).
 int Bolt_Safety_Factor_Mask(const Bolt_Connection& bolted);
 // The welded chapter prints γM2 and γM0: a full-penetration butt weld is limited by f_y/γM0 of the
 // weaker plate.

@@ -1,6 +1,6 @@
 #include "app/report_file.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -114,6 +114,11 @@ FILE* Open_Report_File(const char* number, const char* title, int continuation, 
                        int suppress_numbering, const char* suffix) {
     // A report left open by an earlier run is dropped: its file never takes the old report's place.
     if (open_report.stream) Close_Replacing_File(open_report, false);
+    // Whoever may read the position's input reads its report, whatever bits a report planted at its
+    // place had (a root's batch run over a planted 0000 report leaves no report the group cannot read).
+    struct stat input {};
+    const char* input_name = Get_Base_File_Name(Input_File_Suffix);
+    open_report.readable_for = input_name && stat(input_name, &input) == 0 ? input.st_mode & 0444 : 0;
     if (!Open_Replacing_File(open_report, Get_Base_File_Name(suffix ? suffix : Report_File_Suffix))) return nullptr;
     FILE* stream = open_report.stream;
     const int app = CurOb_Application_Number();
@@ -176,16 +181,41 @@ void Set_Report_Placement_Check(std::function<bool()> check) { placement_check =
 
 bool Report_Placement_Refused() { return placement_refused; }
 
-const char* Unsaved_Report_Suffix() {
-    static std::string suffix;
-    // Report_File_Suffix is "_NN.OLI": the name part goes before its extension. A read-only window
-    // writes beside the window that edits the position, under its process id.
+namespace {
+
+// Report_File_Suffix is "_NN.OLI": the stem "_NN" and the extension ".OLI", between which the name
+// part of an unsaved report goes.
+std::pair<std::string, std::string> Report_Suffix_Parts() {
     const std::string own = Report_File_Suffix;
     const std::size_t dot = own.rfind('.');
-    const std::string part = Position_Read_Only() ? ".ungesichert-" + std::to_string(getpid()) : std::string(".ungesichert");
-    const std::string now = dot == std::string::npos ? own + part : own.substr(0, dot) + part + own.substr(dot);
+    if (dot == std::string::npos) return {own, std::string()};
+    return {own.substr(0, dot), own.substr(dot)};
+}
+
+// The name part of a read-only window's unsaved report, before its writer's name.
+constexpr const char* Unsaved_Part = ".ungesichert";
+
+}  // namespace
+
+const char* Unsaved_Report_Suffix() {
+    static std::string suffix;
+    // A read-only window writes beside the window that edits the position, under its writer's name
+    // (its process and host).
+    const auto [stem, extension] = Report_Suffix_Parts();
+    const std::string part = Position_Read_Only() ? std::string(Unsaved_Part) + "-" + Writer_Name() : Unsaved_Part;
+    const std::string now = stem + part + extension;
     if (suffix != now) suffix = now;   // a pointer handed out before stays valid
     return suffix.c_str();
+}
+
+void Remove_Stale_Unsaved_Reports() {
+    const auto [stem, extension] = Report_Suffix_Parts();
+    const char* prefix = Get_Base_File_Name((stem + Unsaved_Part + "-").c_str());
+    if (!prefix) return;
+    const std::string kept = prefix;   // the joined name's buffer is reused
+    // The report and its PDF, whose extension the viewer's rule gives.
+    const std::string pdf_extension = Print_List_Pdf_Path(stem + extension).substr(stem.size());
+    for (const std::string& end : {extension, pdf_extension}) Remove_Files_Of_Gone_Writers(kept, end);
 }
 
 void Remove_Unsaved_Report() {

@@ -39,12 +39,15 @@ bool Report_Placement_Refused();
 
 // The report of input not yet saved: preview and print of unsaved edits write it (and its PDF)
 // under this suffix beside the position's own report ("_01.ungesichert.OLI" for file id 1, and
-// "_01.ungesichert-<process id>.OLI" in a window that shows the position read only), so that the
-// position's report and PDF always follow the saved input. Remove_Unsaved_Report removes both
-// files when this process wrote that report (a file of the name that it did not write stays); the
-// window does so when it ends.
+// "_01.ungesichert-<writer>.OLI" in a window that shows the position read only, with its writer's
+// name, Writer_Name: "_01.ungesichert-4711@rechner.OLI"), so that the position's report and PDF
+// always follow the saved input. Remove_Unsaved_Report removes both files when this process wrote
+// that report (a file of the name that it did not write stays); the window does so when it ends.
+// Remove_Stale_Unsaved_Reports removes those of read-only windows whose writer is gone (killed
+// before they ended; Remove_Files_Of_Gone_Writers), at every start.
 const char* Unsaved_Report_Suffix();
 void Remove_Unsaved_Report();
+void Remove_Stale_Unsaved_Reports();
 
 // Two characters, no terminator: the module letters ("BV" for this program, application 150) and
 // digits ("01") of the running application, "??" for an application this program does not know.

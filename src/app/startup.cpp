@@ -64,13 +64,24 @@ int Usage(const char* program) {
     return 0;
 }
 
+// How often a run computes anew when the input changed where it stands during the run.
+constexpr int Compute_Attempts = 3;
+
+// The old report stays beside an input changed during the run.
+void Say_Report_Older(const char* id) {
+    std::fprintf(stderr, "Bericht nicht ersetzt: %s%s wurde während des Rechenlaufs geändert, der Bericht %s%s ist älter als die Eingabedatei\n",
+                 id, Input_File_Suffix, id, Report_File_Suffix);
+}
+
 // Loads the input file (an unreadable one ends the run here with exit code 2), rewrites the
 // report and ends with exit code 1, which the host takes as "done", or 2 when the report could not be
-// written. A window open on the position does not hold it up (app/position_mark.h); one that holds
-// the input file beyond the wait for its save ends the run with 2. A window that saved the input
-// after this run read it keeps its report of the saved input: this run's report does not take its
-// place, one line says so, and the run ends with 1 (the report on disk is the input's). A component
-// id too long for the names of its files ends the run before anything is read.
+// written. A window open on the position does not hold it up (app/position_mark.h): the run holds the
+// input file for reading from before the load until its report is in place, so that no save replaces
+// it meanwhile; one that holds the input file beyond the wait for its save ends the run with 2. An
+// input changed where it stands all the same (by another program, or where the file system takes no
+// locks) is read and computed anew, and one line says so; when it changes under every attempt, the
+// old report stays, older than the input, and the run ends with 2. A component id too long for the
+// names of its files ends the run before anything is read.
 int Run_Batch_Road(const char* id) {
     const std::size_t length = std::strlen(id) + std::strlen(Input_File_Suffix);
     if (length > Base_Path_Limit) {
@@ -78,44 +89,41 @@ int Run_Batch_Road(const char* id) {
                      Input_File_Suffix);
         return Exit_Batch_Failed;
     }
-    // A window's save does not replace the input file between the load and the report in place. A
-    // save that holds the file beyond the wait (a window stopped in the middle of it) ends the run:
-    // the old report stays.
-    const Position_Write_Lock lock;
-    if (!lock.held()) {
-        std::fprintf(stderr, "Eingabedatei nicht gelesen: %s%s %s, der alte Bericht bleibt\n", id, Input_File_Suffix,
-                     lock.refusal.c_str());
-        return Exit_Batch_Failed;
+    for (int attempt = 0; attempt < Compute_Attempts; ++attempt) {
+        const Input_File_Lock lock(Input_File_Lock::Use::Read);
+        if (!lock.held()) {
+            std::fprintf(stderr, "%s: %s%s %s, der alte Bericht bleibt\n", attempt ? "Bericht nicht ersetzt" : "Eingabedatei nicht gelesen",
+                         id, Input_File_Suffix, lock.refusal.c_str());
+            return Exit_Batch_Failed;
+        }
+        const std::string stale = attempt ? std::string() : Interrupted_Save_Notice();
+        if (!stale.empty()) std::fprintf(stderr, "%s, er wird neu geschrieben\n", stale.c_str());
+        // An unreadable input file ends the run before the report is opened: the old report stays. The
+        // file is read as the window reads it.
+        if (Load_Position_Input() != 0) return Exit_Batch_Failed;
+        // The report takes its place only while the input is still the file read here.
+        bool changed = false;
+        Set_Report_Placement_Check([&] { return !(changed = !lock.Unchanged()); });
+        const int failed = Compute_And_Report(1);
+        Set_Report_Placement_Check(nullptr);
+        if (changed) continue;
+        if (attempt && !failed)
+            std::fprintf(stderr, "Bericht neu geschrieben: %s%s wurde während des Rechenlaufs geändert, der Bericht gibt die geänderte Eingabe wieder\n",
+                         id, Input_File_Suffix);
+        if (attempt && failed) Say_Report_Older(id);
+        return failed ? Exit_Batch_Failed : Exit_Batch_Done;
     }
-    const std::string stale = Interrupted_Save_Notice();
-    if (!stale.empty()) std::fprintf(stderr, "%s, er wird neu geschrieben\n", stale.c_str());
-    // The report takes its place only while the input is still the file read here.
-    Input_Read_Hold hold;
-    // An unreadable input file ends the run before the report is opened: the old report stays. The
-    // file is read as the window reads it.
-    if (Load_Position_Input() != 0) return Exit_Batch_Failed;
-    Input_Read_Hold::Result placing = Input_Read_Hold::Result::Unchanged;
-    Set_Report_Placement_Check([&] { return (placing = hold.Placing()) == Input_Read_Hold::Result::Unchanged; });
-    const int failed = Compute_And_Report(1);
-    Set_Report_Placement_Check(nullptr);
-    if (placing == Input_Read_Hold::Result::Changed) {
-        std::fprintf(stderr, "Bericht nicht ersetzt: %s%s wurde während des Rechenlaufs gesichert, der Bericht der gesicherten Eingabe bleibt\n",
-                     id, Input_File_Suffix);
-        return Exit_Batch_Done;
-    }
-    if (placing == Input_Read_Hold::Result::Refused) {
-        std::fprintf(stderr, "Bericht nicht ersetzt: %s%s %s, der alte Bericht bleibt\n", id, Input_File_Suffix,
-                     hold.refusal.c_str());
-        return Exit_Batch_Failed;
-    }
-    return failed ? Exit_Batch_Failed : Exit_Batch_Done;
+    Say_Report_Older(id);
+    return Exit_Batch_Failed;
 }
 
-// The temporaries of the position's files whose writer no longer runs (a window or a run ended in the
-// middle of a write) go at every start, so that none is left for good.
+// The temporaries of the position's files whose writer is gone (a window or a run ended in the
+// middle of a write), and the reports of unsaved edits of read-only windows that were killed, go at
+// every start, so that none is left for good.
 void Remove_Stale_Position_Temporaries() {
     for (const char* suffix : {Input_File_Suffix, Report_File_Suffix})
         if (const char* path = Get_Base_File_Name(suffix)) Remove_Stale_Temporaries(path, std::string());
+    Remove_Stale_Unsaved_Reports();
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ void Say_Position_Read_Only() {
     Init_Message();
     Set_Message_Title("Position schreibgeschützt"_cp);
     Fill_Message(Position_Read_Only_Reason().c_str());
-    Fill_Message("Sie wird hier nur zum Ansehen gezeigt: Änderungen können nicht gesichert werden."_cp);
+    Fill_Message(Position_Mark_Lost()
+                     ? "Änderungen können hier nicht mehr gesichert werden: bitte beenden Sie dieses Fenster und öffnen Sie die Position neu."_cp
+                     : "Sie wird hier nur zum Ansehen gezeigt: Änderungen können nicht gesichert werden."_cp);
     Draw_Message();
 }
 

@@ -26,8 +26,9 @@ void Note_Window_Saved();
 int Window_Exit_Code();
 
 // In a window that shows the position read only, once: a box says why (the position is open in
-// another window, with its process and host, or it cannot be marked, with what stands in the way)
-// and that nothing can be saved here.
+// another window, with its process and host, or it cannot be marked, with what stands in the way, or
+// the window's mark was removed meanwhile) and that nothing can be saved here (after a removed mark:
+// that the window is to be ended and the position opened anew).
 void Say_Position_Read_Only();
 
 // Once, when the position opens after a window was ended in the middle of a save (its mark says so

@@ -68,7 +68,8 @@ enum Bolt_Error : int {
 // Verifications that the last run did not make although the category, the fastener or the loads
 // ask for them (`Bolt_Results::left_out`): a resistance of 0 ("Nachweis wird nicht geführt"), a
 // check switched off, a plate or eye bar marked "ohne Nachweis", the spacing rules switched off, the
-// concrete edge failure and splitting of anchors. The verdict names them.
+// concrete edge failure and splitting of anchors. The verdict names them or leaves the result open,
+// as checks/verification_table.cpp declares each.
 enum Bolt_Left_Out : int {
     Left_Out_Shear = 0x1,
     Left_Out_Bearing_1 = 0x2,
@@ -87,6 +88,8 @@ enum Bolt_Left_Out : int {
     Left_Out_Pin_Geometry = 0x4000,    // pins: no geometric requirement of the eye bars chosen
     Left_Out_Serviceability = 0x8000,  // pins: bearing, contact stress or bending in service
     Left_Out_Concrete_Edge = 0x10000,  // anchors: concrete edge failure and splitting, never verified here
+    Left_Out_End = 0x20000,            // above the last bit: a new verification takes it and moves this on,
+                                       // and its row in checks/verification_table.cpp names its loads
 };
 
 // Results of the last verification; all 0 when it starts. Forces in N, stresses in N/mm², the
@@ -216,7 +219,13 @@ int Read_Bolt_Connection(Text_Cursor& c, Bolt_Connection* connection, Read_Notic
 // EN 1993-1-8 Table 3.3. Findings go to the report (stream) and, for errors, to message boxes
 // (show_messages). Result: 1 when the input has an error, 0 otherwise (also for null and for a
 // fastener kind above 4).
+// A design force below zero, which means nothing to the verifications, is taken as its magnitude
+// with a line that says so, when the verification switch is on.
 int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_messages);
+// Puts back the design forces that the input check took as their magnitudes, so that the record keeps
+// them as given: each run says so again and a save writes what was given. `given` is the record as it
+// stood before the check; nothing for a null connection.
+void Keep_Given_Bolt_Loads(const Bolt_Connection& given, Bolt_Connection* connection);
 
 // Runs the single verifications of the connection in the fixed order of EN 1993-1-8 (a pin goes to
 // the pin check), keeps U_max and the error bits and closes with the maximum utilisation and the
@@ -225,12 +234,14 @@ int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail
 // Whether the last verification with loads proved nothing: the connection carries a design force, but
 // no line set one against its resistance (every resistance was 0, "Nachweis wird nicht geführt", or
 // no verification was switched on). Its verdict is then "Tragfähigkeit nicht ermittelbar". A
-// connection without loads, whose lines show U = 0, is verified as before.
+// connection without loads, whose lines show U = 0, is verified as before. The design forces are
+// those of checks/verification_table.cpp, which defines the three functions here.
 bool Bolt_Verified_Nothing(const Bolt_Connection& connection);
 // The verifications that the last run left out, by name and joined by ", " ("Querschnittsversagen,
 // Rand-/Lochabstände"), as the verdict names them; "" when none. Only with loads. Left_Out: those
-// without a design force of their own, which a verified connection names as "nicht geführt"; Open:
-// those with one, which leave the connection's result open and its U_max not determinable.
+// that a verified connection names as "nicht geführt" (without their load, or without a load of
+// their own); Open: those under their load, which leave the connection's result open and its U_max
+// not determinable.
 std::string Bolt_Left_Out_Text(const Bolt_Connection& connection);
 std::string Bolt_Open_Text(const Bolt_Connection& connection);
 

@@ -161,8 +161,8 @@ struct Protocol {
         add(C.bearing_check, "Lochleibungsversagen");
         add(slip && C.slip_check, Slip_Check_Name);
         add(net, Net_Section_Check_Name);
-        OLI_Printf(stream, "%sScherverbindung Kategorie %c%s%s%s:\n", Report_Line_Prefix, static_cast<char>(64 + category),
-                   checks.empty() ? "" : " (", checks.c_str(), checks.empty() ? "" : ")");
+        OLI_Printf(stream, "%sScherverbindung Kategorie %c%s:\n", Report_Line_Prefix, static_cast<char>(64 + category),
+                   Because(checks).c_str());
         Report_Block_Indent block(stream);
         if (verification) {
             Force("%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n"_cp, C.F_v_Ed);

@@ -19,6 +19,12 @@ void Print_Not_Determinable(FILE* stream, const char* symbol) {
     if (stream) OLI_Printf(stream, "%s%s nicht ermittelbar %s\n", Report_Line_Prefix, symbol, Mark_Error());
 }
 
+std::string Clause_Of_2005(const char* clause, bool edition_2025) {
+    std::string text = std::string("EN 1993-1-8:2005 ") + clause;
+    if (edition_2025) text += ", da EN 1993-1-8:2024 keine andere Regel enthält"_cp;
+    return text;
+}
+
 double Anchor_Gamma_Ms(double f_ub, double f_yb) {
     if (f_ub < Strength_Tolerance || f_yb < Strength_Tolerance) return 0.0;
     if (f_ub >= 800.0 + Strength_Tolerance || f_yb / f_ub >= 0.8 + Strength_Tolerance) return 1.5;
@@ -38,6 +44,11 @@ void Print_Anchor_Gamma_Ms(FILE* stream, double f_ub, double f_yb, double gamma_
 double Anchor_Gamma_Ms_Tension(double f_ub, double f_yb) {
     if (f_ub < Strength_Tolerance || f_yb < Strength_Tolerance) return 0.0;
     return std::max(1.2 * f_ub / f_yb, 1.4);
+}
+
+double Anchor_Steel_Tension_Resistance(const Fastener& F) {
+    const double gamma_Ms_N = Anchor_Gamma_Ms_Tension(F.f_ub, F.f_yb);
+    return gamma_Ms_N > 0.0 ? F.A_s * F.f_ub / gamma_Ms_N : Not_Determinable;
 }
 
 void Print_Anchor_Gamma_Ms_Tension(FILE* stream, double gamma_Ms) {
@@ -60,7 +71,6 @@ bool Anchor_Shear_From_Steel_Failure(const Bolt_Connection& C) {
 bool Anchor_Lever_Arm_Without_Moment(const Bolt_Connection& C) {
     const Fastener& F = C.fastener;
     if (F.type != Fastener_Anchor_Bolt || !Anchor_Shear_With_Lever_Arm(C)) return false;
-    const double gamma_Ms_N = Anchor_Gamma_Ms_Tension(F.f_ub, F.f_yb);
-    const double N_Rd_s = gamma_Ms_N > 0.0 ? F.A_s * F.f_ub / gamma_Ms_N : 0.0;
+    const double N_Rd_s = Anchor_Steel_Tension_Resistance(F);
     return N_Rd_s > 0.0 && C.F_t_Ed >= N_Rd_s;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "checks/bolt_connection.h"
 
@@ -26,6 +27,11 @@ inline int Store_Resistance(double& field, double value) {
 // without a stream.
 void Print_Not_Determinable(FILE* stream, const char* symbol);
 
+// A clause of EN 1993-1-8:2005 that both editions take, as a line cites it: "EN 1993-1-8:2005
+// Bild 3.1"; under the revised edition with ", da EN 1993-1-8:2024 keine andere Regel enthält", so
+// that a report on the rules of 2024 says why it cites the edition of 2005.
+std::string Clause_Of_2005(const char* clause, bool edition_2025);
+
 // γ_Ms of anchor steel: 1.5 for f_uk ≥ 800 N/mm² or f_yk/f_uk ≥ 0.8, else max(f_uk/f_yk, 1.25);
 // 0 when a strength is missing.
 double Anchor_Gamma_Ms(double f_ub, double f_yb);
@@ -34,6 +40,9 @@ void Print_Anchor_Gamma_Ms(FILE* stream, double f_ub, double f_yb, double gamma_
 // γ_Ms of anchor steel in tension: 1.2·f_uk/f_yk, at least 1.4 (EN 1992-4 Table 4.1); 0 when a
 // strength is missing.
 double Anchor_Gamma_Ms_Tension(double f_ub, double f_yb);
+// Steel failure of an anchor in tension, EN 1992-4 7.2.1.3: N_Rd,s = N_Rk,s/γ_Ms,N = A_s·f_uk/γ_Ms,N
+// with γ_Ms,N of Table 4.1 (Anchor_Gamma_Ms_Tension); Not_Determinable without strengths.
+double Anchor_Steel_Tension_Resistance(const Fastener& fastener);
 // The rule of that factor after "γ_Ms = " (or its subscripted variant): "max(1.2·f_uk/f_yk,1.4) = ...".
 void Print_Anchor_Gamma_Ms_Tension(FILE* stream, double gamma_Ms);
 

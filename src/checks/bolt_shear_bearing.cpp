@@ -222,7 +222,7 @@ double Anchor_Steel_Failure_Shear(const Bolt_Connection& C, FILE* stream, FILE* 
         l_a = a_3 + e_1;
         N_Rk = F.A_s * f_ub;
         gamma_Ms_N = Anchor_Gamma_Ms_Tension(f_ub, f_yb);
-        N_Rd = N_Rk / gamma_Ms_N;
+        N_Rd = Anchor_Steel_Tension_Resistance(F);
         N_Ed = std::max(C.F_t_Ed, 0.0);
         // M⁰_Rk,s = 1.2 W_el f_uk of the stressed section, d_s from A_s (EN 1992-4 7.2.2.3.2).
         d_s = std::sqrt(4.0 * F.A_s / std::numbers::pi);
@@ -334,7 +334,15 @@ struct Bearing_Plate {
     double e_1, e_2, p_1, p_2, t, f_y, f_u;
     bool e_1_given, e_2_given, p_1_given, p_2_given;
     bool k_limited;   // p_2 or e_2 counts for k_1 (Code_Edition 0); else k_1 = 2.5
+    // What a slot takes off each distance ("-ΔL", "-2·ΔL"; "" for a distance taken whole), so that
+    // a formula names the value it takes (Take_Slot_Distances).
+    std::string e_1_less, e_2_less, p_1_less, p_2_less;
 };
+
+// A distance as the bearing formulas name it: "p_1", or "(p_1-2·ΔL)" where a slot shortens it.
+std::string Distance_Term(const char* symbol, const std::string& less) {
+    return less.empty() ? std::string(symbol) : "(" + std::string(symbol) + less + ")";
+}
 
 Bearing_Plate Plate_Data(const Bolt_Connection& C, int plate) {
     const Plate& P = plate == 1 ? C.plate_1 : C.plate_2;
@@ -406,16 +414,15 @@ Bearing_Factors Factors_2010(const Bolt_Connection& C, FILE* out, int level, con
         const double alpha_i = P.p_1 / (3.0 * d_0) - 0.25;
         alpha_b = std::min(alpha_b, alpha_i);
         if (lines)
-            OLI_Printf(out,
-                       "%sin Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n"_rf,
-                       Report_Line_Prefix, Times_Dot, alpha_i, who);
+            OLI_Printf(out, "%sin Kraftrichtung wirkend:  α╬\\d,i╬r = %s/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n"_rf,
+                       Report_Line_Prefix, Distance_Term("p╬\\1╬r"_cp, P.p_1_less).c_str(), Times_Dot, alpha_i, who);
     }
     if (P.e_1_given) {
         const double alpha_a = P.e_1 / (3.0 * d_0);
         alpha_b = std::min(alpha_b, alpha_a);
         if (lines)
-            OLI_Printf(out, "%sin Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n"_rf,
-                       Report_Line_Prefix, Times_Dot, alpha_a, who);
+            OLI_Printf(out, "%sin Kraftrichtung wirkend:  α╬\\d,a╬r = %s/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n"_rf,
+                       Report_Line_Prefix, Distance_Term("e╬\\1╬r"_cp, P.e_1_less).c_str(), Times_Dot, alpha_a, who);
     }
     if (lines)
         OLI_Printf(out, "%s  ⇒  α╬\\b╬r = %.2lf  (der kleinste Wert von  α╬\\d╬r  oder  %s/f╬\\u╬r = %.2lf  oder  1.0)\n"_rf,
@@ -429,12 +436,12 @@ Bearing_Factors Factors_2010(const Bolt_Connection& C, FILE* out, int level, con
         return B;
     }
     const double k_i = 1.4 * P.p_2 / d_0 - 1.7;
+    const std::string inner = Format_Text("1.4%s%s/d╬\\0╬r-1.7"_cp, Times_Dot, Distance_Term("p╬\\2╬r"_cp, P.p_2_less).c_str());
     if (p_2_given) {
         k = std::min(k, k_i);
         if (lines)
-            OLI_Printf(out,
-                       "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n"_cp,
-                       Report_Line_Prefix, Times_Dot, k_i, who);
+            OLI_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = %s = %.2lf  (innen liegende%s)\n"_cp,
+                       Report_Line_Prefix, inner.c_str(), k_i, who);
     }
     if (e_2_given) {
         const double k_edge = 2.8 * P.e_2 / d_0 - 1.7;
@@ -442,9 +449,9 @@ Bearing_Factors Factors_2010(const Bolt_Connection& C, FILE* out, int level, con
         k = std::min(k, k_a);
         if (lines) {
             // The edge bolt takes the inner rule too when there is a second row (p_2 given).
-            const std::string edge = Format_Text("2.8%se╬\\2╬r/d╬\\0╬r-1.7"_cp, Times_Dot);
-            const std::string terms =
-                p_2_given ? Format_Text("min(%s, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7)"_cp, edge.c_str(), Times_Dot) : edge;
+            const std::string edge =
+                Format_Text("2.8%s%s/d╬\\0╬r-1.7"_cp, Times_Dot, Distance_Term("e╬\\2╬r"_cp, P.e_2_less).c_str());
+            const std::string terms = p_2_given ? Format_Text("min(%s, %s)", edge.c_str(), inner.c_str()) : edge;
             OLI_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = %s = %.2lf  (am Rand liegende%s)\n"_cp,
                        Report_Line_Prefix, terms.c_str(), k_a, who);
         }
@@ -481,15 +488,15 @@ Bearing_Factors Factors_2025(const Bolt_Connection& C, FILE* out, int level, con
         const double alpha_i = P.p_1 / d_0 - 0.5;
         alpha_b = std::min(alpha_b, alpha_i);
         if (lines)
-            OLI_Printf(out, "%sinnen liegende%s:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.2lf\n"_rf, Report_Line_Prefix, who,
-                       alpha_i);
+            OLI_Printf(out, "%sinnen liegende%s:  α╬\\d,i╬r = %s/d╬\\0╬r-1/2 = %.2lf\n"_rf, Report_Line_Prefix, who,
+                       Distance_Term("p╬\\1╬r"_cp, P.p_1_less).c_str(), alpha_i);
     }
     if (P.e_1_given) {
         const double alpha_a = P.e_1 / d_0;
         alpha_b = std::min(alpha_b, alpha_a);
         if (lines)
-            OLI_Printf(out, "%sam Rand liegende%s:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.2lf\n"_rf, Report_Line_Prefix, who,
-                       alpha_a);
+            OLI_Printf(out, "%sam Rand liegende%s:  α╬\\d,a╬r = %s/d╬\\0╬r = %.2lf\n"_rf, Report_Line_Prefix, who,
+                       Distance_Term("e╬\\1╬r"_cp, P.e_1_less).c_str(), alpha_a);
     }
     if (lines && !P.p_1_given && !P.e_1_given)
         OLI_Printf(out, "%sα╬\\b╬r = %.1lf\n"_rf, Report_Line_Prefix, 3.0);
@@ -554,15 +561,16 @@ double Reduce_For_Hole_2010(const Fastener& F, FILE* out, double F_b) {
 
 // Tearing out of an edge bolt or rivet transverse to the force (Code_Edition 1): F_b,Rd at most
 // N_u,Rd = 2 (e_2 - d_0/2) t f_u / γM2. A hole that reaches the edge (N_u,Rd not positive) carries
-// nothing: the bearing resistance is not determinable. edge names the fastener ("Randschraube").
-double Limit_Edge_Bolt(FILE* out, int level, const char* edge, double e_2, double d_0, double t, double f_u,
-                       double gamma_M2, double F_b) {
+// nothing: the bearing resistance is not determinable. edge names the fastener ("Randschraube");
+// e_2_less what a slot takes off e_2 ("-ΔL"), as the formula names it.
+double Limit_Edge_Bolt(FILE* out, int level, const char* edge, double e_2, const std::string& e_2_less, double d_0,
+                       double t, double f_u, double gamma_M2, double F_b) {
     const double N_u = 2.0 * (e_2 - d_0 / 2.0) * t * f_u / gamma_M2;
     // A limit that governs stands at every level: the verification compares with the limited value.
     if (out && (level >= 2 || N_u < F_b)) {
         OLI_Printf(out,
-                   "%s%s quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%sf╬\\u╬r/γ╬\\M2╬r = %.2lf kN"_rf,
-                   Report_Line_Prefix, edge, Times_Dot, Times_Dot, Times_Dot, N_u * 0.001);
+                   "%s%s quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r%s-d╬\\0╬r/2)%st%sf╬\\u╬r/γ╬\\M2╬r = %.2lf kN"_rf,
+                   Report_Line_Prefix, edge, Times_Dot, e_2_less.c_str(), Times_Dot, Times_Dot, N_u * 0.001);
         OLI_Printf(out, " %s F╬\\b,Rd╬r"_cp, Get_Relation_Sign_GE(N_u, F_b));
         if (F_b <= N_u)
             OLI_Printf(out, "  %s", Mark_Note_Ok());
@@ -585,36 +593,37 @@ double Limit_Edge_Bolt(FILE* out, int level, const char* edge, double e_2, doubl
 // the next slot, as the spacing rule p_1 ≥ 2.2·d_0 + 2·ΔL says. A slot across the force shortens the
 // edge distance to e_2 − ΔL (k_1 of Code_Edition 0, the edge limit N_u,Rd of Code_Edition 1) and
 // the pitch across to p_2 − 2·ΔL (k_1 of Code_Edition 0; Code_Edition 1 takes no p_2). Each
-// distance taken stands on its own line.
+// distance taken stands on its own line, and the formulas after it name what they take ("(p_1-2·ΔL)").
+// Code_Edition 1 keeps the figure of 2005 and says why.
 void Take_Slot_Distances(const Fastener& F, FILE* out, int plate, double d_0, bool edition_2025, Bearing_Plate& P) {
     const bool along = Slot_In_Force_Direction(F.hole_type), across = Slot_Transverse(F.hole_type);
     if (F.type != Fastener_Bolt || !(along || across)) return;
     const double delta_L = std::max((F.d + F.hole_enlargement - d_0) / 2.0, 0.0);
     const char* slot = along ? "Langloch in Kraftrichtung" : "Langloch quer zur Kraftrichtung";
-    auto to_end = [&](double& e, const char* index) {
+    const std::string figure = Clause_Of_2005("Bild 3.1", edition_2025);
+    auto to_end = [&](double& e, std::string& less, const char* index) {
         const double e_end = e - delta_L;
         if (out)
-            OLI_Printf(out,
-                       "%s%s:  e╬\\%s╬r bis zum Langlochende = e╬\\%s,%d╬r-ΔL = %.1lf-%.1lf = %.1lf mm"
-                       " (EN 1993-1-8:2005 Bild 3.1)\n"_rf,
-                       Report_Line_Prefix, slot, index, index, plate, e, delta_L, e_end);
+            OLI_Printf(out, "%s%s:  e╬\\%s╬r bis zum Langlochende = e╬\\%s,%d╬r-ΔL = %.1lf-%.1lf = %.1lf mm (%s)\n"_rf,
+                       Report_Line_Prefix, slot, index, index, plate, e, delta_L, e_end, figure.c_str());
         e = e_end;
+        less = "-ΔL"_rf;
     };
-    auto to_next_end = [&](double& p, const char* index) {
+    auto to_next_end = [&](double& p, std::string& less, const char* index) {
         const double p_end = p - 2.0 * delta_L;
         if (out)
             OLI_Printf(out,
-                       "%s%s:  p╬\\%s╬r bis zum nächsten Langlochende = p╬\\%s╬r-2%sΔL = %.1lf-%.1lf = %.1lf mm"
-                       " (EN 1993-1-8:2005 Bild 3.1)\n"_rf,
-                       Report_Line_Prefix, slot, index, index, Times_Dot, p, 2.0 * delta_L, p_end);
+                       "%s%s:  p╬\\%s╬r bis zum nächsten Langlochende = p╬\\%s╬r-2%sΔL = %.1lf-%.1lf = %.1lf mm (%s)\n"_rf,
+                       Report_Line_Prefix, slot, index, index, Times_Dot, p, 2.0 * delta_L, p_end, figure.c_str());
         p = p_end;
+        less = Format_Text("-2%sΔL"_rf, Times_Dot);
     };
     if (along) {
-        if (P.e_1_given) to_end(P.e_1, "1");
-        if (P.p_1_given) to_next_end(P.p_1, "1");
+        if (P.e_1_given) to_end(P.e_1, P.e_1_less, "1");
+        if (P.p_1_given) to_next_end(P.p_1, P.p_1_less, "1");
     } else {
-        if (P.e_2_given) to_end(P.e_2, "2");
-        if (P.p_2_given && !edition_2025) to_next_end(P.p_2, "2");
+        if (P.e_2_given) to_end(P.e_2, P.e_2_less, "2");
+        if (P.p_2_given && !edition_2025) to_next_end(P.p_2, P.p_2_less, "2");
     }
 }
 
@@ -705,7 +714,8 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
     if (!edition_2025)
         F_b = Reduce_For_Hole_2010(F, out, F_b);
     else if (P.e_2_given)
-        F_b = Limit_Edge_Bolt(out, level, rivet ? "Randniet" : "Randschraube", P.e_2, d_0, P.t, P.f_u, gamma_M2, F_b);
+        F_b = Limit_Edge_Bolt(out, level, rivet ? "Randniet" : "Randschraube", P.e_2, P.e_2_less, d_0, P.t, P.f_u,
+                              gamma_M2, F_b);
     // Packing plates (EN 1993-1-8 3.6.1(12)) and long joints (3.8(1)) reduce the shear resistance
     // only; the bearing resistance keeps its value.
     return F_b;
@@ -773,10 +783,12 @@ int Is_Oversize_Beyond_Table(const Fastener* fastener) {
                : 0;
 }
 
+// Δd is the normal clearance wherever a line names it (k_s = 1 − 0.1·(Δd_groß − Δd) of the resin);
+// the table's clearance of an oversize hole, which the derived delta_d holds, is named in words.
 void Write_Oversize_Beyond_Table_Note(FILE* stream, const Fastener& F) {
     if (!stream) return;
     const std::string note = Format_Text(
-        "Übergroßes Loch mit Δd╬\\groß╬r = %.1lf mm außerhalb der Tabelle (Δd = %.1lf mm): F╬\\v,Rd╬r hängt vom Loch nicht ab"_rf,
+        "Übergroßes Loch mit Δd╬\\groß╬r = %.1lf mm außerhalb der Tabelle (Tabellenwert %.1lf mm): F╬\\v,Rd╬r hängt vom Loch nicht ab"_rf,
         F.hole_enlargement, F.delta_d);
     Write_Note_Line(stream, note.c_str());
 }

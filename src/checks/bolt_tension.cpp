@@ -113,13 +113,13 @@ double Limit_Tension(FILE* out, const char* symbol, double F_t, double R) {
 // with the partial factor of steel in tension, γ_Ms = 1.2·f_uk/f_yk ≥ 1.4 (Table 4.1). Result:
 // N_Rd,s, or Not_Determinable without strengths.
 double Anchor_Steel_Tension(const Fastener& F, FILE* out, int level) {
-    const double gamma_Ms = Anchor_Gamma_Ms_Tension(F.f_ub, F.f_yb);
-    if (gamma_Ms <= 0.0) {
+    const double N_Rd = Anchor_Steel_Tension_Resistance(F);
+    if (N_Rd == Not_Determinable) {
         Print_Not_Determinable(out, "N╬\\Rd,s╬r"_cp);
         return Not_Determinable;
     }
+    const double gamma_Ms = Anchor_Gamma_Ms_Tension(F.f_ub, F.f_yb);
     const double N_Rk = F.A_s * F.f_ub;
-    const double N_Rd = N_Rk / gamma_Ms;
     if (out) {
         OLI_Printf(out, "%sWiderstand gegen Stahlbruch%s N╬\\Rk,s╬r = A╬\\s╬r%sf╬\\uk╬r = %.2lf kN"_cp, Report_Line_Prefix,
                    Label_Separator(level), Times_Dot, N_Rk * 0.001);

@@ -18,6 +18,7 @@
 #include "checks/check_summary.h"
 #include "checks/pin_connection.h"
 #include "checks/report_indent.h"
+#include "checks/verification_table.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
@@ -53,81 +54,6 @@ std::string Inputs_At_Zero(std::initializer_list<Input_Value> inputs) {
     std::string text;
     for (const Input_Value& input : inputs)
         if (!(input.value > Zero)) text += (text.empty() ? "" : ", ") + Format_Text(input.format, input.value);
-    return text;
-}
-
-// The names of the verifications left out, by Bolt_Left_Out bit; plate 1 and the tension by kind.
-struct Left_Out_Name {
-    int bit;
-    const char* name;
-};
-constexpr Left_Out_Name Left_Out_Names[] = {
-    {Left_Out_Shear, "Abscheren"},
-    {Left_Out_Bearing_1, "Lochleibung Blech 1"},
-    {Left_Out_Bearing_2, "Lochleibung Blech 2"},
-    {Left_Out_Slip, "Gleiten"},
-    {Left_Out_Net_Section, "Querschnittsversagen"},
-    {Left_Out_Tension, "Zugversagen"},
-    {Left_Out_Punching, "Durchstanzen"},
-    {Left_Out_Pry_Out, "Betonausbruch auf der lastabgewandten Seite"},
-    {Left_Out_Cone, "kegelförmiger Betonausbruch"_cp},
-    {Left_Out_Resin, "Lochleibung des Injektionsharzes"},
-    {Left_Out_Block_Tearing, "Blockversagen"},
-    {Left_Out_Angle, "Winkel unter Zugbeanspruchung"},
-    {Left_Out_Spacing, "Rand-/Lochabstände"_cp},
-    {Left_Out_Bending, "Biegung"},
-    {Left_Out_Pin_Geometry, "Geometrie der Augenstäbe"_cp},
-    {Left_Out_Serviceability, "Nachweise im GZG"},
-    {Left_Out_Concrete_Edge, "Betonkantenbruch, Spalten"},
-};
-
-// The design force that a verification left out would have set against its resistance: 0 for the
-// rules that carry none (spacings, the eye bars' geometry) and for the concrete edge failure and
-// splitting of anchors, which the report leaves to a verification of their own.
-double Left_Out_Load(const Bolt_Connection& C, int bit) {
-    switch (bit) {
-    case Left_Out_Shear:
-    case Left_Out_Bearing_1:
-    case Left_Out_Bearing_2:
-    case Left_Out_Pry_Out:
-    case Left_Out_Resin:
-    case Left_Out_Bending:
-        return C.F_v_Ed;
-    case Left_Out_Slip:
-        return C.Shear_Category == Shear_Category_B ? C.F_v_Ed_ser : C.F_v_Ed;
-    case Left_Out_Net_Section:
-        return C.Sum_F_v_Ed;
-    case Left_Out_Tension:
-    case Left_Out_Punching:
-    case Left_Out_Cone:
-        return C.F_t_Ed;
-    case Left_Out_Block_Tearing:
-        return C.V_eff_Ed;
-    case Left_Out_Angle:
-        return C.N_Ed;
-    case Left_Out_Serviceability:
-        return C.F_v_Ed_ser;
-    default:
-        return 0.0;
-    }
-}
-
-// The names of the verifications left out, joined by ", ": those that carry a load (loaded) or
-// those that carry none; "" when none is, and always without loads.
-std::string Left_Out_Names_Of(const Bolt_Connection& C, bool loaded) {
-    if (!C.context.verification) return {};
-    const bool pin = C.fastener.type == Fastener_Pin;
-    std::string text;
-    for (const Left_Out_Name& entry : Left_Out_Names) {
-        if (!(C.results.left_out & entry.bit)) continue;
-        if ((std::fabs(Left_Out_Load(C, entry.bit)) > Zero) != loaded) continue;
-        const char* name = entry.name;
-        if (entry.bit == Left_Out_Bearing_1 && pin) name = "Lochleibung Augenstab 1";
-        if (entry.bit == Left_Out_Bearing_1 && C.fastener.type == Fastener_Anchor_Bolt) name = "Lochleibung der Stahlplatte";
-        if (entry.bit == Left_Out_Bearing_2 && pin) name = "Lochleibung Augenstab 2";
-        if (entry.bit == Left_Out_Tension && pin) name = "Zug";
-        text += (text.empty() ? "" : ", ") + std::string(name);
-    }
     return text;
 }
 
@@ -461,11 +387,11 @@ struct Bolt_Run {
             // Table 3.2 asks for F_v,Ed ≤ F_b,Rd in category C, and no clause of the revised edition
             // waives it. Both editions verify it and name the table; the revised edition says that
             // it takes the rule of 2005 for want of one of its own.
-            if (C.bearing_check)
-                Bearing("Blech 1", who, "Schraube",
-                        Edition_2010(C.context.edition) ? " (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2)"
-                                       : " (Kategorie C: EN 1993-1-8:2005 Tabelle 3.2, da EN 1993-1-8:2024 keine andere"
-                                         " Regel enthält)"_cp);
+            if (C.bearing_check) {
+                const std::string rule =
+                    " (Kategorie C: " + Clause_Of_2005("Tabelle 3.2", !Edition_2010(C.context.edition)) + ")";
+                Bearing("Blech 1", who, "Schraube", rule.c_str());
+            }
             if (C.net_section_check) Net_Section();
             break;
         }
@@ -860,29 +786,31 @@ struct Bolt_Run {
 
     // -----------------------------------------------------------------------------------------
 
-    // The verifications that the input leaves out although the category asks for them (EN 1993-1-8
-    // Table 3.2: A shear and bearing, B also slip in service, C slip, bearing and the net section; D
-    // and E tension and punching where the fastener has it), the bearing of a plate 2 marked "ohne
-    // Nachweis" and the spacing rules switched off. Only with loads: without them no verdict stands.
+    // The verifications that the input switches off (checks/verification_table.cpp) although the
+    // category asks for them (EN 1993-1-8 Table 3.2: A shear and bearing, B also slip in service, C
+    // slip, bearing and the net section; D and E tension and punching where the fastener has it),
+    // with the bearing of a plate 2 marked "ohne Nachweis", and the spacing rules. Only with loads:
+    // without them no verdict stands.
     void Note_Left_Out_By_Input() {
         const Fastener& B = F();
         const bool anchor = B.type == Fastener_Anchor_Bolt, injection = B.type == Fastener_Injection_Bolt;
-        const int bearing = Left_Out_Bearing_1 | (anchor ? 0 : Left_Out_Bearing_2) | (injection ? Left_Out_Resin : 0);
         int& left_out = C.results.left_out;
+        auto note = [&](bool asked, int bit) {
+            if (asked && Bolt_Switched_Off(C, bit)) left_out |= bit;
+        };
         const int category = C.Shear_Category;
         if (category >= Shear_Category_A && category <= Shear_Category_C) {
-            if (category != Shear_Category_C && !C.shear_check) left_out |= Left_Out_Shear;
-            if (!C.bearing_check) left_out |= bearing;
-            if (category != Shear_Category_A && !C.slip_check) left_out |= Left_Out_Slip;
-            if (category == Shear_Category_C && !C.net_section_check) left_out |= Left_Out_Net_Section;
-            if (C.bearing_check && !anchor && (C.options & Bolt_Option_Plate_2_Unverified)) left_out |= Left_Out_Bearing_2;
+            note(category != Shear_Category_C, Left_Out_Shear);
+            note(true, Left_Out_Bearing_1);
+            note(!anchor, Left_Out_Bearing_2);
+            note(injection, Left_Out_Resin);
+            note(category != Shear_Category_A, Left_Out_Slip);
+            note(category == Shear_Category_C, Left_Out_Net_Section);
         }
         const bool tension = C.Tension_Category == Tension_Category_D || C.Tension_Category == Tension_Category_E;
-        if (tension && !injection) {
-            if (!C.tension_check) left_out |= Left_Out_Tension;
-            if (!C.punching_check && !anchor && !Rivet_Without_Punching(B, C.context.edition)) left_out |= Left_Out_Punching;
-        }
-        if (C.spacing_off) left_out |= Left_Out_Spacing;
+        note(tension && !injection, Left_Out_Tension);
+        note(tension && !injection && !anchor && !Rivet_Without_Punching(B, C.context.edition), Left_Out_Punching);
+        note(true, Left_Out_Spacing);
     }
 
     void Run_Checks() {
@@ -935,23 +863,10 @@ void Print_Closing_Block(const Bolt_Connection& C, int governing, FILE* stream, 
     const Verdict verdict = Decide_Verdict(C.U_max, error, open);
     const bool nothing = verdict == Verdict::Verified && Bolt_Verified_Nothing(C);
     const char* phrase = nothing ? Verdict_Not_Determinable() : Verdict_Phrase(verdict, open, Bolt_Left_Out_Text(C));
-    OLI_Add_Paragraph_Space(Result_Space);
-    OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, phrase);
-    Write_EC3_Condition_Footnote(stream);
+    Print_Verdict_Line(stream, phrase);
 }
 
 }  // namespace
-
-bool Bolt_Verified_Nothing(const Bolt_Connection& C) {
-    if (!C.context.verification || C.results.verifications > 0) return false;
-    for (double F : {C.F_v_Ed, C.F_v_Ed_ser, C.Sum_F_v_Ed, C.F_t_Ed, C.F_t_Ed_ser, C.V_eff_Ed, C.N_Ed})
-        if (std::fabs(F) > Zero) return true;
-    return false;
-}
-
-std::string Bolt_Left_Out_Text(const Bolt_Connection& C) { return Left_Out_Names_Of(C, false); }
-
-std::string Bolt_Open_Text(const Bolt_Connection& C) { return Left_Out_Names_Of(C, true); }
 
 int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail) {
     if (!connection) return 0;

@@ -45,7 +45,12 @@ void Print_Check_Summary(FILE* stream, int detail, double U_max, bool failed, co
         OLI_Add_Paragraph_Space(0.3);
         OLI_Printf(stream, "%s%s%s%s nicht ermittelbar\n", P, highlight, U_Max_Label, highlight);
     }
+    Print_Verdict_Line(stream, Verdict_Phrase(verdict, open, left_out));
+}
+
+void Print_Verdict_Line(FILE* stream, const char* phrase) {
+    if (!stream) return;
     OLI_Add_Paragraph_Space(0.3);
-    OLI_Printf(stream, "%s╬B%s\n"_cp, P, Verdict_Phrase(verdict, open, left_out));
+    OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, phrase);
     Write_EC3_Condition_Footnote(stream);
 }

@@ -37,3 +37,7 @@ double U_Max_With_Open(double U_max, const std::string& open);
 // Then the EC 3 condition footnote. Nothing without a stream.
 void Print_Check_Summary(FILE* stream, int detail, double U_max, bool failed, const std::string& open = {},
                          const std::string& left_out = {});
+
+// The verdict's phrase in bold after paragraph space, then the EC 3 condition footnote: the end of
+// every connection's closing block (the bolted connection writes its own U_max line before it).
+void Print_Verdict_Line(FILE* stream, const char* phrase);

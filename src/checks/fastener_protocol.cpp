@@ -221,10 +221,13 @@ void Print_Dimensions(FILE* stream, const Fastener& F) {
     const bool anchor = F.type == Fastener_Anchor_Bolt;
     OLI_Printf(stream, "%s%s\n", Report_Line_Prefix, F.non_standard_size ? "Abmessungen:" : "Rechenparameter:");
     Indent_More();
-    const double clearance = F.hole_type == Hole_Oversize ? F.hole_enlargement : F.delta_d;
+    // Δd names the normal clearance only; an oversize hole states its own, Δd_groß.
+    const bool oversize = F.hole_type == Hole_Oversize;
+    const double clearance = oversize ? F.hole_enlargement : F.delta_d;
     OLI_Printf(stream, "%sSchaftdurchmesser d = %.1lf mm,", Report_Line_Prefix, F.d);
-    OLI_Printf(stream, "  Nennlochspiel Δd = %.1lf mm  ⇒  Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_rf, clearance,
-               F.d + clearance);
+    OLI_Printf(stream, oversize ? "  Lochspiel Δd╬\\groß╬r = %.1lf mm  ⇒  Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_rf
+                                : "  Nennlochspiel Δd = %.1lf mm  ⇒  Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_rf,
+               clearance, F.d + clearance);
     OLI_Printf(stream, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n"_cp, Report_Line_Prefix, F.A * 0.01);
     OLI_Printf(stream, "%sSpannungsquerschnittsfläche A╬\\s╬r = %.3lf cm²\n"_cp, Report_Line_Prefix, F.A_s * 0.01);
     const char* part = anchor ? "der Schraubenmutter" : "des Schraubenkopfes";

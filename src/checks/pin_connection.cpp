@@ -17,6 +17,7 @@
 #include "checks/bolt_resistances.h"
 #include "checks/pin_resistances.h"
 #include "checks/report_indent.h"
+#include "checks/verification_table.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -444,16 +445,13 @@ void Verify_Pin_Connection(Bolt_Connection* connection, int* governing_situation
     const bool verification = C.context.verification;
     const bool any_eye_bar = Eye_Bar_Verified(C, 1) || Eye_Bar_Verified(C, 2);
     if (verification && C.pin_geometry != 0 && any_eye_bar) Verify_Pin_Geometry(&C, stream, detail);
-    // What the input leaves out: a check switched off, an eye bar marked "ohne Nachweis", no
-    // geometric requirement of the eye bars (EN 1993-1-8 Table 3.9) chosen.
+    // What the input switches off (checks/verification_table.cpp): shear, bending, the bearing of an
+    // eye bar (also one marked "ohne Nachweis"), the geometric requirements of the eye bars
+    // (EN 1993-1-8 Table 3.9) where an eye bar is verified.
     if (verification) {
-        int& left_out = C.results.left_out;
-        if (C.options & Bolt_Option_No_Pin_Shear) left_out |= Left_Out_Shear;
-        if (C.options & Bolt_Option_No_Pin_Bending) left_out |= Left_Out_Bending;
-        for (const int eye_bar : {1, 2})
-            if (!Eye_Bar_Verified(C, eye_bar) || (C.options & Bolt_Option_No_Pin_Bearing))
-                left_out |= eye_bar == 1 ? Left_Out_Bearing_1 : Left_Out_Bearing_2;
-        if (C.pin_geometry == 0 && any_eye_bar) left_out |= Left_Out_Pin_Geometry;
+        for (const int bit : {Left_Out_Shear, Left_Out_Bearing_1, Left_Out_Bearing_2, Left_Out_Bending})
+            if (Bolt_Switched_Off(C, bit)) C.results.left_out |= bit;
+        if (any_eye_bar && Bolt_Switched_Off(C, Left_Out_Pin_Geometry)) C.results.left_out |= Left_Out_Pin_Geometry;
     }
 
     const bool situations = Edition_2025(C.context.edition);

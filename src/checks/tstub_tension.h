@@ -104,8 +104,7 @@ struct T_Stub_Tension {
     int four_bolts_replaced;     // run field: a row of four bolts on the column flange was taken as two
     int end_plate_taken_for;     // run field: given lengths, four bolts per row: 1 + the location (column
                                  // flange or extension) computed as the end plate between the flanges; 0 none
-    int single_rows_left_out;    // run field: a group of rows was verified as a group only, its rows alone
-                                 // are left to a separate verification (EN 1993-1-8 6.2.7.2(6))
+    int left_out;                // run field: T_Stub_Left_Out bits of what the verification left out
     int Check_Error_Flags;       // bit 0: faulty input, missing data or a utilisation of 1.001 or more
     double F_T_Rd;               // governing resistance F_T,Rd
     double l_eff_used;           // effective length behind F_T,Rd
@@ -133,6 +132,9 @@ void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target);
 // record as it stood before the check; nothing for a null tstub.
 void Keep_Given_T_Stub_Inputs(const T_Stub_Tension& given, T_Stub_Tension* tstub);
 
+// The T-stub is always bolted with plain bolts in normal-clearance holes: its fastener made so.
+void Take_T_Stub_Bolt(Fastener& fastener);
+
 // Puts the position's check context into the record and resets the run
 // fields: k2_full 0, fillet_by_shear 1, weld_argument 0. A column flange with four bolts per row
 // (computed lengths), which no model of four bolts covers, is taken with two that carry the row's
@@ -141,8 +143,9 @@ void Keep_Given_T_Stub_Inputs(const T_Stub_Tension& given, T_Stub_Tension* tstub
 // computed by the model of the end plate between the beam flanges: a record that names another
 // location takes it here, and end_plate_taken_for says so to the input check. Both replace an input,
 // which the report driver and the window's page put back after the check (Keep_Given_T_Stub_Inputs).
-// Called with the context of the connection record (Position_Check_Context), whose partial factors
-// the record must not outlive.
+// The bolt is taken as a plain bolt and derived silently under the context's edition. Called with
+// the context of the connection record (Position_Check_Context), whose partial factors the record
+// must not outlive.
 void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, const Check_Context& context);
 
 // The location whose model the check computes: the record's, except with given effective lengths,
@@ -167,12 +170,21 @@ inline bool T_Stub_Backing_Plate_Taken(const T_Stub_Tension& tstub) {
     return tstub.backing_plate && tstub.bolts_per_row != 4 && tstub.location == T_Stub_Column_Flange;
 }
 
-// The name of the verification that a group of rows leaves out, as the verdicts name it.
-inline constexpr const char* T_Stub_Single_Rows_Left_Out = "Schraubenreihen einzeln";
+// What a verification run left out (`left_out`), named by the verdict: a group of rows was verified
+// as a group only, its rows alone are left to a separate verification (EN 1993-1-8 6.2.7.2(6)).
+enum T_Stub_Left_Out : int {
+    T_Stub_Left_Out_Single_Rows = 0x1,
+    T_Stub_Left_Out_End = 0x2,   // above the last bit (checks/verification_table.cpp holds a row for each)
+};
 
 // Bolts per row as the check takes them: 4, or 2 for any other value (a record that never had the
 // count set, as the window sets it, holds 0).
 inline int T_Stub_Bolts_Per_Row(const T_Stub_Tension& tstub) { return tstub.bolts_per_row == 4 ? 4 : 2; }
+// Bolts per row as the user gave them: 4 also where the check takes a row of four on the column
+// flange as two (four_bolts_replaced); the protocol and the sketches show these.
+inline int T_Stub_Bolts_Per_Row_Given(const T_Stub_Tension& tstub) {
+    return tstub.four_bolts_replaced ? 4 : T_Stub_Bolts_Per_Row(tstub);
+}
 
 // File block, version 8 with inner version 6. The reader takes every older version and refuses a
 // newer one; every value is one token of its type and every code lies in its table (row count 0 to

@@ -148,10 +148,12 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
 
     T.flange.b = 0.0;
     T.web.b = 0.0;
-    // The T-stub is always bolted with plain bolts in normal-clearance holes.
-    T.fastener.type = Fastener_Bolt;
-    T.fastener.hole_type = Hole_Normal;
-    T.fastener.countersunk = 0;
+    Take_T_Stub_Bolt(T.fastener);
+    // The distances are measured against the washer as this run derives the bolt (its derivation and
+    // its lines follow below), not as a file or an earlier run left d_p.
+    Fastener derived = T.fastener;
+    Derive_Fastener_Data(&derived, nullptr, 0, T.check_context.edition);
+    const double d_p = derived.d_p;
 
     const bool four = T.bolts_per_row == 4;
     if (!four) {
@@ -190,7 +192,7 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
     if (Refuse_Negative_Throat(Throat_Of_T_Stub_Web_Weld, T.a_st, stream, show_messages, out.line_prefix,
                                out.box_prefix))
         error = 1;
-    if (Check_T_Stub_Edge_Distances(&T, T.location, T.fastener.d_p, stream, show_messages)) error = 1;
+    if (Check_T_Stub_Edge_Distances(&T, T.location, d_p, stream, show_messages)) error = 1;
     // A replacement is said at the values it concerns: the given lengths that take the end plate's
     // model, the forces per bolt that the two bolts carry for four.
     if (T.end_plate_taken_for > 0) {
@@ -258,7 +260,7 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
         const Input_Message_Subject subject{&T.flange.l};
         out.flange_dimensions();
     }
-    if (extension && !Extension_Takes_Bolts(T, T.fastener.d_p, out)) error = 1;
+    if (extension && !Extension_Takes_Bolts(T, d_p, out)) error = 1;
 
     const int thickness_material = Plate_Option_Thickness | Plate_Option_Material;
     if (Check_Plate(&T.flange, stream, show_messages, thickness_material, out.line_prefix, T.check_context.edition)) error = 1;

@@ -53,7 +53,7 @@ void Print_Single_Row(const T_Stub_Tension& T, FILE* stream) {
     const char* P = Report_Line_Prefix;
     const bool column_flange = T.location == T_Stub_Column_Flange;
     OLI_Printf(stream, "%sSchraubenreihe (%d Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp, P,
-               T_Stub_Bolts_Per_Row(T));
+               T_Stub_Bolts_Per_Row_Given(T));
     if (T.inner_row) {
         OLI_Printf(stream, "%sinnere Schraubenreihe", P);
         if (T.row_next_to_stiffener && !column_flange) OLI_Printf(stream, " neben dem Trägerzugflansch"_cp);
@@ -65,12 +65,22 @@ void Print_Single_Row(const T_Stub_Tension& T, FILE* stream) {
     OLI_Printf(stream, "\n");
 }
 
-void Print_Row_Group(const T_Stub_Tension& T, FILE* stream) {
+// The rows after the distances: a single row, or a group with its count, pitch and way of being
+// considered, and the (inner) row next to a stiffener, which next_to names ("einer Steife" on the
+// column flange, "dem Trägerzugflansch" on the end plate).
+void Print_Rows(const T_Stub_Tension& T, FILE* stream, const char* next_to) {
     const char* P = Report_Line_Prefix;
+    if (T.row_count <= 1) {
+        Print_Single_Row(T, stream);
+        return;
+    }
+    OLI_Printf(stream, Row_Count_Line, P, T_Stub_Bolts_Per_Row_Given(T), T.row_count);
     OLI_Printf(stream, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, T.p);
     OLI_Printf(stream, T.single_row ? "%sSchraubenreihe einzeln betrachtet\n"
                                     : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen betrachtet\n",
                P);
+    if (T.row_next_to_stiffener)
+        OLI_Printf(stream, "%sEine (innere) Schraubenreihe befindet sich neben %s\n", P, next_to);
 }
 
 // The distances and rows of computed effective lengths, by location.
@@ -100,14 +110,7 @@ void Print_Row_Description(const T_Stub_Tension& T, FILE* stream) {
         OLI_Printf(stream, Line_Web_M_Beam(), P, T.m);
         if (T.row_next_to_stiffener) OLI_Printf(stream, Line_M_2_Beam(), P, T.m_2);
         if (four && Thickness_Given(T.t_w)) OLI_Printf(stream, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, P, T.t_w);
-        if (T.row_count <= 1) {
-            Print_Single_Row(T, stream);
-        } else {
-            OLI_Printf(stream, Row_Count_Line, P, T_Stub_Bolts_Per_Row(T), T.row_count);
-            Print_Row_Group(T, stream);
-            if (T.row_next_to_stiffener)
-                OLI_Printf(stream, "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"_cp, P);
-        }
+        Print_Rows(T, stream, "dem Trägerzugflansch"_cp);
         break;
     default:
         OLI_Printf(stream, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n"_cp, P, T.e);
@@ -119,14 +122,7 @@ void Print_Row_Description(const T_Stub_Tension& T, FILE* stream) {
             OLI_Printf(stream, "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n"_cp,
                        P, T.m_2);
         if (four && Thickness_Given(T.t_w)) OLI_Printf(stream, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp, P, T.t_w);
-        if (T.row_count <= 1) {
-            Print_Single_Row(T, stream);
-        } else {
-            OLI_Printf(stream, Row_Count_Line, P, T_Stub_Bolts_Per_Row(T), T.row_count);
-            Print_Row_Group(T, stream);
-            if (T.row_next_to_stiffener)
-                OLI_Printf(stream, "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n", P);
-        }
+        Print_Rows(T, stream, "einer Steife");
         break;
     }
 }
@@ -238,7 +234,8 @@ void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int e
             break;
         }
     }
-    OLI_Printf(stream, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, P, T_Stub_Bolts_Per_Row(T));
+    // What was entered: a row of four on the column flange, which the check takes as two and says so.
+    OLI_Printf(stream, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, P, T_Stub_Bolts_Per_Row_Given(T));
     if (four) {
         if (T.inner_row && T.row_next_to_stiffener)
             OLI_Printf(stream, " (%s-Anschluss)", T.ih2_connection ? "IH2" : "IH4");

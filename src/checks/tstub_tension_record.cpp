@@ -197,7 +197,7 @@ void Init_T_Stub_Tension(T_Stub_Tension* tstub) {
     T.weld_argument = 0.0;
     T.four_bolts_replaced = 0;
     T.end_plate_taken_for = 0;
-    T.single_rows_left_out = 0;
+    T.left_out = 0;
 }
 
 void Default_T_Stub_Tension(T_Stub_Tension* tstub, int edition) {
@@ -252,6 +252,10 @@ void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, const Check_Context& co
     if (!tstub) return;
     T_Stub_Tension& T = *tstub;
     T.check_context = context;
+    // The bolt as the run takes it, derived before anything measures against its washer (the
+    // effective lengths stand before the input check in the report), whatever the file holds.
+    Take_T_Stub_Bolt(T.fastener);
+    Derive_Fastener_Data(&T.fastener, nullptr, 0, context.edition);
     T.k2_full = 0;
     T.fillet_by_shear = 1;
     T.weld_argument = 0.0;
@@ -265,6 +269,12 @@ void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, const Check_Context& co
         T.bolts_per_row = 2;
         T.four_bolts_replaced = 1;
     }
+}
+
+void Take_T_Stub_Bolt(Fastener& f) {
+    f.type = Fastener_Bolt;
+    f.hole_type = Hole_Normal;
+    f.countersunk = 0;
 }
 
 bool Is_L_Stub(const T_Stub_Tension& T) {

@@ -13,6 +13,7 @@
 #include "checks/check_summary.h"
 #include "checks/report_indent.h"
 #include "checks/tstub_tension_resistance.h"
+#include "checks/verification_table.h"
 #include "common/run_state.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -346,7 +347,7 @@ void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
 // verdict names it as left out.
 void Print_Row_Group_Note(T_Stub_Tension& T, FILE* stream) {
     if (T.single_row || T.row_count < 2) return;
-    if (T.check_context.verification) T.single_rows_left_out = 1;
+    if (T.check_context.verification) T.left_out |= T_Stub_Left_Out_Single_Rows;
     if (!stream) return;
     OLI_Printf(stream,
                "%sHinweis: Jede Schraubenreihe ist zusätzlich einzeln als eigener T-Stummel nachzuweisen (EN 1993-1-8, 6.2.7.2(6)). %s\n"_cp,
@@ -360,7 +361,7 @@ int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) 
     T_Stub_Tension& T = *tstub;
     T.Check_Error_Flags = 0;
     T.F_T_Rd = T.l_eff_used = T.psi_F = T.F_T_w_Rd = T.U_max = 0.0;
-    T.single_rows_left_out = 0;
+    T.left_out = 0;
 
     if (Check_T_Stub_Tension_Input(&T, stream, Refresh_Mode ? 0 : 1, 1)) {
         // A refused input ends in the input-error line, as the other connections' checks end.
@@ -383,7 +384,7 @@ int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) 
         if (determinable && T.check_context.verification) Verify_Load(T, stream, detail);
     }
     if (T.check_context.verification && T.check_context.summary)
-        Print_Check_Summary(stream, detail, T.U_max, T.Check_Error_Flags & Failed, {},
-                            T.single_rows_left_out ? T_Stub_Single_Rows_Left_Out : "");
+        Print_Check_Summary(stream, detail, T.U_max, T.Check_Error_Flags & Failed, T_Stub_Tension_Open_Text(T),
+                            T_Stub_Tension_Left_Out_Text(T));
     return T.Check_Error_Flags & Failed;
 }

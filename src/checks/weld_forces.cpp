@@ -116,8 +116,10 @@ std::string Moment_Term(const Weld_Connection& c, Weld_Shape shape, const Weld_C
         return Format_Text(c.weld.theta < Butt_In_Line_Angle ? "|M╬\\%s,Ed╬r|%s6/min(t╬\\1╬r,t╬\\2╬r)"_cp
                                                              : "|M╬\\%s,Ed╬r|%s6/t╬\\2╬r"_cp,
                            P_, Times_Dot);
-    if (c.weld.type == Weld_Butt) return Format_Text("M╬\\%s,Ed╬r/(t╬\\2╬r-a)"_cp, P_);
-    return Format_Text("M╬\\%s,Ed╬r/t╬\\2╬r"_cp, P_);
+    // The couple of two welds takes the moment's magnitude: a moment below zero stands as |M∥,Ed|.
+    const std::string M = Format_Text(c.M_par_Ed < 0.0 ? "|M╬\\%s,Ed╬r|"_cp : "M╬\\%s,Ed╬r"_cp, P_);
+    if (c.weld.type == Weld_Butt) return M + "/(t╬\\2╬r-a)"_cp;
+    return M + "/t╬\\2╬r"_cp;
 }
 
 void Print_Force_Terms(const Weld_Connection& c, FILE* stream, Weld_Shape shape, const Weld_Components& k, double f_N,
@@ -133,18 +135,22 @@ void Print_Force_Terms(const Weld_Connection& c, FILE* stream, Weld_Shape shape,
                    Report_Line_Prefix, P_, k.contact * 0.001);
     if (f_N > 0.001) {
         const std::string moment_term = Moment_Term(c, shape, k);
+        // Where F_N adds the magnitudes, N_Ed stands as |N_Ed|; a normal force below zero stands so
+        // wherever F_N takes its magnitude, i.e. everywhere but beside the contact force of a pressed
+        // root, where it counts with its sign.
+        const bool magnitudes = shape == Weld_Shape::Full_Butt || k.dM > 0.001 || (c.N_Ed < 0.0 && !k.contact_governs);
+        const char* N = magnitudes ? "|N╬\\Ed╬r|"_cp : "N╬\\Ed╬r"_cp;
         if (!moment_term.empty() || std::fabs(c.M_par_Ed) > 0.001 || std::fabs(c.M_perp_Ed) > 0.001) {
             std::string terms;
             auto term = [&](const std::string& t) { terms += (terms.empty() ? "" : " + ") + t; };
-            // Where F_N adds the magnitudes, N_Ed stands as |N_Ed|.
-            const bool magnitudes = shape == Weld_Shape::Full_Butt || k.dM > 0.001;
-            if (std::fabs(c.N_Ed) > 0.001) term(magnitudes ? "|N╬\\Ed╬r|"_cp : "N╬\\Ed╬r"_cp);
+            if (std::fabs(c.N_Ed) > 0.001) term(N);
             if (!moment_term.empty()) term(moment_term);
             if (std::fabs(c.M_perp_Ed) > 0.001) term(Format_Text("M╬\\%s,Ed╬r%s6/l╬\\eff╬r"_cp, S_, Times_Dot));
             OLI_Printf(stream, "%sF╬\\N,Ed╬r = (%s) / l╬\\eff╬r = %.2lf kN/m\n"_cp, Report_Line_Prefix, terms.c_str(),
                        f_N);
         } else {
-            OLI_Printf(stream, "%sF╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, Report_Line_Prefix, f_N);
+            OLI_Printf(stream, "%sF╬\\N,Ed╬r = %s / l╬\\eff╬r = %.2lf kN/m\n"_cp, Report_Line_Prefix,
+                       c.N_Ed < 0.0 ? N : "N╬\\Ed╬r"_cp, f_N);
         }
     }
     if (f_p > 0.001)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "checks/load_magnitudes.h"
 #include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
@@ -91,6 +92,49 @@ void Apply_Table_Filler(Weld& w) {
         w.f_u_FM = Filler_Metal_Table[w.filler_index].f_u;
 }
 
+// The loads whose signs mean nothing to the verification, by the form they are given in: of the
+// section forces the moment about the axis perpendicular to the weld (its bending stress stands at
+// either end alike) and the two shear forces (both senses of V⊥ are rated); the forces and stresses on
+// the throat, which the directional method takes squared and as |σ⊥|, and the resultant of the
+// simplified method. The normal force and the moment about the weld axis keep their signs: they load
+// the root of a one-sided weld in tension or press it.
+using Weld_Load = Magnitude_Load<Weld_Connection>;
+constexpr Weld_Load Section_Force_Magnitudes[] = {
+    {&Weld_Connection::M_perp_Ed, "M╬\\⊥,Ed╬r"_rf, "Moment", "kNm", 0.001, 2},
+    {&Weld_Connection::V_par_Ed, "V╬\\∥,Ed╬r"_rf, "Kraft", "kN", 0.001, 2},
+    {&Weld_Connection::V_perp_Ed, "V╬\\⊥,Ed╬r"_rf, "Kraft", "kN", 0.001, 2},
+};
+constexpr Weld_Load Throat_Force_Magnitudes[] = {
+    {&Weld_Connection::F_sigma_perp, "F╬\\Ed╬r(σ╬\\⊥╬r)"_rf, "Kraft", "kN/m", 0.001, 2},
+    {&Weld_Connection::F_tau_perp, "F╬\\Ed╬r(τ╬\\⊥╬r)"_rf, "Kraft", "kN/m", 0.001, 2},
+    {&Weld_Connection::F_tau_par, "F╬\\Ed╬r(τ╬\\∥╬r)"_rf, "Kraft", "kN/m", 0.001, 2},
+};
+constexpr Weld_Load Resultant_Force_Magnitude[] = {
+    {&Weld_Connection::F_w_Ed, "F╬\\w,Ed╬r"_cp, "Kraft", "kN/m", 0.001, 2},
+};
+constexpr Weld_Load Throat_Stress_Magnitudes[] = {
+    {&Weld_Connection::sigma_perp, "σ╬\\⊥,Ed╬r"_rf, "Spannung", "N/mm²"_cp, 1.0, 1},
+    {&Weld_Connection::tau_perp, "τ╬\\⊥,Ed╬r"_rf, "Spannung", "N/mm²"_cp, 1.0, 1},
+    {&Weld_Connection::tau_par, "τ╬\\∥,Ed╬r"_rf, "Spannung", "N/mm²"_cp, 1.0, 1},
+};
+constexpr Weld_Load Resultant_Stress_Magnitude[] = {
+    {&Weld_Connection::sigma_w_Ed, "σ╬\\w,Ed╬r"_rf, "Spannung", "N/mm²"_cp, 1.0, 1},
+};
+
+// Those of the force mode and method the connection is given in.
+std::span<const Weld_Load> Magnitude_Loads_Of(const Weld_Connection& c) {
+    const bool directional = c.flags & Weld_Flag_Directional;
+    switch (c.force_mode) {
+        case Weld_Section_Forces: return Section_Force_Magnitudes;
+        case Weld_Line_Forces:
+            if (directional) return Throat_Force_Magnitudes;
+            return Resultant_Force_Magnitude;
+        default:
+            if (directional) return Throat_Stress_Magnitudes;
+            return Resultant_Stress_Magnitude;
+    }
+}
+
 struct Rule_Texts {
     FILE* stream;
     int messages;
@@ -98,6 +142,13 @@ struct Rule_Texts {
     const char* text;
     int edition;   // the code edition whose rules hold
 };
+
+// A line marked "EC 3-Bedingung" asks for the footnote under its connection's verdict. A rule run
+// without a report marks nothing: it leaves no footnote to the next report (the window's silent
+// checks of an inactive weld ran before a bolted connection's report).
+void Note_EC3_Condition(const Rule_Texts& R) {
+    if (R.stream) EC3_Condition_Footnote_Flag = 1;
+}
 
 int Check_Plate_Thicknesses(const Rule_Texts& R, double t_1, double t_2, int hollow_section) {
     const double t_min = Weld_Min_Plate_Thickness(hollow_section, R.edition);
@@ -147,23 +198,25 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
                            Report_Line_Prefix, R.text, a, Get_Relation_Sign_GE(a, a_min), a_min,
                            short_throat ? Mark_EC3_Condition() : Mark_Note_Ok());
             if (short_throat) {
-                EC3_Condition_Footnote_Flag = 1;
+                Note_EC3_Condition(R);
                 if (R.messages)
                     Show_Input_Message("%sNA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                                        R.text, a, Get_Relation_Sign_GE(a, a_min), a_min);
             }
         }
-        // Upper limit 0.7·t_min of the welding practice that the German annex keeps; reported from
-        // 0.1 mm beyond it.
+        // Upper limit 0.7·t_min of German welding practice, reported from 0.1 mm beyond it. No current
+        // rule carries it: the German annex to EN 1993-1-8 (NCI to 4.5.2) limits the throat from below
+        // only, EN 1993-1-8 not at all; it stems from the withdrawn DIN 18800-1. A detailing note, then,
+        // that never enters the verdict, and the line says so.
         if (t_a > 0.001 && !hollow_section) {
             const double a_max = 0.7 * t_a;
             if (R.stream && (a > a_max + 0.1 || R.verbose))
-                OLI_Printf(
-                    R.stream,
-                    "%s%sNA-DE: Nahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm (Schweißtechnik, s. DIN "
-                    "18800)  %s\n"_cp,
-                    Report_Line_Prefix, R.text, a, Get_Relation_Sign_LE(a, a_max), Times_Dot, a_max,
-                    a > a_max + 0.001 ? Mark_Warning() : Mark_Note_Ok());
+                OLI_Printf(R.stream,
+                           "%s%sKonstruktionshinweis (kein Nachweis): Nahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = "
+                           "%.1lf mm nach der zurückgezogenen DIN 18800-1 (EN 1993-1-8 und NA-DE begrenzen a nicht nach "
+                           "oben)  %s\n"_cp,
+                           Report_Line_Prefix, R.text, a, Get_Relation_Sign_LE(a, a_max), Times_Dot, a_max,
+                           a > a_max + 0.001 ? Mark_Warning() : Mark_Note_Ok());
         }
     }
     if (thick_plate_short) return;
@@ -172,7 +225,7 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
         OLI_Printf(R.stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n"_cp, Report_Line_Prefix, R.text,
                    a, Get_Relation_Sign_GE(a, A_Min), A_Min, short_throat ? Mark_EC3_Condition() : Mark_Note_Ok());
     if (short_throat) {
-        EC3_Condition_Footnote_Flag = 1;
+        Note_EC3_Condition(R);
         if (R.messages)
             Show_Input_Message("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", R.text, a, Get_Relation_Sign_GE(a, A_Min),
                                A_Min);
@@ -435,8 +488,13 @@ int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
     return Check_Weld_Effective_Length(Weld_Fillet, c.weld.full_penetration, c.weld.a, c.l_eff, nullptr, "", 0, 1);
 }
 
-void Keep_Given_Weld_Loads(const Weld_Connection& given, Weld_Connection* connection) {
-    if (!connection || !connection->loads_dropped) return;
+void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection) {
+    if (!connection) return;
+    Keep_Given_Load_Signs(given, *connection, Magnitude_Loads_Of(*connection));
+    // A plug hole shorter than its diameter (0: not given) is round for the check, l = d, which every
+    // run says.
+    if (connection->weld.type == Weld_Plug) connection->weld.l = given.weld.l;
+    if (!connection->loads_dropped) return;
     connection->N_Ed = given.N_Ed;
     connection->M_par_Ed = given.M_par_Ed;
     connection->M_perp_Ed = given.M_perp_Ed;
@@ -473,6 +531,9 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
         c.force_mode = Weld_Section_Forces;
         c.N_Ed = c.M_par_Ed = c.M_perp_Ed = 0.0;
     }
+    // The loads count only where the verification runs: there a load below zero whose sign means
+    // nothing to it is its magnitude.
+    if (c.context.verification) Take_Load_Magnitudes(c, Magnitude_Loads_Of(c), stream);
     if (Check_Fillet_Angle(w, stream, messages)) {
         Write_Input_Error_Line(stream);
         return 1;

@@ -12,14 +12,19 @@
 
 #include "checks/weld_record.h"
 
-// Result: 0 accepted, 1 input error.
+// With the verification switch, a load below zero whose sign means nothing to the verification is
+// taken as its magnitude with a line that says so; the normal force and the moment about the weld
+// axis keep their signs. Result: 0 accepted, 1 input error.
 int Check_Weld_Input(Weld_Connection& connection, FILE* stream, int messages, int verbose);
 
-// Puts back the normal force and the moments that a slot or plug weld cannot carry and the check set
-// to 0 (loads_dropped), so that the record keeps them as the user gave them: each recomputation
-// leaves them out and says so again, a save writes what was given, and a change of the weld kind
-// computes with them. `given` is the record as it stood before the check.
-void Keep_Given_Weld_Loads(const Weld_Connection& given, Weld_Connection* connection);
+// Puts back what the check replaced for its model and says on every run: the normal force and the
+// moments that a slot or plug weld cannot carry and the check set to 0 (loads_dropped), the loads
+// below zero that it took as their magnitudes (those whose signs mean nothing to the verification)
+// and the length of a plug hole shorter than its diameter, taken as d. The record keeps them as the
+// user gave them: each recomputation replaces them and says so again, a save writes what was given,
+// and a change of the weld kind computes with them. `given` is the record as it stood before the
+// check (or before Check_Weld_Throat).
+void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection);
 
 // Angle, plate thickness, filler, throat and slot/plug-length rules of one weld under the code
 // edition; the text stands before each line and box. Result: 0, or 1 on an error (0 for a null weld).

@@ -72,6 +72,7 @@ enum Weld_Left_Out : int {
     Weld_Left_Out_Resistance = 0x1,
     Weld_Left_Out_Detailing = 0x2,
     Weld_Left_Out_Loads = 0x4,
+    Weld_Left_Out_End = 0x8,   // above the last bit (checks/verification_table.cpp holds a row for each)
 };
 
 struct Weld_Connection {

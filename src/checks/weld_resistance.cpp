@@ -567,22 +567,6 @@ int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, c
     return 0;
 }
 
-std::string Weld_Left_Out_Text(const Weld_Connection& c) {
-    if (!c.context.verification) return {};
-    std::string text;
-    auto add = [&](int bit, const char* name) {
-        if (c.results.left_out & bit) text += (text.empty() ? "" : ", ") + std::string(name);
-    };
-    add(Weld_Left_Out_Resistance, "Tragfähigkeit der Naht"_cp);
-    add(Weld_Left_Out_Detailing, "Konstruktionsregeln der Naht");
-    return text;
-}
-
-std::string Weld_Open_Text(const Weld_Connection& c) {
-    if (!c.context.verification || !(c.results.left_out & Weld_Left_Out_Loads)) return {};
-    return "N╬\\Ed╬r und M╬\\Ed╬r"_cp;
-}
-
 void Compute_Weld_Design_Shear_Strength(Weld_Connection& c, FILE* stream) {
     const Weld_Basis B = Connection_Basis(c);
     const Strength_Rule q = Quotient_Rule(B);

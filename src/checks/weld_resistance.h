@@ -73,7 +73,7 @@ int Verify_Weld_Value(Weld_Connection& connection, FILE* stream, const char* sub
 extern const Weld_Check_Texts Weld_Force_Check;
 
 // The verifications that the last run left out, by name and joined by ", ", as the verdict names
-// them; "" when none.
+// them; "" when none. Both read the weld's rows of checks/verification_table.cpp, which defines them.
 std::string Weld_Left_Out_Text(const Weld_Connection& connection);
 // The loads that no verification of the last run took (the normal force and moments a slot or plug
 // weld cannot carry), named as an open verdict names them; "" when none.

@@ -6,6 +6,7 @@
 
 #include "checks/check_summary.h"
 #include "checks/report_indent.h"
+#include "checks/verification_table.h"
 #include "checks/weld_forces.h"
 #include "checks/weld_input_check.h"
 #include "checks/weld_resistance.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr double Degree = std::numbers::pi / 180.0;
-constexpr double Result_Space = 0.3;    // cm before the result and verdict lines
 constexpr double Packing_A_Min = 3.0;   // mm, smallest throat of a packing-plate weld
 constexpr double U_Not_Determinable = -1.0;
 
@@ -180,27 +180,11 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     }
 }
 
-// Largest utilisation and verdict, with loads and the connection's own summary only. Every detail
-// level closes with the line of U_max or, when there is none to show (an input error, forces that
-// cannot be determined, a load without resistance), the line that says it cannot be found, and then
-// the verdict.
+// Largest utilisation and verdict, with loads and the connection's own summary only (an input error,
+// forces that cannot be determined or a load without resistance show U_max as not determinable).
 void Print_Result_Block(const Weld_Connection& c, FILE* stream, int detail) {
-    if (!stream || !c.context.verification || !c.context.summary) return;
-    const std::string open = Weld_Open_Text(c);
-    const Verdict verdict = Decide_Verdict(c.U_max, c.check_error_flags & 1, open);
-    const bool shown = c.U_max > 0.001 && c.U_max < 999.999;
-    const char* highlight = detail >= 2 ? "╬H"_cp : "";
-    if (shown) {
-        OLI_Add_Paragraph_Space(Result_Space);
-        OLI_Printf(stream, "%s%s%s%s = %.3lf  %s  1  %s\n", Report_Line_Prefix, highlight, U_Max_Label, highlight,
-                   c.U_max, Get_Relation_Sign_LE(c.U_max, 1.0), c.U_max <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
-    } else if (verdict != Verdict::Verified) {
-        OLI_Add_Paragraph_Space(Result_Space);
-        OLI_Printf(stream, "%s%s%s%s nicht ermittelbar\n", Report_Line_Prefix, highlight, U_Max_Label, highlight);
-    }
-    OLI_Add_Paragraph_Space(Result_Space);
-    OLI_Printf(stream, "%s╬B%s\n"_cp, Report_Line_Prefix, Verdict_Phrase(verdict, open, Weld_Left_Out_Text(c)));
-    Write_EC3_Condition_Footnote(stream);
+    if (!c.context.verification || !c.context.summary) return;
+    Print_Check_Summary(stream, detail, c.U_max, c.check_error_flags & 1, Weld_Open_Text(c), Weld_Left_Out_Text(c));
 }
 
 const char* Kind_Heading(const Weld& w) {

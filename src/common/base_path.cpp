@@ -19,6 +19,7 @@
 #include "common/key_lines.h"
 #include "common/run_state.h"
 #include "common/text_cursor.h"
+#include "platform/host/file_kind.h"
 #include "platform/host/host_library.h"
 #include "text/stream_print.h"
 
@@ -99,11 +100,12 @@ FILE* Open_Base_File(const char* suffix, const char* mode) {
 
 const std::string& Base_File_Write_Refusal() { return base.write_refusal; }
 
-int Read_Base_File(const char* suffix, std::string& text) {
+int Read_Base_File(const char* suffix, std::string& text, std::string* failure) {
     text.clear();
+    if (failure) failure->clear();
     std::string name;
     if (!Join(suffix, name)) return ENAMETOOLONG;
-    return Read_Text_File(name.c_str(), text);
+    return Read_Text_File(name.c_str(), text, failure);
 }
 
 int Base_File_Exists(const char* suffix) {
@@ -307,10 +309,15 @@ int Read_Double_Values(Text_Cursor& c, double* values, int n) { return Parse_Tok
 
 int Read_Int_Values(Text_Cursor& c, int* values, int n) { return Parse_Tokens(c, values, n, Int_In_Any_Base); }
 
-Read_Path_State Examine_Read_Path(const char* path) {
+Read_Path_State Examine_Read_Path(const char* path, std::string* kind) {
     struct stat info;
+    if (kind) kind->clear();
     if (!path) return Path_Missing;
-    if (stat(path, &info) == 0) return S_ISREG(info.st_mode) ? Path_Regular_File : Path_Unreadable;
+    if (stat(path, &info) == 0) {
+        if (S_ISREG(info.st_mode)) return Path_Regular_File;
+        if (kind) *kind = File_Kind_Text(info.st_mode);
+        return Path_Unreadable;
+    }
     if (errno != ENOENT) return Path_Unreadable;
     return lstat(path, &info) == 0 ? Path_Unreadable : Path_Missing;
 }
@@ -319,13 +326,10 @@ int Read_Position_Info(const char* path, std::string* refusal) {
     Position_Info = {};
     if (refusal) refusal->clear();
     if (!path) return 1;
-    const Read_Path_State state = Examine_Read_Path(path);
+    const Read_Path_State state = Examine_Read_Path(path, refusal);
     if (state != Path_Regular_File) return state == Path_Missing ? 1 : 2;
     std::string text;
-    if (const int error = Read_Text_File(path, text)) {
-        if (refusal) *refusal = Text_File_Failure(error);
-        return error == ENOENT ? 1 : 2;
-    }
+    if (const int error = Read_Text_File(path, text, refusal)) return error == ENOENT ? 1 : 2;
     Text_Cursor c(text);
     std::string_view line1, line2, line3;
     // A carriage return that ends a line belongs to its line end, also at the end of the file.

@@ -33,7 +33,7 @@ FILE* Open_Base_File(const char* suffix, const char* mode);
 const std::string& Base_File_Write_Refusal();
 // Reads the file base path + suffix whole (Read_Text_File). Result: 0, or the errno of the failure
 // (ENAMETOOLONG for a name beyond the limit).
-int Read_Base_File(const char* suffix, std::string& text);
+int Read_Base_File(const char* suffix, std::string& text, std::string* failure = nullptr);
 int Base_File_Exists(const char* suffix);
 int Remove_Base_File(const char* suffix);
 int Copy_Base_File(const char* from_suffix, const char* to_suffix, int flag);
@@ -57,8 +57,10 @@ int Read_Int_Values(Text_Cursor& c, int* values, int n);
 // What stands at a path that is to be read: nothing (the file of a new position), a regular file, or
 // something that cannot be read as one without failing or waiting for a writer: a link that leads
 // nowhere (a share that is not mounted), a loop of links, a folder, a pipe, a socket or a device.
+// kind, when given, receives what stands there when it is no regular file (File_Kind_Text: "eine
+// Pipe", "ein Ordner", ...), else it is emptied.
 enum Read_Path_State { Path_Missing, Path_Regular_File, Path_Unreadable };
-Read_Path_State Examine_Read_Path(const char* path);
+Read_Path_State Examine_Read_Path(const char* path, std::string* kind = nullptr);
 
 // Position file: 0 when number and title were read, 1 when it is missing or short, 2 when it is there
 // but cannot be read (Path_Unreadable, no read permission, a read error, larger than Text_File_Limit)

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "common/text_cursor.h"
+#include "platform/host/file_kind.h"
 #include "platform/host/host_messages.h"
 #include "text/cp437.h"
 
@@ -63,8 +64,7 @@ int Copy_File(const char* target, const char* source) {
     if (!target || !source) return 1;
     File_Handle from(std::fopen(source, "rb"));
     if (!from) return 1;
-    struct stat a, b;
-    if (stat(source, &a) == 0 && stat(target, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) return 0;
+    if (Same_File(source, target)) return 0;
     return Write_File_Replacing(target, [&from](FILE* to) {
         char chunk[4096];
         std::size_t n;

@@ -12,18 +12,27 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/host/file_kind.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
 
-int Read_Text_File(const char* path, std::string& text) {
+int Read_Text_File(const char* path, std::string& text, std::string* failure) {
     text.clear();
+    if (failure) failure->clear();
     if (!path) return EINVAL;
     // Without waiting: a pipe or device in place of a file is refused, never waited on for a writer.
     const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno;
     struct stat info {};
+    if (fd < 0) {
+        // A socket (or a device without its driver) does not open at all: what it is, is looked up.
+        const int error = errno;
+        if (error == ENXIO && failure && stat(path, &info) == 0) *failure = File_Kind_Text(info.st_mode);
+        return error;
+    }
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool known = info.st_mode != 0;
         const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        if (known && failure) *failure = File_Kind_Text(info.st_mode);
         close(fd);
         return error;
     }
@@ -46,14 +55,13 @@ int Read_Text_File(const char* path, std::string& text) {
     }
     close(fd);
     text.resize(std::min(length, Text_File_Limit + 1));
-    if (!error && text.size() > Text_File_Limit) error = EFBIG;
+    if (!error && text.size() > Text_File_Limit) {
+        static_assert(Text_File_Limit % (std::size_t{1} << 20) == 0);
+        error = EFBIG;
+        if (failure) *failure = Format_Text("größer als %zu MB", Text_File_Limit >> 20);
+    }
     if (error) text.clear();
     return error;
-}
-
-std::string Text_File_Failure(int error) {
-    static_assert(Text_File_Limit % (std::size_t{1} << 20) == 0);
-    return error == EFBIG ? Format_Text("größer als %zu MB", Text_File_Limit >> 20) : std::string();
 }
 
 bool Take_Line_In_Cp437(std::string& line, int number, std::string& reason) {
@@ -188,13 +196,12 @@ std::string Refusal_Text(const Text_Cursor& c) {
     if (end == at) return Format_Text("Zeile %d: Datei endet vorzeitig", line);
     // A long token is cut: the line names its place, the start shows what it is. A control byte
     // (a NUL above all, which would end the message) shows as its code.
-    constexpr std::size_t Shown = 24;
     std::string token;
-    for (const char ch : c.text.substr(at, std::min(end - at, Shown))) {
+    for (const char ch : Quoted_Text(c.text.substr(at, end - at), Refused_Token_Shown)) {
         const auto b = static_cast<unsigned char>(ch);
         token += b < 0x20 || b == 0x7F ? Format_Text("\\x%02X", b) : std::string(1, ch);
     }
-    return Format_Text("Zeile %d: Wert \"%s%s\"", line, token.c_str(), end - at > Shown ? "..." : "");
+    return Format_Text("Zeile %d: Wert \"%s\"", line, token.c_str());
 }
 
 bool Next_Line(Text_Cursor& c, std::string_view& line) {

@@ -25,11 +25,11 @@ inline constexpr std::size_t Text_File_Limit = std::size_t{16} << 20;
 
 // Reads the regular file at path whole into text. Result: 0, or the errno of the failure (ENOENT for
 // a file that is not there, EFBIG for one above Text_File_Limit, EISDIR for a folder, EINVAL for a
-// pipe, socket or device in its place, which is never waited on).
-int Read_Text_File(const char* path, std::string& text);
-// The reason of a failed Read_Text_File that the file's name does not tell, for a message: "größer
-// als 16 MB" for EFBIG; empty for every other error.
-std::string Text_File_Failure(int error);
+// pipe or device in its place, which is never waited on, ENXIO for a socket). failure, when given,
+// receives the reason that the file's name does not tell, for a message: what stands there when it
+// is no regular file ("eine Pipe", "ein Ordner", "ein Socket", "ein Gerät", as every reader and
+// writer names it: File_Kind_Text), or "größer als 16 MB"; it is empty for every other failure.
+int Read_Text_File(const char* path, std::string& text, std::string* failure = nullptr);
 // A line of a text file that a person may have written in UTF-8, taken in code page 437
 // (File_Text_To_Cp437). False, the line unchanged, with the reason for a message ("Zeile 3: Zeichen
 // \"→\" nicht darstellbar") when it holds a character that code page 437 lacks.
@@ -99,9 +99,10 @@ inline void Set_Aside_Field(Text_Cursor& c, std::string what) {
 void Set_Aside_Value(Text_Cursor& c, const char* name, double value);
 // The line (from 1) of a position of the text.
 int Text_Line_Of(std::string_view text, std::size_t at);
-// What was refused, for a message: "Zeile 36: Wert \"0.000000\"" (the first 24 characters of the
-// token, a control byte as "\x00"), or "Zeile 40: Datei endet vorzeitig" when the text ended before
-// the field; "Zeile N" of the cursor when nothing was noted.
+// What was refused, for a message: "Zeile 36: Wert \"0.000000\"" (the first Refused_Token_Shown
+// characters of the token, Quoted_Text, a control byte as "\x00"), or "Zeile 40: Datei endet
+// vorzeitig" when the text ended before the field; "Zeile N" of the cursor when nothing was noted.
+inline constexpr std::size_t Refused_Token_Shown = 24;
 std::string Refusal_Text(const Text_Cursor& c);
 
 // Lines -------------------------------------------------------------------------------------------

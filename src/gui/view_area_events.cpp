@@ -293,7 +293,7 @@ int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
         std::string shown = Format_Float_Text(format.c_str(), *number * scale);
         shown.erase(0, shown.find_first_not_of(' '));
         const std::string& range = limit->quantity.range;
-        note = limit->name + " = " + shown + " übernommen"_cp + (range.empty() ? "" : " (" + range + ")");
+        note = limit->name + " = " + shown + " übernommen"_cp + Because(range);
     }
     Set_View_Area_Notice(area, number, note);
     return result;

@@ -40,6 +40,8 @@ int Noted_Row_Pitch(int row_pitch, int notes);
 inline const Field_Quantity Force_Input{1e6, Negative_Input::Absolute, "Kraft als Betrag übernommen"_cp};   // kN
 inline const Field_Quantity Load_Input{1e6, Negative_Input::Accepted};       // kN, signed: its direction
 inline const Field_Quantity Moment_Input{1e6, Negative_Input::Accepted};     // kNm, signed
+// kNm: a moment whose sense means nothing to the check (about the axis perpendicular to a weld).
+inline const Field_Quantity Moment_Magnitude_Input{1e6, Negative_Input::Absolute, "Moment als Betrag übernommen"_cp};
 inline const Field_Quantity Length_Input{10000, Negative_Input::Zero};       // mm: distances, widths, lengths
 inline const Field_Quantity Thickness_Input{1000, Negative_Input::Zero};     // mm: plates, welds
 // mm: a length whose 0 has a meaning of its own (no deep penetration, no free end, computed by the

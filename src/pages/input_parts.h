@@ -200,7 +200,8 @@ void Clamp_Butt_Weld_Angle(int unused, double* value);     // < 0.1 or > 179 -> 
 void Clamp_Right_Angle(int unused, double* value);         // < 0.1 -> 0, else 90
 
 // Brings the weld's derived fields up to date (throat rules without plates, switches, report or
-// messages) before a computation or a sketch.
+// messages) before a computation or a sketch; what the rules replace and every run says (the length
+// of a plug hole shorter than its diameter) stays as given.
 void Check_Weld_Silently(Weld_Connection* connection);
 
 // The concrete list still to be built, as at process start.

@@ -339,8 +339,14 @@ int Compute_With_Input_Messages(int report, const char* suffix) {
     return failed;
 }
 
-void Load_Record_For_Window() {
+void Load_Saved_Input() {
+    const Input_File_Lock lock(Input_File_Lock::Use::Read);
     Load_Position_Input();
+    Note_Record_Input(lock.identity);
+}
+
+void Load_Record_For_Window() {
+    Load_Saved_Input();
     Begin_Input_Messages();
     if (Connection.verification) Compute_And_Report(0);
     Take_Messages(End_Input_Message_Records());

@@ -12,6 +12,9 @@
 // the same codes (Window_Exit_Code, app/window_road.h).
 int Run_Main_Window();
 
+// The input file loaded into the record (Load_Position_Input) while no save replaces it, and noted as
+// the input that the record holds (Note_Record_Input, app/position_mark.h).
+void Load_Saved_Input();
 // The record as the window shows it first: the input file loaded, its partial factors and uniform
 // steel refreshed, with the verification switch its utilisations computed without a report, and the
 // records of the active connections prepared for their pages (Prepare_Page_Records).

@@ -37,21 +37,24 @@ bool Is_Active(const Connection_Record& R, Connection_Page page) {
 // and messages (the check derives fields and corrects what the options rule out; its result is not
 // used here), and its coded fields shown as the check left them. The inputs that a check replaces for
 // its model and says on every run stay as the user gave them (the loads a slot or plug weld cannot
-// carry, the location and the bolts per row of a T-stub), so that a save writes what was given; the
-// forms show the model (T_Stub_Model_Location).
+// carry, a load below zero taken as its magnitude, the location and the bolts per row of a T-stub),
+// so that a save writes what was given; the forms show the model (T_Stub_Model_Location).
 void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
     auto set_context = [&R](Check_Context& c) { c = Position_Check_Context(R); };
     switch (page) {
-        case Page_Bolted:
+        case Page_Bolted: {
+            const Bolt_Connection given = R.bolted;
             set_context(R.bolted.context);
             Check_Bolt_Input(&R.bolted, nullptr, 0);
+            Keep_Given_Bolt_Loads(given, &R.bolted);
             Show_Bolt_Choices(&R.bolted);
             break;
+        }
         case Page_Welded: {
             const Weld_Connection given = R.welded;
             set_context(R.welded.context);
             Check_Weld_Input(R.welded, nullptr, 0, 0);
-            Keep_Given_Weld_Loads(given, &R.welded);
+            Keep_Given_Weld_Inputs(given, &R.welded);
             Show_Weld_Choices(&R.welded);
             break;
         }

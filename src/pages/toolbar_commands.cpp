@@ -22,6 +22,7 @@
 #include "pages/print_settings_page.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -72,13 +73,17 @@ std::string Write_Input(const std::string& path, const std::string& text) {
     Replacing_File file;
     if (!Open_Replacing_File(file, path.c_str())) return file.refusal.empty() ? " " : file.refusal;
     const bool complete = std::fwrite(text.data(), 1, text.size(), file.stream) == text.size() && std::fflush(file.stream) == 0;
+    const Input_File_Lock lock(Input_File_Lock::Use::Replace);
     // From here until the report of the saved input is in place the mark says which input the save
-    // placed and which report it replaces: a window ended in between leaves that said.
-    if (complete) Note_Save_Begins(fileno(file.stream));
-    const Position_Write_Lock lock;
+    // placed and which report it replaces: a window ended in between leaves that said. It is written
+    // while the input is locked, so that no batch run places a report of the old input after it.
+    const std::string saved = complete && lock.held() ? Note_Save_Begins(file.fd) : std::string();
     const int failed = Close_Replacing_File(file, complete && lock.held());
     if (!lock.held()) return lock.refusal;
-    if (!failed) return std::string();
+    if (!failed) {
+        Note_Record_Input(saved);
+        return std::string();
+    }
     return file.refusal.empty() ? " " : file.refusal;
 }
 
@@ -88,14 +93,27 @@ std::string Report_Place(const char* suffix) {
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, suffix, Base_Path_Limit);
     const std::string& refusal = Report_File_Refusal();
-    return refusal.empty() ? std::string(path) : std::string(path) + " (" + refusal + ")";
+    return path + Because(refusal);
+}
+
+// The position's report of the record, placed only while the input at its name is the one the
+// record holds (loaded or saved in this window; no other window's save and no other program replaced
+// it since), which stays so until the report is in place. Then the pair holds, and a save's note in
+// the mark goes. Result: 0 written, 1 failed (the report on disk stays as it was), -1 the input is
+// another one now, or is being saved (nothing written).
+int Write_Report_Of_Record() {
+    const Input_File_Lock lock(Input_File_Lock::Use::Read);
+    if (!Record_Is_Input(lock)) return -1;
+    const int failed = Compute_With_Input_Messages(1);
+    if (!failed) Note_Save_Ends();
+    return failed;
 }
 
 // The position's report, written from the input just saved, so that no report on disk contradicts
-// the saved input whichever way the window ends; then the save's note in the mark goes. A failure is
-// said, and the note stays: the report on disk is older than the input.
+// the saved input whichever way the window ends. A failure is said, and the save's note stays: the
+// report on disk is older than the input.
 void Write_Position_Report() {
-    if (Compute_With_Input_Messages(1) == 0) return Note_Save_Ends();
+    if (Write_Report_Of_Record() == 0) return;
     Show_Failure("Fehler", "Der Bericht kann nicht geschrieben werden:", Report_Place(Report_File_Suffix),
                  "Er gibt die gesicherte Eingabe nicht wieder.");
 }
@@ -114,12 +132,16 @@ std::string Temporary_Report_Note(int print) {
 }  // namespace
 
 int Save_Input_File(int announce) {
-    // Another window edits the position: a save here would overwrite its saved work.
-    if (Position_Read_Only()) {
+    // Another window edits the position: a save here would overwrite its saved work. A window whose
+    // mark was removed meanwhile can no longer tell; it is opened anew.
+    if (Position_Mark_Lost() || Position_Read_Only()) {
+        Set_Frame_Title();
         Init_Message();
         Set_Message_Title("Sichern nicht möglich"_cp);
         Fill_Message(Position_Read_Only_Reason().c_str());
-        Fill_Message("Dieses Fenster zeigt sie nur zum Ansehen; die Eingabedatei bleibt unverändert."_cp);
+        Fill_Message(Position_Mark_Lost()
+                         ? "Bitte beenden Sie dieses Fenster und öffnen Sie die Position neu; die Eingabedatei bleibt unverändert."_cp
+                         : "Dieses Fenster zeigt sie nur zum Ansehen; die Eingabedatei bleibt unverändert."_cp);
         Draw_Message();
         return 0;
     }
@@ -139,7 +161,7 @@ int Save_Input_File(int announce) {
     const std::string refused = text ? Write_Input(path, *text) : std::string(" ");
     if (!refused.empty()) {
         Note_Save_Ends();   // the input file stayed as it was
-        const std::string shown = refused == " " ? path : path + " (" + refused + ")";
+        const std::string shown = path + (refused == " " ? "" : Because(refused));
         Show_Failure("Fehler beim Sichern", "Die Eingabedatei kann nicht geschrieben werden:", shown, keep);
         return 0;
     }
@@ -163,8 +185,9 @@ void Remember_Saved_Input() {
 }
 
 bool Has_Unsaved_Edits() {
-    // A read-only window never saves what it shows (another window may have saved since).
-    if (Position_Read_Only() || Input_File_Load_Failed || !Base_File_Exists(Input_File_Suffix)) return true;
+    // A read-only window never saves what it shows (another window may have saved since), nor does a
+    // window whose mark was removed meanwhile.
+    if (Position_Mark_Lost() || Position_Read_Only() || Input_File_Load_Failed || !Base_File_Exists(Input_File_Suffix)) return true;
     const std::optional<std::string> text = Input_Text();
     return !text || *text != saved_input;
 }
@@ -173,9 +196,13 @@ int Show_Report(int print) {
     // Only saved input writes the position's own report and PDF; unsaved edits go into a report of
     // their own, which the window removes when it ends: a message that names its PDF says so, and
     // how a lasting one is made.
-    const bool unsaved = Has_Unsaved_Edits();
+    bool unsaved = Has_Unsaved_Edits();
+    // The saved input's report only while the input is the one this window saved or loaded: else
+    // what the window shows goes into its report of unsaved edits.
+    int failed = unsaved ? 1 : Write_Report_Of_Record();
+    if (failed < 0) unsaved = true;
     const char* suffix = unsaved ? Unsaved_Report_Suffix() : Report_File_Suffix;
-    const int failed = Compute_With_Input_Messages(1, suffix);
+    if (unsaved) failed = Compute_With_Input_Messages(1, suffix);
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, suffix, Base_Path_Limit);
     if (failed) {
@@ -221,8 +248,8 @@ int Run_Toolbar_Command(int command, int* saved) {
                 case 0:
                     if (!Window_Exit_Code()) return 0;
                     // The edits since the save are dropped; the report follows the saved file.
-                    Load_Position_Input();
-                    Compute_With_Input_Messages(1);
+                    Load_Saved_Input();
+                    Write_Report_Of_Record();
                     return 1;
                 default:
                     return -1;

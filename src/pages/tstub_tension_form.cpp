@@ -42,6 +42,9 @@ void Show_T_Stub_Tension_Choices(T_Stub_Tension* tstub) {
 void Apply_T_Stub_Tension_Choices(T_Stub_Tension* tstub) {
     if (!tstub) return;
     T_Stub_Tension& T = *tstub;
+    // A T-stub's bolt is a plain bolt before it is derived: a file's other kind would lose the bolt's
+    // own switches (the large width across flats) to a derivation as that kind.
+    Take_T_Stub_Bolt(T.fastener);
     Apply_Fastener_Choices(&T.fastener);
     T.row_count = std::clamp(static_cast<int>(Page_Edit_Flags.row_count + 0.1), 0, T_Stub_Max_Rows);
     // The count changes only with the user's choice: a stored count that is neither 2 nor 4 stays

@@ -60,7 +60,10 @@ void Clamp_Right_Angle(int, double* value) {
 }
 
 void Check_Weld_Silently(Weld_Connection* connection) {
-    if (connection) Check_Weld_Throat(&connection->weld, 0, 0, 0, 0, nullptr, 0, "", 0, Current_Code_Edition);
+    if (!connection) return;
+    const Weld_Connection given = *connection;
+    Check_Weld_Throat(&connection->weld, 0, 0, 0, 0, nullptr, 0, "", 0, Current_Code_Edition);
+    Keep_Given_Weld_Inputs(given, connection);
 }
 
 namespace {

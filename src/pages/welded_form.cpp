@@ -71,7 +71,11 @@ void Apply_Weld_Choices(Weld_Connection* connection) {
         Scale_Line_Forces(W, Line_Force_Scale(L_shown) / Line_Force_Scale(L));
         Page_Edit_Flags.weld_force_length = L;
     }
-    W.flags = (Page_Edit_Flags.weld_directional_method ? Weld_Flag_Directional : 0) |
+    // The page edits the method and notes the eccentricity; the switches only a file sets (detailing
+    // rules off, lines without marks, the old skip flag) stay as read, so that the window computes
+    // and reports a file as a batch run does.
+    constexpr int Page_Flags = Weld_Flag_Directional | Weld_Flag_Eccentricity;
+    W.flags = (W.flags & ~Page_Flags) | (Page_Edit_Flags.weld_directional_method ? Weld_Flag_Directional : 0) |
               (Page_Edit_Flags.weld_eccentricity_noted ? Weld_Flag_Eccentricity : 0);
     Check_Weld_Silently(&W);
 }
@@ -88,14 +92,17 @@ struct Noted_Row {
 };
 
 // Lower-block value rows: label 20, symbol 280, subscript 290 (288 under V and F), field 320, unit 401.
-// The loads keep their sign: it gives their direction. The record holds N and N·m; the rows show kN
-// and kNm unless another scale is given.
+// The normal force and the moment about the weld axis keep their sign: it gives their direction, which
+// loads the root of a one-sided weld in tension or presses it. The other loads mean nothing to the
+// check by their sign and are taken as their magnitudes (Force_Input, the stresses below), as the
+// check takes one from a file. The record holds N and N·m; the rows show kN and kNm unless another
+// scale is given.
 Value_Row Load_Row(const char* label, const char* symbol, const char* subscript, int subscript_x, const char* unit,
                    const Field_Quantity& quantity = Load_Input, double scale = Shown_In_kN) {
     return {label, 20, symbol, 280, subscript, subscript_x, 320, "%8.2f", unit, 401, quantity, nullptr, scale};
 }
 
-const Field_Quantity Stress_Input{10000, Negative_Input::Accepted};   // N/mm², signed
+const Field_Quantity Stress_Input{10000, Negative_Input::Absolute, "Spannung als Betrag übernommen"_cp};   // N/mm²
 
 struct Weld_Form {
     Weld_Connection& W;
@@ -155,14 +162,15 @@ struct Weld_Form {
         };
         const Row fillet[] = {
             {Load_Row("Normalkraft", "N", "Ed", 290, "kN"), &W.N_Ed},
-            {Load_Row("Biegemoment senkrecht zur Nahtachse", "M", "⊥,Ed"_rf, 290, "kNm", Moment_Input), &W.M_perp_Ed},
-            {Load_Row("Querkraft parallel zur Nahtachse", "V", "∥,Ed"_rf, 288, "kN"), &W.V_par_Ed},
+            {Load_Row("Biegemoment senkrecht zur Nahtachse", "M", "⊥,Ed"_rf, 290, "kNm", Moment_Magnitude_Input),
+             &W.M_perp_Ed},
+            {Load_Row("Querkraft parallel zur Nahtachse", "V", "∥,Ed"_rf, 288, "kN", Force_Input), &W.V_par_Ed},
             {Load_Row("Biegemoment parallel zur Nahtachse", "M", "∥,Ed"_rf, 290, "kNm", Moment_Input), &W.M_par_Ed},
-            {Load_Row("Querkraft senkrecht zur Nahtachse", "V", "⊥,Ed"_rf, 288, "kN"), &W.V_perp_Ed},
+            {Load_Row("Querkraft senkrecht zur Nahtachse", "V", "⊥,Ed"_rf, 288, "kN", Force_Input), &W.V_perp_Ed},
         };
         const Row slot_plug[] = {
-            {Load_Row("Querkraft parallel zur Nahtlängsachse"_cp, "V", "∥,Ed"_rf, 288, "kN"), &W.V_par_Ed},
-            {Load_Row("Querkraft senkrecht zur Nahtlängsachse"_cp, "V", "⊥,Ed"_rf, 288, "kN"), &W.V_perp_Ed},
+            {Load_Row("Querkraft parallel zur Nahtlängsachse"_cp, "V", "∥,Ed"_rf, 288, "kN", Force_Input), &W.V_par_Ed},
+            {Load_Row("Querkraft senkrecht zur Nahtlängsachse"_cp, "V", "⊥,Ed"_rf, 288, "kN", Force_Input), &W.V_perp_Ed},
         };
         for (const Row& r : Fillet_Or_Butt() ? std::span<const Row>(fillet) : std::span<const Row>(slot_plug)) {
             Add_Value_Row(area, x, y, r.row, r.value, nullptr, rows, rc);
@@ -194,7 +202,7 @@ struct Weld_Form {
             {"Kraft parallel zur Nahtachse", "F(τ"_rf, "∥"_rf, &W.F_tau_par, "in der Nahtfläche"_cp},
         };
         for (const Noted_Row& k : components) {
-            Add_Noted_Row(y, k, 299, unit, Load_Input, Weld_Line_Force_Scale(W), rows);
+            Add_Noted_Row(y, k, 299, unit, Force_Input, Weld_Line_Force_Scale(W), rows);
             y += Noted_Row_Pitch(rp, 1);
         }
     }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "common/host_bridge.h"
 #include "platform/host/host_library.h"
@@ -15,7 +17,13 @@ namespace {
 
 constexpr int Max_Tab_Stops = 100;
 constexpr int Uniform_Tab_Step = -1;          // tab count of a uniform step
-constexpr std::size_t Text_Buffer_Size = 1000;   // a report text holds at most 999 characters
+constexpr std::size_t Text_Buffer_Size = 1000;   // the formatted text of most calls
+// A line of report text holds at most this many characters; a longer one (a path, a text read from
+// a file) is cut, never left out.
+constexpr std::size_t Line_Limit = Text_Buffer_Size - 1;
+constexpr std::string_view Cut_Mark = "...";
+constexpr char Escape = "╬"_cp[0];
+constexpr std::string_view End_Of_Markup = "╬r"_cp;
 
 enum Writer_State : int {
     Not_Initialised = 0,
@@ -154,6 +162,42 @@ bool Bring_Format_Up_To_Date(FILE* stream) {
     return true;
 }
 
+// The line cut to Line_Limit characters with the mark, outside an escape (0xCE and the byte after
+// it, or 0xCE "{" up to "}"); "╬r" after the mark ends an index or a colour that a kept escape began.
+void Append_Cut_Line(std::string& out, std::string_view line) {
+    if (line.size() <= Line_Limit) {
+        out += line;
+        return;
+    }
+    const std::size_t room = Line_Limit - Cut_Mark.size() - End_Of_Markup.size();
+    std::size_t kept = 0;
+    bool markup = false;
+    while (kept < line.size()) {
+        std::size_t next = kept + 1;
+        const bool escape = line[kept] == Escape;
+        if (escape && next < line.size() && line[next] == '{') next = std::min(line.find('}', next), line.size() - 1) + 1;
+        else if (escape) next = std::min(next + 1, line.size());
+        if (next > room) break;
+        markup = markup || escape;
+        kept = next;
+    }
+    out += line.substr(0, kept);
+    out += Cut_Mark;
+    if (markup) out += End_Of_Markup;
+}
+
+// The text with each line beyond Line_Limit characters cut (Append_Cut_Line).
+std::string Cut_Long_Lines(std::string_view text) {
+    std::string out;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        Append_Cut_Line(out, text.substr(begin, end - begin));
+        if (end < text.size()) out += '\n';
+        begin = end + 1;
+    }
+    return out;
+}
+
 // Text lines: one blank before the first piece of a line; every line feed ends a line. A piece
 // goes out in one write with its blank and its line feed.
 bool Write_Text(FILE* stream, const char* text, std::size_t n) {
@@ -183,19 +227,25 @@ int Unit_Code(std::uint32_t unit_flags) {
 int OLI_Printf(FILE* stream, const char* format, ...) {
     if (!stream || !format) return -1;
 
-    char text[Text_Buffer_Size];
-    va_list args;
+    char buffer[Text_Buffer_Size];
+    va_list args, again;
     va_start(args, format);
-    const int n = Format_Into_V(text, sizeof text, format, args);
+    va_copy(again, args);
+    const int n = Format_Into_V(buffer, sizeof buffer, format, args);
+    // A text that does not fit the buffer is formatted whole and each of its lines cut to the limit
+    // with a mark: a line is never left out.
+    std::string whole;
+    std::string_view text(buffer, n < 0 ? 0 : static_cast<std::size_t>(n));
+    if (n >= 0 && static_cast<std::size_t>(n) >= sizeof buffer) text = whole = Cut_Long_Lines(Format_Text_V(format, again));
+    va_end(again);
     va_end(args);
-    // A text that does not fit the line buffer is refused whole: the caller sees -1.
-    if (n < 0 || static_cast<std::size_t>(n) >= sizeof text) return -1;
+    if (n < 0) return -1;
 
     Initialise_If_Needed();
     if (writer.state < Fresh || writer.state > Mid_Line) return -1;
     if (!Bring_Format_Up_To_Date(stream)) return -1;
-    if (n == 0) return 0;
-    return Write_Text(stream, text, static_cast<std::size_t>(n)) ? 0 : -1;
+    if (text.empty()) return 0;
+    return Write_Text(stream, text.data(), text.size()) ? 0 : -1;
 }
 
 int OLI_End_Paragraph(FILE* stream) {

@@ -79,8 +79,10 @@ inline constexpr Paragraph_Trailer Default_Paragraph_Trailer = {0, 0.0, 2};
 int Unit_Code(std::uint32_t unit_flags);
 
 // Paragraph writing. OLI_Printf returns 0 on success (also for an empty text) and -1 for a null
-// stream, a formatted text of 1000 characters or more (nothing is written then), an invalid writer
-// state or a failed write. OLI_End_Paragraph returns 0 when it wrote the end of an open block.
+// stream, a format that cannot be formatted, an invalid writer state or a failed write. A line of the
+// formatted text longer than 999 characters (a path or a text read from a file) is cut there and
+// marked "...", never left out; an escape that the kept part began ends behind the mark.
+// OLI_End_Paragraph returns 0 when it wrote the end of an open block.
 int OLI_Printf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int OLI_End_Paragraph(FILE* stream);
 void OLI_Reset_Paragraph_Format();

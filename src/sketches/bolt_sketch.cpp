@@ -275,6 +275,8 @@ int Print_Bolt_Connection_Sketch(const Bolt_Connection* connection, FILE* stream
         const Pin_Sketch_Geometry g = Pin_Sketch_Layout(c);
         layout.ext_x = layout.fit_x = g.ext_x;
         layout.ext_y = layout.fit_y = g.ext_y;
+        layout.right = Pin_Column_Room;
+        layout.holds_lines = true;
         // The plan view's dimension of its rounded end stands above it: the window takes its room.
         if (c.pin_geometry > 0) {
             layout.top += Pin_Plan_Dimension_Room;

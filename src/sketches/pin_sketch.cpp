@@ -124,9 +124,19 @@ void Print_Pin_Sketch_Content(const Bolt_Connection& c, const Pin_Sketch_Geometr
     const double y_lo = 0.65 * dp;            // underside of the lower fork plate
     const double y_l = y_lo + t2;             // top of the lower fork plate
     const double y_u = y_l + 2 * dt + t1;     // underside of the upper fork plate
-    // The thickness of eye bar 1 and the gaps Δt beyond its end; with a section mark there, far
-    // enough out that their extension lines stay clear of its arrowhead and of the bar's name.
-    const double y_dim = -0.6 * u, x_right = g.ext_x + (dimensioned ? 1.0 : 0.6) * u;
+    // The thicknesses stand in columns as the bolt sketch sets its own, so that no label stands among
+    // those of another column and no centred label beside one pushed beyond its dimension's end: the
+    // fork plates 1 cm beyond their ends; beyond the end of eye bar 1 the gaps Δt, whose labels go
+    // beyond their outer ends, in a column of their own, then eye bar 1 alone. Each column stands
+    // 0.6 cm beyond the reach of what lies before it (a column's extension lines reach 0.2 cm), as a
+    // bolt sketch's column stands 0.6 cm beyond its drawing; with a section mark beyond eye bar 1 the
+    // first column there stands 1 cm out, its extension lines clear of the arrowhead and the bar's
+    // name. Where the fork plates end near the end of eye bar 1 on paper (small scales) the gaps'
+    // column moves out with the fork plates' one, and the window holds it.
+    const double column_pitch = (0.2 + 0.6) * u;
+    const double x_f = x_p + e + u;
+    const double x_g = std::max(g.ext_x + (dimensioned ? 1.0 : 0.6) * u, x_f + column_pitch);
+    const double y_dim = -0.6 * u, x_right = x_g + column_pitch;
 
     Sketch_Pen(2);
 
@@ -139,7 +149,9 @@ void Print_Pin_Sketch_Content(const Bolt_Connection& c, const Pin_Sketch_Geometr
     OLI_Draw_Line(xr, y_m + t1 / 2, xr, y_m - t1 / 2);
     OLI_Draw_Line(xr, y_m - t1 / 2, g.ext_x, y_m - t1 / 2);
     OLI_Draw_Line(g.ext_x, y_m + t1 / 2, xr, y_m + t1 / 2);
-    Sketch_Dimension(x_right, y_m - t1 / 2, x_right, y_m + t1 / 2, 0);
+    // Centred beside its line, or, too wide for the bar, beyond its upper end: never pushed sideways
+    // towards the columns before it.
+    Sketch_Dimension(x_right, y_m - t1 / 2, x_right, y_m + t1 / 2, 2);
     // A name too large for its eye bar stands on the bar's axis beyond its end.
     const double beyond = 0.15 * u;
     Draw_Placed_Text({(xr + g.ext_x) / 2, y_m, 4, 4}, true, "1", {{g.ext_x + beyond, y_m, 0, 4}});
@@ -163,11 +175,10 @@ void Print_Pin_Sketch_Content(const Bolt_Connection& c, const Pin_Sketch_Geometr
     Set_Sketch_Colour(Sketch_Style.Black);
 
     // Thicknesses of the fork plates and the gaps.
-    const double x_f = x_p + e + u;
     Sketch_Dimension(x_f, y_lo, x_f, y_l, -2);
     Sketch_Dimension(x_f, y_u, x_f, y_u + t2, 2);
-    Sketch_Dimension(x_right, y_l, x_right, y_l + dt, -2);
-    Sketch_Dimension(x_right, y_u - dt, x_right, y_u, 2);
+    Sketch_Dimension(x_g, y_l, x_g, y_l + dt, -2);
+    Sketch_Dimension(x_g, y_u - dt, x_g, y_u, 2);
 
     Sketch_Pen(1);
     const int thread = (c.options & Bolt_Option_Thread_In_Shear_Plane) ? 1 : 0;

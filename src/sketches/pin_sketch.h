@@ -21,5 +21,10 @@ Pin_Sketch_Geometry Pin_Sketch_Layout(const Bolt_Connection& c);
 // above the view, its extension lines 0.2 cm beyond and its label.
 inline constexpr double Pin_Plan_Dimension_Room = 0.9;
 
+// Paper (cm) right of the drawing that the columns of the thicknesses take: a column 1 cm beyond
+// eye bar 1 (0.6 cm without a section mark there), the next 0.8 cm further out with its extension
+// lines reaching 0.2 cm beyond it, and the window's pad of 0.05 cm.
+inline constexpr double Pin_Column_Room = 1.0 + 0.8 + 0.2 + 0.05;
+
 // The content of the block, between the frame's head and end; u = 1/k.
 void Print_Pin_Sketch_Content(const Bolt_Connection& c, const Pin_Sketch_Geometry& g, double u);

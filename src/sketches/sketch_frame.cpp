@@ -36,9 +36,10 @@ constexpr double Scale_Label_Gap = 0.15;
 // The scale k of a sketch: the user's, the automatic one, or the automatic one for a scale that
 // gives no finite k.
 double Frame_Scale(double x, const Sketch_Frame_Layout& layout) {
-    const double k = Sketch_Scale(x, layout.fit_x, layout.fit_y, layout.avail_y);
+    const double room_x = std::max(layout.right - 1.0, 0.0);
+    const double k = Sketch_Scale(x, layout.fit_x, layout.fit_y, layout.avail_y, room_x);
     if (!(k > 0) || !std::isfinite(k))
-        return Choose_Drawing_Scale(layout.fit_x, layout.fit_y, Sketch_Paper_Width, layout.avail_y, 1);
+        return Choose_Drawing_Scale(layout.fit_x, layout.fit_y, Sketch_Paper_Width - room_x, layout.avail_y, 1);
     return k;
 }
 
@@ -50,7 +51,7 @@ struct Sketch_Window {
 };
 
 Sketch_Window Default_Window(double u, const Sketch_Frame_Layout& layout) {
-    return {-u, layout.ext_y + layout.top * u, layout.ext_x + u, -layout.bottom * u, -u, -layout.bottom * u};
+    return {-u, layout.ext_y + layout.top * u, layout.ext_x + layout.right * u, -layout.bottom * u, -u, -layout.bottom * u};
 }
 
 std::string Scale_Label(double k) { return Format_Text("Maßstab 1:%.1lf"_cp, 0.1 / k); }
@@ -80,9 +81,9 @@ bool Shows_Label(double x, const Sketch_Frame_Layout& layout) {
 
 }  // namespace
 
-double Sketch_Scale(double x, double fit_x, double fit_y, double avail_y) {
+double Sketch_Scale(double x, double fit_x, double fit_y, double avail_y, double room_x) {
     if (std::isnan(x) || x < Sketch_Scale_Min)
-        return Choose_Drawing_Scale(fit_x, fit_y, Sketch_Paper_Width, avail_y, 1);
+        return Choose_Drawing_Scale(fit_x, fit_y, Sketch_Paper_Width - room_x, avail_y, 1);
     return 0.1 / x;   // x = 0.001 exactly gives 100, without a label
 }
 
@@ -118,14 +119,17 @@ int Draw_Report_Sketch(FILE* stream, double x, const Sketch_Frame_Layout& layout
         Close_Report_Sketch(nullptr);
     }
 
-    // The window holds every text; each edge moves only where a text would stand outside it.
+    // The window holds every text (and, where the layout asks, every line); each edge moves only
+    // where one would stand outside it.
     Paper_Box texts, drawing;
-    if (Label_Text_Extent(texts)) {
-        if (texts.x0 < w.x1 * k) w.x1 = (texts.x0 - Window_Pad) * u;
-        if (texts.x1 > w.x2 * k) w.x2 = (texts.x1 + Window_Pad) * u;
-        if (texts.y1 > w.y1 * k) w.y1 = (texts.y1 + Window_Pad) * u;
-        if (texts.y0 < w.y2 * k) w.y2 = (texts.y0 - Window_Pad) * u;
-    }
+    auto hold = [&](const Paper_Box& b) {
+        if (b.x0 < w.x1 * k) w.x1 = (b.x0 - Window_Pad) * u;
+        if (b.x1 > w.x2 * k) w.x2 = (b.x1 + Window_Pad) * u;
+        if (b.y1 > w.y1 * k) w.y1 = (b.y1 + Window_Pad) * u;
+        if (b.y0 < w.y2 * k) w.y2 = (b.y0 - Window_Pad) * u;
+    };
+    if (Label_Text_Extent(texts)) hold(texts);
+    if (layout.holds_lines && Label_Drawing_Extent(drawing)) hold(drawing);
     // The scale label at the lower left corner when that is free, else under everything drawn.
     if (label) {
         const std::string text = Scale_Label(k);

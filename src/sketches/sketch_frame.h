@@ -17,11 +17,16 @@ struct Sketch_Frame_Layout {
     double top = 0;                // margin above ext_y (cm)
     double bottom = 1.0;           // margin below y = 0 (cm); 1 cm left and right
     bool label = true;             // this block carries the scale label when the user gave a scale
+    double right = 1.0;            // margin right of ext_x (cm); the automatic scale leaves what
+                                   // exceeds 1 cm free of the drawing (the pin's dimension columns)
+    bool holds_lines = false;      // the window grows for lines beyond the margins too (the pin's
+                                   // dimension columns stand further out at small scales)
 };
 
 // Scale k (cm per mm) for the user scale 1:x: 0.1/x above 0.001, the automatic scale that fits the
-// extents into 14.0 by avail_y cm below 0.001 (and for a value that is not a number), 100 at 0.001.
-double Sketch_Scale(double x, double fit_x, double fit_y, double avail_y);
+// extents into 14.0 (less room_x) by avail_y cm below 0.001 (and for a value that is not a number),
+// 100 at 0.001.
+double Sketch_Scale(double x, double fit_x, double fit_y, double avail_y, double room_x = 0.0);
 
 // Initialises the style, opens the graphic block with its window and writes the head lines and,
 // when x > 0.001 and the layout asks for it, the scale label "Maßstab 1:x" at the lower left corner

@@ -43,6 +43,14 @@ T_Stub_Sketch_Geometry T_Stub_Sketch_Layout(const T_Stub_Tension& T) {
     g.E = lambda == T_Stub_Extension ? g.e1 : g.e;
     g.M = lambda == T_Stub_Extension ? g.m1 : g.m;
     g.w_ = four && lambda != T_Stub_Extension ? g.w : 0;
+    g.w_dimensioned = g.w_ > 0;
+    // A row of four on the column flange, which the check takes as two, is drawn as it was entered:
+    // its inner bolts at w, or where none is given at the least spacing across the force, 2.4·d_0
+    // (EN 1993-1-8 Table 3.3). No model there takes w: it has no dimension.
+    if (T.four_bolts_replaced && lambda == T_Stub_Column_Flange) {
+        g.w_ = g.w > 0.1 ? g.w : 2.4 * Get_Fastener_Hole_Diameter(f);
+        g.w_dimensioned = false;
+    }
 
     // The web drawn: the given web (or at the extension the beam flange) with four bolts per row,
     // otherwise the default 2 (t_f − r). The rule decides, not a comparison of the thicknesses.
@@ -197,7 +205,7 @@ void Print_T_Stub_Section_View(const T_Stub_Tension& T, const T_Stub_Sketch_Geom
     Sketch_Dimension(-0.6 * u, Y_b, -0.6 * u, Y_t, 2);
     const double y_d = u / 4;
     Sketch_Dimension(ax_lo, y_d, x_L, y_d, 2);
-    if (inner) Sketch_Dimension(ax_li, y_d, ax_lo, y_d, 2);
+    if (g.w_dimensioned) Sketch_Dimension(ax_li, y_d, ax_lo, y_d, 2);
     Sketch_Dimension(ml, y_d, ax_li, y_d, 2);
     // A web drawn in its default width stands for a thickness that is not entered: no dimension.
     if (g.n_b == 4 && g.web_given) Sketch_Dimension(wr, y_d, wl, y_d, -2);

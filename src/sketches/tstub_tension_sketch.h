@@ -16,7 +16,9 @@ struct T_Stub_Sketch_Geometry {
     double D_h;              // drawn hole width d + 2Δ
     double t_bp;             // backing plate drawn (λ 0, two bolts, switch set), else 0
     double E, M;             // (e, m), at λ 2 (e1, m1)
-    double w_;               // w with four bolts at λ 0 and 1, else 0
+    double w_;               // w with four bolts at λ 0 and 1, else 0; at λ 0 also for a row of four
+                             // that the check takes as two (four_bolts_replaced)
+    bool w_dimensioned;      // w_ is an input of the model drawn: dimensioned
     double t_w;              // drawn web thickness
     bool web_given;          // t_w is the given web (or beam flange), not the default 2 (t_f − r)
     double T_x;              // width of the web band in the extents

@@ -52,6 +52,11 @@ std::string Report_User_Text(std::string_view text) {
     return plain;
 }
 
+std::string Quoted_Text(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    return std::string(text.substr(0, limit)) + "...";
+}
+
 std::string To_Cp437_Typed(std::string_view utf8) { return Encode(utf8, -1); }
 
 namespace {

@@ -177,6 +177,15 @@ static_assert(Cp437_Display_Code_Point(0xE0) == U'α' && cp437_detail::Report_Fo
 // conversion makes of it ("+"). Control characters never get this far: their readers refuse them.
 std::string Report_User_Text(std::string_view text);
 
+// A text read from a file or from the user as a line quotes it (a name, a token or a line in a
+// message on standard error or in a box, an annex name in the report): the whole text up to `limit`
+// characters, a longer one cut there and marked "...", so that a damaged file of megabytes in one line
+// never comes whole into a message, and no line grows beyond what its writer takes (a report line
+// holds 999 characters). The limit keeps every name a person gives whole, and the report line of an
+// annex with its words around it. Counted in bytes (code page 437 has one a character).
+inline constexpr std::size_t Quoted_Text_Limit = 400;
+std::string Quoted_Text(std::string_view text, std::size_t limit = Quoted_Text_Limit);
+
 // Run-time conversions. A character that CP437 lacks becomes '?'; every byte converts back.
 std::string To_Cp437(std::string_view utf8);
 std::string From_Cp437(std::string_view bytes);

@@ -320,3 +320,5 @@ std::string Format_Text(const char* format, ...) {
     va_end(args);
     return s;
 }
+
+std::string Because(const std::string& reason) { return reason.empty() ? std::string() : " (" + reason + ")"; }

@@ -27,6 +27,9 @@ int Print_Coordinates(FILE* stream, std::string_view head, std::span<const doubl
 int Format_Into(char* buffer, std::size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 int Format_Into_V(char* buffer, std::size_t size, const char* format, va_list args);
 
+// " (ein Link)": the reason behind a name that a message names, in parentheses after it; "" without one.
+std::string Because(const std::string& reason);
+
 // Formats into a new string of any length; an empty one on failure.
 std::string Format_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format_Text_V(const char* format, va_list args);

@@ -3,6 +3,8 @@
 // as standard error; the run ends with exit code 1, and no annex file is written or changed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -95,7 +97,7 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
         std::string annex_line;
         std::string value;   // a line of the report computed with the annex used
         std::vector<std::string> remarks;
-        std::string user_file;   // what 1.NAD holds after the run; empty for none
+        std::string user_file;   // what 1.NAD holds after the run; empty for none, "pipe" for a pipe
         std::string told = {};   // what standard error holds before the remarks, where not the migration's line
     };
     const auto with_user_annex = [&](const std::string& text) {
@@ -166,6 +168,17 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
         return text;
     };
     const std::string markup_name = "Deutschland╬{C 1 255 255 255}", long_name(301, 'X');
+    // Names beyond what a report line quotes (Quoted_Text_Limit), and the input's name line replaced
+    // by a damaged one.
+    const std::string name_970(970, 'X'), name_950(950, 'Y'), damaged_line(100000, 'z');
+    const auto with_name_line = [&](const std::string& line) {
+        return [&, line] {
+            Write_File(user_file, user_annex);
+            const std::string input = Read_File(dir.file("B002_01.INP"));
+            Write_File(dir.file("B002_01.INP"), input.substr(0, input.rfind(To_Cp437("«"))) + line + "\n");
+            return host;
+        };
+    };
     const auto with_control_name = [&](const std::string& name) {
         return [&, name] {
             Write_File(user_file, named(name));
@@ -201,13 +214,23 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
         {"Deutschland.NAD unreadable", "B005", "Deutschland",
          [&] {
              fs::remove(nad + "Deutschland.NAD");
-             fs::create_directory(nad + "Deutschland.NAD");   // a folder in its place
+             fs::create_directory(nad + "Deutschland.NAD");   // a folder in its place, named as such
              return host;
          },
          "NA: Deutschland", F_c_German,
-         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: nicht lesbar" +
+         {"Datei des nationalen Anhangs \"Deutschland\" nicht verwendet (" + nad + "Deutschland.NAD: ein Ordner" +
           germany_built_in},
          ""},
+        // A pipe at a user annex's file ends the list there: the annex named is not found, and the
+        // remark says what stands in the file that may hold it.
+        {"user annex file a pipe", "B002", "Büro",
+         [&] {
+             fs::create_directories(dram + "/NADS");
+             EXPECT_EQ(mkfifo(user_file.c_str(), 0644), 0);
+             return host;
+         },
+         "NA: Deutschland", F_v_German,
+         {"nationaler Anhang \"Büro\" nicht gefunden (" + user_file + ": eine Pipe), \"Deutschland\" verwendet"}, "pipe"},
         {"Deutschland.NAD over the size limit", "B005", "Deutschland",
          [&] {
              fs::resize_file(nad + "Deutschland.NAD", 17u << 20);   // padded with NUL bytes, as a damaged copy
@@ -369,6 +392,19 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
          named("Deutschland")},
         {"user annex with a name of 301 characters", "B002", long_name.c_str(), with_user_annex(named(long_name)),
          "NA: " + long_name + " (benutzerdefiniert)", F_v_User, {}, named(long_name)},
+        // A longer name is still found whole and computed with; its line stands in every chapter, the
+        // name cut with a mark, and so does the red remark of a name not found.
+        {"user annex with a name of 970 characters", "B002", name_970.c_str(), with_user_annex(named(name_970)),
+         "NA: " + name_970.substr(0, 400) + "... (benutzerdefiniert)", F_v_User, {}, named(name_970)},
+        {"annex with a name of 950 characters not there", "B002", name_950.c_str(), with_user_annex(user_annex),
+         "NA: Deutschland", F_v_German,
+         {"nationaler Anhang \"" + name_950.substr(0, 400) + "...\" nicht gefunden, \"Deutschland\" verwendet"},
+         user_annex},
+        // A damaged line of any length is quoted by its start, never whole.
+        {"name line of 100 000 characters without « »", "B002", "Büro", with_name_line(damaged_line), "NA: Deutschland",
+         F_v_German,
+         {"nationaler Anhang unlesbar (Name ohne « »: " + damaged_line.substr(0, 400) + "...), \"Deutschland\" verwendet"},
+         user_annex},
     };
     const std::string shipped = std::string(BASIS_SOURCE_DIR) + "/host/";
     for (const Case& c : cases) {
@@ -407,7 +443,9 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
             ASSERT_NE(at, std::string::npos) << report.substr(0, 2000);
             EXPECT_LT(at, report.find("╬@1."));
         }
-        if (c.user_file == "migrated") {
+        if (c.user_file == "pipe") {
+            EXPECT_TRUE(fs::is_fifo(user_file));
+        } else if (c.user_file == "migrated") {
             EXPECT_TRUE(File_Exists(user_file));
         } else if (c.user_file.empty()) {
             EXPECT_FALSE(File_Exists(user_file));

@@ -6,18 +6,25 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/connection_record.h"
+#include "app/position_mark.h"
+#include "common/base_path.h"
+#include "common/run_state.h"
 #include "common/text_cursor.h"
 #include "example_positions.h"
+#include "platform/host/replacing_file.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
@@ -239,17 +246,21 @@ TEST_F(Batch_Run, LoadThatIsNotANumberIsAReadErrorAndLeavesTheReport) {
 }
 
 TEST_F(Batch_Run, InputThatExistsButDoesNotOpenIsUnreadableNotMissing) {
+    // A folder in the input's place is named as every reader names what stands at its file.
     struct Case {
         const char* name;
         void (*make)(const std::string& input);
+        const char* err;
     };
     const Case cases[] = {
-        {"loop of links", [](const std::string& input) { fs::create_symlink(input, input); }},
-        {"folder", [](const std::string& input) { fs::create_directory(input); }},
-        {"no read permission", [](const std::string& input) {
+        {"loop of links", [](const std::string& input) { fs::create_symlink(input, input); }, "Lesefehler: B001_01.INP\n"},
+        {"folder", [](const std::string& input) { fs::create_directory(input); }, "Lesefehler: B001_01.INP, ein Ordner\n"},
+        {"no read permission",
+         [](const std::string& input) {
              Write_File(input, " 1\n");
              fs::permissions(input, fs::perms::none);
-         }},
+         },
+         "Lesefehler: B001_01.INP\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +271,7 @@ TEST_F(Batch_Run, InputThatExistsButDoesNotOpenIsUnreadableNotMissing) {
         Write_File(dir.file("B001_01.OLI"), "alter Bericht\n");
         const Program_Run run = Run();
         EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+        EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(Read_File(dir.file("B001_01.OLI")), "alter Bericht\n");
     }
 }
@@ -473,48 +484,45 @@ TEST_F(Batch_Run, ReportThatCannotBeWrittenEndsWithExitCode2) {
     EXPECT_TRUE(fs::is_character_file(dir.file("B001_01.OLI")));
 }
 
-// A window stopped in the middle of its save holds the write byte of the position's mark: the batch
-// run waits a bounded time for it, then says so and ends with exit code 2, the old report kept.
+// A window stopped in the middle of its save (here this test's process, which holds the position's
+// mark and the input for its save) keeps the batch run waiting a bounded time; then the run says so,
+// naming the window, and ends with exit code 2, the old report kept.
 TEST_F(Batch_Run, ARunWaitsForAStoppedSaveABoundedTime) {
     const std::string report = dir.file("B001_01.OLI");
     Write_File(report, "alter Bericht\n");
-    const int window = open(dir.file("B001_01.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(window, 0);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 2;   // the mark and the write byte
-    ASSERT_EQ(fcntl(window, F_OFD_SETLK, &lock), 0);
+    Set_Base_Path(dir.file("B001").c_str());
+    std::snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_01.INP");
+    ASSERT_TRUE(Take_Position_Mark());
+    const Input_File_Lock save(Input_File_Lock::Use::Replace);
+    ASSERT_TRUE(save.held());
     const Program_Run run = Run_Program_File("timeout", dir.path, {"60", BASIS_EXECUTABLE, "B001", "0", "1", "1", "-refresh"},
                                              Host_Environment());
-    close(window);
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.err, "Eingabedatei nicht gelesen: B001_01.INP wird seit 10 s gesichert, der alte Bericht bleibt\n");
+    EXPECT_EQ(run.err, "Eingabedatei nicht gelesen: B001_01.INP wird seit 10 s gesichert (Prozess " + std::to_string(getpid()) +
+                           " auf " + host + "), der alte Bericht bleibt\n");
     EXPECT_EQ(Read_File(report), "alter Bericht\n");
 }
 
-// A process that is no window holds the write byte of the position's mark with a classic record lock,
-// which names it: no save runs, so the batch run does not wait for it (a run that would is stopped
-// after 5 s, exit code 124); it names the mark and the process and ends with exit code 2, the old
-// report kept.
-TEST_F(Batch_Run, AWriteByteHeldByAnotherProcessIsSaidWithoutWaiting) {
+// A program that is no window of this system holds the input file with a classic record lock, which
+// names its process: no save runs, so the batch run does not wait for it (a run that would is stopped
+// after 5 s, exit code 124); it names the process and ends with exit code 2, the old report kept.
+TEST_F(Batch_Run, ALockOfAnotherProgramOnTheInputIsSaidWithoutWaiting) {
     const std::string report = dir.file("B001_01.OLI");
     Write_File(report, "alter Bericht\n");
-    const int other = open(dir.file("B001_01.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int other = open(dir.file("B001_01.INP").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(other, 0);
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 1;
-    lock.l_len = 1;
     ASSERT_EQ(fcntl(other, F_SETLK, &lock), 0);
     const Program_Run run = Run_Program_File("timeout", dir.path, {"5", BASIS_EXECUTABLE, "B001", "0", "1", "1", "-refresh"},
                                              Host_Environment());
     close(other);
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.err, "Eingabedatei nicht gelesen: B001_01.INP wird von einem anderen Prozess gesperrt (Markierung B001_01.LCK, "
-                       "Prozess " + std::to_string(getpid()) + "), der alte Bericht bleibt\n");
+    EXPECT_EQ(run.err, "Eingabedatei nicht gelesen: B001_01.INP wird von einem anderen Prozess gesperrt (Prozess " +
+                           std::to_string(getpid()) + "), der alte Bericht bleibt\n");
     EXPECT_EQ(Read_File(report), "alter Bericht\n");
 }
 
@@ -631,8 +639,8 @@ TEST_F(Batch_Run, DamagedAnnexNameInTheInputIsToldAsANameNotFound) {
 
 TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {
     // A link that leads nowhere (a share that is not mounted), a pipe, a socket or a device: the input
-    // is unreadable and the report cannot be created; neither waits for a writer or a reader, and the
-    // old report, or the thing in its place, stays as it was.
+    // is unreadable, said with what stands there, and the report cannot be created; neither waits for
+    // a writer or a reader, and the old report, or the thing in its place, stays as it was.
     const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
     struct Case {
         const char* name;
@@ -644,14 +652,17 @@ TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {
         {"socket", [](const std::string& p) { ASSERT_TRUE(Make_Socket(p)); }},
         {"device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
     };
-    for (const Case& c : things) {
+    // What the input's reader says of each (the device behind its link as a device).
+    const char* input_refusals[] = {"", ", eine Pipe", ", ein Socket", ", ein Gerät"};
+    for (std::size_t k = 0; k < std::size(things); ++k) {
+        const Case& c = things[k];
         SCOPED_TRACE(std::string("input: ") + c.name);
         fs::remove(input);
         c.make(input);
         Write_File(report, "alter Bericht\n");
         const Program_Run run = Run_Guarded();
         EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err, "Lesefehler: B001_01.INP\n");
+        EXPECT_EQ(run.err, std::string("Lesefehler: B001_01.INP") + input_refusals[k] + "\n");
         EXPECT_EQ(Read_File(report), "alter Bericht\n");
     }
     fs::remove(input);
@@ -680,24 +691,93 @@ TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {
 }
 
 TEST_F(Batch_Run, TemporariesOfStoppedRunsOfTheReportAreRemoved) {
-    // A run stopped before its rename leaves "<report>~<process id>" (and "-<n>" after a taken name).
-    // Those whose process is gone go; the one of a run that is still writing (here this test's own
-    // process), other names and the temporaries of another report stay.
+    // A run stopped before its rename leaves "<report>~<process id>@<host>" (and "~<n>" after a taken
+    // name), a read-only window killed after its preview its report of unsaved edits and the PDF,
+    // "B001_01.ungesichert-<process id>@<host>.OLI" and ".pdf". Those of this host whose process is
+    // gone go; so do those of a writer that cannot be asked for (another host, a name of an earlier
+    // version without one) once unchanged for a day. The files of a run that is still writing (here
+    // this test's own process), of another host that may still write, other names and another
+    // report's temporaries stay.
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
     ASSERT_GT(gone, 0);
     waitpid(gone, nullptr, 0);
-    const std::string dead = std::to_string(gone), alive = std::to_string(getpid());
-    const std::vector<std::string> removed = {"B001_01.OLI~" + dead, "B001_01.OLI~" + dead + "-2"};
-    const std::vector<std::string> kept = {"B001_01.OLI~" + alive, "B001_01.OLI~" + dead + "x", "B001_01.OLI~alt",
-                                           "B002_01.OLI~" + dead};
-    for (const std::vector<std::string>* names : {&removed, &kept})
-        for (const std::string& name : *names) Write_File(dir.file(name), "Rest\n");
+    const std::string here = Writer_Name(), host = here.substr(here.find_first_not_of("0123456789"));
+    const std::string dead = std::to_string(gone) + host, alive = std::to_string(getpid()) + host;
+    const std::string colleague = std::to_string(gone) + "@anderer-rechner";
+    const struct {
+        std::string name;
+        int hours_unchanged;
+        bool removed;
+    } files[] = {
+        {"B001_01.OLI~" + dead, 0, true},
+        {"B001_01.OLI~" + dead + "~2", 0, true},
+        {"B001_01.INP~" + dead, 0, true},
+        {"B001_01.OLI~" + colleague, 25, true},
+        {"B001_01.OLI~" + std::to_string(gone), 25, true},
+        {"B001_01.ungesichert-" + dead + ".OLI", 0, true},
+        {"B001_01.ungesichert-" + dead + ".pdf", 0, true},
+        {"B001_01.ungesichert-" + colleague + ".pdf", 25, true},
+        {"B001_01.OLI~" + alive, 0, false},
+        {"B001_01.INP~" + colleague, 0, false},
+        {"B001_01.INP~" + std::to_string(gone), 0, false},
+        {"B001_01.OLI~" + std::to_string(gone) + "x", 25, false},
+        {"B001_01.OLI~alt", 25, false},
+        {"B002_01.OLI~" + dead, 0, false},
+        {"B001_01.ungesichert-" + alive + ".OLI", 0, false},
+        {"B001_01.ungesichert-" + colleague + ".OLI", 0, false},
+        {"B001_01.ungesichert.OLI", 25, false},
+    };
+    for (const auto& f : files) {
+        Write_File(dir.file(f.name), "Rest\n");
+        const std::time_t then = std::time(nullptr) - f.hours_unchanged * 3600;
+        const struct timeval times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(utimes(dir.file(f.name).c_str(), times), 0);
+    }
     const Program_Run run = Run();
     EXPECT_EQ(run.exit_code, 1);
-    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
-    for (const std::string& name : kept) EXPECT_EQ(Read_File(dir.file(name)), "Rest\n") << name;
+    for (const auto& f : files) EXPECT_EQ(fs::exists(dir.file(f.name)), !f.removed) << f.name << ", " << f.hours_unchanged << " h";
     EXPECT_HAS(Report(), "#CONTENTS\n POS. 1: Anschluss Träger an Stütze\n");
+}
+
+// A disk that is full for one write in the middle of the report (strace makes the second write of the
+// run fail with ENOSPC, the later ones succeed): the run says why with the cause of that write, not
+// of what it did after, and the old report stays.
+TEST_F(Batch_Run, AWriteThatFailsInTheMiddleOfTheReportIsSaidWithItsCause) {
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    Write_File(dir.file("B001_01.OLI"), "alter Bericht\n");
+    std::vector<std::string> environment = Host_Environment();
+    environment.push_back("ASAN_OPTIONS=detect_leaks=0");   // the leak check cannot run under a tracer
+    const Program_Run run =
+        Run_Program_File("strace", dir.path,
+                         {"-f", "-o", "/dev/null", "-e", "trace=write", "-e", "inject=write:error=ENOSPC:when=2",
+                          BASIS_EXECUTABLE, "B001", "0", "1", "1", "-refresh"},
+                         environment);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "Schreibfehler im Bericht: B001_01.OLI (kein Platz)\n");
+    EXPECT_EQ(Read_File(dir.file("B001_01.OLI")), "alter Bericht\n");
+}
+
+// The report replaces a planted one with that one's permission bits, but whoever may read the
+// position's input reads its report: a root's run over a planted 0000 report leaves none that the
+// group cannot read.
+TEST_F(Batch_Run, AReplacedReportStaysReadableForWhoeverReadsTheInput) {
+    const struct {
+        mode_t input, planted, report;
+    } cases[] = {{0644, 0000, 0444}, {0640, 0000, 0440}, {0640, 0200, 0640}, {0600, 0664, 0664}, {0644, 0600, 0644}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << "input " << c.input << ", planted " << c.planted);
+        Write_File(dir.file("B001_01.OLI"), "alter Bericht\n");
+        ASSERT_EQ(chmod(dir.file("B001_01.OLI").c_str(), c.planted), 0);
+        ASSERT_EQ(chmod(dir.file("B001_01.INP").c_str(), c.input), 0);
+        if (access(dir.file("B001_01.OLI").c_str(), W_OK) != 0) GTEST_SKIP() << "a report without write permission is refused (not root)";
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1) << run.err;
+        struct stat st {};
+        ASSERT_EQ(stat(dir.file("B001_01.OLI").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.report);
+        EXPECT_HAS(Report(), "#CONTENTS\n POS. 1: Anschluss Träger an Stütze\n");
+    }
 }
 
 TEST_F(Batch_Run, DiagnosticsOfTheHostFoldersGoToStandardErrorOnce) {
@@ -722,8 +802,9 @@ TEST_F(Batch_Run, UnreadablePositionFileIsToldAndTheReportHasNoPosition) {
     };
     const Case cases[] = {
         {"missing", [] {}, ""},
-        {"folder", [&] { fs::create_directory(position); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
-        {"pipe", [&] { ASSERT_EQ(mkfifo(position.c_str(), 0644), 0); }, "Positionsdatei nicht lesbar: B001_01.TXT\n"},
+        {"folder", [&] { fs::create_directory(position); }, "Positionsdatei nicht lesbar: B001_01.TXT, ein Ordner\n"},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(position.c_str(), 0644), 0); },
+         "Positionsdatei nicht lesbar: B001_01.TXT, eine Pipe\n"},
         {"link that leads nowhere", [&] { fs::create_symlink(dir.file("Netz/B001_01.TXT"), position); },
          "Positionsdatei nicht lesbar: B001_01.TXT\n"},
         {"title in UTF-8 with a character that code page 437 lacks",

@@ -1,6 +1,6 @@
 // The mark of the window that edits a position: taken, held elsewhere, left behind by a killed
-// window, refused where something else stands at its name, seen by a second user, and the short lock
-// around the write of the input file.
+// window, refused where something else stands at its name, seen by a second user; and the lock on the
+// input file that keeps batch runs and a window's save apart.
 #include "app/position_mark.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "common/base_path.h"
@@ -269,8 +270,8 @@ TEST_F(Position_Mark, TheReasonIsInTheBoxesCharacters) {
 
 // A second user who may write the position's files sees the first user's mark, whatever the umask
 // gave it: a readable mark shows the holder, an unreadable one makes the window read only all the
-// same, and a mark that no process holds is replaced unless the folder lets only owners replace
-// files.
+// same, and a mark that no process holds is replaced; where the folder lets only owners replace
+// files, the window says what stands there, whose it is and who may remove it.
 TEST_F(Position_Mark, ASecondUserSeesTheMarkOfTheFirst) {
     if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
     ASSERT_EQ(chmod(dir.path.c_str(), 0777), 0);
@@ -290,90 +291,100 @@ TEST_F(Position_Mark, ASecondUserSeesTheMarkOfTheFirst) {
     Write_File(mark_file, "4711 rechner\n");
     ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
     EXPECT_EQ(Second_User_Window(base),
-              "Die Position kann nicht markiert werden (" + mark_file + ": Datei eines anderen Benutzers, nicht ersetzbar).");
+              To_Cp437("Die Position kann nicht markiert werden (" + mark_file + ": übrig gebliebene Markierung (Prozess 4711 auf "
+                       "rechner) des Benutzers root, von keinem Prozess gehalten und hier nicht ersetzbar; root oder der Besitzer des "
+                       "Ordners kann sie löschen)."));
     EXPECT_EQ(Read_File(mark_file), "4711 rechner\n");
 }
 
-// The write lock holds the write byte only: an open window (its mark held elsewhere) does not hold
-// up a batch run, a window's write does, for as long as the lock lives. Without a mark file no
-// window is open, and nothing is made.
-TEST_F(Position_Mark, TheWriteLockWaitsForAWriteButNotForAnOpenWindow) {
-    {
-        const Position_Write_Lock lock;
-        EXPECT_EQ(lock.fd, -1);
-        EXPECT_TRUE(lock.held());
-    }
-    EXPECT_FALSE(File_Exists(mark_file));
-
+// The input's lock: batch runs read side by side, and an open window (its mark held elsewhere) holds
+// none of them up; a save waits for them, and they for a save, for as long as the lock lives. Without
+// an input file the folder's lock stands in, alike; nothing is made beside the position's files.
+TEST_F(Position_Mark, BatchRunsReadSideBySideAndASaveWaitsForThem) {
+    const std::string input = dir.file("B001_01.INP");
     Other_Open window(mark_file);
     ASSERT_TRUE(window.Lock(0));
-    {
-        const Position_Write_Lock batch;
-        EXPECT_TRUE(batch.own);
-        EXPECT_TRUE(batch.held());
-        EXPECT_FALSE(window.Lock(1)) << "the window's save waits for the batch run";
-        const Position_Write_Lock second_batch(0);
-        EXPECT_TRUE(second_batch.held()) << "batch runs read side by side";
+    for (const bool input_stands : {true, false}) {
+        SCOPED_TRACE(input_stands ? "an input file" : "no input file yet");
+        if (input_stands) Write_File(input, "alt\n");
+        else std::remove(input.c_str());
+        {
+            const Input_File_Lock batch(Input_File_Lock::Use::Read, 0);
+            EXPECT_TRUE(batch.held());
+            EXPECT_EQ(batch.identity == "-", !input_stands);
+            const Input_File_Lock second_batch(Input_File_Lock::Use::Read, 0);
+            EXPECT_TRUE(second_batch.held()) << "batch runs read side by side";
+            const Input_File_Lock save(Input_File_Lock::Use::Replace, 0);
+            EXPECT_FALSE(save.held()) << "a save waits for the batch runs";
+        }
+        {
+            const Input_File_Lock save(Input_File_Lock::Use::Replace, 0);
+            EXPECT_TRUE(save.held());
+            const Input_File_Lock batch(Input_File_Lock::Use::Read, 0);
+            EXPECT_FALSE(batch.held()) << "a batch run waits for the save";
+        }
     }
-    EXPECT_TRUE(window.Lock(1));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"B001_01.LCK"});
 }
 
-TEST_F(Position_Mark, TheWindowsWriteLockIsTakenOnItsMark) {
-    ASSERT_TRUE(Take_Position_Mark());
-    Other_Open batch(mark_file);
-    {
-        const Position_Write_Lock save;
-        EXPECT_FALSE(save.own);
-        EXPECT_TRUE(save.held());
-        EXPECT_FALSE(batch.Lock(1, F_RDLCK)) << "a batch run waits for the save";
-    }
-    EXPECT_TRUE(batch.Lock(1, F_RDLCK));
-    EXPECT_FALSE(batch.Lock(0)) << "the mark is still held";
+namespace {
+
+// A window in a process of its own that takes the mark and holds the input for its save until the
+// object ends, as a window stopped in the middle of its save.
+Held_In_Process Window_Stopped_In_Its_Save(const std::string& base) {
+    return Held_In_Process(
+        [&] {
+            Set_Base_Path(base.c_str());
+            static std::unique_ptr<Input_File_Lock> save;
+            if (!Take_Position_Mark()) return false;
+            save = std::make_unique<Input_File_Lock>(Input_File_Lock::Use::Replace, 0);
+            return save->held();
+        },
+        [] { Release_Position_Mark(); });
 }
 
-// Neither side waits without end: a save held beyond the wait ends the batch run's wait, a batch run
-// beyond it the save's, each saying so; a window whose mark file was removed or replaced saves
-// nothing.
-TEST_F(Position_Mark, TheWaitForTheWriteByteIsBounded) {
+}  // namespace
+
+// Neither side waits without end: a save held beyond the wait ends the batch run's wait, naming the
+// window that saves, and a batch run beyond it the save's, each saying so; a window whose mark file
+// was removed or replaced saves nothing.
+TEST_F(Position_Mark, TheWaitForTheInputIsBounded) {
+    Write_File(dir.file("B001_01.INP"), "alt\n");
     {
-        Other_Open window(mark_file);
-        ASSERT_TRUE(window.Lock(0));
-        ASSERT_TRUE(window.Lock(1));   // a window stopped in the middle of its save
+        const Held_In_Process window = Window_Stopped_In_Its_Save(dir.file("B001"));
         const auto start = std::chrono::steady_clock::now();
-        const Position_Write_Lock batch(300);
+        const Input_File_Lock batch(Input_File_Lock::Use::Read, 300);
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
         EXPECT_FALSE(batch.held());
-        EXPECT_EQ(batch.refusal, "wird seit 0.3 s gesichert");
-        EXPECT_EQ(batch.fd, -1);
+        EXPECT_EQ(batch.refusal, "wird seit 0.3 s gesichert (Prozess " + std::to_string(window.pid) + " auf " + Host_Name() + ")");
     }
-    std::remove(mark_file.c_str());
     ASSERT_TRUE(Take_Position_Mark());
     {
-        Other_Open batch(mark_file);
-        ASSERT_TRUE(batch.Lock(1, F_RDLCK));   // a batch run stopped while it reads
-        const Position_Write_Lock save(200);
+        const Input_File_Lock batch(Input_File_Lock::Use::Read);   // a batch run stopped while it reads
+        const Input_File_Lock save(Input_File_Lock::Use::Replace, 200);
         EXPECT_FALSE(save.held());
         EXPECT_EQ(save.refusal, "wird seit 0.2 s von einem Rechenlauf gelesen");
     }
     std::remove(mark_file.c_str());
     Write_File(mark_file, "4711 rechner\n");
-    const Position_Write_Lock save(0);
+    const Input_File_Lock save(Input_File_Lock::Use::Replace, 0);
     EXPECT_FALSE(save.held());
     EXPECT_EQ(save.refusal, "Markierung " + mark_file + " verloren");
 }
 
 namespace {
 
-// A classic record lock of the write byte (and the mark's byte), as a program that is no window of
-// this system takes it, held by a process of its own until the object ends.
-Held_In_Process Classic_Lock_Holder(const std::string& path) {
+// A classic record lock of the whole file, as a program that is no window of this system takes it,
+// held by a process of its own until the object ends.
+Held_In_Process Classic_Lock_Holder(const std::string& path, short type) {
     return Held_In_Process(
-        [&] {
+        [=] {
             const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
             struct flock lock {};
-            lock.l_type = F_WRLCK;
+            lock.l_type = type;
             lock.l_whence = SEEK_SET;
-            lock.l_len = 2;
             return fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0;
         },
         [] {});
@@ -381,117 +392,90 @@ Held_In_Process Classic_Lock_Holder(const std::string& path) {
 
 }  // namespace
 
-// Who holds the write byte: a save of the window that holds the mark is waited for and named after
-// the wait; a lock that is no save (a process that holds the byte without holding the mark, or a
-// classic record lock, which names its process) is said at once, on both sides, and nobody waits for
-// it.
-TEST_F(Position_Mark, AWriteByteHeldByAnotherProcessIsSaidAtOnceAndASaveIsNamed) {
-    {
-        Other_Open window(mark_file);
-        ASSERT_TRUE(window.Lock(0));
-        ASSERT_TRUE(window.Lock(1));   // a window stopped in the middle of its save
-        ASSERT_EQ(write(window.fd, "4711 rechner\n", 13), 13);
-        const Position_Write_Lock batch(200);
-        EXPECT_FALSE(batch.held());
-        EXPECT_EQ(batch.refusal, "wird seit 0.2 s gesichert (Prozess 4711 auf rechner)");
+// Who holds the input: a save of the window that holds the mark is waited for; a lock that is no
+// save's nor a batch run's (a classic record lock, which names its process, or a write lock while no
+// window holds the mark) is said at once, by the batch run and by the save, and nobody waits for it.
+TEST_F(Position_Mark, ALockOfAnotherProgramIsSaidAtOnce) {
+    const std::string input = dir.file("B001_01.INP");
+    Write_File(input, "alt\n");
+    for (const short type : {F_WRLCK, F_RDLCK}) {
+        const Held_In_Process stranger = Classic_Lock_Holder(input, type);
+        const std::string said = "wird von einem anderen Prozess gesperrt (Prozess " + std::to_string(stranger.pid) + ")";
+        const Input_File_Lock save(Input_File_Lock::Use::Replace, 60000);
+        EXPECT_EQ(save.refusal, said);
+        if (type == F_WRLCK) {
+            const Input_File_Lock batch(Input_File_Lock::Use::Read, 60000);
+            EXPECT_EQ(batch.refusal, said);
+        }
     }
     {
-        Other_Open stranger(mark_file);
-        ASSERT_TRUE(stranger.Lock(1));   // the write byte alone: no window, so no save
-        const Position_Write_Lock batch(60000);
-        EXPECT_FALSE(batch.held());
-        EXPECT_EQ(batch.refusal, "wird von einem anderen Prozess gesperrt (Markierung " + mark_file + ")");
+        // A write lock of an open file while no window holds the position is no save.
+        const Input_File_Lock stranger(Input_File_Lock::Use::Replace, 0);
+        ASSERT_TRUE(stranger.held());
+        const Input_File_Lock batch(Input_File_Lock::Use::Read, 60000);
+        EXPECT_EQ(batch.refusal, "wird von einem anderen Prozess gesperrt");
     }
-    {
-        const Held_In_Process stranger = Classic_Lock_Holder(mark_file);
-        const Position_Write_Lock batch(60000);
-        EXPECT_FALSE(batch.held());
-        EXPECT_EQ(batch.refusal, "wird von einem anderen Prozess gesperrt (Markierung " + mark_file + ", Prozess " +
-                                     std::to_string(stranger.pid) + ")");
-        Input_Read_Hold hold;
-        EXPECT_EQ(hold.Placing(60000), Input_Read_Hold::Result::Refused);
-        EXPECT_EQ(hold.refusal, batch.refusal);
-    }
-    std::remove(mark_file.c_str());
     ASSERT_TRUE(Take_Position_Mark());
-    Other_Open stranger(mark_file);
-    ASSERT_TRUE(stranger.Lock(1));
-    const Position_Write_Lock save(60000);
-    EXPECT_FALSE(save.held());
-    EXPECT_EQ(save.refusal, "wird von einem anderen Prozess gesperrt (Markierung " + mark_file + ")");
+    const Input_File_Lock stranger(Input_File_Lock::Use::Replace, 0);
+    ASSERT_TRUE(stranger.held());
+    const Input_File_Lock save(Input_File_Lock::Use::Replace, 60000);
+    EXPECT_EQ(save.refusal, "wird von einem anderen Prozess gesperrt") << "only this window saves the position";
 }
 
-// A batch run places its report only while the input is still the file it read: replaced by a save
-// or changed where it stands, it is not. Meanwhile it holds the write byte of the mark that stands (one
-// of its own when none stands, which goes with the hold), so that a save waits; a save in progress
-// beyond the wait refuses the placing.
+// A batch run places its report only while the input is still the file it read: replaced or changed
+// where it stands by another program, or removed, it is not; replaced by a save, it cannot be while
+// the run holds it.
 TEST_F(Position_Mark, AReportIsPlacedOnlyWhileTheInputIsTheFileRead) {
     const std::string input = dir.file("B001_01.INP");
     const struct {
         const char* what;
         std::function<void()> meanwhile;
-        Input_Read_Hold::Result placing;
+        bool unchanged;
     } cases[] = {
-        {"nothing", [] {}, Input_Read_Hold::Result::Unchanged},
-        {"a save's rename",
+        {"nothing", [] {}, true},
+        {"another program's rename",
          [&] {
              Write_File(input + "~1", "neu\n");
              ASSERT_EQ(std::rename((input + "~1").c_str(), input.c_str()), 0);
          },
-         Input_Read_Hold::Result::Changed},
-        {"a change where it stands", [&] { Write_File(input, "alt, geändert\n"); }, Input_Read_Hold::Result::Changed},
-        {"removed", [&] { std::remove(input.c_str()); }, Input_Read_Hold::Result::Changed},
+         false},
+        {"a change where it stands", [&] { Write_File(input, "alt, geändert\n"); }, false},
+        {"removed", [&] { std::remove(input.c_str()); }, false},
+        {"made where none stood", [&] { Write_File(input, "neu\n"); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Write_File(input, "alt\n");
-        {
-            Input_Read_Hold hold;
-            c.meanwhile();
-            EXPECT_EQ(hold.Placing(), c.placing);
-            EXPECT_TRUE(hold.made);
-            Other_Open save(mark_file);
-            EXPECT_FALSE(save.Lock(1)) << "a save waits until the report is in place";
-        }
-        EXPECT_FALSE(File_Exists(mark_file)) << "the run's own mark goes with it";
+        if (std::string(c.what) == "made where none stood") std::remove(input.c_str());
+        else Write_File(input, "alt\n");
+        const Input_File_Lock batch(Input_File_Lock::Use::Read);
+        c.meanwhile();
+        EXPECT_EQ(batch.Unchanged(), c.unchanged);
+        EXPECT_FALSE(File_Exists(mark_file)) << "a batch run marks nothing";
     }
-    Other_Open window(mark_file);
-    ASSERT_TRUE(window.Lock(0));
-    ASSERT_TRUE(window.Lock(1));
-    Input_Read_Hold hold;
-    EXPECT_EQ(hold.Placing(200), Input_Read_Hold::Result::Refused);
-    EXPECT_EQ(hold.refusal, "wird seit 0.2 s gesichert");
 }
 
-// A window that opens while a batch run holds a mark left without a window waits for the run to
-// place its report before it replaces that mark by its own.
-TEST_F(Position_Mark, AWindowThatOpensWaitsForTheBatchRunThatPlacesItsReport) {
+// A window that opens while a batch run holds the input takes the mark at once; its record's input is
+// the one the run holds, and its save waits for the run.
+TEST_F(Position_Mark, AWindowOpensAtOnceWhileABatchRunHoldsTheInput) {
     Write_File(dir.file("B001_01.INP"), "alt\n");
-    auto hold = std::make_unique<Input_Read_Hold>();
-    ASSERT_EQ(hold->Placing(), Input_Read_Hold::Result::Unchanged);
-    int taken[2];
-    ASSERT_EQ(pipe(taken), 0);
-    const pid_t window = fork();
-    if (window == 0) {
-        close(taken[0]);
-        close(hold->fd);   // the run's lock is the test process's, not the window's
-        const char result = Take_Position_Mark() && !Position_Read_Only() ? '1' : '0';
-        (void)!write(taken[1], &result, 1);
-        _exit(0);
+    const Input_File_Lock batch(Input_File_Lock::Use::Read);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Take_Position_Mark());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(Position_Write_Wait_Ms / 2));
+    {
+        const Input_File_Lock load(Input_File_Lock::Use::Read);
+        Note_Record_Input(load.identity);
+        EXPECT_TRUE(Record_Is_Input(load));
     }
-    close(taken[1]);
-    pollfd waiting{taken[0], POLLIN, 0};
-    EXPECT_EQ(poll(&waiting, 1, 300), 0) << "the window has not taken the mark while the run places its report";
-    hold.reset();
-    EXPECT_EQ(Read_All(taken[0]), "1");
-    close(taken[0]);
-    waitpid(window, nullptr, 0);
+    const Input_File_Lock save(Input_File_Lock::Use::Replace, 0);
+    EXPECT_FALSE(save.held());
 }
 
 // A save notes in its mark which input it placed and which report it replaces, until its report is
 // in place. A window ended in between leaves the note: the next one finds the old report beside the
-// new input and says so, unless the report was written anew since. A note of a window that still
-// holds its mark is its save in progress, and no note at all says nothing.
+// new input and says so, unless the report was written anew since, and carries the note on in its own
+// mark, which it leaves behind when it ends while the old report still stands. A note of a window that
+// still holds its mark is its save in progress, and no note at all says nothing.
 TEST_F(Position_Mark, AnInterruptedSaveIsFoundByTheNextOneWhileTheOldReportStands) {
     const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
     std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
@@ -544,7 +528,19 @@ TEST_F(Position_Mark, AnInterruptedSaveIsFoundByTheNextOneWhileTheOldReportStand
         EXPECT_EQ(Interrupted_Save_Notice(), *c.said ? notice : "");
         EXPECT_TRUE(Take_Position_Mark());
         EXPECT_EQ(Interrupted_Save_Seen(), *c.said ? notice : "");
-        EXPECT_EQ(Interrupted_Save_Notice(), "") << "the window's own mark bears no note";
+        EXPECT_EQ(Interrupted_Save_Notice(), "") << "a note in a mark that a window holds is its own";
+        EXPECT_EQ(Interrupted_Save_Notice(true), *c.said ? notice : "") << "the window carries the note on";
+        // A window that ends while the old report still stands leaves the note for the next one.
         Release_Position_Mark();
+        EXPECT_EQ(File_Exists(mark_file), *c.said != '\0');
+        EXPECT_EQ(Interrupted_Save_Notice(), *c.said ? notice : "");
+        if (!*c.said) continue;
+        // Once a report of the saved input is in place, the note is gone with the mark.
+        Reset_Position_Mark_State();
+        ASSERT_TRUE(Take_Position_Mark());
+        Write_File(report + "~1", "Bericht neu\n");
+        ASSERT_EQ(std::rename((report + "~1").c_str(), report.c_str()), 0);
+        Release_Position_Mark();
+        EXPECT_FALSE(File_Exists(mark_file));
     }
 }

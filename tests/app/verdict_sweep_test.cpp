@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "app/report_driver.h"
+#include "checks/verification_table.h"
 #include "example_positions.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
@@ -27,36 +29,33 @@
 
 namespace {
 
-// The bolted connection's design force that a verification takes, by the symbol of its resistance
-// on a line of "Nachweis wird nicht geführt" or by its name in the verdict; nullptr for the rules
-// without a load of their own.
-const double* Load_Of(const Bolt_Connection& B, const std::string& what) {
-    struct Entry {
-        const char* what;
-        const double Bolt_Connection::*load;
-    };
-    static const Entry entries[] = {
-        {"F╬\\b,Rd,resin╬r", &Bolt_Connection::F_v_Ed}, {"F╬\\s,Rd,ser╬r", &Bolt_Connection::F_v_Ed_ser},
-        {"F╬\\b,Rd,ser╬r", &Bolt_Connection::F_v_Ed_ser}, {"M╬\\Rd,ser╬r", &Bolt_Connection::F_v_Ed_ser},
-        {"f╬\\h,Rd╬r", &Bolt_Connection::F_v_Ed_ser},   {"F╬\\v,Rd╬r", &Bolt_Connection::F_v_Ed},
-        {"F╬\\b,Rd╬r", &Bolt_Connection::F_v_Ed},       {"V╬\\Rd,cp╬r", &Bolt_Connection::F_v_Ed},
-        {"M╬\\Rd╬r", &Bolt_Connection::F_v_Ed},         {"N╬\\net,Rd╬r", &Bolt_Connection::Sum_F_v_Ed},
-        {"F╬\\t,Rd╬r", &Bolt_Connection::F_t_Ed},       {"B╬\\p,Rd╬r", &Bolt_Connection::F_t_Ed},
-        {"N╬\\Rd,c╬r", &Bolt_Connection::F_t_Ed},       {"V╬\\eff,Rd╬r", &Bolt_Connection::V_eff_Ed},
-        {"N╬\\u,Rd╬r", &Bolt_Connection::N_Ed},         {"Abscheren", &Bolt_Connection::F_v_Ed},
-        {"Lochleibung", &Bolt_Connection::F_v_Ed},      {"lastabgewandten", &Bolt_Connection::F_v_Ed},
-        {"Biegung", &Bolt_Connection::F_v_Ed},          {"Nachweise im GZG", &Bolt_Connection::F_v_Ed_ser},
-        {"Querschnittsversagen", &Bolt_Connection::Sum_F_v_Ed}, {"Zug", &Bolt_Connection::F_t_Ed},
-        {"Durchstanzen", &Bolt_Connection::F_t_Ed},     {"kegelförmiger", &Bolt_Connection::F_t_Ed},
-        {"Blockversagen", &Bolt_Connection::V_eff_Ed},  {"Winkel", &Bolt_Connection::N_Ed},
-    };
-    if (what == "Gleiten") return B.Shear_Category == Shear_Category_B ? &B.F_v_Ed_ser : &B.F_v_Ed;
-    for (const Entry& e : entries)
-        if (what.find(e.what) != std::string::npos) return &(B.*e.load);
-    return nullptr;
+// A verification that the last run of an active connection left out: its name as the verdict says
+// it (UTF-8) and whether it leaves the result open, as the program's table declares both.
+struct Left_Out {
+    std::string name;
+    bool open;
+};
+
+// The rows of the bits set in a connection's left-out word; a bit without a row is a fault.
+template <class Record>
+void Add_Left_Out(std::vector<Left_Out>& left_out, std::vector<std::string>& faults,
+                  std::span<const Verification_Row<Record>> table, const Record& r, int bits) {
+    for (unsigned bit = 1; bit != 0 && bit <= static_cast<unsigned>(bits); bit <<= 1) {
+        if (!(bits & bit)) continue;
+        if (const Verification_Row<Record>* row = Row_Of(table, static_cast<int>(bit), r))
+            left_out.push_back({From_Cp437(row->name), Leaves_Open(*row, r)});
+        else
+            faults.push_back("a verification left out without its row in the table: bit " + std::to_string(bit));
+    }
 }
 
-bool Loaded(const double* load) { return load && std::fabs(*load) > 0.001; }
+std::vector<Left_Out> Left_Out_Of(const Connection_Record& R, std::vector<std::string>& faults) {
+    std::vector<Left_Out> left_out;
+    if (R.bolted_active) Add_Left_Out(left_out, faults, Bolt_Verifications(), R.bolted, R.bolted.results.left_out);
+    if (R.welded_active) Add_Left_Out(left_out, faults, Weld_Verifications(), R.welded, R.welded.results.left_out);
+    if (R.tension_active) Add_Left_Out(left_out, faults, T_Stub_Tension_Verifications(), R.tension, R.tension.left_out);
+    return left_out;
+}
 
 std::vector<std::string> Lines_Of(const std::string& text) {
     std::vector<std::string> lines;
@@ -65,38 +64,50 @@ std::vector<std::string> Lines_Of(const std::string& text) {
     return lines;
 }
 
+// The verdict of the position: the last of its report (the chapter "Ergebnis", or the closing
+// block of its one connection).
+std::string Position_Verdict(const std::vector<std::string>& lines) {
+    std::string verdict;
+    for (const std::string& line : lines)
+        if (Has(line, "Nachweis erbracht") || Has(line, "Tragfähigkeit nicht")) verdict = line;
+    return verdict;
+}
+
 // The faults of one report (UTF-8) of the record R as run.
 std::vector<std::string> Faults_Of(const std::string& report, const Connection_Record& R) {
     std::vector<std::string> faults;
     const std::vector<std::string> lines = Lines_Of(report);
-    const bool verified = Has(report, "Nachweis erbracht");
+    const std::string verdict = Position_Verdict(lines);
+    const bool verified = Has(verdict, "Nachweis erbracht");
+    const std::vector<Left_Out> left_out = Left_Out_Of(R, faults);
     static const std::regex negative("= -[0-9]");
     static const std::regex utilisation("= (-?[0-9]+\\.[0-9]{3})  (≤|<|>|=|≈)  1(  |$)");
     static const std::regex maximum("= ([0-9]+\\.[0-9]{3})  ");
+    static const std::regex connection("[^,;:]+: ");
     double largest = 0.0, overall = 0.0;
+    for (const Left_Out& entry : left_out)
+        if (verified && entry.open)
+            faults.push_back("verified over a loaded verification left out (" + entry.name + "): " + verdict);
     for (const std::string& line : lines) {
         const bool resistance = Has(line, "Rd") || Has(line, "Rk") || Has(line, "w,d╬r");
         if (resistance && std::regex_search(line, negative)) faults.push_back("negative resistance: " + line);
         if (verified && Has(line, "Fehler")) faults.push_back("verified over an error: " + line);
-        if (verified && Has(line, "Nachweis wird nicht geführt")) {
-            const std::size_t end = line.find(" = 0");
-            const std::size_t begin = line.rfind(": ", end);
-            const std::string symbol = line.substr(begin == std::string::npos ? 0 : begin + 2, end);
-            if (!R.bolted_active || Loaded(Load_Of(R.bolted, symbol)) || !Load_Of(R.bolted, symbol))
-                faults.push_back("verified over a loaded verification without resistance: " + line);
-        }
+        if (verified && Has(line, "Nachweis wird nicht geführt") && left_out.empty())
+            faults.push_back("verified over a verification left out that no connection records: " + line);
         if (Has(line, "Nachweis erbracht") && Has(line, "nicht geführt: ")) {
+            // Each name is one of a verification left out (in the chapter "Ergebnis" after its
+            // connection's title).
             std::string names = line.substr(line.find("nicht geführt: ") + 16);
             names = names.substr(0, names.find(')'));
-            // The one name with a comma of its own.
-            const std::string edge = "Betonkantenbruch, Spalten";
-            if (const std::size_t at = names.find(edge); at != std::string::npos) names.erase(at, edge.size());
-            std::istringstream in(names);
-            for (std::string name; std::getline(in, name, ',');) {
-                name.erase(0, name.find_first_not_of(' '));
-                if (R.bolted_active && Loaded(Load_Of(R.bolted, name)))
-                    faults.push_back("verified over a loaded verification left out (" + name + "): " + line);
+            for (const Left_Out& entry : left_out) {
+                const std::size_t at = names.find(entry.name);
+                if (at == std::string::npos) continue;
+                if (entry.open) faults.push_back("verified over a loaded verification left out (" + entry.name + "): " + line);
+                names.erase(at, entry.name.size());
             }
+            names = std::regex_replace(names, connection, "");
+            if (names.find_first_not_of(",; ") != std::string::npos)
+                faults.push_back("verified naming a verification that no connection left out (" + names + "): " + line);
         }
         std::smatch m;
         if (Has(line, "Maximale Ausnutzung:")) {
@@ -280,7 +291,7 @@ TEST(Verdict_Sweep, TheTwoPositionsThatPassedBeforeEndAsTheirLinesSay) {
     const std::string report = Report_Of(R);
     EXPECT_NEAR(R.bolted.results.F_v_Rd, 0.6 * 800.0 * std::numbers::pi * 16.0 * 16.0 / 4.0 / 1.25, 0.01);
     EXPECT_TRUE(Has(report, "\n F╬\\v,Ed╬r = 80.0 kN  >  F╬\\v,Rd╬r = 77.21 kN  ⇒  U = 1.036  >  1  "_rf)) << report;
-    EXPECT_TRUE(Has(report, "Übergroßes Loch mit Δd╬\\groß╬r = 6.0 mm außerhalb der Tabelle (Δd = 4.0 mm):"
+    EXPECT_TRUE(Has(report, "Übergroßes Loch mit Δd╬\\groß╬r = 6.0 mm außerhalb der Tabelle (Tabellenwert 4.0 mm):"
                             " F╬\\v,Rd╬r hängt vom Loch nicht ab !"_rf))
         << report;
     EXPECT_NEAR(R.bolted.U_max, 80.0 / 77.207, 0.0005);
@@ -297,4 +308,226 @@ TEST(Verdict_Sweep, TheTwoPositionsThatPassedBeforeEndAsTheirLinesSay) {
     EXPECT_TRUE(Has(rod, "keine Querlast aufnehmbar"_cp)) << rod;
     EXPECT_TRUE(Has(rod, "Tragfähigkeit nicht gewährleistet !!"_cp)) << rod;
     EXPECT_FALSE(Has(rod, "Nachweis erbracht"));
+}
+
+// The pin of every geometry option of its eye bars (EN 1993-1-8 Table 3.9: none, A, B), under its
+// load and without, in both editions and by both annex rules: a pin d 50 mm in holes of 51 mm,
+// eye bar 1 of 15 mm S355, two eye bars 2 of 25 mm S355, F_Ed = 183.9 kN, once with e_1 = e_2 =
+// 66 mm (option A asks a ≥ 51.3 mm of eye bar 1, which has 40.5 mm) and once with room (120 mm).
+// Under the load a pin without a geometry option is never "erbracht": its result stands open.
+TEST(Verdict_Sweep, ThePinUnderLoadIsNeverVerifiedWithoutItsEyeBarGeometry) {
+    int open = 0;
+    // The pin alone, and beside the weld and the two T-stubs of the first example, whose chapter
+    // "Ergebnis" names it after its connection.
+    for (const Example_Position& example : {Example_Positions[1], Example_Positions[0]})
+    for (double e : {66.0, 120.0})
+        for (int option : {0, 1, 2})
+            for (double F_Ed : {183900.0, 0.0})
+                for (int edition : {Code_Edition_2010, Code_Edition_2025})
+                    for (int variant : {0, 1}) {
+                        Connection_Record R{};
+                        example.setup(R);
+                        R.Code_Edition = edition;
+                        NAD_Get_EC3()->variant = variant;
+                        Bolt_Connection& B = R.bolted;
+                        B.fastener.type = Fastener_Pin;
+                        B.fastener.d_pin = 50.0;
+                        B.fastener.d_0 = 51.0;
+                        B.plate_1.t = 15.0;
+                        B.plate_2.t = 25.0;
+                        B.plate_1.material.grade = B.plate_2.material.grade = 2;   // S355
+                        B.shear_planes = 2;
+                        B.delta_t = 1.0;
+                        B.e_11 = B.e_12 = B.e_21 = B.e_22 = e;
+                        B.p_1 = B.p_2 = 0.0;
+                        B.Tension_Category = Tension_Category_None;
+                        B.pin_geometry = option;
+                        B.F_v_Ed = F_Ed;
+                        B.F_t_Ed = 0.0;
+                        SCOPED_TRACE(std::string(example.id) + ", e " + std::to_string(e) + ", option " + std::to_string(option) + ", F_Ed " +
+                                     std::to_string(F_Ed) + ", edition " + std::to_string(edition) + ", annex rules " +
+                                     std::to_string(variant));
+                        const std::string report = From_Cp437(Report_Of(R));
+                        for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                        if (option == 0 && F_Ed > 0.0) {
+                            EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+                            EXPECT_TRUE(Has(report, "(offen: Geometrie der Augenstäbe) !!")) << report;
+                            if (R.welded_active)
+                                EXPECT_TRUE(Has(report, "(offen: Bolzenverbindung: Geometrie der Augenstäbe) !!")) << report;
+                            ++open;
+                        }
+                    }
+    EXPECT_EQ(open, 16);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every design force and moment negated
+
+namespace {
+
+// What a connection makes of a design force or moment below zero, as the input protocol names it:
+// its magnitude where the sign means nothing to the check, said on a line of its own; an input error
+// where a load of the other sense belongs to another check (a T-stub in tension under compression and
+// the reverse); the direction where the check combines the loads by their signs (the normal force and
+// the moment about the weld axis, which load the root of a one-sided weld in tension or press it).
+enum class Sign_Rule { Magnitude, Refused, Direction };
+
+struct Load_Field {
+    const char* name;
+    Sign_Rule rule;
+    double* value;
+};
+
+// The design forces and moments that the active connection of R takes as input, each with its rule:
+// a pin its F_Ed and F_Ed,ser, every other fastener its seven forces, a weld those of its force mode
+// and method, a T-stub in tension the force of each of its rows, one in compression F_c,Ed.
+std::vector<Load_Field> Loads_Taken(Connection_Record& R) {
+    constexpr Sign_Rule M = Sign_Rule::Magnitude;
+    if (R.bolted_active) {
+        Bolt_Connection& B = R.bolted;
+        if (B.fastener.type == Fastener_Pin) return {{"F_Ed", M, &B.F_v_Ed}, {"F_Ed,ser", M, &B.F_v_Ed_ser}};
+        return {{"F_v,Ed", M, &B.F_v_Ed},         {"F_v,Ed,ser", M, &B.F_v_Ed_ser}, {"ΣF_v,Ed", M, &B.Sum_F_v_Ed},
+                {"F_t,Ed", M, &B.F_t_Ed},         {"F_t,Ed,ser", M, &B.F_t_Ed_ser}, {"V_eff,Ed", M, &B.V_eff_Ed},
+                {"N_Ed (Winkel)", M, &B.N_Ed}};
+    }
+    if (R.welded_active) {
+        Weld_Connection& W = R.welded;
+        const bool directional = (W.flags & Weld_Flag_Directional) != 0;
+        if (Is_Slot_Or_Plug(W.weld.type)) return {{"V∥,Ed", M, &W.V_par_Ed}, {"V⊥,Ed", M, &W.V_perp_Ed}};
+        switch (W.force_mode) {
+            case Weld_Section_Forces:
+                return {{"N_Ed", Sign_Rule::Direction, &W.N_Ed}, {"M∥,Ed", Sign_Rule::Direction, &W.M_par_Ed},
+                        {"M⊥,Ed", M, &W.M_perp_Ed},            {"V∥,Ed", M, &W.V_par_Ed},
+                        {"V⊥,Ed", M, &W.V_perp_Ed}};
+            case Weld_Line_Forces:
+                if (!directional) return {{"F_w,Ed", M, &W.F_w_Ed}};
+                return {{"F_Ed(σ⊥)", M, &W.F_sigma_perp}, {"F_Ed(τ⊥)", M, &W.F_tau_perp}, {"F_Ed(τ∥)", M, &W.F_tau_par}};
+            default:
+                if (!directional) return {{"σ_w,Ed", M, &W.sigma_w_Ed}};
+                return {{"σ⊥,Ed", M, &W.sigma_perp}, {"τ⊥,Ed", M, &W.tau_perp}, {"τ∥,Ed", M, &W.tau_par}};
+        }
+    }
+    if (R.tension_active) {
+        std::vector<Load_Field> rows;
+        for (int row = 0; row < std::clamp(R.tension.row_count, 1, T_Stub_Max_Rows); ++row)
+            rows.push_back({"F_t,Ed einer Reihe", Sign_Rule::Refused, &R.tension.F_t_Ed[static_cast<std::size_t>(row)]});
+        return rows;
+    }
+    if (R.compression_active) return {{"F_c,Ed", Sign_Rule::Refused, &R.compression.F_c_Ed}};
+    return {};
+}
+
+// The positions whose loads are negated one at a time: the roads of the bolted connection in round
+// holes, with block tearing and a one-leg angle under load as well, the welds in every force mode, method and
+// side, the generated positions of every kind and the shipped examples. Each has one connection
+// active and the verification switched on.
+std::vector<std::pair<std::string, Connection_Record>> Loaded_Positions() {
+    std::vector<std::pair<std::string, Connection_Record>> positions;
+    for (auto& [name, R] : Bolt_Roads()) {
+        Bolt_Connection& B = R.bolted;
+        if (B.fastener.hole_type > Hole_Oversize) continue;   // the slots take the loads as a round hole does
+        B.F_t_Ed_ser = 20000.0;
+        if (B.fastener.type == Fastener_Bolt) {
+            B.block_tearing_check = 1;
+            B.A_nt = 800.0;
+            B.A_nv = 1500.0;
+            B.A_gv = 1800.0;
+            B.V_eff_Ed = 150000.0;
+            B.angle_check = 1;
+            B.n = 2;
+            B.A_net_L = 900.0;
+            B.N_Ed = 120000.0;
+        }
+        positions.emplace_back(name, R);
+    }
+    for (int type : {Weld_Fillet, Weld_Butt})
+        for (int side : {Weld_Two_Sided, Weld_One_Sided_Left, Weld_One_Sided_Right})
+            for (int directional : {0, 1})
+                for (int mode : {Weld_Section_Forces, Weld_Line_Forces, Weld_Stresses}) {
+                    Connection_Record R =
+                        Generate_Position(type == Weld_Fillet ? Generated_Kind::Fillet_Weld : Generated_Kind::Butt_Weld, 1);
+                    Weld_Connection& W = R.welded;
+                    W.side = side;
+                    W.flags = (directional ? Weld_Flag_Directional : 0) | Weld_Flag_Eccentricity;
+                    W.force_mode = mode;
+                    W.N_Ed = 80000.0;
+                    W.M_par_Ed = 1500.0;
+                    W.M_perp_Ed = 2500.0;
+                    W.sigma_w_Ed = 90.0;
+                    positions.emplace_back("weld " + std::to_string(type) + ", side " + std::to_string(side) +
+                                               ", directional " + std::to_string(directional) + ", mode " +
+                                               std::to_string(mode),
+                                           R);
+                }
+    for (const Generated_Kind kind : All_Generated_Kinds)
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            positions.emplace_back("kind " + std::to_string(static_cast<int>(kind)) + ", seed " + std::to_string(seed),
+                                   Generate_Position(kind, seed));
+    for (const Example_Position& example : Example_Positions) {
+        if (std::string(example.id) == "B001") continue;   // all four at once, unloaded
+        Connection_Record R{};
+        example.setup(R);
+        positions.emplace_back(example.id, R);
+    }
+    for (auto& [name, R] : positions) R.verification = 1;
+    return positions;
+}
+
+// The lines of a report that carry its verdict: the maximum utilisation, the verdict and an input error.
+std::string Verdict_Lines(const std::string& report) {
+    std::string verdict;
+    for (const std::string& line : Lines_Of(report))
+        if (Has(line, "aximale Ausnutzung") || Has(line, "Nachweis erbracht") || Has(line, "Tragfähigkeit") ||
+            Has(line, "Fehler in den Eingabedaten"))
+            verdict += line + "\n";
+    return verdict;
+}
+
+}  // namespace
+
+// Each design force and moment of every connection kind negated, one at a time, in both editions: no
+// utilisation is printed below zero, no verdict stands over a loaded verification left out, and each
+// load takes its rule. A magnitude gives the report of the positive load, with the line that says
+// the magnitude was taken; a refused load ends in the input error; a direction is computed by its
+// sign.
+TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
+    static const std::regex negative_U("(^|[^A-Za-z])U[^ =]* = -[0-9]");
+    NAD_Get_EC3()->variant = 0;
+    int magnitudes = 0, refused = 0, directions = 0;
+    for (auto& [name, position] : Loaded_Positions())
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position;
+            given.Code_Edition = edition;
+            const std::string positive = From_Cp437(Report_Of(given));
+            const std::size_t count = Loads_Taken(given).size();
+            for (std::size_t k = 0; k < count; ++k) {
+                const Load_Field load = Loads_Taken(given)[k];
+                if (std::fabs(*load.value) <= 0.001) continue;
+                SCOPED_TRACE(name + ", " + load.name + " negated, edition " + std::to_string(edition));
+                Connection_Record negated = given;
+                *Loads_Taken(negated)[k].value = -*load.value;
+                const std::string report = From_Cp437(Report_Of(negated));
+                for (const std::string& fault : Faults_Of(report, negated)) ADD_FAILURE() << fault;
+                for (const std::string& line : Lines_Of(report))
+                    if (std::regex_search(line, negative_U)) ADD_FAILURE() << "utilisation below zero: " << line;
+                switch (load.rule) {
+                    case Sign_Rule::Magnitude:
+                        ++magnitudes;
+                        EXPECT_TRUE(Has(report, "als Betrag übernommen")) << report;
+                        EXPECT_EQ(Verdict_Lines(report), Verdict_Lines(positive));
+                        EXPECT_NEAR(negated.U_max, given.U_max, 1e-9);
+                        break;
+                    case Sign_Rule::Refused:
+                        ++refused;
+                        EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
+                        EXPECT_FALSE(Has(report, "Nachweis erbracht")) << report;
+                        break;
+                    case Sign_Rule::Direction: ++directions; break;
+                }
+            }
+        }
+    // Every rule is reached many times.
+    EXPECT_GT(magnitudes, 500);
+    EXPECT_GT(refused, 10);
+    EXPECT_GT(directions, 20);
 }

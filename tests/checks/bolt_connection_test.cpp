@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "checks/bolt_test_support.h"
 #include "checks/check_context_support.h"
@@ -65,7 +67,7 @@ Bolt_Connection Filled_Connection() {
 }
 
 // The two lines of 27 values of the filled connection (the 14th value is 0) and the line of the
-// later fields, as block version 7 writes them.
+// later fields, as block version 7 writes them: the file's bytes, held here by hand.
 const std::string Values_27 =
     " 2 5 100000.000000 80000.000000 300000.000000 50000.000000 40000.000000 200000.000000 24 40.000000"
     " 30.000000 60.000000 70.000000\n"
@@ -85,8 +87,24 @@ std::string Head_Blocks(const Bolt_Connection& C, const Plate& plate_2) {
            Plate_Block(plate_2) + Plate_Block(packing);
 }
 
-std::string Block(int version, const Bolt_Connection& C, const std::string& values, const std::string& tail) {
-    return " " + std::to_string(version) + "\n" + Head_Blocks(C, C.plate_2) + values + tail;
+// The block of the version as a file of that version holds the connection: the version line and the
+// rows of the record's table that the version has (a version beyond the program's, the program's
+// rows), written by the table, so that a row added to the table reaches every block of the tests.
+std::string Block(int version, const Bolt_Connection& C) {
+    return " " + std::to_string(version) + "\n" + Capture_Output([&](FILE* f) {
+               ASSERT_EQ(Write_Fields(f, Bolt_Block_Field_Table(), C, std::min(version, Bolt_Block_Version)), 0);
+           });
+}
+
+// Where the value of the table's row `name` stands in the block.
+std::size_t Value_At(const std::string& block, const Bolt_Connection& C, std::string_view name) {
+    return Field_Token_At(block, 0, Bolt_Block_Field_Table(), C, name);
+}
+
+// The block with the last value of its last line cut off, as a file cut short holds it.
+std::string Without_Last_Value(std::string block) {
+    const std::size_t space = block.find_last_of(' ');
+    return block.erase(space, block.size() - 1 - space);
 }
 
 struct Read_Result {
@@ -168,7 +186,8 @@ TEST(Copy_Bolt_Connection, CopiesTheInputButNeitherContextNorResults) {
 TEST(Write_Bolt_Connection, Version7ByteForByte) {
     const Bolt_Connection C = Filled_Connection();
     EXPECT_EQ(Capture_Output([&](FILE* f) { EXPECT_EQ(Write_Bolt_Connection(f, &C), 0); }),
-              Block(7, C, Values_27, Later_Fields));
+              " 7\n" + Head_Blocks(C, C.plate_2) + Values_27 + Later_Fields);
+    EXPECT_EQ(Block(7, C), " 7\n" + Head_Blocks(C, C.plate_2) + Values_27 + Later_Fields);
     EXPECT_EQ(Write_Bolt_Connection(nullptr, &C), 1);
     EXPECT_EQ(Capture_Output([&](FILE* f) { EXPECT_EQ(Write_Bolt_Connection(f, nullptr), 1); }), "");
 }
@@ -187,12 +206,13 @@ TEST(Read_Bolt_Connection, Version7RoundTrip) {
 // The 14th value has no field: whatever a file holds there is dropped, and 0 is written back.
 TEST(Read_Bolt_Connection, The14thValueIsNeverRead) {
     const Bolt_Connection C = Filled_Connection();
-    std::string values = Values_27;
-    const std::size_t second_line = values.find('\n') + 1;
-    values.replace(second_line, 2, " 7");
-    const Read_Result r = Read(Block(7, C, values, Later_Fields));
+    std::string block = Block(7, C);
+    const std::size_t unused = Value_At(block, C, "unused");
+    ASSERT_EQ(block.compare(unused, 2, "0 "), 0) << block;
+    block[unused] = '7';
+    const Read_Result r = Read(block);
     ASSERT_EQ(r.result, 0);
-    EXPECT_EQ(Capture_Output([&](FILE* f) { Write_Bolt_Connection(f, &r.C); }), Block(7, C, Values_27, Later_Fields));
+    EXPECT_EQ(Capture_Output([&](FILE* f) { Write_Bolt_Connection(f, &r.C); }), Block(7, C));
 }
 
 // Each older version completes what it lacks.
@@ -200,20 +220,19 @@ TEST(Read_Bolt_Connection, OlderVersionsAndTheirCompletion) {
     const Bolt_Connection C = Filled_Connection();
     struct Case {
         int version;
-        std::string tail;
         int spacing_off, bearing_check, packing;
         double e_12, e_22, L_j, alpha_M;
     };
     const Case cases[] = {
-        {6, " 1 1 0 1 0 1 1 45.000000 500.000000 35.000000 1 1400.000000\n", 1, 0, 1, 45.0, 35.0, 500.0, 1.0},
-        {5, " 1 1 0 1 0 1 1 45.000000 500.000000\n", 1, 0, 1, 45.0, 30.0, 500.0, 1.0},
-        {4, " 1 1 0 1 0 1 1 45.000000\n", 1, 0, 1, 45.0, 30.0, 0.0, 1.0},
-        {3, " 1 1 0 1 0 1 1\n", 1, 0, 1, 40.0, 30.0, 0.0, 1.0},
-        {2, " 1 1 0 1 0 1\n", 1, 0, 1, 40.0, 30.0, 0.0, 1.0},   // packing from t_p = 8 mm
-        {1, " 1\n", 1, 1, 1, 40.0, 30.0, 0.0, 1.0},
+        {6, 1, 0, 1, 45.0, 35.0, 500.0, 1.0},
+        {5, 1, 0, 1, 45.0, 30.0, 500.0, 1.0},
+        {4, 1, 0, 1, 45.0, 30.0, 0.0, 1.0},
+        {3, 1, 0, 1, 40.0, 30.0, 0.0, 1.0},
+        {2, 1, 0, 1, 40.0, 30.0, 0.0, 1.0},   // packing from t_p = 8 mm
+        {1, 1, 1, 1, 40.0, 30.0, 0.0, 1.0},
     };
     for (const Case& c : cases) {
-        const Read_Result r = Read(Block(c.version, C, Values_27, c.tail));
+        const Read_Result r = Read(Block(c.version, C));
         ASSERT_EQ(r.result, 0) << c.version;
         EXPECT_EQ(r.C.spacing_off, c.spacing_off) << c.version;
         EXPECT_EQ(r.C.bearing_check, c.bearing_check) << c.version;
@@ -233,7 +252,7 @@ TEST(Read_Bolt_Connection, Version2PackingFromItsThickness) {
     for (double t_p : {0.1, 0.2}) {
         Bolt_Connection C = Filled_Connection();
         C.t_p = t_p;
-        const Read_Result r = Read(Block(2, C, Values_27, " 1 1 0 1 0 1\n"));
+        const Read_Result r = Read(Block(2, C));
         ASSERT_EQ(r.result, 0);
         EXPECT_EQ(r.C.packing, t_p > 0.15 ? 1 : 0) << t_p;
     }
@@ -267,12 +286,10 @@ TEST(Read_Bolt_Connection, Version0HalvesPlate2OfPinsAndDoubleShear) {
         C.fastener.type = c.type;
         C.shear_planes = c.shear_planes;
         C.plate_2 = Test_Plate(20.0);
-        std::string values = Values_27;
-        values.replace(values.find(" 2 1 1 800"), 2, " " + std::to_string(c.shear_planes));
         Refresh_Mode = 0;
         Clear_Host_Message_History();
         Read_Notices notices;
-        const Read_Result r = Read(Block(0, C, values, "\n"), c.asks_notices ? &notices : nullptr);
+        const Read_Result r = Read(Block(0, C), c.asks_notices ? &notices : nullptr);
         ASSERT_EQ(r.result, 0);
         EXPECT_EQ(r.C.plate_2.t, c.t_2) << c.type << " " << c.shear_planes;
         EXPECT_EQ(notices, c.messages) << c.type << " " << c.asks_notices;
@@ -297,15 +314,17 @@ TEST(Read_Bolt_Connection, NewerAndDamagedBlocks) {
     Expect_Next_Version_Refused(block, block.find(fastener), Fastener_Block_Version, read);
 
     Refresh_Mode = 1;   // the notice of the newer block stays silent
-    EXPECT_EQ(Read(Block(9998, C, Values_27, Later_Fields)).result, 1);
+    EXPECT_EQ(Read(Block(9998, C)).result, 1);
     // 9999 and above are accepted as the newest form.
-    EXPECT_EQ(Read(Block(9999, C, Values_27, Later_Fields)).result, 0);
-    // A short line of 27, a short five-value or three-value line at the end of the file.
-    std::string short_values = Values_27;
-    short_values.erase(short_values.rfind(" 0 0\n"));
-    EXPECT_EQ(Read(Block(7, C, short_values + "\n", "")).result, 1);
-    EXPECT_EQ(Read(Block(2, C, Values_27, " 1 1 0 1 0\n")).result, 1);
-    EXPECT_EQ(Read(Block(6, C, Values_27, " 1 1 0 1 0 1 1 45.000000 500.000000 35.000000 1\n")).result, 1);
+    EXPECT_EQ(Read(Block(9999, C)).result, 0);
+    // A short line of 27 at the end of the file, a last line short of its last value.
+    const std::string block_7 = Block(7, C);
+    const std::string to_line_of_27 = block_7.substr(0, block_7.rfind('\n', Value_At(block_7, C, "spacing_off")) + 1);
+    EXPECT_EQ(Read(Without_Last_Value(Without_Last_Value(to_line_of_27))).result, 1);
+    for (int version : {2, 6, 7}) {
+        EXPECT_EQ(Read(Block(version, C)).result, 0) << version;
+        EXPECT_EQ(Read(Without_Last_Value(Block(version, C))).result, 1) << version;
+    }
     EXPECT_EQ(Read("").result, 1);
     Text_Source empty("");
     EXPECT_EQ(Read_Bolt_Connection(empty, nullptr), 1);
@@ -328,7 +347,9 @@ TEST(Read_Bolt_Connection, AnchorKeepsTheConcreteStrength) {
         Plate stored = C.plate_2;
         stored.material.band[0].f_y = f_ck;
         const std::string block = Capture_Output([&](FILE* f) { Write_Bolt_Connection(f, &C); });
-        EXPECT_EQ(block, " 7\n" + Head_Blocks(C, stored) + Values_27 + Later_Fields) << own;
+        Bolt_Connection expected = C;
+        expected.plate_2 = stored;
+        EXPECT_EQ(block, Block(7, expected)) << own;
         const Read_Result r = Read(block);
         ASSERT_EQ(r.result, 0);
         EXPECT_EQ(r.C.plate_2.material.f_y, f_ck) << own;

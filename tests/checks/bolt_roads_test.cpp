@@ -28,6 +28,23 @@ const Safety_Factors& Factors() {
 
 std::string Lines(const std::string& lines) { return Para_Head + lines + Para_End; }
 
+// An injection bolt M20 10.9 (f_b,resin 150 N/mm²) in an oversize hole of the given clearance
+// Δd_groß, edition 2010, the distances 40 and 80 mm, under F_v,Ed 20 kN, prepared for its check.
+Bolt_Connection Injection_Bolt_In_Oversize_Hole(double enlargement) {
+    Use_Recommended_Rules();
+    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [&](Fastener& f) {
+        f.type = Fastener_Injection_Bolt;
+        f.f_b_resin = 150.0;
+        f.hole_type = Hole_Oversize;
+        f.hole_enlargement = enlargement;
+    });
+    C.e_11 = C.e_12 = C.e_21 = C.e_22 = 40.0;
+    C.p_1 = C.p_2 = 80.0;
+    C.F_v_Ed = 20000.0;
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
+    return C;
+}
+
 }  // namespace
 
 // EN 1993-1-8 3.10.2 with an area that is 0: S235/S355 values f_y 235, f_u 360 N/mm², γM0 1.0,
@@ -209,12 +226,13 @@ TEST(Anchor_Verification, BearingLeftOutNamesTheSteelPlate) {
 }
 
 // A record from a file may hold a negative tension (the window takes every force as its magnitude).
-// The single verifications show a negative utilisation; the interactions find their sum below 0
-// and refuse it, so that the connection is not verified:
-//   M20 8.8 bolt: 10/94.08 + (−100)/(1.4·141.12) = 0.106 − 0.506 < 0 (steel, EN 1993-1-8 Table 3.4);
-//   anchor M20 in C20/25: β_V = 1/15.91, β_N = −50/15.91 (bond governs): β_V^1.5 + β_N^1.5 < 0 and
-//   (β_V + β_N)/1.2 < 0 (concrete, EN 1992-4 Table 7.3; its steel interaction squares both ratios).
-TEST(Bolt_Interaction, NegativeTensionIsRefusedByTheInteraction) {
+// A tension below zero, as a file may hold it, means nothing to the verifications of a fastener: it is
+// taken as its magnitude, said on its own line, and the interactions add the ratios of the magnitudes
+// (a negative tension no longer subtracts from the shear):
+//   M20 8.8 bolt (A_s 244.8 mm²): 10/94.00 + 100/(1.4·141.00) = 0.106 + 0.507 = 0.613 (steel, EN 1993-1-8
+//   Table 3.4);
+//   anchor M20 in C20/25 under 1 kN shear and 50 kN tension: the report of +50 kN.
+TEST(Bolt_Interaction, NegativeTensionIsTakenAsItsMagnitude) {
     Use_Recommended_Rules();
     Bolt_Connection bolt = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
     bolt.options = Bolt_Option_Thread_In_Shear_Plane;
@@ -229,21 +247,31 @@ TEST(Bolt_Interaction, NegativeTensionIsRefusedByTheInteraction) {
     const struct {
         Bolt_Connection* C;
         const char* label;
+        const char* taken;
     } cases[] = {
-        {&bolt, "Kombination von Abscheren und Zug"},
-        {&anchor, "Kombination von Querlast mit Zug (Betonbruch, EN 1992-4 Tabelle 7.3)"},
+        {&bolt, "Kombination von Abscheren und Zug", "F╬\\t,Ed╬r = -100.0 kN < 0  ⇒  Kraft als Betrag übernommen: F╬\\t,Ed╬r = 100.0 kN"_rf},
+        {&anchor, "Kombination von Querlast mit Zug (Betonbruch, EN 1992-4 Tabelle 7.3)",
+         "F╬\\t,Ed╬r = -50.0 kN < 0  ⇒  Kraft als Betrag übernommen: F╬\\t,Ed╬r = 50.0 kN"_rf},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        Bolt_Connection positive = *c.C;
+        positive.F_t_Ed = -positive.F_t_Ed;
         Prepare_Bolt_Check(c.C, Test_Check_Context(0, 1, &Factors()));
+        Prepare_Bolt_Check(&positive, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(c.C, s, 0); });
-        EXPECT_TRUE(Has(text, std::string(" ") + c.label + ": ╬HFehler╬r: Ausnutzung U < 0 "_cp + Error_Mark + "\n"))
-            << text;
-        EXPECT_TRUE(Has(text, " Maximale Ausnutzung nicht ermittelbar\n")) << text;
-        EXPECT_TRUE(Has(text, " " + Not_Verified)) << text;
-        EXPECT_EQ(c.C->U_max, -1.0);
-        EXPECT_EQ(c.C->Check_Error_Flags & Bolt_Error_Interaction, Bolt_Error_Interaction);
+        const std::string positive_text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&positive, s, 0); });
+        EXPECT_TRUE(Has(text, std::string(" ") + c.taken + " " + Warning_Mark + "\n")) << text;
+        EXPECT_TRUE(Has(text, std::string(" ") + c.label + ": ")) << text;
+        EXPECT_FALSE(Has(text, "U < 0")) << text;
+        EXPECT_EQ(text.substr(text.find(c.label)), positive_text.substr(positive_text.find(c.label)));
+        EXPECT_GT(c.C->U_max, 0.0);
+        EXPECT_EQ(c.C->U_max, positive.U_max);
+        EXPECT_EQ(c.C->Check_Error_Flags, positive.Check_Error_Flags);
     }
+    const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&bolt, s, 0); });
+    EXPECT_TRUE(Has(text, " Kombination von Abscheren und Zug: F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.613  <  1  "_cp))
+        << text;
 }
 
 // Resin bearing of an injection bolt M20 10.9 in an oversize hole (EN 1993-1-8 3.6.2.2): k_s = 1 −
@@ -251,17 +279,7 @@ TEST(Bolt_Interaction, NegativeTensionIsRefusedByTheInteraction) {
 // distances at least 1.2, 2.2 and 2.4 d_0) gives k_s = 1 − 1.1 = −0.1, taken as 0: no resin
 // resistance, the verification is left out naming the hole, and the loaded shear stays open.
 TEST(Injection_Bolt_Verification, OversizeHoleBeyondTheFactorsRange) {
-    Use_Recommended_Rules();
-    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) {
-        f.type = Fastener_Injection_Bolt;
-        f.f_b_resin = 150.0;
-        f.hole_type = Hole_Oversize;
-        f.hole_enlargement = 13.0;
-    });
-    C.e_11 = C.e_12 = C.e_21 = C.e_22 = 40.0;
-    C.p_1 = C.p_2 = 80.0;
-    C.F_v_Ed = 20000.0;
-    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
+    Bolt_Connection C = Injection_Bolt_In_Oversize_Hole(13.0);
     const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 2); });
     EXPECT_TRUE(Has(text, " übergroßes Loch  ⇒  Beiwert k╬\\s╬r = 1-0.1╬/.╬r(Δd╬\\groß╬r-Δd) = 1-0.1╬/.╬r(13.0-2.0)"
                           " = -0.100 < 0  ⇒  ks = 0\n"_rf))
@@ -272,6 +290,28 @@ TEST(Injection_Bolt_Verification, OversizeHoleBeyondTheFactorsRange) {
     EXPECT_EQ(C.results.F_b_Rd_resin, 0.0);
     EXPECT_EQ(C.results.left_out & Left_Out_Resin, Left_Out_Resin);
     EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
+}
+
+// One symbol, one meaning: in the report of an injection bolt M20 10.9 in an oversize hole of 6 mm,
+// beyond the table's 4 mm (edition 2010), Δd names the normal clearance of 2 mm alone, as
+// k_s = 1 − 0.1·(Δd_groß − Δd) = 1 − 0.1·(6 − 2) = 0.600 takes it (EN 1993-1-8 3.6.2.2): the
+// protocol gives the hole's own clearance as Δd_groß (d_0 = 26 mm), and the shear line names the
+// table's value in words.
+TEST(Injection_Bolt_Verification, DeltaDNamesTheNormalClearanceAlone) {
+    Bolt_Connection C = Injection_Bolt_In_Oversize_Hole(6.0);
+    const std::string protocol = Paragraph_Or_Empty([&](FILE* s) { Print_Bolt_Input(&C, s, 1); });
+    const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 2); });
+    EXPECT_TRUE(Has(protocol, " Schaftdurchmesser d = 20.0 mm,  Lochspiel Δd╬\\groß╬r = 6.0 mm  ⇒  Lochdurchmesser"
+                              " d╬\\0╬r = 26.0 mm\n"_rf))
+        << protocol;
+    EXPECT_TRUE(Has(text, "Übergroßes Loch mit Δd╬\\groß╬r = 6.0 mm außerhalb der Tabelle (Tabellenwert 4.0 mm):"
+                          " F╬\\v,Rd╬r hängt vom Loch nicht ab"_rf))
+        << text;
+    EXPECT_TRUE(Has(text, " übergroßes Loch  ⇒  Beiwert k╬\\s╬r = 1-0.1╬/.╬r(Δd╬\\groß╬r-Δd) = 1-0.1╬/.╬r(6.0-2.0)"
+                          " = 0.600\n"_rf))
+        << text;
+    for (const char* other : {"Δd = 4.0"_rf, "Δd = 6.0"_rf, "Nennlochspiel"})
+        EXPECT_FALSE(Has(protocol + text, other)) << other << protocol << text;
 }
 
 // Bearing of an edge bolt M20 8.8 (d_0 22 mm) with the spacing rules switched off: k_1 = 2.8·e_2/d_0

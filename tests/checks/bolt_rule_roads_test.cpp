@@ -316,15 +316,16 @@ void Check_Row(const Row_Case& c) {
     const bool across = hole == Hole_Short_Slot_Transverse || hole == Hole_Long_Slot_Transverse;
     const double dL = Delta_L(c, hole);
     const char* slot = along ? "Langloch in Kraftrichtung" : "Langloch quer zur Kraftrichtung";
+    // The figure of 2005; the revised edition says why it cites it.
+    const char* figure = c.edition == 0 ? "(EN 1993-1-8:2005 Bild 3.1)"
+                                        : "(EN 1993-1-8:2005 Bild 3.1, da EN 1993-1-8:2024 keine andere Regel enthält)"_cp;
     auto end_line = [&](int index) {
-        return Format_Text("%s:  e╬\\%d╬r bis zum Langlochende = e╬\\%d,1╬r-ΔL = 60.0-%.1lf = %.1lf mm "
-                           "(EN 1993-1-8:2005 Bild 3.1)\n"_rf,
-                           slot, index, index, dL, 60.0 - dL);
+        return Format_Text("%s:  e╬\\%d╬r bis zum Langlochende = e╬\\%d,1╬r-ΔL = 60.0-%.1lf = %.1lf mm %s\n"_rf, slot,
+                           index, index, dL, 60.0 - dL, figure);
     };
     auto pitch_line = [&](int index) {
-        return Format_Text("%s:  p╬\\%d╬r bis zum nächsten Langlochende = p╬\\%d╬r-2╬/.╬rΔL = 100.0-%.1lf = %.1lf mm "
-                           "(EN 1993-1-8:2005 Bild 3.1)\n"_rf,
-                           slot, index, index, 2.0 * dL, 100.0 - 2.0 * dL);
+        return Format_Text("%s:  p╬\\%d╬r bis zum nächsten Langlochende = p╬\\%d╬r-2╬/.╬rΔL = 100.0-%.1lf = %.1lf mm %s\n"_rf,
+                           slot, index, index, 2.0 * dL, 100.0 - 2.0 * dL, figure);
     };
     // Each line once for plate 1; plate 2 has the same distances, its e line names e_x,2.
     EXPECT_EQ(Count(text, end_line(1)), along ? 1 : 0) << text;
@@ -505,9 +506,9 @@ TEST(Bolt_Rule_Roads, SlotAlongTheForceEdition2025CategoryC) {
         Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Compute_Bearing_Resistance(&C, s, 1, 1); }));
     EXPECT_EQ(level_1,
               "Langloch in Kraftrichtung:  e╬\\1╬r bis zum Langlochende = e╬\\1,1╬r-ΔL = 50.0-14.0 = 36.0 mm "
-              "(EN 1993-1-8:2005 Bild 3.1)\n"
+              "(EN 1993-1-8:2005 Bild 3.1, da EN 1993-1-8:2024 keine andere Regel enthält)\n"
               "Langloch in Kraftrichtung:  p╬\\1╬r bis zum nächsten Langlochende = p╬\\1╬r-2╬/.╬rΔL = 90.0-28.0 = 62.0 mm "
-              "(EN 1993-1-8:2005 Bild 3.1)\n"
+              "(EN 1993-1-8:2005 Bild 3.1, da EN 1993-1-8:2024 keine andere Regel enthält)\n"
               "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = 47.13 kN,  "
               "k╬\\m╬r = 1.00,  α╬\\b╬r = 1.64\n"_rf);
 }
@@ -556,10 +557,14 @@ TEST(Bolt_Rule_Roads, SlotAlongTheForceEdition2010CategoryA) {
 //     2025: α_b = min(80/22, 90/22 − 1/2, 6.67, 3.0) = 3.0, k_b = 0.375·3.0 + 0.15 = 1.275 > 0.9: 0.9;
 //       F_b,Rd = 0.9·3.0·57.60 = 155.52 kN; N_u,Rd = 2·(33 − 11)·10·360/1.25 = 126.72 kN governs,
 //       U = 140/126.72 = 1.105 (with e_2 = 47: N_u,Rd = 207.36 kN, U = 140/155.52 = 0.900).
-//     2010 with p_2 81 mm, p_2 − 2·ΔL = 53: α_b = min(80/66, 90/66 − 1/4, 2.22, 1.0) = 1.0;
+//     2010 with p_2 81 mm, p_2 − 2·ΔL = 53: α_b = min(80/66, 90/66 − 1/4 = 1.114, 2.22, 1.0) = 1.0;
 //       k_1,i = 1.4·53/22 − 1.7 = 1.673, k_1,a = min(2.8·33/22 − 1.7, k_1,i) = 1.673: k_1 = 1.673
 //       (with p_2 = 81: 2.5); F_b,Rd = 1.673·1.0·57.60 = 96.35 kN, × 0.6 for the slot = 57.81 kN,
 //       U = 140/57.81 = 2.422 (with p_2 = 81: 86.40 kN, U 1.620).
+// The slot lines cite the figure of 2005, under the revised edition with why; the formula lines of
+// α_d, k_1 and N_u,Rd name what they take: "(p_1-2·ΔL)", "(e_2-ΔL)", never the entered symbol alone
+// (α_d,a 2010 along: 86/66 = 1.30; 2025 along 86/22 = 3.91; k_1,a 2010 along 2.8·40/22 − 1.7 = 3.39;
+// 2025 across α_d,i = 90/22 − 1/2 = 3.59, α_d,a = 80/22 = 3.64).
 TEST(Bolt_Rule_Roads, DistancesOfASlotToItsEnd) {
     struct Case {
         const char* name;
@@ -567,43 +572,62 @@ TEST(Bolt_Rule_Roads, DistancesOfASlotToItsEnd) {
         double e_1, p_1, e_2, p_2;
         int shear_planes;
         double F_v_Ed, F_b_Rd;
-        std::string bearing_lines;   // level 1
-        std::string verification;    // level 0, plate 1
+        std::string bearing_lines;                // level 1
+        std::string verification;                 // level 0, plate 1
+        std::vector<std::string> formula_lines;   // level 2: each formula names the distance it takes
     };
-    const std::string along_distances =
-        "Langloch in Kraftrichtung:  e╬\\1╬r bis zum Langlochende = e╬\\1,1╬r-ΔL = 100.0-14.0 = 86.0 mm "
-        "(EN 1993-1-8:2005 Bild 3.1)\n"
-        "Langloch in Kraftrichtung:  p╬\\1╬r bis zum nächsten Langlochende = p╬\\1╬r-2╬/.╬rΔL = 77.0-28.0 = 49.0 mm "
-        "(EN 1993-1-8:2005 Bild 3.1)\n"_rf;
-    const std::string across_edge =
-        "Langloch quer zur Kraftrichtung:  e╬\\2╬r bis zum Langlochende = e╬\\2,1╬r-ΔL = 47.0-14.0 = 33.0 mm "
-        "(EN 1993-1-8:2005 Bild 3.1)\n"_rf;
+    // The figure of 2005 cited, under the revised edition with why.
+    const std::string figure_2010 = "(EN 1993-1-8:2005 Bild 3.1)";
+    const std::string figure_2025 = "(EN 1993-1-8:2005 Bild 3.1, da EN 1993-1-8:2024 keine andere Regel enthält)"_cp;
+    auto along_distances = [](const std::string& figure) {
+        return "Langloch in Kraftrichtung:  e╬\\1╬r bis zum Langlochende = e╬\\1,1╬r-ΔL = 100.0-14.0 = 86.0 mm "_rf + figure +
+               "\n" +
+               "Langloch in Kraftrichtung:  p╬\\1╬r bis zum nächsten Langlochende = p╬\\1╬r-2╬/.╬rΔL = 77.0-28.0 = 49.0 mm "_rf +
+               figure + "\n";
+    };
+    auto across_edge = [](const std::string& figure) {
+        return "Langloch quer zur Kraftrichtung:  e╬\\2╬r bis zum Langlochende = e╬\\2,1╬r-ΔL = 47.0-14.0 = 33.0 mm "_rf +
+               figure + "\n";
+    };
     const Case cases[] = {
         {"along, 2010", 0, Hole_Long_Slot_Parallel, 100.0, 77.0, 40.0, 0.0, 1, 60000.0, 70909.09,
-         along_distances +
+         along_distances(figure_2010) +
              "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = 70.91 kN,  "
              "k╬\\1╬r = 2.50,  α╬\\b╬r = 0.49\n"_rf,
-         "Lochleibung Blech 1: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 70.91 kN  ⇒  U = 0.846  <  1  "_rf + Ok_Mark},
+         "Lochleibung Blech 1: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 70.91 kN  ⇒  U = 0.846  <  1  "_rf + Ok_Mark,
+         {"in Kraftrichtung wirkend:  α╬\\d,i╬r = (p╬\\1╬r-2╬/.╬rΔL)/(3╬/.╬rd╬\\0╬r)-1/4 = 0.49  (innen liegende Schraube)\n"_rf,
+          "in Kraftrichtung wirkend:  α╬\\d,a╬r = (e╬\\1╬r-ΔL)/(3╬/.╬rd╬\\0╬r) = 1.30  (am Rand liegende Schraube)\n"_rf,
+          "quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = 2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7 = 3.39  (am Rand liegende Schraube)\n"_cp}},
         {"along, 2025", 1, Hole_Long_Slot_Parallel, 100.0, 77.0, 40.0, 0.0, 1, 60000.0, 99490.91,
-         along_distances +
+         along_distances(figure_2025) +
              "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = 99.49 kN,  "
              "k╬\\m╬r = 1.00,  α╬\\b╬r = 1.73\n"_rf,
-         "Lochleibung Blech 1: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 99.49 kN  ⇒  U = 0.603  <  1  "_rf + Ok_Mark},
+         "Lochleibung Blech 1: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\b,Rd╬r = 99.49 kN  ⇒  U = 0.603  <  1  "_rf + Ok_Mark,
+         {"innen liegende Schraube:  α╬\\d,i╬r = (p╬\\1╬r-2╬/.╬rΔL)/d╬\\0╬r-1/2 = 1.73\n"_rf,
+          "am Rand liegende Schraube:  α╬\\d,a╬r = (e╬\\1╬r-ΔL)/d╬\\0╬r = 3.91\n"_rf,
+          "Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = 167.04 kN "
+          "> F╬\\b,Rd╬r  "_rf + Note_Ok_Mark + "\n"}},
         {"across, 2025", 1, Hole_Long_Slot_Transverse, 80.0, 90.0, 47.0, 0.0, 2, 140000.0, 126720.0,
-         across_edge +
+         across_edge(figure_2025) +
              "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rk╬\\b╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "
              "155.52 kN,  k╬\\m╬r = 1.00,  k╬\\b╬r = 0.90 (EN 1993-1-8:2024),  α╬\\b╬r = 3.00\n"
-             "Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = "
+             "Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-ΔL-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r = "
              "126.72 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 126.72 kN\n"_rf,
-         "Lochleibung Blech 1: F╬\\v,Ed╬r = 140.0 kN  >  F╬\\b,Rd╬r = 126.72 kN  ⇒  U = 1.105  >  1  "_rf + Not_Ok_Mark},
+         "Lochleibung Blech 1: F╬\\v,Ed╬r = 140.0 kN  >  F╬\\b,Rd╬r = 126.72 kN  ⇒  U = 1.105  >  1  "_rf + Not_Ok_Mark,
+         {"innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 3.59\n"_rf,
+          "am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 3.64\n"_rf}},
         {"across, 2010", 0, Hole_Long_Slot_Transverse, 80.0, 90.0, 47.0, 81.0, 2, 140000.0, 0.6 * 57600.0 * (1.4 * 53.0 / 22.0 - 1.7),
-         across_edge +
+         across_edge(figure_2010) +
              "Langloch quer zur Kraftrichtung:  p╬\\2╬r bis zum nächsten Langlochende = p╬\\2╬r-2╬/.╬rΔL = 81.0-28.0 = 53.0 mm "
              "(EN 1993-1-8:2005 Bild 3.1)\n"
              "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = 96.35 kN,  "
              "k╬\\1╬r = 1.67,  α╬\\b╬r = 1.00\n"
              "Langloch quer zur Kraftrichtung  ⇒  Lochleibungstragfähigkeit wird mit 0.6 abgemindert (F╬\\b,Rd╬r = 57.81 kN)\n"_rf,
-         "Lochleibung Blech 1: F╬\\v,Ed╬r = 140.0 kN  >  F╬\\b,Rd╬r = 57.81 kN  ⇒  U = 2.422  >  1  "_rf + Not_Ok_Mark},
+         "Lochleibung Blech 1: F╬\\v,Ed╬r = 140.0 kN  >  F╬\\b,Rd╬r = 57.81 kN  ⇒  U = 2.422  >  1  "_rf + Not_Ok_Mark,
+         {"in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 1.11  (innen liegende Schraube)\n"_rf,
+          "quer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4╬/.╬r(p╬\\2╬r-2╬/.╬rΔL)/d╬\\0╬r-1.7 = 1.67  (innen liegende Schraube)\n"_rf,
+          "quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬r(e╬\\2╬r-ΔL)/d╬\\0╬r-1.7, 1.4╬/.╬r(p╬\\2╬r-2╬/.╬rΔL)/d╬\\0╬r-1.7) "
+          "= 1.67  (am Rand liegende Schraube)\n"_rf}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -628,6 +652,9 @@ TEST(Bolt_Rule_Roads, DistancesOfASlotToItsEnd) {
         const std::string level_1 =
             Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Compute_Bearing_Resistance(&C, s, 1, 1); }));
         EXPECT_EQ(level_1, c.bearing_lines);
+        const std::string level_2 =
+            Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Compute_Bearing_Resistance(&C, s, 2, 1); }));
+        for (const std::string& line : c.formula_lines) EXPECT_TRUE(Has(level_2, line)) << line << "\n" << level_2;
     }
 }
 

@@ -289,12 +289,12 @@ TEST_F(Shear_Bearing, SlotTransverseToTheForceUnderEdition1) {
     const Case cases[] = {
         {Hole_Short_Slot_Transverse, 0.9, " kurzes Langloch  ⇒  k╬\\b╬r = 0.9 (EN 1993-1-8:2024)\n"_rf,
          " Langloch quer zur Kraftrichtung:  e╬\\2╬r bis zum Langlochende = e╬\\2,1╬r-ΔL = 60.0-2.0 = 58.0 mm"
-         " (EN 1993-1-8:2005 Bild 3.1)\n"_rf,
+         " (EN 1993-1-8:2005 Bild 3.1, da EN 1993-1-8:2024 keine andere Regel enthält)\n"_rf,
          " = 270.72 kN > F╬\\b,Rd╬r  "_rf},
         {Hole_Long_Slot_Transverse, 0.375 * 40.0 / 22.0 + 0.15,
          " langes Langloch  ⇒  k╬\\b╬r = 0.375╬/.╬rα╬\\b╬r+0.15 = 0.832 ≤ 0.9 (EN 1993-1-8:2024)\n"_rf,
          " Langloch quer zur Kraftrichtung:  e╬\\2╬r bis zum Langlochende = e╬\\2,1╬r-ΔL = 60.0-14.0 = 46.0 mm"
-         " (EN 1993-1-8:2005 Bild 3.1)\n"_rf,
+         " (EN 1993-1-8:2005 Bild 3.1, da EN 1993-1-8:2024 keine andere Regel enthält)\n"_rf,
          " = 201.60 kN > F╬\\b,Rd╬r  "_rf},
     };
     const std::string formula = "F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rk╬\\b╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
@@ -316,7 +316,7 @@ TEST_F(Shear_Bearing, SlotTransverseToTheForceUnderEdition1) {
                         " normale Schraube k╬\\m╬r = 1.0\n"_rf) +
                         c.k_b_line + " Lochleibungstragfähigkeit:  "_cp + formula +
                         Format_Text("%.2lf kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_cp, F_b * 0.001) +
-                        " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r"_rf +
+                        " Randschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2╬/.╬r(e╬\\2╬r-ΔL-d╬\\0╬r/2)╬/.╬rt╬/.╬rf╬\\u╬r/γ╬\\M2╬r"_rf +
                         c.N_u_line + Mark_Note_Ok() + "\n"));
     }
 }
@@ -399,7 +399,7 @@ TEST_F(Shear_Bearing, OversizeHolesUnderEdition0) {
     });
     L.results.F_v_Rd = 5.0;
     EXPECT_NE(Shear(L, 1).find(" ╬{C 1 165 75 165}Übergroßes Loch mit Δd╬\\groß╬r = 6.0 mm außerhalb der Tabelle"
-                                 " (Δd = 4.0 mm): F╬\\v,Rd╬r hängt vom Loch nicht ab !╬{C 768}\n"_rf),
+                                 " (Tabellenwert 4.0 mm): F╬\\v,Rd╬r hängt vom Loch nicht ab !╬{C 768}\n"_rf),
               std::string::npos);
     EXPECT_NEAR(L.results.F_v_Rd, 0.6 * 800.0 * 100.0 * std::numbers::pi / 1.25, 0.01);   // shank in the shear plane
     // d_0 = 26 mm: α_b = 40/78, k = 2.8·30/26 - 1.7 = 1.531; × 0.8.

@@ -97,7 +97,7 @@ TEST_F(Bolt_Verification, OversizeHoleBeyondTheTableKeepsItsShearResistance) {
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 0.532  <  1  "_rf + Ok_Mark +
                               "\n ╬{C 1 165 75 165}Übergroßes Loch mit Δd╬\\groß╬r = 6.0 mm außerhalb der Tabelle"
-                              " (Δd = 4.0 mm): F╬\\v,Rd╬r hängt vom Loch nicht ab !╬{C 768}\n"_rf))
+                              " (Tabellenwert 4.0 mm): F╬\\v,Rd╬r hängt vom Loch nicht ab !╬{C 768}\n"_rf))
         << text;
     EXPECT_NEAR(C.results.F_v_Rd, F_v_Rd_M20, 0.01);
     EXPECT_EQ(C.Check_Error_Flags, 0);
@@ -165,6 +165,55 @@ TEST_F(Bolt_Verification, FailedResistanceKeepsUMaxAtMinusOne) {
     EXPECT_EQ(C.Check_Error_Flags, 0x3);
     EXPECT_TRUE(Has(text, " Maximale Ausnutzung nicht ermittelbar\n"_cp));
     EXPECT_TRUE(Has(text, " " + Not_Verified));
+}
+
+TEST_F(Bolt_Verification, ANegativeForceFromAFileIsTakenAsItsMagnitude) {
+    // An M20 10.9 with its shank in the shear plane, category A without a tension category, under
+    // F_v,Ed = -300 kN as a file may hold it: the direction of a shear force means nothing to the
+    // verifications, which take 300 kN, as the window takes a typed -300. By hand:
+    //   F_v,Rd = 0.6·1000·314.16/1.25 = 150.80 kN, U = 300/150.80 = 1.989;
+    //   F_b,Rd = 73.94 kN in each plate (hand values above), U = 300/73.94 = 4.057 = U_max.
+    // The report is that of +300 kN after the one line that says so; the record keeps the
+    // force as given once the caller has put it back.
+    auto joint = [] {
+        Bolt_Connection C = Loaded_Bolt([](Fastener& f) { f.class_index = Bolt_Class_10_9; });
+        C.options = 0;
+        C.Tension_Category = Tension_Category_None;
+        C.F_t_Ed = 0.0;
+        return C;
+    };
+    Bolt_Connection positive = joint();
+    positive.F_v_Ed = 300000.0;
+    Bolt_Connection C = joint();
+    C.F_v_Ed = -300000.0;
+    const Bolt_Connection given = C;
+    const std::string text = Verify(C, 0);
+    const std::string taken = " F╬\\v,Ed╬r = -300.0 kN < 0  ⇒  Kraft als Betrag übernommen: F╬\\v,Ed╬r = 300.0 kN "_rf +
+                              Warning_Mark + "\n";
+    EXPECT_TRUE(Has(text, taken)) << text;
+    EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 300.0 kN  >  F╬\\v,Rd╬r = 150.80 kN  ⇒  U = 1.989  >  1  "_rf +
+                              Not_Ok_Mark))
+        << text;
+    EXPECT_TRUE(Has(text, "Lochleibung Blech 1: F╬\\v,Ed╬r = 300.0 kN  >  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 4.057  >  1  "_rf))
+        << text;
+    EXPECT_TRUE(Has(text, " U╬\\max╬r = 4.057  >  1  "_cp + Not_Ok_Mark)) << text;
+    EXPECT_TRUE(Has(text, " " + Not_Verified)) << text;
+    EXPECT_FALSE(Has(text, "U = -"));
+    // From the first distance line on, the report is that of the positive force.
+    const std::string from_distances = text.substr(text.find(" Randabstand"));
+    const std::string positive_text = Verify(positive, 0);
+    EXPECT_EQ(from_distances, positive_text.substr(positive_text.find(" Randabstand")));
+    EXPECT_NEAR(C.U_max, 300000.0 / F_b_Rd_M20, 0.0005);
+    EXPECT_EQ(C.F_v_Ed, 300000.0);
+    Keep_Given_Bolt_Loads(given, &C);
+    EXPECT_EQ(C.F_v_Ed, -300000.0);
+
+    // Without the verification switch the loads are not taken and nothing is said of them.
+    Bolt_Connection unloaded = joint();
+    unloaded.F_v_Ed = -300000.0;
+    Prepare_Bolt_Check(&unloaded, Test_Check_Context(0, 0, &Factors()));
+    EXPECT_FALSE(Has(Verify(unloaded, 0), "als Betrag"));
+    EXPECT_EQ(unloaded.F_v_Ed, -300000.0);
 }
 
 TEST_F(Bolt_Verification, DoubleShearHalvesShearAndPlateTwo) {

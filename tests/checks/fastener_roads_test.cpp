@@ -257,9 +257,10 @@ TEST(Fastener_Roads, DescriptionLinesOfSomeFasteners) {
              f.A_s = 244.8;
          }),
          0, "normales Lochspiel\n", "Nennlochspiel Δd = 2.0 mm >"_rf},
-        // EN 1090-2 Table 11: an oversize hole for M20 is 24 mm, Δd = 4 mm.
+        // EN 1090-2 Table 11: an oversize hole for M20 is 24 mm, Δd_groß = 4 mm; Δd names the normal
+        // clearance alone.
         {"oversize hole", Derived(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) { f.hole_type = Hole_Oversize; }), 1,
-         "Nennlochspiel Δd = 4.0 mm  ⇒  Lochdurchmesser d╬\\0╬r = 24.0 mm\n"_rf, "Δd = 2.0 mm"_rf},
+         "Lochspiel Δd╬\\groß╬r = 4.0 mm  ⇒  Lochdurchmesser d╬\\0╬r = 24.0 mm\n"_rf, "Δd ="_rf},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

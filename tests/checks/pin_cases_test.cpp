@@ -353,8 +353,8 @@ TEST_F(Pin_Cases, ZeroForce) {
 }
 
 // What the input of a pin leaves out is named by the verdict: a check switched off, an eye bar
-// marked "ohne Nachweis" (both under the pin's load, so open), no geometric requirement of the eye
-// bars chosen (EN 1993-1-8 Table 3.9).
+// marked "ohne Nachweis", no geometric requirement of the eye bars chosen (EN 1993-1-8 Table 3.9,
+// whose limits take F_Ed): each under the pin's load, so open.
 // The test joint under half its loads and with an eye bar 2 of 16 mm (d_0 = 31 mm ≤ 2.5·t) is
 // verified by its every check (geometry option B), with the plain verdict.
 TEST_F(Pin_Cases, VerificationsLeftOutByTheInputAreNamed) {
@@ -369,7 +369,7 @@ TEST_F(Pin_Cases, VerificationsLeftOutByTheInputAreNamed) {
         {Bolt_Option_No_Pin_Bending, 2, "Biegung", true},
         {Bolt_Option_No_Pin_Bearing, 2, "Lochleibung Augenstab 1, Lochleibung Augenstab 2", true},
         {Bolt_Option_Plate_2_Unverified, 2, "Lochleibung Augenstab 2", true},
-        {0, 0, "Geometrie der Augenstäbe"_cp, false},
+        {0, 0, "Geometrie der Augenstäbe"_cp, true},
     };
     for (const Case& c : cases) {
         Bolt_Connection P = Test_Pin_Joint(&factors);
@@ -389,4 +389,55 @@ TEST_F(Pin_Cases, VerificationsLeftOutByTheInputAreNamed) {
                                      : *c.left_out ? Verified_Except(c.left_out)
                                                    : Verified)));
     }
+}
+
+// A pin d 50 mm in holes of 51 mm, eye bar 1 of 15 mm S355 with e_1 = e_2 = 66 mm, two eye bars 2 of
+// 25 mm S355, F_Ed = 183.9 kN. EN 1993-1-8 Table 3.9, option A, asks of eye bar 1
+// a ≥ F_Ed·γM0/(2·t·f_y) + 2·d_0/3 = 183900·1.0/(2·15·355) + 2·51/3 = 17.27 + 34.00 = 51.27 mm, and
+// the eye has a = e_1 − d_0/2 = 66 − 25.5 = 40.5 mm: not met. Without a geometry option the same
+// eye is not verified, and under the load the result stands open, in either edition; every other
+// verification of the pin is met. Without load a = 40.5 mm ≥ 34.0 mm, and the option left out is
+// named.
+TEST_F(Pin_Cases, EyeBarGeometryUnderLoadIsVerifiedOrOpen) {
+    C.fastener.d_pin = 50.0;
+    C.fastener.d_0 = 51.0;
+    Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2010);
+    C.plate_1 = Test_Plate(15.0, 2);
+    C.plate_2 = Test_Plate(25.0, 2);
+    C.delta_t = 1.0;
+    C.e_11 = C.e_12 = C.e_21 = C.e_22 = 66.0;
+    C.F_v_Ed_ser = 0.0;
+    const double a_min = 183900.0 * 1.0 / (2.0 * 15.0 * 355.0) + 2.0 * 51.0 / 3.0;
+    ASSERT_NEAR(a_min, 51.27, 0.005);
+    const std::string a_line = " a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r = 40.5 mm  <  a╬\\min╬r = 51.3 mm  "_rf + Not_Ok_Mark + "\n";
+    const std::string geometry = "Geometrie der Augenstäbe"_cp;
+    struct Case {
+        int option;
+        double F_Ed;
+        std::string verdict;
+        bool a_not_met;
+    };
+    const Case cases[] = {
+        {0, 183900.0, Open_Verdict(geometry), false},
+        {1, 183900.0, Not_Verified, true},
+        {0, 0.0, Verified_Except(geometry), false},
+        {1, 0.0, Verified, false},
+    };
+    for (const Case& c : cases)
+        for (int edition : {0, 1}) {
+            Bolt_Connection P = C;
+            P.pin_geometry = c.option;
+            P.F_v_Ed = c.F_Ed;
+            Prepare_Bolt_Check(&P, Test_Check_Context(0, 1, &factors, edition));
+            Use_Pin_Test_Rules();
+            const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&P, s, 0); });
+            SCOPED_TRACE("option " + std::to_string(c.option) + ", F_Ed " + std::to_string(c.F_Ed) + ", edition " +
+                         std::to_string(edition) + "\n" + text);
+            EXPECT_EQ(Has(text, a_line), c.a_not_met);
+            EXPECT_EQ(P.Check_Error_Flags & Pin_Error_Geometry, c.a_not_met ? Pin_Error_Geometry : 0);
+            EXPECT_TRUE(Has(text, " " + c.verdict));
+            // Open: the largest utilisation of a load without its verification cannot be given.
+            EXPECT_EQ(Has(text, " Maximale Ausnutzung nicht ermittelbar\n"), c.option == 0 && c.F_Ed > 0.0);
+            EXPECT_EQ(P.U_max < 0.0, c.option == 0 && c.F_Ed > 0.0);
+        }
 }

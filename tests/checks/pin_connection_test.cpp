@@ -145,10 +145,12 @@ TEST_F(Pin_Connection, ResistanceErrors) {
 }
 
 // The bolted-connection verification sends a pin here and names the governing situation in its
-// closing line under Code_Edition 1 (situation 1: bending 1300/1351.87 = 0.962).
+// closing line under Code_Edition 1 (situation 1: bending 1300/1351.87 = 0.962). The eye bars meet
+// the requirements of option A (Pin_Geometry.OptionA); without an option the result would stand open.
 TEST_F(Pin_Connection, ThroughTheBoltedConnection) {
     Use_Pin_Test_Rules();
     C.context.edition = Code_Edition_2025;
+    C.pin_geometry = 1;
     const std::string text =
         Report_With_Result([&](FILE* s) { return Verify_Bolt_Connection(&C, s, 1); }, 0);
     EXPECT_NE(text.find("Maximale Ausnutzung (Situation 1) U╬\\max╬r = 0.962  <  1"_cp), std::string::npos) << text;

@@ -356,7 +356,7 @@ TEST_F(TStubTensionRoads, RowGroupNoteOnlyForAGroup) {
         const std::string report = Tension_Report(T, 1);
         EXPECT_EQ(report.find("Hinweis: Jede Schraubenreihe ist zusätzlich einzeln"_cp) != std::string::npos, c.note)
             << c.row_count << c.single_row << report;
-        EXPECT_EQ(T.single_rows_left_out, c.note ? 1 : 0);
+        EXPECT_EQ(T.left_out, c.note ? T_Stub_Left_Out_Single_Rows : 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
+#include "test_support.h"
 #include "text/cp437.h"
 
 // Bolts M20: washer d_p = 37 mm.
@@ -126,6 +127,17 @@ TEST(Check_T_Stub_Tension_Input, ExtensionFlangeLengthTakesTheBolts) {
     ASSERT_EQ(out.boxes.size(), 1u);
     EXPECT_EQ(out.boxes[0],
               "Äquivalenter T-Stummel (Zug)\nAbstand 2*e+dp = 137.0 mm ≥ Flanschlänge lf = 137.0 mm"_cp);
+
+    // A file whose washer values are 0 or stale (a hand-made file, an older version): the bolt is
+    // measured as this run derives it, d_p = 37 mm, as the window that derived it at its load does.
+    for (double stored : {0.0, 30.0}) {
+        T = New_Position(T_Stub_Extension);
+        T.flange.l = 136.99;
+        T.fastener.d_p = stored;
+        out = Check(T, 0, 1);
+        EXPECT_EQ(out.result, 1) << stored;
+        EXPECT_TRUE(Has(out.report, "Abstand 2╬/.╬re+d╬\\p╬r = 137.0 mm ≥ Flanschlänge"_cp)) << out.report;
+    }
 
     // Four bolts per row: 2(e + w) + d_p = 2·(50 + 60) + 37 = 257 mm.
     T = New_Position(T_Stub_Extension);

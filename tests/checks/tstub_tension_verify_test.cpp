@@ -631,8 +631,9 @@ TEST_F(TStubTensionVerify, NoLoadShowsItsLineAndANegativeForceIsRefused) {
 }
 
 // A column flange with four bolts per row (computed lengths; the models of four bolts per row are
-// those of end plates) is taken with two before its protocol, said by a line of the check and a box
-// on the window; it computes as the same flange entered with two. An end plate keeps its four.
+// those of end plates) is taken with two, said by a line of the check and a box on the window; it
+// computes as the same flange entered with two. Its protocol states the four that were entered,
+// without a model of four bolts. An end plate keeps its four.
 TEST_F(TStubTensionVerify, ColumnFlangeWithFourBoltsIsTakenWithTwo) {
     auto column_flange = [&](int bolts) {
         T_Stub_Tension T;
@@ -651,7 +652,9 @@ TEST_F(TStubTensionVerify, ColumnFlangeWithFourBoltsIsTakenWithTwo) {
     EXPECT_EQ(four.four_bolts_replaced, 1);
     EXPECT_EQ(two.four_bolts_replaced, 0);
     const std::string protocol = Paragraph_Of([&](FILE* f) { Print_T_Stub_Tension_Input(&four, f, 0); });
-    EXPECT_NE(protocol.find(" Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 2\n"_cp), std::string::npos) << protocol;
+    EXPECT_NE(protocol.find(" Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 4\n"_cp), std::string::npos) << protocol;
+    EXPECT_NE(protocol.find(" Schraubenreihe (4 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp), std::string::npos)
+        << protocol;
     EXPECT_EQ(protocol.find("Berechnungsmethode"), std::string::npos) << protocol;
     const std::string line = " Äquivalenter T-Stummel (Zug): Stützenflansch: 4 Schrauben je Schraubenreihe nur am Stirnblech"
                              " berechenbar  ⇒  gerechnet mit 2 Schrauben je Schraubenreihe unter der Zugkraft der 4"
@@ -751,11 +754,11 @@ TEST_F(TStubTensionVerify, RowGroupVerdictNamesTheRowsAlone) {
     T.F_t_Ed[0] = T.F_t_Ed[1] = 20000.0;
     const std::string group = Tension_Report(T, 1);
     EXPECT_NE(group.find(" " + Verified_Except("Schraubenreihen einzeln")), std::string::npos) << group;
-    EXPECT_EQ(T.single_rows_left_out, 1);
+    EXPECT_EQ(T.left_out, T_Stub_Left_Out_Single_Rows);
     T.single_row = 1;
     const std::string single = Tension_Report(T, 1);
     EXPECT_NE(single.find(" " + Verified), std::string::npos) << single;
-    EXPECT_EQ(T.single_rows_left_out, 0);
+    EXPECT_EQ(T.left_out, 0);
 }
 
 namespace {

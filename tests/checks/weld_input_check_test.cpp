@@ -88,7 +88,8 @@ TEST(Check_Weld_Throat, ThroatRulesWithAndWithoutTheGermanAnnex) {
         {"recommended rules", 0, 10, 20, 3.5, 0, "", 0},
         {"below 3 mm", 0, 10, 20, 2.5, 0, " Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm  "_cp + Condition_Mark + "\n", 1},
         {"NA-DE thick throat", 1, 8, 20, 6.0, 0,
-         " NA-DE: Nahtdicke a = 6.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 5.6 mm (Schweißtechnik, s. DIN 18800)  "_cp +
+         " Konstruktionshinweis (kein Nachweis): Nahtdicke a = 6.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 5.6 mm nach der "
+         "zurückgezogenen DIN 18800-1 (EN 1993-1-8 und NA-DE begrenzen a nicht nach oben)  "_cp +
              Warning_Mark + "\n",
          0},
         {"NA-DE within margin", 1, 8, 20, 5.65, 0, "", 0},
@@ -97,7 +98,8 @@ TEST(Check_Weld_Throat, ThroatRulesWithAndWithoutTheGermanAnnex) {
              " Blechdicke t╬\\2╬r = 20.0 mm > 4.0 mm  "_cp + Note_Ok_Mark + "\n" +
              " NA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = 5.7 mm > a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 3.97 mm  "_cp +
              Note_Ok_Mark + "\n" +
-             " NA-DE: Nahtdicke a = 5.7 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 5.6 mm (Schweißtechnik, s. DIN 18800)  "_cp +
+             " Konstruktionshinweis (kein Nachweis): Nahtdicke a = 5.7 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 5.6 mm nach der "
+         "zurückgezogenen DIN 18800-1 (EN 1993-1-8 und NA-DE begrenzen a nicht nach oben)  "_cp +
              Warning_Mark + "\n" + " Nahtdicke a = 5.7 mm > a╬\\min╬r = 3 mm  "_cp + Note_Ok_Mark + "\n",
          0},
         // From 30 mm the German annex asks for 5 mm: a red mark, no error, and no 3 mm line.
@@ -115,6 +117,17 @@ TEST(Check_Weld_Throat, ThroatRulesWithAndWithoutTheGermanAnnex) {
         EXPECT_EQ(lines, k.lines.empty() ? "" : Para_Head + k.lines + Para_End) << k.name;
         EXPECT_EQ(result, k.t1 < 4 ? 1 : 0) << k.name;
         EXPECT_EQ(EC3_Condition_Footnote_Flag, k.footnote) << k.name;
+    }
+
+    // The short throat checked without a report (the window's silent check of a weld, active or not)
+    // marks nothing and leaves no footnote for the next report, whichever connection it is.
+    {
+        Weld_Fixture F(10, 20);
+        NAD_Get_EC3()->variant = 0;
+        F.c.weld.a = 2.5;
+        EC3_Condition_Footnote_Flag = 0;
+        EXPECT_EQ(Check_Weld_Throat(&F.c.weld, 10, 20, Weld_Two_Sided, 0, nullptr, 0, "", 0, Code_Edition_2010), 0);
+        EXPECT_EQ(EC3_Condition_Footnote_Flag, 0);
     }
 
     // The boxes of the German annex rules.
@@ -336,6 +349,22 @@ TEST(Check_Weld_Throat, PlugHoleLengthAgainstItsDiameter) {
             << k.name;
         EXPECT_DOUBLE_EQ(w.l, k.l_taken) << k.name;
     }
+    // The record keeps a shorter hole as given once the run has put it back: every run takes d and
+    // says so again.
+    {
+        Weld_Fixture F(10, 10);
+        F.c.weld.type = Weld_Plug;
+        F.c.weld.a = 10;
+        F.c.weld.d = 22;
+        F.c.weld.l = 0;
+        const Weld_Connection given = F.c;
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(Check_Weld_Input(F.c, nullptr, 0, 0), 0);
+            EXPECT_DOUBLE_EQ(F.c.l_eff, 22.0);
+            Keep_Given_Weld_Inputs(given, &F.c);
+            EXPECT_DOUBLE_EQ(F.c.weld.l, 0.0);
+        }
+    }
     // On the whole check a hole without a diameter ends in the input error.
     Weld_Fixture F(10, 10);
     Weld_Connection& c = F.c;
@@ -401,14 +430,14 @@ TEST(Check_Weld_Input, SlotAndPlugWeldsCarryShearOnly) {
     const Weld_Connection given = c;
     Check_Weld_Input(c, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(c.N_Ed, 0.0);
-    Keep_Given_Weld_Loads(given, &c);
+    Keep_Given_Weld_Inputs(given, &c);
     EXPECT_DOUBLE_EQ(c.N_Ed, 1000.0);
     EXPECT_DOUBLE_EQ(c.M_par_Ed, 7.0);
     // A weld that carries them keeps what its check left.
     c.weld.type = Weld_Fillet;
     c.loads_dropped = 0;
     c.N_Ed = 2000;
-    Keep_Given_Weld_Loads(given, &c);
+    Keep_Given_Weld_Inputs(given, &c);
     EXPECT_DOUBLE_EQ(c.N_Ed, 2000.0);
 }
 

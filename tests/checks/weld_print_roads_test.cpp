@@ -3,6 +3,7 @@
 // of a check run without a report, which must be the verdict of the same check with one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,13 +105,14 @@ TEST(Weld_Print_Roads, VerdictWithoutAReportIsTheVerdictWithOne) {
         double U_max;
     };
     const Case cases[] = {
-        // F_w,Ed < 0: not determinable.
+        // F_w,Ed = -100 kN/m: its magnitude against F_w,Rd = a·f_u/(√3·β_w·γ_M2) = 4·360/(√3·0.8·1.25)
+        // = 831.38 kN/m.
         {"negative resultant",
          [](Weld_Fixture& F) {
              Resultant_Given(F);
              F.c.F_w_Ed = -100000.0;
          },
-         1, -1.0},
+         0, 100.0 / (4.0 * 360.0 / (std::sqrt(3.0) * 0.8 * 1.25))},
         // γM2 below its limit: F_w,Rd < 0 under a load.
         {"plug, resistance not determinable",
          [](Weld_Fixture& F) {
@@ -158,7 +160,7 @@ TEST(Weld_Print_Roads, VerdictWithoutAReportIsTheVerdictWithOne) {
 
 // Lines only full detail adds: the heading of a resultant from a given stress, the note of a partial-
 // penetration weld through the plate, the strengths of the weaker plate beside a butt weld's design
-// strength; and the equivalent stress names the given stresses only when one of them is positive.
+// strength; and the equivalent stress names the given stresses, a negative one by its magnitude.
 TEST(Weld_Print_Roads, LinesOfFullDetail) {
     struct Case {
         const char* what;
@@ -182,15 +184,15 @@ TEST(Weld_Print_Roads, LinesOfFullDetail) {
              F.c.flags |= Weld_Flag_No_Detailing;
          },
          "Die Naht ist durchgeschweißt (a = 5.0 mm)\n"_cp, true, false},
-        // σ⊥ = −50 N/mm² given: the equivalent stress 50 N/mm² stands alone.
-        {"full butt, no positive stress given",
+        // σ⊥ = −50 N/mm² given: its magnitude, which the equivalent stress names.
+        {"full butt, a negative stress given",
          [](Weld_Fixture& F) {
              Full_Butt(F);
              F.c.N_Ed = 0.0;
              F.c.force_mode = Weld_Stresses;
              F.c.sigma_perp = -50.0;
          },
-         "╬r²))╬/1/2╬r = 50.0 N/mm²\n"_rf, true, true},
+         "╬r²))╬/1/2╬r = 50.0 N/mm²  mit σ╬\\⊥╬r = 50.0 N/mm²\n"_rf, true, false},
     };
     for (const Case& k : cases) {
         const Weld_Run two = Report_Of(k.set, 2);

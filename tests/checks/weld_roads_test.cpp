@@ -243,8 +243,8 @@ TEST(Weld_Roads, DetailingOffStillRefusesAPlateMaterial) {
 }
 
 // Forces that cannot be found end the weld not determinable, each with its cause: a butt weld
-// without length (both methods), the lever t₂ − a of a two-sided partial-penetration weld through the
-// whole plate (possible only with the detailing rules off) and a negative resultant given.
+// without length (both methods) and the lever t₂ − a of a two-sided partial-penetration weld through
+// the whole plate (possible only with the detailing rules off).
 TEST(Weld_Roads, ForcesThatCannotBeFound) {
     struct Case {
         const char* what;
@@ -273,13 +273,6 @@ TEST(Weld_Roads, ForcesThatCannotBeFound) {
              F.c.M_par_Ed = 1000.0;
          },
          "Hebelarm t╬\\2╬r-a = 0  ⇒  Kräfte nicht ermittelbar"_rf},
-        {"negative resultant",
-         [](Weld_Fixture& F) {
-             F.c.flags &= ~Weld_Flag_Directional;
-             F.c.force_mode = Weld_Line_Forces;
-             F.c.F_w_Ed = -100000.0;
-         },
-         "╬HFehler╬r: F╬\\w,Ed╬r < 0"_cp},
     };
     for (const Case& k : cases) {
         Weld_Fixture F;
@@ -290,6 +283,80 @@ TEST(Weld_Roads, ForcesThatCannotBeFound) {
         EXPECT_TRUE(Holds(report, "U╬\\max╬r nicht ermittelbar"_cp)) << k.what;
         EXPECT_EQ(result, 1) << k.what;
         EXPECT_EQ(F.c.U_max, -1.0) << k.what;
+    }
+}
+
+// A load below zero on a one-sided fillet weld (welded on the left), as a file or a typed signed load
+// gives it. Where its sign means nothing to the verification (the moment about the axis perpendicular
+// to the weld, the shear forces, the forces and stresses on the throat, the resultant of the
+// simplified method) the weld is verified with its magnitude, as with the positive load, and a line
+// says so. The normal force and the moment about the weld axis keep their signs: with N_Ed = 50 kN and
+// M∥,Ed = 0.5 kNm the eccentricity ΔM = N_Ed·t₂/2 − M∥,Ed = 0.25 − 0.5 < 0 presses the root (contact,
+// F_N = N_Ed + |ΔM|/t₂ = 75 kN); with −50 kN, F_N = |N_Ed| = 50 kN; with −0.5 kNm the root opens
+// (ΔM = 0.75 kNm): each a result of its own.
+TEST(Weld_Roads, ALoadBelowZeroIsItsMagnitudeOrItsDirection) {
+    struct Case {
+        const char* what;
+        std::function<void(Weld_Connection&)> set;   // the given loads, positive
+        double Weld_Connection::*load;
+        std::string taken;   // the line of its magnitude; empty: its sign is read
+    };
+    const auto sections = [](Weld_Connection& c) {
+        c.side = Weld_One_Sided_Left;
+        c.force_mode = Weld_Section_Forces;
+        c.N_Ed = 50000.0;
+        c.M_par_Ed = 500.0;
+        c.M_perp_Ed = 1000.0;
+        c.V_par_Ed = 20000.0;
+        c.V_perp_Ed = 10000.0;
+    };
+    const auto throat = [](int mode, bool directional) {
+        return [=](Weld_Connection& c) {
+            c.force_mode = mode;
+            if (!directional) c.flags &= ~Weld_Flag_Directional;
+            c.F_sigma_perp = c.F_tau_perp = c.F_tau_par = c.F_w_Ed = 150000.0;
+            c.sigma_perp = c.tau_perp = c.tau_par = c.sigma_w_Ed = 40.0;
+        };
+    };
+    using W = Weld_Connection;
+    const Case cases[] = {
+        {"N_Ed", sections, &W::N_Ed, ""},
+        {"M∥,Ed", sections, &W::M_par_Ed, ""},
+        {"M⊥,Ed", sections, &W::M_perp_Ed, "M╬\\⊥,Ed╬r = -1.00 kNm < 0  ⇒  Moment als Betrag übernommen: M╬\\⊥,Ed╬r = 1.00 kNm"_rf},
+        {"V∥,Ed", sections, &W::V_par_Ed, "V╬\\∥,Ed╬r = -20.00 kN < 0  ⇒  Kraft als Betrag übernommen: V╬\\∥,Ed╬r = 20.00 kN"_rf},
+        {"V⊥,Ed", sections, &W::V_perp_Ed, "V╬\\⊥,Ed╬r = -10.00 kN < 0  ⇒  Kraft als Betrag übernommen: V╬\\⊥,Ed╬r = 10.00 kN"_rf},
+        {"F_Ed(σ⊥)", throat(Weld_Line_Forces, true), &W::F_sigma_perp,
+         "F╬\\Ed╬r(σ╬\\⊥╬r) = -150.00 kN/m < 0  ⇒  Kraft als Betrag übernommen: F╬\\Ed╬r(σ╬\\⊥╬r) = 150.00 kN/m"_rf},
+        {"F_Ed(τ∥)", throat(Weld_Line_Forces, true), &W::F_tau_par,
+         "F╬\\Ed╬r(τ╬\\∥╬r) = -150.00 kN/m < 0  ⇒  Kraft als Betrag übernommen: F╬\\Ed╬r(τ╬\\∥╬r) = 150.00 kN/m"_rf},
+        {"τ⊥,Ed", throat(Weld_Stresses, true), &W::tau_perp,
+         "τ╬\\⊥,Ed╬r = -40.0 N/mm² < 0  ⇒  Spannung als Betrag übernommen: τ╬\\⊥,Ed╬r = 40.0 N/mm²"_rf},
+        {"F_w,Ed", throat(Weld_Line_Forces, false), &W::F_w_Ed,
+         "F╬\\w,Ed╬r = -150.00 kN/m < 0  ⇒  Kraft als Betrag übernommen: F╬\\w,Ed╬r = 150.00 kN/m"_rf},
+        {"σ_w,Ed", throat(Weld_Stresses, false), &W::sigma_w_Ed,
+         "σ╬\\w,Ed╬r = -40.0 N/mm² < 0  ⇒  Spannung als Betrag übernommen: σ╬\\w,Ed╬r = 40.0 N/mm²"_rf},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Weld_Fixture positive, negated;
+        k.set(positive.c);
+        k.set(negated.c);
+        negated.c.*k.load = -(negated.c.*k.load);
+        const Weld_Connection given = negated.c;
+        Report_Of(positive.c, 1);
+        const std::string report = Report_Of(negated.c, 1);
+        EXPECT_GT(positive.c.U_max, 0.0);
+        if (k.taken.empty()) {
+            EXPECT_FALSE(Holds(report, "als Betrag"));
+            EXPECT_GT(negated.c.U_max, 0.0);
+            EXPECT_GT(std::fabs(negated.c.U_max - positive.c.U_max), 0.01);
+        } else {
+            EXPECT_TRUE(Holds(report, " " + k.taken + " " + Warning_Mark + "\n"));
+            EXPECT_DOUBLE_EQ(negated.c.U_max, positive.c.U_max);
+        }
+        // The record keeps the load as given once the run has put it back.
+        Keep_Given_Weld_Inputs(given, &negated.c);
+        EXPECT_EQ(negated.c.*k.load, given.*k.load);
     }
 }
 

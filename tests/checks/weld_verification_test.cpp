@@ -553,6 +553,33 @@ TEST(Verify_Weld_Connection, GermanAnnexFootnoteAtDetailLevelZero) {
     EXPECT_EQ(text.find("Bedingung nach"), std::string::npos);
 }
 
+// The upper limit a_max = 0.7·t_min stems from the withdrawn DIN 18800-1; neither EN 1993-1-8 nor its
+// German annex (which limits the throat from below only) carries it. Under the German annex a 6 mm
+// fillet weld between plates of 8 and 20 mm (a_max = 5.6 mm) shows it as a detailing note, and the
+// verdict is the one the same weld has without the note (recommended rules): the note stays outside.
+TEST(Verify_Weld_Connection, GermanDetailingNoteStaysOutsideTheVerdict) {
+    Weld_Fixture F(8, 20);
+    F.c.weld.a = 6.0;
+    F.c.N_Ed = 100000;
+    NAD_Get_EC3()->variant = 1;
+    int result = -1;
+    const std::string german = Verification(F.c, 0, &result);
+    const double U_german = F.c.U_max;
+    EXPECT_NE(german.find(" Konstruktionshinweis (kein Nachweis): Nahtdicke a = 6.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r"
+                          " = 5.6 mm nach der zurückgezogenen DIN 18800-1 (EN 1993-1-8 und NA-DE begrenzen a nicht nach"
+                          " oben)  "_cp + Warning_Mark + "\n"),
+              std::string::npos)
+        << german;
+    EXPECT_NE(german.find(" " + Verified), std::string::npos) << german;
+    EXPECT_EQ(result, 0);
+    NAD_Get_EC3()->variant = 0;
+    const std::string recommended = Verification(F.c, 0, &result);
+    EXPECT_EQ(recommended.find("Konstruktionshinweis"), std::string::npos) << recommended;
+    EXPECT_NE(recommended.find(" " + Verified), std::string::npos) << recommended;
+    EXPECT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(F.c.U_max, U_german);
+}
+
 TEST(Verify_Weld_Connection, SwitchesOfTheRun) {
     // Without loads only the strengths are shown and U_max stays 0.
     Weld_Fixture F;

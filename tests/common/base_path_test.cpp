@@ -146,6 +146,7 @@ TEST(Position_File, Utf8LinesTakenOrRefusedWithTheirLine) {
 
 TEST(Position_File, ThereButNoRegularFileIsUnreadable) {
     // What stands at a path to be read: only a missing file (and no link to one) is a new position's.
+    // A folder, a pipe or a device is named as every reader names it.
     Scratch_Dir dir;
     const std::string path = dir.file("B001_01.TXT");
     struct Case {
@@ -153,34 +154,38 @@ TEST(Position_File, ThereButNoRegularFileIsUnreadable) {
         void (*make)(const std::string& path, const Scratch_Dir& dir);
         Read_Path_State state;
         int result;   // of Read_Position_Info
+        const char* kind;
     };
     const Case cases[] = {
-        {"missing", [](const std::string&, const Scratch_Dir&) {}, Path_Missing, 1},
+        {"missing", [](const std::string&, const Scratch_Dir&) {}, Path_Missing, 1, ""},
         {"regular file", [](const std::string& p, const Scratch_Dir&) { Write_File(p, "12a:Halle\n"); },
-         Path_Regular_File, 0},
+         Path_Regular_File, 0, ""},
         {"link to a file", [](const std::string& p, const Scratch_Dir& d) {
              Write_File(d.file("Ziel.TXT"), "12a:Halle\n");
              std::filesystem::create_symlink(d.file("Ziel.TXT"), p);
-         }, Path_Regular_File, 0},
+         }, Path_Regular_File, 0, ""},
         {"link that leads nowhere", [](const std::string& p, const Scratch_Dir& d) {
              std::filesystem::create_symlink(d.file("Netz/B001_01.TXT"), p);
-         }, Path_Unreadable, 2},
+         }, Path_Unreadable, 2, ""},
         {"loop of links", [](const std::string& p, const Scratch_Dir&) { std::filesystem::create_symlink(p, p); },
-         Path_Unreadable, 2},
+         Path_Unreadable, 2, ""},
         {"folder", [](const std::string& p, const Scratch_Dir&) { std::filesystem::create_directory(p); },
-         Path_Unreadable, 2},
+         Path_Unreadable, 2, "ein Ordner"},
         {"pipe", [](const std::string& p, const Scratch_Dir&) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
-         Path_Unreadable, 2},
+         Path_Unreadable, 2, "eine Pipe"},
         {"device", [](const std::string& p, const Scratch_Dir&) { std::filesystem::create_symlink("/dev/zero", p); },
-         Path_Unreadable, 2},
+         Path_Unreadable, 2, "ein Gerät"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(path);
         std::filesystem::remove(dir.file("Ziel.TXT"));
         c.make(path, dir);
-        EXPECT_EQ(Examine_Read_Path(path.c_str()), c.state);
-        EXPECT_EQ(Read_Position_Info(path.c_str()), c.result);
+        std::string kind = "alt", refusal = "alt";
+        EXPECT_EQ(Examine_Read_Path(path.c_str(), &kind), c.state);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(Read_Position_Info(path.c_str(), &refusal), c.result);
+        EXPECT_EQ(refusal, c.kind);
         EXPECT_STREQ(Position_Info.number, c.result == 0 ? "12a" : "");
     }
 }

@@ -242,12 +242,22 @@ TEST(Text_File, ReadWholeOrRefusedWithTheReason) {
     EXPECT_EQ(Read_Text_File(path.c_str(), text), 0);
     EXPECT_EQ(text, "");
 
-    EXPECT_EQ(Read_Text_File(dir.file("fehlt.txt").c_str(), text), ENOENT);
-    EXPECT_EQ(Read_Text_File(dir.path.c_str(), text), EISDIR);
+    // The reason for a message names what stands there, as every reader names it, or the size; a
+    // file that is not there needs none.
+    std::string failure = "alt";
+    EXPECT_EQ(Read_Text_File(dir.file("fehlt.txt").c_str(), text, &failure), ENOENT);
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(Read_Text_File(dir.path.c_str(), text, &failure), EISDIR);
+    EXPECT_EQ(failure, "ein Ordner");
     // A pipe without a writer in place of the file is refused at once, not waited on.
     const std::string fifo = dir.file("rohr.txt");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(Read_Text_File(fifo.c_str(), text), EINVAL);
+    EXPECT_EQ(Read_Text_File(fifo.c_str(), text, &failure), EINVAL);
+    EXPECT_EQ(failure, "eine Pipe");
+    const std::string socket = dir.file("steckdose.txt");
+    ASSERT_TRUE(Make_Socket(socket));
+    EXPECT_EQ(Read_Text_File(socket.c_str(), text, &failure), ENXIO);
+    EXPECT_EQ(failure, "ein Socket");
     EXPECT_EQ(Read_Text_File(nullptr, text), EINVAL);
     // A file one byte above the limit (sparse: it takes no room on the disk).
     const std::string large = dir.file("gross.txt");
@@ -256,7 +266,8 @@ TEST(Text_File, ReadWholeOrRefusedWithTheReason) {
     ASSERT_EQ(ftruncate(fd, static_cast<off_t>(Text_File_Limit) + 1), 0);
     close(fd);
     text = "alt";
-    EXPECT_EQ(Read_Text_File(large.c_str(), text), EFBIG);
+    EXPECT_EQ(Read_Text_File(large.c_str(), text, &failure), EFBIG);
+    EXPECT_EQ(failure, "größer als 16 MB");
     EXPECT_EQ(text, "");
     ASSERT_EQ(truncate(large.c_str(), static_cast<off_t>(Text_File_Limit)), 0);
     EXPECT_EQ(Read_Text_File(large.c_str(), text), 0);

@@ -252,7 +252,10 @@ TEST_F(WeldUnits, LineForcesPerMetreWithoutLengthAndForSlotAndPlugWelds) {
     EXPECT_DOUBLE_EQ(Weld_Force_Length(W), 0.2);
 }
 
-TEST_F(WeldUnits, ForcesAndStressesKeepTheirUnitsAndTheFlagWordIsRebuilt) {
+// The page rebuilds the method's bit and notes the eccentricity; the switches that only a file sets
+// (detailing rules off, the old skip flag) stay as read, so that the window computes the file as a
+// batch run does.
+TEST_F(WeldUnits, ForcesAndStressesKeepTheirUnitsAndTheFlagWordKeepsTheFileSwitches) {
     Weld_Of(Weld_Fillet, 120.0, 5.0);
     W.N_Ed = 20000.0;
     W.M_par_Ed = 5000.0;   // N·m
@@ -277,7 +280,10 @@ TEST_F(WeldUnits, ForcesAndStressesKeepTheirUnitsAndTheFlagWordIsRebuilt) {
     EXPECT_EQ(W.V_perp_Ed, 3000.0);
     EXPECT_EQ(W.sigma_perp, 150.0);
     EXPECT_EQ(W.tau_perp, 80.0);
-    EXPECT_EQ(W.flags, Weld_Flag_Directional | Weld_Flag_Eccentricity);
+    EXPECT_EQ(W.flags, Weld_Flag_Directional | Weld_Flag_Eccentricity | Weld_Flag_No_Detailing | Weld_Flag_Skip_Checks);
+    Page_Edit_Flags.weld_directional_method = 0;
+    Apply_Weld_Choices(&W);
+    EXPECT_EQ(W.flags, Weld_Flag_Eccentricity | Weld_Flag_No_Detailing | Weld_Flag_Skip_Checks);
     // A file without bit 5 and with the simplified method leaves the window with bit 5 alone.
     W.flags = 0;
     Show_Weld_Choices(&W);

@@ -14,10 +14,12 @@
 #include "app/connection_record.h"
 #include "app/example_positions.h"
 #include "gui/note_lines.h"
+#include "held_steps.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
 #include "text/cp437.h"
 #include "text_source.h"
+#include "window_scripts.h"
 
 namespace fs = std::filesystem;
 
@@ -650,4 +652,49 @@ TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
     EXPECT_GT(shot.count(Red, 761, 639, 960, 652), 150);
     EXPECT_GT(shot.count(Red, 821, 655, 940, 666), 60);
     EXPECT_TRUE(Has(trace, " 821 649 4096 255,0,0 \"1.786  > 1  nicht ok !!\"")) << trace;
+}
+
+// A batch run held from outside at its report's rename (strace) while the window that had the
+// position open ends and the next one, a real window, opens: it opens at once and edits; F_t,Ed typed
+// as 50 kN and Ctrl+S wait for the batch run to place its report, and after 10 s the save is refused
+// and says why, the input file as it was. Let go on, the run places the report of that input: the
+// report beside the input is the input's at every step.
+TEST_F(Main_Window_Real, ASaveWaitsForABatchRunHeldAtItsRenameUnderXvfb) {
+    const std::string unavailable = Held_Calls_Unavailable();
+    if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+    const std::vector<std::string> host = {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
+    const std::string input = Read_File(dir.file("B001_01.INP"));
+    Write_File(dir.file("first.txt"), "dump " + fs::canonical(dir.path).string() + "/opened.png\n" + End_Without_Save);
+    std::vector<std::string> headless = host;
+    headless.insert(headless.end(), {"VEK_HEADLESS=1", "VEK_SCRIPT=" + dir.file("first.txt"), "DISPLAY", "WAYLAND_DISPLAY"});
+    Program_Process first(dir.path, {"B001", "0", "1", "1"}, headless, {Rename_Calls, "opened.png~"});
+    ASSERT_TRUE(first.Held()) << "the first window is open";
+    Program_Process batch(dir.path, {"B001", "0", "1", "1", "-refresh"}, host, {Rename_Calls, "B001_01.OLI~"});
+    ASSERT_TRUE(batch.Held());
+    first.Release();
+    EXPECT_EQ(first.Wait().exit_code, 0);
+    EXPECT_FALSE(File_Exists(dir.file("B001_01.LCK"))) << "the first window's mark went with it";
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 110 30\nawait 1 sheet 1 code 10002\n"
+               "click 845 403\nawait 1 821 407 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
+               "xdo key --delay 30 End BackSpace BackSpace BackSpace ; type --delay 30 50 ; key --delay 30 Return\n"
+               "await 1 821 407 0 0,0,0 \"  50.0\"\n"
+               "key ctrl+s\nawait 1 von einem Rechenlauf gelesen\nshot refused\nkey Return\nawait 1 sheet undefine 2\n"
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    Keep_Shot("refused", "save-waits-for-a-batch-run");
+    EXPECT_EQ(exit_code, 0) << "nothing was saved";
+    EXPECT_FALSE(Has(trace, "schreibgeschützt")) << "the window edits the position";
+    EXPECT_EQ(Trace_Lines(trace, {"message"}),
+              "message \"Fehler beim Sichern\" \"Die Eingabedatei kann nicht geschrieben werden:\" \"B001_01.INP (wird seit 10 s von "
+              "einem Rechenlauf gelesen)\" \"Die bisherige Eingabedatei bleibt unverändert.\"\n");
+    EXPECT_GT(Shot("refused").count(Title_Blue, 250, 250, 774, 518), 3000) << "the box stands in the window";
+    EXPECT_EQ(Read_File(dir.file("B001_01.INP")), input);
+    batch.Release();
+    const Program_Run ended = batch.Wait();
+    EXPECT_EQ(ended.exit_code, 1) << ended.err;
+    EXPECT_EQ(ended.err, "");
+    EXPECT_TRUE(Has(From_Cp437(Read_File(dir.file("B001_01.OLI"))), Tension_Line("0.0")))
+        << "the report of the input as it stands";
 }

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "checks/weld_input_check.h"
 #include "frame/field_clamps.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
 #include "pages/record_bytes.h"
+#include "report/report_capture.h"
 #include "text/cp437.h"
 
 namespace {
@@ -284,11 +286,14 @@ TEST_F(WeldPart, SilentCheckBringsTheDerivedFieldsUpToDate) {
     Check_Weld_Silently(&c);
     EXPECT_EQ(c.weld.f_u_FM, 770);
 
+    // A plug weld's hole shorter than wide stays as given: every check takes it as d and says so.
     c.weld.type = Weld_Plug;
     c.weld.d = 20;
     c.weld.l = 5;
     Check_Weld_Silently(&c);
-    EXPECT_EQ(c.weld.l, 20);   // a plug weld's hole is at least as long as wide
+    EXPECT_EQ(c.weld.l, 5);
+    const std::string report = Paragraph_Of([&](FILE* f) { Check_Weld_Input(c, f, 0, 0); });
+    EXPECT_NE(report.find("Lochlänge l = 5.0 mm < Lochdurchmesser d = 20.0 mm  ⇒  l = d"_rf), std::string::npos) << report;
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(WeldedForm, ForcesOnTheWeldReadAsTotalsOrPerMetre) {
     for (const double* v : {&W.F_sigma_perp, &W.F_tau_perp, &W.F_tau_par}) {
         EXPECT_EQ(Unit_Of(v), "kN/m");
         EXPECT_EQ(Field_Of(v)->limit->quantity.upper, 1e6);   // bounded as a force, whatever its unit
-        EXPECT_EQ(Field_Of(v)->limit->quantity.negative, Negative_Input::Accepted);
+        // The sign of a force on the throat means nothing to the check: a typed one is its magnitude.
+        EXPECT_EQ(Field_Of(v)->limit->quantity.negative, Negative_Input::Absolute);
     }
     W.weld.l_w = 200.0;
     Draw();
@@ -108,8 +109,20 @@ TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
         EXPECT_EQ(red->x1, p.x) << p.text;
         EXPECT_EQ(red->font, p.font) << p.text;
     }
-    for (const double* v : {&W.N_Ed, &W.M_perp_Ed, &W.V_par_Ed, &W.M_par_Ed, &W.V_perp_Ed})
-        EXPECT_NE(Field_Of(v), nullptr);
+    // N_Ed and M∥,Ed keep a typed sign (they load the root of a one-sided weld in tension or press
+    // it); the sign of M⊥,Ed and of the shear forces means nothing to the check: a typed one is its
+    // magnitude, as the check takes one from a file.
+    const struct {
+        const double* value;
+        Negative_Input negative;
+    } rows[] = {{&W.N_Ed, Negative_Input::Accepted},   {&W.M_perp_Ed, Negative_Input::Absolute},
+                {&W.V_par_Ed, Negative_Input::Absolute}, {&W.M_par_Ed, Negative_Input::Accepted},
+                {&W.V_perp_Ed, Negative_Input::Absolute}};
+    for (const auto& row : rows) {
+        const View_Area_Item* field = Field_Of(row.value);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->limit->quantity.negative, row.negative);
+    }
     EXPECT_EQ(Unit_Of(&W.M_par_Ed), "kNm");
     const View_Area_Item* bitmap = Find("schweisslast.bmp", View_Item_Kind::Bitmap);
     ASSERT_NE(bitmap, nullptr);
@@ -136,8 +149,8 @@ TEST_F(WeldedForm, RowsOfTheMethodAndTheWeldType) {
     const View_Area_Item* sigma = Field_Of(&W.sigma_perp);
     ASSERT_NE(sigma, nullptr);
     EXPECT_EQ(Unit_Of(&W.sigma_perp), "N/mm²"_cp);
-    EXPECT_EQ(sigma->limit->quantity.upper, 10000);   // a stress, signed
-    EXPECT_EQ(sigma->limit->quantity.negative, Negative_Input::Accepted);
+    EXPECT_EQ(sigma->limit->quantity.upper, 10000);   // a stress, taken as its magnitude
+    EXPECT_EQ(sigma->limit->quantity.negative, Negative_Input::Absolute);
     // Each stress row has its note below it: the next row stands clear of it, 25 px on instead of
     // 22 (the note's cell 12 px and 1 below its baseline, the next label 10 px above its own, 2 apart).
     EXPECT_EQ(Field_Of(&W.tau_perp)->y1, sigma->y1 + 25);

@@ -14,74 +14,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/connection_record.h"
 #include "app/position_mark.h"
 #include "app/startup.h"
+#include "forked_program.h"
 #include "pages/main_window.h"
 #include "platform/host/replacing_file.h"
 #include "test_support.h"
 #include "text/cp437.h"
 #include "text_source.h"
+#include "window_scripts.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Point {
-    int x, y;
-};
-
-// The screen points of the 1024 x 768 screen: the bolted tab, the toolbar's icons, the end dialog's
-// second choice, OK and break, and F_t,Ed of B001 on the bolted tab.
-constexpr Point Bolted_Tab{110, 30}, Preview_Icon{814, 25}, Print_Icon{859, 25}, Save_Icon{904, 25}, End_Icon{994, 25};
-constexpr Point End_Without_Saving{418, 389}, End_Ok{616, 440}, End_Break{407, 440};
-constexpr Point Tension_Force_Field{845, 403};
-
-std::string Click(Point p) {
-    const std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
-    return "move " + at + "\nclick " + at + "\n";
-}
-
-// F_t,Ed of B001 set on the bolted tab.
-std::string Tension(const std::string& kN) {
-    return Click(Bolted_Tab) + Click(Tension_Force_Field) + "key End Backspace Backspace Backspace Backspace Backspace\n" +
-           "type \"" + kN + "\\n\"\n";
-}
-
-const std::string Save = Click(Save_Icon);
-const std::string Close_Box = "answer yes\nclose\n";
-const std::string End_With_Save = Click(End_Icon) + Click(End_Ok);
-const std::string End_Without_Save = Click(End_Icon) + Click(End_Without_Saving) + Click(End_Ok);
-
-// The report's line of F_t,Ed.
-std::string Tension_Line(const std::string& kN) {
-    return "Bemessungswert der einwirkenden Zugkraft je Schraube F╬\\t,Ed╬r = " + kN + " kN";
-}
-
-// The trace's lines that begin with one of the words, in their order.
-std::string Trace_Lines(const std::string& trace, const std::vector<std::string>& words) {
-    std::istringstream in(trace);
-    std::string lines;
-    for (std::string line; std::getline(in, line);)
-        for (const std::string& w : words)
-            if (line.rfind(w + " ", 0) == 0 || line == w) {
-                lines += line + "\n";
-                break;
-            }
-    return lines;
-}
-
-// The files of the folder whose names hold the part.
-std::vector<std::string> Files_Named(const std::string& folder, const std::string& part) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder))
-        if (Has(e.path().filename().string(), part)) names.push_back(e.path().filename().string());
-    return names;
-}
 
 struct Window_Run {
     Program_Run run;
@@ -384,88 +333,18 @@ namespace {
 int Forked_Run(const std::string& folder, const std::vector<std::string>& environment, Window_Road window,
                void (*hook)(const char*)) {
     const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.c_str()) != 0 || !std::freopen("err.txt", "w", stderr)) _exit(99);
-        for (const std::string& e : environment) {
-            const std::size_t eq = e.find('=');
-            setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-        }
-        Set_Replacing_Hook(hook);
-        std::vector<std::string> args = {"basisverbindungen", "B001", "0", "1", "1"};
-        if (!window) args.push_back("-refresh");
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        std::fflush(nullptr);
-        const int exit_code = Run_Program(static_cast<int>(argv.size()), argv.data(), window);
-        std::fflush(nullptr);
-        _exit(exit_code);
-    }
+    if (child == 0) _exit(Run_Program_Here(folder, environment, window, hook));
     int status = -1;
     waitpid(child, &status, 0);
     return status;
 }
 
-// A batch run held between its report written whole and the report's rename: it tells the test
-// through `held` and goes on when the test writes to `go`.
-int held[2] = {-1, -1}, go[2] = {-1, -1};
-void Hold_Before_The_Reports_Rename(const char* temporary) {
-    if (!Has(temporary, "B001_01.OLI~")) return;
-    (void)!write(held[1], "1", 1);
-    char c;
-    (void)!read(go[0], &c, 1);
-}
-
-}  // namespace
-
-// A batch run that read the input before a window saved it does not place its report of the old
-// input over the report of the saved one: it says so and ends with 1, the report on disk being the
-// input's. The same where a mark left by a killed window stands when the run starts: the window that
-// opens waits for the run's read, then replaces the mark.
-TEST_F(Window_Ways_Out, ABatchRunThatReadTheInputBeforeASaveLeavesTheSavedInputsReport) {
-    for (const char* left_mark : {"", "4711 rechner\n"}) {
-        SCOPED_TRACE(*left_mark ? "a mark left by a killed window" : "no mark");
-        Write_File(dir.file("B001_01.INP"), example);
-        std::remove(dir.file("B001_01.OLI").c_str());
-        if (*left_mark) Write_File(dir.file("B001_01.LCK"), left_mark);
-        ASSERT_EQ(pipe(held), 0);
-        ASSERT_EQ(pipe(go), 0);
-        const pid_t batch = fork();
-        if (batch == 0) _exit(WEXITSTATUS(Forked_Run(dir.path, Host_Folders(), nullptr, Hold_Before_The_Reports_Rename)));
-        char c = 0;
-        ASSERT_EQ(read(held[0], &c, 1), 1) << "the batch run reached its report's rename";
-        const Window_Run w = Run(Tension("50") + End_With_Save);
-        (void)!write(go[1], "1", 1);
-        int status = -1;
-        waitpid(batch, &status, 0);
-        for (int* p : {held, go}) close(p[0]), close(p[1]);
-        EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
-        EXPECT_DOUBLE_EQ(Stored_Tension(), 50000.0);
-        EXPECT_TRUE(Has(Report(), Tension_Line("50.0"))) << "the report of the saved input stays";
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_EQ(Read_File(dir.file("err.txt")), "Bericht nicht ersetzt: B001_01.INP wurde während des Rechenlaufs gesichert, "
-                                                  "der Bericht der gesicherten Eingabe bleibt\n");
-        EXPECT_FALSE(File_Exists(dir.file("B001_01.LCK")));
-        EXPECT_TRUE(Files_Named(dir.path, "~").empty());
-    }
-}
-
-namespace {
 
 // The rename at which the window below is ended: its input's ("B001_01.INP~"), its report's
 // ("B001_01.OLI~"), or none.
 std::string end_at_rename;
 void End_At_Rename(const char* temporary) {
     if (!end_at_rename.empty() && Has(temporary, end_at_rename)) raise(SIGKILL);
-}
-
-// The window as far as its save: it takes the mark, loads the position, sets F_t,Ed = 50 kN and saves,
-// then ends without giving its mark up, as a killed window does.
-int Save_Tension_50() {
-    Take_Position_Mark();
-    if (Load_Input_File() != 0) return 3;
-    Remember_Saved_Input();
-    Connection.bolted.F_t_Ed = 50000.0;
-    return Save_Input_File(0) ? 1 : 4;
 }
 
 }  // namespace

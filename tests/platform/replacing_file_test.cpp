@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,8 +60,8 @@ TEST_F(Replacing, TheNewFileTakesThePlaceOnlyWhenComplete) {
     // A second writer of the same file at once (another run of the same position) gets its own file.
     ASSERT_TRUE(Open_Replacing_File(second, path.c_str()));
     EXPECT_NE(first.temporary, second.temporary);
-    EXPECT_EQ(first.temporary, path + "~" + std::to_string(getpid()));
-    EXPECT_EQ(second.temporary, path + "~" + std::to_string(getpid()) + "-1");
+    EXPECT_EQ(first.temporary, path + "~" + Writer_Name());
+    EXPECT_EQ(second.temporary, path + "~" + Writer_Name() + "~1");
     std::fputs("erster Bericht\n", first.stream);
     std::fputs("zweiter Bericht\n", second.stream);
     std::fflush(first.stream);
@@ -147,11 +150,11 @@ TEST_F(Replacing, ALinkAtTheTemporaryNameIsPassedBy) {
     Write("alt\n");
     const std::string outside = folder + "/aussen.txt";
     Write_File(outside, "fremd\n");
-    const std::string planted = path + "~" + std::to_string(getpid());
+    const std::string planted = path + "~" + Writer_Name();
     fs::create_symlink(outside, planted);
     Replacing_File file;
     ASSERT_TRUE(Open_Replacing_File(file, path.c_str()));
-    EXPECT_EQ(file.temporary, planted + "-1");
+    EXPECT_EQ(file.temporary, planted + "~1");
     std::fputs("neu\n", file.stream);
     EXPECT_EQ(Close_Replacing_File(file, true), 0);
     EXPECT_EQ(Read(), "neu\n");
@@ -308,6 +311,119 @@ TEST_F(Replacing, ALogTakesItsPlaceAtOnce) {
     EXPECT_EQ(Read(), "erste Zeile\n");
     EXPECT_EQ(Close_Replacing_File(log, true), 0);
     EXPECT_EQ(Other_Files(folder, "daten.txt"), std::vector<std::string>{});
+}
+
+// The writer's name: this process's id and its host as gethostname gives it, a character that no
+// share takes in a file name as '_', and between them the PID namespace when it is not the machine's
+// first (whose number is the same on every machine).
+TEST(Writer_Names, NameTheProcessAndItsHost) {
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    struct stat ns {};
+    ASSERT_EQ(stat("/proc/self/ns/pid", &ns), 0);
+    const std::string namespace_part = ns.st_ino == 0xEFFFFFFCul ? "" : "." + std::to_string(ns.st_ino);
+    EXPECT_EQ(Writer_Name(), std::to_string(getpid()) + namespace_part + "@" + host);
+    // In a host of its own (a UTS namespace, root only), a name with characters of every kind.
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const char odd[] = "Büro/PC 7~a:b";
+        std::string name = unshare(CLONE_NEWUTS) == 0 && sethostname(odd, sizeof odd - 1) == 0 ? Writer_Name() : "-";
+        (void)!write(report[1], name.data(), name.size());
+        _exit(0);
+    }
+    close(report[1]);
+    char text[512] = {};
+    const ssize_t n = read(report[0], text, sizeof text - 1);
+    close(report[0]);
+    waitpid(child, nullptr, 0);
+    const std::string named(text, n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (named == "-") GTEST_SKIP() << "no host of its own here (not root)";
+    EXPECT_EQ(named.substr(named.find('@')), "@B__ro_PC_7_a_b");
+}
+
+// Only the files of writers known to be gone are removed. A writer of this host and PID namespace is
+// asked for by its process id; any other (a workstation on the shared folder, another PID namespace,
+// a name of an earlier version without a host) runs where no process can be asked for: its file goes
+// only when it has not changed for a day. A name that is no writer's, a folder, another target's
+// temporary and this process's own live temporary stay.
+TEST_F(Replacing, OnlyTemporariesOfWritersKnownToBeGoneAreRemoved) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string here = Writer_Name();
+    const std::string at_this_host = here.substr(here.find_first_not_of("0123456789"));   // "@host", ".ns@host"
+    const std::string host = here.substr(here.find('@'));
+    const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
+    // Another PID namespace than this process's: one number off its own, or any for the first one.
+    const std::string other_namespace = at_this_host[0] == '.' ? "." + std::to_string(std::stoul(at_this_host.substr(1)) + 1)
+                                                               : ".4026532000";
+    const struct {
+        std::string name;
+        int hours_unchanged;
+        bool removed;
+    } cases[] = {
+        {"daten.txt~" + dead + at_this_host, 0, true},
+        {"daten.txt~" + dead + at_this_host + "~2", 0, true},
+        {"daten.txt~" + alive + at_this_host, 30, false},
+        {"daten.txt~" + std::to_string(getpid()) + at_this_host + "~5", 0, true},   // an earlier process of this id
+        {"daten.txt~" + dead + "@anderer-rechner", 0, false},
+        {"daten.txt~" + dead + "@anderer-rechner", 23, false},
+        {"daten.txt~" + dead + "@anderer-rechner", 25, true},
+        {"daten.txt~" + dead + other_namespace + host, 0, false},
+        {"daten.txt~" + dead + other_namespace + host, 25, true},
+        {"daten.txt~" + dead, 0, false},
+        {"daten.txt~" + dead + "-2", 1, false},
+        {"daten.txt~" + dead, 25, true},
+        {"daten.txt~" + dead + "x", 48, false},
+        {"daten.txt~alt", 48, false},
+        {"andere.txt~" + dead + at_this_host, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + ", unchanged for " + std::to_string(c.hours_unchanged) + " h");
+        Write("alt\n");
+        Replacing_File live;
+        ASSERT_TRUE(Open_Replacing_File(live, path.c_str()));
+        const std::string planted = folder + "/" + c.name;
+        Write_File(planted, "Rest\n");
+        const std::string planted_folder = folder + "/daten.txt~" + dead + "@anderer-rechner~9";
+        fs::create_directory(planted_folder);
+        const std::time_t then = std::time(nullptr) - c.hours_unchanged * 3600;
+        for (const std::string& p : {planted, planted_folder}) {
+            const struct timeval times[2] = {{then, 0}, {then, 0}};
+            ASSERT_EQ(utimes(p.c_str(), times), 0);
+        }
+        Remove_Stale_Temporaries(path, std::string());
+        EXPECT_EQ(fs::exists(planted), !c.removed);
+        EXPECT_TRUE(fs::exists(live.temporary)) << "the writer's own live temporary";
+        EXPECT_TRUE(fs::exists(planted_folder)) << "a folder is no file's temporary";
+        EXPECT_EQ(Close_Replacing_File(live, true), 0);
+        fs::remove_all(planted);
+        fs::remove_all(planted_folder);
+    }
+    // A folder that is filled before it takes its place (the user annexes' folder) is such a
+    // temporary with its contents.
+    const std::string stopped = folder + "/NADS~" + dead + at_this_host, foreign = folder + "/NADS~" + dead + "@anderer-rechner";
+    Write_File(stopped + "/1.NAD", "Rest\n");
+    fs::create_directory(foreign);
+    Remove_Stale_Temporaries(folder + "/NADS", std::string(), true);
+    EXPECT_FALSE(fs::exists(stopped));
+    EXPECT_TRUE(fs::exists(foreign));
+}
+
+// A new file that another process removed before its rename (a clean-up that took its writer for
+// gone) is said so, never as a missing folder; the old file stays.
+TEST_F(Replacing, ANewFileRemovedByAnotherProcessIsSaidSo) {
+    Write("alt\n");
+    Replacing_File file;
+    ASSERT_TRUE(Open_Replacing_File(file, path.c_str()));
+    std::fputs("neu\n", file.stream);
+    ASSERT_EQ(unlink(file.temporary.c_str()), 0);
+    EXPECT_EQ(Close_Replacing_File(file, true), 1);
+    EXPECT_EQ(file.refusal, "neue Datei von einem anderen Prozess entfernt");
+    EXPECT_EQ(Read(), "alt\n");
 }
 
 // Two processes (two windows, two runs) writing one file at once write two temporaries of their own

@@ -224,17 +224,45 @@ TEST(Paragraph_Writer, UnitCodes) {
     for (const auto& c : cases) EXPECT_EQ(Unit_Code(c.flags), c.code) << c.flags;
 }
 
-TEST(Paragraph_Writer, TextOf999CharactersIsWrittenAndOf1000IsRefused) {
+TEST(Paragraph_Writer, TextOf999CharactersIsWrittenWhole) {
     Report_Capture report;
     const std::string t999(999, 'x');
-    const std::string t1000(1000, 'y');
     EXPECT_EQ(OLI_Printf(report.stream, "a"), 0);
-    EXPECT_EQ(OLI_Printf(report.stream, "%s", t1000.c_str()), -1);
     EXPECT_EQ(OLI_Printf(report.stream, "%s", t999.substr(1).c_str()), 0);   // continues the open line
     EXPECT_EQ(OLI_Printf(report.stream, "\n"), 0);
     EXPECT_EQ(OLI_Printf(report.stream, "%s", t999.c_str()), 0);
     EXPECT_EQ(OLI_End_Paragraph(report.stream), 0);
     EXPECT_EQ(report.text(), Head + " a" + t999.substr(1) + "\n " + t999 + "\n" + Final);
+}
+
+// A line of more than 999 characters (a path, a name read from a file) is cut there with "...",
+// never left out: 994 characters are kept, room for the mark and for "╬r", which ends an index or a
+// colour that a kept escape began. The cut never splits an escape, and the other lines of the same
+// text stand whole.
+TEST(Paragraph_Writer, ALineOfMoreThan999CharactersIsCutWithAMarkNeverLeftOut) {
+    const std::string index = To_Cp437("╬\\M"), end = To_Cp437("╬r"), red = To_Cp437("╬{C 1 230 0 0}");
+    const struct {
+        const char* name;
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"plain", std::string(1000, 'y') + "\n", " " + std::string(994, 'y') + "...\n"},
+        {"an index begun in the kept part", index + std::string(1200, 'i') + "\n",
+         " " + index + std::string(991, 'i') + "..." + end + "\n"},
+        {"a colour group across the cut", std::string(992, 'a') + red + "rot\n", " " + std::string(992, 'a') + "...\n"},
+        {"an escape across the cut", std::string(993, 'a') + end + std::string(10, 'b') + "\n",
+         " " + std::string(993, 'a') + "...\n"},
+        {"the long line of three", "kurz\n" + std::string(1000, 'z') + "\nEnde\n",
+         " kurz\n " + std::string(994, 'z') + "...\n Ende\n"},
+        {"a line without its line feed", std::string(1500, 'o'), " " + std::string(994, 'o') + "...\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report_Capture report;
+        EXPECT_EQ(OLI_Printf(report.stream, "%s", c.text.c_str()), 0);
+        EXPECT_EQ(OLI_End_Paragraph(report.stream), 0);
+        EXPECT_EQ(report.text(), Head + c.written + Final);
+    }
 }
 
 TEST(Paragraph_Writer, SecondEndOfParagraphWritesNothing) {
@@ -261,10 +289,10 @@ TEST(Paragraph_Writer, NullStreamWritesNothingAndEndStillResetsTheFormat) {
 
 TEST(Paragraph_Writer, FailedWriteIsReported) {
     Report_Capture report;
-    std::FILE* read_only = std::fopen(report.dir.file("report.OLI").c_str(), "r");
-    ASSERT_NE(read_only, nullptr);
-    EXPECT_EQ(OLI_Printf(read_only, "a\n"), -1);
-    std::fclose(read_only);
+    // A report file opened for reading only.
+    const Text_Stream read_only("", "r");
+    ASSERT_NE(read_only.stream, nullptr);
+    EXPECT_EQ(OLI_Printf(read_only.stream, "a\n"), -1);
 }
 
 TEST(Paragraph_Writer, TabStopsKeepTheFirstHundred) {

@@ -1,8 +1,11 @@
-// A report stream on a scratch file with the program's stdio table registered, so that the report
+// A report stream on a temporary file with the program's stdio table registered, so that the report
 // writers can be run and their output compared as one byte string.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -11,12 +14,14 @@
 #include "test_support.h"
 
 struct Report_Capture {
-    Scratch_Dir dir;
     std::FILE* stream = nullptr;
 
+    // An unnamed temporary file: a stream of the file system as the report's own, without a folder
+    // to make and remove for each capture.
     Report_Capture() {
         Register_Stdio_Table();
-        stream = std::fopen(dir.file("report.OLI").c_str(), "w");
+        stream = std::tmpfile();
+        if (!stream) std::abort();
     }
     ~Report_Capture() {
         if (stream) std::fclose(stream);
@@ -24,10 +29,15 @@ struct Report_Capture {
     Report_Capture(const Report_Capture&) = delete;
     Report_Capture& operator=(const Report_Capture&) = delete;
 
-    // Everything written so far.
+    // Everything written so far, read beside the stream so that its position stays where the writer
+    // left it.
     std::string text() {
         std::fflush(stream);
-        return Read_File(dir.file("report.OLI"));
+        std::string bytes;
+        char block[4096];
+        off_t at = 0;
+        for (ssize_t n; (n = pread(fileno(stream), block, sizeof block, at)) > 0; at += n) bytes.append(block, n);
+        return bytes;
     }
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "checks/bolt_test_support.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
@@ -37,19 +39,21 @@ std::string Sketch(Bolt_Connection C, double scale) {
 
 // The section of the pin joint up to the pin, with the end distance e: x_p = 36 + e, y_m = 38.5,
 // H = 77; eye bars in the colours given; u = 1/k mm is one centimetre of paper.
-// With the plan view (dimensioned) the column of eye bar 1's thickness and the gaps stands 1 cm beyond
-// its end, so that the section mark's arrowhead and the bar's name there stay clear of its lines.
+// The thicknesses in three columns: the fork plates 1 cm beyond their ends (x_p + e + u); the gaps
+// beyond the end of eye bar 1, 1 cm out with the plan view's section mark there (dimensioned), else
+// 0.6 cm, and at least 0.8 cm beyond the fork plates' column; eye bar 1 alone 0.8 cm further out.
 void Pin_Section(Expected_Block& e, double ed, int r1, int g1, int b1, int r2, int g2, int b2,
                  bool dimensioned, double ext_x, double u) {
     const double xp = 16 + 1.5 * ed, xh = xp - 15.5, xr = xp + 15.5;
-    const double x_right = ext_x + (dimensioned ? 1.0 : 0.6) * u;
+    const double x_f = xp + ed + u;
+    const double x_gaps = std::max(ext_x + (dimensioned ? 1.0 : 0.6) * u, x_f + 0.8 * u), x_bar = x_gaps + 0.8 * u;
     e.pen(2);
     e.fill(59).colour(r1, g1, b1).polygon({{xp - ed, 33.5}, {xp - ed, 43.5}, {xh, 43.5}, {xh, 33.5}});
     e.black().closed({{xp - ed, 33.5}, {xp - ed, 43.5}, {xh, 43.5}, {xh, 33.5}});
     if (dimensioned) e.dimension(xp, -0.6 * u, xp - ed, -0.6 * u, 2);
     e.fill(59).colour(r1, g1, b1).rectangle(xr, 33.5, ext_x, 43.5).black();
     e.line(xr, 43.5, xr, 33.5).line(xr, 33.5, ext_x, 33.5).line(ext_x, 43.5, xr, 43.5);
-    e.dimension(x_right, 33.5, x_right, 43.5, 0);
+    e.dimension(x_bar, 33.5, x_bar, 43.5, 2);
     e.text((xr + ext_x) / 2, 38.5, "1");
     // fork ends right of the pin: upper 45.5 ... 57.5, lower 19.5 ... 31.5
     e.fill(59).colour(r2, g2, b2).polygon({{xr, 45.5}, {xr, 57.5}, {xp + ed, 57.5}, {xp + ed, 45.5}});
@@ -67,10 +71,10 @@ void Pin_Section(Expected_Block& e, double ed, int r1, int g1, int b1, int r2, i
     e.black().closed({{xh, 45.5}, {xq, 45.5}, {xq, 31.5}, {xh, 31.5}, {xh, 19.5}, {xm, 19.5}, {ed / 2, 26.5},
                       {0, 26.5}, {0, 50.5}, {ed / 2, 50.5}, {xm, 57.5}, {xh, 57.5}});
     e.colour(255, 255, 255).line(0, 26.5, 0, 50.5).black();
-    e.dimension(xp + ed + u, 19.5, xp + ed + u, 31.5, -2);
-    e.dimension(xp + ed + u, 45.5, xp + ed + u, 57.5, 2);
-    e.dimension(x_right, 31.5, x_right, 33.5, -2);
-    e.dimension(x_right, 43.5, x_right, 45.5, 2);
+    e.dimension(x_f, 19.5, x_f, 31.5, -2);
+    e.dimension(x_f, 45.5, x_f, 57.5, 2);
+    e.dimension(x_gaps, 31.5, x_gaps, 33.5, -2);
+    e.dimension(x_gaps, 43.5, x_gaps, 45.5, 2);
     e.pen(1);
     // the pin from 4.5 to 72.5, chamfered by 4.5
     e.pen(2).fill(34).colour(30, 150, 30);
@@ -88,9 +92,11 @@ void Pin_Section(Expected_Block& e, double ed, int r1, int g1, int b1, int r2, i
 // the drawing; Sketch_Labels checks where they go.)
 TEST(PinSketch, OptionAIsTheWholeBlockWithThePlanView) {
     const std::string block = Sketch(Pin_Joint(1), 0.5);
-    // x_p 76, ext 136 × (77 + 70); above, 0.9 cm more for the plan view's dimension of its end
+    // x_p 76, ext 136 × (77 + 70); above, 0.9 cm more for the plan view's dimension of its end; right,
+    // 2.05 cm for the columns of the thicknesses (gaps at 141, eye bar 1 at 145, its extension lines
+    // to 146) and the window's pad
     const double u = 5;
-    Expected_Block e(0.2, -u, 147 + 2.5 * u, 136 + u, -u);
+    Expected_Block e(0.2, -u, 147 + 2.5 * u, 136 + 2.05 * u, -u);
     e.scale_label(0.5);
     Pin_Section(e, 40, 30, 30, 255, 30, 30, 255, true, 136, u);
     // plan view from Y0 = 77 + 1.2 cm = 83, the eye's half disc about x 71
@@ -127,7 +133,7 @@ TEST(PinSketch, WithoutPlanViewTheEndDistanceAndDimensionsFollowTheOption) {
         const std::string block = Sketch(Pin_Joint(c.g), 0.5);
         const double ext_x = 16 + 3 * c.e;   // 3 Δt + t1 + 3 e
         const double u = 5;
-        Expected_Block e(0.2, -u, 77 + 1.6 * u, ext_x + u, -u);
+        Expected_Block e(0.2, -u, 77 + 1.6 * u, ext_x + 2.05 * u, -u);
         e.scale_label(0.5);
         Pin_Section(e, c.e, 30, 30, 255, 30, 30, 255, c.dimensioned, ext_x, u);
         e.end();

@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <variant>
@@ -418,6 +420,25 @@ void Pin_Of(Connection_Record& R, double d, double e_1, double e_2) {
 void Thick_Pin_Near_The_Edges(Connection_Record& R) { Pin_Of(R, 50.0, 5.0, 5.0); }
 void Thin_Pin_Far_From_The_End(Connection_Record& R) { Pin_Of(R, 20.0, 400.0, 30.0); }
 
+// Pins whose thin eye bars and gaps crowd the thicknesses at the bars' end: eye bars of 10 and
+// 2 × 6 mm with gaps of 1 mm, and of 20 and 2 × 12 mm with gaps of 2 mm; a pin of 50 mm with the
+// thinner bars.
+void Pin_Of_Bars(Connection_Record& R, double t_1, double t_2, double gap) {
+    Pin_Position(R);
+    R.bolted.plate_1.t = t_1;
+    R.bolted.plate_2.t = t_2;
+    R.bolted.delta_t = gap;
+}
+void Pin_Bars_10_6(Connection_Record& R) { Pin_Of_Bars(R, 10.0, 6.0, 1.0); }
+void Pin_Bars_20_12(Connection_Record& R) { Pin_Of_Bars(R, 20.0, 12.0, 2.0); }
+void Large_Pin_Bars_10_6(Connection_Record& R) {
+    Pin_Of_Bars(R, 10.0, 6.0, 1.0);
+    R.bolted.fastener.d_pin = 50.0;
+    R.bolted.fastener.d_0 = 51.0;
+    R.bolted.e_11 = 66.0;
+    R.bolted.e_21 = 70.0;
+}
+
 // The bolted example in a long slot along the force (edition 2025: d_L = 50 mm for the M20), with
 // the distances that the slot asks for: two bolts, and one.
 void Long_Slot(Connection_Record& R) {
@@ -454,6 +475,8 @@ TEST(Sketch_Labels, ClearOfEachOtherAndOfTheLinesAtEveryScale) {
         {"pin", Pin_Position},
         {"pin d 50, e1 = e2 = 5 mm", Thick_Pin_Near_The_Edges},
         {"pin d 20, e1 = 400, e2 = 30 mm", Thin_Pin_Far_From_The_End},
+        {"pin, eye bars 10 and 6 mm, gaps 1 mm", Pin_Bars_10_6},
+        {"pin, eye bars 20 and 12 mm, gaps 2 mm", Pin_Bars_20_12},
         {"slot weld", Slot_Weld_Position},
         {"plug weld", Plug_Weld_Position},
         {"four bolts in a row", Four_Bolt_Position},
@@ -474,25 +497,101 @@ TEST(Sketch_Labels, ClearOfEachOtherAndOfTheLinesAtEveryScale) {
         }
 }
 
-// The pin's sketch crowds its dimensions into a small room at the end of eye bar 1 and between
-// the plan view and the side view: the section mark A and the names of the eye bars keep the labels'
-// clear gap of 0.1 mm to every dimension line, the gaps' Δt and the plan view's e_2 dimensions among them, at every
-// scale (a thick pin close to both edges, a thin pin far from the end, the usual pin).
-TEST(Sketch_Labels, PinSectionMarksAndLabelsClearOfTheDimensionLines) {
-    constexpr double Gap = 0.01;   // cm, the clear gap the label places keep
-    const Position positions[] = {
-        {"pin", Pin_Position},
-        {"pin d 50, e1 = e2 = 5 mm", Thick_Pin_Near_The_Edges},
-        {"pin d 20, e1 = 400, e2 = 30 mm", Thin_Pin_Far_From_The_End},
-    };
+namespace {
+
+// The first sketch of each position at the automatic scale and at 1:1 to 1:50, read as the viewer
+// sets it.
+void For_Each_First_Sketch(std::initializer_list<Position> positions, const std::function<void(const Drawing&)>& check) {
     Face face;
     for (const Position& p : positions)
         for (double x : {0.0, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
             SCOPED_TRACE(std::string(p.name) + " at 1:" + std::to_string(static_cast<int>(x)));
             const std::vector<Graphic_Block> blocks = Sketches(Report_At_Scale(p.setup, x));
             ASSERT_FALSE(blocks.empty());
-            const Drawing d = Read_Drawing(blocks[0], face);
-            EXPECT_FALSE(d.triangles.empty());   // the section marks are drawn
-            for (const std::string& fault : Dimension_Clearance_Faults(d, Gap)) ADD_FAILURE() << fault;
+            check(Read_Drawing(blocks[0], face));
         }
+}
+
+}  // namespace
+
+// The pin's sketch crowds its dimensions into a small room at the end of eye bar 1 and between
+// the plan view and the side view: the section mark A and the names of the eye bars keep the labels'
+// clear gap of 0.1 mm to every dimension line, the gaps' Δt and the plan view's e_2 dimensions among them, at every
+// scale (a thick pin close to both edges, a thin pin far from the end, the usual pin).
+TEST(Sketch_Labels, PinSectionMarksAndLabelsClearOfTheDimensionLines) {
+    static constexpr double Gap = 0.01;   // cm, the clear gap the label places keep
+    For_Each_First_Sketch({{"pin", Pin_Position},
+                           {"pin d 50, e1 = e2 = 5 mm", Thick_Pin_Near_The_Edges},
+                           {"pin d 20, e1 = 400, e2 = 30 mm", Thin_Pin_Far_From_The_End}},
+                          [](const Drawing& d) {
+                              EXPECT_FALSE(d.triangles.empty());   // the section marks are drawn
+                              for (const std::string& fault : Dimension_Clearance_Faults(d, Gap)) ADD_FAILURE() << fault;
+                          });
+}
+
+namespace {
+
+// The clear distance between two inks: 0 where they meet, else the nearest of their edges.
+double Ink_Gap(const Ink& a, const Ink& b) {
+    if (Inks_Meet(a, b)) return 0.0;
+    const auto ca = a.Corners(), cb = b.Corners();
+    constexpr int Edges[4][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};   // of Corners' order
+    double nearest = 1e9;
+    for (const auto& ea : Edges)
+        for (const auto& eb : Edges) {
+            const Drawn_Line edge{cb[eb[0]][0], cb[eb[0]][1], cb[eb[1]][0], cb[eb[1]][1], 0.0, -1};
+            nearest = std::min(nearest, Segment_Distance(ca[ea[0]], ca[ea[1]], edge));
+        }
+    return nearest;
+}
+
+// The vertical dimensions of a drawing by their labels: the column (x of the dimension line, the first
+// line of its group) and the label's ink.
+struct Column_Label {
+    double x;
+    const Drawn_Text* text;
+};
+std::vector<Column_Label> Column_Labels(const Drawing& d) {
+    std::vector<Column_Label> labels;
+    for (const Drawn_Text& t : d.texts) {
+        if (t.group < 0 || !d.groups[t.group].Dimension()) continue;
+        const auto line =
+            std::find_if(d.lines.begin(), d.lines.end(), [&](const Drawn_Line& l) { return l.group == t.group; });
+        if (line != d.lines.end() && std::fabs(line->x1 - line->x2) < Tolerance) labels.push_back({line->x1, &t});
+    }
+    return labels;
+}
+
+}  // namespace
+
+// The bolt sketches set their thicknesses in columns 0.6 cm beyond the drawing, one on each side,
+// so that the labels of one column never stand among those of another: a label reaches
+// 1.6 s + 1.05 s = 0.265 cm from its line (s = 0.1 cm), and keeps 0.6 − 0.265 = 0.335 cm from what
+// lies before its column. The pin sketch sets the thicknesses of its fork plates, its gaps and eye
+// bar 1 in three columns beyond their ends, each as far beyond the one before it; at every scale no
+// label of one column stands closer than that to a label of another, for the bolt sketches with thin
+// plates as for a table of pins (the two of the issue, whose labels crowded at 1:10 and 1:20).
+TEST(Sketch_Labels, ColumnsOfThicknessesKeepTheirLabelsApart) {
+    static constexpr double Column_Gap = 0.6 - (1.6 + 1.05) * 0.1;   // cm
+    For_Each_First_Sketch(
+        {{"6 mm plates", Six_Mm_Plates},
+         {"double shear with packing", Double_Shear_With_Packing},
+         {"pin", Pin_Position},
+         {"pin, eye bars 10 and 6 mm, gaps 1 mm", Pin_Bars_10_6},
+         {"pin, eye bars 20 and 12 mm, gaps 2 mm", Pin_Bars_20_12},
+         {"pin d 50, eye bars 10 and 6 mm", Large_Pin_Bars_10_6},
+         {"pin d 50, e1 = e2 = 5 mm", Thick_Pin_Near_The_Edges},
+         {"pin d 20, e1 = 400, e2 = 30 mm", Thin_Pin_Far_From_The_End}},
+        [](const Drawing& d) {
+            const std::vector<Column_Label> labels = Column_Labels(d);
+            EXPECT_GE(labels.size(), 2u);
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    if (std::fabs(labels[i].x - labels[j].x) < Tolerance) continue;   // one column
+                    const double gap = Ink_Gap(labels[i].text->ink, labels[j].text->ink);
+                    EXPECT_GE(gap, Column_Gap) << "\"" << labels[i].text->text << "\" " << Where(labels[i].text->ink)
+                                               << " and \"" << labels[j].text->text << "\" "
+                                               << Where(labels[j].text->ink);
+                }
+        });
 }

@@ -11,6 +11,7 @@
 #include "report/graphic_shapes.h"
 #include "sketches/report_sketches.h"
 #include "sketches/sketch_test_support.h"
+#include "sketches/tstub_tension_sketch.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
 
@@ -202,6 +203,42 @@ TEST(TStubTensionSketch, SectionVariants) {
         EXPECT_EQ(Count(block, "50 30 150 30\n"), c.shanks);
         EXPECT_EQ(Count(block, "50 128 128 0\n"), c.olive);
         EXPECT_EQ(Labels(block), c.labels);
+    }
+}
+
+// A column flange entered with four bolts per row, which the check takes as two (no model of four
+// bolts covers the column flange), is drawn as entered: four bolts in both views. The inner bolts
+// stand at w where the file holds one, else at the least spacing across the force, 2.4·d_0 =
+// 2.4·22 = 52.8 mm; no model takes that spacing there, so it has no dimension, and the web keeps
+// its default width without one: the section's labels are those of two bolts.
+TEST(TStubTensionSketch, ColumnFlangeDrawsTheFourBoltsEntered) {
+    struct Case {
+        const char* name;
+        int bolts;
+        double w;
+        int section_shanks, plan_shanks;
+        double drawn_w;
+    };
+    const Case cases[] = {
+        {"two bolts", 2, 0.0, 2, 2, 0.0},
+        {"four bolts, no spacing in the file", 4, 0.0, 4, 4, 52.8},
+        {"four bolts, a spacing of 60 mm in the file", 4, 60.0, 4, 4, 60.0},
+    };
+    const std::string two_plan = Sketch(Column_Flange(), 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_Stub_Tension T = Column_Flange();
+        T.bolts_per_row = c.bolts;
+        T.w = c.w;
+        const std::string section = Sketch(T, 0, 1);
+        EXPECT_EQ(Count(section, "50 30 150 30\n"), c.section_shanks);
+        EXPECT_EQ(Labels(section), (std::vector<std::string>{"20", "40", "45"}));
+        EXPECT_EQ(Count(Sketch(T, 0, 0), "50 30 150 30\n"), Count(two_plan, "50 30 150 30\n") * c.plan_shanks / 2);
+        T_Stub_Tension checked = T;
+        ASSERT_EQ(Check_T_Stub_Tension_Input(&checked, nullptr, 0, 0), 0);
+        const T_Stub_Sketch_Geometry g = T_Stub_Sketch_Layout(checked);
+        EXPECT_NEAR(g.w_, c.drawn_w, 1e-9);
+        EXPECT_FALSE(g.w_dimensioned);
     }
 }
 

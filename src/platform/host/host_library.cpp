@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/host/file_kind.h"
 #include "platform/host/host_input.h"
 #include "platform/host/replacing_file.h"
 #include "platform/host/host_trace.h"
@@ -87,8 +88,7 @@ int VEKCopyFile(const char* from, const char* to, int overwrite) {
     if (!from || !to) return 0;
     std::string bytes;
     if (!Host_Read_File(from, bytes)) return 0;
-    struct stat a {}, b {};
-    if (stat(from, &a) == 0 && stat(to, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) return overwrite ? 1 : 0;
+    if (Same_File(from, to)) return overwrite ? 1 : 0;
     // Written as every file is; without overwrite the copy takes a free name only.
     Replacing_File copy;
     copy.keep_existing = overwrite == 0;
@@ -98,18 +98,6 @@ int VEKCopyFile(const char* from, const char* to, int overwrite) {
 }
 
 int VEKRemoveFile(const char* path) { return path && std::remove(path) == 0 ? 1 : 0; }
-
-namespace {
-
-// What stands at a path that is no regular file, for a reader's message.
-const char* Kind_Of(const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) return "ein Ordner";
-    if (S_ISFIFO(st.st_mode)) return "eine Pipe";
-    if (S_ISSOCK(st.st_mode)) return "ein Socket";
-    return "ein Gerät";
-}
-
-}  // namespace
 
 bool Host_Read_File(const std::string& path, std::string& bytes, std::string* reason) {
     bytes.clear();
@@ -127,7 +115,7 @@ bool Host_Read_File(const std::string& path, std::string& bytes, std::string* re
     const bool known = fstat(fd, &st) == 0;
     if (!known || !S_ISREG(st.st_mode)) {
         // A file whose kind cannot be learnt is refused without naming a kind it may not be.
-        const std::string kind = known ? Kind_Of(st) : std::string();
+        const std::string kind = known ? File_Kind_Text(st.st_mode) : std::string();
         close(fd);
         return refuse(kind);
     }

@@ -116,7 +116,7 @@ int Host_Run_Program(const char* program, const char* const* argv, const char* o
         return -1;
     }
     pid_t pid = 0;
-    int spawned = posix_spawn_file_actions_adddup2(&actions, fileno(log.stream), 1);
+    int spawned = posix_spawn_file_actions_adddup2(&actions, log.fd, 1);
     if (spawned == 0) spawned = posix_spawn_file_actions_adddup2(&actions, 1, 2);
     if (spawned == 0) spawned = posix_spawn(&pid, program, &actions, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -10,6 +10,7 @@
 #include "platform/host/host_trace.h"
 #include "platform/host/screen_png.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -286,8 +287,7 @@ void Run(const Script_Command& c) {
             if (Host_Tracing()) Host_Trace_Line("dump " + Trace_Text(To_Cp437(c.text)));
             std::string refusal;
             if (!Host_Dump_Screen_PNG(c.text.c_str(), &refusal))
-                Report("Zeile " + std::to_string(c.line) + ": " + c.text + (refusal.empty() ? "" : " (" + refusal + ")") +
-                       " nicht geschrieben");
+                Report("Zeile " + std::to_string(c.line) + ": " + c.text + Because(refusal) + " nicht geschrieben");
             break;
         }
         case Script_Command::Mark:

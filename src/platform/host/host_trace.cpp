@@ -7,6 +7,7 @@
 #include "platform/host/host_input.h"
 #include "platform/host/replacing_file.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void Host_Open_Trace() {
         return;
     }
     if (file.stream) Close_Replacing_File(file, false);
-    std::fprintf(stderr, "host: VEK_TRACE=%s kann nicht geschrieben werden%s%s%s\n", name, file.refusal.empty() ? "" : " (",
-                 file.refusal.c_str(), file.refusal.empty() ? "" : ")");
+    std::fprintf(stderr, "host: VEK_TRACE=%s kann nicht geschrieben werden%s\n", name, Because(file.refusal).c_str());
 }
 
 bool Host_Tracing() { return trace.file || trace.in_memory; }

@@ -5,16 +5,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "platform/host/file_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -106,19 +111,161 @@ void Flush_Folder(const std::string& path) {
     close(fd);
 }
 
-// A temporary of the target: its name, "~", the writer's process id and maybe "-" and a number.
-// Result: the process id, 0 for any other name.
-pid_t Temporary_Owner(const std::string& name, const std::string& target_name) {
-    const std::string prefix = target_name + "~";
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size();
+// The inode number of the machine's first PID namespace, the same on every Linux machine.
+constexpr unsigned long Initial_Pid_Namespace = 0xEFFFFFFCul;
+
+// The PID namespace of this process: 0 for the machine's first one, or when it cannot be learnt
+// (no /proc). Asked anew each time: a process may enter another one after its start.
+unsigned long Own_Pid_Namespace() {
+    struct stat st {};
+    if (stat("/proc/self/ns/pid", &st) != 0 || st.st_ino == Initial_Pid_Namespace) return 0;
+    return static_cast<unsigned long>(st.st_ino);
+}
+
+// This host's name as a writer's name carries it: every character but a letter, a digit, '-', '_'
+// and '.' becomes '_', so that it is a part of a file name on every share and holds no separator of
+// the writer's name. Empty when the host has no name.
+std::string Own_Host_Part() {
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0) return {};
+    std::string part(host);
+    for (char& c : part) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '_' || c == '.';
+        if (!plain) c = '_';
+    }
+    return part;
+}
+
+// A writer as a name gives it: "<process id>[.<PID namespace>][@<host>]", maybe followed by "~" and
+// the number of a further attempt. Names of earlier program versions, "<process id>" and
+// "<process id>-<attempt>", name no host.
+struct Named_Writer {
     pid_t pid = 0;
-    std::from_chars_result read = std::from_chars(first, last, pid);
-    if (read.ec != std::errc{} || pid <= 0) return 0;
+    unsigned long pid_namespace = 0;
+    bool host_named = false;
+    std::string host;
+};
+
+// Reads the writer's part of a name; false for a text that is no writer's name.
+bool Read_Writer(std::string_view text, Named_Writer& writer) {
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    std::from_chars_result read = std::from_chars(at, end, writer.pid);
+    if (read.ec != std::errc{} || writer.pid <= 0) return false;
+    at = read.ptr;
+    const auto number_after = [&](char mark, auto& value) {
+        if (at == end || *at != mark) return true;
+        read = std::from_chars(at + 1, end, value);
+        at = read.ptr;
+        return read.ec == std::errc{};
+    };
     int attempt = 0;
-    if (read.ptr != last && *read.ptr == '-') read = std::from_chars(read.ptr + 1, last, attempt);
-    return read.ec == std::errc{} && read.ptr == last ? pid : 0;
+    if (!number_after('.', writer.pid_namespace) || !number_after('-', attempt)) return false;
+    if (at != end && *at == '@') {
+        const char* host_end = std::find(at + 1, end, '~');
+        writer.host_named = true;
+        writer.host.assign(at + 1, host_end);
+        at = host_end;
+    }
+    return number_after('~', attempt) && at == end;
+}
+
+// How long a temporary of a writer that this process cannot see (another host, another PID
+// namespace, a name without a host) stays after its last change (Stale_Temporary_Hours).
+constexpr std::time_t Stale_Seconds = std::time_t{Stale_Temporary_Hours} * 3600;
+
+// True when the writer of the file that a name gives is known to be gone. A writer of this host and
+// PID namespace is asked for by its process id: gone when no process of that id runs, or when the
+// id is this process's own and the file is none of its own (an earlier process of the same id). Any
+// other writer runs where this process cannot look: its file is taken as left behind only when it
+// has not changed for Stale_Temporary_Hours.
+bool Writer_Gone(const Named_Writer& writer, const struct stat& file, const std::string& full_path) {
+    const std::string host = Own_Host_Part();
+    if (writer.host_named && !host.empty() && writer.host == host && writer.pid_namespace == Own_Pid_Namespace()) {
+        if (writer.pid == getpid()) return live_temporaries.count(full_path) == 0;
+        return kill(writer.pid, 0) != 0 && errno == ESRCH;
+    }
+    return std::time(nullptr) - file.st_mtime > Stale_Seconds;
+}
+
+}  // namespace
+
+// The new file's stream writes through here, so that the cause of the first write that fails (a
+// full disk) is kept for the message, whatever the program calls between that write and the close.
+struct Write_Sink {
+    int fd = -1;
+    int error = 0;
+};
+
+namespace {
+
+ssize_t Sink_Write(void* cookie, const char* buffer, std::size_t size) {
+    auto* sink = static_cast<Write_Sink*>(cookie);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = Fault_At(Write_Step::Write) ? -1 : write(sink->fd, buffer + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (sink->error == 0) sink->error = n < 0 ? errno : EIO;
+            errno = sink->error;
+            return 0;   // the stream's error flag is set
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(size);
+}
+
+ssize_t Sink_Read(void* cookie, char* buffer, std::size_t size) {
+    ssize_t n;
+    do n = read(static_cast<Write_Sink*>(cookie)->fd, buffer, size);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+int Sink_Seek(void* cookie, off64_t* offset, int whence) {
+    const off_t at = lseek(static_cast<Write_Sink*>(cookie)->fd, *offset, whence);
+    if (at < 0) return -1;
+    *offset = at;
+    return 0;
+}
+
+int Sink_Close(void* cookie) {
+    std::unique_ptr<Write_Sink> sink(static_cast<Write_Sink*>(cookie));
+    return close(sink->fd);
+}
+
+// The stream of the descriptor, writing through a sink; null (the descriptor closed) when none can
+// be made.
+FILE* Sink_Stream(Replacing_File& file, int fd, bool readable) {
+    auto sink = std::make_unique<Write_Sink>();
+    sink->fd = fd;
+    FILE* stream = fopencookie(sink.get(), readable ? "w+" : "w", {Sink_Read, Sink_Write, Sink_Seek, Sink_Close});
+    if (!stream) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return nullptr;
+    }
+    file.fd = fd;
+    file.sink = sink.release();
+    return stream;
+}
+
+// Why the new file could not be written whole: the cause of the first write that failed, else that
+// of the failure just now (errno).
+std::string Stream_Failure(const Replacing_File& file) {
+    return Write_Failure(file.sink && file.sink->error ? file.sink->error : errno);
+}
+
+// Why the new file could not take the target's place (errno of the rename or link): a new file that
+// another process removed meanwhile is said as such, not as a folder that is missing.
+std::string Placing_Failure(const std::string& temporary) {
+    const int error = errno;
+    struct stat st {};
+    if (error == ENOENT && lstat(temporary.c_str(), &st) != 0 && errno == ENOENT &&
+        stat(Folder_Of(temporary).c_str(), &st) == 0)
+        return "neue Datei von einem anderen Prozess entfernt";
+    return Creation_Refusal(error);
 }
 
 // The bytes of the old file at the start of the new one (a stream opened to append).
@@ -176,24 +323,27 @@ std::string Write_Path_Refusal(const char* path, bool* device) {
     struct stat st {};
     if (!path || !*path) return "kein Name";
     if (lstat(path, &st) != 0) return errno == ENOENT ? std::string() : Creation_Refusal(errno);
-    if (S_ISLNK(st.st_mode)) return "ein Link";
-    if (S_ISDIR(st.st_mode)) return "ein Ordner";
-    if (S_ISFIFO(st.st_mode)) return "eine Pipe";
-    if (S_ISSOCK(st.st_mode)) return "ein Socket";
-    if (!S_ISREG(st.st_mode)) {
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
         if (device) *device = true;
         return std::string();
     }
+    if (!S_ISREG(st.st_mode)) return File_Kind_Text(st.st_mode);
     if (st.st_nlink > 1) return "eine Datei mit zweitem Namen";
     if (access(path, W_OK) != 0) return "schreibgeschützt";
     if (Foreign_In_Sticky_Folder(path, st)) return "Datei eines anderen Benutzers";
     return std::string();
 }
 
+std::string Writer_Name() {
+    const unsigned long pid_namespace = Own_Pid_Namespace();
+    return std::to_string(getpid()) + (pid_namespace ? "." + std::to_string(pid_namespace) : std::string()) + "@" +
+           Own_Host_Part();
+}
+
 int Create_Temporary_Beside(const std::string& target, std::string& temporary, mode_t mode) {
-    const std::string stem = target + "~" + std::to_string(getpid());
+    const std::string stem = target + "~" + Writer_Name();
     for (int k = 0; k < Temporary_Attempts; ++k) {
-        temporary = k == 0 ? stem : stem + "-" + std::to_string(k);
+        temporary = k == 0 ? stem : stem + "~" + std::to_string(k);
         // Created anew or not at all: no other writer's file, and nothing a link leads to, is taken.
         const int fd = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
@@ -213,27 +363,37 @@ void End_Temporary(const std::string& temporary) {
     live_temporaries.erase(Full_Path(temporary));
 }
 
-void Remove_Stale_Temporaries(const std::string& target, const std::string& own, bool folders) {
-    const fs::path path(target);
+void Remove_Files_Of_Gone_Writers(const std::string& prefix, const std::string& suffix, const std::string& own,
+                                  bool folders) {
+    const fs::path path(prefix);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const std::string target_name = path.filename().string();
+    const std::string head = path.filename().string();
     const std::string own_name = fs::path(own).filename().string();
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        const pid_t pid = Temporary_Owner(name, target_name);
-        const fs::file_status status = entry.symlink_status(ec);
-        if (pid == 0 || name == own_name || live_temporaries.count(Full_Path(entry.path().string())) ||
-            !(folders ? fs::is_directory(status) : fs::is_regular_file(status)))
+        if (name.size() <= head.size() + suffix.size() || !name.starts_with(head) || !name.ends_with(suffix) ||
+            name == own_name)
             continue;
-        if (pid != getpid() && (kill(pid, 0) == 0 || errno != ESRCH)) continue;
+        Named_Writer writer;
+        const std::string_view part = std::string_view(name).substr(head.size(), name.size() - head.size() - suffix.size());
+        const std::string full = Full_Path(entry.path().string());
+        struct stat st {};
+        if (!Read_Writer(part, writer) || live_temporaries.count(full) || lstat(entry.path().c_str(), &st) != 0 ||
+            !(folders ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) || !Writer_Gone(writer, st, full))
+            continue;
         fs::remove_all(entry.path(), ec);
     }
+}
+
+void Remove_Stale_Temporaries(const std::string& target, const std::string& own, bool folders) {
+    Remove_Files_Of_Gone_Writers(target + "~", std::string(), own, folders);
 }
 
 bool Open_Replacing_File(Replacing_File& file, const char* path, bool readable) {
     Replacing_File kept;
     kept.keep_existing = file.keep_existing;
+    kept.readable_for = file.readable_for & 0444;
     file = std::move(kept);
     bool device = false;
     file.refusal = Write_Path_Refusal(path, &device);
@@ -242,8 +402,7 @@ bool Open_Replacing_File(Replacing_File& file, const char* path, bool readable) 
     if (device) {
         // A device is no file to replace: it is written as it is, never through a link.
         const int fd = open(path, O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-        file.stream = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-        if (!file.stream && fd >= 0) close(fd);
+        file.stream = fd >= 0 ? Sink_Stream(file, fd, false) : nullptr;
         if (!file.stream) file.refusal = Creation_Refusal(errno);
         return file.stream != nullptr;
     }
@@ -255,12 +414,12 @@ bool Open_Replacing_File(Replacing_File& file, const char* path, bool readable) 
         return false;
     }
     // The new file keeps the old one's permissions, so that a file the group may write stays so; its
-    // set-user-ID, set-group-ID and sticky bits never pass to a file of the writer's own user.
-    if (replaces) (void)fchmod(fd, old.st_mode & 0777);
-    file.stream = fdopen(fd, readable ? "w+b" : "wb");
+    // set-user-ID, set-group-ID and sticky bits never pass to a file of the writer's own user. Those
+    // who may read what the file belongs to keep reading it, whatever bits stood at its place.
+    if (replaces) (void)fchmod(fd, (old.st_mode & 0777) | file.readable_for);
+    file.stream = Sink_Stream(file, fd, readable);
     if (!file.stream) {
         file.refusal = Creation_Refusal(errno);
-        close(fd);
         unlink(file.temporary.c_str());
         live_temporaries.erase(Full_Path(file.temporary));
         file.temporary.clear();
@@ -276,11 +435,11 @@ int Close_Replacing_File(Replacing_File& file, bool written) {
     // in errno; the stream keeps only that it failed. A caller that failed on its own (written false
     // on a sound stream) says why itself.
     if (std::fflush(file.stream) != 0 || std::ferror(file.stream) || (written && Fault_At(Write_Step::Write))) {
-        file.refusal = Write_Failure(errno);
+        file.refusal = Stream_Failure(file);
         written = false;
     }
     // The bytes on the disk before the name: a power cut after the rename finds the new file whole.
-    if (written && !file.temporary.empty() && (fsync(fileno(file.stream)) != 0 || Fault_At(Write_Step::Flush))) {
+    if (written && !file.temporary.empty() && (fsync(file.fd) != 0 || Fault_At(Write_Step::Flush))) {
         file.refusal = Write_Failure(errno);
         written = false;
     }
@@ -288,6 +447,8 @@ int Close_Replacing_File(Replacing_File& file, bool written) {
     if (written && closed && Fault_At(Write_Step::Close)) closed = false;
     if (written && !closed) file.refusal = Write_Failure(errno);
     file.stream = nullptr;
+    file.sink = nullptr;
+    file.fd = -1;
     if (file.temporary.empty()) return written && closed ? 0 : 1;
     if (written && closed && Replacing_Hook) Replacing_Hook(file.temporary.c_str());
     bool placed = false;
@@ -296,7 +457,7 @@ int Close_Replacing_File(Replacing_File& file, bool written) {
         placed = !Fault_At(Write_Step::Rename) &&
                  (file.keep_existing ? link(file.temporary.c_str(), file.target.c_str()) == 0
                                      : std::rename(file.temporary.c_str(), file.target.c_str()) == 0);
-        if (!placed && errno != EEXIST) file.refusal = Creation_Refusal(errno);
+        if (!placed && errno != EEXIST) file.refusal = Placing_Failure(file.temporary);
         if (placed) Flush_Folder(file.target);
     }
     if (!placed || file.keep_existing) unlink(file.temporary.c_str());
@@ -307,7 +468,14 @@ int Close_Replacing_File(Replacing_File& file, bool written) {
 
 bool Place_Replacing_File_Now(Replacing_File& file) {
     if (!file.stream || file.temporary.empty()) return file.stream != nullptr;
-    if (std::fflush(file.stream) != 0 || std::rename(file.temporary.c_str(), file.target.c_str()) != 0) return false;
+    if (std::fflush(file.stream) != 0) {
+        file.refusal = Stream_Failure(file);
+        return false;
+    }
+    if (std::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+        file.refusal = Placing_Failure(file.temporary);
+        return false;
+    }
     live_temporaries.erase(Full_Path(file.temporary));
     file.temporary.clear();
     return true;

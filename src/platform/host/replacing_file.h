@@ -1,7 +1,7 @@
 // The one way the program writes a file: a new file beside the target, created exclusively
-// (O_CREAT | O_EXCL | O_NOFOLLOW) under the target's name followed by "~" and the process id, which
-// takes the target's place in one step (a rename) only after a complete write, its flush to the
-// disk (fsync) and close; the folder is flushed after the rename. Whoever reads the file, whenever
+// (O_CREAT | O_EXCL | O_NOFOLLOW) under the target's name followed by "~" and the writer's name (its
+// process and host, Writer_Name), which takes the target's place in one step (a rename) only after a
+// complete write, its flush to the disk (fsync) and close; the folder is flushed after the rename. Whoever reads the file, whenever
 // the writer is stopped and whenever the power fails, finds the old file or the new one, never a
 // part of one; two processes writing one file at once write two files and leave one of them
 // complete. Every file of the program goes through here: reports and their PDFs, the input file of
@@ -20,13 +20,21 @@
 #include <functional>
 #include <string>
 
+struct Write_Sink;
+
 struct Replacing_File {
     FILE* stream = nullptr;
+    int fd = -1;             // the stream's descriptor (the new file's, or the device's) while it is open
     std::string target;      // the file replaced
     std::string temporary;   // the new file until it takes the target's place; empty when a device is written
     std::string refusal;     // why no stream was opened ("ein Link", "schreibgeschützt", ...) or why the
                              // new file did not take the target's place ("kein Platz", "Schreibfehler")
     bool keep_existing = false;   // the new file takes a free name only: a file that stands there by then stays
+    // Read bits (of 0444) that a new file taking an old one's place has besides the old one's: those who
+    // may read what the file belongs to read it, whatever bits were planted at its place. Kept, as
+    // keep_existing is, when the file is opened.
+    mode_t readable_for = 0;
+    Write_Sink* sink = nullptr;   // where the stream writes: the first write error (Open_Replacing_File)
     // Asked right before the complete new file takes the target's place; false keeps the target as it
     // is and removes the new file (a report whose input was replaced meanwhile). Set after the open.
     std::function<bool()> may_place;
@@ -38,19 +46,41 @@ struct Replacing_File {
 // regular file of one name that may be replaced, or a device. device is set for a device.
 std::string Write_Path_Refusal(const char* path, bool* device = nullptr);
 
-// Creates a new file beside the target, "<target>~<process id>" or, when a stopped writer of the
-// same id left that name, "<target>~<process id>-<k>", exclusively and never through a link, with
-// the mode (the process's umask applies). The descriptor, or -1 with errno.
+// This process as the writer of a file: "<process id>@<host>", and for a process of another PID
+// namespace than the machine's first one "<process id>.<namespace>@<host>" ("4711@rechner",
+// "12.4026532198@rechner"): its process id alone names no process of another machine or namespace
+// on a shared folder. The host as the position's mark names it, with every character that is no
+// letter, digit, '-', '_' or '.' as '_'.
+std::string Writer_Name();
+
+// Creates a new file beside the target, "<target>~<writer>" (Writer_Name) or, when a stopped writer
+// of the same name left that name, "<target>~<writer>~<k>", exclusively and never through a link,
+// with the mode (the process's umask applies). The descriptor, or -1 with errno.
 int Create_Temporary_Beside(const std::string& target, std::string& temporary, mode_t mode);
 // Removes the name of a temporary made by Create_Temporary_Beside, if it still stands (a temporary
 // that was linked or renamed into place has left it), and forgets it as this process's own.
 void End_Temporary(const std::string& temporary);
 
-// Removes the temporaries of the target (Create_Temporary_Beside's names) whose writer no longer
-// runs, so that stopped writers do not leave them for good; a temporary of a writer that still runs
-// stays, and so does `own`. One that carries this process's id but is not its own stems from an
-// earlier process of the same id. With folders, the temporary folders of a folder that is filled
-// before it takes its place.
+// How long a file named for a writer that this process cannot ask for stays after its last change
+// before it is taken as left behind: a day. The program's longest write takes seconds (a report or a
+// save waits at most 10 s for the other road, a PDF is rendered in seconds), but a writer on another
+// workstation may be stopped, or its machine suspended over a break or a night, and finish its write
+// when it goes on; and the clock of another machine on a share may be off by minutes or hours. What
+// a crashed writer of another machine left stays at most a day, under a name no other writer takes.
+inline constexpr int Stale_Temporary_Hours = 24;
+
+// Removes the files named `prefix` + a writer's name (Writer_Name, "~<k>" after it allowed) +
+// `suffix` whose writer is known to be gone, so that stopped writers do not leave them for good;
+// with folders, such folders with their contents. A writer of this host and PID namespace is gone
+// when no process of its id runs (a file that carries this process's own id but is not one of its
+// live temporaries stems from an earlier process of that id); a writer of another host, of another
+// PID namespace or of a name without a host (of an earlier program version) runs where no process
+// can be asked for, and its file goes only when it has not changed for Stale_Temporary_Hours. The
+// file `own` stays.
+void Remove_Files_Of_Gone_Writers(const std::string& prefix, const std::string& suffix, const std::string& own = {},
+                                  bool folders = false);
+// The temporaries of the target (Create_Temporary_Beside's names) whose writer is gone; `own`
+// stays. With folders, the temporary folders of a folder that is filled before it takes its place.
 void Remove_Stale_Temporaries(const std::string& target, const std::string& own, bool folders = false);
 
 // Opens the stream for writing (readable too with `readable`). The new file keeps the permission
@@ -63,8 +93,10 @@ bool Open_Replacing_File(Replacing_File& file, const char* path, bool readable =
 // Closes the stream; when written is true, nothing failed on the stream, the new file reached the
 // disk and it closed cleanly, the temporary file takes the target's place, otherwise it is removed
 // and the target stays as it was. 0 replaced (or written directly), 1 failed; a write, flush, close
-// or rename that failed leaves its cause in refusal ("kein Platz", "Schreibfehler", ...), a caller's
-// own failure (written false) none.
+// or rename that failed leaves its cause in refusal ("kein Platz", "Schreibfehler", ...; for a write
+// the cause of the first one that failed, however long ago), a caller's own failure (written false)
+// none. A new file that another process removed before its rename is said so ("neue Datei von einem
+// anderen Prozess entfernt").
 int Close_Replacing_File(Replacing_File& file, bool written);
 // Moves the new file into place at once and goes on writing it there: for a log that is read while
 // it grows. False when it could not be moved (the stream stays open on the temporary).
@@ -74,7 +106,8 @@ bool Place_Replacing_File_Now(Replacing_File& file);
 void Set_Replacing_Hook(void (*hook)(const char* temporary));
 
 // The steps of Close_Replacing_File that a test makes fail: the writes into the new file (as a full
-// disk fails them), its flush to the disk, its close and its rename into place.
+// disk fails them: the stream's next write to the file, or its last one at the close), its flush to
+// the disk, its close and its rename into place.
 enum class Write_Step { None, Write, Flush, Close, Rename };
 // The next file the writer places fails at the step with the error (an errno value), once.
 void Set_Write_Fault(Write_Step step, int error);

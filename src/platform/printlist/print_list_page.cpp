@@ -45,9 +45,6 @@ cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned 
                                                                                 : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// " (ein Link)": what kept the file from being written, for the message; empty when nothing is known.
-std::string Because(const std::string& refusal) { return refusal.empty() ? std::string() : " (" + refusal + ")"; }
-
 void Write_Image(Print_List_Output& out) {
     const double k = out.png_dpi / 72.0;
     const int w = static_cast<int>(std::lround(Page_Width * k));

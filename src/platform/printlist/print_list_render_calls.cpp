@@ -2,11 +2,11 @@
 // file and naming the PDF need no drawing library; the rendering itself runs in the drawing module
 // (backend_modules.h), loaded at the first page drawn, whose table leads to Draw_Print_List
 // (print_list_renderer.cpp).
-#include <sys/stat.h>
-
 #include "platform/host/backend_modules.h"
+#include "platform/host/file_kind.h"
 #include "platform/host/host_library.h"
 #include "platform/printlist/print_list_renderer.h"
+#include "text/stream_print.h"
 
 Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_List_Render_Options& options) {
     std::string reason;
@@ -17,25 +17,15 @@ Print_List_Render_Result Render_Print_List(std::string_view bytes, const Print_L
     return result;
 }
 
-namespace {
-
-// True when both paths lead to one file: the same name, a second name (a hard link) or a link.
-bool Same_File(const std::string& a, const std::string& b) {
-    struct stat x {}, y {};
-    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-}
-
-}  // namespace
-
 Print_List_Render_Result Render_Print_List_File(const std::string& path, const Print_List_Render_Options& options) {
     Print_List_Render_Result result;
     std::string bytes, reason;
     if (!Host_Read_File(path, bytes, &reason)) {
-        result.error = "Die Druckliste " + path + (reason.empty() ? "" : " (" + reason + ")") + " kann nicht gelesen werden.";
+        result.error = "Die Druckliste " + path + Because(reason) + " kann nicht gelesen werden.";
         return result;
     }
     // The PDF never takes the place of the list it shows.
-    if (!options.pdf_path.empty() && Same_File(path, options.pdf_path)) {
+    if (!options.pdf_path.empty() && Same_File(path.c_str(), options.pdf_path.c_str())) {
         result.read = true;
         result.error = "Die Datei " + options.pdf_path + " (die Druckliste selbst) kann nicht geschrieben werden.";
         return result;

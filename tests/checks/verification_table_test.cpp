@@ -1,0 +1,168 @@
+// The table of the verifications that a bolted connection may leave out, against what the checks
+// do: every design force of the record is a load of the table, and a verification that a switch of
+// the table leaves out while its load is given leaves the result open, whichever load it takes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "checks/bolt_test_support.h"
+#include "checks/pin_test_support.h"
+#include "checks/record_field_tables.h"
+#include "checks/verification_table.h"
+#include "report/report_capture.h"
+#include "test_support.h"
+#include "text/cp437.h"
+
+namespace {
+
+using Bolt_Row = Verification_Row<Bolt_Connection>;
+
+const Safety_Factors& Factors() {
+    static const Safety_Factors factors = Test_Safety_Factors();
+    return factors;
+}
+
+bool Is_Bolt_Load(double Bolt_Connection::*member) {
+    const auto loads = Bolt_Loads();
+    return std::find(loads.begin(), loads.end(), member) != loads.end();
+}
+
+// A joint of each fastener kind with every verification its categories ask for switched on, the
+// distances inside the rules and no loads: bolts in the three shear categories (with tension
+// categories D and E and the net section of category C), a rivet, an injection bolt, a replaceable
+// pin and an anchor bolt.
+struct Road {
+    const char* name;
+    Bolt_Connection C;
+};
+
+Bolt_Connection Spaced(Bolt_Connection C, int shear, int tension) {
+    C.Shear_Category = shear;
+    C.Tension_Category = tension;
+    C.e_11 = C.e_12 = 50.0;
+    C.e_21 = C.e_22 = 40.0;
+    C.p_1 = C.p_2 = 70.0;
+    C.A_net = 2000.0;
+    return C;
+}
+
+std::vector<Road> Roads() {
+    auto slip_resistant = [](Fastener& f) {
+        f.class_index = Bolt_Class_10_9;
+        f.large_width = 1;
+        f.slip_resistant = 1;
+    };
+    Bolt_Connection pin = Test_Pin_Joint(&Factors());
+    pin.fastener.replaceable = 1;
+    pin.pin_geometry = 2;
+    pin.plate_2 = Test_Plate(16.0, 2);
+    pin.e_11 = 80.0;
+    pin.e_21 = 60.0;
+    return {
+        {"bolt, categories A and D", Spaced(Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8), Shear_Category_A,
+                                          Tension_Category_D)},
+        {"bolt, categories B and E", Spaced(Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, slip_resistant),
+                                          Shear_Category_B, Tension_Category_E)},
+        {"bolt, categories C and D", Spaced(Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, slip_resistant),
+                                          Shear_Category_C, Tension_Category_D)},
+        {"rivet", Spaced(Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8,
+                                         [](Fastener& f) {
+                                             f.type = Fastener_Rivet;
+                                             f.d_0 = 21.0;
+                                         }),
+                         Shear_Category_A, Tension_Category_D)},
+        {"injection bolt", Spaced(Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8,
+                                                  [](Fastener& f) {
+                                                      f.type = Fastener_Injection_Bolt;
+                                                      f.f_b_resin = 150.0;
+                                                  }),
+                                  Shear_Category_A, Tension_Category_None)},
+        {"anchor bolt", Spaced(Test_Anchor_Joint(7), Shear_Category_A, Tension_Category_D)},
+        {"pin", pin},
+    };
+}
+
+// The report of the verification at level 0, as its text lines.
+std::string Verification_Report(Bolt_Connection C) {
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
+    return Report_Text_Lines(Report_Of([&](FILE* s) {
+        Verify_Bolt_Connection(&C, s, 0);
+        OLI_End_Paragraph(s);
+    }));
+}
+
+// The lines that set one design force against one resistance with a utilisation above 0, each as
+// often as it stands; a line of a sum of ratios (an interaction of shear and tension) is no single
+// verification's and does not count.
+std::map<std::string, int> Utilisation_Lines(const std::string& report) {
+    static const std::regex utilisation("U = ([0-9]+\\.[0-9]{3})  ");
+    std::map<std::string, int> lines;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        const std::size_t end = report.find('\n', start);
+        const std::string line = report.substr(start, end - start);
+        std::smatch m;
+        if (Has(line, "U = ") && !Has(line, " + ") && std::regex_search(line, m, utilisation) && std::stod(m[1]) > 0.0)
+            ++lines[line];
+        start = end == std::string::npos ? report.size() : end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A design force of the bolted block (a field named by the standard's index "Ed") that the table's
+// list does not hold could meet a verification left out without the verdict seeing it; every load
+// that a row names is one of the list.
+TEST(Verification_Table, EveryDesignForceOfTheBoltedConnectionIsALoadOfTheTable) {
+    int forces = 0;
+    for (const Field_Row<Bolt_Connection>& row : Bolt_Block_Field_Table())
+        if (row.type == Field_Real && row.real_member && Has(row.name, "_Ed")) {
+            ++forces;
+            EXPECT_TRUE(Is_Bolt_Load(row.real_member)) << row.name;
+        }
+    EXPECT_EQ(forces, static_cast<int>(Bolt_Loads().size()));
+    for (const Bolt_Row& row : Bolt_Verifications())
+        for (double Bolt_Connection::*load : row.loads)
+            if (load) EXPECT_TRUE(Is_Bolt_Load(load)) << row.name;
+}
+
+// Each switch of each verification on each fastener kind it applies to, under each design force
+// alone: where the verification, switched on, sets that force against its resistance (a line with a
+// utilisation above 0 that the run without it lacks), the run without it must not end "Nachweis
+// erbracht". A load that a verification takes but its row does not name, or a new verification
+// whose row leaves out its load, fails here.
+TEST(Verification_Table, AVerificationSwitchedOffUnderTheLoadItTakesLeavesTheResultOpen) {
+    Use_Pin_Test_Rules();
+    int carried = 0;
+    for (const Road& road : Roads())
+        for (double Bolt_Connection::*load : Bolt_Loads()) {
+            Bolt_Connection on = road.C;
+            for (double Bolt_Connection::*other : Bolt_Loads()) on.*other = 0.0;
+            on.*load = 30000.0;
+            const std::map<std::string, int> with = Utilisation_Lines(Verification_Report(on));
+            for (const Bolt_Row& row : Bolt_Verifications()) {
+                if (Row_Of(Bolt_Verifications(), row.bit, on) != &row) continue;
+                for (const Check_Switch<Bolt_Connection>& s : row.switches) {
+                    if (!s.member || Is_Off(s, on)) continue;
+                    Bolt_Connection off = on;
+                    Switch_Off(s, off);
+                    const std::string without = Verification_Report(off);
+                    std::map<std::string, int> taken = with;
+                    for (const auto& [line, n] : Utilisation_Lines(without)) taken[line] -= n;
+                    if (std::none_of(taken.begin(), taken.end(), [](const auto& t) { return t.second > 0; })) continue;
+                    ++carried;
+                    SCOPED_TRACE(std::string(road.name) + ": " + From_Cp437(row.name) + " switched off under a load\n" +
+                                 From_Cp437(without));
+                    EXPECT_FALSE(Has(without, "Nachweis erbracht"));
+                }
+            }
+        }
+    // The sweep reaches the verifications of every kind under their loads.
+    EXPECT_GT(carried, 40) << carried;
+}

@@ -1,0 +1,229 @@
+#include "held_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+// The deadline of a wait that a loaded two-core machine meets (STEP_SECONDS, as the real window's
+// driver takes it).
+std::chrono::seconds Step_Deadline() {
+    const char* seconds = std::getenv("STEP_SECONDS");
+    return std::chrono::seconds(seconds && std::atoi(seconds) > 0 ? std::atoi(seconds) : 240);
+}
+
+// A held call waits this long at the most, so that a test that fails before it lets the call go on
+// leaves no program behind for good.
+constexpr const char* Hold_Microseconds = "600000000";
+
+std::string Proc_Line(pid_t pid, const char* file, const char* key) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0) return line.substr(std::strlen(key));
+    return {};
+}
+
+// The process state letter of /proc/PID/stat ('T' stopped, 't' held by the tracer), 0 when gone.
+char State_Of(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    const std::size_t end = stat.rfind(')');
+    return end == std::string::npos || end + 2 >= stat.size() ? 0 : stat[end + 2];
+}
+
+// The processes below pid, children first.
+std::vector<pid_t> Descendants(pid_t pid) {
+    std::vector<pid_t> all;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    for (pid_t child; in >> child;) {
+        all.push_back(child);
+        const std::vector<pid_t> below = Descendants(child);
+        all.insert(all.end(), below.begin(), below.end());
+    }
+    return all;
+}
+
+template <class Test>
+bool Within_Deadline(Test holds) {
+    const auto end = std::chrono::steady_clock::now() + Step_Deadline();
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+    std::vector<char*> p;
+    for (std::string& w : words) p.push_back(w.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+// This process's environment with the entries applied.
+std::vector<std::string> Environment_With(const std::vector<std::string>& entries) {
+    std::vector<std::string> all;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const std::string& x : entries) replaced |= x.substr(0, x.find('=')) == name;
+        if (!replaced) all.push_back(entry);
+    }
+    for (const std::string& x : entries)
+        if (x.find('=') != std::string::npos) all.push_back(x);
+    return all;
+}
+
+// Forks a process that runs the words in the folder, its output into the files; stopped before it
+// runs them when stop is set.
+pid_t Start(const std::string& folder, std::vector<std::string> words, std::vector<std::string> environment,
+            const std::string& out, const std::string& err, bool stop) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    std::vector<char*> argv = Pointers(words), envp = Pointers(environment);
+    if (chdir(folder.c_str()) != 0 || !std::freopen("/dev/null", "r", stdin) || !std::freopen(out.c_str(), "w", stdout) ||
+        !std::freopen(err.c_str(), "w", stderr))
+        _exit(126);
+    if (stop) raise(SIGSTOP);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+}
+
+int Exit_Code(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+}  // namespace
+
+std::string Held_Calls_Unavailable() {
+    if (std::system("command -v strace >/dev/null 2>&1") != 0) return "strace is missing (Debian strace; scripts/setup.sh installs it)";
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) return "strace may not trace here (ptrace refused)";
+    return {};
+}
+
+std::string Namespaces_Unavailable() {
+    if (std::system("unshare --pid --fork --mount-proc true >/dev/null 2>&1") != 0)
+        return "no PID namespace can be made here (unshare --pid refused)";
+    return {};
+}
+
+Program_Process::Program_Process(const std::string& folder, const std::vector<std::string>& args,
+                                 const std::vector<std::string>& environment, const Held_Call& held, bool own_namespace) {
+    std::vector<std::string> words = {BASIS_EXECUTABLE};
+    words.insert(words.end(), args.begin(), args.end());
+    if (own_namespace) {
+        // The namespace's first process (unshare's bash) starts the program's, which stops itself: the
+        // first process of a namespace cannot be stopped from within it.
+        std::vector<std::string> shell = {"unshare", "--pid", "--fork", "--mount-proc", "bash", "-c",
+                                          "bash -c 'kill -STOP $$; exec \"$@\"' program \"$@\"; exit $?", "namespace"};
+        words.insert(words.begin(), shell.begin(), shell.end());
+    }
+    launcher = Start(folder, words, Environment_With(environment), capture.file("out"), capture.file("err"), !own_namespace);
+    if (own_namespace) {
+        Within_Deadline([&] {
+            for (const pid_t p : Descendants(launcher))
+                if (State_Of(p) == 'T') program = p;
+            return program > 0;
+        });
+    } else {
+        int status = 0;
+        if (waitpid(launcher, &status, WUNTRACED) == launcher && WIFSTOPPED(status)) program = launcher;
+    }
+    if (program <= 0) {
+        ADD_FAILURE() << "the program did not start";
+        return;
+    }
+    std::istringstream ids(Proc_Line(program, "status", "NSpid:"));
+    for (pid_t id; ids >> id;) own_id = id;
+    if (!held.calls.empty()) {
+        // The program names its files relative to its folder; a call on an open file is matched by the
+        // file's full path.
+        const std::string base = fs::canonical(folder).string() + "/";
+        const std::string file = held.file.back() == '~' ? held.file + std::to_string(own_id) : held.file;
+        const std::string what = held.error ? "error=" + std::to_string(held.error) : std::string("delay_enter=") + Hold_Microseconds;
+        // strace runs where the relative name leads nowhere, so that it keeps the name as it is
+        // instead of resolving it.
+        tracer = Start(capture.path,
+                       {"strace", "-qq", "-f", "-o", capture.file("trace"), "-p", std::to_string(program), "-P", file, "-P",
+                        base + file, "-e", "trace=" + held.calls, "-e",
+                        "inject=" + held.calls + ":" + what + ":when=" + std::to_string(held.nth)},
+                       Environment_With({}), capture.file("tracer.out"), capture.file("tracer.err"), false);
+        if (!Within_Deadline([&] { return std::atoi(Proc_Line(program, "status", "TracerPid:").c_str()) > 0; }))
+            ADD_FAILURE() << "strace did not attach: " << Read_File(capture.file("tracer.err"));
+    }
+    kill(program, SIGCONT);
+}
+
+Program_Process::~Program_Process() {
+    if (ended) return;
+    Kill();
+    Wait();
+}
+
+::testing::AssertionResult Program_Process::Held() {
+    const std::string prefix = std::to_string(program) + " ";
+    std::string last;
+    bool gone = false;
+    const bool held = Within_Deadline([&] {
+        if ((gone = !Running())) return true;
+        // The log's lines of the traced calls; the held one stays without its result.
+        std::istringstream log(Read_File(capture.file("trace")));
+        for (std::string line; std::getline(log, line);)
+            if (line.rfind(prefix, 0) == 0 && line.find("---") == std::string::npos && line.find("+++") == std::string::npos)
+                last = line;
+        return !last.empty() && last.find(" = ") == std::string::npos && last.find("resumed>") == std::string::npos &&
+               State_Of(program) == 't';
+    });
+    if (held && !gone) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the program did not reach its held call (" << (gone ? "ended" : "still running")
+                                         << "); last traced: " << last << "\n"
+                                         << Read_File(capture.file("err")) << Read_File(capture.file("tracer.err"));
+}
+
+void Program_Process::Release() {
+    if (tracer <= 0) return;
+    kill(tracer, SIGINT);
+    waitpid(tracer, nullptr, 0);
+    tracer = -1;
+}
+
+void Program_Process::Kill() {
+    if (program > 0) kill(program, SIGKILL);
+    Release();
+}
+
+bool Program_Process::Running() const {
+    const char state = program > 0 ? State_Of(program) : 0;
+    return state != 0 && state != 'Z' && state != 'X';
+}
+
+Program_Run Program_Process::Wait() {
+    if (ended) return result;
+    ended = true;
+    int status = -1;
+    if (launcher > 0) waitpid(launcher, &status, 0);
+    if (tracer > 0) waitpid(tracer, nullptr, 0);
+    tracer = -1;
+    result.exit_code = Exit_Code(status);
+    result.out = Read_File(capture.file("out"));
+    result.err = Read_File(capture.file("err"));
+    return result;
+}

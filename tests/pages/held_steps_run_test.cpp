@@ -1,0 +1,367 @@
+// The window and the batch road on one position with a step of one of them held from outside
+// (strace holds the write, the flush or the rename of a file, or the name of a mark): windows open,
+// save and end and batch runs start meanwhile, some in a PID namespace of their own; after every
+// step the report beside the input is the input's report, or a save's note marks it as older than
+// the input. The built program runs as the host starts it, headless on scripts, in a scratch folder
+// with the host folders and the shipped examples.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/connection_record.h"
+#include "app/position_mark.h"
+#include "common/base_path.h"
+#include "common/run_state.h"
+#include "held_steps.h"
+#include "test_support.h"
+#include "text/cp437.h"
+#include "text_source.h"
+#include "window_scripts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where two texts part: the line of each, in UTF-8.
+std::string First_Difference(const std::string& a, const std::string& b) {
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const auto line = [&](const std::string& t) {
+        const std::size_t begin = t.rfind('\n', at ? at - 1 : 0) == std::string::npos ? 0 : t.rfind('\n', at ? at - 1 : 0) + 1;
+        return From_Cp437(t.substr(begin, t.find('\n', begin) - begin));
+    };
+    return "\"" + line(a) + "\" where the input's report has \"" + line(b) + "\"";
+}
+
+// The held runs of a scenario by name, with what the finished ones said.
+class Held_Steps : public ::testing::Test {
+  public:
+    Scratch_Dir dir;         // the position's folder
+    Scratch_Dir reference;   // where a batch run computes the report of an input, as the pair's yardstick
+    std::string folder, component;   // the folder's full path; the component id, as the host gives it
+    std::map<std::string, std::unique_ptr<Program_Process>> runs;
+    std::map<std::string, Program_Run> ended;
+    std::map<std::string, std::string> report_of;   // input file → its report
+    // Another program changed the input, past every lock: the pair is open until a batch run ends.
+    bool changed_outside = false;
+
+    void SetUp() override {
+        const std::string unavailable = Held_Calls_Unavailable();
+        if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+        for (const Scratch_Dir* d : {&dir, &reference}) {
+            fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", d->file("host"), fs::copy_options::recursive);
+            fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", d->path, fs::copy_options::recursive);
+        }
+        fs::create_directories(dir.file("tools"));
+        folder = fs::canonical(dir.path).string();
+        component = "B001";
+        // The test process reads the mark's note as the program does.
+        Set_Base_Path((folder + "/B001").c_str());
+        std::snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_01.INP");
+        std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
+        ASSERT_EQ(Run_Executable(dir.path, {component, "0", "1", "1", "-refresh"}, Host_Folders(dir)).exit_code, 1);
+    }
+
+    static std::vector<std::string> Host_Folders(const Scratch_Dir& d) {
+        return {"EXEC=" + d.file("host/EXEC"), "DATA=" + d.file("host/DATA"), "DRAM=" + d.file("host/DRAM")};
+    }
+
+    std::string Input() { return File_Exists(dir.file("B001_01.INP")) ? Read_File(dir.file("B001_01.INP")) : std::string(); }
+    std::string Report() { return File_Exists(dir.file("B001_01.OLI")) ? Read_File(dir.file("B001_01.OLI")) : std::string(); }
+    std::string Trace(const std::string& name) { return Read_File(dir.file("trace-" + name + ".txt")); }
+
+    // The report that a batch run writes from the input as it stands now (none: of the empty record).
+    const std::string& Report_Of_Input() {
+        const bool stands = File_Exists(dir.file("B001_01.INP"));
+        const std::string input = stands ? "input " + Input() : std::string("none");
+        auto known = report_of.find(input);
+        if (known != report_of.end()) return known->second;
+        if (stands) Write_File(reference.file("B001_01.INP"), Input());
+        else std::remove(reference.file("B001_01.INP").c_str());
+        EXPECT_EQ(Run_Executable(reference.path, {"B001", "0", "1", "1", "-refresh"}, Host_Folders(reference)).exit_code, 1);
+        return report_of[input] = Read_File(reference.file("B001_01.OLI"));
+    }
+
+    // The report beside the input is the input's, or a save's note (of a window that ended in the
+    // middle of its save, or of one that saves right now) says that it is older than the input.
+    ::testing::AssertionResult Pair_Holds() {
+        if (Report() == Report_Of_Input()) return ::testing::AssertionSuccess();
+        if (!Interrupted_Save_Notice(true).empty()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the report beside the input is another input's, and nothing says so: "
+                                             << First_Difference(Report(), Report_Of_Input());
+    }
+
+    // A batch run, or a window on the script (ended by the host's end of input when the script ends).
+    Program_Process& Start_Batch(const std::string& name, const Held_Call& held = {}, bool own_namespace = false) {
+        return *(runs[name] = std::make_unique<Program_Process>(dir.path, std::vector<std::string>{component, "0", "1", "1", "-refresh"},
+                                                                Host_Folders(dir), held, own_namespace));
+    }
+    Program_Process& Start_Window(const std::string& name, const std::string& script, const Held_Call& held = {},
+                                  bool own_namespace = false) {
+        Write_File(dir.file("script-" + name + ".txt"), script);
+        std::vector<std::string> environment = Host_Folders(dir);
+        environment.insert(environment.end(), {"VEK_HEADLESS=1", "VEK_SCRIPT=" + dir.file("script-" + name + ".txt"),
+                                               "VEK_TRACE=" + dir.file("trace-" + name + ".txt"), "DISPLAY", "WAYLAND_DISPLAY",
+                                               "PATH=" + dir.file("tools")});
+        return *(runs[name] = std::make_unique<Program_Process>(dir.path, std::vector<std::string>{component, "0", "1", "1"},
+                                                                environment, held, own_namespace));
+    }
+    const Program_Run& Finish(const std::string& name) { return ended[name] = runs.at(name)->Wait(); }
+
+    // The scenario's steps from the example's pair, the pair checked after each; at the end the input
+    // holds F_t,Ed = tension_kN, and a batch run writes the pair anew.
+    void Play(const std::vector<std::function<void(Held_Steps&)>>& steps, double tension_kN) {
+        Write_File(dir.file("B001_01.INP"), Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP"));
+        std::remove(dir.file("B001_01.LCK").c_str());
+        ASSERT_EQ(Run_Executable(dir.path, {component, "0", "1", "1", "-refresh"}, Host_Folders(dir)).exit_code, 1);
+        runs.clear();
+        ended.clear();
+        changed_outside = false;
+        for (const auto& step : steps) {
+            step(*this);
+            if (!changed_outside) { EXPECT_TRUE(Pair_Holds()); }
+        }
+        EXPECT_DOUBLE_EQ(Stored_Tension(), tension_kN);
+        const Program_Run last = Run_Executable(dir.path, {component, "0", "1", "1", "-refresh"}, Host_Folders(dir));
+        EXPECT_EQ(last.exit_code, 1) << last.err;
+        EXPECT_TRUE(Report() == Report_Of_Input()) << "a batch run writes the pair anew";
+    }
+
+    // The F_t,Ed stored in the input file, in kN.
+    double Stored_Tension() {
+        Text_Source in(Input());
+        static Connection_Record R{};
+        EXPECT_EQ(Read_Input_File(in.cursor, &R), 0);
+        return R.bolted.F_t_Ed / 1000.0;
+    }
+};
+
+// A step of a scenario, run on the fixture; the pair is checked after each.
+using Step = std::function<void(Held_Steps&)>;
+
+const Held_Call Report_Write{Write_Calls, "B001_01.OLI~"}, Report_Flush{Flush_Calls, "B001_01.OLI~"},
+    Report_Rename{Rename_Calls, "B001_01.OLI~"}, Input_Write{Write_Calls, "B001_01.INP~"}, Input_Flush{Flush_Calls, "B001_01.INP~"},
+    Input_Rename{Rename_Calls, "B001_01.INP~"};
+
+// Another program replaces the input file by one with F_t,Ed in kN, as a copy or an editor does: a new
+// file renamed into place, past every lock.
+Step Input_Replaced_Outside(double kN) {
+    return [=](Held_Steps& t) {
+        Text_Source in(t.Input());
+        static Connection_Record R{};
+        ASSERT_EQ(Read_Input_File(in.cursor, &R), 0);
+        R.bolted.F_t_Ed = kN * 1000.0;
+        const std::string blocks = Capture_Output([&](FILE* f) { Write_Input_File(f, &R); });
+        Write_File(t.dir.file("copy.INP"), blocks + "\n\nACTIV_NADNAME\n" + To_Cp437("«Deutschland»") + "\n");
+        ASSERT_EQ(std::rename(t.dir.file("copy.INP").c_str(), t.dir.file("B001_01.INP").c_str()), 0);
+        t.changed_outside = true;
+    };
+}
+
+// The position without an input file, and its report of the empty record.
+const Step No_Input = [](Held_Steps& t) {
+    std::remove(t.dir.file("B001_01.INP").c_str());
+    ASSERT_EQ(Run_Executable(t.dir.path, {t.component, "0", "1", "1", "-refresh"}, Held_Steps::Host_Folders(t.dir)).exit_code, 1);
+};
+
+// The window that edits F_t,Ed to 50 kN and saves; the mark "sichern" in its trace tells that it has
+// come to its save. Then it ends without a further save, saved or not.
+const std::string Saves_50 = Tension("50") + "mark sichern\n" + Save + End_Without_Save;
+
+Step Batch(const std::string& name, const Held_Call& held = {}, bool own_namespace = false) {
+    return [=](Held_Steps& t) {
+        Program_Process& p = t.Start_Batch(name, held, own_namespace);
+        if (!held.calls.empty() && !held.error) { ASSERT_TRUE(p.Held()) << name; }
+    };
+}
+Step Window(const std::string& name, const std::string& script, const Held_Call& held = {}, bool own_namespace = false) {
+    return [=](Held_Steps& t) {
+        Program_Process& p = t.Start_Window(name, script, held, own_namespace);
+        if (!held.calls.empty() && !held.error) { ASSERT_TRUE(p.Held()) << name; }
+    };
+}
+// Until the window's trace holds the text.
+Step Until(const std::string& name, const std::string& text) {
+    return [=](Held_Steps& t) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+        while (!Has(t.Trace(name), text) && t.runs.at(name)->Running() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // A moment more: the window is in the step after the mark (its save), which waits for a lock.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    };
+}
+Step Go_On(const std::string& name) {
+    return [=](Held_Steps& t) { t.runs.at(name)->Release(); };
+}
+Step Kill(const std::string& name) {
+    return [=](Held_Steps& t) {
+        t.runs.at(name)->Kill();
+        t.Finish(name);
+    };
+}
+// The run ends with the exit code, and what it wrote to standard error (a batch run) or said in its
+// boxes (a window) holds the text, and not the other.
+Step Ends(const std::string& name, int exit_code, const std::string& says = "", const std::string& not_says = "") {
+    return [=](Held_Steps& t) {
+        const Program_Run& r = t.Finish(name);
+        const bool window = File_Exists(t.dir.file("trace-" + name + ".txt"));
+        const std::string said = window ? Trace_Lines(t.Trace(name), {"message"}) : r.err;
+        if (!window) t.changed_outside = false;
+        EXPECT_EQ(r.exit_code, exit_code) << name << ": " << r.err << said;
+        EXPECT_TRUE(Has(said, says)) << name << " said:\n" << said << "\nnot: " << says;
+        if (!not_says.empty()) { EXPECT_FALSE(Has(said, not_says)) << name << " said:\n" << said; }
+        // What a batch run says of the report is true.
+        for (const char* claim : {"der Bericht der gesicherten Eingabe bleibt", "der Bericht gibt die geänderte Eingabe wieder"})
+            if (Has(r.err, claim)) { EXPECT_TRUE(t.Report() == t.Report_Of_Input()) << name << ": " << r.err; }
+    };
+}
+
+}  // namespace
+
+// Whichever step of a batch run or of a window's save is held, and whatever the other road does
+// meanwhile, the report beside the input is the input's report or is said to be older than it; what
+// each run says of the pair is true, and the input holds what a window said it saved.
+TEST_F(Held_Steps, ThePairHoldsWhicheverStepIsHeld) {
+    const std::string waited = "Die Eingabedatei kann nicht geschrieben werden:\" \"B001_01.INP (wird seit 10 s von einem "
+                               "Rechenlauf gelesen)\"";
+    const std::string saved = "Der aktuelle Datenzustand wurde gesichert.";
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        double tension_kN;   // F_t,Ed in the input at the end
+    } scenarios[] = {
+        {"a batch run held at its report's rename; a window opens, its save waits beyond the wait and is refused",
+         {Batch("batch", Report_Rename), Window("window", Saves_50), Ends("window", 0, waited), Go_On("batch"), Ends("batch", 1)},
+         0.0},
+        {"a batch run held at its report's rename; the window open meanwhile ends, the next one saves while the run is let go on",
+         {Window("first", "dump " + folder + "/opened.png\n" + End_Without_Save, {Rename_Calls, "opened.png~"}),
+          Batch("batch", Report_Rename), Go_On("first"), Ends("first", 0), Window("next", Saves_50), Until("next", "mark sichern"),
+          Go_On("batch"), Ends("batch", 1), Ends("next", 1, saved)},
+         50.0},
+        {"a mark left by a killed window; a batch run held at its report's rename; a window takes the mark and saves meanwhile",
+         {[](Held_Steps& t) { Write_File(t.dir.file("B001_01.LCK"), "4711 rechner\n"); }, Batch("batch", Report_Rename),
+          Window("window", Saves_50), Until("window", "mark sichern"), Go_On("batch"), Ends("batch", 1),
+          Ends("window", 1, saved, "schreibgeschützt"), [](Held_Steps& t) { EXPECT_FALSE(File_Exists(t.dir.file("B001_01.LCK"))); }},
+         50.0},
+        {"a batch run held at its report's write; a window saves meanwhile and its report is refused (a full disk)",
+         {Batch("batch", Report_Write), Window("window", Tension("50") + "mark sichern\n" + Save + Close_Box, {Write_Calls, "B001_01.OLI~", 1, ENOSPC}),
+          Until("window", "mark sichern"), Go_On("batch"), Ends("batch", 1), Ends("window", 1, "Der Bericht kann nicht geschrieben werden"),
+          Batch("next batch"), Ends("next batch", 1, "er wird neu geschrieben")},
+         50.0},
+        {"a batch run held at its report's write; another program replaces the input meanwhile",
+         {Batch("batch", Report_Write), Input_Replaced_Outside(50.0), Go_On("batch"),
+          Ends("batch", 1, "wurde während des Rechenlaufs geändert, der Bericht gibt die geänderte Eingabe wieder")},
+         50.0},
+        {"a position without an input file: a batch run held at its report's write; a window's first save meanwhile",
+         {No_Input, Batch("batch", Report_Write), Window("window", "mark sichern\n" + Save + End_Without_Save),
+          Until("window", "mark sichern"), Go_On("batch"), Ends("batch", 1), Ends("window", 1, saved)},
+         0.0},
+        {"a batch run held at its report's flush; a window saves meanwhile",
+         {Batch("batch", Report_Flush), Window("window", Saves_50), Until("window", "mark sichern"), Go_On("batch"),
+          Ends("batch", 1), Ends("window", 1, saved)},
+         50.0},
+        {"a batch run of a PID namespace of its own held at its report's rename; a window saves meanwhile",
+         {Batch("batch", Report_Rename, true), Window("window", Saves_50), Until("window", "mark sichern"), Go_On("batch"),
+          Ends("batch", 1), Ends("window", 1, saved)},
+         50.0},
+        {"a window's save held at its input's write; a batch run meanwhile",
+         {Window("window", Tension("50") + End_With_Save, Input_Write), Batch("batch"), Ends("batch", 1), Go_On("window"),
+          Ends("window", 1)},
+         50.0},
+        {"a window's save held at its input's rename; a batch run waits for it",
+         {Window("window", Tension("50") + End_With_Save, Input_Rename), Batch("batch"), Go_On("window"), Ends("window", 1),
+          Ends("batch", 1)},
+         50.0},
+        {"a window's save held at its input's flush; a batch run waits beyond the wait",
+         {Window("window", Tension("50") + End_With_Save, Input_Flush), Batch("batch"), Ends("batch", 2, "wird seit 10 s gesichert"),
+          Go_On("window"), Ends("window", 1)},
+         50.0},
+        {"a window's save held at its report's rename; a batch run meanwhile; then the window is killed there",
+         {Window("window", Tension("50") + End_With_Save, Report_Rename), Batch("batch"), Ends("batch", 1), Kill("window"),
+          Batch("next batch"), Ends("next batch", 1)},
+         50.0},
+        {"a window's save held at its report's flush; a batch run meanwhile",
+         {Window("window", Tension("50") + End_With_Save, Report_Flush), Batch("batch"), Ends("batch", 1), Go_On("window"),
+          Ends("window", 1)},
+         50.0},
+        {"a window held as it places its mark; a batch run meanwhile",
+         {Window("window", Saves_50, {"link,linkat", "B001_01.LCK~"}), Batch("batch"), Ends("batch", 1), Go_On("window"),
+          Ends("window", 1, saved)},
+         50.0},
+        {"a window's save held at its report's write and killed there; the next batch run writes the report anew",
+         {Window("window", Tension("50") + End_With_Save, Report_Write), Kill("window"), Batch("batch"),
+          Ends("batch", 1, "er wird neu geschrieben")},
+         50.0},
+    };
+    for (const auto& s : scenarios) {
+        SCOPED_TRACE(s.what);
+        const std::string ns = Namespaces_Unavailable();
+        if (Has(s.what, "namespace") && !ns.empty()) {
+            std::printf("left out: %s (%s)\n", s.what, ns.c_str());
+            continue;
+        }
+        Play(s.steps, s.tension_kN);
+    }
+}
+
+// A save whose report did not take its place (its window was killed at the report's rename, or the
+// report was refused: a full disk) leaves a note that the report is older than the input; it lasts,
+// through windows that open, say it and end without saving, until a report of the input is in place.
+TEST_F(Held_Steps, TheNoteOfAnInterruptedSaveLastsUntilThePairHoldsAgain) {
+    const std::string older = "message \"Bericht veraltet\"";
+    const Held_Call refused{Write_Calls, "B001_01.OLI~", 1, ENOSPC};
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"killed at its report's rename; a window says it and ends; the next says it again",
+         {Window("window", Tension("50") + End_With_Save, Report_Rename), Kill("window"), Window("second", End_Without_Save),
+          Ends("second", 0, older), Window("third", End_Without_Save), Ends("third", 0, older)}},
+        {"its report refused; a window says it and ends; the next says it again",
+         {Window("window", Tension("50") + Save + Close_Box, refused), Ends("window", 1, "Der Bericht kann nicht geschrieben werden"),
+          Window("second", Close_Box), Ends("second", 0, older), Window("third", End_Without_Save), Ends("third", 0, older)}},
+        {"killed at its report's rename; a window's save is refused (a batch run holds the input); the next says it again",
+         {Window("window", Tension("50") + End_With_Save, Report_Rename), Kill("window"), Batch("batch", Report_Write),
+          Window("second", Tension("60") + Save + Close_Box), Ends("second", 0, "von einem Rechenlauf gelesen"), Kill("batch"),
+          Window("third", End_Without_Save), Ends("third", 0, older)}},
+        {"its report refused; a window's preview writes it anew; the next window says nothing",
+         {Window("window", Tension("50") + Save + Close_Box, refused), Ends("window", 1, "Der Bericht kann nicht geschrieben werden"),
+          Window("second", Click(Preview_Icon) + End_Without_Save), Ends("second", 0, older), Window("third", End_Without_Save),
+          Ends("third", 0, "", older)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(c.steps, 50.0);
+    }
+}
+
+// A window whose mark was removed while it was open (and which another window then took) saves
+// nothing and says that it is to be opened anew; its preview shows what it shows, in a report of its
+// own, and leaves the position's report to the window that saved.
+TEST_F(Held_Steps, AWindowWhoseMarkWasRemovedIsToldToReopenAndPreviewsInAReportOfItsOwn) {
+    Play({Window("first", "dump " + folder + "/opened.png\n" + Click(Preview_Icon) + Save + End_Without_Save, {Rename_Calls, "opened.png~"}),
+          [](Held_Steps& t) { std::remove(t.dir.file("B001_01.LCK").c_str()); }, Window("second", Saves_50),
+          Ends("second", 1, "Der aktuelle Datenzustand wurde gesichert."), Go_On("first"),
+          Ends("first", 0, "öffnen Sie die Position neu"), [](Held_Steps& t) {
+              EXPECT_TRUE(Has(Trace_Lines(t.Trace("first"), {"message"}), "B001_01.ungesichert-")) << t.Trace("first");
+          }},
+         50.0);
+}
+
+// Batch runs leave no mark behind, however many run at once and also when one is killed at its
+// report's rename: no file at the mark's name stands in the way of a window of another user.
+TEST_F(Held_Steps, BatchRunsLeaveNoMarkBehind) {
+    Play({Batch("held", Report_Rename), Batch("b"), Batch("c"), Batch("d"), Ends("b", 1), Ends("c", 1), Ends("d", 1),
+          Kill("held"), [](Held_Steps& t) { EXPECT_FALSE(File_Exists(t.dir.file("B001_01.LCK"))); }},
+         0.0);
+}

@@ -1,0 +1,171 @@
+// A position folder shared with writers that this process cannot see: a window's save or a batch
+// run's report held in the middle of its write (between the new file written whole and its rename)
+// in another PID namespace of this machine (a container), or in another host (a UTS namespace with a
+// host name of its own and a PID namespace of its own, as a colleague's workstation on the share),
+// while a run of this namespace starts on the same position and cleans up what stopped writers left.
+// The held writer's process id names no process here; its temporary must stay all the same, and the
+// held write completes. Namespaces need root: without, the test is skipped.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "forked_program.h"
+#include "test_support.h"
+#include "text/cp437.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The exit code of a writer whose namespace could not be made (no root).
+constexpr int No_Namespace = 77;
+
+// The writer held before its rename: it tells the test through `held` and goes on when the test
+// writes to `go`. Only the temporary whose name begins so is held.
+int held[2] = {-1, -1}, go[2] = {-1, -1};
+std::string held_at;
+void Hold_Before_The_Rename(const char* temporary) {
+    if (fs::path(temporary).filename().string().rfind(held_at, 0) != 0) return;
+    (void)!write(held[1], "1", 1);
+    char c;
+    (void)!read(go[0], &c, 1);
+}
+
+// A window that opens and ends at once: its start cleans up the position's temporaries.
+int Open_And_End() { return 0; }
+
+// A process id that no process of this namespace has, so that asking for it here finds nothing.
+pid_t Unused_Process_Id() {
+    for (pid_t p = 2000; p < 30000; p += 7)
+        if (kill(p, 0) != 0 && errno == ESRCH) return p;
+    return 0;
+}
+
+// Forks the writer into a new PID namespace (with a host of its own: a UTS namespace named
+// "kollege"), in which it runs as process `pid`: the first process of the namespace mounts the
+// namespace's /proc and sets the id that the next process takes. Result: the process of this
+// namespace that ends with the writer's exit code (No_Namespace when none could be made).
+pid_t Start_In_Namespace(bool other_host, pid_t pid, const std::string& folder, const std::vector<std::string>& environment,
+                         Window_Road window) {
+    const pid_t outer = fork();
+    if (outer != 0) return outer;
+    if (unshare(CLONE_NEWPID | CLONE_NEWNS | (other_host ? CLONE_NEWUTS : 0)) != 0) _exit(No_Namespace);
+    if (other_host && sethostname("kollege", 7) != 0) _exit(No_Namespace);
+    const pid_t first = fork();
+    if (first != 0) {
+        int status = 0;
+        waitpid(first, &status, 0);
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 98);
+    }
+    // The first process of the namespace.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || mount("proc", "/proc", "proc", 0, nullptr) != 0)
+        _exit(No_Namespace);
+    const std::string before = std::to_string(pid - 1);
+    const int last = open("/proc/sys/kernel/ns_last_pid", O_WRONLY);
+    if (last < 0 || write(last, before.data(), before.size()) != static_cast<ssize_t>(before.size())) _exit(No_Namespace);
+    close(last);
+    const pid_t writer = fork();
+    if (writer == 0) _exit(Run_Program_Here(folder, environment, window, Hold_Before_The_Rename, "err-gehalten.txt"));
+    int status = 0;
+    waitpid(writer, &status, 0);
+    _exit(writer == pid && WIFEXITED(status) ? WEXITSTATUS(status) : 97);
+}
+
+struct Shared_Folder : ::testing::Test {
+    Scratch_Dir dir;
+
+    void SetUp() override {
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+    }
+    std::vector<std::string> Host_Folders() const {
+        return {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
+    }
+    std::string Report() { return From_Cp437(Read_File(dir.file("B001_01.OLI"))); }
+    std::vector<std::string> Temporaries() {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir.path))
+            if (e.path().filename().string().find('~') != std::string::npos) names.push_back(e.path().filename().string());
+        return names;
+    }
+};
+
+// Waits at most a minute for one byte on the descriptor; false when none came (the writer ended).
+bool Byte_Within_A_Minute(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    char c = 0;
+    return poll(&p, 1, 60000) == 1 && read(fd, &c, 1) == 1;
+}
+
+}  // namespace
+
+TEST_F(Shared_Folder, AWriteHeldInAnotherNamespaceOrHostKeepsItsTemporary) {
+    const struct {
+        const char* name;
+        bool other_host;
+        bool held_is_window;   // a window's save (of the input), else a batch run (of its report)
+    } cases[] = {
+        {"a batch run's report in another PID namespace", false, false},
+        {"a batch run's report on another host", true, false},
+        {"a window's save in another PID namespace", false, true},
+        {"a window's save on another host", true, true},
+    };
+    const std::string tension = "F╬\\t,Ed╬r = 50.0 kN";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP", dir.file("B001_01.INP"),
+                      fs::copy_options::overwrite_existing);
+        std::remove(dir.file("B001_01.OLI").c_str());
+        held_at = c.held_is_window ? "B001_01.INP~" : "B001_01.OLI~";
+        const pid_t pid = Unused_Process_Id();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(pipe(held), 0);
+        ASSERT_EQ(pipe(go), 0);
+        const pid_t writer = Start_In_Namespace(c.other_host, pid, dir.path, Host_Folders(),
+                                                c.held_is_window ? Save_Tension_50 : nullptr);
+        close(held[1]);
+        const bool reached = Byte_Within_A_Minute(held[0]);
+        int other_exit = -1;
+        if (reached) {
+            // The run of this namespace while the other's write is held: a window that opens, or a
+            // batch run of the same position, each cleaning up at its start.
+            if (c.held_is_window) {
+                const pid_t window = fork();
+                if (window == 0) _exit(Run_Program_Here(dir.path, Host_Folders(), Open_And_End, nullptr, "err-hier.txt"));
+                int status = 0;
+                waitpid(window, &status, 0);
+                other_exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            } else {
+                other_exit = Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, Host_Folders()).exit_code;
+            }
+        }
+        (void)!write(go[1], "1", 1);
+        int status = -1;
+        waitpid(writer, &status, 0);
+        for (int fd : {held[0], go[0], go[1]}) close(fd);
+        const int writer_exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (writer_exit == No_Namespace) GTEST_SKIP() << "no namespace can be made here (not root)";
+        ASSERT_TRUE(reached) << "the held writer reached its rename: " << Read_File(dir.file("err-gehalten.txt"));
+        EXPECT_EQ(other_exit, c.held_is_window ? 0 : 1);
+        // The held write completes: the save writes the input and its report, the batch run its report.
+        EXPECT_EQ(writer_exit, 1) << Read_File(dir.file("err-gehalten.txt"));
+        EXPECT_EQ(Read_File(dir.file("err-gehalten.txt")), "");
+        EXPECT_EQ(Has(Report(), tension), c.held_is_window) << "the report is the input's";
+        EXPECT_TRUE(Has(Report(), "#CONTENTS\n POS. 1: Anschluss Träger an Stütze\n"));
+        EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+    }
+}

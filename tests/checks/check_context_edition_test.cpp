@@ -37,6 +37,15 @@ struct Kind {
     std::function<std::string(const Check_Context&)> report;
 };
 
+// The input protocol and the verification of a bolted connection under the context.
+std::string Checked_Bolt_Report(Bolt_Connection& C, const Check_Context& context) {
+    Prepare_Bolt_Check(&C, context);
+    return Paragraph_Of([&](FILE* f) {
+        Print_Bolt_Input(&C, f, 1);
+        Verify_Bolt_Connection(&C, f, 2);
+    });
+}
+
 // An M20 8.8 through two plates of 12 mm S275, e_1 40, e_2 30, p 60 mm, F_v,Ed 60 kN, F_t,Ed 40 kN.
 std::string Bolted_Report(const Check_Context& context) {
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, {}, context.edition);
@@ -46,21 +55,13 @@ std::string Bolted_Report(const Check_Context& context) {
     C.p_1 = C.p_2 = 60.0;
     C.F_v_Ed = 60000.0;
     C.F_t_Ed = 40000.0;
-    Prepare_Bolt_Check(&C, context);
-    return Paragraph_Of([&](FILE* f) {
-        Print_Bolt_Input(&C, f, 1);
-        Verify_Bolt_Connection(&C, f, 2);
-    });
+    return Checked_Bolt_Report(C, context);
 }
 
 // The pin joint of the pin tests: one load distribution under 2010, four situations under 2025.
 std::string Pin_Report(const Check_Context& context) {
     Bolt_Connection C = Test_Pin_Joint(context.factors, context.edition);
-    Prepare_Bolt_Check(&C, context);
-    return Paragraph_Of([&](FILE* f) {
-        Print_Bolt_Input(&C, f, 1);
-        Verify_Bolt_Connection(&C, f, 2);
-    });
+    return Checked_Bolt_Report(C, context);
 }
 
 // Threaded rods M20 into C25/30 with F_t,Ed 20 kN: the bond takes γc.
@@ -69,11 +70,7 @@ std::string Anchor_Report(const Check_Context& context) {
     C.plate_1 = Test_Plate(20.0, Grade_S275, context.edition);
     C.p_1 = C.p_2 = 100.0;
     C.F_t_Ed = 20000.0;
-    Prepare_Bolt_Check(&C, context);
-    return Paragraph_Of([&](FILE* f) {
-        Print_Bolt_Input(&C, f, 1);
-        Verify_Bolt_Connection(&C, f, 2);
-    });
+    return Checked_Bolt_Report(C, context);
 }
 
 // A fillet weld a 4 mm, 100 mm long, between plates of 10 mm S275 under N 100 kN and V⊥ 100 kN.

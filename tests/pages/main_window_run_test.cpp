@@ -149,7 +149,8 @@ const std::string Closed_By_Host =
     "sheet undefine 1\n"
     "close allowed\n"
     "process end 0\n";
-const std::string Saved_Message = "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n";
+// The note of a save, which stands beside the page and takes no key.
+const std::string Saved_Note = "note \"Der aktuelle Datenzustand wurde gesichert.\"\n";
 
 // The glyph cells of a drawn word: a trace line "text F X Y FONT R,G,B "TEXT"" split at its blanks.
 // Cell sizes of the screen fonts (docs/host-screen.md): width, rows above the baseline row, rows below.
@@ -260,7 +261,7 @@ TEST_F(Main_Window_Run, EditingAForceOnTheBoltedTabRecomputesTheUtilisation) {
 TEST_F(Main_Window_Run, SaveWritesTheFileAndSaysSo) {
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon));
     EXPECT_EQ(w.run.exit_code, 1) << "the host's close after a save: " << w.run.err;
-    EXPECT_TRUE(Has(w.trace, Saved_Message)) << w.trace;
+    EXPECT_TRUE(Has(w.trace, Saved_Note)) << w.trace;
     EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 50000.0);
     EXPECT_TRUE(Has(Input(), "ACTIV_NADNAME\n"));
     for (const auto& e : fs::directory_iterator(dir.path))   // no temporary of the save is left
@@ -367,7 +368,7 @@ TEST_F(Main_Window_Run, AReadOnlyInputFileIsNeitherReplacedNorCountedAsSaved) {
                              "mark geblieben\n" + End_Without_Save());
     EXPECT_EQ(w.run.exit_code, 0) << "no save succeeded, so ending without saving gives 0";
     EXPECT_EQ(Input(), before);
-    EXPECT_FALSE(Has(w.trace, Saved_Message));
+    EXPECT_FALSE(Has(w.trace, Saved_Note));
     const std::string failure =
         "message \"Fehler beim Sichern\" \"Die Eingabedatei ist schreibgeschützt:\" \"B001_01.INP\" "
         "\"Die bisherige Eingabedatei bleibt unverändert.\"\n";
@@ -414,7 +415,7 @@ TEST_F(Main_Window_Run, TheSaveWritesOnlyAFileItMade) {
         const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon));
         EXPECT_EQ(Read_File(outside), example);
         if (!*c.refusal) {
-            EXPECT_TRUE(Has(w.trace, Saved_Message)) << Trace_Lines(w.trace, {"message"});
+            EXPECT_TRUE(Has(w.trace, Saved_Note)) << Trace_Lines(w.trace, {"message"});
             EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 50000.0);
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(input)));
             EXPECT_TRUE(fs::exists(fs::symlink_status(temporary)));
@@ -471,14 +472,14 @@ TEST_F(Main_Window_Run, AfterAFailedLoadTheSaveAsksBeforeOverwriting) {
     EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
     EXPECT_EQ(Trace_Lines(w.trace, {"question"}), question + question + question + closing);
     EXPECT_EQ(Input(), unreadable) << "no must write nothing";
-    EXPECT_FALSE(Has(w.trace, Saved_Message));
+    EXPECT_FALSE(Has(w.trace, Saved_Note));
     EXPECT_EQ(w.run.exit_code, 0) << "save and end answered no: the window stayed until the host closed it";
 
     // Yes overwrites; the file then holds the user's data again, so the second save does not ask.
     w = Run("answer yes\n" + Click(Save_Icon) + Click(Save_Icon));
     EXPECT_EQ(Trace_Lines(w.trace, {"question"}), question + closing);
     EXPECT_NE(Input(), unreadable);
-    EXPECT_EQ(Trace_Lines(w.trace, {"message"}).find(Saved_Message), Trace_Lines(w.trace, {"message"}).find("message \"Hinweis\""));
+    EXPECT_EQ(Trace_Lines(w.trace, {"note"}), Saved_Note + Saved_Note);
 }
 
 // An input file that exists but does not open (a link to itself) is a failed load, not a new position:
@@ -869,7 +870,7 @@ TEST_F(Main_Window_Run, PreviewWithoutAViewerSaysWhereThePdfIs) {
 TEST_F(Main_Window_Run, AToolbarClickFromAPointerRestingElsewhereIsNotLost) {
     const Window_Run w = Run("move 500 400\nwait 200\nclick 994 25\n" + Click(End_Break) + "move 500 400\nwait 200\nclick 904 25\n");
     EXPECT_TRUE(Has(w.trace, "sheet define 2 382,307,642,462 \"BEARBEITUNG BEENDEN\"\n")) << Trace_Lines(w.trace, {"sheet"});
-    EXPECT_TRUE(Has(w.trace, Saved_Message)) << Trace_Lines(w.trace, {"message"});
+    EXPECT_TRUE(Has(w.trace, Saved_Note)) << Trace_Lines(w.trace, {"message"});
 }
 
 // Enter after t1 = 2 mm takes the value and computes at once: the punching resistance of the 2 mm
@@ -1093,9 +1094,8 @@ TEST_F(Main_Window_Run, TabTakesTheValueAndOpensTheNextFieldAndCtrlSSaves) {
     EXPECT_EQ(Last_Text_At(Before(w.trace, "tab"), Normal_Force_Text), "\"  250.00\"");
     EXPECT_EQ(Last_Text_At(Before(w.trace, "tab"), Moment_Text), "\"    3.00\"");
     EXPECT_EQ(Last_Text_At(Before(w.trace, "esc"), Moment_Text), "\"    3.00\"") << "Esc puts back 3";
-    EXPECT_EQ(Trace_Lines(Section(w.trace, "esc"), {"message", "help"}),
-              "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n"
-              "help \"ec301_schweiss\"\n"
+    EXPECT_EQ(Trace_Lines(Section(w.trace, "esc"), {"message", "help", "note"}),
+              Saved_Note + "help \"ec301_schweiss\"\n"
               "message \"Hilfe\" \"Hilfethema: ec301_schweiss\" \"Die Hilfedatei VEVO_150.HLP wird nicht mitgeliefert.\"\n");
     EXPECT_TRUE(Has(Section(w.trace, "sichern"), " 339 509 0 0,0,0 \"  250.00\"")) << "the page scrolled up by what it could";
     // The stored plate forces: N in N, the moment in N·m.
@@ -1400,10 +1400,11 @@ TEST_F(Main_Window_Run, ANoteGoesWhenTheUserMovesOn) {
         const Window_Run w = Run(Click(Tab[2]) + Click(Tension_Force_Field) + "type \"-50\"\n" + command + "mark danach\n",
                                  "B001", false, {"DISPLAY", "WAYLAND_DISPLAY"});
         const std::string before = Before(w.trace, "danach");
-        // The last line the command traced: the save's box, or the viewer with the box of its failure.
+        // The last line the command traced: the save's note, or the viewer with the box of its failure.
         std::size_t command_done = before.rfind("\nmessage ");
+        if (command_done == std::string::npos) command_done = before.rfind("\nnote ");
         if (command_done == std::string::npos) command_done = before.rfind("\nviewer ");
-        ASSERT_NE(command_done, std::string::npos) << Trace_Lines(before, {"message", "viewer"});
+        ASSERT_NE(command_done, std::string::npos) << Trace_Lines(before, {"message", "note", "viewer"});
         EXPECT_TRUE(Has(Notes_Said(before.substr(0, command_done)), "Kraft als Betrag übernommen\n")) << "said before the command";
         const std::string redrawn = before.substr(command_done);
         EXPECT_TRUE(Has(redrawn, " 821 407 0 0,0,0 \"  50.0\"")) << "the page drawn again after the command";

@@ -188,12 +188,12 @@ TEST_F(Window_Ways_Out, APdfThatAMessageNamesIsThereAfterwardsOrSaidToBeTemporar
                                   "\"Für eine bleibende Druckliste erst \"sichern\", dann \"";
     const Window_Run w = Run(Tension("50") + Click(Preview_Icon) + Click(Print_Icon) + Save + Click(Print_Icon) + End_With_Save);
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
-    EXPECT_EQ(Trace_Lines(w.trace, {"message"}),
+    EXPECT_EQ(Trace_Lines(w.trace, {"message", "note"}),
               "message \"Hinweis\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
                   temporary + "Vorschau\".\"\n"
                   "message \"Hinweis\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
                   temporary + "drucken\".\"\n"
-                  "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n"
+                  "note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
                   "message \"Hinweis\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.pdf\"\n");
     EXPECT_TRUE(Files_Named(dir.path, "ungesichert").empty());
     EXPECT_TRUE(File_Exists(dir.file("B001_01.pdf"))) << "the PDF of the saved input lasts";

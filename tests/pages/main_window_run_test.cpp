@@ -700,15 +700,22 @@ TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
 // A note stands beside its field within the field's column, never over the field nor over the
 // column beside: the reason of the edge distances of a new T-stub's end plate at its e (text at
 // 239, 561 of the left column, which ends at the separator at x 482), and the refused count of bolt
-// rows of B004 (text at 239, 477), which would reach into the right column's error display.
+// rows of B004 (text at 239, 477), which would reach into the right column's error display; nor
+// over the rule that closes the field's block.
 TEST_F(Main_Window_Run, ANoteStandsBesideItsFieldWithinItsColumn) {
     const struct {
         const char* name;
         std::string script, id;
         Point text;
+        int block_top = 0;   // the rule above the field's block, 0 none
     } cases[] = {
         {"distances", Click({276, 478}) + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 411}), "N001", {239, 561}},
         {"row count", Click(Tab[4]) + Enter_Value({263, 473}, "0"), "B004", {239, 477}},
+        // The pin's e_1 of 0 mm with its eye bars' geometry checked: the reason stands under the rule
+        // at y 262 that closes the pin's own block, where e_1 is, not beside d_0 above it.
+        {"pin's e1", Click(Tab[2]) + Click({218, 98}) + Click({175, 155}) + Click({518, 301}) + Enter_Value({258, 142}, "30") +
+                         Enter_Value({352, 323}, "0"),
+         "B001", {329, 327}, 262},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -718,6 +725,7 @@ TEST_F(Main_Window_Run, ANoteStandsBesideItsFieldWithinItsColumn) {
         for (const Note_Line& line : note) {
             EXPECT_TRUE(line.x >= c.text.x + 56 || line.y >= c.text.y + 18) << "over the field: " << line.text;
             EXPECT_LE(line.x2, 482) << "into the right column: " << line.text;
+            EXPECT_GT(line.y - 12, c.block_top) << "above the block of the field: " << line.text;
         }
     }
 }

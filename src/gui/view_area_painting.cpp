@@ -613,7 +613,7 @@ void Paint_Focus(const Scrollable_View_Area& a, int ox, int oy, const int area[4
 void Paint_Marks(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
     for (const void* field : a.marked_fields)
         for (const View_Area_Item& it : a.items) {
-            if (!field || View_Item_Bound(it) != field) continue;
+            if (!field || (View_Item_Bound(it) != field && it.subject != field)) continue;
             if (it.kind == View_Item_Kind::Radio_Button && !(it.value && *it.value == it.state)) continue;
             Paint_Ring(Ring_Of(it, area[0] + it.x1 - ox, area[1] + it.y1 - oy), Nearest_RGB_Color(220, 0, 0));
         }

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/connection_record.h"
+#include "app/example_positions.h"
+#include "frame/code_edition.h"
 #include "gui/note_lines.h"
 #include "gui/screen_dump.h"
 #include "platform/host_demo_sheet.h"
@@ -1264,6 +1266,48 @@ TEST_F(Main_Window_Run, ARedFrameStandsOnlyWithItsReason) {
             EXPECT_EQ(red, 0);
             EXPECT_TRUE(Has(w.trace, "  ok\"")) << "computed, the utilisation shown";
         }
+    }
+}
+
+// A fastener that the checks refuse frames its field or list in red while the page's input-error
+// display says why, as a refused plate thickness does: the pin's d of 0 mm, an anchor bolt of M10 (its
+// list of sizes, which shows the sizes in an order of its own) and an injection bolt of class 4.6.
+TEST_F(Main_Window_Run, ARefusedFastenerFramesItsFieldOrList) {
+    struct Case {
+        const char* name;
+        void (*change)(Bolt_Connection& c);
+        const char* reason;   // as the page's display says it
+        const char* shown;    // the text of the field or list framed
+        const char* row;      // a text on its row
+    };
+    const Case cases[] = {
+        {"pin of 0 mm", [](Bolt_Connection& c) { c.fastener.type = Fastener_Pin, c.fastener.d_pin = 0; },
+         "Bolzendurchmesser = 0.0 mm", "   0.0", "Bolzendurchmesser"},
+        // In concrete thick enough for its anchorage depth, so that the size is the only reason.
+        {"anchor bolt M10",
+         [](Bolt_Connection& c) { c.fastener.type = Fastener_Anchor_Bolt, c.fastener.size_index = Bolt_Size_M12 - 1, c.plate_2.t = 1000; },
+         "Schraubengröße M10 nicht zugelassen", "M10", "Schraubengröße"},
+        {"injection bolt 4.6",
+         [](Bolt_Connection& c) { c.fastener.type = Fastener_Injection_Bolt, c.fastener.class_index = Bolt_Class_4_6; },
+         "Schraubenklasse 4.6 nicht zugelassen", "4.6", "Festigkeitsklasse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static Connection_Record R{};
+        Example_Positions[0].setup(R);
+        R.Code_Edition = Code_Edition_2025;
+        R.bolted.Shear_Category = Shear_Category_A;
+        R.bolted.Tension_Category = Tension_Category_D;
+        c.change(R.bolted);
+        Write_File(dir.file("B001_01.INP"), Input_File_Of(R));
+        const std::string picture = dir.file("fastener.png");
+        const Window_Run w = Run(Click(Tab[2]) + "dump " + picture + "\nmark gezeigt\n");
+        const std::string drawn = Before(w.trace, "gezeigt");
+        EXPECT_TRUE(Has(drawn, std::string(c.reason) + "\"")) << Trace_Lines(w.trace, {"message"});
+        const Point at = Shown_At(drawn, c.shown, c.row);
+        ASSERT_GE(at.x, 0) << c.shown << " on the row of " << c.row << "\n" << Trace_Lines(drawn, {"text"});
+        const Screen_Dump shown(picture);
+        EXPECT_GT(Pixels_Of(shown, Mark_Red, at.x - 12, at.y - 17, at.x + 60, at.y + 9), 100) << "not framed at " << at.x << "," << at.y;
     }
 }
 

@@ -36,9 +36,9 @@ struct Point {
 };
 
 // The screen points of the 1024 x 768 screen: the bolted tab, the toolbar's icons, the end dialog's
-// second choice, OK and break, and F_t,Ed of B001 on the bolted tab.
+// two choices, OK and break, and F_t,Ed of B001 on the bolted tab.
 constexpr Point Bolted_Tab{110, 30}, Preview_Icon{814, 25}, Print_Icon{859, 25}, Save_Icon{904, 25}, End_Icon{994, 25};
-constexpr Point End_Without_Saving{418, 389}, End_Ok{616, 440}, End_Break{407, 440};
+constexpr Point End_Saving{418, 371}, End_Without_Saving{418, 389}, End_Ok{616, 440}, End_Break{407, 440};
 constexpr Point Tension_Force_Field{845, 403};
 
 std::string Click(Point p) {
@@ -237,7 +237,8 @@ struct Held_Mark {
 TEST_F(Window_Ways_Out, ASecondWindowOnThePositionShowsItReadOnly) {
     const std::string folder = fs::canonical(dir.path).string();
     const Held_Mark mark(dir.file("B001_01.LCK"), "4711 rechner\n");
-    const Window_Run w = Run(Tension("50") + Save + Click(Preview_Icon) + End_With_Save + End_Without_Save);
+    const Window_Run w = Run(Tension("50") + Save + Click(Preview_Icon) + Click(End_Icon) + Click(End_Saving) + Click(End_Ok) +
+                             End_Without_Save);
     EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
     EXPECT_TRUE(Has(w.trace, "title \"Position 1: Anschluss Träger an Stütze (schreibgeschützt)\"\n")) << Trace_Lines(w.trace, {"title"});
     // The page says it too, in red under the annex's name beside the annex button.
@@ -264,6 +265,17 @@ TEST_F(Window_Ways_Out, ASecondWindowOnThePositionShowsItReadOnly) {
     const Program_Run batch = Batch();
     EXPECT_EQ(batch.exit_code, 1) << batch.err;
     EXPECT_TRUE(Has(Report(), "Bemessungswert der einwirkenden Zugkraft je Schraube"));
+}
+
+// A window that cannot save offers ending without saving in its end dialog: Enter there ends the work
+// with 0, and no box answers that nothing can be saved.
+TEST_F(Window_Ways_Out, AReadOnlyWindowsEndDialogOffersEndingWithoutSaving) {
+    const Held_Mark mark(dir.file("B001_01.LCK"), "4711 rechner\n");
+    const Window_Run w = Run(Tension("50") + "key Ctrl+Q\nkey Enter\nmark beendet\n");
+    EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
+    EXPECT_FALSE(Has(w.trace, "Sichern nicht möglich")) << Trace_Lines(w.trace, {"message"});
+    EXPECT_FALSE(Has(w.trace, "mark beendet")) << "the window stayed open";
+    EXPECT_EQ(Input(), example);
 }
 
 // A mark that no process holds (its window was killed) does not lock the position: the next window

@@ -82,6 +82,17 @@ constexpr std::array<std::array<int, 2>, Tab_Count> Tab_Columns = {{{4, 74}, {75
 constexpr std::array<const char*, Tab_Count> Help_Topics = {"ec301_allgemein", "ec301_schraube", "ec301_schweiss",
                                                             "ec301_stummel_zug", "ec301_stummel_druck"};
 
+// Each tab's tooltip names its key, as the toolbar's do, and the keys to the next and previous tab.
+const std::array<std::string, Tab_Count> Tab_Tooltips = [] {
+    constexpr std::array<const char*, Tab_Count> captions = {"allgemein", "Schrauben", "Schweißen"_cp, "T-Stummel Zug",
+                                                            "T-Stummel Druck"};
+    std::array<std::string, Tab_Count> tips;
+    for (std::size_t k = 0; k < Tab_Count; ++k)
+        tips[k] = captions[k] + ("\nAlt+" + std::to_string(k + 1)) +
+                  "\nStrg+Tab: nächstes, Strg+Umschalt+Tab: voriges Register"_cp;
+    return tips;
+}();
+
 // The toolbar: seven icons of 42 x 37 px cut from "Buttons.bmp" (normal, hover, disabled and pressed
 // pictures in the rows 51, 89, 127 and 165 of one column), 6 px below the bar's top.
 constexpr Icon_Bar_Entry Toolbar_Icon(int sprite_x, int offset_x, int command, const char* tooltip) {
@@ -184,6 +195,7 @@ Main_Sheet Define_Main_Sheet() {
     int chosen = 0;   // the current tab's member, the first for any tab outside 1 to 5
     for (int k = 0; k < Tab_Count; ++k) {
         const int member = Add_Member_to_Register(sheet.reg, Tab_Columns[k][0], Tab_Columns[k][1], 1, First_Tab_Code + k);
+        Set_Comment_to_Register_Member(member, Tab_Tooltips[static_cast<std::size_t>(k)].c_str());
         sheet.members[static_cast<std::size_t>(k)] = member;
         if (k == 0 || k + 1 == Main_Window_Tab) chosen = member;
     }

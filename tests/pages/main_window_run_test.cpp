@@ -1342,6 +1342,22 @@ TEST_F(Main_Window_Run, EachTabAndEachCommandHasAKey) {
     const std::string texts = Trace_Lines(Section(tip.trace, "tip"), {"text"}) + Trace_Lines(Before(tip.trace, "tip"), {"text"});
     EXPECT_TRUE(Has(texts, "\"Vorschau\"")) << texts;
     EXPECT_TRUE(Has(texts, "\"Strg+F2\"")) << texts;
+
+    // Each tab's tooltip names its own key once the mouse rested on the tab; a tab just clicked
+    // shows none while the mouse stays on it.
+    std::string rests;
+    for (int k = 1; k <= 5; ++k) {
+        const std::string at = std::to_string(Tab[k].x) + " " + std::to_string(Tab[k].y);
+        rests += "mark " + std::to_string(k) + "\nmove " + at + "\nwait 700\nmove 600 400\n";
+    }
+    const Window_Run tab_tips = Run(rests + "mark klick\n" + Click(Tab[3]) + "wait 700\nmark fort\n");
+    for (int k = 1; k <= 5; ++k) {
+        const std::string shown = Trace_Lines(Section(tab_tips.trace, std::to_string(k)), {"text"});
+        for (int other = 1; other <= 5; ++other)
+            EXPECT_EQ(Has(shown, "\"Alt+" + std::to_string(other) + "\""), other == k) << "tab " << k << ": " << shown;
+        EXPECT_TRUE(Has(shown, "\"Strg+Tab: nächstes, Strg+Umschalt+Tab: voriges Register\"")) << shown;
+    }
+    EXPECT_FALSE(Has(Section(tab_tips.trace, "klick"), "\"Alt+")) << Section(tab_tips.trace, "klick");
 }
 
 // The end dialog by keyboard: its choice framed in blue; Tab and the arrow keys move the frame and the

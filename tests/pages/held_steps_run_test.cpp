@@ -215,7 +215,7 @@ Step Ends(const std::string& name, int exit_code, const std::string& says = "", 
     return [=](Held_Steps& t) {
         const Program_Run& r = t.Finish(name);
         const bool window = File_Exists(t.dir.file("trace-" + name + ".txt"));
-        const std::string said = window ? Trace_Lines(t.Trace(name), {"message"}) : r.err;
+        const std::string said = window ? Trace_Lines(t.Trace(name), {"message", "note"}) : r.err;
         if (!window) t.changed_outside = false;
         EXPECT_EQ(r.exit_code, exit_code) << name << ": " << r.err << said;
         EXPECT_TRUE(Has(said, says)) << name << " said:\n" << said << "\nnot: " << says;

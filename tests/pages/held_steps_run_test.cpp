@@ -80,25 +80,37 @@ class Held_Steps : public ::testing::Test {
     std::string Report() { return File_Exists(dir.file("B001_01.OLI")) ? Read_File(dir.file("B001_01.OLI")) : std::string(); }
     std::string Trace(const std::string& name) { return Read_File(dir.file("trace-" + name + ".txt")); }
 
-    // The report that a batch run writes from the input as it stands now (none: of the empty record).
-    const std::string& Report_Of_Input() {
-        const bool stands = File_Exists(dir.file("B001_01.INP"));
-        const std::string input = stands ? "input " + Input() : std::string("none");
+    // The input as it stands now: "input " and its bytes, or "none".
+    std::string Input_State() { return File_Exists(dir.file("B001_01.INP")) ? "input " + Input() : std::string("none"); }
+
+    // The report that a batch run writes from an input state (none: of the empty record).
+    const std::string& Report_Of(const std::string& input) {
         auto known = report_of.find(input);
         if (known != report_of.end()) return known->second;
-        if (stands) Write_File(reference.file("B001_01.INP"), Input());
+        if (input != "none") Write_File(reference.file("B001_01.INP"), input.substr(6));
         else std::remove(reference.file("B001_01.INP").c_str());
         EXPECT_EQ(Run_Executable(reference.path, {"B001", "0", "1", "1", "-refresh"}, Host_Folders(reference)).exit_code, 1);
         return report_of[input] = Read_File(reference.file("B001_01.OLI"));
     }
+    const std::string& Report_Of_Input() { return Report_Of(Input_State()); }
 
     // The report beside the input is the input's, or a save's note (of a window that ended in the
-    // middle of its save, or of one that saves right now) says that it is older than the input.
+    // middle of its save, or of one that saves right now) says that it is older than the input. The
+    // runs of a step may still be at work (a save placing its input, then its report): the pair is
+    // judged on readings of the input, the report and the note that stand still from one reading to
+    // the next, never on a report read before a save together with an input read after it.
     ::testing::AssertionResult Pair_Holds() {
-        if (Report() == Report_Of_Input()) return ::testing::AssertionSuccess();
-        if (!Interrupted_Save_Notice(true).empty()) return ::testing::AssertionSuccess();
+        std::string input, report, notice;
+        for (int reading = 0; reading < 250; ++reading) {
+            std::string i = Input_State(), r = Report(), n = Interrupted_Save_Notice(true);
+            const bool still = reading > 0 && i == input && r == report && n == notice;
+            input = std::move(i), report = std::move(r), notice = std::move(n);
+            if (still) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (report == Report_Of(input) || !notice.empty()) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the report beside the input is another input's, and nothing says so: "
-                                             << First_Difference(Report(), Report_Of_Input());
+                                             << First_Difference(report, Report_Of(input));
     }
 
     // A batch run, or a window on the script (ended by the host's end of input when the script ends).

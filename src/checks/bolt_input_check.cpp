@@ -518,10 +518,10 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
         C.shear_planes = 2;
         if (Check_Fastener(&F, stream, show_messages)) R.error = 1;
         if (Check_Plate(&C.plate_1, stream, show_messages, Plate_Option_Thickness | Plate_Option_Material,
-                        "Augenblech 1: "))
+                        "Augenstab 1: "))
             R.error = 1;
         if (Check_Plate(&C.plate_2, stream, show_messages, Plate_Option_Thickness | Plate_Option_Material,
-                        "Augenblech 2: "))
+                        "Augenstab 2: "))
             R.error = 1;
         Check_Plate_Thicknesses(C, R);
         Check_Pin_Edge_Distances(C, R);

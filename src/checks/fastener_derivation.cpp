@@ -261,6 +261,8 @@ bool Take_Anchor_Material(Fastener& F, Announcer& A) {
 constexpr const char* Class_Refused = "Schraubenklasse %s nicht zugelassen";
 void Take_Class_Strengths(Fastener& F, Announcer& A) {
     const int k = F.class_index;
+    // A refused class is said at the list of classes.
+    const Input_Message_Subject subject{&F.class_index};
     if (!Is_Bolt_Class_Index(k)) {
         A.Error(Format_Text(Class_Refused, Get_Bolt_Class_Name(k)));
         return;
@@ -300,6 +302,7 @@ void Check_Stainless_Size(const Fastener& F, Announcer& A) {
     if (F.d <= d_max[F.class_index - Bolt_Class_Stainless_50]) return;
     const std::string size =
         F.non_standard_size ? Format_Text("d = %.1lf mm", F.d) : std::string(Get_Bolt_Size_Name(F.size_index));
+    const Input_Message_Subject subject{F.non_standard_size ? static_cast<const void*>(&F.d) : &F.size_index, &F.class_index};
     A.Error(Format_Text("Edelstahl FK %s: Schraubengröße %s nicht zugelassen"_cp, Get_Bolt_Class_Name(F.class_index),
                         size.c_str()));
 }
@@ -372,8 +375,10 @@ int Derive_Bolt(Fastener& F, Announcer& A) {
     if (!F.non_standard_size) {
         // Injection and anchor bolts begin at M12 (indexes 0 to 3 are M5 to M10).
         const bool below_M12 = F.size_index >= 0 && F.size_index < Bolt_Size_M12;
-        if (!Is_Bolt_Size_Index(F.size_index) || (F.type != Fastener_Bolt && below_M12))
+        if (!Is_Bolt_Size_Index(F.size_index) || (F.type != Fastener_Bolt && below_M12)) {
+            const Input_Message_Subject subject{&F.size_index};
             A.Error(Format_Text("Schraubengröße %s nicht zugelassen"_cp, Get_Bolt_Size_Name(F.size_index)));
+        }
         if (Is_Bolt_Size_Index(F.size_index)) Take_Size_Dimensions(F);
     } else if (F.d < 0.001 || F.A < 0.001 || F.A_s < 0.001) {
         // An own size without its diameter or areas has no resistance to compute.
@@ -457,6 +462,7 @@ int Check_Fastener(Fastener* fastener, FILE* stream, int show_messages) {
         A.Error(Material_Refusal);
     }
     if (F.d_pin < 0.001) {
+        const Input_Message_Subject subject{&F.d_pin};
         A.Error(Format_Text("Bolzendurchmesser = %.1lf mm", F.d_pin));
         if (!stream) {
             F.d_0 = std::max(F.d_0, F.d_pin);

@@ -546,20 +546,53 @@ int Edit_Fields(int area, std::size_t k) {
     return Edit_From(area, k, true);
 }
 
-// Tab or Shift+Tab (step 1, -1), Enter, Down or Up (2, -2, from field to field) from the item that
-// has the keyboard: the next or previous item takes it, shown in view, and a field opens its editor.
-// 1 when a value may have changed.
-int Move_Focus(int area, int step) {
+// The keyboard moved to item `next`, shown in view; a field opens its editor. 1 when a value may
+// have changed.
+int Move_Focus_To(int area, std::size_t next) {
     Scrollable_View_Area* a = View_Area_Of(area);
-    if (!a) return 0;
-    const std::size_t next = Tab_Target(*a, Focus_Index(*a), step);
-    if (next == std::string::npos) return 0;
+    if (!a || next >= a->items.size()) return 0;
     Give_Focus(*a, a->items[next]);
     Scroll_Field_Into_View(area, a->items[next]);
     Repaint(area);
     a = View_Area_Of(area);
     if (!a || next >= a->items.size() || !Editable(a->items[next]) || !Text_Like(a->items[next])) return 0;
     return Edit_From(area, next);
+}
+
+// Tab or Shift+Tab (step 1, -1), Enter, Down or Up (2, -2, from field to field) from the item that
+// has the keyboard: the next or previous item takes it, shown in view, and a field opens its editor.
+// 1 when a value may have changed.
+int Move_Focus(int area, int step) {
+    const Scrollable_View_Area* a = View_Area_Of(area);
+    return a ? Move_Focus_To(area, Tab_Target(*a, Focus_Index(*a), step)) : 0;
+}
+
+// The number field that a character typed on a list, check box or radio button (item k) goes to:
+// the next one in reading order that takes typed values, within the item's block; never a text field
+// (a name), never round the page's end. npos where there is none.
+std::size_t Field_For_Typed_Character(const Scrollable_View_Area& a, std::size_t k) {
+    const std::vector<std::size_t> order = Tab_Order(a);
+    const View_Area_Block block = View_Area_Block_At(a, a.items[k].x1, a.items[k].y1);
+    for (auto at = std::find(order.begin(), order.end(), k); at != order.end(); ++at) {
+        const View_Area_Item& it = a.items[*at];
+        if (it.kind == View_Item_Kind::Float_Field && Editable(it) && block.Holds(it.x1, it.y1)) return *at;
+    }
+    return std::string::npos;
+}
+
+// A character typed on a list, check box or radio button whose block holds no number field after
+// it: refused, and said beside the item, with the characters refused there one after another.
+void Refuse_Typed_Character(int area, const View_Area_Item& it, int key) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    const char* const reason = "\" verworfen: kein Zahlenfeld folgt in diesem Abschnitt";
+    const int own = it.kind == View_Item_Kind::Radio_Button ? it.state : 0;
+    std::string refused;
+    const std::size_t said = a->notice.rfind(reason);
+    if (a->notice_field == View_Item_Bound(it) && a->notice_own == own && said != std::string::npos && a->notice[0] == '"')
+        refused = a->notice.substr(1, said - 1);
+    refused += static_cast<char>(key);
+    Set_View_Area_Notice(area, View_Item_Bound(it), "\"" + refused + reason, own);
+    Repaint(area);
 }
 
 enum class Hit_Action { None, Changed, Field, Text_Editor };
@@ -658,8 +691,8 @@ int Handle_Click(int area) {
 }
 
 // A character typed on the item that has the keyboard: a field's editor takes it; a list, check box
-// or radio button takes none, so the character goes on to the next field that takes typed values,
-// as the values typed after it would, none landing one field early.
+// or radio button takes none, so the character goes on to the next number field of its block, as
+// the values typed after it would, none landing one field early (Field_For_Typed_Character).
 bool Typed_Character(int key) { return key > Key_Space && key <= 255; }
 // Backspace and Delete on a field that has the keyboard open its editor, whose text they empty.
 bool Erasing_Key(int key) { return key == Key_Backspace || key == Key_Delete; }
@@ -739,12 +772,15 @@ int Handle_View_Area_Key(int area) {
     const int key = hitkey();
     if (key < 0) return 0;
     // A character typed on a field that has the keyboard opens its editor, which takes it, as do
-    // Backspace and Delete; one typed on a list or box goes on to the next field, pending for it.
+    // Backspace and Delete; one typed on a list or box goes on to the next number field of its block,
+    // pending for it, or is refused beside it where there is none.
     const std::size_t k = a && a->keyboard ? Focus_Index(*a) : std::string::npos;
     if (k != std::string::npos && Text_Like(a->items[k]) && (Typed_Character(key) || Erasing_Key(key))) return Edit_From(area, k);
     if (k != std::string::npos && Typed_Character(key)) {
-        if (Tab_Target(*a, k, 2) != std::string::npos) return Move_Focus(area, 2);
-        getkey();   // no field on the page takes it
+        const std::size_t field = Field_For_Typed_Character(*a, k);
+        if (field != std::string::npos) return Move_Focus_To(area, field);
+        getkey();
+        Refuse_Typed_Character(area, a->items[k], key);
         return 0;
     }
     getkey();

@@ -130,5 +130,8 @@ struct View_Area_Item {
     int own_value = 0;             // Choice_Text, Hot_Spot
     const Choice_List_Entry* entries = nullptr;   // Choice_List: the caller's array
     int* target = nullptr;         // Choice_Text, Hot_Spot: the caller's int they write
+    // Choice_List bound to a position of its own (a list of bolt sizes in display order): the record
+    // value it chooses, so that a mark that names the value frames the list.
+    const void* subject = nullptr;
     std::unique_ptr<Text_Editor_State, Text_Editor_State_Deleter> editor;   // Multi_Line_Text
 };

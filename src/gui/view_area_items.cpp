@@ -283,6 +283,10 @@ void Set_View_Item_Change_Callback(int area, View_Item_Change_Callback callback)
         it->on_change = callback;
 }
 
+void Set_Choice_List_Subject(int area, const void* value) {
+    if (View_Area_Item* it = Last(area, {View_Item_Kind::Choice_List})) it->subject = value;
+}
+
 void Set_Float_Field_Limit(int area, const Float_Field_Limit& limit) {
     if (View_Area_Item* it = Last(area, {View_Item_Kind::Float_Field})) {
         try {

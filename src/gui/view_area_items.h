@@ -60,6 +60,9 @@ void Set_Text_Field_Width(int area, int characters);   // only narrows
 void Set_View_Item_Change_Callback(int area, View_Item_Change_Callback callback);
 void Set_Float_Field_Limit(int area, const Float_Field_Limit& limit);
 void Set_Text_Field_Rule(int area, const Text_Field_Rule& rule);
+// The record value that the last list chooses when it is bound to a position of its own: the marks
+// of the page's input errors that name the value frame the list.
+void Set_Choice_List_Subject(int area, const void* value);
 // The text shown instead of a value below `bound` or not a number ("automatisch").
 void Set_Float_Field_Low_Text(int area, const char* text, double bound);
 // The right edge (content x) of the frame of the float field added last, as its value shows now;

@@ -291,6 +291,16 @@ const View_Area_Item* Field_Of(const Scrollable_View_Area& a, const void* field)
     return it == a.items.end() ? nullptr : &*it;
 }
 
+// The item the area's notice stands at: a field, or the list, check box or radio button (the one of
+// its own value) that refused what was typed on it.
+const View_Area_Item* Noted_Item(const Scrollable_View_Area& a) {
+    if (const View_Area_Item* field = Field_Of(a, a.notice_field)) return field;
+    const auto it = std::find_if(a.items.begin(), a.items.end(), [&](const View_Area_Item& i) {
+        return View_Item_Bound(i) == a.notice_field && (i.kind != View_Item_Kind::Radio_Button || i.state == a.notice_own);
+    });
+    return it == a.items.end() ? nullptr : &*it;
+}
+
 // The box of the notice said at the field: pale, framed, its text broken at blanks into lines of
 // 16 px. It never stands over the field, and never over another item of the page (a label, a field, a
 // radio or check box with its label, a unit, a trailing text, a rule, a sketch or the error display
@@ -331,28 +341,6 @@ std::vector<std::string> Note_Lines(const std::string& text, std::size_t columns
     }
     if (!rest.empty() || lines.empty()) lines.push_back(rest);
     return lines;
-}
-
-// The right edge of the field's column in content coordinates: the first vertical line right of x
-// that spans the row y, else none (INT_MAX).
-int Column_Edge(const Scrollable_View_Area& a, int x, int y) {
-    int edge = std::numeric_limits<int>::max();
-    for (const View_Area_Item& it : a.items)
-        if (it.kind == View_Item_Kind::Line && it.x1 == it.x2 && it.x1 > x && std::min(it.y1, it.y2) <= y &&
-            std::max(it.y1, it.y2) >= y)
-            edge = std::min(edge, it.x1);
-    return edge;
-}
-
-// The left edge of the field's column: the last vertical line left of x that spans the row y, else
-// none (INT_MIN).
-int Column_Start(const Scrollable_View_Area& a, int x, int y) {
-    int edge = std::numeric_limits<int>::min();
-    for (const View_Area_Item& it : a.items)
-        if (it.kind == View_Item_Kind::Line && it.x1 == it.x2 && it.x1 < x && std::min(it.y1, it.y2) <= y &&
-            std::max(it.y1, it.y2) >= y)
-            edge = std::max(edge, it.x1);
-    return edge;
 }
 
 struct Screen_Rect {
@@ -409,16 +397,32 @@ std::optional<Screen_Rect> Shown_Rect(const View_Area_Item& it, int X, int Y, in
     }
 }
 
+// What a noted item shows: a field's dotted frame, a list with its arrow box, a box or radio button
+// with its label.
+Screen_Rect Noted_Rect(const View_Area_Item& it, int X, int Y) {
+    if (it.kind == View_Item_Kind::Float_Field || it.kind == View_Item_Kind::Text_Field)
+        return {X - 7, Y - 13, Field_Frame_Right(X, Get_Text_Width_In_Font(Field_Text(it).c_str(), it.font)), Y + 5};
+    return Shown_Rect(it, X, Y, X + it.x2 - it.x1, Y + it.y2 - it.y1).value_or(Screen_Rect{X, Y - 10, X, Y + 2});
+}
+
 Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& field, int ox, int oy, const int area[4]) {
     const int cell = std::max(1, Get_Text_Width_In_Font("X", field.font));
     const int X = area[0] + field.x1 - ox, Y = area[1] + field.y1 - oy;
-    const Screen_Rect own{X - 7, Y - 13, Field_Frame_Right(X, Get_Text_Width_In_Font(Field_Text(field).c_str(), field.font)), Y + 5};
+    const Screen_Rect own = Noted_Rect(field, X, Y);
+    // The note stays within the field's block: between the rules around it, clear of them by the
+    // limits below, so that they are no items it must keep clear of.
+    const View_Area_Block block = View_Area_Block_At(a, field.x1, field.y1);
+    const auto bounds_block = [&](const View_Area_Item& it) {
+        return it.kind == View_Item_Kind::Line &&
+               ((it.x1 == it.x2 && (it.x1 == block.left || it.x1 == block.right)) ||
+                (it.y1 == it.y2 && (it.y1 == block.top || it.y1 == block.bottom)));
+    };
     // The other items of the page as they are shown, and those the note never covers: the field's
     // own label (a text on the field's row left of it).
     std::vector<Screen_Rect> others, never;
     int right = own.x2 - area[0] + ox;   // the end of the field, its unit and trailing text, in content
     for (const View_Area_Item& it : a.items) {
-        if (&it == &field) continue;
+        if (&it == &field || bounds_block(it)) continue;
         const std::optional<Screen_Rect> r =
             Shown_Rect(it, area[0] + it.x1 - ox, area[1] + it.y1 - oy, area[0] + it.x2 - ox, area[1] + it.y2 - oy);
         if (!r || Holds(*r, own)) continue;   // a sketch or panel behind the field is its background
@@ -428,10 +432,11 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
             right = std::max(right, it.x1 + Get_Text_Width_In_Font(it.text.c_str(), it.font));
     }
     never.push_back(own);
-    const int edge = Column_Edge(a, own.x2 - area[0] + ox, field.y1);
-    const int start = Column_Start(a, own.x1 - area[0] + ox, field.y1);
-    const int limit = edge == std::numeric_limits<int>::max() ? area[2] - 2 : std::min(area[2] - 2, area[0] + edge - ox - 4);
-    const int first = start == std::numeric_limits<int>::min() ? area[0] + 2 : std::max(area[0] + 2, area[0] + start - ox + 4);
+    constexpr int open_end = std::numeric_limits<int>::max(), open_start = std::numeric_limits<int>::min();
+    const int limit = block.right == open_end ? area[2] - 2 : std::min(area[2] - 2, area[0] + block.right - ox - Note_Clearance);
+    const int first = block.left == open_start ? area[0] + 2 : std::max(area[0] + 2, area[0] + block.left - ox + Note_Clearance);
+    const int lowest = block.bottom == open_end ? area[3] - 1 : std::min(area[3] - 1, area[1] + block.bottom - oy - Note_Clearance);
+    const int highest = block.top == open_start ? area[1] + 1 : std::max(area[1] + 1, area[1] + block.top - oy + Note_Clearance);
     std::size_t longest = 0;
     for (std::size_t at = 0; at < a.notice.size();) {
         const std::size_t end = std::min(a.notice.find(' ', at), a.notice.size());
@@ -449,7 +454,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
         return b;
     };
     const auto within_page = [&](const Notice_Box& b) {
-        return b.x1 >= first && b.x2 <= limit && b.y1 >= area[1] + 1 && b.y2 <= area[3] - 1;
+        return b.x1 >= first && b.x2 <= limit && b.y1 >= highest && b.y2 <= lowest;
     };
     const auto free = [&](const Notice_Box& b) {
         const Screen_Rect r{b.x1, b.y1, b.x2, b.y2};
@@ -549,7 +554,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
 // The notice of the last editing beside its field: red text on a pale yellow box framed in black.
 void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
     if (!a.notice_field || a.notice.empty()) return;
-    const View_Area_Item* it = Field_Of(a, a.notice_field);
+    const View_Area_Item* it = Noted_Item(a);
     if (!it) return;
     const Notice_Box b = Notice_Place(a, *it, ox, oy, area);
     Pop_RFont(it->font);
@@ -608,7 +613,7 @@ void Paint_Focus(const Scrollable_View_Area& a, int ox, int oy, const int area[4
 void Paint_Marks(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
     for (const void* field : a.marked_fields)
         for (const View_Area_Item& it : a.items) {
-            if (!field || View_Item_Bound(it) != field) continue;
+            if (!field || (View_Item_Bound(it) != field && it.subject != field)) continue;
             if (it.kind == View_Item_Kind::Radio_Button && !(it.value && *it.value == it.state)) continue;
             Paint_Ring(Ring_Of(it, area[0] + it.x1 - ox, area[1] + it.y1 - oy), Nearest_RGB_Color(220, 0, 0));
         }

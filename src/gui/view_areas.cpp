@@ -1,6 +1,7 @@
 #include "gui/view_areas.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstdio>
 
 #include "platform/host/host_library.h"
@@ -136,6 +137,24 @@ const void* View_Item_Bound(const View_Area_Item& it) {
     }
 }
 
+View_Area_Block View_Area_Block_At(const Scrollable_View_Area& a, int x, int y) {
+    View_Area_Block b{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                      std::numeric_limits<int>::max()};
+    for (const View_Area_Item& rule : a.items) {
+        if (rule.kind != View_Item_Kind::Line) continue;
+        const auto [x1, x2] = std::minmax(rule.x1, rule.x2);
+        const auto [y1, y2] = std::minmax(rule.y1, rule.y2);
+        if (x1 == x2 && y1 <= y && y <= y2) {
+            if (x1 < x) b.left = std::max(b.left, x1);
+            if (x1 > x) b.right = std::min(b.right, x1);
+        } else if (y1 == y2 && x1 <= x && x <= x2) {
+            if (y1 < y) b.top = std::max(b.top, y1);
+            if (y1 > y) b.bottom = std::min(b.bottom, y1);
+        }
+    }
+    return b;
+}
+
 bool Has_View_Area_Focus(const Scrollable_View_Area& a, const View_Area_Item& it) {
     return a.focus && View_Item_Bound(it) == a.focus && (it.kind != View_Item_Kind::Radio_Button || it.state == a.focus_own);
 }
@@ -168,6 +187,7 @@ void Release_View_Area(int area) {
     if (!a) return;
     Empty(*a);
     a->notice_field = nullptr;
+    a->notice_own = 0;
     a->notice.clear();
     a->keyboard = 0;
     a->focus = nullptr;
@@ -286,10 +306,11 @@ void Set_View_Area_Stop_Flag(int area, int* flag) {
     if (Scrollable_View_Area* a = Area(area)) a->stop_flag = flag;
 }
 
-void Set_View_Area_Notice(int area, const void* field, const std::string& text) {
+void Set_View_Area_Notice(int area, const void* field, const std::string& text, int own) {
     Scrollable_View_Area* a = Area(area);
     if (!a) return;
     a->notice_field = text.empty() ? nullptr : field;
+    a->notice_own = a->notice_field ? own : 0;
     a->notice = a->notice_field ? text : std::string();
 }
 

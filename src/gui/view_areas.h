@@ -43,7 +43,10 @@ struct Scrollable_View_Area {
     int live_fields = 0;                  // Enter ends the editing: the caller recomputes the page
     // What the last editing of a float or text field refused or corrected, said beside that field (the
     // caller's double or text buffer) until the next click in the area; it outlives a rebuild of the page.
+    // A note may stand at a list, check box or radio button as well (the caller's int; of radio buttons
+    // the one of notice_own), which refused what was typed on it.
     const void* notice_field = nullptr;
+    int notice_own = 0;
     std::string notice;
     // Keyboard navigation (Set_View_Area_Keyboard): the item that has the keyboard, known by the
     // caller's variable it edits (and a radio button's own value), so that it keeps the keyboard over
@@ -102,15 +105,16 @@ void Scroll_View_Area_To_Rectangle(int area, int x1, int y1, int x2, int y2);
 // Draws the area: its frame, its background and its display list, shifted by the scroll origin and
 // clipped to the screen rectangle x1..y2; then the notice on its field's row.
 void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2, int area);
-// The notice said at a float or text field (the caller's double or text buffer): beside the field
-// within its column (between the vertical lines left and right of it, else the area's edges) and
+// The notice said at a float or text field (the caller's double or text buffer), or at a list, check
+// box or radio button (the caller's int; of radio buttons the one whose own value is `own`): beside
+// the field (a box or radio button with its label) within its column (between the vertical lines left and right of it, else the area's edges) and
 // within the area, broken into lines where it is longer; at the first place that covers no other item
 // of the area: right of the field, its unit and trailing text, starting on the field's row; under the
 // field; over it; under or over its row moved sideways; further down or up in its column. Where none
 // is free, the place that covers the fewest items, never the field itself or its label. Shown until
 // the user moves on (the next field's edit, a click in the area, or the caller's Clear_View_Area_Notice
 // for a command); an empty text takes it away.
-void Set_View_Area_Notice(int area, const void* field, const std::string& text);
+void Set_View_Area_Notice(int area, const void* field, const std::string& text, int own = 0);
 void Clear_View_Area_Notice(int area);
 // The screen rectangle x1, y1, x2, y2 that the float or text field bound to `field` takes as the area
 // paints it (its frame), together with the notice said at it; false when the area holds no such field.
@@ -142,6 +146,16 @@ void Draw_Picture_Button_Frame(const View_Area_Item& it, int X, int Y, int frame
 // wide) with its top left corner at (x, y) on the screen, white transparent; nothing for a row
 // outside the list.
 void Draw_Image_Choice_Row(const View_Area_Item& it, int row, int x, int y);
+
+// The block of a page that the content point (x, y) stands in: the part between the rules (line
+// items) around it, the vertical rules that span its row and the horizontal rules that span its
+// column; open (the limits of int) on a side without a rule. A page's blocks are its groups of
+// input ("Anschlussbleche", "Nachweisparameter"): typed characters and notes stay within them.
+struct View_Area_Block {
+    int left, right, top, bottom;
+    bool Holds(int x, int y) const { return x > left && x < right && y > top && y < bottom; }
+};
+View_Area_Block View_Area_Block_At(const Scrollable_View_Area& a, int x, int y);
 
 // The caller's variable an item edits, by which the keyboard knows it over a rebuild of the page:
 // a float field's double, a text field's buffer, the int of a list, check box or radio button; null

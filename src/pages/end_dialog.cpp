@@ -1,4 +1,5 @@
 // The end dialog "BEARBEITUNG BEENDEN": save and end, or end without saving.
+#include "app/position_mark.h"
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
@@ -60,7 +61,9 @@ int Run_End_Dialog() {
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     // The area takes the slider's strip off its own rectangle.
     const int area = Create_Scrollable_View_Area(cx1, cy1, cx2, cy2, 0, low_screen ? 1 : 0);
-    int choice = 1;
+    // A window that cannot save (it shows the position read only) offers ending without saving, so
+    // that Enter ends the work instead of answering that nothing can be saved.
+    int choice = Position_Read_Only() ? 0 : 1;
     // The choice is framed as the keyboard's item on the main window's pages; every key ends the
     // area's wait and comes to the dialog through the sheet.
     Set_View_Area_Key_Return(area, 1);

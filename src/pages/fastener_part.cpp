@@ -206,6 +206,8 @@ void Draw_Size(const Fastener_Draw& D) {
         D.List(135, F_State.sizes, 3, Bolt_Size_Count, Hold_Overflow_Position(std::max(0, Map_Bolt_Size_To_List(f.size_index))),
                &Screen_Palette.Inactive);
     }
+    // The list shows the size in its own order: a refused size frames it.
+    Set_Choice_List_Subject(D.area, &f.size_index);
     const int* slot = Take_Part_Slot(D.editable);
     D.Check_Box(225, "Vorgabe", &f.non_standard_size, slot);
     if (!f.non_standard_size) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "pages/tab_page_builder.h"
 #include "platform/host/host_editors.h"
 #include "platform/host/host_library.h"
+#include "platform/host/host_trace.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
 #include "text/cp437.h"
@@ -80,6 +82,17 @@ constexpr std::array<std::array<int, 2>, Tab_Count> Tab_Columns = {{{4, 74}, {75
 constexpr std::array<const char*, Tab_Count> Help_Topics = {"ec301_allgemein", "ec301_schraube", "ec301_schweiss",
                                                             "ec301_stummel_zug", "ec301_stummel_druck"};
 
+// Each tab's tooltip names its key, as the toolbar's do, and the keys to the next and previous tab.
+const std::array<std::string, Tab_Count> Tab_Tooltips = [] {
+    constexpr std::array<const char*, Tab_Count> captions = {"allgemein", "Schrauben", "Schweißen"_cp, "T-Stummel Zug",
+                                                            "T-Stummel Druck"};
+    std::array<std::string, Tab_Count> tips;
+    for (std::size_t k = 0; k < Tab_Count; ++k)
+        tips[k] = captions[k] + ("\nAlt+" + std::to_string(k + 1)) +
+                  "\nStrg+Tab: nächstes, Strg+Umschalt+Tab: voriges Register"_cp;
+    return tips;
+}();
+
 // The toolbar: seven icons of 42 x 37 px cut from "Buttons.bmp" (normal, hover, disabled and pressed
 // pictures in the rows 51, 89, 127 and 165 of one column), 6 px below the bar's top.
 constexpr Icon_Bar_Entry Toolbar_Icon(int sprite_x, int offset_x, int command, const char* tooltip) {
@@ -102,6 +115,44 @@ Icon_Bar Toolbar = {static_cast<int>(Toolbar_Entries.size()), 0, 3, 0, 42, "Butt
 
 // Left edge of the active annex's name in the top strip, right of the program's title.
 constexpr int Annex_Badge_Left = 540;
+
+// The note that the input was saved: it says something done and takes no key, so that what is typed
+// after Ctrl+S goes on into the page. It stands in the top strip, over the annex's name, between the
+// program's title and the toolbar's first icon, until the user changes a value, runs another
+// command or changes the tab.
+enum class Note_State { None, Due, Shown };
+Note_State saved_note = Note_State::None;
+constexpr std::array<const char*, 2> Saved_Note_Lines = {"Der aktuelle Datenzustand", "wurde gesichert."};
+constexpr int Saved_Note_Left = 524, Saved_Note_Top = 10, Saved_Note_Bottom = 50;
+int Saved_Note_Right() { return NPIXEL_X - 334; }
+
+// The annex's name beside the toolbar, and whether the window shows the position read only; over
+// them the note of a save while it stands.
+void Draw_Window_State() {
+    pxFgc(GetVEKColor(-1));
+    pxRect(Saved_Note_Left, Saved_Note_Top, Saved_Note_Right(), Saved_Note_Bottom);
+    Draw_Annex_Badge(Annex_Badge_Left, 8, NPIXEL_X - 337, 52, Position_Read_Only() ? "schreibgeschützt"_cp : nullptr);
+    if (saved_note == Note_State::None) return;
+    // Traced once a save, when it first shows.
+    if (saved_note == Note_State::Due && Host_Tracing())
+        Host_Trace_Line("note " + Trace_Text(std::string(Saved_Note_Lines[0]) + " " + Saved_Note_Lines[1]));
+    saved_note = Note_State::Shown;
+    // A pale box framed in black, as the notes at the fields, its text in the colour of notices.
+    pxFgc(Nearest_RGB_Color(255, 255, 225));
+    pxRect(Saved_Note_Left, Saved_Note_Top, Saved_Note_Right(), Saved_Note_Bottom);
+    pxFgc(Screen_Palette.Black);
+    const int xs[5] = {Saved_Note_Left, Saved_Note_Right(), Saved_Note_Right(), Saved_Note_Left, Saved_Note_Left};
+    const int ys[5] = {Saved_Note_Top, Saved_Note_Top, Saved_Note_Bottom, Saved_Note_Bottom, Saved_Note_Top};
+    for (int k = 0; k < 4; ++k) pxLine(xs[k], ys[k], xs[k + 1], ys[k + 1]);
+    Pop_RFont(Screen_Palette.Font_Normal);
+    pxFgc(Screen_Palette.Blue);
+    int baseline = Saved_Note_Top + 16;
+    for (const char* line : Saved_Note_Lines) {
+        pxText(Saved_Note_Left + 6, baseline, line, static_cast<int>(std::strlen(line)));
+        baseline += 17;
+    }
+    Push_RFont();
+}
 // Characters of a line of the annex's fallback remarks on the general page.
 constexpr std::size_t Page_Remark_Width = 150;
 
@@ -144,6 +195,7 @@ Main_Sheet Define_Main_Sheet() {
     int chosen = 0;   // the current tab's member, the first for any tab outside 1 to 5
     for (int k = 0; k < Tab_Count; ++k) {
         const int member = Add_Member_to_Register(sheet.reg, Tab_Columns[k][0], Tab_Columns[k][1], 1, First_Tab_Code + k);
+        Set_Comment_to_Register_Member(member, Tab_Tooltips[static_cast<std::size_t>(k)].c_str());
         sheet.members[static_cast<std::size_t>(k)] = member;
         if (k == 0 || k + 1 == Main_Window_Tab) chosen = member;
     }
@@ -504,9 +556,7 @@ int Run_Main_Window() {
     };
     for (;;) {
         Draw_Icon_Bar(&Toolbar);
-        // The active annex beside the toolbar's annex button, right of the program's title, and
-        // whether the window shows the position read only.
-        Draw_Annex_Badge(Annex_Badge_Left, 8, NPIXEL_X - 337, 52, Position_Read_Only() ? "schreibgeschützt"_cp : nullptr);
+        Draw_Window_State();
         Set_View_Area_Activity(view, 1);
         build_page();
         Mark_Error_Fields(view);
@@ -527,9 +577,16 @@ int Run_Main_Window() {
         int tab = code >= First_Tab_Code && code < First_Tab_Code + Tab_Count ? code - First_Tab_Code + 1 : 0;
         if (key && key->tab) tab = key->tab;
         if (key && key->tab_step) tab = (Main_Window_Tab - 1 + key->tab_step + Tab_Count) % Tab_Count + 1;
+        // The note of a save has been read once the user moves on: another tab, a command, an edit.
+        if (tab || (key && key->command)) saved_note = Note_State::None;
         if (tab) {
             Clear_View_Area_Notice(view);
             if (tab != Main_Window_Tab) {
+                // The page left gives up the keyboard: the box of its errors shows the only mark.
+                if (const Scrollable_View_Area* a = View_Area_Of(view); a && a->focus) {
+                    Set_View_Area_Focus(view, nullptr, 0);
+                    Show_View_Area(view);
+                }
                 // The errors left behind on the tab are said as it is left; its marks stay with it.
                 Say_Messages_Left_Behind(Main_Window_Tab);
                 Main_Window_Tab = tab;
@@ -542,6 +599,7 @@ int Run_Main_Window() {
             const Page_Record_State before = Capture_Page_Records(Connection);
             const std::vector<Field_Value> fields = Number_Fields(view);
             if (code == Page_Code ? Handle_View_Area_Event(view) : Handle_View_Area_Key(view)) {
+                saved_note = Note_State::None;
                 const Edited_Field edited = Edited_Number_Field(view, fields);
                 Complete_Page_Edit(before);
                 // The page built again on the new values, which Complete_Page_Edit has checked.
@@ -554,14 +612,19 @@ int Run_Main_Window() {
                 Say_New_Error(view, messages_before);
             }
         } else if (code == Toolbar_Code) {
-            const int exit_code = command(Run_Icon_Bar(&Toolbar));
+            const int chosen = Run_Icon_Bar(&Toolbar);
+            if (chosen) saved_note = Note_State::None;
+            const int exit_code = command(chosen);
             if (exit_code >= 0) return exit_code;
         }
     }
 }
 
+void Show_Saved_Note() { saved_note = Note_State::Due; }
+
 void Reset_Main_Window_State() {
     Main_Window_Tab = 1;
+    saved_note = Note_State::None;
     Current_Messages.clear();
     Opening_Messages.clear();
     Said_Messages.clear();

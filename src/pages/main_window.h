@@ -75,8 +75,8 @@ int Run_Toolbar_Command(int command, int* saved);
 // replaces it, so that a failed write leaves the old file as it was. A window that shows the
 // position read only (app/position_mark.h) writes nothing and says why. After a load that failed the
 // user is asked first whether the file may be overwritten. A failure is shown in a message box;
-// with `announce` a successful save (the file replaced for good) shows "Der aktuelle Datenzustand
-// wurde gesichert.". A saved file is followed at once by the position's report written from it
+// with `announce` a successful save (the file replaced for good) is said by the note "Der aktuelle
+// Datenzustand wurde gesichert." (Show_Saved_Note), which takes no key. A saved file is followed at once by the position's report written from it
 // (a failure to write it is said), so that no report on disk contradicts the saved input.
 // Result: 1 when the file was written completely, 0 otherwise.
 int Save_Input_File(int announce);
@@ -97,6 +97,11 @@ int Show_Report(int print);
 // The end dialog "BEARBEITUNG BEENDEN": 1 "speichern und beenden", 0 "beenden ohne zu speichern",
 // −1 cancelled. It opens around the centre where it was last left (the screen centre at first).
 int Run_End_Dialog();
+
+// The note "Der aktuelle Datenzustand wurde gesichert." in the window's top strip, over the annex's
+// name: it takes no key, so that keys typed after the save go on into the page, and it stands until
+// the user changes a value, runs another command or changes the tab.
+void Show_Saved_Note();
 
 // The first tab, as at process start.
 void Reset_Main_Window_State();

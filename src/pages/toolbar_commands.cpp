@@ -171,11 +171,7 @@ int Save_Input_File(int announce) {
     saved_input = *text;
     Note_Window_Saved();
     Write_Position_Report();
-    if (announce) {
-        Init_Message();
-        Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
-        Draw_Message();
-    }
+    if (announce) Show_Saved_Note();
     return 1;
 }
 

@@ -204,13 +204,14 @@ TEST(Fastener_Roads, ADepthRuleWaitsForItsPlateThickness) {
                                                                  : countersink_2;
         EXPECT_TRUE(Has(lines, rule)) << lines;
     }
-    // The steel plate of an anchor and the first eye bar of a pin at 0 mm: refused by name.
+    // The steel plate of an anchor and the first eye bar of a pin at 0 mm: refused by the name their
+    // rows on the page show.
     Bolt_Connection A = Test_Anchor_Joint(8);
     A.plate_1.t = 0.0;
     EXPECT_TRUE(Has(Input_Check_Lines(A, 1), "Stahlplatte: ")) << Input_Check_Lines(A, 1);
     Bolt_Connection P = Test_Pin_Joint(&Factors());
     P.plate_1.t = 0.0;
-    EXPECT_TRUE(Has(Input_Check_Lines(P, 1), "Augenblech 1: ")) << Input_Check_Lines(P, 1);
+    EXPECT_TRUE(Has(Input_Check_Lines(P, 1), "Augenstab 1: ")) << Input_Check_Lines(P, 1);
 }
 
 // Any one distance spares the joint the error "no distances": each of the six alone, and none.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "platform/host/replacing_file.h"
 
 namespace fs = std::filesystem;
 
@@ -125,6 +128,18 @@ std::string Namespaces_Unavailable() {
     return {};
 }
 
+// The writer's name that the program's temporaries carry (Writer_Name as the program gives it): its
+// process id as its namespace sees it, the namespace where it is not this test's own, and the host.
+std::string Program_Process::Writer_Of(bool own_namespace) const {
+    const std::string self = Writer_Name();
+    const std::size_t at = self.find('@'), dot = self.find('.');
+    std::string space = dot < at ? self.substr(dot, at - dot) : std::string();
+    struct stat st {};
+    if (own_namespace && stat(("/proc/" + std::to_string(program) + "/ns/pid").c_str(), &st) == 0)
+        space = "." + std::to_string(st.st_ino);
+    return std::to_string(own_id) + space + (at == std::string::npos ? std::string() : self.substr(at));
+}
+
 Program_Process::Program_Process(const std::string& folder, const std::vector<std::string>& args,
                                  const std::vector<std::string>& environment, const Held_Call& held, bool own_namespace) {
     std::vector<std::string> words = {BASIS_EXECUTABLE};
@@ -157,7 +172,7 @@ Program_Process::Program_Process(const std::string& folder, const std::vector<st
         // The program names its files relative to its folder; a call on an open file is matched by the
         // file's full path.
         const std::string base = fs::canonical(folder).string() + "/";
-        const std::string file = held.file.back() == '~' ? held.file + std::to_string(own_id) : held.file;
+        const std::string file = held.file.back() == '~' ? held.file + Writer_Of(own_namespace) : held.file;
         const std::string what = held.error ? "error=" + std::to_string(held.error) : std::string("delay_enter=") + Hold_Microseconds;
         // strace runs where the relative name leads nowhere, so that it keeps the name as it is
         // instead of resolving it.

@@ -62,6 +62,8 @@ class Program_Process {
     pid_t own_id = -1;       // its process id as it sees itself (in its namespace)
 
   private:
+    std::string Writer_Of(bool own_namespace) const;
+
     Scratch_Dir capture;
     pid_t launcher = -1;     // the process forked here: the program itself, or unshare
     pid_t tracer = -1;       // strace while it holds the call

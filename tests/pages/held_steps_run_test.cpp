@@ -215,7 +215,7 @@ Step Ends(const std::string& name, int exit_code, const std::string& says = "", 
     return [=](Held_Steps& t) {
         const Program_Run& r = t.Finish(name);
         const bool window = File_Exists(t.dir.file("trace-" + name + ".txt"));
-        const std::string said = window ? Trace_Lines(t.Trace(name), {"message"}) : r.err;
+        const std::string said = window ? Trace_Lines(t.Trace(name), {"message", "note"}) : r.err;
         if (!window) t.changed_outside = false;
         EXPECT_EQ(r.exit_code, exit_code) << name << ": " << r.err << said;
         EXPECT_TRUE(Has(said, says)) << name << " said:\n" << said << "\nnot: " << says;
@@ -285,6 +285,16 @@ TEST_F(Held_Steps, ThePairHoldsWhicheverStepIsHeld) {
         {"a window's save held at its input's flush; a batch run waits beyond the wait",
          {Window("window", Tension("50") + End_With_Save, Input_Flush), Batch("batch"), Ends("batch", 2, "wird seit 10 s gesichert"),
           Go_On("window"), Ends("window", 1)},
+         50.0},
+        // A process of another PID namespace cannot be asked whether the window runs: its batch run
+        // leaves the window's temporary alone, and the save completes.
+        {"a window's save held at its input's write; a batch run of a PID namespace of its own meanwhile",
+         {Window("window", Tension("50") + End_With_Save, Input_Write), Batch("batch", {}, true), Ends("batch", 1), Go_On("window"),
+          Ends("window", 1)},
+         50.0},
+        {"a window's save held at its input's flush; a batch run of a PID namespace of its own waits beyond the wait",
+         {Window("window", Tension("50") + End_With_Save, Input_Flush), Batch("batch", {}, true),
+          Ends("batch", 2, "wird seit 10 s gesichert"), Go_On("window"), Ends("window", 1)},
          50.0},
         {"a window's save held at its report's rename; a batch run meanwhile; then the window is killed there",
          {Window("window", Tension("50") + End_With_Save, Report_Rename), Batch("batch"), Ends("batch", 1), Kill("window"),

@@ -97,12 +97,12 @@ TEST_F(Main_Window_Annex, AnAnnexThatCannotBeUsedIsSaidOnceAndShownOnEveryPage) 
     Name_Annex("Büro", "0");
     Run("mark 1\n" + Click_Bolted_Tab + "mark 2\n" + Click_Save_Icon + "mark 3\nclose\n");
     const std::string path = dir.file("host/DRAM/NADS/1.NAD");
-    // The box when the position opens, and no other but the save's.
+    // The box when the position opens and no other; the save says itself by its note.
     const std::string sentence = "nationaler Anhang \"Büro\" nicht verwendet (" + path +
                                  ": EN 1993 γM2 = 0), \"Deutschland\" verwendet";
     EXPECT_EQ(Box_Text("Nationaler Anhang"), sentence + "\n");
-    EXPECT_EQ(Trace_Lines(trace, {"message"}).substr(Trace_Lines(trace, {"message"}).find('\n') + 1),
-              "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n");
+    EXPECT_EQ(Trace_Lines(trace, {"message", "note"}).substr(Trace_Lines(trace, {"message", "note"}).find('\n') + 1),
+              "note \"Der aktuelle Datenzustand wurde gesichert.\"\n");
     const std::string red_badge = "28 4096 255,0,0 \"NA: Deutschland\"\n"
                                   "45 4096 255,0,0 \"!! siehe allgemein\"\n";
     const std::string opened = trace.substr(0, trace.find("mark 1\n"));

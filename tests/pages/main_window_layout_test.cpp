@@ -1,7 +1,7 @@
 // The five pages of the main window as the window builds them for each shipped example on its
 // 1024 x 768 screen: nothing that the page places runs into anything else (the words of texts, the
 // fields, check boxes and lists, the sketches' frames, pictures and rules), and every page fits
-// the window's width.
+// the window's width; characters typed on any check box or radio button of a page reach no name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +11,13 @@
 #include "app/connection_record.h"
 #include "app/example_positions.h"
 #include "frame/code_edition.h"
+#include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "pages/main_window.h"
 #include "pages/page_edit_flags.h"
 #include "pages/tab_page_builder.h"
+#include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
@@ -467,6 +469,118 @@ TEST_F(MainWindowLayout, RadioButtonsKeepTheirPlacesWhicheverOfTheirGroupIsChose
             }
         }
     EXPECT_GT(groups_tried, 50);
+}
+
+// Characters typed on a check box or radio button of any page, as a person types digits while a box
+// has the keyboard: they go to the next number field of the box's block, or are refused with a note
+// beside the box. They never change a text field (a name) and never go round the page's end into a
+// field above the box.
+class MainWindowKeys : public MainWindowLayout {
+  protected:
+    void SetUp() override {
+        MainWindowLayout::SetUp();
+        // The main window's page: driven by the keyboard, computed anew after every value.
+        Set_View_Area_Keyboard(area, 1);
+        Set_View_Area_Live_Fields(area, 1);
+        Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    }
+    Scrollable_View_Area& Page() { return Scrollable_View_Areas[static_cast<std::size_t>(area)]; }
+    void Draw(int tab) {
+        Clear_View_Area(area);
+        Sketch_Height = 500;
+        Draw_Main_Window_Page(tab, area, 0, 0, 1023, 767);
+    }
+    // The keys typed with the keyboard on the item bound to `bound` (a radio button by its own value),
+    // each handled as the main window's page handles it. True when a note at the item refused `typed`.
+    bool Type_On(const void* bound, int own, const std::string& typed) {
+        Clear_View_Area_Notice(area);
+        Set_View_Area_Focus(area, bound, own);
+        Page().focus_move = 0;
+        // Where the keys go is what counts here, not the painting.
+        Set_View_Area_Activity(area, 0);
+        bool refused = false;
+        Run_Headless("type \"" + typed + "\"\nkey Tab\n", [&] {
+            // A move by Tab waits for the page to be computed anew, which the main window does first.
+            for (int k = 0; k < 4 && getkeymask() == 0 && !View_Area_Focus_Pending(area); ++k) {
+                Handle_View_Area_Event(area);
+                refused |= Page().notice_field == bound && Page().notice.find("\"" + typed + "\" verworfen") != std::string::npos;
+            }
+            return 0;
+        });
+        return refused;
+    }
+};
+
+// What decides where a typed character goes on a page: its items' kinds, places, texts and activity.
+std::string Page_Shape(const std::vector<View_Area_Item>& items) {
+    std::string shape;
+    for (const View_Area_Item& it : items)
+        shape += std::to_string(static_cast<int>(it.kind)) + "," + std::to_string(it.x1) + "," + std::to_string(it.y1) + "," +
+                 std::to_string(it.x2) + "," + std::to_string(it.y2) + "," + it.text + "," +
+                 std::to_string(!it.enabled || *it.enabled) + ";";
+    return shape;
+}
+
+// The texts of the page's text fields.
+std::vector<std::string> Texts_Of(const std::vector<View_Area_Item>& items) {
+    std::vector<std::string> texts;
+    for (const View_Area_Item& it : items)
+        if (it.kind == View_Item_Kind::Text_Field && it.buffer) texts.emplace_back(it.buffer);
+    return texts;
+}
+
+TEST_F(MainWindowKeys, CharactersTypedOnABoxNeverReachANameNorGoRoundThePage) {
+    int boxes = 0, refused = 0, taken = 0;
+    std::vector<std::string> pages_seen;
+    for (const Example_Position& example : Example_Positions)
+        for (const Page_Variant& v : Page_Variants) {
+            if (!Load_Variant(example, v)) continue;
+            const Connection_Record drawn_record = Connection;
+            const Page_Edit_Flags_Record drawn_flags = Page_Edit_Flags;
+            Draw(v.tab);
+            // A page laid out as one tried before routes every key alike.
+            const std::string shape = Page_Shape(Page().items);
+            if (std::find(pages_seen.begin(), pages_seen.end(), shape) != pages_seen.end()) continue;
+            pages_seen.push_back(shape);
+            struct Box_Item {
+                const void* bound;
+                int own;
+                std::string label;
+                int y;
+            };
+            std::vector<Box_Item> items;
+            for (const View_Area_Item& it : Page().items)
+                if ((it.kind == View_Item_Kind::Check_Box || it.kind == View_Item_Kind::Radio_Button) && it.value &&
+                    (!it.enabled || *it.enabled))
+                    items.push_back({it.value, it.kind == View_Item_Kind::Radio_Button ? it.state : 0, it.text, it.y1});
+            const std::vector<std::string> texts = Texts_Of(Page().items);
+            for (const Box_Item& box : items) {
+                SCOPED_TRACE(std::string(example.id) + " tab " + std::to_string(v.tab) + ": " + v.name + ", \"" + box.label + "\"");
+                const bool refusal = Type_On(box.bound, box.own, "80");
+                ++boxes;
+                EXPECT_EQ(Texts_Of(Page().items), texts) << "a typed digit reached a name";
+                if (refusal) {
+                    ++refused;
+                    continue;
+                }
+                // Taken by a number field, which keeps the keyboard while the page is computed anew: it
+                // stands after the box, never above it round the page's end.
+                ++taken;
+                const auto field = std::find_if(Page().items.begin(), Page().items.end(),
+                                                [&](const View_Area_Item& it) { return View_Item_Bound(it) == Page().focus; });
+                ASSERT_NE(field, Page().items.end());
+                EXPECT_EQ(field->kind, View_Item_Kind::Float_Field) << "taken by \"" << field->text << "\"";
+                EXPECT_GE(field->y1, box.y) << "80 went round the page into the field on row " << field->y1;
+                // The record as the page stood for the next box (its items point into it).
+                Connection = drawn_record;
+                Page_Edit_Flags = drawn_flags;
+            }
+            Connection = drawn_record;
+            Page_Edit_Flags = drawn_flags;
+        }
+    EXPECT_GT(boxes, 300);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
 }
 
 }  // namespace

@@ -233,11 +233,17 @@ class Main_Window_Real : public ::testing::Test {
 // The title bar of a sheet or message box.
 constexpr std::uint32_t Title_Blue = 0x0A246A;
 
+// Ctrl+S and the note of the save, which takes no key: the page goes on at once.
+const std::string Save_By_Key = "key ctrl+s\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n";
+// The note of a save in the top strip, between the program's title and the toolbar: its pale box.
+constexpr std::uint32_t Note_Pale = 0xFFFFE1;
+int Saved_Note_Pixels(const Window_Shot& shot) { return shot.count(Note_Pale, 524, 10, 690, 50); }
+
 }  // namespace
 
 // Typed into the remarks editor, the text shows in the window as it is typed, "bestätigen" takes it
-// and the save keeps it in the input file. Every box shown after the editor was used is drawn: the
-// save's message and "Hilfe".
+// and the save keeps it in the input file. Everything shown after the editor was used is drawn: the
+// save's note in the top strip and the box "Hilfe".
 TEST_F(Main_Window_Real, RemarksTypedShowAndAreSavedAndLaterBoxesAreDrawnUnderXvfb) {
     if (!Drive("await 1 sheet define 1 \n"
                "click 769 25\nawait 1 \"Ausdrucksteuerung\"\n"
@@ -245,8 +251,8 @@ TEST_F(Main_Window_Real, RemarksTypedShowAndAreSavedAndLaterBoxesAreDrawnUnderXv
                "click 500 350\ntype Vorbemerkung zur Statik\nawait 1 \"Vorbemerkung zur Statik\"\nshot editor\n"
                "click 784 251\nawait 1 sheet undefine 3\n"
                "click 671 658\nawait 1 sheet undefine 2\n"
-               "click 904 25\nawait 1 Datenzustand wurde gesichert\nshot saved\nkey Return\nawait 2 sheet undefine 2\n"
-               "click 949 25\nawait 1 message \"Hilfe\"\nshot help\nkey Return\nawait 3 sheet undefine 2\n"
+               "click 904 25\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\nshot saved\n"
+               "click 949 25\nawait 1 message \"Hilfe\"\nshot help\nkey Return\nawait 2 sheet undefine 2\n"
                "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 616 440\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -258,11 +264,12 @@ TEST_F(Main_Window_Real, RemarksTypedShowAndAreSavedAndLaterBoxesAreDrawnUnderXv
     ASSERT_EQ(editor.width, 1024);
     EXPECT_GT(editor.count(0x000000, 229, 284, 229 + 23 * 6, 296), 100);
 
-    // The boxes after the editor: each has its title bar in the middle of the window.
-    for (const char* box : {"saved", "help"}) {
-        const Window_Shot shot = Shot(box);
-        EXPECT_GT(shot.count(Title_Blue, 250, 250, 774, 518), 3000) << box;
-    }
+    // The save's note stands in the top strip and no box in the middle of the window; the help's box
+    // has its title bar there.
+    const Window_Shot saved = Shot("saved"), help = Shot("help");
+    EXPECT_GT(Saved_Note_Pixels(saved), 3000);
+    EXPECT_EQ(saved.count(Title_Blue, 250, 250, 774, 518), 0);
+    EXPECT_GT(help.count(Title_Blue, 250, 250, 774, 518), 3000);
 
     Text_Source input(Read_File(dir.file("B001_01.INP")));
     static Connection_Record stored{};
@@ -339,7 +346,7 @@ TEST_F(Main_Window_Real, EnterTakesTheValueAndMovesOnUnderXvfb) {
                "click 370 511\nawait 1 339 515 0 0,0,0 \"150.00\"\n"   // N_Ed's editor shows its number
                "xdo type --delay 30 250 ; key --delay 30 Return ; type --delay 30 3 ; key --delay 30 Return\n"
                "await 1 339 537 0 0,0,0 \"    3.00\"\nshot focus\n"
-               "key ctrl+s\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 1 sheet undefine 2\n"
+               + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -368,7 +375,7 @@ TEST_F(Main_Window_Real, ASlotWeldTypedAheadLosesNoKeyUnderXvfb) {
                "click 190 192\n"
                "xdo type --delay 30 41 ; key --delay 30 Tab ; type --delay 30 100 ; key --delay 30 Return\n"
                "await 1 169 218 0 0,0,0 \" 100.0\"\nshot typed\n"
-               "key ctrl+s\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 1 sheet undefine 2\n"
+               + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -393,7 +400,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadGoIntoTheReLaidPageUnderXvfb) {
                "xdo type --delay 30 2 ; key --delay 30 Tab Tab Tab ; type --delay 30 50 ; key --delay 30 Tab ; type --delay 30 40 ; "
                "key --delay 30 Tab ; type --delay 30 60 ; key --delay 30 Return\n"
                "await 1 239 608 0 0,0,0 \"  60.0\"\n"
-               "key ctrl+s\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 1 sheet undefine 2\n"
+               + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -417,7 +424,7 @@ TEST_F(Main_Window_Real, FourBoltsPerRowKeepTheRowsInPlaceUnderXvfb) {
                "click 285 535\nclick 264 566\nawait 1 \"Zugsteife\"\nshot four\n"
                "click 215 495\nawait 1 \"Schraubenreihe neben dem Trägerzugflansch\"\n"
                "click 285 535\nclick 264 553\n"
-               "key ctrl+s\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 1 sheet undefine 2\n"
+               + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
@@ -432,8 +439,8 @@ TEST_F(Main_Window_Real, FourBoltsPerRowKeepTheRowsInPlaceUnderXvfb) {
 // A key typed before a box appeared never goes into it: Ctrl+S and Enter typed in one go on B001 with
 // plate 1 at 0 mm (whose box of input errors the person answered when the position opened), while
 // the program is held, so that both wait for it as for a busy program. The save's box of input
-// errors shows and stays, although the Enter came before it; the person answers it, then the save's
-// own box.
+// errors shows and stays, although the Enter came before it; the person answers it, and the save's
+// note follows.
 TEST_F(Main_Window_Real, AKeyTypedBeforeABoxNeverGoesIntoItUnderXvfb) {
     static Connection_Record R{};
     Example_Positions[0].setup(R);
@@ -442,7 +449,7 @@ TEST_F(Main_Window_Real, AKeyTypedBeforeABoxNeverGoesIntoItUnderXvfb) {
     if (!Drive("await 1 message \"Fehler in den Eingabedaten\"\nkey Return\nawait 1 sheet undefine 2\n"
                "stop\nxdo key --delay 30 ctrl+s Return\ncont\n"
                "await 2 message \"Fehler in den Eingabedaten\"\nshot box\n"
-               "key Return\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 3 sheet undefine 2\n"
+               "key Return\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"
                "await 3 message \"Fehler in den Eingabedaten\"\nkey Return\n"))
         GTEST_SKIP() << run.err;
@@ -456,7 +463,51 @@ TEST_F(Main_Window_Real, AKeyTypedBeforeABoxNeverGoesIntoItUnderXvfb) {
     EXPECT_GT(box.count(Title_Blue, 256, 320, 320, 360), 500) << "the typed-ahead Enter closed the box of errors";
     const std::string errors = "message \"Fehler in den Eingabedaten\" \"Schraubenverbindung, Blech 1: Blechdicke t = 0.0 mm < "
                                "0.1 mm\" \"Schraubenverbindung: Fehler in den Blechdicken\"\n";
-    EXPECT_EQ(Trace_Lines(trace, {"message"}), errors + errors + "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n" + errors);
+    EXPECT_EQ(Trace_Lines(trace, {"message"}), errors + errors + errors);
+}
+
+// Keys typed across a save and across the box of input errors that a tab change brings reach the
+// page, in their order, none lost:
+// - B001's bolted tab, t1 opened: Ctrl+S, "13" and Enter typed ahead at 60 ms a key. The save's note
+//   takes no key, so 13 goes into t1 and Enter takes it; Ctrl+Q follows at once.
+// - B001's welded tab, plate 1 set to 0 mm (an error said at its field): Alt+5, Tab and "25" typed
+//   ahead at 30 ms a key; the box of input errors comes; "0", Tab and "300" are typed on it, then
+//   Enter answers it. The box keeps every key but its own: Tab opens the T-stub's t_p, which takes
+//   250, Tab b_p, which takes 300.
+TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvfb) {
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 110 30\nawait 1 sheet 1 code 10002\n"
+               "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // t1's editor shows its number
+               "xdo key --delay 60 ctrl+s ; type --delay 60 13 ; key --delay 60 Return ctrl+q\n"
+               "await 1 BEARBEITUNG BEENDEN\nkey Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    EXPECT_EQ(exit_code, 1);
+    EXPECT_FALSE(Has(trace, "message \"Hinweis\"")) << Trace_Lines(trace, {"message"});
+    EXPECT_TRUE(Has(trace, "note \"Der aktuelle Datenzustand wurde gesichert.\"\n"));
+    EXPECT_DOUBLE_EQ(Saved().bolted.plate_1.t, 13.0);
+
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 181 30\nawait 1 sheet 1 code 10003\n"
+               "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // plate 1's t on the welded tab
+               "xdo type --delay 30 0 ; key --delay 30 Return\nawait 1 Blechdicke t = 0.0 mm < 0.1 mm\n"
+               "xdo key --delay 30 alt+5 Tab ; type --delay 30 25\n"
+               "await 1 message \"Fehler in den Eingabedaten\"\nshot box\n"
+               "xdo type --delay 30 0 ; key --delay 30 Tab ; type --delay 30 300\nkey Return\nshot typed\n"
+               "key Return ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"
+               "await 2 message \"Fehler in den Eingabedaten\"\nkey Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    EXPECT_EQ(exit_code, 1);
+    Keep_Shot("box", "error-box-of-a-tab-change");
+    Keep_Shot("typed", "keys-typed-on-the-box-in-the-page");
+    const Window_Shot box = Shot("box");
+    ASSERT_EQ(box.width, 1024);
+    EXPECT_GT(box.count(Title_Blue, 250, 250, 774, 518), 3000) << "the box of errors stood";
+    const Connection_Record& R = Saved();
+    EXPECT_DOUBLE_EQ(R.welded.plate1.t, 0.0);
+    EXPECT_DOUBLE_EQ(R.compression.plate.t, 250.0);
+    EXPECT_DOUBLE_EQ(R.compression.plate.b, 300.0);
 }
 
 // A whole new position entered and saved without a click, 30 ms a key: on the general tab the bolted
@@ -472,7 +523,7 @@ TEST_F(Main_Window_Real, ANewPositionIsEnteredAndSavedByKeyboardUnderXvfb) {
                "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return ; type --delay 30 150 ; key --delay 30 Return ; "
                "type --delay 30 20 ; key --delay 30 Return\n"
                "await 1 339 519 0 0,0,0 \"   20.00\"\n"
-               "key ctrl+s\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 1 sheet undefine 2\n"
+               + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nshot end\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -507,7 +558,7 @@ TEST_F(Main_Window_Real, ANameReachedByKeyboardIsReplacedUnderXvfb) {
                "xdo key --delay 30 Return ; type --delay 30 AB ; key --delay 30 Return Up ; type --delay 30 CD ; "
                "key --delay 30 Return\n"
                "await 1 \"CD\"\nshot name\n"
-               "key ctrl+s\nawait 1 Datenzustand wurde gesichert\nkey Return\nawait 1 sheet undefine 2\n"
+               + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/connection_record.h"
+#include "app/example_positions.h"
+#include "frame/code_edition.h"
 #include "gui/note_lines.h"
 #include "gui/screen_dump.h"
 #include "platform/host_demo_sheet.h"
@@ -149,7 +151,8 @@ const std::string Closed_By_Host =
     "sheet undefine 1\n"
     "close allowed\n"
     "process end 0\n";
-const std::string Saved_Message = "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n";
+// The note of a save, which stands beside the page and takes no key.
+const std::string Saved_Note = "note \"Der aktuelle Datenzustand wurde gesichert.\"\n";
 
 // The glyph cells of a drawn word: a trace line "text F X Y FONT R,G,B "TEXT"" split at its blanks.
 // Cell sizes of the screen fonts (docs/host-screen.md): width, rows above the baseline row, rows below.
@@ -260,7 +263,7 @@ TEST_F(Main_Window_Run, EditingAForceOnTheBoltedTabRecomputesTheUtilisation) {
 TEST_F(Main_Window_Run, SaveWritesTheFileAndSaysSo) {
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon));
     EXPECT_EQ(w.run.exit_code, 1) << "the host's close after a save: " << w.run.err;
-    EXPECT_TRUE(Has(w.trace, Saved_Message)) << w.trace;
+    EXPECT_TRUE(Has(w.trace, Saved_Note)) << w.trace;
     EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 50000.0);
     EXPECT_TRUE(Has(Input(), "ACTIV_NADNAME\n"));
     for (const auto& e : fs::directory_iterator(dir.path))   // no temporary of the save is left
@@ -367,7 +370,7 @@ TEST_F(Main_Window_Run, AReadOnlyInputFileIsNeitherReplacedNorCountedAsSaved) {
                              "mark geblieben\n" + End_Without_Save());
     EXPECT_EQ(w.run.exit_code, 0) << "no save succeeded, so ending without saving gives 0";
     EXPECT_EQ(Input(), before);
-    EXPECT_FALSE(Has(w.trace, Saved_Message));
+    EXPECT_FALSE(Has(w.trace, Saved_Note));
     const std::string failure =
         "message \"Fehler beim Sichern\" \"Die Eingabedatei ist schreibgeschützt:\" \"B001_01.INP\" "
         "\"Die bisherige Eingabedatei bleibt unverändert.\"\n";
@@ -414,7 +417,7 @@ TEST_F(Main_Window_Run, TheSaveWritesOnlyAFileItMade) {
         const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon));
         EXPECT_EQ(Read_File(outside), example);
         if (!*c.refusal) {
-            EXPECT_TRUE(Has(w.trace, Saved_Message)) << Trace_Lines(w.trace, {"message"});
+            EXPECT_TRUE(Has(w.trace, Saved_Note)) << Trace_Lines(w.trace, {"message"});
             EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 50000.0);
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(input)));
             EXPECT_TRUE(fs::exists(fs::symlink_status(temporary)));
@@ -471,14 +474,14 @@ TEST_F(Main_Window_Run, AfterAFailedLoadTheSaveAsksBeforeOverwriting) {
     EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
     EXPECT_EQ(Trace_Lines(w.trace, {"question"}), question + question + question + closing);
     EXPECT_EQ(Input(), unreadable) << "no must write nothing";
-    EXPECT_FALSE(Has(w.trace, Saved_Message));
+    EXPECT_FALSE(Has(w.trace, Saved_Note));
     EXPECT_EQ(w.run.exit_code, 0) << "save and end answered no: the window stayed until the host closed it";
 
     // Yes overwrites; the file then holds the user's data again, so the second save does not ask.
     w = Run("answer yes\n" + Click(Save_Icon) + Click(Save_Icon));
     EXPECT_EQ(Trace_Lines(w.trace, {"question"}), question + closing);
     EXPECT_NE(Input(), unreadable);
-    EXPECT_EQ(Trace_Lines(w.trace, {"message"}).find(Saved_Message), Trace_Lines(w.trace, {"message"}).find("message \"Hinweis\""));
+    EXPECT_EQ(Trace_Lines(w.trace, {"note"}), Saved_Note + Saved_Note);
 }
 
 // An input file that exists but does not open (a link to itself) is a failed load, not a new position:
@@ -699,15 +702,22 @@ TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
 // A note stands beside its field within the field's column, never over the field nor over the
 // column beside: the reason of the edge distances of a new T-stub's end plate at its e (text at
 // 239, 561 of the left column, which ends at the separator at x 482), and the refused count of bolt
-// rows of B004 (text at 239, 477), which would reach into the right column's error display.
+// rows of B004 (text at 239, 477), which would reach into the right column's error display; nor
+// over the rule that closes the field's block.
 TEST_F(Main_Window_Run, ANoteStandsBesideItsFieldWithinItsColumn) {
     const struct {
         const char* name;
         std::string script, id;
         Point text;
+        int block_top = 0;   // the rule above the field's block, 0 none
     } cases[] = {
         {"distances", Click({276, 478}) + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 411}), "N001", {239, 561}},
         {"row count", Click(Tab[4]) + Enter_Value({263, 473}, "0"), "B004", {239, 477}},
+        // The pin's e_1 of 0 mm with its eye bars' geometry checked: the reason stands under the rule
+        // at y 262 that closes the pin's own block, where e_1 is, not beside d_0 above it.
+        {"pin's e1", Click(Tab[2]) + Click({218, 98}) + Click({175, 155}) + Click({518, 301}) + Enter_Value({258, 142}, "30") +
+                         Enter_Value({352, 323}, "0"),
+         "B001", {329, 327}, 262},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -717,6 +727,7 @@ TEST_F(Main_Window_Run, ANoteStandsBesideItsFieldWithinItsColumn) {
         for (const Note_Line& line : note) {
             EXPECT_TRUE(line.x >= c.text.x + 56 || line.y >= c.text.y + 18) << "over the field: " << line.text;
             EXPECT_LE(line.x2, 482) << "into the right column: " << line.text;
+            EXPECT_GT(line.y - 12, c.block_top) << "above the block of the field: " << line.text;
         }
     }
 }
@@ -869,7 +880,7 @@ TEST_F(Main_Window_Run, PreviewWithoutAViewerSaysWhereThePdfIs) {
 TEST_F(Main_Window_Run, AToolbarClickFromAPointerRestingElsewhereIsNotLost) {
     const Window_Run w = Run("move 500 400\nwait 200\nclick 994 25\n" + Click(End_Break) + "move 500 400\nwait 200\nclick 904 25\n");
     EXPECT_TRUE(Has(w.trace, "sheet define 2 382,307,642,462 \"BEARBEITUNG BEENDEN\"\n")) << Trace_Lines(w.trace, {"sheet"});
-    EXPECT_TRUE(Has(w.trace, Saved_Message)) << Trace_Lines(w.trace, {"message"});
+    EXPECT_TRUE(Has(w.trace, Saved_Note)) << Trace_Lines(w.trace, {"message"});
 }
 
 // Enter after t1 = 2 mm takes the value and computes at once: the punching resistance of the 2 mm
@@ -1093,9 +1104,8 @@ TEST_F(Main_Window_Run, TabTakesTheValueAndOpensTheNextFieldAndCtrlSSaves) {
     EXPECT_EQ(Last_Text_At(Before(w.trace, "tab"), Normal_Force_Text), "\"  250.00\"");
     EXPECT_EQ(Last_Text_At(Before(w.trace, "tab"), Moment_Text), "\"    3.00\"");
     EXPECT_EQ(Last_Text_At(Before(w.trace, "esc"), Moment_Text), "\"    3.00\"") << "Esc puts back 3";
-    EXPECT_EQ(Trace_Lines(Section(w.trace, "esc"), {"message", "help"}),
-              "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n"
-              "help \"ec301_schweiss\"\n"
+    EXPECT_EQ(Trace_Lines(Section(w.trace, "esc"), {"message", "help", "note"}),
+              Saved_Note + "help \"ec301_schweiss\"\n"
               "message \"Hilfe\" \"Hilfethema: ec301_schweiss\" \"Die Hilfedatei VEVO_150.HLP wird nicht mitgeliefert.\"\n");
     EXPECT_TRUE(Has(Section(w.trace, "sichern"), " 339 509 0 0,0,0 \"  250.00\"")) << "the page scrolled up by what it could";
     // The stored plate forces: N in N, the moment in N·m.
@@ -1259,6 +1269,48 @@ TEST_F(Main_Window_Run, ARedFrameStandsOnlyWithItsReason) {
     }
 }
 
+// A fastener that the checks refuse frames its field or list in red while the page's input-error
+// display says why, as a refused plate thickness does: the pin's d of 0 mm, an anchor bolt of M10 (its
+// list of sizes, which shows the sizes in an order of its own) and an injection bolt of class 4.6.
+TEST_F(Main_Window_Run, ARefusedFastenerFramesItsFieldOrList) {
+    struct Case {
+        const char* name;
+        void (*change)(Bolt_Connection& c);
+        const char* reason;   // as the page's display says it
+        const char* shown;    // the text of the field or list framed
+        const char* row;      // a text on its row
+    };
+    const Case cases[] = {
+        {"pin of 0 mm", [](Bolt_Connection& c) { c.fastener.type = Fastener_Pin, c.fastener.d_pin = 0; },
+         "Bolzendurchmesser = 0.0 mm", "   0.0", "Bolzendurchmesser"},
+        // In concrete thick enough for its anchorage depth, so that the size is the only reason.
+        {"anchor bolt M10",
+         [](Bolt_Connection& c) { c.fastener.type = Fastener_Anchor_Bolt, c.fastener.size_index = Bolt_Size_M12 - 1, c.plate_2.t = 1000; },
+         "Schraubengröße M10 nicht zugelassen", "M10", "Schraubengröße"},
+        {"injection bolt 4.6",
+         [](Bolt_Connection& c) { c.fastener.type = Fastener_Injection_Bolt, c.fastener.class_index = Bolt_Class_4_6; },
+         "Schraubenklasse 4.6 nicht zugelassen", "4.6", "Festigkeitsklasse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static Connection_Record R{};
+        Example_Positions[0].setup(R);
+        R.Code_Edition = Code_Edition_2025;
+        R.bolted.Shear_Category = Shear_Category_A;
+        R.bolted.Tension_Category = Tension_Category_D;
+        c.change(R.bolted);
+        Write_File(dir.file("B001_01.INP"), Input_File_Of(R));
+        const std::string picture = dir.file("fastener.png");
+        const Window_Run w = Run(Click(Tab[2]) + "dump " + picture + "\nmark gezeigt\n");
+        const std::string drawn = Before(w.trace, "gezeigt");
+        EXPECT_TRUE(Has(drawn, std::string(c.reason) + "\"")) << Trace_Lines(w.trace, {"message"});
+        const Point at = Shown_At(drawn, c.shown, c.row);
+        ASSERT_GE(at.x, 0) << c.shown << " on the row of " << c.row << "\n" << Trace_Lines(drawn, {"text"});
+        const Screen_Dump shown(picture);
+        EXPECT_GT(Pixels_Of(shown, Mark_Red, at.x - 12, at.y - 17, at.x + 60, at.y + 9), 100) << "not framed at " << at.x << "," << at.y;
+    }
+}
+
 // Each tab and each toolbar command has a key: Ctrl+Tab and Ctrl+Page Down to the next tab,
 // Ctrl+Shift+Tab and Ctrl+Page Up to the one before (round the register), Alt with the tab's number;
 // Ctrl+P, Ctrl+F2, Alt+D, Alt+N, F1 and Ctrl+Q run "drucken", "Vorschau", "Druckeinstellung",
@@ -1290,6 +1342,22 @@ TEST_F(Main_Window_Run, EachTabAndEachCommandHasAKey) {
     const std::string texts = Trace_Lines(Section(tip.trace, "tip"), {"text"}) + Trace_Lines(Before(tip.trace, "tip"), {"text"});
     EXPECT_TRUE(Has(texts, "\"Vorschau\"")) << texts;
     EXPECT_TRUE(Has(texts, "\"Strg+F2\"")) << texts;
+
+    // Each tab's tooltip names its own key once the mouse rested on the tab; a tab just clicked
+    // shows none while the mouse stays on it.
+    std::string rests;
+    for (int k = 1; k <= 5; ++k) {
+        const std::string at = std::to_string(Tab[k].x) + " " + std::to_string(Tab[k].y);
+        rests += "mark " + std::to_string(k) + "\nmove " + at + "\nwait 700\nmove 600 400\n";
+    }
+    const Window_Run tab_tips = Run(rests + "mark klick\n" + Click(Tab[3]) + "wait 700\nmark fort\n");
+    for (int k = 1; k <= 5; ++k) {
+        const std::string shown = Trace_Lines(Section(tab_tips.trace, std::to_string(k)), {"text"});
+        for (int other = 1; other <= 5; ++other)
+            EXPECT_EQ(Has(shown, "\"Alt+" + std::to_string(other) + "\""), other == k) << "tab " << k << ": " << shown;
+        EXPECT_TRUE(Has(shown, "\"Strg+Tab: nächstes, Strg+Umschalt+Tab: voriges Register\"")) << shown;
+    }
+    EXPECT_FALSE(Has(Section(tab_tips.trace, "klick"), "\"Alt+")) << Section(tab_tips.trace, "klick");
 }
 
 // The end dialog by keyboard: its choice framed in blue; Tab and the arrow keys move the frame and the
@@ -1400,10 +1468,11 @@ TEST_F(Main_Window_Run, ANoteGoesWhenTheUserMovesOn) {
         const Window_Run w = Run(Click(Tab[2]) + Click(Tension_Force_Field) + "type \"-50\"\n" + command + "mark danach\n",
                                  "B001", false, {"DISPLAY", "WAYLAND_DISPLAY"});
         const std::string before = Before(w.trace, "danach");
-        // The last line the command traced: the save's box, or the viewer with the box of its failure.
+        // The last line the command traced: the save's note, or the viewer with the box of its failure.
         std::size_t command_done = before.rfind("\nmessage ");
+        if (command_done == std::string::npos) command_done = before.rfind("\nnote ");
         if (command_done == std::string::npos) command_done = before.rfind("\nviewer ");
-        ASSERT_NE(command_done, std::string::npos) << Trace_Lines(before, {"message", "viewer"});
+        ASSERT_NE(command_done, std::string::npos) << Trace_Lines(before, {"message", "note", "viewer"});
         EXPECT_TRUE(Has(Notes_Said(before.substr(0, command_done)), "Kraft als Betrag übernommen\n")) << "said before the command";
         const std::string redrawn = before.substr(command_done);
         EXPECT_TRUE(Has(redrawn, " 821 407 0 0,0,0 \"  50.0\"")) << "the page drawn again after the command";

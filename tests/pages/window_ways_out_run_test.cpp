@@ -137,12 +137,12 @@ TEST_F(Window_Ways_Out, APdfThatAMessageNamesIsThereAfterwardsOrSaidToBeTemporar
                                   "\"Für eine bleibende Druckliste erst \"sichern\", dann \"";
     const Window_Run w = Run(Tension("50") + Click(Preview_Icon) + Click(Print_Icon) + Save + Click(Print_Icon) + End_With_Save);
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
-    EXPECT_EQ(Trace_Lines(w.trace, {"message"}),
+    EXPECT_EQ(Trace_Lines(w.trace, {"message", "note"}),
               "message \"Hinweis\" \"Kein Anzeigeprogramm gefunden. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
                   temporary + "Vorschau\".\"\n"
                   "message \"Hinweis\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.ungesichert.pdf" +
                   temporary + "drucken\".\"\n"
-                  "message \"Hinweis\" \"Der aktuelle Datenzustand wurde gesichert.\"\n"
+                  "note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
                   "message \"Hinweis\" \"Kein Drucker eingerichtet. Die Druckliste steht als PDF in " + folder + "/B001_01.pdf\"\n");
     EXPECT_TRUE(Files_Named(dir.path, "ungesichert").empty());
     EXPECT_TRUE(File_Exists(dir.file("B001_01.pdf"))) << "the PDF of the saved input lasts";
@@ -186,7 +186,8 @@ struct Held_Mark {
 TEST_F(Window_Ways_Out, ASecondWindowOnThePositionShowsItReadOnly) {
     const std::string folder = fs::canonical(dir.path).string();
     const Held_Mark mark(dir.file("B001_01.LCK"), "4711 rechner\n");
-    const Window_Run w = Run(Tension("50") + Save + Click(Preview_Icon) + End_With_Save + End_Without_Save);
+    const Window_Run w = Run(Tension("50") + Save + Click(Preview_Icon) + Click(End_Icon) + Click(End_Saving) + Click(End_Ok) +
+                             End_Without_Save);
     EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
     EXPECT_TRUE(Has(w.trace, "title \"Position 1: Anschluss Träger an Stütze (schreibgeschützt)\"\n")) << Trace_Lines(w.trace, {"title"});
     // The page says it too, in red under the annex's name beside the annex button.
@@ -213,6 +214,17 @@ TEST_F(Window_Ways_Out, ASecondWindowOnThePositionShowsItReadOnly) {
     const Program_Run batch = Batch();
     EXPECT_EQ(batch.exit_code, 1) << batch.err;
     EXPECT_TRUE(Has(Report(), "Bemessungswert der einwirkenden Zugkraft je Schraube"));
+}
+
+// A window that cannot save offers ending without saving in its end dialog: Enter there ends the work
+// with 0, and no box answers that nothing can be saved.
+TEST_F(Window_Ways_Out, AReadOnlyWindowsEndDialogOffersEndingWithoutSaving) {
+    const Held_Mark mark(dir.file("B001_01.LCK"), "4711 rechner\n");
+    const Window_Run w = Run(Tension("50") + "key Ctrl+Q\nkey Enter\nmark beendet\n");
+    EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
+    EXPECT_FALSE(Has(w.trace, "Sichern nicht möglich")) << Trace_Lines(w.trace, {"message"});
+    EXPECT_FALSE(Has(w.trace, "mark beendet")) << "the window stayed open";
+    EXPECT_EQ(Input(), example);
 }
 
 // A mark that no process holds (its window was killed) does not lock the position: the next window

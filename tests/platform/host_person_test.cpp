@@ -172,6 +172,45 @@ TEST_F(Person_At_The_Window, KeysTypedBeforeABoxShowedStayForThePage) {
     }
 }
 
+// A box takes only its own keys: Enter, Esc, and on a question its buttons' letters J and N. Every
+// other key typed while it stands (digits, Tab, Ctrl+S, F1 on a box without help) is kept for the
+// page in the order typed, behind the keys typed before the box showed.
+TEST_F(Person_At_The_Window, KeysTypedWhileABoxStandsStayForThePage) {
+    constexpr int Tab = 9, Enter = 13, Esc = 27, Ctrl_S = 19, F1 = 315;
+    struct Box_Case {
+        const char* what;
+        bool question;
+        std::vector<int> typed_ahead, typed_on_the_box;
+        int answer;   // of the question
+        std::vector<int> left;
+    };
+    const Box_Case cases[] = {
+        {"digits and Tab, then Enter", false, {}, {'1', '3', Tab, Enter, '7'}, 0, {'1', '3', Tab, '7'}},
+        {"behind the keys typed ahead, Esc", false, {'2'}, {'5', Ctrl_S, F1, Esc, '8'}, 0, {'2', '5', Ctrl_S, F1, '8'}},
+        {"a letter not its own on a message", false, {}, {'j', 'N', 'o', Enter}, 0, {'j', 'N', 'o'}},
+        {"N answers no", true, {Enter}, {'4', 'n', '7'}, 0, {Enter, '4', '7'}},
+        {"J answers yes", true, {}, {'x', 'J'}, 1, {'x'}},
+        {"Esc answers no", true, {}, {Tab, Esc}, 0, {Tab}},
+    };
+    for (const Box_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host_Start_Input(Person_Backend, nullptr);
+        person.events.clear();
+        for (const int k : c.typed_ahead) person.events.push_back(Key(k));
+        person.later.clear();
+        for (const int k : c.typed_on_the_box) person.later.push_back(Key(k));
+        Init_Message();
+        if (c.question) {
+            Fill_Message("Aktuelle Bearbeitung abbrechen?");
+            EXPECT_EQ(Answer_is_Yes(1), c.answer);
+        } else {
+            Fill_Message("Fehler in den Eingabedaten");
+            Draw_Message();
+        }
+        EXPECT_EQ(Keys_Left(), c.left);
+    }
+}
+
 // A box without a title of its own shows the kind of box in its title bar, in white on the bar.
 TEST_F(Person_At_The_Window, BoxesWithoutATitleShowTheirKind) {
     Click(511, 410);   // "OK" of the message

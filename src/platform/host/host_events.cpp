@@ -241,6 +241,8 @@ void Host_Hold_Typed_Keys() {
     input.held_keys.push_back(std::move(held));
 }
 
+void Host_Keep_Typed_Key(int key) { Keep_Key(input.held_keys.empty() ? input.keys : input.held_keys.back(), key); }
+
 void Host_Release_Typed_Keys() {
     if (input.held_keys.empty()) return;
     std::deque<int> keys = std::move(input.held_keys.back());

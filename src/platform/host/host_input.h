@@ -63,6 +63,10 @@ void Host_Unget_Event(const Host_Event& event);
 // the hold only sets the pending keys aside.
 void Host_Hold_Typed_Keys();
 void Host_Release_Typed_Keys();
+// A key typed while a box stands that the box does not take itself (a digit, Tab, Ctrl+S): kept
+// behind the held keys, in the order typed, so that the page takes it after the box. Outside a hold
+// it stays pending as any key.
+void Host_Keep_Typed_Key(int key);
 
 bool Host_Input_Ended();
 // The number of input events taken so far: the "frame" of a drawn text in the trace.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host/host_drawing.h"
+#include "platform/host/host_events.h"
 #include "platform/host/host_input.h"
 #include "platform/host/host_script.h"
 #include "platform/host/host_sheets.h"
@@ -26,6 +27,7 @@ constexpr int Line_Step = 16;
 constexpr int Least_Width = 260;
 constexpr int Yes_Code = 1;
 constexpr int No_Code = 2;
+constexpr int Key_Code = 3;   // a key that the box does not take ends its wait
 
 struct Message_Box {
     std::string title;
@@ -118,6 +120,14 @@ std::vector<std::string> Drawn_Lines(const std::vector<std::string>& lines, int 
     return drawn;
 }
 
+// The answer that a letter typed on a question gives, as its buttons' first letters: "Ja" J, "Nein"
+// N, in either case; 0 for any other key.
+int Answer_Letter(int key) {
+    if (key == 'J' || key == 'j') return Yes_Code;
+    if (key == 'N' || key == 'n') return No_Code;
+    return 0;
+}
+
 // The title a box shows: its own, else the kind of box, so that no title bar stands empty.
 std::string Shown_Title(const Message_Box& box, bool question) {
     if (!box.title.empty()) return box.title;
@@ -153,6 +163,8 @@ int Show_Box(const Message_Box& given, bool question, int default_button) {
     }
     Set_Windows_OK_Button(!question || default_button == 1 ? Yes_Code : No_Code);
     Set_Windows_Break_Button(question ? No_Code : Yes_Code);
+    // Every key the box does not take itself comes back from its wait.
+    Set_Prop_Sheet_Key_Return(Key_Code);
     Activate_Prop_Sheet();
     // A person answers the box as it shows: what was typed before it showed is the page's. The box is
     // traced once it takes keys.
@@ -166,8 +178,17 @@ int Show_Box(const Message_Box& given, bool question, int default_button) {
     if (scripted) {
         if (question) answer = Script_Take_Answer() == 0 ? No_Code : Yes_Code;
     } else {
-        do answer = Edit_Prop_Sheet();
-        while (answer != Yes_Code && answer != No_Code);
+        // The box takes only its own keys: Enter, Esc and a question's letters. Every other key typed
+        // while it stands (digits, Tab, a command's key) is kept for the page, in the order typed.
+        for (answer = Edit_Prop_Sheet(); answer != Yes_Code && answer != No_Code; answer = Edit_Prop_Sheet()) {
+            if (answer != Key_Code || hitkey() < 0) continue;
+            const int key = getkey();
+            if (question && Answer_Letter(key)) {
+                answer = Answer_Letter(key);
+                break;
+            }
+            Host_Keep_Typed_Key(key);
+        }
         Host_Release_Typed_Keys();
     }
     if (question && Host_Tracing()) Host_Trace_Line(answer == Yes_Code ? "answer yes" : "answer no");

@@ -4,10 +4,12 @@
 // shown as UTF-8) and never waits; every question is answered "no". On the window road a box is a
 // small sheet in the middle of the screen (or clear of what Set_Message_Clear_Of names) with its
 // title, its lines and the buttons "OK", or "Ja" and "Nein" for a question; it waits for a person's
-// answer, but when the input comes from a script it never waits: it is shown, traced and closed at
-// once, and a question takes the script's next queued answer, "yes" when none is queued (so that the
-// closing question at the end of a script lets the program end). Each box is also kept in a short
-// history that tests read.
+// answer. It takes only its own keys (Enter, Esc, and J and N on a question); a key typed before it
+// showed, and every other key typed while it stands, is kept for the page in the order typed. When
+// the input comes from a script it never waits: it is shown, traced and closed at once, and a
+// question takes the script's next queued answer, "yes" when none is queued (so that the closing
+// question at the end of a script lets the program end). Each box is also kept in a short history
+// that tests read.
 #pragma once
 
 #include <string>
@@ -19,7 +21,7 @@ void Set_Message_Title(const char* title);
 void Fill_Message(const char* line);
 void Draw_Message();
 // Shows the open box as a question; nonzero for yes. default_button 1 makes "Ja" the answer of
-// Enter, any other value "Nein"; Esc answers "Nein".
+// Enter, any other value "Nein"; Esc answers "Nein", the letter J (either case) "Ja", N "Nein".
 int Answer_is_Yes(int default_button);
 // The symbol of the next box (kind 3 is the question mark; a, b and c are the host's further
 // settings of it): traced with that box as " symbol KIND,A,B,C" after its lines; the box's text is

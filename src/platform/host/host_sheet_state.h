@@ -37,6 +37,7 @@ struct Sheet_Element {
         int x1, x2, code;
         int handle;
         int activity;
+        std::string comment;   // the tab's tooltip, empty for none
     };
     std::vector<Member> members;
     int selected = 0;   // member number, 0 none

@@ -41,6 +41,15 @@ struct Sheets {
     Call_Allways_Function call_always = nullptr;
     bool call_always_on = false;
     bool in_call_always = false;
+    // The tooltip of a register's tab: the tab the pointer rests on (0 none) and when its tooltip is
+    // due, the tab whose tooltip shows with the screen under it, and the tab clicked last, which shows
+    // none until the pointer leaves it.
+    int tip_pending = 0;
+    long long tip_due = 0;
+    int tip_shown = 0;
+    std::vector<unsigned char> tip_under;
+    int tip_clicked = 0;
+    int tip_seen_x = -1, tip_seen_y = -1;   // where the pointer was when tooltips last followed it
 };
 
 Sheets sheets;
@@ -183,6 +192,68 @@ void Draw_Element(const Prop_Sheet& s, const Sheet_Element& e) {
 int Returned(const Prop_Sheet& s, int code) {
     if (Host_Tracing()) Host_Trace_Line("sheet " + std::to_string(s.depth) + " code " + std::to_string(code));
     return code;
+}
+
+// ---- Tooltips of register tabs ----
+
+constexpr int Tip_Delay = 500;        // ms the pointer rests on a tab before its tooltip shows
+constexpr int Tip_Font = 0x1000;
+constexpr int Tip_Line = 13;          // px a line of the tip's font
+constexpr int Tip_Margin = 9;         // px the box keeps from the screen's right and bottom edges
+
+// The tab under the point that has a tooltip, null for none.
+const Sheet_Element::Member* Tab_With_Tip_At(const Prop_Sheet& s, int x, int y) {
+    for (const Sheet_Element& e : s.elements)
+        if (e.kind == Sheet_Element::Register)
+            for (const Sheet_Element::Member& m : e.members)
+                if (m.activity > 0 && !m.comment.empty() && Contains(On_Screen(s, Tab(e, m)), x, y)) return &m;
+    return nullptr;
+}
+
+void Remove_Tab_Tip() {
+    sheets.tip_pending = 0;
+    if (!sheets.tip_shown) return;
+    sheets.tip_shown = 0;
+    pxStRc(sheets.tip_under.data());
+    sheets.tip_under.clear();
+}
+
+// The pointer moved: the tooltip of the tab it rests on becomes due, another one goes.
+void Follow_Pointer_For_Tips(const Prop_Sheet& s, int x, int y) {
+    sheets.tip_seen_x = x;
+    sheets.tip_seen_y = y;
+    const Sheet_Element::Member* m = Tab_With_Tip_At(s, x, y);
+    const int tab = m ? m->handle : 0;
+    if (tab != sheets.tip_clicked) sheets.tip_clicked = 0;
+    if (tab && (tab == sheets.tip_shown || tab == sheets.tip_pending)) return;
+    Remove_Tab_Tip();
+    if (!tab || tab == sheets.tip_clicked) return;
+    sheets.tip_pending = tab;
+    sheets.tip_due = Host_Clock_Ms() + Tip_Delay;
+}
+
+// Shows the due tooltip of the tab the pointer rests on, below the pointer.
+void Show_Due_Tab_Tip(const Prop_Sheet& s) {
+    if (!sheets.tip_pending || Host_Clock_Ms() < sheets.tip_due) return;
+    const Sheet_Element::Member* m = Tab_With_Tip_At(s, M_XPOS, M_YPOS);
+    if (!m || m->handle != sheets.tip_pending) return Remove_Tab_Tip();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end = 0; end != std::string::npos; at = end + 1) {
+        end = m->comment.find('\n', at);
+        lines.push_back(m->comment.substr(at, end == std::string::npos ? end : end - at));
+    }
+    int width = 0;
+    for (const std::string& line : lines) width = std::max(width, Text_Width(line, Tip_Font));
+    const int w = width + 10, h = static_cast<int>(lines.size()) * Tip_Line + 5;
+    const int x1 = std::max(0, std::min(M_XPOS, NPIXEL_X - Tip_Margin - w)), y1 = std::max(0, std::min(M_YPOS + 20, NPIXEL_Y - Tip_Margin - h));
+    const Screen_Rect box{x1, y1, x1 + w - 1, y1 + h - 1};
+    sheets.tip_under = Save_Pixels(box);
+    sheets.tip_shown = m->handle;
+    sheets.tip_pending = 0;
+    const Widget_Drawing plain;
+    Fill_Rect(box, Field_Colour);
+    Frame_Rect(box, Text_Colour);
+    for (std::size_t k = 0; k < lines.size(); ++k) Draw_Text(x1 + 5, y1 + 12 + Tip_Line * static_cast<int>(k), lines[k], Tip_Font, Text_Colour);
 }
 
 // The code of Enter or Esc: the one set for the window, else that of the sheet's OK or break symbol.
@@ -332,6 +403,7 @@ bool Press(Prop_Sheet& s, int button, int& code) {
                         e.selected = static_cast<int>(k) + 1;
                         Draw_Register(s, e);
                         code = e.members[k].code;
+                        sheets.tip_clicked = e.members[k].handle;
                         return true;
                     }
             if (e.kind == Sheet_Element::Alternative && Press_Alternative(s, e, x, y, code)) return code != 0;
@@ -485,18 +557,26 @@ int Edit_Prop_Sheet() {
     while (hitkey() >= 0)
         if (Take_Key(*s, code)) return Returned(*s, code);
     if (M_SCROLL != 0 && Wheel_Over_Areas(*s, M_XPOS, M_YPOS, M_SCROLL)) M_SCROLL = 0;
+    // A tab's tooltip lasts only while the sheet waits.
+    struct Tip_Guard {
+        ~Tip_Guard() { Remove_Tab_Tip(); }
+    } tip_guard;
+    // A move that another wait took (a page's hover) may have brought the pointer onto a tab.
+    if (M_XPOS != sheets.tip_seen_x || M_YPOS != sheets.tip_seen_y) Follow_Pointer_For_Tips(*s, M_XPOS, M_YPOS);
     // The periodic callback is due every 100 ms of waiting, the call-always function every 50 ms and
-    // after every event; the wait wakes at the nearer of the two.
+    // after every event; the wait wakes at the nearer of the two, and when a tab's tooltip is due.
     long long periodic_due = Host_Clock_Ms() + Callback_Period;
     for (;;) {
         Host_Event e;
         const bool periodic = Host_Periodic_Callback() != nullptr;
         int wake = 0;
         if (Call_Always_Active()) wake = Call_Always_Period;
-        if (periodic) {
-            const int to_periodic = static_cast<int>(std::max(1LL, periodic_due - Host_Clock_Ms()));
-            wake = wake > 0 ? std::min(wake, to_periodic) : to_periodic;
-        }
+        const auto wake_at = [&](long long due) {
+            const int to_due = static_cast<int>(std::max(1LL, due - Host_Clock_Ms()));
+            wake = wake > 0 ? std::min(wake, to_due) : to_due;
+        };
+        if (periodic) wake_at(periodic_due);
+        if (sheets.tip_pending) wake_at(sheets.tip_due);
         const int r = Host_Wait(Sheet_Events, wake, &e);
         // A callback run inside the wait may have removed sheets.
         s = Top_Sheet();
@@ -505,11 +585,15 @@ int Edit_Prop_Sheet() {
         if (r == Periodic_Bit) {
             if (periodic && Host_Clock_Ms() >= periodic_due) {
                 periodic_due = Host_Clock_Ms() + Callback_Period;
+                Remove_Tab_Tip();
                 Call_Periodic_Callback();
             }
             Call_Always();
+            if (Top_Sheet() == s) Show_Due_Tab_Tip(*s);
             continue;
         }
+        if (e.kind == Host_Event::Move) Follow_Pointer_For_Tips(*s, M_XPOS, M_YPOS);
+        else Remove_Tab_Tip();
         bool ended = false;
         switch (e.kind) {
             case Host_Event::Key: ended = Take_Key(*s, code); break;
@@ -634,9 +718,21 @@ int Add_Member_to_Register(int reg, int x1, int x2, int active, int code) {
     Sheet_Element* e = Find_Element(reg, &s);
     if (!e || e->kind != Sheet_Element::Register) return -1;
     const int handle = sheets.next_handle++;
-    e->members.push_back({Held(std::min(x1, x2)), Held(std::max(x1, x2)), code, handle, active});
+    e->members.push_back({Held(std::min(x1, x2)), Held(std::max(x1, x2)), code, handle, active, {}});
     if (s->activated) Draw_Register(*s, *e);
     return handle;
+}
+
+void Set_Comment_to_Register_Member(int member, const char* comment) {
+    for (Prop_Sheet& s : sheets.stack)
+        for (Sheet_Element& e : s.elements)
+            if (e.kind == Sheet_Element::Register)
+                for (Sheet_Element::Member& m : e.members)
+                    if (m.handle == member) {
+                        m.comment = comment ? comment : "";
+                        if (Host_Tracing()) Host_Trace_Line("tooltip " + std::to_string(member) + " " + Trace_Text(m.comment));
+                        return;
+                    }
 }
 
 void Set_Selected_Register_Member(int reg, int member) {

@@ -99,6 +99,11 @@ void Set_ClickOutsideEvent_to_PS(int code);
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height);
 int Add_Member_to_Register(int reg, int x1, int x2, int active, int code);
 void Set_Selected_Register_Member(int reg, int member);
+// (DECISION) A tab's tooltip: once the pointer has rested on the tab for half a second while the
+// sheet waits, a white box framed in black shows the text (lines split at '\n', font 0x1000) 20 px
+// below the pointer, within the screen; it goes at the next event that is no move on the tab, and a
+// tab just clicked shows none until the pointer has left it. Traced as `tooltip HANDLE "TEXT"`.
+void Set_Comment_to_Register_Member(int member, const char* comment);
 
 // An invisible area returning its code when clicked (active above 0).
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int active, int code);

@@ -11,7 +11,8 @@
 #              (tests/checks/unreached_branches.txt, each with its reason) disagree
 # make coverage-update  write that list anew from the last coverage run (no build, no test): the
 #              entries still unreached keep their reasons, those reached now are left out, a new
-#              line comes with the reason "?" to replace
+#              line comes with the reason "?" to replace, an edited one with its old reason behind a
+#              "?" ("?A3") to confirm (docs/testing.md)
 # make generate          regenerate the screen glyph tables and the program's bitmaps
 # make check-generated   check that the generators reproduce the committed tables and bitmaps
 # make benchmark  build a release build; time the batch run of B001 against /bin/true and against

@@ -25,9 +25,10 @@ namespace {
 Input_Load_Hook Load_Hook = nullptr;
 
 // Example values of a new position's bolted connection (mm): M20 10.9 with the large width across
-// flats through plates of 10 and 16 mm, so that tension category E (preloaded) is possible.
-void Default_Bolt_Example(Bolt_Connection& B) {
-    Default_Fastener(&B.fastener);
+// flats through plates of 10 and 16 mm, so that tension category E (preloaded) is possible; the
+// fastener derived under the position's code edition.
+void Default_Bolt_Example(Bolt_Connection& B, int edition) {
+    Default_Fastener(&B.fastener, edition);
     B.plate_1.t = 10.0;
     B.plate_2.t = 16.0;
     B.Tension_Category = B.fastener.large_width ? Tension_Category_E : Tension_Category_D;
@@ -51,6 +52,11 @@ void Default_Compression_Example(T_Stub_Compression& C) {
 }
 
 }  // namespace
+
+Check_Context Position_Check_Context(const Connection_Record& record) {
+    return Prepared_Check_Context(record.uniform_steel, record.verification, &record.factors, record.Code_Edition,
+                                  NAD_Get_EC2()->gamma_c[0]);
+}
 
 void Init_Connection_Record(Connection_Record* record) {
     if (!record) return;
@@ -84,10 +90,10 @@ void Default_Connection_Record(Connection_Record* record) {
     R.uniform_steel = 0;
     R.verification = 1;
     R.copy_materials = 0;
-    Default_Plate_Material(&R.uniform_material);
-    Default_Bolt_Example(R.bolted);
+    Default_Plate_Material(&R.uniform_material, R.Code_Edition);
+    Default_Bolt_Example(R.bolted, R.Code_Edition);
     Default_Weld_Connection(&R.welded);
-    Default_T_Stub_Tension(&R.tension);
+    Default_T_Stub_Tension(&R.tension, R.Code_Edition);
     Default_Compression_Example(R.compression);
 }
 
@@ -140,7 +146,7 @@ int Read_Input_Body(Text_Cursor& c, Connection_Record& R) {
     Show_Read_Notices(notices);
     if (Read_Weld_Connection(c, &R.welded, &notices)) return 1;
     Show_Read_Notices(notices);
-    if (Read_T_Stub_Tension(c, &R.tension)) return 1;
+    if (Read_T_Stub_Tension(c, &R.tension, R.Code_Edition)) return 1;
     if (Read_T_Stub_Compression(c, &R.compression)) return 1;
     if (Read_Print_Settings(c, &R.print)) return 1;
     if (!At_Annex_Section(c, c.at)) return 1;

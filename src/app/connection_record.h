@@ -42,6 +42,13 @@ struct Connection_Record {
 // The record of the running position.
 extern Connection_Record Connection;
 
+// The check context of each connection of the position, the one place that fills it for the batch
+// run, the previews, the recomputation after an edit and the window's page check: the record's
+// uniform-steel and verification switches, the summary switch on, the record's partial factors
+// (referred to, so the record must outlive the check), its code edition and γc of the active
+// annex's EN 1992 block (persistent and transient design situation).
+Check_Context Position_Check_Context(const Connection_Record& record);
+
 // The empty record: code edition 0 (the current edition stays), factors from the annex, uniform
 // steel off, verification off, all four connection types active and empty, default print settings.
 // The remarks of the print settings must be a valid pointer (null in a fresh record).

@@ -214,7 +214,7 @@ void Write_Chapter(const Connection_Record& R, const Chapter& chapter, FILE* F) 
 void Run_Bolted(Connection_Record& R, FILE* F, int detail) {
     Bolt_Connection& B = R.bolted;
     const Bolt_Connection given = B;
-    Prepare_Bolt_Check(&B, R.uniform_steel, R.verification, &R.factors);
+    Prepare_Bolt_Check(&B, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
             Bolt_Chapter_Title(B.fastener.type),
@@ -280,7 +280,7 @@ void Prepare_T_Stub_Geometry(T_Stub_Tension& T, FILE* F, int detail) {
 void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
     T_Stub_Tension& T = R.tension;
     const T_Stub_Tension given = T;
-    Prepare_T_Stub_Tension_Check(&T, R.uniform_steel, R.verification, &R.factors);
+    Prepare_T_Stub_Tension_Check(&T, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
             "T-Stummel mit Zugbeanspruchung", Fixed_Mask<T_Stub_Tension_Safety_Factor_Mask>,
@@ -302,7 +302,7 @@ void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
 
 void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {
     T_Stub_Compression& C = R.compression;
-    Prepare_T_Stub_Compression_Check(&C, R.uniform_steel, R.verification, &R.factors);
+    Prepare_T_Stub_Compression_Check(&C, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
             "T-Stummel mit Druckbeanspruchung", Fixed_Mask<T_Stub_Compression_Safety_Factor_Mask>,
@@ -506,7 +506,7 @@ int Bolt_Safety_Factor_Mask(const Bolt_Connection& B) {
 
 void Prepare_Weld_Check(Connection_Record* record) {
     if (!record) return;
-    record->welded.context = Prepared_Check_Context(record->uniform_steel, record->verification, &record->factors);
+    record->welded.context = Position_Check_Context(*record);
     record->welded.loads_dropped = 0;
 }
 
@@ -574,7 +574,7 @@ void Run_Connection_Checks(Connection_Record* record, FILE* F) {
 void Apply_Uniform_Steel_Grade() {
     Connection_Record& R = Connection;
     const Plate_Material* steel = &R.uniform_material;
-    Check_Plate_Material(&R.uniform_material, 0.0, nullptr, 0, "");
+    Check_Plate_Material(&R.uniform_material, 0.0, nullptr, 0, "", R.Code_Edition);
     auto apply = [steel](Plate& plate) { Apply_Uniform_Steel(steel, &plate.material, plate.t); };
     apply(R.bolted.plate_1);
     if (R.bolted.fastener.type != Fastener_Anchor_Bolt) apply(R.bolted.plate_2);

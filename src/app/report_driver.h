@@ -46,8 +46,7 @@ int Load_Position_Input();
 // The window forgets the sentence once it has saved the record, which then agrees with its switch.
 void Forget_Uniform_Steel_Remarks();
 
-// The welded connection's check context as the driver sets it: switches of the record, summary on,
-// the record's partial factors.
+// The welded connection's check context as the driver sets it (Position_Check_Context).
 void Prepare_Weld_Check(Connection_Record* record);
 
 // The chapter "Ergebnis": the overall utilisation, an error line per active connection whose check

@@ -23,8 +23,6 @@ constexpr double Zero = 0.001;   // mm², mm, N
 // "Tragfähigkeit N_u,Rd = " of the angle connected by one leg, whichever rule gives it.
 const char* const Angle_Resistance_Head = "Tragfähigkeit N╬\\u,Rd╬r = "_cp;
 
-bool Edition_2010() { return Current_Code_Edition == Code_Edition_2010; }
-
 void Indent_More() { OLI_Set_Indent(OLI_Get_Indent() + 0.3); }
 void Indent_Less() { OLI_Set_Indent(OLI_Get_Indent() - 0.3); }
 
@@ -49,9 +47,10 @@ void Print_Block_Tearing_Group_Loading(FILE* stream, int symmetric) {
 }
 
 double Compute_Block_Tearing_Resistance(int symmetric, double t, double A_nt, double A_nv, double A_gv, double f_y,
-                                        double f_u, double gamma_M0, double gamma_M2, FILE* stream, int level) {
+                                        double f_u, double gamma_M0, double gamma_M2, FILE* stream, int level,
+                                        int edition) {
     FILE* out = Formula_Stream(stream, level);
-    const bool edition_2010 = Edition_2010();
+    const bool edition_2010 = Edition_2010(edition);
     A_nt *= t;
     A_nv *= t;
     A_gv *= t;
@@ -98,7 +97,7 @@ double Compute_Block_Tearing_Resistance(int symmetric, double t, double A_nt, do
 
 double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, double e_2, double d_0, double t,
                                             double A_net, double f_y, double f_u, double gamma_M2, int block,
-                                            FILE* stream, int level) {
+                                            FILE* stream, int level, int edition) {
     FILE* out = Formula_Stream(stream, level);
     if (gamma_M2 < Gamma_Min) {
         Print_Not_Determinable(out, "N╬\\u,Rd╬r"_cp);
@@ -119,7 +118,7 @@ double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, doubl
     const double beta = Angle_Beta(n, p_1, d_0);
     const char* index = n == 2 ? "2" : "3";
     const double N_net = beta * A_net * f_u / gamma_M2;
-    const bool with_block = block && !Edition_2010();
+    const bool with_block = block && !Edition_2010(edition);
     if (out) {
         if (level >= 2)
             OLI_Printf(out, "%sAbminderungsbeiwert β╬\\%s╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"_rf, Report_Line_Prefix, index,
@@ -134,7 +133,8 @@ double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, doubl
     if (out && level >= 2) OLI_Printf(out, "%sBlockversagen: ", Report_Line_Prefix);
     // One leg of the angle carries the load beside the bolt row: an eccentric group (0.5·A_nt).
     const double V_eff = Compute_Block_Tearing_Resistance(0, t, e_2 - d_0 / 2.0, e_1 + (n - 1) * (p_1 - d_0) - d_0 / 2.0,
-                                                          e_1 + (n - 1) * p_1, f_y, f_u, 0.0, gamma_M2, stream, level);
+                                                          e_1 + (n - 1) * p_1, f_y, f_u, 0.0, gamma_M2, stream, level,
+                                                          edition);
     const double N_u = std::min(N_net, V_eff);
     if (out)
         OLI_Printf(out, "%s%smin(N╬\\net,Rd╬r, V╬\\eff,Rd╬r) = %.2lf kN\n"_cp, Report_Line_Prefix, Angle_Resistance_Head,
@@ -158,13 +158,13 @@ void Print_Fastener_Group_Slip_Resistance(int n, const double* F_s_Rd, FILE* str
 }
 
 void Print_Fastener_Group_Resistance(int n, double f_y, const double* F_b_Rd, const double* F_v_Rd,
-                                     const double* F_t_Rd, int plastic, FILE* stream, int level) {
+                                     const double* F_t_Rd, int plastic, FILE* stream, int level, int edition) {
     FILE* out = Formula_Stream(stream, level);
     const bool shear = F_b_Rd && F_v_Rd;
     if (!out || n < 2 || (!shear && !F_t_Rd)) return;
     // Plastic redistribution needs ductile fasteners: each shear resistance at least c times the
     // bearing resistance of the same fastener (c = 0.8 under the revised rules for ordinary steel).
-    const double c = Edition_2010() || Is_High_Strength_Steel(f_y) ? 1.0 : 0.8;
+    const double c = Edition_2010(edition) || Is_High_Strength_Steel(f_y) ? 1.0 : 0.8;
     bool ductile = true;
     if (shear)
         for (int i = 0; i < n; ++i)

@@ -158,16 +158,10 @@ void Init_Bolt_Connection(Bolt_Connection* connection) {
     C.alpha_M = 1.0;
 }
 
-void Prepare_Bolt_Check(Bolt_Connection* connection, int uniform_steel, int verification,
-                        const Safety_Factors* factors) {
+void Prepare_Bolt_Check(Bolt_Connection* connection, const Check_Context& context) {
     if (!connection) return;
-    Check_Context& context = connection->context;
-    context = Check_Context{};
-    context.uniform_steel = uniform_steel;
-    context.verification = verification;
-    context.summary = 1;
-    context.factors = factors;
-    context.spare = 0;
+    connection->context = context;
+    connection->context.spare = 0;
 }
 
 void Copy_Bolt_Connection(const Bolt_Connection* source, Bolt_Connection* target) {

@@ -193,11 +193,10 @@ struct Bolt_Connection {
 // 0. Nothing for null.
 void Init_Bolt_Connection(Bolt_Connection* connection);
 
-// Puts the connection record's values into the check context (summary switch 1, spare word 0). The
-// report driver calls it right before the verification with the connection record's uniform-steel
-// and verification switches and its partial factors, which the record must outlive.
-void Prepare_Bolt_Check(Bolt_Connection* connection, int uniform_steel, int verification,
-                        const Safety_Factors* factors);
+// Puts the position's check context into the record (spare word 0). The report driver calls it
+// right before the verification with the context of the connection record (Position_Check_Context),
+// whose partial factors the record must not outlive.
+void Prepare_Bolt_Check(Bolt_Connection* connection, const Check_Context& context);
 
 // Copies the whole source; context, error word, results and U_max start cleared as in a new record.
 // A null source leaves the target initialised; nothing for a null target.

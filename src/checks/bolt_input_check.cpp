@@ -161,9 +161,9 @@ void Check_Negative_Distances(const Bolt_Connection& C, Findings& R) {
 // Step 2, notes of bolts and anchor bolts.
 // The preload as this run's derivation will give it, not as an earlier run left it: a category D
 // run clears it.
-bool Derived_Preload(const Fastener& F) {
+bool Derived_Preload(const Fastener& F, int edition) {
     Fastener derived = F;
-    Derive_Fastener_Data(&derived, nullptr, 0);
+    Derive_Fastener_Data(&derived, nullptr, 0, edition);
     return derived.preloaded != 0;
 }
 
@@ -172,7 +172,7 @@ void Write_Notes(const Bolt_Connection& C, Findings& R) {
     if (F.slip_resistant && C.Shear_Category == Shear_Category_A)
         R.Note("%sgleitfeste Verbindung: i.A. Schernachweis nach Kategorie B oder C erforderlich %s\n");
     const bool preloaded =
-        Derived_Preload(F) || C.Shear_Category == Shear_Category_B || C.Shear_Category == Shear_Category_C;
+        Derived_Preload(F, C.context.edition) || C.Shear_Category == Shear_Category_B || C.Shear_Category == Shear_Category_C;
     if (preloaded && C.Tension_Category == Tension_Category_D)
         R.Note("%svorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich %s\n");
 }
@@ -223,13 +223,13 @@ void Check_Class_Against_Categories(Bolt_Connection& C, Findings& R) {
     if (C.Tension_Category == Tension_Category_E) {
         if (!high_strength)
             R.Error("%sKategorie E: Fehler Festigkeitsklasse %s\n", "Kategorie E: Fehler Festigkeitsklasse !!");
-        if (!Derived_Preload(F)) {
+        if (!Derived_Preload(F, C.context.edition)) {
             const Input_Message_Subject subject{&C.Tension_Category};
             R.Error("%sKategorie E: Fehler - Schraube nicht vorgespannt %s\n",
                     "Kategorie E: Fehler - Schraube nicht vorgespannt !!");
         }
     }
-    const int last_class = Current_Code_Edition == Code_Edition_2025 ? Slip_Class_Count - 1 : 3;
+    const int last_class = Edition_2025(C.context.edition) ? Slip_Class_Count - 1 : 3;
     C.slip_class = std::clamp(C.slip_class, 0, last_class);
 }
 
@@ -244,7 +244,7 @@ void Check_Countersink_Given(const Bolt_Connection& C, Findings& R) {
     if (F.type == Fastener_Rivet)
         R.Error("%sSenkniet: Senkung der Köpfe t╬\\k,s╬r nicht angegeben %s\n"_cp,
                 "Senkniet: Senkung der Köpfe tk,s nicht angegeben !!"_cp);
-    else if (Current_Code_Edition == Code_Edition_2010 && !F.tapped_hole)
+    else if (Edition_2010(C.context.edition) && !F.tapped_hole)
         R.Error("%sSenkschraube: Senkung des Kopfes t╬\\k,s╬r oder der Mutter t╬\\m,s╬r nicht angegeben %s\n"_cp,
                 "Senkschraube: Senkung des Kopfes tk,s oder der Mutter tm,s nicht angegeben !!");
     else
@@ -298,7 +298,7 @@ void Check_Pin_Edge_Distances(const Bolt_Connection& C, Findings& R) {
 void Check_Anchor_Plates(Bolt_Connection& C, Findings& R) {
     C.alpha_M = std::clamp(C.alpha_M, 1.0, 2.0);
     if (Check_Plate(&C.plate_1, R.stream, R.show_messages, Plate_Option_Thickness | Plate_Option_Material,
-                    "Stahlplatte: "))
+                    "Stahlplatte: ", C.context.edition))
         R.error = 1;
     Apply_Concrete_Grade(&C.plate_2.material);
     // A concrete of own values without compressive strength gives the cone, pry-out and bond
@@ -481,8 +481,8 @@ private:
 // Steps 6 to 11 of bolts, rivets and injection bolts.
 void Check_Plates_And_Distances(Bolt_Connection& C, Findings& R) {
     const int options = Plate_Option_Thickness | Plate_Option_Material;
-    if (Check_Plate(&C.plate_1, R.stream, R.show_messages, options, "Blech 1: ")) R.error = 1;
-    if (Check_Plate(&C.plate_2, R.stream, R.show_messages, options, "Blech 2: ")) R.error = 1;
+    if (Check_Plate(&C.plate_1, R.stream, R.show_messages, options, "Blech 1: ", C.context.edition)) R.error = 1;
+    if (Check_Plate(&C.plate_2, R.stream, R.show_messages, options, "Blech 2: ", C.context.edition)) R.error = 1;
     Check_Plate_Thicknesses(C, R);
     if (C.Shear_Category == Shear_Category_None) return;
     if (C.e_11 <= Zero && C.e_12 <= Zero && C.e_21 <= Zero && C.e_22 <= Zero && C.p_1 <= Zero && C.p_2 <= Zero) {
@@ -516,12 +516,12 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
     if (F.type == Fastener_Pin) {
         Clamp_N(C);
         C.shear_planes = 2;
-        if (Check_Fastener(&F, stream, show_messages)) R.error = 1;
+        if (Check_Fastener(&F, stream, show_messages, C.context.edition)) R.error = 1;
         if (Check_Plate(&C.plate_1, stream, show_messages, Plate_Option_Thickness | Plate_Option_Material,
-                        "Augenstab 1: "))
+                        "Augenstab 1: ", C.context.edition))
             R.error = 1;
         if (Check_Plate(&C.plate_2, stream, show_messages, Plate_Option_Thickness | Plate_Option_Material,
-                        "Augenstab 2: "))
+                        "Augenstab 2: ", C.context.edition))
             R.error = 1;
         Check_Plate_Thicknesses(C, R);
         Check_Pin_Edge_Distances(C, R);
@@ -536,7 +536,7 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
         Check_Depths(C, R);
     }
     if (F.type == Fastener_Bolt || F.type == Fastener_Injection_Bolt) Check_Class_Against_Categories(C, R);
-    if (Derive_Fastener_Data(&F, stream, show_messages)) R.error = 1;
+    if (Derive_Fastener_Data(&F, stream, show_messages, C.context.edition)) R.error = 1;
     Check_Countersink_Given(C, R);
     Check_Slot_Length(C, R);
     if (anchor) {

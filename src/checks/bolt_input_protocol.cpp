@@ -42,7 +42,7 @@ struct Protocol {
         OLI_Printf(stream, "%s╬HAnschlusselemente\n"_cp, Report_Line_Prefix);
         Report_Block_Indent block(stream);
         OLI_Printf(stream, "%sStahlplatte mit ", Report_Line_Prefix);
-        Print_Plate(&C.plate_1, stream, Plate_With_Material, extra, "p");
+        Print_Plate(&C.plate_1, stream, Plate_With_Material, extra, "p", C.context.edition);
         // The fixity α_M takes part in the shear with lever arm of every anchor kind.
         if (C.packing) {
             OLI_Printf(stream, "%sMörtelschicht mit Dicke t╬\\m╬r = %.1lf mm"_cp, Report_Line_Prefix, C.t_p);
@@ -51,7 +51,7 @@ struct Protocol {
         }
         // The concrete printer ends its line itself.
         OLI_Printf(stream, "%sBetonquerschnitt mit ", Report_Line_Prefix);
-        Print_Plate(&C.plate_2, stream, Concrete_Section, extra, "f");
+        Print_Plate(&C.plate_2, stream, Concrete_Section, extra, "f", C.context.edition);
         // The protocol stands before the input check that stores the section: computed here alike.
         const double b = 3.0 * C.fastener.l_e + C.p_1, l = 3.0 * C.fastener.l_e + C.p_2;
         OLI_Printf(stream, "%sHinweis: Querschnittsbreite > 3%sh╬\\ef╬r"_cp, Report_Line_Prefix, Times_Dot);
@@ -73,13 +73,13 @@ struct Protocol {
         for (const auto& p : plates) {
             OLI_Printf(stream, "%s%s %s%s mit ", Report_Line_Prefix, name, p.index,
                        (C.options & p.unverified) ? " (ohne Nachweis)" : "");
-            Print_Plate(&p.plate, stream, options, extra, p.index);
+            Print_Plate(&p.plate, stream, options, extra, p.index, C.context.edition);
         }
     }
 
     void Pin_Parts() const {
         Two_Plates("Augenstab");
-        if (C.context.uniform_steel) Print_Plate_Material(&C.plate_1.material, stream, Plate_With_Material, extra, "p");
+        if (C.context.uniform_steel) Print_Plate_Material(&C.plate_1.material, stream, Plate_With_Material, extra, "p", C.context.edition);
         OLI_Printf(stream, "%sBiegung:  Lochspiel zwischen den Augenstäben Δt = %.1lf mm\n"_rf, Report_Line_Prefix,
                    C.delta_t);
         if (C.pin_geometry > 0) {
@@ -95,7 +95,7 @@ struct Protocol {
         if (C.packing) OLI_Printf(stream, Packing_Plate_Line, Report_Line_Prefix, C.t_p);
         if (C.context.uniform_steel)
             Print_Plate_Material(&C.plate_1.material, stream, Plate_With_Material, extra,
-                                 C.fastener.type == Fastener_Rivet ? "r" : "");
+                                 C.fastener.type == Fastener_Rivet ? "r" : "", C.context.edition);
     }
 
     // The pin's loads and geometry rule; only with loads.
@@ -201,7 +201,7 @@ struct Protocol {
             OLI_Printf(stream, "\n");
             return;
         }
-        OLI_Printf(stream, "%s:\n", C.punching_check && !Rivet_Without_Punching(C.fastener) ? " (Zug, Durchstanzen)" : " (Zug)");
+        OLI_Printf(stream, "%s:\n", C.punching_check && !Rivet_Without_Punching(C.fastener, C.context.edition) ? " (Zug, Durchstanzen)" : " (Zug)");
         Report_Block_Indent block(stream);
         Force("%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, C.F_t_Ed);
         if (C.Shear_Category == Shear_Category_B)
@@ -220,7 +220,7 @@ struct Protocol {
                        Report_Line_Prefix, anchor ? "Ankergruppe" : "Schraubengruppe", C.V_eff_Ed * 0.001);
         OLI_Printf(stream, "%szugbeanspruchte Nettofläche %s A╬\\nt╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate, C.A_nt);
         OLI_Printf(stream, "%sschubbeanspruchte Nettofläche %s A╬\\nv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate, C.A_nv);
-        if (Current_Code_Edition == Code_Edition_2025)
+        if (Edition_2025(C.context.edition))
             OLI_Printf(stream, "%sschubbeanspruchte Bruttofläche %s A╬\\gv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate,
                        C.A_gv);
         Print_Block_Tearing_Group_Loading(stream, (C.options & Bolt_Option_Symmetric_Group) ? 1 : 0);
@@ -243,7 +243,7 @@ struct Protocol {
         {
             OLI_Printf(stream, Fasteners_Heading, Report_Line_Prefix);
             Report_Block_Indent block(stream);
-            Print_Fastener_Input(&C.fastener, -1, 0, stream, extra);
+            Print_Fastener_Input(&C.fastener, -1, 0, stream, extra, C.context.edition);
         }
         if (type == Fastener_Anchor_Bolt) {
             Anchor_Parts();

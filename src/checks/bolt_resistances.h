@@ -67,10 +67,11 @@ double Apply_Long_Joint_Reduction(const char* symbol, FILE* stream, int level, d
 
 // Tension resistance of one fastener in N: k_2 f_ub A_s / γ (rivets c f_ur A_0 / γ), for a
 // preloaded slip-resistant bolt at most the design preload with γM7. γ = 1 gives the characteristic
-// value F_t,Rk; fracture nonzero takes k_2 = 1.0. A γ below 0.001 gives -1 (not determinable).
-// Prints "F_t,Rd = ..." as a continuation of the current line, without its end.
+// value F_t,Rk; fracture nonzero takes k_2 = 1.0; k_2 of a countersunk bolt is the code edition's.
+// A γ below 0.001 gives -1 (not determinable). Prints "F_t,Rd = ..." as a continuation of the
+// current line, without its end.
 double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fracture, double gamma, double gamma_M7,
-                                           FILE* stream, int level);
+                                           FILE* stream, int level, int edition);
 
 // F_t,Rd of the connection's fastener. Anchor bolts of every kind take the steel failure N_Rd,s of
 // EN 1992-4 7.2.1.3 (threaded rods and ribbed bars the smaller of it and their F_t,Rd of EN 1993-1-8),
@@ -86,10 +87,10 @@ double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FI
 // B_p,Rd of the plate under head or nut.
 int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int level);
 
-// A rivet whose head punches nothing to verify: every rivet under Code_Edition 0, a round-head
-// rivet under Code_Edition 1 (only the countersunk head has a punching resistance there). The
-// verification and the protocol leave punching out for it.
-bool Rivet_Without_Punching(const Fastener& F);
+// A rivet whose head punches nothing to verify: every rivet under the code edition 2010, a
+// round-head rivet under the edition 2025 (only the countersunk head has a punching resistance
+// there). The verification and the protocol leave punching out for it.
+bool Rivet_Without_Punching(const Fastener& F, int edition);
 
 // Minimum thread engagement of a bolt in the tapped plate. Result 1 when the bolt, the steel or the
 // engagement depth is not admissible, else 0 (also for pins).
@@ -117,8 +118,8 @@ inline constexpr std::array<Slip_Class_Row, Slip_Class_Count> Slip_Class_Table =
 // Hole factor k_s by Hole_Type (EN 1993-1-8 Table 3.6).
 inline constexpr std::array<double, 6> Slip_Hole_Factor_Table = {1.0, 0.85, 0.85, 0.76, 0.7, 0.63};
 
-// Classes offered under the current Code_Edition (4 or 5).
-int Get_Slip_Class_Count();
+// Classes offered under the code edition (4 or 5).
+int Get_Slip_Class_Count(int edition);
 // Name and μ of a class; "" and 0 outside the table.
 const char* Get_Slip_Class_Name(int slip_class);
 double Get_Slip_Class_Friction(int slip_class);
@@ -171,21 +172,24 @@ inline constexpr const char* Block_Tearing_Check_Name = "Blockversagen von Schra
 // exzentrischer Belastung": how the group torn out is loaded, in the input protocol and the check.
 void Print_Block_Tearing_Group_Loading(FILE* stream, int symmetric);
 
-// V_eff,Rd in N. Symmetric nonzero: a symmetric group under centric load. The areas are multiplied
-// by t. -1 when a partial factor it needs lies below 0.001; 0 without the areas.
+// V_eff,Rd in N by the rule of the code edition. Symmetric nonzero: a symmetric group under centric
+// load. The areas are multiplied by t. -1 when a partial factor it needs lies below 0.001; 0 without
+// the areas.
 double Compute_Block_Tearing_Resistance(int symmetric, double t, double A_nt, double A_nv, double A_gv, double f_y,
-                                        double f_u, double gamma_M0, double gamma_M2, FILE* stream, int level);
+                                        double f_u, double gamma_M0, double gamma_M2, FILE* stream, int level,
+                                        int edition);
 
 // N_u,Rd in N of an angle connected through one leg by a row of n bolts: EN 1993-1-8:2005 3.10.3(2)
-// with β_2, β_3 of Table 3.8 under both editions; under Code_Edition 1 with block tearing of the
-// leg (an eccentric group) when block is nonzero. -1 for γM2 below 0.001.
+// with β_2, β_3 of Table 3.8 under both editions; under the code edition 2025 with block tearing of
+// the leg (an eccentric group) when block is nonzero. -1 for γM2 below 0.001.
 double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, double e_2, double d_0, double t,
                                             double A_net, double f_y, double f_u, double gamma_M2, int block,
-                                            FILE* stream, int level);
+                                            FILE* stream, int level, int edition);
 
 // Report lines of the resistance of a group of n fasteners: in slip the sum of the slip resistances;
 // in shear and tension with plastic or elastic distribution. Any array may be null; nothing is
-// printed for n below 2 or without the arrays needed. Neither returns nor stores a sum.
+// printed for n below 2 or without the arrays needed. Neither returns nor stores a sum. The ductility
+// that plastic distribution needs is that of the code edition's rule.
 void Print_Fastener_Group_Slip_Resistance(int n, const double* F_s_Rd, FILE* stream, int level);
 void Print_Fastener_Group_Resistance(int n, double f_y, const double* F_b_Rd, const double* F_v_Rd,
-                                     const double* F_t_Rd, int plastic, FILE* stream, int level);
+                                     const double* F_t_Rd, int plastic, FILE* stream, int level, int edition);

@@ -26,8 +26,6 @@ constexpr double M12_Shear_Factor = 0.85;       // EN 1993-1-8 3.6.1(5)
 constexpr double Anchor_Without_Tests = 0.85;   // anchors of round steel without suitability tests
 constexpr double Same_Force = 1.0;              // N; two resistances this close show no relation
 
-bool Edition_2025() { return Current_Code_Edition == Code_Edition_2025; }
-
 // The mark of a rule of the revised edition that differs from EN 1993-1-8:2005.
 constexpr const char* Rule_2024 = " (EN 1993-1-8:2024)";
 
@@ -633,7 +631,7 @@ void Take_Slot_Distances(const Fastener& F, FILE* out, int plate, double d_0, bo
 double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plate, Bearing_Plate P) {
     const Fastener& F = C.fastener;
     const bool rivet = F.type == Fastener_Rivet;
-    const bool edition_2025 = Edition_2025();
+    const bool edition_2025 = Edition_2025(C.context.edition);
     const double gamma_M2 = Context_Gamma(C.context, Gamma_M2);
     const double d = rivet ? F.d_0 : F.d;
     const double d_0 = rivet ? F.d_0 : d + (F.hole_type == Hole_Oversize ? F.hole_enlargement : F.delta_d);

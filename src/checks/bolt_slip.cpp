@@ -121,7 +121,7 @@ int Compute_Slip(Bolt_Connection& C, FILE* stream, int level, const Slip_State& 
 
 }  // namespace
 
-int Get_Slip_Class_Count() { return Current_Code_Edition == Code_Edition_2025 ? Slip_Class_Count : Slip_Class_Count - 1; }
+int Get_Slip_Class_Count(int edition) { return Edition_2025(edition) ? Slip_Class_Count : Slip_Class_Count - 1; }
 
 const char* Get_Slip_Class_Name(int slip_class) { return In_Table(slip_class) ? Slip_Class_Table[slip_class].name : ""; }
 

@@ -32,8 +32,6 @@ constexpr double Pull_Out_k_2 = 7.5;         // EN 1992-4 7.2.1.5
 constexpr double Engagement_Tolerance = 0.01;   // mm
 constexpr double Anchor_Without_Tests = 0.85;   // anchors of round steel without suitability tests
 
-bool Edition_2010() { return Current_Code_Edition == Code_Edition_2010; }
-
 // The cap of a preloaded, slip-resistant bolt: the design preload F_p,Cd (given or computed).
 // Result: the cap, or 0 when there is none.
 double Preload_Cap(const Fastener& F, double gamma_M7) {
@@ -64,7 +62,7 @@ void Print_Preload_Cap(const Fastener& F, double gamma_M7, double P, const char*
 double Anchor_Bond_Resistance(const Bolt_Connection& C, FILE* out, int level) {
     const Fastener& F = C.fastener;
     const NAD_EC2_Block* ec2 = NAD_Get_EC2();
-    const double gamma_c = ec2->gamma_c[0];   // persistent and transient design situation
+    const double gamma_c = C.context.gamma_c;
     if (gamma_c < Gamma_Min) {
         Print_Not_Determinable(out, "F╬\\bd╬r"_cp);
         return Not_Determinable;
@@ -142,7 +140,7 @@ double Anchor_Pull_Out(const Bolt_Connection& C, FILE* stream, FILE* out, int le
     const double d_h = std::min(F.d_h, F.d + 6.0 * F.t_h);
     const double A_h = std::numbers::pi / 4.0 * (d_h * d_h - F.d * F.d);
     const double N_Rk = Pull_Out_k_2 * A_h * f_ck;
-    const double gamma_c = NAD_Get_EC2()->gamma_c[0];
+    const double gamma_c = C.context.gamma_c;
     const double N_Rd = gamma_c < Gamma_Min ? Not_Determinable : N_Rk / gamma_c;
     if (stream && level == 0) OLI_Printf(stream, "N╬\\Rk,p╬r = %.2lf kN"_cp, N_Rk * 0.001);
     if (out) {
@@ -209,7 +207,7 @@ constexpr double Engagement_Ratio[4][4] = {
 // ---------------------------------------------------------------------------------------------
 
 double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fracture, double gamma, double gamma_M7,
-                                           FILE* stream, int level) {
+                                           FILE* stream, int level, int edition) {
     if (!fastener) return 0.0;
     const Fastener& F = *fastener;
     if (gamma < Gamma_Min) {
@@ -227,7 +225,7 @@ double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fractur
         f = F.material.f_u;
     } else {
         A = F.A_s;
-        k_2 = fracture ? 1.0 : countersunk_bolt && Edition_2010() ? 0.63 : 0.9;
+        k_2 = fracture ? 1.0 : countersunk_bolt && Edition_2010(edition) ? 0.63 : 0.9;
         f = F.f_ub;
     }
     const double F_t = k_2 * f * A / gamma;
@@ -260,7 +258,7 @@ double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fractur
                    F_t * 0.001);
         OLI_Printf(stream, ",  k╬\\2╬r = %.2lf"_cp, k_2);
         // The countersunk bolt's 0.90 is the revised edition's (EN 1993-1-8:2005 Table 3.4: 0.63).
-        if (countersunk_bolt && !Edition_2010()) OLI_Printf(stream, " (EN 1993-1-8:2024)");
+        if (countersunk_bolt && !Edition_2010(edition)) OLI_Printf(stream, " (EN 1993-1-8:2024)");
         if (level >= 2) {
             if (countersunk_bolt) OLI_Printf(stream, " (Senkschraube)");
             OLI_Printf(stream, ",  f╬\\ub╬r = %.1lf N/mm²"_cp, f);
@@ -287,7 +285,7 @@ int Compute_Tension_Resistance(Bolt_Connection* connection, FILE* stream, int le
                                                      : "%sZugtragfähigkeit einer Schraube%s "_cp,
                        Report_Line_Prefix, Label_Separator(level));
         F_t = Compute_Fastener_Tension_Resistance(&F, 0, Context_Gamma(C.context, Gamma_M2),
-                                                  Context_Gamma(C.context, Gamma_M7), out, level);
+                                                  Context_Gamma(C.context, Gamma_M7), out, level, C.context.edition);
         if (out) OLI_Printf(out, "\n");
         if (!anchor) return Store_Resistance(C.results.F_t_Rd, F_t);
         // Anchor rods of round steel without suitability tests, EN 1993-1-8 3.6.1(3).
@@ -400,8 +398,8 @@ double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FI
     return L_b;
 }
 
-bool Rivet_Without_Punching(const Fastener& F) {
-    return F.type == Fastener_Rivet && (Edition_2010() || !F.countersunk);
+bool Rivet_Without_Punching(const Fastener& F, int edition) {
+    return F.type == Fastener_Rivet && (Edition_2010(edition) || !F.countersunk);
 }
 
 int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int level) {
@@ -423,7 +421,7 @@ int Compute_Punching_Resistance(Bolt_Connection* connection, FILE* stream, int l
     const double t_p = P.t, f_u = P.material.f_u;
     const char* plate = &P == &C.plate_1 ? "1" : "2";   // the index of t and f_u of the punched plate
     // The countersunk head of the revised rules punches with its hole (EN 1993-1-8 Table 3.4).
-    const bool hole_rule = !Edition_2010() && F.countersunk;
+    const bool hole_rule = !Edition_2010(C.context.edition) && F.countersunk;
     double d_m = (F.d_s + F.d_e) / 2.0, d_0 = 0.0, B_p;
     if (hole_rule) {
         d_0 = rivet ? F.d_0 : F.d + F.delta_d;
@@ -464,7 +462,7 @@ int Check_Tapped_Hole(const Plate* plate, const Bolt_Connection* connection, FIL
     const double d = F.d, l_e = F.l_e, f_u = plate->material.f_u, f_ub = F.f_ub;
 
     double l_e_min = 0.0, L_t_d = 0.0;
-    if (Edition_2010()) {
+    if (Edition_2010(connection->context.edition)) {
         if (f_u < Zero) {
             if (stream)
                 OLI_Printf(stream, "%sFestigkeiten f╬\\u╬r = %.1lf N/mm² nicht zugelassen %s\n"_cp, Report_Line_Prefix, f_u,
@@ -510,7 +508,7 @@ int Check_Tapped_Hole(const Plate* plate, const Bolt_Connection* connection, FIL
     const double l_e_shown = !result && l_e < l_e_min ? l_e_min : l_e;
     OLI_Printf(stream, "%smin Δe"_rf, Report_Line_Prefix);
     if (level >= 1) {
-        if (Edition_2010())
+        if (Edition_2010(connection->context.edition))
             OLI_Printf(stream, " = d%s600/f╬\\u╬r%s(0.3+0.4%sf╬\\ub╬r/500)"_cp, Times_Dot, Times_Dot, Times_Dot);
         else
             OLI_Printf(stream, " = d%sL╬\\t╬r/d"_cp, Times_Dot);
@@ -520,7 +518,7 @@ int Check_Tapped_Hole(const Plate* plate, const Bolt_Connection* connection, FIL
         OLI_Printf(stream, "  %s  Δe = %.1lf mm  %s"_rf, Get_Relation_Sign_LE(l_e_min, l_e_shown), l_e_shown,
                    result ? Mark_Not_Ok() : Mark_Note_Ok());
     if (level >= 2) {
-        if (Edition_2010())
+        if (Edition_2010(connection->context.edition))
             OLI_Printf(stream, "╬r, d = %.1lf mm, f╬\\u╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm²"_cp, d, f_u, f_ub);
         else
             OLI_Printf(stream, "╬r, d = %.1lf mm, L╬\\t╬r/d = %.2lf"_cp, d, L_t_d);

@@ -12,7 +12,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "annex/annex_record.h"
 #include "checks/bolt_connection.h"
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
@@ -37,8 +36,6 @@ constexpr double Result_Space = 0.3;       // cm before "Maximale Ausnutzung" an
 constexpr double U_Shown_Max = 999.999;    // a larger utilisation is not shown as a number
 constexpr double U_Kept_Negative = -0.1;   // U_max at or below this stays -1 for the rest of the run
 
-
-bool Edition_2010() { return Current_Code_Edition == Code_Edition_2010; }
 
 // Utilisation E/R; a value this little above 1 counts as 1.
 double Utilisation(double E, double R) {
@@ -242,8 +239,8 @@ struct Bolt_Run {
         Raise_U_Max(U);
     }
 
-    // γ_Mc of anchors in concrete: γ_c of the active annex's EN 1992 block.
-    double Gamma_Mc() const { return NAD_Get_EC2()->gamma_c[0]; }
+    // γ_Mc of anchors in concrete: γ_c of the check context (the active annex's EN 1992 block).
+    double Gamma_Mc() const { return C.context.gamma_c; }
     // The design value of a concrete resistance, "  R_d = R_k/γ_Mc = ... kN" with γ_Mc, or its
     // line of not determinable.
     void Print_Concrete_Design_Value(FILE* out, const char* design, const char* characteristic, double R) const {
@@ -391,7 +388,8 @@ struct Bolt_Run {
             // waives it. Both editions verify it and name the table; the revised edition says that
             // it takes the rule of 2005 for want of one of its own.
             if (C.bearing_check) {
-                const std::string rule = " (Kategorie C: " + Clause_Of_2005("Tabelle 3.2", !Edition_2010()) + ")";
+                const std::string rule =
+                    " (Kategorie C: " + Clause_Of_2005("Tabelle 3.2", !Edition_2010(C.context.edition)) + ")";
                 Bearing("Blech 1", who, "Schraube", rule.c_str());
             }
             if (C.net_section_check) Net_Section();
@@ -517,7 +515,7 @@ struct Bolt_Run {
         if (lines)
             OLI_Printf(out, "%sBeiwerte für t╬\\1╬r/t╬\\2╬r = %.2lf:  β = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n"_rf,
                        Report_Line_Prefix, r, beta, t_b);
-        if (!Edition_2010()) {
+        if (!Edition_2010(C.context.edition)) {
             const double L_b = Compute_Bolt_Elongation_Length(&B, t_1 + planes() * t_2, nullptr, 0);
             if (L_b > 3.0 * d + Zero && t_b > 3.0 * d) {
                 t_b = 3.0 * d;
@@ -573,7 +571,7 @@ struct Bolt_Run {
                          Left_Out_Tension);
         }
         // Rivets are verified in punching under the revised rules only, and only a countersunk head.
-        if (C.punching_check && !Rivet_Without_Punching(F())) {
+        if (C.punching_check && !Rivet_Without_Punching(F(), C.context.edition)) {
             Report_Block_Indent nest(Open("Durchstanzen"));
             const int err = Compute_Punching_Resistance(&C, formula_stream(), detail);
             Verify_Value("F╬\\t,Ed╬r"_cp, "", C.F_t_Ed, "B╬\\p,Rd╬r"_cp, C.results.B_p_Rd, err, Bolt_Error_Punching,
@@ -699,7 +697,8 @@ struct Bolt_Run {
         const int symmetric = (C.options & Bolt_Option_Symmetric_Group) ? 1 : 0;
         auto resistance = [&](const Plate& P, double area_factor, FILE* out) {
             return Compute_Block_Tearing_Resistance(symmetric, area_factor, C.A_nt, C.A_nv, C.A_gv, P.material.f_y,
-                                                    P.material.f_u, gamma(Gamma_M0), gamma(Gamma_M2), out, detail);
+                                                    P.material.f_u, gamma(Gamma_M0), gamma(Gamma_M2), out, detail,
+                                                    C.context.edition);
         };
         const bool anchor = F().type == Fastener_Anchor_Bolt;
         const bool both = !anchor && !(C.options & Bolt_Option_Plate_2_Unverified);
@@ -775,7 +774,7 @@ struct Bolt_Run {
         const Plate_Material& M = C.plate_1.material;
         const double N = Compute_Angle_Net_Section_Resistance(C.n, C.e_11, C.p_1, C.e_21, d_0, C.plate_1.t, C.A_net_L,
                                                               M.f_y, M.f_u, gamma(Gamma_M2), C.block_tearing_check,
-                                                              formula_stream(), detail);
+                                                              formula_stream(), detail, C.context.edition);
         C.results.N_u_Rd = N;
         C.results.U_angle = Verify_Value("N╬\\Ed╬r"_cp, "", C.N_Ed, "N╬\\u,Rd╬r"_cp, N, 0, Bolt_Error_Any, Left_Out_Angle);
     }
@@ -810,7 +809,7 @@ struct Bolt_Run {
         }
         const bool tension = C.Tension_Category == Tension_Category_D || C.Tension_Category == Tension_Category_E;
         note(tension && !injection, Left_Out_Tension);
-        note(tension && !injection && !anchor && !Rivet_Without_Punching(B), Left_Out_Punching);
+        note(tension && !injection && !anchor && !Rivet_Without_Punching(B, C.context.edition), Left_Out_Punching);
         note(true, Left_Out_Spacing);
     }
 
@@ -847,7 +846,7 @@ void Print_Closing_Block(const Bolt_Connection& C, int governing, FILE* stream, 
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, detail >= 2 ? "%s╬HMaximale Ausnutzung╬r"_cp : "%sMaximale Ausnutzung", Report_Line_Prefix);
         if (C.U_max > Zero && C.U_max < U_Shown_Max) {
-            if (C.fastener.type == Fastener_Pin && !Edition_2010() && governing >= 0)
+            if (C.fastener.type == Fastener_Pin && !Edition_2010(C.context.edition) && governing >= 0)
                 OLI_Printf(stream, " (Situation %d)", governing + 1);
             OLI_Printf(stream, " U╬\\max╬r = %.3lf  %s  1  %s\n"_cp, C.U_max, Get_Relation_Sign_LE(C.U_max, 1.0),
                        C.U_max <= 1.0 ? Mark_Ok() : Mark_Not_Ok());

@@ -2,11 +2,14 @@
 // the utilisation rules that all checks share.
 #pragma once
 
+#include "frame/code_edition.h"
 #include "frame/safety_factors.h"
 
 // Filled by the driver (or the recomputation after an edit) right before a verification; never
 // stored in the input file. The welded connection uses `extra` as its fourth word (kept 0), the
-// bolted connection `spare` after the factors (cleared by its prepare step).
+// bolted connection `spare` after the factors (cleared by its prepare step). The checks take the
+// code edition and every partial factor from here and from nowhere else, so that a check computes
+// the position's rules whichever edition and annex the process holds besides.
 struct Check_Context {
     int uniform_steel = 0;   // copy of the record's uniform-steel switch
     int verification = 0;    // 1: loads are given and utilisations are computed
@@ -14,16 +17,21 @@ struct Check_Context {
     int extra = 0;
     const Safety_Factors* factors = nullptr;   // the connection record's factors, never owned
     int spare = 0;
+    int edition = Code_Edition_2010;   // the position's code edition (Code_Edition_Value)
+    double gamma_c = 0.0;              // γc of the concrete, persistent and transient design situation
 };
 
-// The context a report run puts into a connection record: the connection record's uniform-steel and
-// verification switches and its partial factors (never owned), with the summary switch on.
-inline Check_Context Prepared_Check_Context(int uniform_steel, int verification, const Safety_Factors* factors) {
+// The context of a report run: the connection record's uniform-steel and verification switches, its
+// partial factors (never owned), the summary switch on, the position's code edition and γc.
+inline Check_Context Prepared_Check_Context(int uniform_steel, int verification, const Safety_Factors* factors,
+                                            int edition, double gamma_c) {
     Check_Context context;
     context.uniform_steel = uniform_steel;
     context.verification = verification;
     context.summary = 1;
     context.factors = factors;
+    context.edition = edition;
+    context.gamma_c = gamma_c;
     return context;
 }
 

@@ -63,7 +63,7 @@ const char* Get_Fastener_Kind_Name(int type) {
     return type >= Fastener_Bolt && type <= Fastener_Anchor_Bolt ? names[type] : names[Fastener_Bolt];
 }
 
-const char* Get_Hole_Type_Name(int hole_type, int slip_resistant) {
+const char* Get_Hole_Type_Name(int hole_type, int slip_resistant, int edition) {
     static constexpr const char* names[] = {
         Normal_Hole_Name,
         Oversize_Hole_Name,
@@ -82,7 +82,7 @@ const char* Get_Hole_Type_Name(int hole_type, int slip_resistant) {
         "",
     };
     if (hole_type < 0 || hole_type > Hole_Long_Slot_Parallel) return "";
-    return Current_Code_Edition == Code_Edition_2010 && !slip_resistant ? names_2010[hole_type] : names[hole_type];
+    return Edition_2010(edition) && !slip_resistant ? names_2010[hole_type] : names[hole_type];
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -180,9 +180,9 @@ const char* Get_Anchor_Rebar_Name(int material_index);
 // as the protocol names the fastener and the force lines say "je Schraube"; "Schraube" for a kind
 // outside the list.
 const char* Get_Fastener_Kind_Name(int type);
-// The name of a hole type in the input protocol; with Code_Edition 0 and without slip resistance
-// the one slot length "Langloch ..." and no names for 4 and 5. "" for an unknown type.
-const char* Get_Hole_Type_Name(int hole_type, int slip_resistant);
+// The name of a hole type in the input protocol; under the code edition 2010 and without slip
+// resistance the one slot length "Langloch ..." and no names for 4 and 5. "" for an unknown type.
+const char* Get_Hole_Type_Name(int hole_type, int slip_resistant, int edition);
 // The names of the two round holes, the same in every list of hole types (the slots are named
 // after the list's line).
 inline constexpr const char* Normal_Hole_Name = "normales Lochspiel";
@@ -230,8 +230,8 @@ double Get_Fastener_Min_Spacing_P2(const Fastener& fastener);
 // Every field 0, the material cleared by Init_Plate_Material; nothing for null.
 void Init_Fastener(Fastener* fastener);
 // The preset of a new position: an M20 10.9 bolt in a normal hole with large width across flats,
-// resin 150 N/mm², anchor plate 100 × 20 mm, derived silently.
-void Default_Fastener(Fastener* fastener);
+// resin 150 N/mm², anchor plate 100 × 20 mm, derived silently under the position's code edition.
+void Default_Fastener(Fastener* fastener, int edition);
 // Copies every field; nothing when either is null.
 void Copy_Fastener(const Fastener* source, Fastener* target);
 // 1 when both exist and every entered value agrees (doubles within 0.01, the materials by
@@ -255,12 +255,13 @@ int Read_Fastener(Text_Cursor& c, Fastener* fastener);
 // Derivation and admissibility (EN 1993-1-8 and, with the German National Annex active, NA-DE)
 
 // Derives the dependent fields from kind, size, class, hole and options, clears contradictory
-// options and tests admissibility. Every refusal writes a report line with the error mark (stream)
-// and shows a message box (show_messages); the derivation goes on after a refusal, so a refused
-// fastener keeps every derived value. Result: 1 not admissible, 0 admissible or a null record.
-int Derive_Fastener_Data(Fastener* fastener, FILE* stream, int show_messages);
+// options and tests admissibility, by the rules of the code edition. Every refusal writes a report
+// line with the error mark (stream) and shows a message box (show_messages); the derivation goes on
+// after a refusal, so a refused fastener keeps every derived value. Result: 1 not admissible, 0
+// admissible or a null record.
+int Derive_Fastener_Data(Fastener* fastener, FILE* stream, int show_messages, int edition);
 // The same for a pin (material, pin diameter, hole never smaller than the pin); 0 for other kinds.
-int Check_Fastener(Fastener* fastener, FILE* stream, int show_messages);
+int Check_Fastener(Fastener* fastener, FILE* stream, int show_messages, int edition);
 
 // Edge distance e and spacing p of one fastener against EN 1993-1-8 Table 3.3 in a plate of
 // thickness t. first_direction 1 tests e_1 and p_1, 0 tests e_2 and p_2. A label of null prints the
@@ -285,8 +286,10 @@ enum Fastener_Print_Option : int {
 
 // Writes the fastener's lines of the input protocol; detail nonzero adds the "Rechenparameter"
 // blocks. A shear plane of 0 or more closes with the line "Gewinde/Schaft in der Scherfuge"
-// (nonzero: thread). Nothing for a null stream or record or an unknown kind. Result: shear_plane.
-int Print_Fastener_Input(const Fastener* fastener, int shear_plane, int options, FILE* stream, int detail);
+// (nonzero: thread). The hole is named as the code edition names it. Nothing for a null stream or
+// record or an unknown kind. Result: shear_plane.
+int Print_Fastener_Input(const Fastener* fastener, int shear_plane, int options, FILE* stream, int detail,
+                         int edition);
 
 // Regular preload F_p,C* = 0.7 f_yb A_s in N (detail above 1 prints f_yb and A_s as well).
 double Compute_Regular_Preload(double f_yb, double A_s, FILE* stream, int detail);

@@ -17,10 +17,11 @@
 
 namespace {
 
-// The announcements of one derivation and its result.
+// The announcements of one derivation under the rules of its code edition, and its result.
 struct Announcer {
     FILE* stream;
     int show_messages;
+    int edition;
     int result = 0;
 
     // The message box text, and the report line: the text and the mark, or no mark when mark is
@@ -38,9 +39,6 @@ struct Announcer {
         result = 1;
     }
 };
-
-bool Edition_2010() { return Current_Code_Edition == Code_Edition_2010; }
-bool Edition_2025() { return Current_Code_Edition == Code_Edition_2025; }
 
 // The rules of the German National Annex (NA-DE) apply.
 bool NA_DE_Rules() { return NAD_Has_German_EC3_Rules(); }
@@ -89,15 +87,15 @@ void Take_Table_Material(Fastener& F, Announcer& A, bool rivet) {
                             name.c_str()));
         return;
     }
-    const bool edition_2010 = Edition_2010();
+    const bool edition_2010 = Edition_2010(A.edition);
     if (k == Fastener_Material_Table_0) {
         const Bolt_Class_Row& row = Bolt_Class_Table[Bolt_Class_4_8];
         F.material.f_y = row.f_yb;
         F.material.f_u = row.f_ub;
     } else {
         constexpr int S235 = 0;
-        F.material.f_y = Get_Grade_Fy(0, S235, 0.0, F.d_pin);
-        F.material.f_u = Get_Grade_Fu(0, S235, 0.0, F.d_pin);
+        F.material.f_y = Get_Grade_Fy(0, S235, 0.0, F.d_pin, A.edition);
+        F.material.f_u = Get_Grade_Fu(0, S235, 0.0, F.d_pin, A.edition);
     }
     const char* source = k == Fastener_Material_Table_0
                              ? (edition_2010 ? "nach EN 1993-1-8 Tabelle 3.1" : "nach EN 1993-1-8:2024")
@@ -114,13 +112,13 @@ constexpr const char* Material_Refusal = "Werkstoff nicht zugelassen";
 int Derive_Rivet(Fastener& F, Announcer& A) {
     F.tapped_hole = F.large_width = F.fitted = 0;
     F.hole_type = Hole_Normal;
-    if (Edition_2010())
+    if (Edition_2010(A.edition))
         F.countersunk = 0;
     else if (F.countersunk)
         F.t_ms = F.t_ks;   // countersunk on both sides
     bool note = false;
     if (F.material_index == Fastener_Material_Steel_Grade) {
-        if (Check_Plate_Material(&F.material, F.d_0, A.stream, A.show_messages, "")) A.result = 1;
+        if (Check_Plate_Material(&F.material, F.d_0, A.stream, A.show_messages, "", A.edition)) A.result = 1;
         // The German annex designs rivets of the S235 group with f_u,r = 400 N/mm² and admits no
         // other grade; under another annex a rivet of a steel grade takes the grade's f_u.
         if (!F.material.own_values && NA_DE_Rules()) {
@@ -182,15 +180,15 @@ void Clear_Options_By_Kind(Fastener& F, Announcer& A) {
     if (F.fitted) {
         F.hole_type = Hole_Normal;
         F.tapped_hole = F.clearance_2mm = 0;
-        if (Edition_2025() && F.countersunk) F.t_ms = 0.0;
+        if (Edition_2025(A.edition) && F.countersunk) F.t_ms = 0.0;
     } else if (F.countersunk) {
         F.hole_type = Hole_Normal;
-        if (!(Edition_2025() && Is_Standard_M12_Or_M14(F) && !F.tapped_hole)) F.clearance_2mm = 0;
-        if (Edition_2025()) F.t_ms = 0.0;
+        if (!(Edition_2025(A.edition) && Is_Standard_M12_Or_M14(F) && !F.tapped_hole)) F.clearance_2mm = 0;
+        if (Edition_2025(A.edition)) F.t_ms = 0.0;
     } else if (F.tapped_hole) {
         F.hole_type = Hole_Normal;
         F.clearance_2mm = 0;
-    } else if (Edition_2025()) {
+    } else if (Edition_2025(A.edition)) {
         if (!(F.hole_type == Hole_Normal && Is_Standard_M12_Or_M14(F))) F.clearance_2mm = 0;
     } else {
         F.clearance_2mm = 0;
@@ -203,7 +201,7 @@ void Clear_Options_By_Kind(Fastener& F, Announcer& A) {
 }
 
 // Shank, clearance, areas, head, nut and washers of a standard size from the table.
-void Take_Size_Dimensions(Fastener& F) {
+void Take_Size_Dimensions(Fastener& F, const Announcer& A) {
     const int k = F.size_index;
     const Bolt_Size_Row& row = Bolt_Size_Table[k];
     F.d = Get_Bolt_Shank_Diameter(k, F.d, F.fitted);
@@ -227,7 +225,7 @@ void Take_Size_Dimensions(Fastener& F) {
     }
     if (F.hole_type > Hole_Normal) {
         F.washer_sides = 2;
-        if (Edition_2025()) {
+        if (Edition_2025(A.edition)) {
             if (F.hole_type == Hole_Oversize) F.hole_enlargement = row.oversize;
             if (F.hole_type == Hole_Short_Slot_Transverse || F.hole_type == Hole_Short_Slot_Parallel)
                 F.hole_enlargement = row.short_slot;
@@ -248,7 +246,7 @@ bool Take_Anchor_Material(Fastener& F, Announcer& A) {
         return true;
     }
     if (F.material_index == Fastener_Material_Steel_Grade) {
-        if (Check_Plate_Material(&F.material, F.d_0, A.stream, A.show_messages, "")) A.result = 1;
+        if (Check_Plate_Material(&F.material, F.d_0, A.stream, A.show_messages, "", A.edition)) A.result = 1;
         F.f_yb = F.material.f_y;
         F.f_ub = F.material.f_u;
         F.elongation = Get_Elongation_At_Fracture(F.material.own_values, F.material.grade, 1);
@@ -271,7 +269,7 @@ void Take_Class_Strengths(Fastener& F, Announcer& A) {
     // DIN EN 1993-1-8/NA excludes the classes 4.8, 5.8 and 6.8.
     if (NA_DE_Rules() && (k == Bolt_Class_4_8 || k == Bolt_Class_5_8 || k == Bolt_Class_6_8))
         A.Error(Format_Text("NA-DE: Schraubenklasse %s nicht zugelassen", name));
-    if (Edition_2010() && Is_Stainless_Bolt_Class(k)) F.countersunk = 0;
+    if (Edition_2010(A.edition) && Is_Stainless_Bolt_Class(k)) F.countersunk = 0;
     const bool injection_refused = F.type == Fastener_Injection_Bolt && k != Bolt_Class_8_8 && k != Bolt_Class_10_9;
     const bool anchor_refused = F.type == Fastener_Anchor_Bolt && k > Bolt_Class_8_8;
     if (injection_refused || anchor_refused) A.Error(Format_Text(Class_Refused, name));
@@ -379,7 +377,7 @@ int Derive_Bolt(Fastener& F, Announcer& A) {
             const Input_Message_Subject subject{&F.size_index};
             A.Error(Format_Text("Schraubengröße %s nicht zugelassen"_cp, Get_Bolt_Size_Name(F.size_index)));
         }
-        if (Is_Bolt_Size_Index(F.size_index)) Take_Size_Dimensions(F);
+        if (Is_Bolt_Size_Index(F.size_index)) Take_Size_Dimensions(F, A);
     } else if (F.d < 0.001 || F.A < 0.001 || F.A_s < 0.001) {
         // An own size without its diameter or areas has no resistance to compute.
         A.Error(Format_Text("Schraubengröße nicht normiert: d = %.1lf mm, A = %.3lf cm², A╬\\s╬r = %.3lf cm²"_cp, F.d,
@@ -425,13 +423,13 @@ int Derive_Bolt(Fastener& F, Announcer& A) {
 
 }  // namespace
 
-int Derive_Fastener_Data(Fastener* fastener, FILE* stream, int show_messages) {
+int Derive_Fastener_Data(Fastener* fastener, FILE* stream, int show_messages, int edition) {
     if (!fastener) return 0;
     Fastener& F = *fastener;
-    Announcer A{stream, show_messages};
+    Announcer A{stream, show_messages, edition};
     switch (F.type) {
     case Fastener_Pin:
-        return Check_Fastener(fastener, stream, show_messages);
+        return Check_Fastener(fastener, stream, show_messages, edition);
     case Fastener_Rivet:
         return Derive_Rivet(F, A);
     case Fastener_Bolt:
@@ -443,15 +441,15 @@ int Derive_Fastener_Data(Fastener* fastener, FILE* stream, int show_messages) {
     }
 }
 
-int Check_Fastener(Fastener* fastener, FILE* stream, int show_messages) {
+int Check_Fastener(Fastener* fastener, FILE* stream, int show_messages, int edition) {
     if (!fastener || fastener->type != Fastener_Pin) return 0;
     Fastener& F = *fastener;
-    Announcer A{stream, show_messages};
+    Announcer A{stream, show_messages, edition};
     F.hole_type = Hole_Normal;
     F.fitted = F.countersunk = 0;
     bool note = false;
     if (F.material_index == Fastener_Material_Steel_Grade) {
-        if (Check_Plate_Material(&F.material, F.d_pin, stream, show_messages, "")) A.result = 1;
+        if (Check_Plate_Material(&F.material, F.d_pin, stream, show_messages, "", edition)) A.result = 1;
         const int grade = F.material.grade;
         if (NA_DE_Rules() && !F.material.own_values && !Is_Grade_S235_Group(grade) && !Is_Grade_S355_Group(grade))
             A.Error(Format_Text("NA-DE: Stahlgüte %s nicht zugelassen"_cp, Get_Steel_Grade_Name(0, grade)));
@@ -474,7 +472,7 @@ int Check_Fastener(Fastener* fastener, FILE* stream, int show_messages) {
     return A.result;
 }
 
-void Default_Fastener(Fastener* fastener) {
+void Default_Fastener(Fastener* fastener, int edition) {
     if (!fastener) return;
     Init_Fastener(fastener);
     Fastener& F = *fastener;
@@ -488,7 +486,7 @@ void Default_Fastener(Fastener* fastener) {
     F.d_h = 100.0;
     F.t_h = 20.0;
     F.suitability_tests = 0;
-    Derive_Fastener_Data(fastener, nullptr, 0);
+    Derive_Fastener_Data(fastener, nullptr, 0, edition);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -54,18 +54,19 @@ void Print_Countersunk_Depths(FILE* stream, const Fastener& F) {
 // The material of a rivet or pin: a steel grade, or a built-in material with its strengths (the
 // derivation keeps them in the material's design slots).
 void Print_Rivet_Or_Pin_Material(FILE* stream, const Fastener& F, int detail, const char* word, const char* name,
-                                 const char* subscript) {
+                                 const char* subscript, int edition) {
     if (detail) OLI_Printf(stream, "\n");
     if (F.material_index == Fastener_Material_Steel_Grade) {
-        Print_Material_Parameters(&F.material, stream, 0, detail, subscript);
+        Print_Material_Parameters(&F.material, stream, 0, detail, subscript, edition);
         return;
     }
     OLI_Printf(stream, "%s%s: %s\n", Report_Line_Prefix, word, name);
     if (detail) Print_Strength_Block(stream, "Rechenparameter", subscript, F.material.f_y, F.material.f_u, nullptr);
 }
 
-void Print_Rivet(FILE* stream, const Fastener& F, int detail) {
-    Print_Rivet_Or_Pin_Material(stream, F, detail, "Nietwerkstoff", Get_Rivet_Steel_Name(F.material_index), "r");
+void Print_Rivet(FILE* stream, const Fastener& F, int detail, int edition) {
+    Print_Rivet_Or_Pin_Material(stream, F, detail, "Nietwerkstoff", Get_Rivet_Steel_Name(F.material_index), "r",
+                                edition);
     OLI_Printf(stream, "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm"_cp, Report_Line_Prefix, F.d_0);
     if (F.countersunk) {
         OLI_Printf(stream, ", Senkniet (");
@@ -74,15 +75,16 @@ void Print_Rivet(FILE* stream, const Fastener& F, int detail) {
     OLI_Printf(stream, "\n");
 }
 
-void Print_Pin(FILE* stream, const Fastener& F, int detail) {
-    Print_Rivet_Or_Pin_Material(stream, F, detail, "Bolzenwerkstoff", Get_Pin_Material_Name(F.material_index), "p");
+void Print_Pin(FILE* stream, const Fastener& F, int detail, int edition) {
+    Print_Rivet_Or_Pin_Material(stream, F, detail, "Bolzenwerkstoff", Get_Pin_Material_Name(F.material_index), "p",
+                                edition);
     OLI_Printf(stream, "%sDurchmesser des Bolzens d = %.1lf mm\n", Report_Line_Prefix, F.d_pin);
     OLI_Printf(stream, "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n"_cp, Report_Line_Prefix, F.d_0);
 }
 
 // Execution and material of an anchor bolt. Result: the strength part is written (rebar or steel
 // grade); an anchor of a bolt strength class goes on as a bolt.
-bool Print_Anchor_Material(FILE* stream, const Fastener& F, int detail) {
+bool Print_Anchor_Material(FILE* stream, const Fastener& F, int detail, int edition) {
     if (F.anchorage != Anchorage_Threaded_Rod)
         OLI_Printf(stream,
                    "%sAusführung mit Ankerplatte/Kopfbolzen, Durchmesser d╬\\h╬r = %.1lf mm, Dicke t╬\\h╬r = %.1lf mm\n"_cp,
@@ -102,7 +104,7 @@ bool Print_Anchor_Material(FILE* stream, const Fastener& F, int detail) {
         return true;
     }
     if (F.material_index == Fastener_Material_Steel_Grade) {
-        Print_Material_Parameters(&F.material, stream, 0, detail, "b");
+        Print_Material_Parameters(&F.material, stream, 0, detail, "b", edition);
         OLI_Printf(stream, "%s", Report_Line_Prefix);
         return true;
     }
@@ -195,7 +197,7 @@ void Print_Width_And_Preload(FILE* stream, const Fastener& F, int detail) {
     }
 }
 
-void Print_Hole_Part(FILE* stream, const Fastener& F, int detail) {
+void Print_Hole_Part(FILE* stream, const Fastener& F, int detail, int edition) {
     if (F.hole_type == Hole_Normal) {
         if (!detail && !F.non_standard_size) return;
         OLI_Printf(stream, "%snormales Lochspiel", Report_Line_Prefix);
@@ -207,7 +209,7 @@ void Print_Hole_Part(FILE* stream, const Fastener& F, int detail) {
         OLI_Printf(stream, "\n");
         return;
     }
-    OLI_Printf(stream, "%s%s", Report_Line_Prefix, Get_Hole_Type_Name(F.hole_type, F.slip_resistant));
+    OLI_Printf(stream, "%s%s", Report_Line_Prefix, Get_Hole_Type_Name(F.hole_type, F.slip_resistant, edition));
     if (F.hole_type == Hole_Oversize)
         OLI_Printf(stream, " (Lochspiel Δd╬\\groß╬r = %.1lf mm)"_rf, F.hole_enlargement);
     else if (Is_Slotted_Hole(F.hole_type))
@@ -241,7 +243,8 @@ void Print_Dimensions(FILE* stream, const Fastener& F) {
 
 }  // namespace
 
-int Print_Fastener_Input(const Fastener* fastener, int shear_plane, int options, FILE* stream, int detail) {
+int Print_Fastener_Input(const Fastener* fastener, int shear_plane, int options, FILE* stream, int detail,
+                         int edition) {
     if (!stream || !fastener || fastener->type < Fastener_Bolt || fastener->type > Fastener_Anchor_Bolt)
         return shear_plane;
     const Fastener& F = *fastener;
@@ -249,19 +252,19 @@ int Print_Fastener_Input(const Fastener* fastener, int shear_plane, int options,
     if (options == 0)
         OLI_Printf(stream, "%s%s: ", Get_Fastener_Kind_Name(F.type), F.type == Fastener_Pin && F.replaceable ? ", austauschbar" : "");
     if (F.type == Fastener_Rivet) {
-        Print_Rivet(stream, F, detail);
+        Print_Rivet(stream, F, detail, edition);
         return shear_plane;
     }
     if (F.type == Fastener_Pin) {
-        Print_Pin(stream, F, detail);
+        Print_Pin(stream, F, detail, edition);
         return shear_plane;
     }
-    if (!(F.type == Fastener_Anchor_Bolt && Print_Anchor_Material(stream, F, detail)))
+    if (!(F.type == Fastener_Anchor_Bolt && Print_Anchor_Material(stream, F, detail, edition)))
         Print_Class_Strengths(stream, F, options, detail);
     Print_Size_Part(stream, F);
     if (!(options & Fastener_Print_No_Preload)) Print_Width_And_Preload(stream, F, detail);
     OLI_Printf(stream, "\n");
-    Print_Hole_Part(stream, F, detail);
+    Print_Hole_Part(stream, F, detail, edition);
     if (detail || F.non_standard_size) Print_Dimensions(stream, F);
     if (F.type == Fastener_Injection_Bolt)
         OLI_Printf(stream, "%sFestigkeit des Injektionsharzes f╬\\b,resin╬r = %.1lf N/mm²\n"_cp, Report_Line_Prefix,

@@ -30,9 +30,7 @@ namespace {
 constexpr double Zero = 0.001;            // N, N·m
 constexpr double Tension_Given = 0.1;     // N; a smaller F_t,Ed is no tension
 constexpr double U_Determinable = -0.1;   // U_max above this can still rise
-constexpr int Situation_Count = 4;        // load situations of Code_Edition 1
-
-bool Edition_2025() { return Current_Code_Edition == Code_Edition_2025; }
+constexpr int Situation_Count = 4;        // load situations of the code edition 2025
 
 // The texts of one verification and the bits of its failure. Formats: line (prefix, E, sign, R),
 // zero (prefix, cause, mark), error (prefix, mark), alone (prefix, R).
@@ -131,7 +129,7 @@ struct Pin_Pass {
 // (k = 0.5); under Code_Edition 1 every situation's V is already the force of one shear plane. A pin
 // marked as a bolt takes the whole force per plane.
 double Shear_Effect_Factor(const Bolt_Connection& C) {
-    return (C.options & Bolt_Option_Pin_As_Bolt) || Edition_2025() ? 1.0 : 0.5;
+    return (C.options & Bolt_Option_Pin_As_Bolt) || Edition_2025(C.context.edition) ? 1.0 : 0.5;
 }
 
 void Raise_U_Max(Pin_Pass& p, double U) {
@@ -456,7 +454,7 @@ void Verify_Pin_Connection(Bolt_Connection* connection, int* governing_situation
         if (any_eye_bar && Bolt_Switched_Off(C, Left_Out_Pin_Geometry)) C.results.left_out |= Left_Out_Pin_Geometry;
     }
 
-    const bool situations = Edition_2025();
+    const bool situations = Edition_2025(C.context.edition);
     int governing = -1;
     for (int number = 0; number < (situations ? Situation_Count : 1); ++number) {
         Pin_Pass p{C, stream, detail, number, governing};

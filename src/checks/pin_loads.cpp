@@ -9,8 +9,6 @@
 
 namespace {
 
-bool Edition_2025() { return Current_Code_Edition == Code_Edition_2025; }
-
 // The design force of the pin check and the suffix of its symbols.
 double Pin_Force(const Bolt_Connection& C, int serviceability) { return serviceability ? C.F_v_Ed_ser : C.F_v_Ed; }
 const char* Suffix(int serviceability) { return serviceability ? ",ser" : ""; }
@@ -31,7 +29,7 @@ void Compute_Pin_Moment_And_Shear(const Bolt_Connection* connection, int situati
     const double t1 = C.plate_1.t, t2 = C.plate_2.t, dt = C.delta_t;
     const double L = (t1 + 4.0 * dt + 2.0 * t2) / 8.0;
     if (L < 0.0) return;
-    const bool edition_2025 = Edition_2025();
+    const bool edition_2025 = Edition_2025(C.context.edition);
     const double beta = Pin_Beta(C);
 
     // Moments in N·mm here, stored in N·m.
@@ -143,11 +141,11 @@ void Compute_Pin_Moment_And_Shear(const Bolt_Connection* connection, int situati
 double Compute_Outer_Eye_Bar_Force(const Bolt_Connection* connection, int serviceability, FILE* stream, int level) {
     if (!connection) return 0.0;
     const Bolt_Connection& C = *connection;
-    const double factor = Edition_2025() ? Pin_Beta(C) : 0.5;
+    const double factor = Edition_2025(C.context.edition) ? Pin_Beta(C) : 0.5;
     const double F = factor * Pin_Force(C, serviceability);
     if (FILE* out = Formula_Stream(stream, level)) {
         const char* s = Suffix(serviceability);
-        if (Edition_2025()) {
+        if (Edition_2025(C.context.edition)) {
             // The line names α, the share of the more loaded eye bar 2, with its meaning.
             OLI_Printf(out,
                        "%sScherkraft%s F╬\\b,Ed%s╬r = α%sF╬\\Ed%s╬r = %.2lf kN,  α = %.3lf (Anteil des höher belasteten Augenstabs 2)\n"_rf,

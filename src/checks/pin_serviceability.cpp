@@ -75,7 +75,7 @@ int Compute_Pin_Contact_Stress(Bolt_Connection* connection, FILE* stream, int le
                    "%sLochleibungsspannung%s σ╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = %.1lf N/mm²"_rf,
                    Report_Line_Prefix, Label_Separator(level), Times_Dot, Times_Dot, Times_Dot, Times_Dot, sigma);
         if (outer && level >= 2) {
-            if (Current_Code_Edition == Code_Edition_2025)
+            if (Edition_2025(C.context.edition))
                 OLI_Printf(out, ", F╬\\b,Ed,ser╬r = α%sF╬\\Ed,ser╬r = %.2lf kN"_rf, Times_Dot, F * 0.001);
             else
                 OLI_Printf(out, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2"_cp);

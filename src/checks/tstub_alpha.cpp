@@ -220,7 +220,8 @@ double Search_Alpha_Curve(double lambda_1, double lambda_2) {
 
 const char* const Four_Bolt_Alpha_Edge = "w╬\\2╬r+w╬\\3╬r"_cp;
 
-double Compute_Stiffened_Row_Alpha(FILE* stream, int detail, double m, double e, double m_2, const char* e_symbol) {
+double Compute_Stiffened_Row_Alpha(FILE* stream, int detail, double m, double e, double m_2, int edition,
+                                   const char* e_symbol) {
     if (m < Min_Distance || e < Min_Distance) return -1.0;
     const bool report = stream && detail > 0;
     if (report) OLI_Printf(stream, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche"_cp, Report_Line_Prefix);
@@ -228,7 +229,7 @@ double Compute_Stiffened_Row_Alpha(FILE* stream, int detail, double m, double e,
         OLI_Printf(stream, ":\n");
         Raise_Report_Indent();
     }
-    const double alpha = Current_Code_Edition == Code_Edition_2025
+    const double alpha = Edition_2025(edition)
                              ? Alpha_Edition_2025(stream, detail, m, e, m_2, e_symbol)
                              : Alpha_Edition_2010(stream, detail, m, e, m_2, e_symbol);
     if (report && detail >= 2) Lower_Report_Indent();

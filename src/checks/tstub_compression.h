@@ -54,12 +54,10 @@ void Init_T_Stub_Compression(T_Stub_Compression* tstub);
 // record. A null source leaves the target initialised; nothing for a null target.
 void Copy_T_Stub_Compression(const T_Stub_Compression* source, T_Stub_Compression* target);
 
-// Puts the connection record's values into the check context (summary switch 1) and, for a T-stub
-// flange, l_eff = b_p and b_eff = c1 + t_s + c2 (both 0 for a base plate). The report driver calls
-// it with the connection record's uniform-steel and verification switches and its partial factors,
-// which the record must outlive.
-void Prepare_T_Stub_Compression_Check(T_Stub_Compression* tstub, int uniform_steel, int verification,
-                                      const Safety_Factors* factors);
+// Puts the position's check context into the record and, for a T-stub flange, l_eff = b_p and
+// b_eff = c1 + t_s + c2 (both 0 for a base plate). The report driver calls it with the context of
+// the connection record (Position_Check_Context), whose partial factors the record must not outlive.
+void Prepare_T_Stub_Compression_Check(T_Stub_Compression* tstub, const Check_Context& context);
 
 // File block, version 2. Result: 0 written or read, 1 failed (a newer block is refused).
 int Write_T_Stub_Compression(FILE* stream, const T_Stub_Compression* tstub);

@@ -78,7 +78,7 @@ int Check_T_Stub_Compression_Input(T_Stub_Compression* tstub, FILE* stream, int 
 
     if (!Is_T_Stub_Flange(T)) {
         const int dimensions = Plate_Option_Thickness | Plate_Option_Width | Plate_Option_Length;
-        if (Check_Plate(&T.plate, stream, messages, dimensions | Plate_Option_Material, name)) error = 1;
+        if (Check_Plate(&T.plate, stream, messages, dimensions | Plate_Option_Material, name, T.context.edition)) error = 1;
         if (Report_Short_Dimensions(stream, messages,
                                     {{T.c1, "Ausbreitungsmaß c╬\\1╬r"_cp, "Ausbreitungsmaß c1"_cp},
                                      {T.t_s, "Dicke des Stützenblechs t╬\\s╬r"_cp, "Dicke des Stützenblechs ts"_cp},
@@ -92,7 +92,7 @@ int Check_T_Stub_Compression_Input(T_Stub_Compression* tstub, FILE* stream, int 
         }
     } else {
         const int dimensions = Plate_Option_Thickness | Plate_Option_Width;
-        if (Check_Plate(&T.plate, stream, messages, dimensions | Plate_Option_Material, name)) error = 1;
+        if (Check_Plate(&T.plate, stream, messages, dimensions | Plate_Option_Material, name, T.context.edition)) error = 1;
         if (Report_Short_Dimensions(stream, messages,
                                     {{T.c1, "Ausbreitungsmaß c╬\\1╬r"_cp, "Ausbreitungsmaß c1"_cp},
                                      {T.c2, "Ausbreitungsmaß c╬\\2╬r"_cp, "Ausbreitungsmaß c2"_cp},
@@ -140,12 +140,12 @@ void Print_T_Stub_Compression_Input(const T_Stub_Compression* tstub, FILE* strea
 
     if (flange) {
         OLI_Printf(stream, T_Stub_Flange_Head, Report_Line_Prefix);
-        Print_Plate(&T.plate, stream, Plate_Option_Thickness | Plate_Option_Width | Plate_Option_Material, extra, "f");
+        Print_Plate(&T.plate, stream, Plate_Option_Thickness | Plate_Option_Width | Plate_Option_Material, extra, "f", T.context.edition);
     } else {
         OLI_Printf(stream, "%s╬HFußplatte╬r mit "_cp, Report_Line_Prefix);
         Print_Plate(&T.plate, stream,
                     Plate_Option_Thickness | Plate_Option_Width | Plate_Option_Length | Plate_Option_Material, extra,
-                    "p");
+                    "p", T.context.edition);
     }
 
     if (T.context.verification) {

@@ -48,11 +48,10 @@ void Copy_T_Stub_Compression(const T_Stub_Compression* source, T_Stub_Compressio
     target->F_c_Rd = target->c_max = target->U_max = 0.0;
 }
 
-void Prepare_T_Stub_Compression_Check(T_Stub_Compression* tstub, int uniform_steel, int verification,
-                                      const Safety_Factors* factors) {
+void Prepare_T_Stub_Compression_Check(T_Stub_Compression* tstub, const Check_Context& context) {
     if (!tstub) return;
     T_Stub_Compression& T = *tstub;
-    T.context = Prepared_Check_Context(uniform_steel, verification, factors);
+    T.context = context;
     if (Is_T_Stub_Flange(T)) {
         T.l_eff = T.plate.b;
         T.b_eff = T.c1 + T.t_s + T.c2;

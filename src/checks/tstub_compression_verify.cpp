@@ -106,7 +106,7 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
     const bool flange = Is_T_Stub_Flange(T);
     const NAD_EC2_Block* ec2 = NAD_Get_EC2();
     const double alpha_cc = ec2->alpha_cc;
-    const double gamma_c = ec2->gamma_c[0];   // persistent and transient design situation
+    const double gamma_c = T.context.gamma_c;
     const double gamma_M0 = Context_Gamma(T.context, Gamma_M0);
 
     double f_cd = 0.0;

@@ -126,7 +126,7 @@ void Inner_Row_Next_To_Flange(Row_Length_Record& R, int method, const Report_Blo
                 OLI_Printf(out.stream, "%sAbstand der inneren Schraubenachse vom seitlichen Rand %s = %.1lf mm\n",
                            Report_Line_Prefix, Four_Bolt_Alpha_Edge, e + w);
             const double alpha = R.alpha =
-                Compute_Stiffened_Row_Alpha(out.stream, out.detail, m, e + w, R.m_2, Four_Bolt_Alpha_Edge);
+                Compute_Stiffened_Row_Alpha(out.stream, out.detail, m, e + w, R.m_2, R.edition, Four_Bolt_Alpha_Edge);
             if (alpha >= Min_Alpha) {
                 if (method == Four_Bolt_Research_Report) {
                     R.si.nc = alpha * m;
@@ -254,7 +254,7 @@ void Handbook_Group_Row(Row_Length_Record& R, const Report_Block& out) {
     L.cp = cp.resolve();
     if (stiffened) {
         const double alpha = R.alpha =
-            Compute_Stiffened_Row_Alpha(out.stream, out.detail, m, e + w, R.m_2, Four_Bolt_Alpha_Edge);
+            Compute_Stiffened_Row_Alpha(out.stream, out.detail, m, e + w, R.m_2, R.edition, Four_Bolt_Alpha_Edge);
         if (alpha >= Min_Alpha) {
             L.nc = alpha * m + p;
             if (out.on()) OLI_Printf(out.stream, "%sl╬\\eff,nc,si╬r = α%sm + p = %.1lf mm\n"_rf, Report_Line_Prefix, D(), L.nc);

@@ -20,6 +20,7 @@ constexpr double Min_Distance = 0.001;   // mm; smaller distances count as 0
 // The row inputs of the record for the location.
 Row_Length_Record Row_Inputs(const T_Stub_Tension& T, int location) {
     Row_Length_Record R{};
+    R.edition = T.check_context.edition;
     R.m = T.m;
     R.e = T.e;
     R.e_1 = T.e_1;

@@ -135,7 +135,7 @@ void Run_Pattern(Row_Length_Record& R, const Row_Pattern& pattern, const char* s
     out.begin(pattern.description);
     double alpha = 0.0;
     if (pattern.stiffened) {
-        alpha = R.alpha = Compute_Stiffened_Row_Alpha(stream, detail, R.m, R.e, R.m_2);
+        alpha = R.alpha = Compute_Stiffened_Row_Alpha(stream, detail, R.m, R.e, R.m_2, R.edition);
         if (alpha < Min_Alpha) return out.end();
     }
     Row_Lengths& L = R.*pattern.slot;
@@ -238,7 +238,7 @@ constexpr End_Plate_Patterns End_Plate_2010 = {
 void Compute_Extension_Row_Lengths(Row_Length_Record& R, FILE* stream, int detail) {
     const char* P = Report_Line_Prefix;
     const char* D = Times_Dot;
-    const bool edition_2025 = Current_Code_Edition == Code_Edition_2025;
+    const bool edition_2025 = Edition_2025(R.edition);
     const bool stiffened = R.extension_stiffener != 0;
     const double e = R.e, m = R.m, b_p = R.b_p;
     const double e_x = R.e_1, m_x = R.m_1;
@@ -290,7 +290,7 @@ void Compute_Extension_Row_Lengths(Row_Length_Record& R, FILE* stream, int detai
         }
     } else {
         // The rib is the web of a stiffened T-stub: α from the flange distance m₁ as m₂.
-        const double alpha = R.alpha = Compute_Stiffened_Row_Alpha(stream, detail, m, e, m_x);
+        const double alpha = R.alpha = Compute_Stiffened_Row_Alpha(stream, detail, m, e, m_x, R.edition);
         if (alpha < Min_Alpha) return out.end();
         L.cp = std::min(2.0 * Pi * m, Pi * m + 2.0 * e_x);
         L.nc = std::min(alpha * m - (2.0 * m + 0.625 * e) + e_x, alpha * m);
@@ -309,7 +309,7 @@ void Compute_Column_Flange_Row_Lengths(Row_Length_Record* row, FILE* stream, int
     if (!row) return;
     Row_Length_Record& R = *row;
     Clear_Results(R);
-    const Column_Patterns& C = Current_Code_Edition == Code_Edition_2025 ? Column_2025 : Column_2010;
+    const Column_Patterns& C = Edition_2025(R.edition) ? Column_2025 : Column_2010;
     const bool e1_given = R.e_1 > Min_E_1;
     const char* suffix = e1_given ? "" : "  (e╬\\1╬r = ∞)"_cp;
     const Row_Pattern* pattern;
@@ -337,7 +337,7 @@ void Compute_End_Plate_Row_Lengths(Row_Length_Record* row, FILE* stream, int det
     Row_Length_Record& R = *row;
     Clear_Results(R);
     if (R.individual && !R.inner_row && R.next_to_stiffener) return Compute_Extension_Row_Lengths(R, stream, detail);
-    const End_Plate_Patterns& E = Current_Code_Edition == Code_Edition_2025 ? End_Plate_2025 : End_Plate_2010;
+    const End_Plate_Patterns& E = Edition_2025(R.edition) ? End_Plate_2025 : End_Plate_2010;
     const bool e1_given = R.e_1 > Min_E_1;
     const Row_Pattern* pattern;
     if (R.individual) {

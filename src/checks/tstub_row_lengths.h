@@ -18,6 +18,7 @@ struct Row_Lengths {
 };
 
 struct Row_Length_Record {
+    int edition;          // the code edition whose tables give the lengths (Code_Edition_Value)
     // Which row: considered individually or as part of a group, next to a stiffener (or the beam
     // tension flange), inner or end row, with an extension stiffener, at the free edge.
     int individual;
@@ -41,13 +42,14 @@ struct Row_Length_Record {
     Row_Lengths i, si, a, sa;
 };
 
-// α of a row next to a stiffener from m, e and m₂ under the current Code_Edition: edition 0 from the
-// curves of Figure 6.11, edition 1 from K = 4 + 1.25 e/m and L = 4 + 1.67 (e/m)(m/m₂)^2/3. Prints
-// how α was found at the detail level, naming the edge distance e by e_symbol: "e" for a row of two
-// bolts, the sum of its parts for the inner bolt of a row of four (Four_Bolt_Alpha_Edge), so that e
-// keeps its one meaning in the report. Result: −1 without output when m or e is below 0.001 mm;
-// −1 after "nicht ermittelbar" when no α can be found (edition 0); 0 for m₂ ≤ 0.001 (edition 1).
-double Compute_Stiffened_Row_Alpha(FILE* stream, int detail, double m, double e, double m_2, const char* e_symbol = "e");
+// α of a row next to a stiffener from m, e and m₂ under the code edition: 2010 from the curves of
+// Figure 6.11, 2025 from K = 4 + 1.25 e/m and L = 4 + 1.67 (e/m)(m/m₂)^2/3. Prints how α was found
+// at the detail level, naming the edge distance e by e_symbol: "e" for a row of two bolts, the sum of
+// its parts for the inner bolt of a row of four (Four_Bolt_Alpha_Edge), so that e keeps its one
+// meaning in the report. Result: −1 without output when m or e is below 0.001 mm; −1 after "nicht
+// ermittelbar" when no α can be found (2010); 0 for m₂ ≤ 0.001 (2025).
+double Compute_Stiffened_Row_Alpha(FILE* stream, int detail, double m, double e, double m_2, int edition,
+                                   const char* e_symbol = "e");
 
 // The edge distance of the inner bolt of a row of four, as α takes it: w₂ + w₃.
 extern const char* const Four_Bolt_Alpha_Edge;

@@ -120,8 +120,8 @@ void Init_T_Stub_Tension(T_Stub_Tension* tstub);
 // The same settings for the fields bolts_per_row to sum_l_eff_2 only.
 void Init_T_Stub_Tension_Parameters(T_Stub_Tension* tstub);
 // The record of a new position: a single outer row considered individually, e 50, e_1 60, m 30,
-// m_1 25, flange 20 × 140 mm and the default fastener.
-void Default_T_Stub_Tension(T_Stub_Tension* tstub);
+// m_1 25, flange 20 × 140 mm and the default fastener, derived under the position's code edition.
+void Default_T_Stub_Tension(T_Stub_Tension* tstub, int edition);
 // Copies every field from bolts_per_row to weld_argument (the whole record but its results, which
 // the target keeps). Nothing for a null target; a null source leaves the target initialised.
 void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target);
@@ -135,7 +135,7 @@ void Keep_Given_T_Stub_Inputs(const T_Stub_Tension& given, T_Stub_Tension* tstub
 // The T-stub is always bolted with plain bolts in normal-clearance holes: its fastener made so.
 void Take_T_Stub_Bolt(Fastener& fastener);
 
-// Puts the connection record's values into the check context (summary switch 1) and resets the run
+// Puts the position's check context into the record and resets the run
 // fields: k2_full 0, fillet_by_shear 1, weld_argument 0. A column flange with four bolts per row
 // (computed lengths), which no model of four bolts covers, is taken with two that carry the row's
 // force of four, before the input protocol prints the row; four_bolts_replaced says so to the input
@@ -143,10 +143,10 @@ void Take_T_Stub_Bolt(Fastener& fastener);
 // computed by the model of the end plate between the beam flanges: a record that names another
 // location takes it here, and end_plate_taken_for says so to the input check. Both replace an input,
 // which the report driver and the window's page put back after the check (Keep_Given_T_Stub_Inputs).
-// The bolt is taken as a plain bolt and derived silently. Called with the connection record's
-// uniform-steel and verification switches and its partial factors, which the record must outlive.
-void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int verification,
-                                  const Safety_Factors* factors);
+// The bolt is taken as a plain bolt and derived silently under the context's edition. Called with
+// the context of the connection record (Position_Check_Context), whose partial factors the record
+// must not outlive.
+void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, const Check_Context& context);
 
 // The location whose model the check computes: the record's, except with given effective lengths,
 // where the location is no input: the end plate between the beam flanges for four bolts per row, the
@@ -189,11 +189,12 @@ inline int T_Stub_Bolts_Per_Row_Given(const T_Stub_Tension& tstub) {
 // File block, version 8 with inner version 6. The reader takes every older version and refuses a
 // newer one; every value is one token of its type and every code lies in its table (row count 0 to
 // 20, 0 read as 1; bolts per row 0, 2 or 4; four-bolt method, location, the switches). Afterwards it
-// sets skip_weld_check to 0 (the stored switch is ignored), edge_check_mode to 1 and, under
-// Code_Edition 1, one_bolt_in_extension to 0. Result: 0 written or read, 1 failed (also for a null
-// stream or record; a refused field is noted in the cursor).
+// sets skip_weld_check to 0 (the stored switch is ignored), edge_check_mode to 1 and, under the
+// position's code edition 2025 (the edition of the file's head), one_bolt_in_extension to 0.
+// Result: 0 written or read, 1 failed (also for a null stream or record; a refused field is noted in
+// the cursor).
 int Write_T_Stub_Tension(FILE* stream, const T_Stub_Tension* tstub);
-int Read_T_Stub_Tension(Text_Cursor& c, T_Stub_Tension* tstub);
+int Read_T_Stub_Tension(Text_Cursor& c, T_Stub_Tension* tstub, int edition);
 
 // Normalises the row description of the record for the location (bolts per row 2 or 4, always 2 on
 // the column flange; the extension is one individual end row next to the beam flange; on the end

@@ -152,7 +152,7 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
     // The distances are measured against the washer as this run derives the bolt (its derivation and
     // its lines follow below), not as a file or an earlier run left d_p.
     Fastener derived = T.fastener;
-    Derive_Fastener_Data(&derived, nullptr, 0);
+    Derive_Fastener_Data(&derived, nullptr, 0, T.check_context.edition);
     const double d_p = derived.d_p;
 
     const bool four = T.bolts_per_row == 4;
@@ -263,15 +263,15 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
     if (extension && !Extension_Takes_Bolts(T, d_p, out)) error = 1;
 
     const int thickness_material = Plate_Option_Thickness | Plate_Option_Material;
-    if (Check_Plate(&T.flange, stream, show_messages, thickness_material, out.line_prefix)) error = 1;
+    if (Check_Plate(&T.flange, stream, show_messages, thickness_material, out.line_prefix, T.check_context.edition)) error = 1;
     // The web plate of a row of four bolts, and of every T-stub whose web weld is checked: its
     // strengths enter the weld resistance.
     const bool weld_checked = !T.skip_weld_check && T.a_st > Min_Length;
     if ((four_now || weld_checked) && T.web.t > Min_Length) {
         const int options = dissertation_now ? thickness_material | Plate_Option_Length : thickness_material;
-        if (Check_Plate(&T.web, stream, show_messages, options, out.line_prefix)) error = 1;
+        if (Check_Plate(&T.web, stream, show_messages, options, out.line_prefix, T.check_context.edition)) error = 1;
     }
-    if (Derive_Fastener_Data(&T.fastener, stream, show_messages)) error = 1;
+    if (Derive_Fastener_Data(&T.fastener, stream, show_messages, T.check_context.edition)) error = 1;
 
     if (!in_verification && error) Write_Input_Error_Line(stream);
     return error;

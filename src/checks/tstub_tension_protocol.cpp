@@ -181,7 +181,7 @@ void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int e
     OLI_Printf(stream, T_Stub_Flange_Head, P);
     const bool flange_length = T.location == T_Stub_Extension || dissertation;
     Print_Plate(&T.flange, stream, flange_length ? thickness_material | Plate_Option_Length : thickness_material, extra,
-                "f");
+                "f", T.check_context.edition);
     if (T_Stub_Backing_Plate_Taken(T) && Thickness_Given(T.t_bp)) {
         Indent_More();
         OLI_Printf(stream, "%sVerstärkungsblech mit "_cp, P);
@@ -192,12 +192,12 @@ void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int e
         OLI_Printf(stream, "%s╬HZugsteife╬r mit "_cp, P);
         const bool web_length = dissertation && T.location != T_Stub_Column_Flange;
         Print_Plate(&T.web, stream, web_length ? thickness_material | Plate_Option_Length : thickness_material, extra,
-                    "st");
+                    "st", T.check_context.edition);
     }
 
     OLI_Printf(stream, Fasteners_Heading, P);
     Indent_More();
-    Print_Fastener_Input(&T.fastener, -1, 6, stream, extra);
+    Print_Fastener_Input(&T.fastener, -1, 6, stream, extra, T.check_context.edition);
     if (T.t_2 > 0.1)
         OLI_Printf(stream, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, P, T.t_2);
     else if (T_Stub_Prying_By_Elongation(T) && Thickness_Given(T.flange.t))

@@ -200,7 +200,7 @@ void Init_T_Stub_Tension(T_Stub_Tension* tstub) {
     T.left_out = 0;
 }
 
-void Default_T_Stub_Tension(T_Stub_Tension* tstub) {
+void Default_T_Stub_Tension(T_Stub_Tension* tstub, int edition) {
     if (!tstub) return;
     T_Stub_Tension& T = *tstub;
     Init_T_Stub_Tension(&T);
@@ -212,7 +212,7 @@ void Default_T_Stub_Tension(T_Stub_Tension* tstub) {
     T.m_1 = 25.0;
     T.flange.t = 20.0;
     T.flange.l = 140.0;
-    Default_Fastener(&T.fastener);
+    Default_Fastener(&T.fastener, edition);
 }
 
 void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target) {
@@ -248,15 +248,14 @@ bool T_Stub_Model_Takes_Four(const T_Stub_Tension& T) {
     return T.lengths_given || T.location != T_Stub_Column_Flange;
 }
 
-void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, int uniform_steel, int verification,
-                                  const Safety_Factors* factors) {
+void Prepare_T_Stub_Tension_Check(T_Stub_Tension* tstub, const Check_Context& context) {
     if (!tstub) return;
     T_Stub_Tension& T = *tstub;
-    T.check_context = Prepared_Check_Context(uniform_steel, verification, factors);
+    T.check_context = context;
     // The bolt as the run takes it, derived before anything measures against its washer (the
     // effective lengths stand before the input check in the report), whatever the file holds.
     Take_T_Stub_Bolt(T.fastener);
-    Derive_Fastener_Data(&T.fastener, nullptr, 0);
+    Derive_Fastener_Data(&T.fastener, nullptr, 0, context.edition);
     T.k2_full = 0;
     T.fillet_by_shear = 1;
     T.weld_argument = 0.0;
@@ -286,7 +285,7 @@ bool T_Stub_Prying_By_Elongation(const T_Stub_Tension& T) { return T.bolts_per_r
 
 int T_Stub_Distance_Location(const T_Stub_Tension& T) {
     const bool stiffened_extension = T.location == T_Stub_Extension && T.extension_stiffener &&
-                                     T.bolts_per_row != 4 && Current_Code_Edition == Code_Edition_2025;
+                                     T.bolts_per_row != 4 && Edition_2025(T.check_context.edition);
     return stiffened_extension ? T_Stub_End_Plate : T.location;
 }
 
@@ -299,7 +298,7 @@ int Write_T_Stub_Tension(FILE* stream, const T_Stub_Tension* tstub) {
     return Write_Fields<T_Stub_Tension>(stream, T_Stub_Tension_Block_Fields, *tstub);
 }
 
-int Read_T_Stub_Tension(Text_Cursor& c, T_Stub_Tension* tstub) {
+int Read_T_Stub_Tension(Text_Cursor& c, T_Stub_Tension* tstub, int edition) {
     if (!tstub) return 1;
     T_Stub_Tension& T = *tstub;
     int version = 0;
@@ -309,6 +308,6 @@ int Read_T_Stub_Tension(Text_Cursor& c, T_Stub_Tension* tstub) {
     // The stored switch is kept in the file for its layout but never suppresses the web-weld check
     // of a saved position: a read record checks its weld as a new one does.
     T.skip_weld_check = 0;
-    if (Current_Code_Edition == Code_Edition_2025) T.one_bolt_in_extension = 0;
+    if (Edition_2025(edition)) T.one_bolt_in_extension = 0;
     return 0;
 }

@@ -139,7 +139,8 @@ bool Compute_Bolt_Resistances(T_Stub_Run& R) {
         OLI_Printf(out2, "%sZugtragfähigkeit einer Schraube:  "_cp, Report_Line_Prefix);
     }
     const double gamma_M7 = Context_Gamma(T.check_context, Gamma_M7);
-    R.F_t_Rd = Compute_Fastener_Tension_Resistance(&T.fastener, T.k2_full, R.gamma_M2, gamma_M7, out1, R.detail);
+    R.F_t_Rd = Compute_Fastener_Tension_Resistance(&T.fastener, T.k2_full, R.gamma_M2, gamma_M7, out1, R.detail,
+                                                   T.check_context.edition);
     if (out1) OLI_Printf(out1, "\n");
     R.sum_F_t_Rd = R.n_b * R.n_sr * R.F_t_Rd;
     const bool determinable = R.F_t_Rd >= Negative_Resistance;

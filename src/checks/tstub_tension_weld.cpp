@@ -97,7 +97,8 @@ double Web_Weld(const T_Stub_Run& R, double F_T_Rd) {
         const double f_sw = Compute_Butt_Weld_Strength(T.flange, T.web, T.weld_argument, R.gamma_M0, R.gamma_M2, out, R.detail);
         F_w = f_sw * std::min(a, t_st) * l_eff;
     } else {
-        const double f_vw = Compute_Weld_Shear_Strength(T.flange, T.web, T.weld_argument, R.gamma_M2, out, R.detail);
+        const double f_vw = Compute_Weld_Shear_Strength(T.flange, T.web, T.weld_argument, R.gamma_M2, out, R.detail,
+                                                        T.check_context.edition);
         F_w = 2.0 * f_vw * a * l_eff;
     }
     if (std::fabs(F_w - F_T_Rd) < Equal_Force) F_w = F_T_Rd;

@@ -140,6 +140,7 @@ struct Rule_Texts {
     int messages;
     int verbose;
     const char* text;
+    int edition;   // the code edition whose rules hold
 };
 
 // A line marked "EC 3-Bedingung" asks for the footnote under its connection's verdict. A rule run
@@ -150,7 +151,7 @@ void Note_EC3_Condition(const Rule_Texts& R) {
 }
 
 int Check_Plate_Thicknesses(const Rule_Texts& R, double t_1, double t_2, int hollow_section) {
-    const double t_min = Weld_Min_Plate_Thickness(hollow_section);
+    const double t_min = Weld_Min_Plate_Thickness(hollow_section, R.edition);
     const char* hollow = hollow_section ? "Hohlprofil: " : "";
     const double t[2] = {t_1, t_2};
     int error = 0;
@@ -170,7 +171,7 @@ int Check_Plate_Thicknesses(const Rule_Texts& R, double t_1, double t_2, int hol
 
 // Throat limits of a fillet weld; none of them refuses the input.
 void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, int hollow_section) {
-    const double t_min = Weld_Min_Plate_Thickness(hollow_section);
+    const double t_min = Weld_Min_Plate_Thickness(hollow_section, R.edition);
     const double t_max = std::max(t_1, t_2);
     const double t_small = std::min(t_1, t_2);
     const double t_a = t_small < t_min - 0.001 ? t_max : t_small;
@@ -240,7 +241,7 @@ int Check_Partial_Penetration(const Rule_Texts& R, const Weld& w, double t_1, do
         if (R.stream) OLI_Printf(R.stream, "%s%sNahtdicke a = 0  ⇒  kein Check\n"_rf, Report_Line_Prefix, R.text);
         return 0;
     }
-    const double t_min = Weld_Min_Plate_Thickness(hollow_section);
+    const double t_min = Weld_Min_Plate_Thickness(hollow_section, R.edition);
     // Thickness of plate 2 across the inclined fusion face, alike from either side; an angle whose
     // sine vanishes is a joint in line.
     const double sin_theta = std::sin(w.theta * Degree);
@@ -358,17 +359,17 @@ int Refuse_Negative_Throat(int of, double a, FILE* stream, int messages, const c
     return 1;
 }
 
-double Weld_Min_Plate_Thickness(int hollow_section) {
-    const bool edition_2025 = Current_Code_Edition == Code_Edition_2025;
+double Weld_Min_Plate_Thickness(int hollow_section, int edition) {
+    const bool edition_2025 = Edition_2025(edition);
     if (hollow_section) return edition_2025 ? T_Min_Hollow_2025 : T_Min_Hollow_2010;
     return edition_2025 ? T_Min_2025 : T_Min_2010;
 }
 
 int Check_Weld_Throat(Weld* weld, double t_1, double t_2, int side, int hollow_section, FILE* stream, int messages,
-                      const char* text, int verbose) {
+                      const char* text, int verbose, int edition) {
     if (!weld) return 0;
     Weld& w = *weld;
-    const Rule_Texts R{stream, messages, verbose, text ? text : ""};
+    const Rule_Texts R{stream, messages, verbose, text ? text : "", edition};
     if (hollow_section) side = Weld_One_Sided_Left;   // a hollow section is welded from outside only
 
     Normalise_Angle(w);
@@ -564,15 +565,15 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
             OLI_Printf(stream, "%sKonstruktionsregeln der Naht (Blechdicke, Nahtdicke, Nahtlänge) ausgeschaltet:"
                                " nicht überprüft %s\n"_cp,
                        Report_Line_Prefix, Mark_Warning());
-        if (Check_Plate(&c.plate1, stream, messages, Plate_Option_Material, "Blech 1: ")) detailing_error = 1;
-        if (Check_Plate(&c.plate2, stream, messages, Plate_Option_Material, "Blech 2: ")) detailing_error = 1;
+        if (Check_Plate(&c.plate1, stream, messages, Plate_Option_Material, "Blech 1: ", c.context.edition)) detailing_error = 1;
+        if (Check_Plate(&c.plate2, stream, messages, Plate_Option_Material, "Blech 2: ", c.context.edition)) detailing_error = 1;
     } else {
         detailing_error |=
             Check_Weld_Throat(&w, c.plate1.t, c.plate2.t, Is_Slot_Or_Plug(w.type) ? Weld_One_Sided_Left : c.side, 0,
-                              stream, messages, "", verbose);
-        if (Check_Plate(&c.plate1, stream, messages, Plate_Option_Thickness | Plate_Option_Material, "Blech 1: "))
+                              stream, messages, "", verbose, c.context.edition);
+        if (Check_Plate(&c.plate1, stream, messages, Plate_Option_Thickness | Plate_Option_Material, "Blech 1: ", c.context.edition))
             detailing_error = 1;
-        if (Check_Plate(&c.plate2, stream, messages, Plate_Option_Thickness | Plate_Option_Material, "Blech 2: "))
+        if (Check_Plate(&c.plate2, stream, messages, Plate_Option_Thickness | Plate_Option_Material, "Blech 2: ", c.context.edition))
             detailing_error = 1;
     }
     // The hole of a slot or plug weld is judged also after a detailing error, so that every missing

@@ -26,10 +26,10 @@ int Check_Weld_Input(Weld_Connection& connection, FILE* stream, int messages, in
 // check (or before Check_Weld_Throat).
 void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection);
 
-// Angle, plate thickness, filler, throat and slot/plug-length rules of one weld; the text stands
-// before each line and box. Result: 0, or 1 on an error (0 for a null weld).
+// Angle, plate thickness, filler, throat and slot/plug-length rules of one weld under the code
+// edition; the text stands before each line and box. Result: 0, or 1 on an error (0 for a null weld).
 int Check_Weld_Throat(Weld* weld, double t_1, double t_2, int side, int hollow_section, FILE* stream, int messages,
-                      const char* text, int verbose);
+                      const char* text, int verbose, int edition);
 
 // The throat of every weld that has one as input: a fillet, slot or partial-penetration butt weld
 // (a), a plug weld (its thickness a) and the web weld of a T-stub (a_st); a full-penetration butt
@@ -55,5 +55,5 @@ bool Weld_Carries_Load(const Weld_Connection& connection);
 // verified. 0 with the detailing rules switched off.
 int Is_Weld_Ineffective_Under_Load(const Weld_Connection& connection);
 
-// The smallest plate thickness for welding in the current code edition (hollow sections apart).
-double Weld_Min_Plate_Thickness(int hollow_section);
+// The smallest plate thickness for welding in the code edition (hollow sections apart).
+double Weld_Min_Plate_Thickness(int hollow_section, int edition);

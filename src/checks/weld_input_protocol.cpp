@@ -31,19 +31,19 @@ void Print_Plates(const Weld_Connection& c, FILE* stream, int extra) {
         OLI_Printf(stream, "%s╬HAnschlussblech\n"_cp, Report_Line_Prefix);
         Report_Block_Indent block(stream);
         OLI_Printf(stream, "%sBlech 1 mit ", Report_Line_Prefix);
-        Print_Plate(&c.plate1, stream, options, extra, "");
-        if (uniform) Print_Plate_Material(&c.plate1.material, stream, Plate_Option_Beta_W, extra, "");
+        Print_Plate(&c.plate1, stream, options, extra, "", c.context.edition);
+        if (uniform) Print_Plate_Material(&c.plate1.material, stream, Plate_Option_Beta_W, extra, "", c.context.edition);
         return;
     }
     OLI_Printf(stream, Connected_Plates_Heading, Report_Line_Prefix);
     Report_Block_Indent block(stream);
     OLI_Printf(stream, "%sBlech 1 mit ", Report_Line_Prefix);
-    Print_Plate(&c.plate1, stream, options, extra, "1");
+    Print_Plate(&c.plate1, stream, options, extra, "1", c.context.edition);
     OLI_Printf(stream, "%sBlech 2 mit ", Report_Line_Prefix);
-    Print_Plate(&c.plate2, stream, options, extra, "2");
+    Print_Plate(&c.plate2, stream, options, extra, "2", c.context.edition);
     if (c.weld.type == Weld_Fillet && c.packing)
         OLI_Printf(stream, Packing_Plate_Line, Report_Line_Prefix, c.t_p);
-    if (uniform) Print_Plate_Material(&c.plate1.material, stream, Plate_Option_Beta_W, extra, "");
+    if (uniform) Print_Plate_Material(&c.plate1.material, stream, Plate_Option_Beta_W, extra, "", c.context.edition);
 }
 
 void Print_Section_Forces(const Weld_Connection& c, FILE* stream) {

@@ -30,6 +30,7 @@ constexpr double NA_DE_Band_Limit = 40.001;
 
 // The plate whose strength governs a weld, and the strength the weld formulas use.
 struct Weld_Basis {
+    int edition = Code_Edition_2010;   // the code edition whose rules hold
     int plate = 1;                // 1 or 2
     double f_u = 0.0;             // f_u of the governing plate (annex rule applied)
     double f_y = 0.0;             // design f_y of the governing plate
@@ -54,19 +55,20 @@ double Annex_F_u(const Plate& p, bool na_de) {
 }
 
 Weld_Basis Governing_Plate(const Plate& p1, const Plate& p2, int plate, bool na_de,
-                           const std::array<const char*, 2>& names) {
+                           const std::array<const char*, 2>& names, int edition) {
     const Plate& p = plate == 2 ? p2 : p1;
     Weld_Basis B;
+    B.edition = edition;
     B.plate = plate;
     B.plate_name = names[plate == 2 ? 1 : 0];
     B.f_u = B.f_u_used = Annex_F_u(p, na_de);
     B.annex_f_u = std::fabs(B.f_u - p.material.f_u) > 0.0001;
-    B.annex_beta_w = Is_Beta_W_From_German_Annex(p.material);
+    B.annex_beta_w = Is_Beta_W_From_German_Annex(p.material, edition);
     B.f_y = p.material.f_y;
     // Grades without a correlation factor (flat products under the later edition, own values
     // without one) take a stand-in on the safe side, which the β_w line names.
     B.beta_w_stand_in = p.material.beta_w < Beta_W_Min;
-    B.beta_w = B.beta_w_stand_in ? Beta_W_Stand_In(B.f_u) : p.material.beta_w;
+    B.beta_w = B.beta_w_stand_in ? Beta_W_Stand_In(B.f_u, edition) : p.material.beta_w;
     return B;
 }
 
@@ -83,7 +85,7 @@ const char* Annex_Note(bool annex) { return annex ? " (NA-DE)" : ""; }
 void Apply_Filler(Weld_Basis& B, double f_u_FM, double beta_w_FM) {
     if (!Is_High_Strength_Steel(B.f_y)) return;
     B.f_u_FM = f_u_FM;
-    if (Current_Code_Edition == Code_Edition_2025) {
+    if (Edition_2025(B.edition)) {
         B.high_strength = true;
         B.f_u_used = 0.25 * B.f_u + 0.75 * f_u_FM;
         B.beta_w = beta_w_FM;
@@ -103,7 +105,7 @@ void Apply_Filler(Weld_Basis& B, double f_u_FM, double beta_w_FM) {
 Weld_Basis Connection_Basis(const Weld_Connection& c) {
     const bool na_de = Is_Weld_NA_DE();
     Weld_Basis B = Governing_Plate(c.plate1, c.plate2, c.plate2.material.f_u < c.plate1.material.f_u ? 2 : 1, na_de,
-                                   {"Blech 1", "Blech 2"});
+                                   {"Blech 1", "Blech 2"}, c.context.edition);
     const Weld& w = c.weld;
     if (w.high_strength_filler && (w.type == Weld_Fillet || w.type == Weld_Butt)) {
         const double f_u_FM = Get_Filler_Metal_Strength(w.own_strength, w.filler_index, w.f_u_FM);
@@ -114,10 +116,10 @@ Weld_Basis Connection_Basis(const Weld_Connection& c) {
 
 // The T-stub web weld: plate 1 after the annex rule against plate 2's design f_u; a given filler
 // strength counts for high-strength steel.
-Weld_Basis T_Stub_Basis(const Plate& p1, const Plate& p2, double f_u_FM) {
+Weld_Basis T_Stub_Basis(const Plate& p1, const Plate& p2, double f_u_FM, int edition) {
     const bool na_de = Is_Weld_NA_DE();
     Weld_Basis B = Governing_Plate(p1, p2, p2.material.f_u < Annex_F_u(p1, na_de) ? 2 : 1, na_de,
-                                   {"T-Stummelflansch", "Zugsteife"});
+                                   {"T-Stummelflansch", "Zugsteife"}, edition);
     if (f_u_FM > 0.01) Apply_Filler(B, f_u_FM, Get_Filler_Metal_Beta_W(1, -1, f_u_FM));
     return B;
 }
@@ -674,9 +676,9 @@ void Compute_Weld_Resistance_Per_Length(Weld_Connection& c, FILE* stream, int de
 }
 
 double Compute_Fillet_Weld_Strength(const Plate& plate1, const Plate& plate2, double f_u_FM, double gamma_M2,
-                                    FILE* stream, int detail) {
+                                    FILE* stream, int detail, int edition) {
     if (gamma_M2 < 0.01) return 0.0;
-    const Weld_Basis B = T_Stub_Basis(plate1, plate2, f_u_FM);
+    const Weld_Basis B = T_Stub_Basis(plate1, plate2, f_u_FM, edition);
     const Strength_Rule q = Quotient_Rule(B);
     const double f_1w_d = q.f_u / (q.beta_w * gamma_M2);
     if (stream && detail >= 1) {
@@ -691,8 +693,8 @@ double Compute_Fillet_Weld_Strength(const Plate& plate1, const Plate& plate2, do
 }
 
 double Compute_Weld_Shear_Strength(const Plate& plate1, const Plate& plate2, double f_u_FM, double gamma_M2,
-                                   FILE* stream, int detail) {
-    const Weld_Basis B = T_Stub_Basis(plate1, plate2, f_u_FM);
+                                   FILE* stream, int detail, int edition) {
+    const Weld_Basis B = T_Stub_Basis(plate1, plate2, f_u_FM, edition);
     const Strength_Rule q = Quotient_Rule(B);
     const double f_vw_d = Divide_By_Gamma(q.f_u / (Sqrt_3 * q.beta_w), gamma_M2);
     if (stream) {

@@ -39,13 +39,13 @@ int Compute_Butt_Weld_Resistance(Weld_Connection& connection, FILE* stream, int 
 // Clears the error flags and results, then F_w,Rd by the weld kind (other kinds 0).
 void Compute_Weld_Resistance_Per_Length(Weld_Connection& connection, FILE* stream, int detail);
 
-// Strengths of the web weld of a T-stub (N/mm²); the weaker plate governs.
+// Strengths of the web weld of a T-stub (N/mm²) under the code edition; the weaker plate governs.
 // f_1w,d of a fillet weld: 0 when γM2 < 0.01.
 double Compute_Fillet_Weld_Strength(const Plate& plate1, const Plate& plate2, double f_u_FM, double gamma_M2,
-                                    FILE* stream, int detail);
+                                    FILE* stream, int detail, int edition);
 // f_vw,d of a fillet weld.
 double Compute_Weld_Shear_Strength(const Plate& plate1, const Plate& plate2, double f_u_FM, double gamma_M2,
-                                   FILE* stream, int detail);
+                                   FILE* stream, int detail, int edition);
 // f_sw,Rd of a full-penetration butt weld: min(f_y/γM0, 0.9·f_u/γM2) of the weaker plate, −1 when
 // a partial factor is below 0.001. The third argument (a filler strength) is not used: an
 // overmatching filler never makes the weld stronger than the plate.

@@ -9,7 +9,13 @@ struct Text_Cursor;
 // 0 "EC 3 - Ausgabe 2010", 1 "EC 3 - Ausgabe 2025".
 enum Code_Edition_Value { Code_Edition_2010 = 0, Code_Edition_2025 = 1 };
 
-// The edition every check, page and report line reads; 0 at process start.
+// Which rules an edition selects; a check asks them of its context's edition.
+constexpr bool Edition_2010(int edition) { return edition == Code_Edition_2010; }
+constexpr bool Edition_2025(int edition) { return edition == Code_Edition_2025; }
+
+// The edition of the position that the pages show and under which a read input file derives its
+// plates' table values; 0 at process start. The checks never read it: they take the position's
+// edition from their check context.
 extern int Current_Code_Edition;
 
 void Set_Code_Edition(int edition);

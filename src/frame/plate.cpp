@@ -50,10 +50,10 @@ void Print_E_Line(FILE* stream, const char* index, double E) {
     OLI_Printf(stream, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, Report_Line_Prefix, index, E);
 }
 
-void Print_Beta_W_And_E(const Plate_Material& M, FILE* stream, int options, const char* index) {
+void Print_Beta_W_And_E(const Plate_Material& M, FILE* stream, int options, const char* index, int edition) {
     if (options & Plate_Option_Beta_W)
         OLI_Printf(stream, "%sKorrelationsbeiwert für Kehlnähte β╬\\w%s╬r = %.2lf%s\n"_rf, Report_Line_Prefix,
-                   index, M.beta_w, Is_Beta_W_From_German_Annex(M) ? " (NA-DE)" : "");
+                   index, M.beta_w, Is_Beta_W_From_German_Annex(M, edition) ? " (NA-DE)" : "");
     if (options & Plate_Option_E) Print_E_Line(stream, index, M.E);
 }
 
@@ -142,7 +142,7 @@ int Compare_Plate(const Plate* a, const Plate* b) {
            Compare_Plate_Material(&a->material, &b->material);
 }
 
-int Check_Plate(Plate* plate, FILE* stream, int messages, int options, const char* name) {
+int Check_Plate(Plate* plate, FILE* stream, int messages, int options, const char* name, int edition) {
     if (!plate) return 0;
     Plate& P = *plate;
     if (!name) name = "";
@@ -176,9 +176,9 @@ int Check_Plate(Plate* plate, FILE* stream, int messages, int options, const cha
         }
     }
     if (options & Plate_Option_Material) {
-        if (Check_Plate_Material(&P.material, P.t, stream, messages, name)) result = 1;
+        if (Check_Plate_Material(&P.material, P.t, stream, messages, name, edition)) result = 1;
     } else {
-        Check_Plate_Material(&P.material, P.t, nullptr, 0, nullptr);
+        Check_Plate_Material(&P.material, P.t, nullptr, 0, nullptr, edition);
     }
     return result;
 }
@@ -242,7 +242,7 @@ int Read_Packing_Plate(Text_Cursor& c, double& t_p) {
     return 0;
 }
 
-void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const char* index) {
+void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const char* index, int edition) {
     if (!plate || !stream) return;
     const Plate& P = *plate;
     if (!index) index = "";
@@ -263,7 +263,7 @@ void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const
     if (options & Plate_Option_Material) {
         OLI_Printf(stream, "%s", own_line ? "\n" : separator);
         Print_Material_Parameters(&P.material, stream, options & (Plate_Option_Beta_W | Plate_Option_E), extra,
-                                  index);
+                                  index, edition);
     } else if (options & Plate_Option_Concrete) {
         if (own_line)
             OLI_Printf(stream, "\n%s", Report_Line_Prefix);
@@ -277,7 +277,7 @@ void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const
 }
 
 void Print_Material_Parameters(const Plate_Material* material, FILE* stream, int options, int extra,
-                               const char* index) {
+                               const char* index, int edition) {
     if (!material || !stream) return;
     const Plate_Material& M = *material;
     if (!index) index = "";
@@ -295,7 +295,7 @@ void Print_Material_Parameters(const Plate_Material* material, FILE* stream, int
     if (values) {
         Indent_More();
         Print_Design_Strengths(M, stream, index);
-        Print_Beta_W_And_E(M, stream, options, index);
+        Print_Beta_W_And_E(M, stream, options, index, edition);
         if (options & Plate_Option_Alpha_T)
             OLI_Printf(stream, "%sTemperaturausdehnungskoeffizient α╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n"_rf,
                        Report_Line_Prefix, index, M.alpha_T, Times_Dot);
@@ -309,12 +309,13 @@ void Print_Material_Parameters(const Plate_Material* material, FILE* stream, int
                    Report_Line_Prefix, Mark_Warning());
 }
 
-void Print_Plate_Material(const Plate_Material* material, FILE* stream, int options, int extra, const char* index) {
+void Print_Plate_Material(const Plate_Material* material, FILE* stream, int options, int extra, const char* index,
+                          int edition) {
     if (!material || !stream) return;
     const Plate_Material& M = *material;
     if (!index) index = "";
     if (M.kind == Material_Aluminium) {
-        Print_Material_Parameters(material, stream, options, extra, index);
+        Print_Material_Parameters(material, stream, options, extra, index, edition);
         return;
     }
     if (M.kind != Material_Steel) return;
@@ -329,8 +330,8 @@ void Print_Plate_Material(const Plate_Material* material, FILE* stream, int opti
         double f_y[3], f_u[3];
         constexpr double band_thickness[3] = {40.0, 80.0, 81.0};
         for (int k = 0; k < 3; ++k) {
-            f_y[k] = Get_Grade_Fy(M.own_values, M.grade, M.band[k].f_y, band_thickness[k]);
-            f_u[k] = Get_Grade_Fu(M.own_values, M.grade, M.band[k].f_u, band_thickness[k]);
+            f_y[k] = Get_Grade_Fy(M.own_values, M.grade, M.band[k].f_y, band_thickness[k], edition);
+            f_u[k] = Get_Grade_Fu(M.own_values, M.grade, M.band[k].f_u, band_thickness[k], edition);
         }
         OLI_Printf(stream,
                    "%schar. Streckgrenze f╬\\y%s,t≤40mm╬r = %.1lf N/mm²,  f╬\\y%s,t≤80mm╬r = %.1lf N/mm²,  "
@@ -343,7 +344,7 @@ void Print_Plate_Material(const Plate_Material* material, FILE* stream, int opti
     } else {
         Print_Design_Strengths(M, stream, index);
     }
-    Print_Beta_W_And_E(M, stream, options, index);
+    Print_Beta_W_And_E(M, stream, options, index, edition);
     Indent_Less();
 }
 

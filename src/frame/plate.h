@@ -35,10 +35,10 @@ int Copy_Plate(const Plate* source, Plate* target);
 // 1 when t, b and l agree within 0.01 and the materials compare equal.
 int Compare_Plate(const Plate* a, const Plate* b);
 
-// Checks the dimensions that the option bits name and derives the material for the thickness. Every
-// error is reported (report line with a stream, message box with messages). Result: 0, or 1 when an
-// error was found.
-int Check_Plate(Plate* plate, FILE* stream, int messages, int options, const char* name);
+// Checks the dimensions that the option bits name and derives the material for the thickness under
+// the code edition. Every error is reported (report line with a stream, message box with messages).
+// Result: 0, or 1 when an error was found.
+int Check_Plate(Plate* plate, FILE* stream, int messages, int options, const char* name, int edition);
 
 // A plate thicker than 80 mm needs own steel values: 0 for own values or t ≤ 80.1 mm (t above 80
 // is set to 80); otherwise own values are switched on, with messages after a message box, and 1.
@@ -52,12 +52,14 @@ int Write_Packing_Plate(FILE* stream, double t_p);
 int Read_Packing_Plate(Text_Cursor& c, double& t_p);
 
 // Report lines. The index is the subscript after each symbol ("1" for plate 1); extra is the print
-// settings' "zusätzliche Informationen". Nothing for a null record or stream.
-void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const char* index);
-void Print_Plate_Material(const Plate_Material* material, FILE* stream, int options, int extra, const char* index);
+// settings' "zusätzliche Informationen"; the code edition decides whether β_w is the German annex's.
+// Nothing for a null record or stream.
+void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const char* index, int edition);
+void Print_Plate_Material(const Plate_Material* material, FILE* stream, int options, int extra, const char* index,
+                          int edition);
 // "char. Streckgrenze f_y<index> = … N/mm²" and "char. Zugfestigkeit f_u<index> = … N/mm²": the two
 // lines of a steel's characteristic strengths, of plates and of fasteners alike.
 void Print_Characteristic_Strengths(FILE* stream, const char* index, double f_y, double f_u);
 void Print_Material_Parameters(const Plate_Material* material, FILE* stream, int options, int extra,
-                               const char* index);
+                               const char* index, int edition);
 void Print_Concrete_Parameters(const Plate_Material* material, FILE* stream, int extra);

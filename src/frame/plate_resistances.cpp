@@ -13,9 +13,9 @@ namespace {
 const double Sqrt_3 = std::sqrt(3.0);
 // A partial factor at or below this is taken as not given.
 constexpr double Gamma_Floor = 0.01;
-// Under Code_Edition 1 the plastic shear resistance is reduced by this factor.
+// Under the code edition 2025 the plastic shear resistance is reduced by this factor.
 constexpr double Shear_Reduction_2025 = 1.27;
-// Reduction factor of the net section in tension under Code_Edition 0.
+// Reduction factor of the net section in tension under the code edition 2010.
 constexpr double K_Net_2010 = 0.9;
 
 }  // namespace
@@ -24,9 +24,9 @@ double Shear_Stress_Ratio(double a, double b) { return a / (Sqrt_3 * b); }
 double Value_Ratio(double a, double b) { return a / b; }
 
 double Plate_Shear_Resistance(double f_y, double f_u, double t, double h, double h_net, double gamma_M0,
-                              double gamma_M2, FILE* stream, int detail, char symbol) {
+                              double gamma_M2, FILE* stream, int detail, char symbol, int edition) {
     const char s[2] = {symbol ? symbol : 'h', '\0'};
-    const bool edition_2025 = Current_Code_Edition == Code_Edition_2025;
+    const bool edition_2025 = Edition_2025(edition);
     const bool plastic = gamma_M0 > Gamma_Floor;
     const bool net = gamma_M2 > Gamma_Floor && h_net < h - 0.01;
     double V_pl_Rd = 0, V_u_Rd = 0;
@@ -76,11 +76,11 @@ double Plate_Torsion_Resistance(double f_y, double t, double h, double gamma_M0,
 }
 
 double Plate_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net, double k, int net_yield,
-                                double gamma_M0, double gamma_M2, FILE* stream, int detail) {
+                                double gamma_M0, double gamma_M2, FILE* stream, int detail, int edition) {
     const bool gross = gamma_M0 > Gamma_Floor;
     const bool has_net_section = b_net > 0.01 && b_net < b - 0.01;
     const bool net = has_net_section && (net_yield ? gamma_M0 > Gamma_Floor : gamma_M2 > Gamma_Floor);
-    const double k_net = Current_Code_Edition == Code_Edition_2025 ? k : K_Net_2010;
+    const double k_net = Edition_2025(edition) ? k : K_Net_2010;
     double N_pl_Rd = 0, N_net_Rd = 0;
     if (gross) N_pl_Rd = b * t * f_y / gamma_M0;
     if (net) N_net_Rd = net_yield ? b_net * t * f_y / gamma_M0 : k_net * b_net * t * f_u / gamma_M2;

@@ -114,8 +114,8 @@ bool Is_One_Of(int grade, std::initializer_list<int> rows) {
     return std::find(rows.begin(), rows.end(), grade) != rows.end();
 }
 
-const Grade_Values& Values_Of(int grade) {
-    return Steel_Grade_Table[grade].values[Current_Code_Edition == Code_Edition_2025 ? 1 : 0];
+const Grade_Values& Values_Of(int grade, int edition) {
+    return Steel_Grade_Table[grade].values[Edition_2025(edition) ? 1 : 0];
 }
 
 // "low" up to the band limit (8 mm for the flat products, 40 mm otherwise) with 0.001 mm slack.
@@ -135,11 +135,11 @@ void Set_Steel_Elastic_Values(Plate_Material& m) {
 
 // The row among first..last whose f_y for thickness t lies nearest to f_y; the first of equal
 // distances wins.
-int Nearest_Grade(int first, int last, double f_y, double t) {
+int Nearest_Grade(int first, int last, double f_y, double t, int edition) {
     int best = first;
-    double best_distance = std::fabs(Get_Grade_Fy(0, first, 0.0, t) - f_y);
+    double best_distance = std::fabs(Get_Grade_Fy(0, first, 0.0, t, edition) - f_y);
     for (int row = first + 1; row <= last; ++row) {
-        const double distance = std::fabs(Get_Grade_Fy(0, row, 0.0, t) - f_y);
+        const double distance = std::fabs(Get_Grade_Fy(0, row, 0.0, t, edition) - f_y);
         if (distance < best_distance) {
             best = row;
             best_distance = distance;
@@ -149,41 +149,41 @@ int Nearest_Grade(int first, int last, double f_y, double t) {
 }
 
 // The table grade that stands for own steel values with the thickness value f_y.
-int Reference_Grade_Of_Own_Steel(int grade, double f_y, double t, double m) {
-    if (grade <= 25) return Nearest_Grade(0, 25, f_y, m);
+int Reference_Grade_Of_Own_Steel(int grade, double f_y, double t, double m, int edition) {
+    if (grade <= 25) return Nearest_Grade(0, 25, f_y, m, edition);
     if (Is_Stainless_Steel_Grade(grade)) {
         if (t >= 40.001) return Stainless_Steel_First;
-        return Nearest_Grade(Stainless_Steel_First, Last_Stainless, f_y, 0.0);
+        return Nearest_Grade(Stainless_Steel_First, Last_Stainless, f_y, 0.0, edition);
     }
-    if (In_Rows(grade, 31, 34)) return Nearest_Grade(31, 34, f_y, m);
-    if (Is_Flat_Product(grade)) return Nearest_Grade(First_Flat_Product, Last_Flat_Product, f_y, m);
+    if (In_Rows(grade, 31, 34)) return Nearest_Grade(31, 34, f_y, m, edition);
+    if (Is_Flat_Product(grade)) return Nearest_Grade(First_Flat_Product, Last_Flat_Product, f_y, m, edition);
     return grade;
 }
 
 // β_w of the German National Annex (NA-DE, DIN EN 1993-1-8/NA) for the S420 and S460 groups where it
 // differs from the table value of the edition (EN 1993-1-8:2005 Table 4.1 gives 1.0); 0 when the
 // active annex has no such rule or the table already holds the value.
-double Annex_Beta_W(int grade) {
+double Annex_Beta_W(int grade, int edition) {
     if (!NAD_Has_German_EC3_Rules() || !In_Table(grade)) return 0.0;
     const double annex = Is_Grade_S420_Group(grade) ? 0.88 : Is_Grade_S460_Group(grade) ? 0.85 : 0.0;
-    return annex > 0.0 && std::fabs(annex - Values_Of(grade).beta_w) > 0.0001 ? annex : 0.0;
+    return annex > 0.0 && std::fabs(annex - Values_Of(grade, edition).beta_w) > 0.0001 ? annex : 0.0;
 }
 
 // Table values of a steel grade: the strengths for t and for the three bands, β_w and E.
-void Derive_Table_Steel(Plate_Material& M, double m) {
-    M.f_y = Get_Grade_Fy(0, M.grade, M.f_y, m);
-    M.f_u = Get_Grade_Fu(0, M.grade, M.f_u, m);
+void Derive_Table_Steel(Plate_Material& M, double m, int edition) {
+    M.f_y = Get_Grade_Fy(0, M.grade, M.f_y, m, edition);
+    M.f_u = Get_Grade_Fu(0, M.grade, M.f_u, m, edition);
     constexpr double band_thickness[3] = {1.0, 41.0, 81.0};
     for (int k = 0; k < 3; ++k) {
-        M.band[k].f_y = Get_Grade_Fy(0, M.grade, M.band[k].f_y, band_thickness[k]);
-        M.band[k].f_u = Get_Grade_Fu(0, M.grade, M.band[k].f_u, band_thickness[k]);
+        M.band[k].f_y = Get_Grade_Fy(0, M.grade, M.band[k].f_y, band_thickness[k], edition);
+        M.band[k].f_u = Get_Grade_Fu(0, M.grade, M.band[k].f_u, band_thickness[k], edition);
     }
     if (In_Table(M.grade)) {
-        M.beta_w = Values_Of(M.grade).beta_w;
+        M.beta_w = Values_Of(M.grade, edition).beta_w;
         M.E = Is_Stainless_Steel_Grade(M.grade) ? Stainless_E[M.grade - Stainless_Steel_First] : Steel_E;
     }
     M.alpha_T = Steel_Alpha_T;
-    if (const double annex = Annex_Beta_W(M.grade); annex > 0.0) M.beta_w = annex;
+    if (const double annex = Annex_Beta_W(M.grade, edition); annex > 0.0) M.beta_w = annex;
     M.reference_grade = M.grade;
 }
 
@@ -223,7 +223,8 @@ int Check_Own_Aluminium(Plate_Material& M, FILE* stream, int messages, const cha
     return result;
 }
 
-int Check_Own_Steel(Plate_Material& M, double t, double m, FILE* stream, int messages, const char* name) {
+int Check_Own_Steel(Plate_Material& M, double t, double m, FILE* stream, int messages, const char* name,
+                    int edition) {
     // The band of the plate's thickness holds the own values that the messages name.
     const Strength_Band* used = &M.band[0];
     if (In_Table(M.grade)) {
@@ -249,7 +250,7 @@ int Check_Own_Steel(Plate_Material& M, double t, double m, FILE* stream, int mes
     } else if (M.f_u < M.f_y) {
         M.f_u = M.f_y;
     }
-    M.reference_grade = Reference_Grade_Of_Own_Steel(M.grade, M.f_y, t, m);
+    M.reference_grade = Reference_Grade_Of_Own_Steel(M.grade, M.f_y, t, m, edition);
     return result;
 }
 
@@ -274,7 +275,7 @@ int Derive_Grade_Outside_2010(Plate_Material& M, double m, FILE* stream, int mes
     const int grade = M.grade;
     const char* grade_name = Get_Steel_Grade_Name(0, grade);
     M.grade = 0;
-    Derive_Table_Steel(M, m);
+    Derive_Table_Steel(M, m, Code_Edition_2010);
     M.grade = grade;
     if (S235_Below(grade)) {
         if (stream)
@@ -313,9 +314,9 @@ int Init_Plate_Material(Plate_Material* material) {
     return 1;
 }
 
-int Default_Plate_Material(Plate_Material* material) {
+int Default_Plate_Material(Plate_Material* material, int edition) {
     Init_Plate_Material(material);
-    return Check_Plate_Material(material, 0.0, nullptr, 0, "");
+    return Check_Plate_Material(material, 0.0, nullptr, 0, "", edition);
 }
 
 int Plate_Thickness_Band(int grade, int own_values, double t) {
@@ -324,7 +325,8 @@ int Plate_Thickness_Band(int grade, int own_values, double t) {
     return t < 40.001 ? 1 : t < 80.001 ? 2 : 3;
 }
 
-int Check_Plate_Material(Plate_Material* material, double t, FILE* stream, int messages, const char* name) {
+int Check_Plate_Material(Plate_Material* material, double t, FILE* stream, int messages, const char* name,
+                         int edition) {
     if (!material) return 0;
     Plate_Material& M = *material;
     if (!name) name = "";
@@ -336,10 +338,10 @@ int Check_Plate_Material(Plate_Material* material, double t, FILE* stream, int m
                 M.grade = 0;
                 result = 1;
             }
-            if (Current_Code_Edition == Code_Edition_2010 && M.grade > Last_Grade_2010)
+            if (Edition_2010(edition) && M.grade > Last_Grade_2010)
                 result |= Derive_Grade_Outside_2010(M, m, stream, messages, name);
             else
-                Derive_Table_Steel(M, m);
+                Derive_Table_Steel(M, m, edition);
         } else if (M.kind == Material_Aluminium) {
             Derive_Table_Aluminium(M);
         } else {
@@ -349,7 +351,7 @@ int Check_Plate_Material(Plate_Material* material, double t, FILE* stream, int m
         if (M.kind == Material_Aluminium)
             result |= Check_Own_Aluminium(M, stream, messages, name);
         else if (M.kind == Material_Steel)
-            result |= Check_Own_Steel(M, t, m, stream, messages, name);
+            result |= Check_Own_Steel(M, t, m, stream, messages, name, edition);
         if (M.E < 1.0) {
             const Input_Message_Subject subject{&M.E};
             result = 1;
@@ -494,19 +496,21 @@ int Read_Plate_Material(Text_Cursor& c, Plate_Material* material, int grade_coun
     if (!Read_Block_Version(c, version, Plate_Material_Block_Version) || !Read_Int(c, M.grade, 0, grade_count - 1) ||
         Read_Fields<Plate_Material>(c, Plate_Material_Block_Fields, M, version) != 0)
         return 1;
-    Check_Plate_Material(&M, 0.0, nullptr, 0, nullptr);
+    // The table values of the position's edition, which the head of the input file has made
+    // current before its blocks.
+    Check_Plate_Material(&M, 0.0, nullptr, 0, nullptr, Current_Code_Edition);
     return 0;
 }
 
-double Get_Grade_Fy(int own_values, int grade, double fallback, double t) {
+double Get_Grade_Fy(int own_values, int grade, double fallback, double t, int edition) {
     if (own_values || !In_Table(grade)) return fallback;
-    const Grade_Values& v = Values_Of(grade);
+    const Grade_Values& v = Values_Of(grade, edition);
     return Is_Low_Band(grade, t) ? v.f_y_low : v.f_y_high;
 }
 
-double Get_Grade_Fu(int own_values, int grade, double fallback, double t) {
+double Get_Grade_Fu(int own_values, int grade, double fallback, double t, int edition) {
     if (own_values || !In_Table(grade)) return fallback;
-    const Grade_Values& v = Values_Of(grade);
+    const Grade_Values& v = Values_Of(grade, edition);
     return Is_Low_Band(grade, t) ? v.f_u_low : v.f_u_high;
 }
 
@@ -530,11 +534,11 @@ double Get_Elongation_At_Fracture(int own_values, int grade, int fastener) {
     return fastener ? 120.0 : 150.0;
 }
 
-double Beta_W_Stand_In(double f_u) {
-    const int last = Current_Code_Edition == Code_Edition_2025 ? Steel_Grade_Count - 1 : Last_Grade_2010;
+double Beta_W_Stand_In(double f_u, int edition) {
+    const int last = Edition_2025(edition) ? Steel_Grade_Count - 1 : Last_Grade_2010;
     double beta_w = Largest_Beta_W_Of_Table_4_1;
     for (int grade = 0; grade <= last; ++grade) {
-        const Grade_Values& v = Values_Of(grade);
+        const Grade_Values& v = Values_Of(grade, edition);
         if (v.f_u_low <= f_u + 0.001) beta_w = std::max(beta_w, v.beta_w);
     }
     return beta_w;
@@ -543,9 +547,9 @@ double Beta_W_Stand_In(double f_u) {
 int Is_Grade_S235_Group(int grade) { return Is_One_Of(grade, {0, 12, 15, 44}); }
 int Is_Grade_S275_Group(int grade) { return Is_One_Of(grade, {1, 4, 8, 16, 18, 22, 35, 45}); }
 int Is_Grade_S355_Group(int grade) { return Is_One_Of(grade, {2, 5, 9, 13, 17, 19, 23, 36, 46}); }
-int Is_Beta_W_From_German_Annex(const Plate_Material& M) {
+int Is_Beta_W_From_German_Annex(const Plate_Material& M, int edition) {
     if (M.kind != Material_Steel || M.own_values) return 0;
-    const double annex = Annex_Beta_W(M.grade);
+    const double annex = Annex_Beta_W(M.grade, edition);
     return annex > 0.0 && std::fabs(M.beta_w - annex) < 0.0001 ? 1 : 0;
 }
 

@@ -55,13 +55,16 @@ struct Plate_Material {
 // values. Result: 0 for a null record, else 1.
 int Init_Plate_Material(Plate_Material* material);
 
-// The reset record with grade S235 and its strengths. Result: the error flag of the derivation.
-int Default_Plate_Material(Plate_Material* material);
+// The reset record with grade S235 and its strengths under the code edition. Result: the error flag
+// of the derivation.
+int Default_Plate_Material(Plate_Material* material, int edition);
 
-// Derives band and thickness values for a plate of thickness t. With a stream each error writes a
-// report line, with messages a message box; the name stands before each message. Result: 0, or 1
-// when an error was found; the record is never refused.
-int Check_Plate_Material(Plate_Material* material, double t, FILE* stream, int messages, const char* name);
+// Derives band and thickness values for a plate of thickness t from the table of the code edition
+// (Code_Edition_Value). With a stream each error writes a report line, with messages a message box;
+// the name stands before each message. Result: 0, or 1 when an error was found; the record is never
+// refused.
+int Check_Plate_Material(Plate_Material* material, double t, FILE* stream, int messages, const char* name,
+                         int edition);
 
 // The thickness band (1, 2 or 3) of a steel grade for thickness t: 8/20 mm for the flat products,
 // band 1 for a stainless grade with own values, 40/80 mm otherwise.
@@ -82,13 +85,14 @@ int Compare_Plate_Material(const Plate_Material* a, const Plate_Material* b);
 // File block, version 3. Result: 0 written or read, 1 failed.
 int Write_Plate_Material(FILE* stream, const Plate_Material* material);
 // The grade is a row of the table, or of the first grade_count rows of another table that the
-// material stands for (a concrete class).
+// material stands for (a concrete class). The values are derived under the current code edition,
+// which the head of the input file sets before its blocks.
 int Read_Plate_Material(Text_Cursor& c, Plate_Material* material, int grade_count = Steel_Grade_Count);
 
-// Table strengths for thickness t ("low" up to 40 mm, 8 mm for the flat products, "high" above);
-// the fallback for own values or a grade outside the table.
-double Get_Grade_Fy(int own_values, int grade, double fallback, double t);
-double Get_Grade_Fu(int own_values, int grade, double fallback, double t);
+// Table strengths of the code edition for thickness t ("low" up to 40 mm, 8 mm for the flat
+// products, "high" above); the fallback for own values or a grade outside the table.
+double Get_Grade_Fy(int own_values, int grade, double fallback, double t, int edition);
+double Get_Grade_Fu(int own_values, int grade, double fallback, double t, int edition);
 
 // The grade's name without trailing blanks, empty for own values or a grade outside the table. The
 // text lives in the next of ten rotating buffers.
@@ -99,15 +103,16 @@ const char* Get_Steel_Grade_Name(int own_values, int grade);
 double Get_Elongation_At_Fracture(int own_values, int grade, int fastener);
 
 // The material's β_w is the German annex's value for its table grade (S420 and S460 groups under
-// the rules of 2005, where EN 1993-1-8 Table 4.1 gives 1.0): its line names "NA-DE".
-int Is_Beta_W_From_German_Annex(const Plate_Material& material);
+// the rules of 2005, where EN 1993-1-8 Table 4.1 gives 1.0): its line names "NA-DE". The table's own
+// value is that of the code edition.
+int Is_Beta_W_From_German_Annex(const Plate_Material& material, int edition);
 
 // The correlation factor β_w a fillet weld takes for a plate whose grade or own values give none:
 // 1.0, the largest factor of EN 1993-1-8:2005 Table 4.1, where no grade of the code edition's table
 // with at most the tensile strength f_u has a larger one (every f_u under the edition 2010, f_u
 // below 550 N/mm² under 2025); else the largest factor of those grades, so that a steel never takes
 // less than a weaker grade of the table.
-double Beta_W_Stand_In(double f_u);
+double Beta_W_Stand_In(double f_u, int edition);
 inline constexpr double Largest_Beta_W_Of_Table_4_1 = 1.0;
 
 int Is_Grade_S235_Group(int grade);

@@ -29,7 +29,6 @@ struct Field_Group {
 
 int Kind(const State& s) { return s.bolted.fastener.type; }
 bool Is(const State& s, int kind) { return Kind(s) == kind; }
-bool Edition_2010(const State& s) { return s.code_edition == Code_Edition_2010; }
 bool Fillet_Or_Butt(const State& s) { return s.welded.weld.type == Weld_Fillet || s.welded.weld.type == Weld_Butt; }
 int Rows(const State& s) { return static_cast<int>(s.flags.row_count + 0.1); }
 bool Four_Bolts(const State& s) { return s.flags.four_bolts_per_row == 1; }
@@ -111,10 +110,10 @@ const Field_Group Groups[] = {
          t.flags.tension_category_row = f.flags.tension_category_row;
      }},
     // The slip class: the edition 2010 knows four.
-    {[](const State& s) { return Edition_2010(s) ? 1 : 2; },
+    {[](const State& s) { return Edition_2010(s.code_edition) ? 1 : 2; },
      [](const State& f, State& t) { t.bolted.slip_class = f.bolted.slip_class; }},
     // "Lochleibungsverformung begrenzen": not with anchor bolts or the edition 2010.
-    {[](const State& s) { return Is(s, Fastener_Anchor_Bolt) || Edition_2010(s) ? 0 : 1; },
+    {[](const State& s) { return Is(s, Fastener_Anchor_Bolt) || Edition_2010(s.code_edition) ? 0 : 1; },
      [](const State& f, State& t) { t.bolted.bearing_deformation = f.bolted.bearing_deformation; },
      [](State& s) { s.bolted.bearing_deformation = 0; }},
     // The verifications each kind of fastener takes.
@@ -155,7 +154,7 @@ const Field_Group Groups[] = {
          const Fastener& f = s.bolted.fastener;
          if (Is(s, Fastener_Injection_Bolt)) return 3;
          if (!Is(s, Fastener_Bolt) || f.fitted || f.countersunk || f.tapped_hole) return 0;
-         return Edition_2010(s) ? 1 : 2;
+         return Edition_2010(s.code_edition) ? 1 : 2;
      },
      [](const State& f, State& t) {
          t.bolted.fastener.hole_type = f.bolted.fastener.hole_type;
@@ -165,7 +164,7 @@ const Field_Group Groups[] = {
      [](State& s) { s.bolted.fastener.hole_type = Hole_Normal; }},
     {[](const State& s) {
          const Fastener& f = s.bolted.fastener;
-         return Is(s, Fastener_Bolt) && !Edition_2010(s) && !f.non_standard_size && !f.fitted && !f.tapped_hole &&
+         return Is(s, Fastener_Bolt) && !Edition_2010(s.code_edition) && !f.non_standard_size && !f.fitted && !f.tapped_hole &&
                         f.hole_type == Hole_Normal && Is_Standard_M12_Or_M14(f)
                     ? 1
                     : 0;
@@ -202,8 +201,8 @@ const Field_Group Groups[] = {
     // Countersinking of bolts (not stainless ones in the edition 2010) and rivets (edition 2025).
     {[](const State& s) {
          const Fastener& f = s.bolted.fastener;
-         if (Is(s, Fastener_Bolt)) return Edition_2010(s) && Is_Stainless_Bolt_Class(f.class_index) ? 0 : 1;
-         return Is(s, Fastener_Rivet) && !Edition_2010(s) ? 2 : 0;
+         if (Is(s, Fastener_Bolt)) return Edition_2010(s.code_edition) && Is_Stainless_Bolt_Class(f.class_index) ? 0 : 1;
+         return Is(s, Fastener_Rivet) && !Edition_2010(s.code_edition) ? 2 : 0;
      },
      [](const State& f, State& t) {
          t.bolted.fastener.countersunk = f.bolted.fastener.countersunk;
@@ -214,7 +213,7 @@ const Field_Group Groups[] = {
     {[](const State& s) {
          const Fastener& f = s.bolted.fastener;
          if (Is(s, Fastener_Rivet)) return 2;
-         return Is(s, Fastener_Bolt) && f.countersunk && Edition_2010(s) && !f.tapped_hole ? 1 : 0;
+         return Is(s, Fastener_Bolt) && f.countersunk && Edition_2010(s.code_edition) && !f.tapped_hole ? 1 : 0;
      },
      [](const State& f, State& t) { t.bolted.fastener.t_ms = f.bolted.fastener.t_ms; },
      [](State& s) { s.bolted.fastener.t_ms = 0; }},
@@ -306,7 +305,7 @@ const Field_Group Groups[] = {
     {[](const State& s) {
          const T_Stub_Tension& T = s.tension;
          if (T.lengths_given || T.location != T_Stub_End_Plate || Rows(s) > 1) return 1;
-         return !T.inner_row && !Edition_2010(s) ? 1 : 0;
+         return !T.inner_row && !Edition_2010(s.code_edition) ? 1 : 0;
      },
      [](const State& f, State& t) { t.tension.row_at_free_edge = f.tension.row_at_free_edge; },
      [](State& s) { s.tension.row_at_free_edge = 0; }},
@@ -314,7 +313,7 @@ const Field_Group Groups[] = {
     {[](const State& s) {
          const T_Stub_Tension& T = s.tension;
          if (T.lengths_given || T.location != T_Stub_End_Plate || Rows(s) > 1) return 1;
-         return !Edition_2010(s) && Rows(s) == 1 && !T.inner_row && T.row_at_free_edge ? 1 : 0;
+         return !Edition_2010(s.code_edition) && Rows(s) == 1 && !T.inner_row && T.row_at_free_edge ? 1 : 0;
      },
      [](const State& f, State& t) { t.tension.e_1 = f.tension.e_1; },
      [](State& s) { s.tension.e_1 = 0; }},
@@ -329,7 +328,7 @@ const Field_Group Groups[] = {
     {[](const State& s) { return Four_Bolts(s) ? 0 : 1; },
      [](const State& f, State& t) { t.tension.extension_stiffener = f.tension.extension_stiffener; },
      [](State& s) { s.tension.extension_stiffener = 0; }},
-    {[](const State& s) { return Edition_2010(s) ? 1 : 0; },
+    {[](const State& s) { return Edition_2010(s.code_edition) ? 1 : 0; },
      [](const State& f, State& t) { t.tension.one_bolt_in_extension = f.tension.one_bolt_in_extension; },
      [](State& s) { s.tension.one_bolt_in_extension = 0; }},
     // Given effective lengths fix the location; the four-bolt methods 0 and 2 fix the procedure.

@@ -572,7 +572,7 @@ void Apply_Fastener_Choices(Fastener* fastener) {
     if (!fastener) return;
     Fastener& f = *fastener;
     if (f.hole_type > Hole_Oversize) f.hole_enlargement = f.slot_length - f.d;
-    Derive_Fastener_Data(fastener, nullptr, 0);
+    Derive_Fastener_Data(fastener, nullptr, 0, Current_Code_Edition);
 }
 
 void Reset_Fastener_Part_State() { F_State = Fastener_Part_State{}; }

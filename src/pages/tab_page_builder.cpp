@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checks/weld_input_check.h"
+#include "frame/code_edition.h"
 #include "gui/view_area_items.h"
 #include "pages/choice_memory.h"
 #include "pages/connection_forms.h"
@@ -32,17 +33,14 @@ bool Is_Active(const Connection_Record& R, Connection_Page page) {
     return false;
 }
 
-// The page's own record as the checks see it: given the two context words, checked without report
+// The page's own record as the checks see it: given the position's check context, checked without report
 // and messages (the check derives fields and corrects what the options rule out; its result is not
 // used here), and its coded fields shown as the check left them. The inputs that a check replaces for
 // its model and says on every run stay as the user gave them (the loads a slot or plug weld cannot
 // carry, a load below zero taken as its magnitude, the location and the bolts per row of a T-stub),
 // so that a save writes what was given; the forms show the model (T_Stub_Model_Location).
 void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
-    auto set_context = [&R](Check_Context& c) {
-        c.uniform_steel = R.uniform_steel;
-        c.verification = R.verification;
-    };
+    auto set_context = [&R](Check_Context& c) { c = Position_Check_Context(R); };
     switch (page) {
         case Page_Bolted: {
             const Bolt_Connection given = R.bolted;
@@ -139,9 +137,9 @@ void Apply_Page_Choices(Connection_Record* record, Connection_Page page) {
     if (page == Page_T_Stub_Tension) Apply_T_Stub_Tension_Choices(&R.tension);
     // The derived fields of the other records follow an edit elsewhere (the code edition, the
     // uniform steel), as the page's own do.
-    if (page != Page_Bolted) Derive_Fastener_Data(&R.bolted.fastener, nullptr, 0);
+    if (page != Page_Bolted) Derive_Fastener_Data(&R.bolted.fastener, nullptr, 0, Current_Code_Edition);
     if (page != Page_Welded) Check_Weld_Silently(&R.welded);
-    if (page != Page_T_Stub_Tension) Derive_Fastener_Data(&R.tension.fastener, nullptr, 0);
+    if (page != Page_T_Stub_Tension) Derive_Fastener_Data(&R.tension.fastener, nullptr, 0, Current_Code_Edition);
 }
 
 void Install_Page_Load_Hook() {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "checks/weld_input_check.h"
+#include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
 #include "pages/input_part_rows.h"
@@ -61,7 +62,7 @@ void Clamp_Right_Angle(int, double* value) {
 void Check_Weld_Silently(Weld_Connection* connection) {
     if (!connection) return;
     const Weld_Connection given = *connection;
-    Check_Weld_Throat(&connection->weld, 0, 0, 0, 0, nullptr, 0, "", 0);
+    Check_Weld_Throat(&connection->weld, 0, 0, 0, 0, nullptr, 0, "", 0, Current_Code_Edition);
     Keep_Given_Weld_Inputs(given, connection);
 }
 

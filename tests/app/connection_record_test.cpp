@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "annex/annex_record.h"
+#include "annex/ec2_block.h"
 #include "app/input_file_head.h"
+#include "checks/check_context_support.h"
 #include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
@@ -95,6 +98,32 @@ std::string Read_Back_File() {
     static Connection_Record R{};
     EXPECT_EQ(Read_Bytes(Default_File(), R), 0);
     return Written(R);
+}
+
+// The context of every check of the position: the record's switches, its factors, its edition and
+// γc of the active annex, whatever edition the process holds.
+TEST(Position_Check_Context, FromTheRecordAndTheActiveAnnex) {
+    static Connection_Record R{};
+    Init_Connection_Record(&R);
+    R.uniform_steel = 1;
+    R.verification = 1;
+    NAD_Get_EC2()->gamma_c[0] = 1.35;
+    for (const int edition : {Code_Edition_2010, Code_Edition_2025}) {
+        R.Code_Edition = edition;
+        Set_Code_Edition(edition == Code_Edition_2010 ? Code_Edition_2025 : Code_Edition_2010);
+        Check_Context expected;
+        expected.uniform_steel = 1;
+        expected.verification = 1;
+        expected.summary = 1;
+        expected.factors = &R.factors;
+        expected.edition = edition;
+        expected.gamma_c = 1.35;
+        EXPECT_EQ(Context_Differences(Position_Check_Context(R), expected), "") << edition;
+    }
+    R.uniform_steel = R.verification = 0;
+    const Check_Context off = Position_Check_Context(R);
+    EXPECT_EQ(off.uniform_steel, 0);
+    EXPECT_EQ(off.verification, 0);
 }
 
 TEST(Connection_Record, DefaultRecordSurvivesWriteAndRead) {

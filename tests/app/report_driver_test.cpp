@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "annex/annex_record.h"
+#include "annex/ec2_block.h"
+#include "checks/check_context_support.h"
 #include "example_positions.h"
 #include "pages/generated_positions.h"
 #include "platform/printlist/print_list_renderer.h"
@@ -14,6 +17,7 @@
 #include "report/report_capture.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 #include "text_source.h"
 
 namespace {
@@ -71,6 +75,31 @@ TEST(Report_Driver, LoadThatIsNotANumberIsNeverVerified) {
         EXPECT_EQ(R.U_max, -1.0);
         EXPECT_FALSE(Has(text, "Nachweis erbracht"));
         EXPECT_TRUE(Has(text, "Tragfähigkeit nicht gewährleistet !!")) << text;
+    }
+}
+
+// The batch run, the previews and the recomputation after an edit check every connection under the
+// position's context: its edition and γc of the active annex, whatever the records held before.
+TEST(Report_Driver, EveryConnectionIsCheckedUnderThePositionsContext) {
+    static Connection_Record R{};
+    for (const int edition : {Code_Edition_2010, Code_Edition_2025}) {
+        for (const bool report : {false, true}) {
+            SCOPED_TRACE(Format_Text("edition %d, report %d", edition, report));
+            Example_Positions[0].setup(R);   // all four connection types
+            R.Code_Edition = edition;
+            NAD_Get_EC2()->gamma_c[0] = 1.35;
+            const Check_Context stale = Prepared_Check_Context(0, 0, nullptr, 1 - edition, 0.0);
+            R.bolted.context = R.welded.context = R.tension.check_context = R.compression.context = stale;
+            Report_Capture capture;
+            Run_Connection_Checks(&R, report ? capture.stream : nullptr);
+            const Check_Context position = Position_Check_Context(R);
+            EXPECT_EQ(position.edition, edition);
+            EXPECT_EQ(position.gamma_c, 1.35);
+            EXPECT_EQ(Context_Differences(R.bolted.context, position), "");
+            EXPECT_EQ(Context_Differences(R.welded.context, position), "");
+            EXPECT_EQ(Context_Differences(R.tension.check_context, position), "");
+            EXPECT_EQ(Context_Differences(R.compression.context, position), "");
+        }
     }
 }
 

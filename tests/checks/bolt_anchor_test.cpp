@@ -32,7 +32,7 @@ Bolt_Connection Anchor(int anchorage, double l_e, int concrete_class, double own
 // concrete, 7.7 for threaded rods and ribbed bars, 8.9 otherwise, said on its line; the area ratio
 // of one anchor reads A_c,N/A⁰_c,N, without a count. C25/30, h_ef 200: 7.7·5·2828.43 = 108894.4 N; 8.9: 125865.0 N.
 TEST(Compute_Concrete_Cone_Resistance, SingleAnchor) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const Bolt_Connection rod = Anchor(Anchorage_Threaded_Rod, 200.0, 8);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(Compute_Concrete_Cone_Resistance(&rod, 0, s, 2), 108894.44, 0.01); }),
               Lines(" Widerstand gegen kegelförmigen Betonausbruch:  N╬\\Rk,c╬r = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/A╬\\c,N╬/0╬r"
@@ -68,7 +68,7 @@ TEST(Compute_Concrete_Cone_Resistance, SingleAnchor) {
 // ·√(150·25) = 7.505, ψ⁰_g = √2 - (√2 - 1)(0.5748/7.505)^1.5 = 1.4054, ψ_g = 1.4054 + √(50/99.0)
 // ·(1 - 1.4054) = 1.1173, N_Rk,p = 5414.0 N.
 TEST(Compute_Concrete_Cone_Resistance, BondedAnchor) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Anchor(2, 150.0, 8, 0.0, 300.0);
     EXPECT_NEAR(Compute_Concrete_Cone_Resistance(&C, 1, nullptr, 2), 4845.54, 0.01);
     C.p_1 = 60.0;   // one spacing: no group factor
@@ -88,7 +88,7 @@ TEST(Compute_Concrete_Cone_Resistance, BondedAnchor) {
 
 // EN 1992-1-1 6.2.2 without reinforcement: v_min = 0.0525/γ_c k^1.5 f_ck^0.5, taken γ_c times.
 TEST(Compute_Concrete_Shear_Strength, FromTheAnnex) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     EXPECT_NEAR(Compute_Concrete_Shear_Strength(150.0, 25.0), 0.0525 * 2.0 * std::sqrt(50.0), 1e-12);   // k 2.0
     EXPECT_NEAR(Compute_Concrete_Shear_Strength(800.0, 25.0), 0.0525 * 1.5 * std::sqrt(37.5), 1e-12);   // k 1.5
     // The form 1 takes the factor as v_min itself: γ_c·0.035 = 0.0525.

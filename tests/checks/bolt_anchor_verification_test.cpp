@@ -9,6 +9,7 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -25,8 +26,8 @@ const Safety_Factors& Factors() {
     return factors;
 }
 
-std::string Verify_Lines(Bolt_Connection& C, int detail) {
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+std::string Verify_Lines(Bolt_Connection& C, int detail, int edition = Code_Edition_2010) {
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), edition));
     return Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, detail); }));
 }
 
@@ -81,7 +82,7 @@ Bolt_Connection Bonded_Bar(double F_t_Ed) {
 //   = 2.9926 N/mm², u = 4·156.7/16 = 39.175 mm, F_bd = 400·39.175·2.9926 = 46894 N, above N_Rd,s;
 //   U = 33/31.34 = 1.053, as for the same steel as a headed anchor (before: 45.13 kN, U 0.731).
 TEST(Anchor_Verification, SteelInTensionByEN1992OnEveryAnchorKind) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection rod = Rod_With_Lever_Arm(Anchorage_Threaded_Rod);
     const std::string text = Verify_Lines(rod, 1);
     EXPECT_TRUE(Has(text,
@@ -118,7 +119,7 @@ TEST(Anchor_Verification, SteelInTensionByEN1992OnEveryAnchorKind) {
 // shear load of 0.5 kN is not met: no utilisation can be given, and the connection is not verified.
 // Without a shear load the zero resistance leaves the verification out, as before.
 TEST(Anchor_Verification, LeverArmWithoutBendingResistanceCarriesNoShear) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     for (const int anchorage : {Anchorage_Threaded_Rod, Anchorage_Anchor_Plate}) {
         SCOPED_TRACE(anchorage);
         Bolt_Connection C = Rod_With_Lever_Arm(anchorage);
@@ -161,7 +162,7 @@ TEST(Anchor_Verification, LeverArmWithoutBendingResistanceCarriesNoShear) {
 //   V_Rk,cp = 9.55 kN, V_Rd,cp = 9546.8/1.5 = 6364.5 N, U = 10/6.3645 = 1.571
 //   (before: V_Rk,cp = N_Rk,c, V_Rd,cp = 22.96 kN, U 0.436 and U_max 0.524).
 TEST(Anchor_Verification, PryOutOfABondedAnchorTakesTheBond) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Bonded_Bar(0.0);
     const std::string text = Verify_Lines(C, 1);
     EXPECT_TRUE(Has(text,
@@ -193,7 +194,7 @@ TEST(Anchor_Verification, PryOutOfABondedAnchorTakesTheBond) {
 //   concrete: β_V = 10/6.3645 = 1.57122, β_N = 3/min(22.957; 6.3645) = 0.47137 (bond, before the
 //     cone: 0.13068); β_V^1.5 + β_N^1.5 = 1.96948 + 0.32363 = 2.293, (β_V + β_N)/1.2 = 1.702.
 TEST(Anchor_Verification, InteractionsOfSteelAndConcrete) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Bonded_Bar(3000.0);
     const std::string text = Verify_Lines(C, 0);
     EXPECT_TRUE(Has(text,
@@ -243,7 +244,7 @@ constexpr int Concrete_C30_37 = 9;
 // A bonded anchor (threaded rod or ribbed bar) M16 of the steel, h_ef as given, in 500 mm of the
 // concrete class, plate 20 mm on the concrete or on t_m of mortar; F_v,Ed 10 kN, no tension.
 Bolt_Connection Bonded_Anchor(const Anchor_Steel& steel, int tests, int concrete, double h_ef, double t_m = 0.0,
-                              int anchorage = Anchorage_Threaded_Rod) {
+                              int anchorage = Anchorage_Threaded_Rod, int edition = Code_Edition_2010) {
     Bolt_Connection C = Test_Anchor_Joint(
         concrete,
         [&](Fastener& f) {
@@ -259,7 +260,7 @@ Bolt_Connection Bonded_Anchor(const Anchor_Steel& steel, int tests, int concrete
             f.anchorage = anchorage;
             f.l_e = h_ef;
         },
-        0.0, 500.0);
+        0.0, 500.0, edition);
     C.e_11 = C.e_21 = 60.0;
     C.packing = t_m > 0.0;
     C.t_p = t_m;
@@ -319,13 +320,13 @@ TEST(Anchor_Verification, ShearSteelOfABondedAnchorWithoutLeverArmTakesTheSmalle
             for (const int level : {0, 1, 2}) {
                 SCOPED_TRACE(Format_Text("%s, tests %d, thread %d, h_ef %.0f, edition %d, level %d", r.steel.name,
                                          r.tests, r.thread, r.h_ef, edition, level));
-                Use_Recommended_Rules(edition);
-                Bolt_Connection C = Bonded_Anchor(r.steel, r.tests, r.concrete, r.h_ef);
+                Use_Recommended_Rules();
+                Bolt_Connection C = Bonded_Anchor(r.steel, r.tests, r.concrete, r.h_ef, 0.0, Anchorage_Threaded_Rod, edition);
                 if (r.thread)
                     C.options |= Bolt_Option_Thread_In_Shear_Plane;
                 else
                     C.options &= ~Bolt_Option_Thread_In_Shear_Plane;
-                Prepare_Bolt_Check(&C, 0, 1, &Factors());
+                Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), edition));
                 const std::string text = Report_Text_Lines(
                     Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Compute_Shear_Resistance(&C, s, level), 0); }));
                 EXPECT_NEAR(C.results.F_v_Rd, r.F_v_Rd, 0.01);
@@ -340,7 +341,7 @@ TEST(Anchor_Verification, ShearSteelOfABondedAnchorWithoutLeverArmTakesTheSmalle
                 if (!r.thread) continue;
                 // The whole verification: its shear line and the steel interaction take the same value.
                 C.F_t_Ed = 1000.0;
-                const std::string report = Verify_Lines(C, level);
+                const std::string report = Verify_Lines(C, level, edition);
                 EXPECT_NEAR(C.results.F_v_Rd, r.F_v_Rd, 0.01);
                 EXPECT_TRUE(Has(report, Format_Text("F╬\\v,Ed╬r = 10.0 kN  <  F╬\\v,Rd╬r = %.2lf kN  ⇒  U = %.3lf"_rf,
                                                     r.F_v_Rd * 0.001, 10000.0 / r.F_v_Rd)))
@@ -357,15 +358,15 @@ TEST(Anchor_Verification, ShearSteelOfABondedAnchorWithoutLeverArmTakesTheSmalle
 TEST(Anchor_Verification, ShearSteelWithLeverArmStaysByEN1992Alone) {
     for (const int edition : {0, 1}) {
         SCOPED_TRACE(edition);
-        Use_Recommended_Rules(edition);
-        Bolt_Connection rod = Bonded_Anchor(Class_4_6, 1, Concrete_C30_37, 200.0, 30.0);
-        const std::string text = Verify_Lines(rod, 1);
+        Use_Recommended_Rules();
+        Bolt_Connection rod = Bonded_Anchor(Class_4_6, 1, Concrete_C30_37, 200.0, 30.0, Anchorage_Threaded_Rod, edition);
+        const std::string text = Verify_Lines(rod, 1, edition);
         EXPECT_NEAR(rod.results.F_v_Rd, 1660.04, 0.01);
         EXPECT_TRUE(Has(text, "Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 1.66 kN\n"_cp)) << text;
         EXPECT_FALSE(Has(text, "7.2.2.3.1")) << text;
         EXPECT_FALSE(Has(text, "Abschertragfähigkeit F╬\\v,Rd╬r = α"_cp)) << text;
-        Bolt_Connection headed = Bonded_Anchor(Class_4_6, 1, Concrete_C30_37, 200.0, 30.0, Anchorage_Anchor_Plate);
-        Verify_Lines(headed, 0);
+        Bolt_Connection headed = Bonded_Anchor(Class_4_6, 1, Concrete_C30_37, 200.0, 30.0, Anchorage_Anchor_Plate, edition);
+        Verify_Lines(headed, 0, edition);
         EXPECT_DOUBLE_EQ(rod.results.F_v_Rd, headed.results.F_v_Rd);
     }
 }
@@ -380,7 +381,7 @@ TEST(Anchor_Verification, ShearSteelWithLeverArmStaysByEN1992Alone) {
 //   steel interaction (EN 1992-4 Table 7.3) with the same value: (20/18.41)² + 0² = 1.180 = U_max,
 //   "Tragfähigkeit nicht gewährleistet". At 16 kN: U = 0.869, (16/18.41)² = 0.755, "Nachweis erbracht".
 TEST(Anchor_Verification, ShearSteelBelowTheBoltFormulaDecidesTheVerdict) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Bonded_Anchor(Own_235_520, 1, Concrete_C50_60, 400.0);
     C.plate_1.t = 15.0;
     C.F_v_Ed = 20000.0;

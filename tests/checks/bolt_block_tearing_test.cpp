@@ -13,8 +13,8 @@ namespace {
 std::string Lines(const std::string& lines) { return Para_Head + lines + Para_End; }
 
 double Block(int symmetric, double A_nt, double A_nv, double A_gv, FILE* s = nullptr, int level = 0,
-             double gamma_M0 = 1.0, double gamma_M2 = 1.25) {
-    return Compute_Block_Tearing_Resistance(symmetric, 1.0, A_nt, A_nv, A_gv, 235.0, 360.0, gamma_M0, gamma_M2, s, level);
+             double gamma_M0 = 1.0, double gamma_M2 = 1.25, int edition = Code_Edition_2010) {
+    return Compute_Block_Tearing_Resistance(symmetric, 1.0, A_nt, A_nv, A_gv, 235.0, 360.0, gamma_M0, gamma_M2, s, level, edition);
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ double Block(int symmetric, double A_nt, double A_nv, double A_gv, FILE* s = nul
 // EN 1993-1-8 3.10.2 (edition 0): V_eff,Rd = k f_u A_nt/γM2 + f_y A_nv/(√3 γM0), k = 1 or 0.5.
 // A_nt 1000, A_nv 2000 mm², S235: 288000 + 271354.6 = 559354.6 N; eccentric 415354.6 N.
 TEST(Compute_Block_Tearing_Resistance, Edition2010) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 2000.0, 3000.0, s, 2), 559354.63, 0.01); }),
               Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
                     " Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r) / γ╬\\M0╬r"
@@ -37,7 +37,7 @@ TEST(Compute_Block_Tearing_Resistance, Edition2010) {
                     " Zugwiderstand (ohne Schubanteil) V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 288.00 kN,"
                     "  A╬\\nt╬r = 1000.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"_rf));
     // The areas are multiplied by t.
-    EXPECT_NEAR(Compute_Block_Tearing_Resistance(1, 10.0, 100.0, 200.0, 0.0, 235.0, 360.0, 1.0, 1.25, nullptr, 2),
+    EXPECT_NEAR(Compute_Block_Tearing_Resistance(1, 10.0, 100.0, 200.0, 0.0, 235.0, 360.0, 1.0, 1.25, nullptr, 2, Code_Edition_2010),
                 559354.63, 0.01);
     EXPECT_EQ(Block(1, 0.0, 0.0, 3000.0), 0.0);   // without A_nt and A_nv nothing is verified
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_EQ(Block(1, 1000.0, 2000.0, 0.0, s, 1, 0.0), -1.0); }),
@@ -48,17 +48,17 @@ TEST(Compute_Block_Tearing_Resistance, Edition2010) {
 // Code_Edition 1: V_eff,Rd = (k f_u A_nt + min(f_y A_gv, f_u A_nv)/√3)/γM2. A_gv 3000 mm²:
 // (360000 + min(705000, 720000)/√3)/1.25 = 613625.6 N; without shear areas pure tension.
 TEST(Compute_Block_Tearing_Resistance, Edition2025) {
-    Use_Recommended_Rules(1);
-    EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 2000.0, 3000.0, s, 2, 0.0), 613625.55, 0.01); }),
+    Use_Recommended_Rules();
+    EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 2000.0, 3000.0, s, 2, 0.0, 1.25, Code_Edition_2025), 613625.55, 0.01); }),
               Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
                     " Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r + min(A╬\\gv╬r╬/.╬rf╬\\y╬r, A╬\\nv╬r╬/.╬rf╬\\u╬r)/3╬/1/2╬r)"
                     " / γ╬\\M2╬r = 613.63 kN\n"
                     "   A╬\\nt╬r = 1000.0 mm²,  A╬\\nv╬r = 2000.0 mm²,  A╬\\gv╬r = 3000.0 mm²,  f╬\\u╬r = 360.0 N/mm²,"
                     "  f╬\\y╬r = 235.0 N/mm²\n"_rf));
-    EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 0.0, 0.0, s, 1), 288000.0, 1e-6); }),
+    EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 0.0, 0.0, s, 1, 1.0, 1.25, Code_Edition_2025), 288000.0, 1e-6); }),
               Lines(" Zugwiderstand (ohne Schubanteil) V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 288.00 kN\n"_rf));
-    EXPECT_NEAR(Block(0, 1000.0, 2000.0, 3000.0), (180000.0 + 705000.0 / std::sqrt(3.0)) / 1.25, 1e-6);
-    EXPECT_EQ(Block(1, 0.0, 0.0, 0.0), 0.0);
+    EXPECT_NEAR(Block(0, 1000.0, 2000.0, 3000.0, nullptr, 0, 1.0, 1.25, Code_Edition_2025), (180000.0 + 705000.0 / std::sqrt(3.0)) / 1.25, 1e-6);
+    EXPECT_EQ(Block(1, 0.0, 0.0, 0.0, nullptr, 0, 1.0, 1.25, Code_Edition_2025), 0.0);
 }
 
 // EN 1993-1-8:2005 3.10.3(2), Table 3.8, under both editions, each line with its clause. One bolt:
@@ -67,10 +67,10 @@ TEST(Compute_Block_Tearing_Resistance, Edition2025) {
 TEST(Compute_Angle_Net_Section_Resistance, Angles) {
     auto angle = [](int n, double p_1, FILE* s, int level, int block = 0) {
         return Compute_Angle_Net_Section_Resistance(n, 40.0, p_1, 30.0, 22.0, 10.0, 600.0, 235.0, 360.0, 1.25, block, s,
-                                                    level);
+                                                    level, Code_Edition_2010);
     };
     for (int edition : {0, 1}) {
-        Use_Recommended_Rules(edition);
+        Use_Recommended_Rules();
         EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(1, 60.0, s, 2), 109440.0, 1e-6); }),
                   Lines(" Tragfähigkeit N╬\\u,Rd╬r = (2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\0╬r)╬/.╬rt╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 109.44 kN,"
                         "  f╬\\u╬r = 360.0 N/mm²  (EN 1993-1-8:2005, 3.10.3(2))\n"_rf))
@@ -90,11 +90,11 @@ TEST(Compute_Angle_Net_Section_Resistance, Angles) {
         EXPECT_NEAR(angle(2, 120.0, nullptr, 0), 0.7 * 600 * 360 / 1.25, 1e-6);
         EXPECT_NEAR(angle(4, 40.0, nullptr, 0), 0.5 * 600 * 360 / 1.25, 1e-6);
         EXPECT_EQ(
-            Compute_Angle_Net_Section_Resistance(2, 40.0, 60.0, 30.0, 22.0, 10.0, 600.0, 235.0, 360.0, 0.0, 0, nullptr, 0),
+            Compute_Angle_Net_Section_Resistance(2, 40.0, 60.0, 30.0, 22.0, 10.0, 600.0, 235.0, 360.0, 0.0, 0, nullptr, 0, edition),
             -1.0);
     }
     // The edition of 2010 has no block tearing of the leg in this check.
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     EXPECT_NEAR(angle(3, 82.5, nullptr, 0, 1), 0.6 * 600 * 360 / 1.25, 1e-6);
 }
 
@@ -105,10 +105,10 @@ TEST(Compute_Angle_Net_Section_Resistance, Angles) {
 // A_gv = (40 + 2·60)·10 = 1600 mm²; V_eff,Rd = (0.5·190·360 + min(1600·235, 1050·360)/√3)/1.25
 // = 201027.0 N: the net section governs.
 TEST(Compute_Angle_Net_Section_Resistance, Edition2025WithBlockTearing) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     auto angle = [](FILE* s, int level, int block) {
         return Compute_Angle_Net_Section_Resistance(3, 40.0, 60.0, 30.0, 22.0, 10.0, 600.0, 235.0, 360.0, 1.25, block, s,
-                                                    level);
+                                                    level, Code_Edition_2025);
     };
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(s, 1, 0), 89541.82, 0.01); }),
               Lines(" Tragfähigkeit N╬\\u,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 89.54 kN"
@@ -127,13 +127,13 @@ TEST(Compute_Angle_Net_Section_Resistance, Edition2025WithBlockTearing) {
     // A_nt = 16, A_nv = 100, A_gv = 320 mm², V_eff,Rd = (0.5·16·360 + min(320·235, 100·360)/√3)/1.25
     // = 18931.7 N.
     EXPECT_NEAR(Compute_Angle_Net_Section_Resistance(3, 20.0, 30.0, 15.0, 22.0, 4.0, 600.0, 235.0, 360.0, 1.25, 1, nullptr,
-                                                     0),
+                                                     0, Code_Edition_2025),
                 18931.69, 0.01);
 }
 
 // The two group sums, which no verification calls.
 TEST(Fastener_Groups, SlipAndShearTensionSums) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     OLI_Reset_Paragraph_Format();
     const double slip[] = {50000.0, 60000.0, 70000.0};
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Slip_Resistance(3, slip, s, 1); }),
@@ -148,21 +148,21 @@ TEST(Fastener_Groups, SlipAndShearTensionSums) {
     // Σ min = 40 + 50 + 45 = 135 kN; otherwise 3·40 = 120 kN. Tension: Σ 210 kN or 3·60 = 180 kN.
     const double F_b[] = {40000.0, 60000.0, 45000.0}, F_v[] = {50000.0, 50000.0, 50000.0};
     const double F_t[] = {60000.0, 70000.0, 80000.0};
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, F_v, F_t, 1, s, 2); }),
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, F_v, F_t, 1, s, 2, Code_Edition_2025); }),
               Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln\n"
                     " plastische Umverteilung:  ΣF╬\\v,Rd╬r = Σmin(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r) = 135.00 kN\n"
                     " Tragfähigkeit:  ΣF╬\\v,Rd╬r = 135.00 kN\n"
                     " plastische Umverteilung:  ΣF╬\\t,Rd╬r = ΣF╬\\t,Rd,i╬r = 210.00 kN\n"_rf));
     const double weak_F_v[] = {50000.0, 40000.0, 50000.0};   // 40 < 0.8·60
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, weak_F_v, F_t, 1, s, 1); }),
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, weak_F_v, F_t, 1, s, 1, Code_Edition_2025); }),
               Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln\n"
                     " elastische Verteilung:  ΣF╬\\v,Rd╬r = min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r)╬/.╬rn╬\\s╬r = 120.00 kN\n"
                     " Tragfähigkeit ΣF╬\\v,Rd╬r = 120.00 kN\n"
                     " elastische Verteilung:  ΣF╬\\t,Rd╬r = min(F╬\\t,Rd,i╬r)╬/.╬rn╬\\s╬r = 180.00 kN\n"_rf));
     // High-strength steel (c = 1) asks F_v ≥ F_b: 50 < 60 keeps the distribution elastic.
-    EXPECT_NE(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 690.0, F_b, F_v, nullptr, 1, s, 1); })
+    EXPECT_NE(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 690.0, F_b, F_v, nullptr, 1, s, 1, Code_Edition_2025); })
                   .find("elastische Verteilung"),
               std::string::npos);
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, nullptr, F_v, nullptr, 1, s, 2); }), "");
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, F_v, F_t, 1, s, 0); }), "");
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, nullptr, F_v, nullptr, 1, s, 2, Code_Edition_2025); }), "");
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, F_v, F_t, 1, s, 0, Code_Edition_2025); }), "");
 }

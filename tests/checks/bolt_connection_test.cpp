@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "checks/record_field_tables.h"
 #include "common/field_table_checks.h"
 #include "common/run_state.h"
@@ -21,7 +22,7 @@ namespace {
 // A bolted connection with a value in every input field.
 Bolt_Connection Filled_Connection() {
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
-    Default_Plate_Material(&C.fastener.material);   // as the material reader derives it
+    Default_Plate_Material(&C.fastener.material, Code_Edition_2010);   // as the material reader derives it
     C.packing = 1;
     C.t_p = 8.0;
     C.Shear_Category = Shear_Category_B;
@@ -149,20 +150,20 @@ TEST(Prepare_Bolt_Check, FillsTheContextFromTheConnectionRecord) {
     Init_Bolt_Connection(&C);
     C.context.spare = 7;
     C.context.extra = 3;
-    Prepare_Bolt_Check(&C, 1, 0, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(1, 0, &factors));
     EXPECT_EQ(C.context.uniform_steel, 1);
     EXPECT_EQ(C.context.verification, 0);
     EXPECT_EQ(C.context.summary, 1);
     EXPECT_EQ(C.context.factors, &factors);
     EXPECT_EQ(C.context.spare, 0);
     EXPECT_EQ(C.context.extra, 0);
-    Prepare_Bolt_Check(nullptr, 1, 1, &factors);
+    Prepare_Bolt_Check(nullptr, Test_Check_Context(1, 1, &factors));
 }
 
 TEST(Copy_Bolt_Connection, CopiesTheInputButNeitherContextNorResults) {
     const Safety_Factors factors = Test_Safety_Factors();
     Bolt_Connection S = Filled_Connection();
-    Prepare_Bolt_Check(&S, 1, 1, &factors);
+    Prepare_Bolt_Check(&S, Test_Check_Context(1, 1, &factors));
     S.Check_Error_Flags = 0x3;
     S.results.F_b_Rd_1 = 12.0;
     S.U_max = 0.5;

@@ -7,6 +7,7 @@
 #include "annex/annex_record.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 
@@ -34,11 +35,11 @@ namespace {
 
 enum Kind { Bolt, Rivet, Injection_Bolt, Anchor };
 
-Bolt_Connection Joint(Kind kind) {
+Bolt_Connection Joint(Kind kind, int edition = Code_Edition_2010) {
     Bolt_Connection C;
     Init_Bolt_Connection(&C);
     Fastener& F = C.fastener;
-    C.plate_1 = C.plate_2 = Test_Plate(10.0);
+    C.plate_1 = C.plate_2 = Test_Plate(10.0, 0, edition);
     C.e_11 = C.e_12 = 40.0;
     C.e_21 = C.e_22 = 30.0;
     C.p_1 = C.p_2 = 60.0;
@@ -65,14 +66,14 @@ Bolt_Connection Joint(Kind kind) {
             f.class_index = Bolt_Class_5_6;
             f.anchorage = Anchorage_Anchor_Plate;
             f.l_e = 150.0;
-        });
+        }, 0.0, 300.0, edition);
         C.options = Bolt_Option_Thread_In_Shear_Plane;
         C.e_11 = C.e_21 = 50.0;
         C.e_12 = C.e_22 = 0.0;
         C.p_1 = C.p_2 = 150.0;
         return C;
     }
-    Derive_Fastener_Data(&F, nullptr, 0);
+    Derive_Fastener_Data(&F, nullptr, 0, edition);
     return C;
 }
 
@@ -229,11 +230,11 @@ TEST(Bolt_Formula_Blocks, ShearBearingAndTensionAtDetailLevel2) {
     const Safety_Factors factors = Test_Safety_Factors();
     for (Kind kind : {Bolt, Rivet, Injection_Bolt, Anchor})
         for (int edition : {0, 1}) {
-            Use_Recommended_Rules(edition);
+            Use_Recommended_Rules();
             // The rivet steel RSt 38 has its strengths from the German annex only.
             if (kind == Rivet) NAD_Get_EC3()->variant = 1;
-            Bolt_Connection C = Joint(kind);
-            Prepare_Bolt_Check(&C, 0, 1, &factors);
+            Bolt_Connection C = Joint(kind, edition);
+            Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, edition));
             const Blocks expected = Expected(kind, edition);
             int result = -1;
             EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Compute_Shear_Resistance(&C, s, 2); }), Lines(expected.shear))
@@ -257,9 +258,9 @@ TEST(Bolt_Formula_Blocks, ShearBearingAndTensionAtDetailLevel2) {
 // prints no formula.
 TEST(Bolt_Formula_Blocks, ComputeOnlyAndLevel0) {
     const Safety_Factors factors = Test_Safety_Factors();
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Joint(Bolt);
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     EXPECT_EQ(Compute_Shear_Resistance(&C, nullptr, 2), 0);
     EXPECT_EQ(Compute_Bearing_Resistance(&C, nullptr, 2, 1), 0);
     EXPECT_EQ(Compute_Tension_Resistance(&C, nullptr, 2), 0);

@@ -45,10 +45,10 @@ Check_Run Check(Bolt_Connection& C) {
 }
 
 // An M20 8.8 between two plates of 10 mm with e_1 = 40, e_2 = 30, p_1 = p_2 = 70 mm (d_0 = 22 mm).
-Bolt_Connection Spaced_Bolt_Joint(int grade = 0) {
-    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
-    C.plate_1 = Test_Plate(10.0, grade);
-    C.plate_2 = Test_Plate(10.0, grade);
+Bolt_Connection Spaced_Bolt_Joint(int grade = 0, int edition = Code_Edition_2010) {
+    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, {}, edition);
+    C.plate_1 = Test_Plate(10.0, grade, edition);
+    C.plate_2 = Test_Plate(10.0, grade, edition);
     C.e_11 = C.e_12 = 40.0;
     C.e_21 = C.e_22 = 30.0;
     C.p_1 = C.p_2 = 70.0;
@@ -66,7 +66,7 @@ const std::string Lines_P_Normal =
 // EN 1993-1-8 Table 3.3 with d_0 = 22 mm: e_1,min = 26.4 mm. A value short of it by more than
 // 0.001 mm is an error (line, box, closing lines); a shortfall within 0.001 mm is none.
 TEST(Check_Bolt_Input, EndDistanceBelowItsMinimum) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Spaced_Bolt_Joint();
     C.e_11 = C.e_12 = 20.0;
     const Check_Run run = Check(C);
@@ -90,7 +90,7 @@ TEST(Check_Bolt_Input, EndDistanceBelowItsMinimum) {
 // e_1 = 100 mm at t = 10 mm exceeds 4 t + 40 mm = 80 mm: a violet note, no error. Weathering steel
 // allows max(8 t, 125 mm) = 125 mm, and p at most min(14 t, 175 mm).
 TEST(Check_Bolt_Input, EndDistanceAboveItsMaximum) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Spaced_Bolt_Joint();
     C.e_11 = C.e_12 = 100.0;
     const Check_Run normal = Check(C);
@@ -126,8 +126,8 @@ TEST(Check_Bolt_Input, EndDistanceAboveItsMaximum) {
 // 0.1 mm (or t2 from t1); a slot in force direction adds ΔL = (d_L - d_0)/2 to e_1 and 2 ΔL to p_1
 // and replaces the maxima of e_1 by the value of ΔL.
 TEST(Check_Bolt_Input, SecondPlateAndSlots) {
-    Use_Recommended_Rules(1);
-    Bolt_Connection C = Spaced_Bolt_Joint();
+    Use_Recommended_Rules();
+    Bolt_Connection C = Spaced_Bolt_Joint(0, Code_Edition_2025);
     C.e_12 = 40.05;
     C.e_22 = 35.0;
     C.p_2 = 0.0;
@@ -139,7 +139,7 @@ TEST(Check_Bolt_Input, SecondPlateAndSlots) {
     // Short slot in force direction of an M20 under edition 1: d_L = 20 + 6 = 26 mm, d_0 = 22 mm,
     // ΔL = 2 mm; e_1,min = 1.5·22 + 2 = 35 mm; p_1,min = 2.2·22 + 4 = 52.4 mm.
     Bolt_Connection S = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8,
-                                        [](Fastener& f) { f.hole_type = Hole_Short_Slot_Parallel; });
+                                        [](Fastener& f) { f.hole_type = Hole_Short_Slot_Parallel; }, Code_Edition_2025);
     S.e_11 = S.e_12 = 34.0;
     S.p_1 = 60.0;
     const Check_Run slot = Check(S);
@@ -156,7 +156,7 @@ TEST(Check_Bolt_Input, SecondPlateAndSlots) {
 // Every distance 0 is an error even with the spacing switch off; a connection without shear
 // category gets no distance rules at all.
 TEST(Check_Bolt_Input, DistancesMissingOrNotTested) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
     C.spacing_off = 1;
     const Check_Run zero = Check(C);
@@ -182,7 +182,7 @@ TEST(Check_Bolt_Input, DistancesMissingOrNotTested) {
 // error that names it, not an edge distance of 0 with a = e_1 - 0.5·d_0 = -15.5 mm. Without the
 // geometry option the distances are not asked for.
 TEST(Check_Bolt_Input, PinEdgeDistancesMissing) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     NAD_Get_EC3()->variant = 1;   // the built-in pin material with its annex's strengths
     const Safety_Factors factors = Test_Safety_Factors();
     const std::string E1_Missing = " Geometrie: Randabstand e╬\\1╬r fehlt (e╬\\1╬r = 0.0 mm) "_cp + Error_Mark + "\n";
@@ -202,7 +202,7 @@ TEST(Check_Bolt_Input, PinEdgeDistancesMissing) {
         {0, 0.0, 0.0, Para_Head + Pin_4_8 + Space_End, {}},
     };
     for (const Case& c : cases) {
-        Bolt_Connection C = Test_Pin_Joint(&factors);
+        Bolt_Connection C = Test_Pin_Joint(&factors, Code_Edition_2025);
         C.pin_geometry = c.geometry;
         C.e_11 = c.e_1;
         C.e_21 = c.e_2;
@@ -213,7 +213,7 @@ TEST(Check_Bolt_Input, PinEdgeDistancesMissing) {
     }
 
     // The verification then computes nothing: no a = e_1 - 0.5·d_0 line, U_max not determinable.
-    Bolt_Connection C = Test_Pin_Joint(&factors);
+    Bolt_Connection C = Test_Pin_Joint(&factors, Code_Edition_2025);
     C.pin_geometry = 1;
     C.e_11 = C.e_21 = 0.0;
     const std::string text = Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Verify_Bolt_Connection(&C, s, 2), 1); });
@@ -226,7 +226,7 @@ TEST(Check_Bolt_Input, PinEdgeDistancesMissing) {
 // spacing checks switched off and without shear category as well, and for anchor bolts. 0 keeps its
 // meaning (not given), and so does a value within 0.001 mm of it.
 TEST(Check_Bolt_Input, NegativeDistancesAreInputErrors) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         double Bolt_Connection::*field;
         const char* line;
@@ -276,7 +276,7 @@ TEST(Check_Bolt_Input, NegativeDistancesAreInputErrors) {
 // A single-shear joint with one rivet is not to be used; with a second rivet in force direction it
 // is. Rivets know only categories A and D and no net section verification.
 TEST(Check_Bolt_Input, RivetJoints) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     NAD_Get_EC3()->variant = 1;   // the built-in rivet steels, which only the German annex has
     Bolt_Connection C;
     Init_Bolt_Connection(&C);
@@ -313,7 +313,7 @@ TEST(Check_Bolt_Input, RivetJoints) {
 // Class 6.8 is no high-strength class: category B refuses it, and without the slip-resistant switch
 // also for the missing preload. The note on tension category D comes first.
 TEST(Check_Bolt_Input, ClassAgainstTheCategories) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const std::string note = " vorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich "_cp + Warning_Mark + "\n";
     const std::string class_error = " Kategorie B/C: Fehler Festigkeitsklasse " + Error_Mark + "\n";
     const std::string preload_error = " Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt " + Error_Mark + "\n";
@@ -346,8 +346,8 @@ TEST(Check_Bolt_Input, SlipClassClamp) {
         int edition, given, kept;
     };
     for (const Case& c : {Case{0, 4, 3}, Case{0, 2, 2}, Case{1, 4, 4}, Case{1, 7, 4}, Case{1, -1, 0}}) {
-        Use_Recommended_Rules(c.edition);
-        Bolt_Connection C = Spaced_Bolt_Joint();
+        Use_Recommended_Rules();
+        Bolt_Connection C = Spaced_Bolt_Joint(0, c.edition);
         C.slip_class = c.given;
         Check_Bolt_Input(&C, nullptr, 0);
         EXPECT_EQ(C.slip_class, c.kept) << c.edition << " " << c.given;
@@ -357,7 +357,7 @@ TEST(Check_Bolt_Input, SlipClassClamp) {
 // A fitted bolt has its shank in the shear plane; a tapped hole puts the thread there. The check
 // refuses the combination on every run, the first included.
 TEST(Check_Bolt_Input, FittedBoltInATappedHoleOnEveryRun) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Spaced_Bolt_Joint();
     C.fastener.fitted = 1;
     C.fastener.tapped_hole = 1;
@@ -388,7 +388,7 @@ TEST(Check_Bolt_Input, FittedBoltInATappedHoleOnEveryRun) {
 
 // A countersink must leave 1 mm of the plate.
 TEST(Check_Bolt_Input, CountersinkDepths) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Spaced_Bolt_Joint();
     C.fastener.countersunk = 1;
     C.fastener.t_ks = 9.5;
@@ -406,7 +406,7 @@ TEST(Check_Bolt_Input, CountersinkDepths) {
 // Anchor bolts are verified in categories A and D with one shear plane; the concrete section is
 // 3 ℓ_e + p wide and long; it must be ℓ_e + 30 mm thick (plus the anchor plate for anchor plates).
 TEST(Check_Bolt_Input, AnchorBolts) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Anchor_Joint(8);
     C.Shear_Category = Shear_Category_C;
     C.Tension_Category = Tension_Category_E;
@@ -449,7 +449,7 @@ TEST(Check_Bolt_Input, AnchorBolts) {
 
 // An anchor deeper than its concrete member: the message names the embedment depth h_ef.
 TEST(Check_Bolt_Input, AnchorDeeperThanTheMember) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection A = Test_Anchor_Joint(8);   // h_ef 200 mm
     A.plate_2.t = 150.0;
     const Check_Run run = Check(A);
@@ -461,7 +461,7 @@ TEST(Check_Bolt_Input, AnchorDeeperThanTheMember) {
 
 // A pin has two shear planes and eye bars of at least 1 mm.
 TEST(Check_Bolt_Input, Pins) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     NAD_Get_EC3()->variant = 1;
     Bolt_Connection C;
     Init_Bolt_Connection(&C);
@@ -482,9 +482,9 @@ TEST(Check_Bolt_Input, Pins) {
 }
 
 TEST(Check_Bolt_Input, NotesOfSlipResistantAndPreloadedBolts) {
-    Use_Recommended_Rules(1);
-    Bolt_Connection C = Spaced_Bolt_Joint();
-    C.fastener = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) { f.large_width = f.slip_resistant = 1; })
+    Use_Recommended_Rules();
+    Bolt_Connection C = Spaced_Bolt_Joint(0, Code_Edition_2025);
+    C.fastener = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) { f.large_width = f.slip_resistant = 1; }, Code_Edition_2025)
                      .fastener;
     C.spacing_off = 1;
     const Check_Run run = Check(C);
@@ -528,9 +528,9 @@ TEST(Check_Bolt_Input, CountersunkFastenerNeedsItsDepth) {
         {0, Fastener_Rivet, 0, 0.0, 0.0, nullptr, nullptr},   // the first edition knows no countersunk rivets
     };
     for (const Case& c : cases) {
-        Use_Recommended_Rules(c.edition);
+        Use_Recommended_Rules();
         if (c.type == Fastener_Rivet) NAD_Get_EC3()->variant = 1;   // RSt 38, a steel of the German annex
-        Bolt_Connection C = Spaced_Bolt_Joint();
+        Bolt_Connection C = Spaced_Bolt_Joint(0, c.edition);
         Fastener& F = C.fastener;
         if (c.type == Fastener_Rivet) {
             F.type = Fastener_Rivet;
@@ -554,7 +554,7 @@ TEST(Check_Bolt_Input, CountersunkFastenerNeedsItsDepth) {
         EXPECT_EQ(run.messages, std::vector<std::string>{c.box}) << what;
     }
     // The whole report of the first case: the line, then the closing error line.
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Spaced_Bolt_Joint();
     C.fastener.countersunk = 1;
     EXPECT_EQ(Check(C).report, Para_Head + head_or_nut + Error_Mark + "\n" + Input_Error + Para_End);
@@ -566,9 +566,9 @@ TEST(Check_Bolt_Input, CountersunkFastenerNeedsItsDepth) {
 // = 11 mm).
 TEST(Check_Bolt_Input, SlotNotLongerThanItIsWide) {
     constexpr int Size_M10 = 3;   // row of M10 in Bolt_Size_Table
-    Use_Recommended_Rules(1);
-    Bolt_Connection M10 = Spaced_Bolt_Joint();
-    M10.fastener = Test_Bolt_Joint(Size_M10, Bolt_Class_8_8, [](Fastener& f) { f.hole_type = Hole_Short_Slot_Transverse; })
+    Use_Recommended_Rules();
+    Bolt_Connection M10 = Spaced_Bolt_Joint(0, Code_Edition_2025);
+    M10.fastener = Test_Bolt_Joint(Size_M10, Bolt_Class_8_8, [](Fastener& f) { f.hole_type = Hole_Short_Slot_Transverse; }, Code_Edition_2025)
                        .fastener;
     const Check_Run run = Check(M10);
     EXPECT_EQ(run.result, 1);
@@ -576,7 +576,7 @@ TEST(Check_Bolt_Input, SlotNotLongerThanItIsWide) {
                               Input_Error + Para_End);
     EXPECT_EQ(run.messages, std::vector<std::string>{"Langloch: Lochlänge dL = 11.0 mm ≤ d0 = 11.0 mm !!"_cp});
 
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     auto long_slot = [](double enlargement) {
         return [enlargement](Fastener& f) {
             f.class_index = Bolt_Class_10_9;
@@ -601,7 +601,7 @@ TEST(Check_Bolt_Input, SlotNotLongerThanItIsWide) {
 // (still above the 0.1 mm that every plate needs) is refused with the name of the member. A concrete
 // member that thin is also shallower than the embedment depth h_ef 200 mm, which is said first.
 TEST(Check_Bolt_Input, AnchorPlatesThinnerThanOneMillimetre) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const std::string deeper = " Ankerschraube: Verankerungstiefe h╬\\ef╬r > t╬\\f╬r "_cp + Error_Mark + "\n";
     const std::string deeper_box = "Ankerschraube: Verankerungstiefe hef > tf !!";
     const struct {

@@ -6,6 +6,7 @@
 
 #include "checks/bolt_connection.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
 
@@ -20,14 +21,14 @@ std::string Protocol(const Bolt_Connection& C) {
     return Paragraph_Or_Empty([&](FILE* s) { Print_Bolt_Input(&C, s, 0); });
 }
 
-Bolt_Connection Loaded_Bolt(int verification) {
-    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
+Bolt_Connection Loaded_Bolt(int verification, int edition = Code_Edition_2010) {
+    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, {}, edition);
     C.e_11 = C.e_12 = 40.0;
     C.e_21 = C.e_22 = 30.0;
     C.p_1 = C.p_2 = 60.0;
     C.F_v_Ed = 50000.0;
     C.F_t_Ed = 40000.0;
-    Prepare_Bolt_Check(&C, 0, verification, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, verification, &Factors(), edition));
     return C;
 }
 
@@ -40,7 +41,7 @@ TEST(Print_Bolt_Input, NothingForNull) {
 }
 
 TEST(Print_Bolt_Input, DesignForcesOnlyWithLoads) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     for (const int verification : {0, 1}) {
         const std::string text = Protocol(Loaded_Bolt(verification));
         EXPECT_TRUE(Has(text, "Scherverbindung Kategorie A (Abscheren, Lochleibungsversagen):\n"_cp)) << text;
@@ -56,7 +57,7 @@ TEST(Print_Bolt_Input, DesignForcesOnlyWithLoads) {
 }
 
 TEST(Print_Bolt_Input, CategoriesZeroPrintNoSection) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Loaded_Bolt(1);
     C.Shear_Category = Shear_Category_None;
     C.Tension_Category = Tension_Category_None;
@@ -67,7 +68,7 @@ TEST(Print_Bolt_Input, CategoriesZeroPrintNoSection) {
 }
 
 TEST(Print_Bolt_Input, SlipClassForCategoriesBAndCOnly) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     for (const int category : {Shear_Category_A, Shear_Category_B, Shear_Category_C}) {
         Bolt_Connection C = Loaded_Bolt(1);
         C.Shear_Category = category;
@@ -85,8 +86,8 @@ TEST(Print_Bolt_Input, SlipClassForCategoriesBAndCOnly) {
 
 TEST(Print_Bolt_Input, GrossShearAreaUnderTheRevisedRulesOnly) {
     for (const int edition : {0, 1}) {
-        Use_Recommended_Rules(edition);
-        Bolt_Connection C = Loaded_Bolt(1);
+        Use_Recommended_Rules();
+        Bolt_Connection C = Loaded_Bolt(1, edition);
         C.block_tearing_check = 1;
         C.A_nt = 800.0;
         C.A_nv = 1200.0;
@@ -104,12 +105,12 @@ TEST(Print_Bolt_Input, GrossShearAreaUnderTheRevisedRulesOnly) {
             << text;
     }
     // Anchors: the group of anchors and the steel plate.
-    Use_Recommended_Rules(1);
-    Bolt_Connection A = Test_Anchor_Joint(8);
+    Use_Recommended_Rules();
+    Bolt_Connection A = Test_Anchor_Joint(8, {}, 0.0, 300.0, Code_Edition_2025);
     A.block_tearing_check = 1;
     A.A_nt = 800.0;
     A.V_eff_Ed = 150000.0;
-    Prepare_Bolt_Check(&A, 0, 1, &Factors());
+    Prepare_Bolt_Check(&A, Test_Check_Context(0, 1, &Factors(), Code_Edition_2025));
     const std::string anchor = Report_Text_Lines(Protocol(A));
     EXPECT_TRUE(Has(anchor, "Bemessungswert der einwirkenden Schubkraft der Ankergruppe V╬\\eff,Ed╬r = 150.0 kN\n"
                             "zugbeanspruchte Nettofläche der Stahlplatte A╬\\nt╬r = 800.0 mm²\n"_cp))
@@ -117,11 +118,11 @@ TEST(Print_Bolt_Input, GrossShearAreaUnderTheRevisedRulesOnly) {
 }
 
 TEST(Print_Bolt_Input, AnchorWidthNoteAsComputed) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     for (const double p : {0.0, 150.0}) {
         Bolt_Connection C = Test_Anchor_Joint(8);
         C.p_1 = p;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Protocol(C);
         const std::string note = p > 0.0 ? "Hinweis: Querschnittsbreite > 3╬/.╬rh╬\\ef╬r+p╬\\1╬r = 750.0 mm, Länge > 3╬/.╬rh╬\\ef╬r = 600.0 mm "_rf
                                          : "Hinweis: Querschnittsbreite > 3╬/.╬rh╬\\ef╬r = 600.0 mm, Länge > 3╬/.╬rh╬\\ef╬r = 600.0 mm "_rf;
@@ -134,7 +135,7 @@ TEST(Print_Bolt_Input, AnchorWidthNoteAsComputed) {
 // The angle's bolts in a row as the check takes them: a record never edited holds n = 0, which the
 // check takes as one bolt; the protocol never prints "n = 0".
 TEST(Print_Bolt_Input, AngleRowOfAtLeastOneBolt) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     for (const auto& [n, shown] : {std::pair{0, " n = 1\n"}, std::pair{1, " n = 1\n"}, std::pair{3, " n = 3\n"}}) {
         Bolt_Connection C = Loaded_Bolt(1);
         C.angle_check = 1;
@@ -151,7 +152,7 @@ TEST(Print_Bolt_Input, AngleRowOfAtLeastOneBolt) {
 // C) and the axial force of the whole angle (against its N_u,Rd). The per-fastener forces keep
 // "je ...". Rivets print no angle block.
 TEST(Print_Bolt_Input, GroupForcesNamedAsGroupForces) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     struct Case {
         int type;
         const char* per_fastener;

@@ -11,6 +11,7 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
+#include "checks/check_context_support.h"
 #include "checks/check_summary.h"
 #include "checks/fastener.h"
 #include "checks/bolt_test_support.h"
@@ -54,12 +55,13 @@ TEST(Bolt_Verification_Without_Stream, SameVerdictAsWithTheReport) {
     const struct {
         const char* name;
         int edition;
-        std::function<Bolt_Connection()> make;
+        std::function<Bolt_Connection(int edition)> make;
         Outcome expected;
     } cases[] = {
         {"M12 rule", 1,
-         [] {
-             Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M12, Bolt_Class_10_9, [](Fastener& f) { f.clearance_2mm = 1; });
+         [](int edition) {
+             Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M12, Bolt_Class_10_9, [](Fastener& f) { f.clearance_2mm = 1; },
+                                                 edition);
              C.options = Bolt_Option_Thread_In_Shear_Plane;
              C.e_11 = C.e_12 = 30.0;
              C.p_1 = 50.0;
@@ -70,8 +72,8 @@ TEST(Bolt_Verification_Without_Stream, SameVerdictAsWithTheReport) {
          },
          {1, 0x3, 0, -2.0}},
         {"bearing at 0", 0,
-         [] {
-             Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
+         [](int edition) {
+             Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, {}, edition);
              C.options = Bolt_Option_Thread_In_Shear_Plane;
              C.spacing_off = 1;
              C.e_11 = C.e_12 = 40.0;
@@ -81,11 +83,11 @@ TEST(Bolt_Verification_Without_Stream, SameVerdictAsWithTheReport) {
          },
          {0, 0, Left_Out_Spacing | Left_Out_Bearing_1 | Left_Out_Bearing_2, -2.0}},
         {"slip below 0", 0,
-         [] {
+         [](int edition) {
              Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) {
                  f.large_width = 1;
                  f.slip_resistant = 1;
-             });
+             }, edition);
              C.Shear_Category = Shear_Category_B;
              C.Tension_Category = Tension_Category_E;
              C.net_section_check = 0;
@@ -99,9 +101,9 @@ TEST(Bolt_Verification_Without_Stream, SameVerdictAsWithTheReport) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Use_Recommended_Rules(c.edition);
-        Bolt_Connection C = c.make();
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Use_Recommended_Rules();
+        Bolt_Connection C = c.make(c.edition);
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), c.edition));
         Outcome reported{};
         Paragraph_Or_Empty([&](FILE* s) { reported = Verify_Outcome(C, s, 0); });
         const Outcome silent = Verify_Outcome(C, nullptr, 0);
@@ -127,7 +129,7 @@ TEST(Bolt_Verification_Without_Stream, SameVerdictAsWithTheReport) {
 // the distances, not the engagement length of a tapped hole (a bolt's road), and the verdict names both
 // bearings as left out. A row of rivets (p_1 60 mm): a lap joint of one rivet in single shear is refused.
 TEST(Bearing_Left_Out, RivetNamesTheDistancesOfBothPlates) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_4_6, [](Fastener& f) {
         f.type = Fastener_Rivet;
         f.d_0 = 22.0;
@@ -139,7 +141,7 @@ TEST(Bearing_Left_Out, RivetNamesTheDistancesOfBothPlates) {
     C.e_11 = C.e_12 = 40.0;
     C.e_21 = C.e_22 = 1.7 * 22.0 / 2.8;
     C.F_v_Ed = 10000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
     for (const char* plate : {"1", "2"}) {
         EXPECT_TRUE(Has(text, std::string(" Lochleibung Blech ") + plate +
@@ -155,7 +157,7 @@ TEST(Bearing_Left_Out, RivetNamesTheDistancesOfBothPlates) {
 // The heading of the angle connected by one leg at level 2 counts the bolts in the singular for one
 // bolt (EN 1993-1-8 3.10.3(2)): 2·(40 − 11)·10·360/1.25 = 167.04 kN for an M20 in a normal hole.
 TEST(Angle_Verification, OneBoltInTheSingularAtLevelTwo) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
     C.options = Bolt_Option_Thread_In_Shear_Plane;
     C.Tension_Category = Tension_Category_None;
@@ -166,7 +168,7 @@ TEST(Angle_Verification, OneBoltInTheSingularAtLevelTwo) {
     C.n = 1;
     C.N_Ed = 50000.0;
     C.F_v_Ed = 10000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text =
         Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 2); }));
     EXPECT_TRUE(Has(text, "Tragfähigkeit eines einseitig mit einer Schraubenreihe angeschlossenen Winkels:\n"
@@ -183,7 +185,7 @@ TEST(Angle_Verification, OneBoltInTheSingularAtLevelTwo) {
 // plate's mode; a rod's is the bond). A head of 60 mm (A_h 2513 mm², N_Rd,p 251.33 kN) leaves the
 // cone governing.
 TEST(Anchor_Concrete_Interaction, GoverningTensionModeOfAHeadedAnchor) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         double d_h, N_p;
         std::string mode;
@@ -200,7 +202,7 @@ TEST(Anchor_Concrete_Interaction, GoverningTensionModeOfAHeadedAnchor) {
         C.e_11 = C.e_21 = 300.0;
         C.F_v_Ed = 2000.0;
         C.F_t_Ed = 2000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text =
             Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 1); }));
         const std::string line = Format_Text("β╬\\N╬r mit min(N╬\\Rd,c╬r; N╬\\Rd,p╬r) = min(%.2lf; %.2lf) kN "_rf,
@@ -218,14 +220,14 @@ TEST(Anchor_Concrete_Interaction, GoverningTensionModeOfAHeadedAnchor) {
 // 5 mm) the nut side adds t_p + t_m/2: 30 + 3 + 19/2 = 42.5 mm. An anchor M20 (nuts 19 mm, washer 3 mm), t_ges 50 mm: 8·20 + 50 +
 // 3 + 9.5 = 222.5 mm.
 TEST(Compute_Bolt_Elongation_Length, EveryLevelOfDetail) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Fastener anchor = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8).fastener;
     Init_Fastener(&anchor);
     anchor.type = Fastener_Anchor_Bolt;
     anchor.size_index = Bolt_Size_M20;
     anchor.material_index = Fastener_Material_Table_1;
     anchor.l_e = 200.0;
-    Derive_Fastener_Data(&anchor, nullptr, 0);
+    Derive_Fastener_Data(&anchor, nullptr, 0, Code_Edition_2010);
     const Fastener nut_side = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) {
         f.large_width = 1;
         f.countersunk = 1;
@@ -298,7 +300,7 @@ TEST(Decide_Verdict, FromUtilisationFailureAndOpenVerifications) {
 // wider than 1.5·d (M20: 30 mm) and a rivet without hole diameter give the result 1 either way; the
 // report names the cause.
 TEST(Derive_Fastener_Data, RefusalWithAndWithoutReport) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         const char* name;
         std::function<void(Fastener&)> set;
@@ -331,9 +333,9 @@ TEST(Derive_Fastener_Data, RefusalWithAndWithoutReport) {
         c.set(F);
         Fastener silent = F;
         int reported = -1;
-        const std::string text = Paragraph_Or_Empty([&](FILE* s) { reported = Derive_Fastener_Data(&F, s, 0); });
+        const std::string text = Paragraph_Or_Empty([&](FILE* s) { reported = Derive_Fastener_Data(&F, s, 0, Code_Edition_2010); });
         EXPECT_EQ(reported, 1);
-        EXPECT_EQ(Derive_Fastener_Data(&silent, nullptr, 0), 1);
+        EXPECT_EQ(Derive_Fastener_Data(&silent, nullptr, 0, Code_Edition_2010), 1);
         EXPECT_TRUE(Has(text, c.line)) << text;
     }
 }
@@ -345,7 +347,7 @@ TEST(Derive_Fastener_Data, RefusalWithAndWithoutReport) {
 //   C16/20, h_ef 100 mm = 5·d, and C20/25, h_ef 60 mm: 0.6·244.8·400 = 58.75 kN, V_Rd,s = 35251.2 N.
 // Level 2 shows the factor 0.8 only where it applies.
 TEST(Anchor_Steel_Shear, ShortAnchorInWeakConcreteAtLevelTwo) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const std::string factors = "k╬\\6╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\uk╬r = "_cp;
     const std::string values = " kN,  k╬\\6╬r = 0.6,  f╬\\uk╬r = 400.0 N/mm²"_cp;
     const struct {
@@ -367,7 +369,7 @@ TEST(Anchor_Steel_Shear, ShortAnchorInWeakConcreteAtLevelTwo) {
         });
         C.e_11 = C.e_21 = 60.0;
         C.F_v_Ed = 10000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Report_Text_Lines(
             Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Compute_Shear_Resistance(&C, s, 2), 0); }));
         EXPECT_TRUE(Has(text, c.line + "\n")) << text;
@@ -379,7 +381,7 @@ TEST(Anchor_Steel_Shear, ShortAnchorInWeakConcreteAtLevelTwo) {
 // under load); a rivet with round heads has no punching verification, so nothing is left out for it
 // and its verdict is "Nachweis erbracht".
 TEST(Left_Out_Verifications, PunchingOffCountsForBoltsNotForRoundHeadRivets) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     for (const int type : {Fastener_Bolt, Fastener_Rivet}) {
         SCOPED_TRACE(type);
         Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, type == Fastener_Rivet ? Bolt_Class_4_6 : Bolt_Class_8_8,
@@ -396,7 +398,7 @@ TEST(Left_Out_Verifications, PunchingOffCountsForBoltsNotForRoundHeadRivets) {
         C.p_1 = 60.0;
         C.F_v_Ed = 10000.0;
         C.F_t_Ed = 10000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
         const bool bolt = type == Fastener_Bolt;
         EXPECT_EQ((C.results.left_out & Left_Out_Punching) != 0, bolt);
@@ -414,7 +416,7 @@ TEST(Left_Out_Verifications, PunchingOffCountsForBoltsNotForRoundHeadRivets) {
 //   plate 2 (f_y 300): (172800 + min(432000, 388800)/√3)/1.25 = 317819.4 N, U = 0.755;
 //   plate 2 of own values f_y 235: the same plates, one line for both.
 TEST(Block_Tearing_Verification, PlatesThatDifferInYieldStrengthOnly) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     const std::string plate_1 = "V╬\\eff,Ed╬r = 240.0 kN  <  V╬\\eff,Rd╬r = 294.54 kN  ⇒  U = 0.815  <  1  "_rf + Ok_Mark + "\n";
     const std::string plate_2 = "V╬\\eff,Ed╬r = 240.0 kN  <  V╬\\eff,Rd╬r = 317.82 kN  ⇒  U = 0.755  <  1  "_rf + Ok_Mark + "\n";
     const struct {
@@ -427,8 +429,8 @@ TEST(Block_Tearing_Verification, PlatesThatDifferInYieldStrengthOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f_y_2);
-        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
-        C.plate_1 = C.plate_2 = Test_Plate(10.0);
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, {}, Code_Edition_2025);
+        C.plate_1 = C.plate_2 = Test_Plate(10.0, 0, Code_Edition_2025);
         C.plate_2.material.own_values = 1;
         for (Strength_Band& b : C.plate_2.material.band) b = {c.f_y_2, 360.0};
         C.plate_2.material.f_y = c.f_y_2;
@@ -444,7 +446,7 @@ TEST(Block_Tearing_Verification, PlatesThatDifferInYieldStrengthOnly) {
         C.A_gv = 1440.0;
         C.V_eff_Ed = 240000.0;
         C.F_v_Ed = 50000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), Code_Edition_2025));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
         EXPECT_TRUE(Has(text, c.lines)) << text;
         EXPECT_EQ(C.results.block_tearing_per_plate, c.f_y_2 > 235.0 ? 1 : 0);
@@ -456,23 +458,23 @@ TEST(Block_Tearing_Verification, PlatesThatDifferInYieldStrengthOnly) {
 // 1, plate 1 of 3 mm: F_b,Rd,1 = 2.143·360·12·3/1.25 = 22.22 kN, plate 2 of 1 mm: 7.41 kN; F_v,Rd =
 // 28.66 kN.
 TEST(Bolt_M12_Rule, BearingOfPlateTwoOnlyWhereVerified) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     const struct {
         bool plate_2_verified;
         const char* F_b;
     } cases[] = {{true, "7.41"}, {false, "22.22"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plate_2_verified);
-        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M12, Bolt_Class_10_9, [](Fastener& f) { f.clearance_2mm = 1; });
-        C.plate_1 = Test_Plate(3.0);
-        C.plate_2 = Test_Plate(1.0);
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M12, Bolt_Class_10_9, [](Fastener& f) { f.clearance_2mm = 1; }, Code_Edition_2025);
+        C.plate_1 = Test_Plate(3.0, 0, Code_Edition_2025);
+        C.plate_2 = Test_Plate(1.0, 0, Code_Edition_2025);
         C.options = Bolt_Option_Thread_In_Shear_Plane | (c.plate_2_verified ? 0 : Bolt_Option_Plate_2_Unverified);
         C.e_11 = C.e_12 = 30.0;
         C.p_1 = 50.0;
         C.e_21 = C.e_22 = 25.0;
         C.Tension_Category = Tension_Category_None;
         C.F_v_Ed = 5000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), Code_Edition_2025));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
         EXPECT_TRUE(Has(text, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm: F╬\\b,Rd╬r = "_cp +
                                   std::string(c.F_b) + " kN ≤ 28.66 kN = F╬\\v,Rd╬r  "_cp + Ok_Mark + "\n"))
@@ -502,7 +504,7 @@ TEST(Anchor_Grout_Thickness, OnlyASwitchedOnLayerOfSomeThickness) {
 // is not verified. Level 0 says so in the zero line; levels 1 and 2 show the force F_b,Ed = F_Ed = 0
 // in the force line and add no zero line.
 TEST(Pin_Bearing, EyeBarWithoutForceByLevel) {
-    Use_Pin_Test_Rules(0);
+    Use_Pin_Test_Rules();
     const struct {
         int level;
         bool zero_line;

@@ -9,6 +9,7 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
 
@@ -19,16 +20,16 @@ const Safety_Factors& Factors() {
     return factors;
 }
 
-std::string Verify(Bolt_Connection& C, int detail, int expected_result) {
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+std::string Verify(Bolt_Connection& C, int detail, int expected_result, int edition = Code_Edition_2010) {
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), edition));
     return Report_With_Result([&](FILE* s) { return Verify_Bolt_Connection(&C, s, detail); }, expected_result);
 }
 
 // M12 in a hole with 2 mm clearance, thread in the shear plane, two S235 plates of thickness t,
 // e_1 30, p_1 50, e_2 25; one row, categories A and none.
-Bolt_Connection M12_In_2mm_Hole(int strength_class, double t) {
-    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M12, strength_class, [](Fastener& f) { f.clearance_2mm = 1; });
-    C.plate_1 = C.plate_2 = Test_Plate(t);
+Bolt_Connection M12_In_2mm_Hole(int strength_class, double t, int edition = Code_Edition_2010) {
+    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M12, strength_class, [](Fastener& f) { f.clearance_2mm = 1; }, edition);
+    C.plate_1 = C.plate_2 = Test_Plate(t, 0, edition);
     C.options = Bolt_Option_Thread_In_Shear_Plane;
     C.e_11 = C.e_12 = 30.0;
     C.p_1 = 50.0;
@@ -44,7 +45,7 @@ Bolt_Connection M12_In_2mm_Hole(int strength_class, double t) {
 // = 2.143, F_b,Rd = 2.143·360·12·t/1.25 = 74057 N at t 10 (larger: refused), 22217 N at t 3.
 // Class 4.6 keeps its full F_v,Rd = 0.6·400·84.3/1.25 = 16186 N, and the rule holds for it too.
 TEST(Bolt_M12_Rule, ShearMustNotBeBelowBearing) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     struct Case {
         int strength_class;
         double t;
@@ -57,8 +58,8 @@ TEST(Bolt_M12_Rule, ShearMustNotBeBelowBearing) {
         {Bolt_Class_4_6, 10.0, 1, "F╬\\b,Rd╬r = 74.06 kN > 16.19 kN = F╬\\v,Rd╬r  "_cp},
     };
     for (const Case& c : cases) {
-        Bolt_Connection C = M12_In_2mm_Hole(c.strength_class, c.t);
-        const std::string text = Verify(C, 0, c.result);
+        Bolt_Connection C = M12_In_2mm_Hole(c.strength_class, c.t, Code_Edition_2025);
+        const std::string text = Verify(C, 0, c.result, Code_Edition_2025);
         const std::string mark = c.result ? Not_Ok_Mark : Ok_Mark;
         EXPECT_TRUE(Has(text, std::string("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm: "_cp) + c.line + mark + "\n"))
             << text;
@@ -68,11 +69,11 @@ TEST(Bolt_M12_Rule, ShearMustNotBeBelowBearing) {
 
 // Two shear planes: F_b = min(F_b,Rd,1, 2 F_b,Rd,2) against 2 F_v,Rd.
 TEST(Bolt_M12_Rule, TwoShearPlanes) {
-    Use_Recommended_Rules(1);
-    Bolt_Connection C = M12_In_2mm_Hole(Bolt_Class_10_9, 3.0);
+    Use_Recommended_Rules();
+    Bolt_Connection C = M12_In_2mm_Hole(Bolt_Class_10_9, 3.0, Code_Edition_2025);
     C.shear_planes = 2;
-    C.plate_2 = Test_Plate(1.0);
-    const std::string text = Verify(C, 0, 0);
+    C.plate_2 = Test_Plate(1.0, 0, Code_Edition_2025);
+    const std::string text = Verify(C, 0, 0, Code_Edition_2025);
     // F_b,Rd,2 = 2.143·360·12·1/1.25 = 7406 N, twice 14811 N; 2 F_v,Rd = 57.32 kN.
     EXPECT_TRUE(Has(text, "F╬\\b,Rd╬r = 14.81 kN ≤ 57.32 kN = 2╬/.╬rF╬\\v,Rd╬r  "_cp + Ok_Mark)) << text;
 }
@@ -81,7 +82,7 @@ TEST(Bolt_M12_Rule, TwoShearPlanes) {
 // (450 + 200)/900 = 0.722 per direction, A_c,N/(4 A⁰_c,N) = 0.522; N⁰_Rk,c = 8.9·5·150^1.5 = 81751.7 N,
 // N_Rd,c = 81751.7·0.5216/1.5 = 28428.07 N per anchor. A single anchor keeps the full cone.
 TEST(Bolt_Anchor_Group, ConesOfNeighboursOverlap) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Anchor_Joint(8, [](Fastener& f) {
         f.material_index = Fastener_Material_Bolt_Class;
         f.class_index = Bolt_Class_5_6;
@@ -115,7 +116,7 @@ TEST(Bolt_Anchor_Group, ConesOfNeighboursOverlap) {
 //   S235: N_Rd,s = 352.5·360/1.8383 = 69031.3 N below 91368 N and 0.85·91368 = 77662.8 N;
 //   8.8:  N_Rd,s = 352.5·800/1.5 = 188000 N below 203040 N, but above 0.85·203040 = 172584 N.
 TEST(Bolt_Anchor_Rod, TensionWithoutSuitabilityTests) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         bool bolt_class;
         int tests;
@@ -136,7 +137,7 @@ TEST(Bolt_Anchor_Rod, TensionWithoutSuitabilityTests) {
             f.suitability_tests = c.tests;
             f.l_e = 1700.0;
         }, 0.0, 1800.0);
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text =
             Report_With_Result([&](FILE* s) { return Compute_Tension_Resistance(&C, s, 1); }, 0);
         EXPECT_NEAR(C.results.F_t_Rd, c.F_t_Rd, 0.1) << c.bolt_class << c.tests;
@@ -150,7 +151,7 @@ TEST(Bolt_Anchor_Rod, TensionWithoutSuitabilityTests) {
 // A given preload below the computed one serves both limit states: M20 10.9 with F_p,C 120 kN,
 // class A, one surface, γM3,ser 1.1: F_s,Rd,ser = 0.5·120/1.1 = 54.55 kN.
 TEST(Bolt_Slip, GivenPreloadAtTheServiceabilityLimitState) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) {
         f.large_width = 1;
         f.slip_resistant = 1;
@@ -158,7 +159,7 @@ TEST(Bolt_Slip, GivenPreloadAtTheServiceabilityLimitState) {
     });
     C.Shear_Category = Shear_Category_B;
     C.Tension_Category = Tension_Category_None;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     EXPECT_EQ(Compute_Slip_Resistance_SLS(&C, nullptr, 0), 0);
     EXPECT_NEAR(C.results.F_s_Rd_ser, 54545.45, 0.01);
     EXPECT_NEAR(C.results.F_p_C, 120000.0, 1e-9);
@@ -167,16 +168,16 @@ TEST(Bolt_Slip, GivenPreloadAtTheServiceabilityLimitState) {
 // The shear resistance of a bolt does not depend on a slot in force direction: M20 8.8 in hole
 // type 5, thread in the shear plane, F_v,Ed 110 kN against 94.00 kN: U = 1.170.
 TEST(Bolt_Slot, ShearVerifiedInSlotInForceDirection) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8,
-                                        [](Fastener& f) { f.hole_type = Hole_Long_Slot_Parallel; });
+                                        [](Fastener& f) { f.hole_type = Hole_Long_Slot_Parallel; }, Code_Edition_2025);
     C.options = Bolt_Option_Thread_In_Shear_Plane;
     C.spacing_off = 1;
     C.e_11 = C.e_12 = 60.0;
     C.bearing_check = 0;
     C.Tension_Category = Tension_Category_None;
     C.F_v_Ed = 110000.0;
-    const std::string text = Verify(C, 0, 0);
+    const std::string text = Verify(C, 0, 0, Code_Edition_2025);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 110.0 kN  >  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 1.170  >  1  "_rf + Not_Ok_Mark))
         << text;
     EXPECT_NEAR(C.U_max, 110000.0 / 94003.2, 1e-9);
@@ -185,14 +186,14 @@ TEST(Bolt_Slot, ShearVerifiedInSlotInForceDirection) {
 // A bolt in a tapped hole punches plate 1 under its head: t_1 5 mm S235, M20 (d_m 31.475 mm):
 // B_p,Rd = 0.6·π·31.475·5·360/1.25 = 85433.7 N.
 TEST(Bolt_Tapped_Hole, PunchingOfPlateOne) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) {
         f.tapped_hole = 1;
         f.l_e = 30.0;
     });
     C.plate_1 = Test_Plate(5.0);
     C.plate_2 = Test_Plate(40.0);
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     EXPECT_EQ(Compute_Punching_Resistance(&C, nullptr, 0), 0);
     EXPECT_NEAR(C.results.B_p_Rd, 85433.7, 0.1);
 }
@@ -201,12 +202,12 @@ TEST(Bolt_Tapped_Hole, PunchingOfPlateOne) {
 // = 417 N/mm², whatever the bolt. M20 8.8, t 15, e_1 44 (α_b = 44/22 = 2.0), edition 1:
 // F_b,Rd = 2.0·417·20·15/1.25 = 200160 N (with f_u 520 it would be 249600 N).
 TEST(Bolt_Stainless_Plate, ReducedBearingStrength) {
-    Use_Recommended_Rules(1);
-    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
-    C.plate_1 = C.plate_2 = Test_Plate(15.0, 26);
+    Use_Recommended_Rules();
+    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, {}, Code_Edition_2025);
+    C.plate_1 = C.plate_2 = Test_Plate(15.0, 26, Code_Edition_2025);
     C.e_11 = C.e_12 = 44.0;
     C.e_21 = C.e_22 = 40.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), Code_Edition_2025));
     EXPECT_EQ(Compute_Bearing_Resistance(&C, nullptr, 0, 1), 0);
     EXPECT_NEAR(C.results.F_b_Rd_1, 200160.0, 0.01);
 }
@@ -214,16 +215,16 @@ TEST(Bolt_Stainless_Plate, ReducedBearingStrength) {
 // An edge bolt whose hole reaches the edge (e_2 ≤ d_0/2) under edition 1 carries nothing: the
 // bearing resistance is not determinable and the verification fails.
 TEST(Bolt_Edge_Bolt, HoleAtTheEdgeIsAnError) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     for (const double e_2 : {11.0, 8.0}) {
-        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, {}, Code_Edition_2025);
         C.spacing_off = 1;
         C.e_11 = C.e_12 = 40.0;
         C.e_21 = C.e_22 = e_2;
         C.shear_check = 0;
         C.Tension_Category = Tension_Category_None;
         C.F_v_Ed = 10000.0;
-        const std::string text = Verify(C, 0, 1);
+        const std::string text = Verify(C, 0, 1, Code_Edition_2025);
         EXPECT_TRUE(Has(text, "Lochleibung Blech 1: ╬HFehler╬r: F╬\\b,Rd╬r < 0 "_cp + Error_Mark + "\n")) << text;
         EXPECT_EQ(C.Check_Error_Flags, 0x101);
         EXPECT_DOUBLE_EQ(C.U_max, -1.0);
@@ -234,7 +235,7 @@ TEST(Bolt_Edge_Bolt, HoleAtTheEdgeIsAnError) {
 // Category C with the net section switch and no net area: no net section check, said so with the
 // input that leaves it out; the only load set against nothing leaves the result open.
 TEST(Bolt_Net_Section, NoNetAreaIsNotVerified) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) {
         f.large_width = 1;
         f.slip_resistant = 1;
@@ -260,7 +261,7 @@ TEST(Bolt_Net_Section, NoNetAreaIsNotVerified) {
 
 // An own size without its areas is refused like a rivet without its hole.
 TEST(Bolt_Own_Size, WithoutAreasIsRefused) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Fastener F;
     Init_Fastener(&F);
     F.type = Fastener_Bolt;
@@ -269,7 +270,7 @@ TEST(Bolt_Own_Size, WithoutAreasIsRefused) {
     F.d = 20.0;
     F.A = 314.0;
     F.A_s = 0.0;
-    const std::string text = Report_With_Result([&](FILE* s) { return Derive_Fastener_Data(&F, s, 0); }, 1);
+    const std::string text = Report_With_Result([&](FILE* s) { return Derive_Fastener_Data(&F, s, 0, Code_Edition_2010); }, 1);
     EXPECT_TRUE(Has(text, "Schraubengröße nicht normiert: d = 20.0 mm, A = 3.140 cm², A╬\\s╬r = 0.000 cm² "_cp + Error_Mark))
         << text;
 }

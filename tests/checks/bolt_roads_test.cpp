@@ -9,6 +9,7 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
 #include "report/paragraph_writer.h"
@@ -30,7 +31,7 @@ std::string Lines(const std::string& lines) { return Para_Head + lines + Para_En
 // An injection bolt M20 10.9 (f_b,resin 150 N/mm²) in an oversize hole of the given clearance
 // Δd_groß, edition 2010, the distances 40 and 80 mm, under F_v,Ed 20 kN, prepared for its check.
 Bolt_Connection Injection_Bolt_In_Oversize_Hole(double enlargement) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [&](Fastener& f) {
         f.type = Fastener_Injection_Bolt;
         f.f_b_resin = 150.0;
@@ -40,7 +41,7 @@ Bolt_Connection Injection_Bolt_In_Oversize_Hole(double enlargement) {
     C.e_11 = C.e_12 = C.e_21 = C.e_22 = 40.0;
     C.p_1 = C.p_2 = 80.0;
     C.F_v_Ed = 20000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     return C;
 }
 
@@ -75,10 +76,10 @@ TEST(Compute_Block_Tearing_Resistance, ShearAreasWithoutTheirPartner) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edition * 10 + c.symmetric);
-        Use_Recommended_Rules(c.edition);
+        Use_Recommended_Rules();
         double V = -2.0;
         const std::string text = Paragraph_Or_Empty([&](FILE* s) {
-            V = Compute_Block_Tearing_Resistance(c.symmetric, 1.0, c.A_nt, c.A_nv, c.A_gv, 235.0, 360.0, 1.0, 1.25, s, 2);
+            V = Compute_Block_Tearing_Resistance(c.symmetric, 1.0, c.A_nt, c.A_nv, c.A_gv, 235.0, 360.0, 1.0, 1.25, s, 2, c.edition);
         });
         EXPECT_NEAR(V, c.V, 0.001);
         if (!c.lines.empty()) {
@@ -94,7 +95,7 @@ TEST(Compute_Block_Tearing_Resistance, ShearAreasWithoutTheirPartner) {
 //   f_uk 800, f_yk 600: 800 ≤ 800, 0.75 ≤ 0.8 ⇒ γ max(1.333, 1.25) = 1.33, V = 62680/1.3333 = 47010 N
 //   f_uk 700, f_yk 600: 0.857 > 0.8           ⇒ γ 1.50, V = 54845/1.5 = 36563 N
 TEST(Anchor_Steel_Shear, PartialFactorByTheStrengthsOfTheSteel) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const std::string above = "  für  f╬\\uk╬r > 800 N/mm² oder f╬\\yk╬r/f╬\\uk╬r > 0.8\n"_rf;
     const struct {
         double f_ub, f_yb, F_v_Rd;
@@ -119,7 +120,7 @@ TEST(Anchor_Steel_Shear, PartialFactorByTheStrengthsOfTheSteel) {
         });
         C.e_11 = C.e_21 = 60.0;
         C.F_v_Ed = 10000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 1); });
         EXPECT_TRUE(Has(text, " " + c.line)) << text;
         EXPECT_NEAR(C.results.F_v_Rd, c.F_v_Rd, 1.0);
@@ -131,7 +132,7 @@ TEST(Anchor_Steel_Shear, PartialFactorByTheStrengthsOfTheSteel) {
 // "Nachweis erbracht". The input check refuses it by name, at 0 and below; a small strength is a
 // concrete and passes to the verification.
 TEST(Check_Bolt_Input, AnchorConcreteWithoutStrength) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         double f_ck;
         int result;
@@ -163,7 +164,7 @@ TEST(Check_Bolt_Input, AnchorConcreteWithoutStrength) {
             EXPECT_FALSE(Has(report, "Betonfestigkeit")) << report;
         }
         // The whole verification: refused, not verified; the small strength verifies the cone.
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
         EXPECT_EQ(Has(text, "Nachweis erbracht"), c.result == 0 && C.U_max <= 1.0) << text;
         if (c.result) {
@@ -180,7 +181,7 @@ TEST(Check_Bolt_Input, AnchorConcreteWithoutStrength) {
 // slip resistance, which the line names; more tension makes it negative, an error (in service the
 // error line names the design force F_v,Ed,ser that the slip verification sets against it).
 TEST(Bolt_Slip_Verification, TensionThatTakesThePreload) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         int category;
         double F_t;
@@ -203,7 +204,7 @@ TEST(Bolt_Slip_Verification, TensionThatTakesThePreload) {
         C.e_21 = C.e_22 = 30.0;
         C.F_v_Ed = C.F_v_Ed_ser = 50000.0;
         C.F_t_Ed = C.F_t_Ed_ser = c.F_t;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
         EXPECT_TRUE(Has(text, " " + c.line + "\n")) << text;
         EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
@@ -213,12 +214,12 @@ TEST(Bolt_Slip_Verification, TensionThatTakesThePreload) {
 // An anchor whose bearing is switched off under a shear load: the verdict names the steel plate's
 // bearing as open (the anchor has no plate 2 of its own).
 TEST(Anchor_Verification, BearingLeftOutNamesTheSteelPlate) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Anchor_Joint(Concrete_C20_25);
     C.e_11 = C.e_21 = 60.0;
     C.F_v_Ed = 10000.0;
     C.bearing_check = 0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
     EXPECT_TRUE(Has(text, " " + Open_Verdict("Lochleibung der Stahlplatte"))) << text;
     EXPECT_EQ(C.results.left_out & Left_Out_Bearing_1, Left_Out_Bearing_1);
@@ -232,7 +233,7 @@ TEST(Anchor_Verification, BearingLeftOutNamesTheSteelPlate) {
 //   Table 3.4);
 //   anchor M20 in C20/25 under 1 kN shear and 50 kN tension: the report of +50 kN.
 TEST(Bolt_Interaction, NegativeTensionIsTakenAsItsMagnitude) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection bolt = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
     bolt.options = Bolt_Option_Thread_In_Shear_Plane;
     bolt.e_11 = bolt.e_12 = 40.0;
@@ -256,8 +257,8 @@ TEST(Bolt_Interaction, NegativeTensionIsTakenAsItsMagnitude) {
         SCOPED_TRACE(c.label);
         Bolt_Connection positive = *c.C;
         positive.F_t_Ed = -positive.F_t_Ed;
-        Prepare_Bolt_Check(c.C, 0, 1, &Factors());
-        Prepare_Bolt_Check(&positive, 0, 1, &Factors());
+        Prepare_Bolt_Check(c.C, Test_Check_Context(0, 1, &Factors()));
+        Prepare_Bolt_Check(&positive, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(c.C, s, 0); });
         const std::string positive_text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&positive, s, 0); });
         EXPECT_TRUE(Has(text, std::string(" ") + c.taken + " " + Warning_Mark + "\n")) << text;
@@ -318,14 +319,14 @@ TEST(Injection_Bolt_Verification, DeltaDNamesTheNormalClearanceAlone) {
 // 0, and the line names the distances that give the factor 0, for plate 1 and plate 2; the loaded
 // shear stays open.
 TEST(Bolt_Bearing_Verification, DistancesThatGiveNoBearingFactor) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
     C.options = Bolt_Option_Thread_In_Shear_Plane;
     C.spacing_off = 1;
     C.e_11 = C.e_12 = 40.0;
     C.e_21 = C.e_22 = 1.7 * 22.0 / 2.8;
     C.F_v_Ed = 10000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
     for (const char* plate : {"1", "2"}) {
         EXPECT_TRUE(Has(text, std::string(" Lochleibung Blech ") + plate +
@@ -342,7 +343,7 @@ TEST(Bolt_Bearing_Verification, DistancesThatGiveNoBearingFactor) {
 //     resistance 0: left out, naming the factors;
 //   oversize hole (enlargement 4 mm, d_0 = 24 mm), e_2 = 40 mm: 2·(40 − 12)·10·360/1.25 = 161280 N.
 TEST(Angle_Verification, OneBoltByItsHoleAndEdgeDistance) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         int hole_type;
         double enlargement, e_2, N_u;
@@ -370,7 +371,7 @@ TEST(Angle_Verification, OneBoltByItsHoleAndEdgeDistance) {
         C.n = 1;
         C.N_Ed = 50000.0;
         C.F_v_Ed = 10000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
         EXPECT_TRUE(Has(text, " " + c.line + "\n")) << text;
         EXPECT_NEAR(C.results.N_u_Rd, c.N_u, 0.01);
@@ -381,14 +382,14 @@ TEST(Angle_Verification, OneBoltByItsHoleAndEdgeDistance) {
 // F_v,Rd = 94.08 kN gives U = 1063; the closing line says that it cannot be determined, and the
 // connection is not verified.
 TEST(Bolt_Verification_Summary, UtilisationTooLargeToShow) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
     C.options = Bolt_Option_Thread_In_Shear_Plane;
     C.e_11 = C.e_12 = 40.0;
     C.e_21 = C.e_22 = 30.0;
     C.Tension_Category = Tension_Category_None;
     C.F_v_Ed = 1e8;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
     EXPECT_TRUE(Has(text, "⇒  U = 1063.794  >  1  "_rf)) << text;
     EXPECT_TRUE(Has(text, " Maximale Ausnutzung nicht ermittelbar\n")) << text;
@@ -420,7 +421,7 @@ Bolt_Connection Shear_Joint(int strength_class, int type = Fastener_Bolt) {
 // the shear or the bearing of a slip-resistant connection in service (category B), and the
 // bearing of an injection bolt, which leaves out its resin bearing with it.
 TEST(Bolt_Verification_Switches, VerificationsSwitchedOffStayOpen) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         int strength_class, type, category;
         bool shear, bearing;
@@ -437,7 +438,7 @@ TEST(Bolt_Verification_Switches, VerificationsSwitchedOffStayOpen) {
         C.Shear_Category = c.category;
         C.shear_check = c.shear;
         C.bearing_check = c.bearing;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
         EXPECT_TRUE(Has(text, " " + Open_Verdict(c.open))) << text;
         EXPECT_EQ(Has(text, "Abscheren:"), c.shear) << text;
@@ -450,7 +451,7 @@ TEST(Bolt_Verification_Switches, VerificationsSwitchedOffStayOpen) {
 // (EN 1993-1-8 Table 3.4), a larger one does not. F_v,Rd = 0.6·800·244.8/1.25 = 94003.2 N,
 // F_t,Ed = 0: U = 94050/94003.2 = 1.0005 → 1.000 (ok); 94100/94003.2 = 1.00103 (not ok).
 TEST(Bolt_Interaction, UtilisationJustAboveOneCountsAsOne) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         double F_v;
         std::string line;
@@ -465,7 +466,7 @@ TEST(Bolt_Interaction, UtilisationJustAboveOneCountsAsOne) {
         C.bearing_check = 0;
         C.F_v_Ed = c.F_v;
         C.F_t_Ed = 0.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
         EXPECT_TRUE(Has(text, " Kombination von Abscheren und Zug: F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) "_cp +
                                   c.line + "\n"))

@@ -15,6 +15,7 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "checks/pin_test_support.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
@@ -50,9 +51,9 @@ const char* Annex_Name(Annex a) {
 
 bool German_Rules(Annex a) { return a == Annex::Germany || a == Annex::User_German; }
 
-// The rules of the edition with the recommended values, then the annex's name, country and switch.
-void Use_Annex(Annex a, int edition) {
-    Use_Recommended_Rules(edition);
+// The recommended values, then the annex's name, country and switch.
+void Use_Annex(Annex a) {
+    Use_Recommended_Rules();
     NAD_Record* r = NAD_Active_Record();
     ASSERT_NE(r, nullptr);
     NAD_Set_Record_Name(r, Annex_Name(a));
@@ -140,15 +141,15 @@ constexpr double Grouts[] = {0.0, 8.0, 30.0};
 // F_v,Ed 30 kN, F_v,Ed,ser 20 kN, F_t,Ed 10 kN, F_t,Ed,ser 5 kN. Bolts, rivets and injection bolts
 // join two 10 mm S235 plates with e_1 = e_2 = 60 and p_1 = p_2 = 100 mm, which hold beside a long
 // slot of either edition; slots and oversize holes of edition 2010 are 12 mm longer than d.
-Bolt_Connection Row(Kind k, int hole, const Category& cat, double t_m) {
-    const bool edition_2010 = Current_Code_Edition == Code_Edition_2010;
+Bolt_Connection Row(Kind k, int hole, const Category& cat, double t_m, int edition = Code_Edition_2010) {
+    const bool edition_2010 = Edition_2010(edition);
     auto set_hole = [&](Fastener& f) {
         f.hole_type = hole;
         if (edition_2010 && hole != Hole_Normal) f.hole_enlargement = 12.0;
     };
     Bolt_Connection C;
     if (Is_Pin(k)) {
-        C = Test_Pin_Joint(&Factors());
+        C = Test_Pin_Joint(&Factors(), edition);
         C.fastener.material_index = k == Kind::Pin_4_8 ? Fastener_Material_Table_0 : Fastener_Material_Table_1;
         C.fastener.hole_type = hole;
     } else if (Is_Anchor(k)) {
@@ -163,7 +164,7 @@ Bolt_Connection Row(Kind k, int hole, const Category& cat, double t_m) {
                 f.material.grade = Grade_S235;
             }
             f.anchorage = k == Kind::Anchor_Headed ? Anchorage_Anchor_Plate : Anchorage_Threaded_Rod;
-        });
+        }, 0.0, 300.0, edition);
         C.e_11 = C.e_21 = 60.0;
         C.packing = t_m > 0.0;
         C.t_p = t_m;
@@ -174,7 +175,7 @@ Bolt_Connection Row(Kind k, int hole, const Category& cat, double t_m) {
             f.material_index = k == Kind::Rivet_Table ? Fastener_Material_Table_1 : Fastener_Material_Steel_Grade;
             f.material.grade = Grade_S235;
             set_hole(f);
-        });
+        }, edition);
     } else {
         const int strength = k == Kind::Bolt_4_8 ? Bolt_Class_4_8 : k == Kind::Countersunk ? Bolt_Class_8_8 : Bolt_Class_10_9;
         C = Test_Bolt_Joint(Bolt_Size_M20, strength, [&](Fastener& f) {
@@ -184,7 +185,7 @@ Bolt_Connection Row(Kind k, int hole, const Category& cat, double t_m) {
             f.countersunk = k == Kind::Countersunk;
             if (f.countersunk) f.t_ks = 4.0;
             set_hole(f);
-        });
+        }, edition);
     }
     if (!Is_Pin(k) && !Is_Anchor(k)) {
         C.e_11 = C.e_12 = C.e_21 = C.e_22 = 60.0;
@@ -197,7 +198,7 @@ Bolt_Connection Row(Kind k, int hole, const Category& cat, double t_m) {
     C.F_v_Ed_ser = 20000.0;
     C.F_t_Ed = 10000.0;
     C.F_t_Ed_ser = 5000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), edition));
     return C;
 }
 
@@ -249,8 +250,8 @@ double Delta_L(const Row_Case& c, int hole) {
 
 void Check_Row(const Row_Case& c) {
     SCOPED_TRACE(Case_Name(c));
-    Use_Annex(c.annex, c.edition);
-    Bolt_Connection C = Row(c.kind, c.hole, *c.category, c.t_m);
+    Use_Annex(c.annex);
+    Bolt_Connection C = Row(c.kind, c.hole, *c.category, c.t_m, c.edition);
     const std::string text = Verify_Lines(C);
     const bool refused = Has(text, "Fehler in den Eingabedaten");
     ASSERT_EQ(refused, Refused(c)) << text;
@@ -471,12 +472,12 @@ std::string Verify_Level_0(Bolt_Connection& C) {
 //   Slip: F_s,Rd = k_s·n·μ·F_p,C/γM3 = 0.63·2·0.5·171.36/1.25 = 86.37 kN, U = 0.926: the connection
 //   that passed with U_max 0.926 fails in bearing.
 TEST(Bolt_Rule_Roads, SlotAlongTheForceEdition2025CategoryC) {
-    Use_Annex(Annex::Germany, 1);
+    Use_Annex(Annex::Germany);
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) {
         f.large_width = f.slip_resistant = 1;
         f.hole_type = Hole_Long_Slot_Parallel;
-    });
-    C.plate_1 = C.plate_2 = Test_Plate(5.0);
+    }, Code_Edition_2025);
+    C.plate_1 = C.plate_2 = Test_Plate(5.0, 0, Code_Edition_2025);
     C.shear_planes = 2;
     C.e_11 = C.e_12 = 50.0;
     C.e_21 = C.e_22 = 35.0;
@@ -485,7 +486,7 @@ TEST(Bolt_Rule_Roads, SlotAlongTheForceEdition2025CategoryC) {
     C.Tension_Category = Tension_Category_None;
     C.net_section_check = 0;
     C.F_v_Ed = 80000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), Code_Edition_2025));
     const std::string text = Verify_Level_0(C);
     EXPECT_TRUE(Has(text, "Gleiten: F╬\\v,Ed╬r = 80.0 kN  <  F╬\\s,Rd╬r = 86.37 kN  ⇒  U = 0.926  <  1  "_rf + Ok_Mark + "\n"))
         << text;
@@ -520,7 +521,7 @@ TEST(Bolt_Rule_Roads, SlotAlongTheForceEdition2025CategoryC) {
 //   f_ub/f_u = 2.22: α_b = 0.833; k_1 = min(2.8·30/18 − 1.7, 2.5) = 2.5.
 //   F_b,Rd = 2.5·0.833·360·16·5/1.25 = 48000 N, U = 60/48 = 1.250.
 TEST(Bolt_Rule_Roads, SlotAlongTheForceEdition2010CategoryA) {
-    Use_Annex(Annex::Standard, 0);
+    Use_Annex(Annex::Standard);
     Bolt_Connection C = Test_Bolt_Joint(Size_M16, Bolt_Class_8_8, [](Fastener& f) {
         f.hole_type = Hole_Short_Slot_Parallel;
         f.hole_enlargement = 8.0;
@@ -530,7 +531,7 @@ TEST(Bolt_Rule_Roads, SlotAlongTheForceEdition2010CategoryA) {
     C.e_21 = C.e_22 = 30.0;
     C.Tension_Category = Tension_Category_None;
     C.F_v_Ed = 60000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text = Verify_Level_0(C);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 60.0 kN  <  F╬\\v,Rd╬r = 77.21 kN  ⇒  U = 0.777  <  1  "_rf + Ok_Mark + "\n"))
         << text;
@@ -630,11 +631,11 @@ TEST(Bolt_Rule_Roads, DistancesOfASlotToItsEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Use_Annex(Annex::Standard, c.edition);
+        Use_Annex(Annex::Standard);
         Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) {
             f.hole_type = c.hole;
             f.hole_enlargement = 30.0;
-        });
+        }, c.edition);
         C.e_11 = C.e_12 = c.e_1;
         C.e_21 = C.e_22 = c.e_2;
         C.p_1 = c.p_1;
@@ -643,7 +644,7 @@ TEST(Bolt_Rule_Roads, DistancesOfASlotToItsEnd) {
         C.Tension_Category = Tension_Category_None;
         C.net_section_check = 0;
         C.F_v_Ed = c.F_v_Ed;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), c.edition));
         const std::string text = Verify_Level_0(C);
         EXPECT_FALSE(Has(text, "Fehler")) << text;
         EXPECT_TRUE(Has(text, c.verification + "\n")) << text;
@@ -667,14 +668,14 @@ TEST(Bolt_Rule_Roads, DistancesOfASlotToItsEnd) {
 //   γ_Ms = 1.5 (f_yk/f_uk = 0.952 > 0.8): V_Rd,s = 2.2149 kN, U = 4/2.2149 = 1.806.
 //   Without lever arm it took 0.29·525·156.7/1.25·0.85 = 16.22 kN, U 0.247.
 TEST(Bolt_Rule_Roads, LeverArmOfABondedRebar) {
-    Use_Annex(Annex::Standard, 0);
+    Use_Annex(Annex::Standard);
     Bolt_Connection C = Test_Anchor_Joint(Concrete_C30_37, [](Fastener& f) { f.size_index = Size_M16; });
     C.e_11 = C.e_21 = 60.0;
     C.packing = 1;
     C.t_p = 30.0;
     C.F_v_Ed = 4000.0;
     C.F_t_Ed = 5000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text = Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 1); }));
     EXPECT_TRUE(Has(text, "t╬\\m╬r = 30.0 mm > d/2 = 8.0 mm  ⇒  mit Hebelarm (EN 1992-4 6.2.2.3)\n"
                           "Widerstand gegen Stahlbruch V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 3.32 kN,  α╬\\M╬r = 1.0,  "
@@ -708,12 +709,12 @@ TEST(Bolt_Rule_Roads, LeverArmOfABondedRebar) {
 // M_Rk,s = 0.5186·(1 − 10/130.56) = 0.4789 kNm, V_Rk,s = 9.578 kN, γ_Ms = 1.25 (f_uk = 800,
 // f_yk/f_uk = 0.8): V_Rd,s = 7.662 kN. Without lever arm it took 0.248·800·244.8/1.25 = 38.85 kN.
 TEST(Bolt_Rule_Roads, LeverArmOfAThreadedRod) {
-    Use_Annex(Annex::Standard, 1);
+    Use_Annex(Annex::Standard);
     Bolt_Connection C = Test_Anchor_Joint(Concrete_C30_37, [](Fastener& f) {
         f.material_index = Fastener_Material_Bolt_Class;
         f.class_index = Bolt_Class_8_8;
         f.suitability_tests = 1;
-    });
+    }, 0.0, 300.0, Code_Edition_2025);
     C.e_11 = C.e_21 = 60.0;
     C.F_v_Ed = 4000.0;
     C.F_t_Ed = 10000.0;
@@ -721,7 +722,7 @@ TEST(Bolt_Rule_Roads, LeverArmOfAThreadedRod) {
         SCOPED_TRACE(t_m);
         C.packing = t_m > 0.0;
         C.t_p = t_m;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), Code_Edition_2025));
         const std::string text = Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 1); }));
         if (t_m > 0.0) {
             EXPECT_TRUE(Has(text, "Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 7.66 kN\n"_cp)) << text;
@@ -744,7 +745,7 @@ TEST(Bolt_Rule_Roads, LeverArmOfAThreadedRod) {
 TEST(Bolt_Rule_Roads, PinOfClass48TakesTheValuesOfItsAnnex) {
     for (const Annex annex : {Annex::Standard, Annex::Germany}) {
         SCOPED_TRACE(Annex_Name(annex));
-        Use_Annex(annex, 0);
+        Use_Annex(annex);
         Bolt_Connection C = Test_Pin_Joint(&Factors());
         C.fastener.d_pin = 40.0;
         C.fastener.d_0 = 41.0;
@@ -754,7 +755,7 @@ TEST(Bolt_Rule_Roads, PinOfClass48TakesTheValuesOfItsAnnex) {
         C.e_11 = 80.0;
         C.e_21 = 60.0;
         C.F_v_Ed_ser = 200000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Verify_Level_0(C);
         const bool german = annex == Annex::Germany;
         EXPECT_TRUE(Has(text, german ? "F╬\\b,Ed,ser╬r = 200.0 kN  <  F╬\\b,Rd,ser╬r = 204.00 kN  ⇒  U = 0.980  <  1  "_rf + Ok_Mark
@@ -815,12 +816,12 @@ TEST(Bolt_Rule_Roads, RevisedRulesNameTheirStandard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Use_Annex(Annex::Standard, c.edition);
-        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, c.set);
+        Use_Annex(Annex::Standard);
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, c.set, c.edition);
         C.e_11 = C.e_12 = 40.0;
         C.e_21 = C.e_22 = 30.0;
         C.p_1 = C.p_2 = 60.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), c.edition));
         const std::string text = Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { c.run(C, s); }));
         EXPECT_TRUE(Has(text, c.line)) << text;
         // A rule of 2005 names no standard of 2024.
@@ -836,7 +837,7 @@ TEST(Bolt_Rule_Roads, RevisedRulesNameTheirStandard) {
 // 84.3·400/2.0 = 16.86 kN; M_Rk,s = 0.0524·(1 − 10/16.86) = 0.0213 kNm, which two decimals showed as
 // "0.02". A moment of 1 kNm and more keeps its two decimals.
 TEST(Bolt_Rule_Roads, AnchorMomentsShowThreeSignificantDigits) {
-    Use_Annex(Annex::Standard, 0);
+    Use_Annex(Annex::Standard);
     Bolt_Connection C = Test_Anchor_Joint(Concrete_C30_37, [](Fastener& f) {
         f.size_index = Bolt_Size_M12;
         f.material_index = Fastener_Material_Bolt_Class;
@@ -847,7 +848,7 @@ TEST(Bolt_Rule_Roads, AnchorMomentsShowThreeSignificantDigits) {
     C.packing = 1;
     C.t_p = 30.0;
     C.F_t_Ed = 10000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string level_2 =
         Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 2); }));
     EXPECT_TRUE(Has(level_2, "  M╬\\Rk,s╬r = M╬\\Rk,s╬/0╬r╬/.╬r(1-N╬\\Ed╬r/N╬\\Rd,s╬r) = 0.0213 kNm,  M╬\\Rk,s╬/0╬r = "
@@ -867,7 +868,7 @@ TEST(Bolt_Rule_Roads, AnchorMomentsShowThreeSignificantDigits) {
     });
     C.packing = 1;
     C.t_p = 30.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string large =
         Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 1); }));
     EXPECT_TRUE(Has(large, ",  M╬\\Rk,s╬r = 3.16 kNm\n"_rf)) << large;

@@ -28,6 +28,7 @@
 #include "annex/annex_record.h"
 #include "checks/bolt_connection.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 
 namespace {
@@ -387,9 +388,9 @@ const std::string Anchor_Level_1 =
     "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n"_rf;
 
 // The section as the report driver writes it: protocol, then verification.
-std::string Section(Bolt_Connection C, int detail) {
+std::string Section(Bolt_Connection C, int detail, int edition = Code_Edition_2010) {
     const Safety_Factors factors = Test_Safety_Factors();
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, edition));
     return Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) {
         Print_Bolt_Input(&C, s, 0);
         Verify_Bolt_Connection(&C, s, detail);
@@ -407,11 +408,11 @@ Bolt_Connection Bolt_A_D() {
     return C;
 }
 
-Bolt_Connection Slip_Resistant_Bolt() {
+Bolt_Connection Slip_Resistant_Bolt(int edition = Code_Edition_2010) {
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) {
         f.large_width = 1;
         f.slip_resistant = 1;
-    });
+    }, edition);
     C.e_11 = C.e_12 = 40.0;
     C.e_21 = C.e_22 = 30.0;
     C.p_1 = C.p_2 = 60.0;
@@ -444,16 +445,16 @@ Bolt_Connection Anchors() {
 }  // namespace
 
 TEST(Bolt_Section, BoltInCategoriesAAndDAtEveryLevel) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     EXPECT_EQ(Section(Bolt_A_D(), 0), Bolt_Protocol + Bolt_Distances + Bolt_Level_0);
     EXPECT_EQ(Section(Bolt_A_D(), 1), Bolt_Protocol + Bolt_Distances + Bolt_Level_1);
     EXPECT_EQ(Section(Bolt_A_D(), 2), Bolt_Protocol + Bolt_Distances + Bolt_Level_2);
 }
 
 TEST(Bolt_Section, SlipResistantBoltInCategoriesBAndEAndInC) {
-    Use_Recommended_Rules(1);
-    EXPECT_EQ(Section(Slip_Resistant_Bolt(), 1), Slip_B_E_Revised_Level_1);
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
+    EXPECT_EQ(Section(Slip_Resistant_Bolt(Code_Edition_2025), 1, Code_Edition_2025), Slip_B_E_Revised_Level_1);
+    Use_Recommended_Rules();
     Bolt_Connection C = Slip_Resistant_Bolt();
     C.Shear_Category = Shear_Category_C;
     C.Tension_Category = Tension_Category_None;
@@ -465,7 +466,7 @@ TEST(Bolt_Section, SlipResistantBoltInCategoriesBAndEAndInC) {
 
 // The rivet steel RSt 38 takes the strengths of the German annex, under which alone it stands.
 TEST(Bolt_Section, Rivet) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     NAD_Get_EC3()->variant = 1;
     Bolt_Connection C = Bolt_A_D();
     C.fastener.type = Fastener_Rivet;
@@ -476,7 +477,7 @@ TEST(Bolt_Section, Rivet) {
 }
 
 TEST(Bolt_Section, InjectionBolt) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) {
         f.type = Fastener_Injection_Bolt;
         f.f_b_resin = 150.0;
@@ -489,7 +490,7 @@ TEST(Bolt_Section, InjectionBolt) {
 }
 
 TEST(Bolt_Section, AnchorBoltsWithPlateInConcrete) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     EXPECT_EQ(Section(Anchors(), 0), Anchor_Level_0);
     EXPECT_EQ(Section(Anchors(), 1), Anchor_Level_1);
 }
@@ -498,7 +499,7 @@ TEST(Bolt_Section, AnchorBoltsWithPlateInConcrete) {
 // separately, whatever the edge distances: levels 1 and 2 say so once, after the concrete checks,
 // with loads and for the resistances alone.
 TEST(Bolt_Section, AnchorsNoteTheUnverifiedConcreteEdgeFailure) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const std::string note =
         "Hinweis: Betonkantenbruch (EN 1992-4 7.2.2.5) und Spalten (EN 1992-4 7.2.1.7) sind gesondert nachzuweisen; die Nachweise des Betonausbruchs oben setzen Randabstände ≥ 1.5╬/.╬rh╬\\ef╬r voraus. "
         "╬{C 1 165 75 165}╬H!!╬{C 768}\n"_cp;

@@ -7,6 +7,7 @@
 #include "annex/annex_record.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "text/stream_print.h"
@@ -19,26 +20,26 @@ struct Shear_Bearing : ::testing::Test {
     Safety_Factors factors = Test_Safety_Factors();
 
     // An M20 of the class between two 10 mm S235 plates, e_1 40, e_2 30, p_1 = p_2 = 60 mm.
-    Bolt_Connection Joint(int size, int strength_class, const std::function<void(Fastener&)>& set = {}) {
-        Bolt_Connection C = Test_Bolt_Joint(size, strength_class, set);
+    Bolt_Connection Joint(int size, int strength_class, const std::function<void(Fastener&)>& set = {}, int edition = Code_Edition_2010) {
+        Bolt_Connection C = Test_Bolt_Joint(size, strength_class, set, edition);
         C.e_11 = C.e_12 = 40.0;
         C.e_21 = C.e_22 = 30.0;
         C.p_1 = C.p_2 = 60.0;
-        Prepare_Bolt_Check(&C, 0, 1, &factors);
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, edition));
         return C;
     }
     std::string Shear(Bolt_Connection& C, int level, int expected_result = 0) {
         return Report_With_Result([&](FILE* s) { return Compute_Shear_Resistance(&C, s, level); }, expected_result);
     }
     // An anchor with anchor plate of the size and bolt class, prepared for the check.
-    Bolt_Connection Plate_Anchor(int size, int strength_class) {
+    Bolt_Connection Plate_Anchor(int size, int strength_class, int edition = Code_Edition_2010) {
         Bolt_Connection C = Test_Anchor_Joint(8, [&](Fastener& f) {
             f.size_index = size;
             f.material_index = Fastener_Material_Bolt_Class;
             f.class_index = strength_class;
             f.anchorage = Anchorage_Anchor_Plate;
-        });
-        Prepare_Bolt_Check(&C, 0, 1, &factors);
+        }, 0.0, 300.0, edition);
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, edition));
         return C;
     }
     std::string Bearing(Bolt_Connection& C, int level, int plate = 1, int expected_result = 0) {
@@ -53,7 +54,7 @@ std::string Lines(const std::string& lines) { return Para_Head + lines + Para_En
 
 // EN 1993-1-8 Table 3.4: α_v = 0.6 in the thread for 4.6, 5.6 and 8.8, 0.5 for 10.9; the shank 0.6.
 TEST_F(Shear_Bearing, ShearInThreadAndShank) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     struct Case {
         int strength_class;
         bool thread;
@@ -80,9 +81,9 @@ TEST_F(Shear_Bearing, ShearInThreadAndShank) {
 
 // M12 and M14 in 2 mm holes (EN 1993-1-8 3.6.1(5)): classes 4.8 to 10.9 keep 0.85 of F_v,Rd.
 TEST_F(Shear_Bearing, M12In2mmHole) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     auto in_2mm_hole = [](Fastener& f) { f.clearance_2mm = 1; };
-    Bolt_Connection C = Joint(Bolt_Size_M12, Bolt_Class_10_9, in_2mm_hole);
+    Bolt_Connection C = Joint(Bolt_Size_M12, Bolt_Class_10_9, in_2mm_hole, Code_Edition_2025);
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     // 0.5·1000·84.3/1.25 = 33720 N; × 0.85 = 28662 N.
     EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 33.72 kN,"
@@ -91,7 +92,7 @@ TEST_F(Shear_Bearing, M12In2mmHole) {
                                  " = 28.66 kN\n"_rf));
     EXPECT_NEAR(C.results.F_v_Rd, 28662.0, 0.01);
     // Class 4.6: 0.6·400·84.3/1.25 = 16185.6 N unchanged.
-    Bolt_Connection D = Joint(Bolt_Size_M12, Bolt_Class_4_6, in_2mm_hole);
+    Bolt_Connection D = Joint(Bolt_Size_M12, Bolt_Class_4_6, in_2mm_hole, Code_Edition_2025);
     D.options |= Bolt_Option_Thread_In_Shear_Plane;
     Compute_Shear_Resistance(&D, nullptr, 0);
     EXPECT_NEAR(D.results.F_v_Rd, 16185.6, 0.01);
@@ -174,7 +175,7 @@ TEST(Apply_Long_Joint_Reduction, LongJoints) {
 //   β_p = 9 d/(8 d + 3 t_p), only for t_p > d/3 = 6.67 mm: t_p 10 → 180/190, t_p 8 → 180/184
 //   β_Lf = 1 - (L_j - 15 d)/(200 d) ≥ 0.75, only for L_j > p_1: L_j 600 → 0.925, L_j 2300 → 0.5 → 0.75
 TEST_F(Shear_Bearing, PackingAndLongJointReduceShearOnly) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     struct Case {
         int packing;
         double t_p, L_j;
@@ -234,9 +235,9 @@ TEST_F(Shear_Bearing, PackingAndLongJointReduceShearOnly) {
 // limited by N_u,Rd = 2·(26.4 - 11)·10·490/1.25 = 120736 N.
 TEST_F(Shear_Bearing, EdgeBoltUnderBothEditions) {
     for (int edition : {0, 1}) {
-        Use_Recommended_Rules(edition);
-        Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_4_6);
-        C.plate_1 = Test_Plate(10.0, 2);
+        Use_Recommended_Rules();
+        Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_4_6, {}, edition);
+        C.plate_1 = Test_Plate(10.0, 2, edition);
         C.e_11 = 66.0;
         C.e_21 = 26.4;
         C.p_1 = C.p_2 = 0.0;
@@ -277,7 +278,7 @@ TEST_F(Shear_Bearing, EdgeBoltUnderBothEditions) {
 // slot's end: short slot (d_L 26 mm, ΔL 2 mm) 58 mm, N_u,Rd = 2·(58 − 11)·10·360/1.25 = 270.72 kN;
 // long slot (d_L 50 mm, ΔL 14 mm) 46 mm, N_u,Rd = 2·(46 − 11)·2880 = 201.60 kN; neither governs.
 TEST_F(Shear_Bearing, SlotTransverseToTheForceUnderEdition1) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     struct Case {
         int hole_type;
         double k_b;
@@ -298,7 +299,7 @@ TEST_F(Shear_Bearing, SlotTransverseToTheForceUnderEdition1) {
     };
     const std::string formula = "F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rk╬\\b╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "_rf;
     for (const Case& c : cases) {
-        Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) { f.hole_type = c.hole_type; });
+        Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) { f.hole_type = c.hole_type; }, Code_Edition_2025);
         C.e_21 = C.e_22 = 60.0;
         const double F_b = 104727.27 * c.k_b;
         EXPECT_EQ(Bearing(C, 1), Lines(std::string(c.e_2_line) + " Lochleibungstragfähigkeit "_cp + formula +
@@ -325,7 +326,7 @@ TEST_F(Shear_Bearing, SlotTransverseToTheForceUnderEdition1) {
 // slot no longer than the hole, which the input check refuses, leaves e_1 as it is). The bolt's
 // shear resistance is that of any other hole.
 TEST_F(Shear_Bearing, SlotInForceDirection) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) { f.hole_type = Hole_Short_Slot_Parallel; });
     ASSERT_EQ(C.fastener.hole_type, Hole_Short_Slot_Parallel);
     Bolt_Connection N = Joint(Bolt_Size_M20, Bolt_Class_8_8);
@@ -353,8 +354,8 @@ TEST_F(Shear_Bearing, SlotInForceDirection) {
 // EN 1993-1-8 3.6.1(10): a single lap joint with one bolt row takes k α_b at most 1.5. M16 8.8 under
 // edition 1 with e_1 = 2 d_0 = 36 mm: k α_b = 2.0 → 1.5, F_b,Rd = 1.5·360·16·10/1.25 = 69120 N.
 TEST_F(Shear_Bearing, SingleLapJointWithOneRow) {
-    Use_Recommended_Rules(1);
-    Bolt_Connection C = Joint(Size_M16, Bolt_Class_8_8);
+    Use_Recommended_Rules();
+    Bolt_Connection C = Joint(Size_M16, Bolt_Class_8_8, {}, Code_Edition_2025);
     C.options |= Bolt_Option_Single_Lap_One_Row;
     C.e_11 = 36.0;
     C.e_21 = 0.0;
@@ -381,7 +382,7 @@ TEST_F(Shear_Bearing, SingleLapJointWithOneRow) {
 // F_b,Rd = 1.8·0.556·360·200/1.25 = 57600 N → 46080 N. A hole beyond the tabulated clearance keeps
 // its shear resistance, which does not depend on the hole, and says that it lies outside the table.
 TEST_F(Shear_Bearing, OversizeHolesUnderEdition0) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) { f.hole_type = Hole_Oversize; });
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     ASSERT_EQ(C.fastener.delta_d, 4.0);
@@ -415,7 +416,7 @@ TEST_F(Shear_Bearing, OversizeHolesUnderEdition0) {
 // Stainless bolts bear on f_u = min(0.5 f_y + 0.6 f_u, f_u) = 333.5 N/mm² in S235; a countersink
 // takes half its depth from the plate in single shear.
 TEST_F(Shear_Bearing, StainlessAndCountersunkBolts) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection S = Joint(Bolt_Size_M20, Bolt_Class_Stainless_70);
     const std::string text = Bearing(S, 2);
     EXPECT_NE(text.find("   mit f╬\\u╬r = 0.5╬/.╬rf╬\\y╬r + 0.6╬/.╬rf╬\\u╬r = 333.5 N/mm² ≤ f╬\\u╬r  (Edelstahl)\n"_cp),
@@ -437,7 +438,7 @@ TEST_F(Shear_Bearing, StainlessAndCountersunkBolts) {
 
 // A partial factor below 0.001 makes the resistance that divides by it not determinable.
 TEST_F(Shear_Bearing, PartialFactorZeroIsNotDeterminable) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     factors.gamma_M[Gamma_M2] = 0.0;
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8);
     EXPECT_EQ(Shear(C, 1, 1), Lines(" F╬\\v,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
@@ -456,7 +457,7 @@ TEST_F(Shear_Bearing, PartialFactorZeroIsNotDeterminable) {
 // f_up 420: 142502.6 N; eye bar 1 of 20 mm S235: 1.5·20·30·235 = 211500 N. A pin marked as a bolt
 // takes the bolt's α_v and the packing (separating layer) rule.
 TEST_F(Shear_Bearing, Pins) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     NAD_Get_EC3()->variant = 1;   // the German annex's strengths of the pin material
     Bolt_Connection C;
     Init_Bolt_Connection(&C);
@@ -464,11 +465,11 @@ TEST_F(Shear_Bearing, Pins) {
     C.fastener.material_index = Fastener_Material_Table_0;   // f_yp 340, f_up 420
     C.fastener.d_pin = 30.0;
     C.fastener.d_0 = 31.0;
-    Derive_Fastener_Data(&C.fastener, nullptr, 0);
+    Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2010);
     C.plate_1 = Test_Plate(20.0);
     C.plate_2 = Test_Plate(12.0);
     C.shear_planes = 2;
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     EXPECT_EQ(Shear(C, 2), Lines(" Querschnittsfläche des Bolzens:  A = π╬/.╬rd²/4 = 7.07 cm²\n"
                                  " Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 142.50 kN,"
                                  "  f╬\\up╬r = 420.0 N/mm²\n"_rf));
@@ -490,10 +491,10 @@ TEST_F(Shear_Bearing, Pins) {
 // = 25344.1 N. Set against the steel failure of EN 1992-4 7.2.2.3.1, V_Rk,s = 0.5·244.8·525 = 64260 N,
 // V_Rd,s = 64260/1.5 = 42840 N (500/525 > 0.8), which is larger: F_v,Rd of EN 1993-1-8 governs.
 TEST_F(Shear_Bearing, AnchorOfThreadedRod) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Anchor_Joint(8);
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     EXPECT_EQ(Shear(C, 2), Lines(" Stahlplatte direkt auf dem Beton  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3)\n"
                                  " Ankerschraube:  α╬\\v╬r = 0.44-0.0003╬/.╬rf╬\\yb╬r = 0.290,  f╬\\yb╬r = 500.0 N/mm²,  A = 2.45 cm²\n"
                                  " Abschertragfähigkeit:  F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 29.82 kN,"
@@ -519,7 +520,7 @@ TEST_F(Shear_Bearing, AnchorOfThreadedRod) {
 // = 1.5), M_Rk,s = 518625.0·(1 - 20/130.56) = 439178.7 N·mm, V_Rk,s = 439178.7/50 = 8783.57 N,
 // V_Rd,s = 8783.57/1.25 = 7026.86 N: 10 kN give U = 1.42.
 TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Plate_Anchor(Bolt_Size_M20, Bolt_Class_8_8);
     C.packing = 1;
     C.t_p = 30.0;
@@ -560,8 +561,8 @@ TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
 // mortar no thicker than d/2, whose strength of at least 30 N/mm² the line states as assumed; at
 // t_m = d/2 there is still no lever arm. M20 8.8: V_Rk,s = 0.5·244.8·800 = 97920 N, V_Rd,s = 78336 N.
 TEST_F(Shear_Bearing, AnchorPlateWithoutLeverArmSaysWhy) {
-    Use_Recommended_Rules(1);
-    Bolt_Connection C = Plate_Anchor(Bolt_Size_M20, Bolt_Class_8_8);
+    Use_Recommended_Rules();
+    Bolt_Connection C = Plate_Anchor(Bolt_Size_M20, Bolt_Class_8_8, Code_Edition_2025);
     const std::string tail =
         " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = k╬\\7╬r╬/.╬rV╬\\Rk,s╬/0╬r = 97.92 kN,  k╬\\7╬r = 1.0\n"
         "   V╬\\Rk,s╬/0╬r = k╬\\6╬r╬/.╬rA╬\\s╬r╬/.╬rf╬\\uk╬r = 97.92 kN,  k╬\\6╬r = 0.5,  f╬\\uk╬r = 800.0 N/mm²\n"
@@ -591,7 +592,7 @@ TEST_F(Shear_Bearing, AnchorPlateWithoutLeverArmSaysWhy) {
 // d_s = 14.125 mm, W_el = 276.67 mm³, M⁰ = 132803.6 N·mm, N_Rd,s = 156.7·400/2 = 31340 N,
 // M = 132803.6·(1 - 10/31.34) = 90428.5 N·mm, l_a = 48 mm, V_Rd,s = 90428.5/48/1.667 = 1130.36 N.
 TEST_F(Shear_Bearing, AnchorPlateSteelFailureBySizeAndClass) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     struct Case {
         int size, strength_class;
         double without_mortar, with_mortar;   // V_Rd,s in N
@@ -610,7 +611,7 @@ TEST_F(Shear_Bearing, AnchorPlateSteelFailureBySizeAndClass) {
         {M30, Bolt_Class_8_8, 179392.00, 25267.90},          {M30, Bolt_Class_10_9, 186866.67, 26551.47},
     };
     for (const Case& c : cases) {
-        Bolt_Connection C = Plate_Anchor(c.size, c.strength_class);
+        Bolt_Connection C = Plate_Anchor(c.size, c.strength_class, Code_Edition_2025);
         C.F_t_Ed = 10000.0;
         const std::string name = std::string(Get_Bolt_Class_Name(c.strength_class)) + " d " + std::to_string(C.fastener.d);
         Compute_Shear_Resistance(&C, nullptr, 0);

@@ -4,6 +4,7 @@
 
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 
 // Hand values of an M20 10.9 (A_s 244.8 mm²): F_p,C = 0.7·1000·244.8 = 171360 N. Class A (μ 0.5),
@@ -16,13 +17,13 @@ std::string Lines(const std::string& lines) { return Para_Head + lines + Para_En
 struct Slip : ::testing::Test {
     Safety_Factors factors = Test_Safety_Factors();
 
-    Bolt_Connection Joint(int hole_type = Hole_Normal) {
+    Bolt_Connection Joint(int hole_type = Hole_Normal, int edition = Code_Edition_2010) {
         Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [&](Fastener& f) {
             f.large_width = f.slip_resistant = 1;
             f.hole_type = hole_type;
-        });
+        }, edition);
         C.Shear_Category = Shear_Category_C;
-        Prepare_Bolt_Check(&C, 0, 1, &factors);
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, edition));
         return C;
     }
     std::string ULS(Bolt_Connection& C, int level, int expected_result = 0) {
@@ -38,10 +39,8 @@ const std::string Preload_Line = " Vorspannkraft F╬\\p,C╬r = 0.7╬/.╬rf�
 }  // namespace
 
 TEST(Slip_Class_Table, ClassesAndHoleFactors) {
-    Set_Code_Edition(0);
-    EXPECT_EQ(Get_Slip_Class_Count(), 4);
-    Set_Code_Edition(1);
-    EXPECT_EQ(Get_Slip_Class_Count(), 5);
+    EXPECT_EQ(Get_Slip_Class_Count(Code_Edition_2010), 4);
+    EXPECT_EQ(Get_Slip_Class_Count(Code_Edition_2025), 5);
     const char* names[] = {"A", "B", "C", "D", "C"};
     const double mu[] = {0.5, 0.4, 0.3, 0.2, 0.35};
     for (int k = 0; k < 5; ++k) {
@@ -56,7 +55,7 @@ TEST(Slip_Class_Table, ClassesAndHoleFactors) {
 }
 
 TEST_F(Slip, ClassAOneSurface) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Joint();
     EXPECT_EQ(ULS(C, 2), Lines(" Bemessungswert des Gleitwiderstands:\n"
                                " normales Lochspiel  ⇒  Beiwert k╬\\s╬r = 1.00\n"
@@ -80,15 +79,15 @@ TEST_F(Slip, ClassAOneSurface) {
 
 // k_s of EN 1993-1-8 Table 3.6: long slot in force direction 0.63, short slot 0.76.
 TEST_F(Slip, SlottedHoles) {
-    Use_Recommended_Rules(1);
-    Bolt_Connection L = Joint(Hole_Long_Slot_Parallel);
+    Use_Recommended_Rules();
+    Bolt_Connection L = Joint(Hole_Long_Slot_Parallel, Code_Edition_2025);
     ASSERT_EQ(L.fastener.hole_type, Hole_Long_Slot_Parallel);
     Compute_Slip_Resistance_ULS(&L, nullptr, 0);
     EXPECT_NEAR(L.results.F_s_Rd, 68544.0 * 0.63, 1e-6);
     EXPECT_NE(SLS(L, 2).find(" Bemessungswert des Gleitwiderstands im GZG:\n"
                              " großes Langloch, Längsachse parallel zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.63\n"_rf),
               std::string::npos);
-    Bolt_Connection S = Joint(Hole_Short_Slot_Parallel);
+    Bolt_Connection S = Joint(Hole_Short_Slot_Parallel, Code_Edition_2025);
     Compute_Slip_Resistance_ULS(&S, nullptr, 0);
     EXPECT_NEAR(S.results.F_s_Rd, 68544.0 * 0.76, 1e-6);
 }
@@ -96,7 +95,7 @@ TEST_F(Slip, SlottedHoles) {
 // The hole line of the slip resistance at the ultimate limit state names the slot's long axis with
 // the signs ∥ and ⊥ of the force direction (k_s of EN 1993-1-8 Table 3.6).
 TEST_F(Slip, SlotLinesNameTheDirectionWithItsSign) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     const struct {
         int hole;
         const char* line;
@@ -107,7 +106,7 @@ TEST_F(Slip, SlotLinesNameTheDirectionWithItsSign) {
         {Hole_Long_Slot_Parallel, " großes Langloch ∥ zur Kraftrichtung  ⇒  Beiwert k╬\\s╬r = 0.63\n"_rf},
     };
     for (const auto& c : cases) {
-        Bolt_Connection C = Joint(c.hole);
+        Bolt_Connection C = Joint(c.hole, Code_Edition_2025);
         const std::string text = ULS(C, 2);
         // The second line of the block, after the heading.
         const std::size_t from = text.find('\n', text.find(" Bemessungswert des Gleitwiderstands:")) + 1;
@@ -119,7 +118,7 @@ TEST_F(Slip, SlotLinesNameTheDirectionWithItsSign) {
 // (0.5·150000/1.25 = 60000 N) and at the serviceability limit state (0.5·150000/1.1 = 68181.8 N);
 // one above the computed value + 0.1 N is ignored.
 TEST_F(Slip, GivenPreload) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Joint();
     C.fastener.F_pC_given = 150000.0;
     EXPECT_EQ(ULS(C, 1), Lines(" Vorspannkraft F╬\\p,C╬r = 150.0 kN\n"
@@ -139,7 +138,7 @@ TEST_F(Slip, GivenPreload) {
 // tension category: F_t,Ed = 50 kN gives 0.5·(171360 - 40000)/1.25 = 52544 N. Without tension or
 // without a tension category the plain formula.
 TEST_F(Slip, CombinedWithTension) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Joint();
     C.Tension_Category = Tension_Category_E;
     C.F_t_Ed = 50000.0;
@@ -170,7 +169,7 @@ TEST_F(Slip, CombinedWithTension) {
 // Rivets: nothing; a bolt that is not slip-resistant: the red line and the result 1; a γM3 of 0:
 // not determinable.
 TEST_F(Slip, RivetsUnpreloadedBoltsAndMissingFactors) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Joint();
     C.fastener.type = Fastener_Rivet;
     C.results.F_s_Rd = 3.0;

@@ -8,6 +8,7 @@
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 #include "text/stream_print.h"
@@ -22,15 +23,18 @@ std::string Lines(const std::string& lines) { return Para_Head + lines + Para_En
 struct Tension : ::testing::Test {
     Safety_Factors factors = Test_Safety_Factors();
 
-    Bolt_Connection Joint(int size, int strength_class, const std::function<void(Fastener&)>& set = {}) {
-        Bolt_Connection C = Test_Bolt_Joint(size, strength_class, set);
-        Prepare_Bolt_Check(&C, 0, 1, &factors);
+    // A joint of the test, prepared for a check under the edition.
+    Bolt_Connection Joint(int size, int strength_class, const std::function<void(Fastener&)>& set = {},
+                          int edition = Code_Edition_2010) {
+        Bolt_Connection C = Test_Bolt_Joint(size, strength_class, set, edition);
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, edition));
         return C;
     }
     // The anchors with ℓ_e 400 mm into concrete of the class (or own f_ck) of 500 mm.
-    Bolt_Connection Rebar_Anchor(int concrete_class, double own_f_ck = 0.0) {
-        Bolt_Connection C = Test_Anchor_Joint(concrete_class, [](Fastener& f) { f.l_e = 400.0; }, own_f_ck, 500.0);
-        Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Bolt_Connection Rebar_Anchor(int concrete_class, double own_f_ck = 0.0, int edition = Code_Edition_2010) {
+        Bolt_Connection C =
+            Test_Anchor_Joint(concrete_class, [](Fastener& f) { f.l_e = 400.0; }, own_f_ck, 500.0, edition);
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, edition));
         return C;
     }
     std::string Run(Bolt_Connection& C, int level, int expected_result = 0) {
@@ -44,17 +48,17 @@ struct Tension : ::testing::Test {
 // (edition 0); the revised edition's 0.9 of a countersunk bolt names its standard. M20 10.9:
 // 0.9·1000·244.8/1.25 = 176256 N; countersunk 123379.2 N.
 TEST_F(Tension, BoltsAndCountersunkBolts) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9);
     EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r"
                                " = 176.26 kN,  k╬\\2╬r = 0.90\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 176256.0, 0.01);
     for (int edition : {0, 1}) {
-        Use_Recommended_Rules(edition);
+        Use_Recommended_Rules();
         Bolt_Connection K = Joint(Bolt_Size_M20, Bolt_Class_10_9, [](Fastener& f) {
             f.countersunk = 1;
             f.t_ks = 5.0;
-        });
+        }, edition);
         const std::string text = Run(K, 2);
         EXPECT_EQ(text, Lines(std::string(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = "_rf) +
                               (edition == 0 ? "123.38 kN,  k╬\\2╬r = 0.63"_cp : "176.26 kN,  k╬\\2╬r = 0.90 (EN 1993-1-8:2024)"_cp) +
@@ -63,9 +67,9 @@ TEST_F(Tension, BoltsAndCountersunkBolts) {
     }
     // The fracture resistance of the T-stub takes k_2 = 1.0; γ = 1 gives the characteristic value.
     const Fastener& F = C.fastener;
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(Compute_Fastener_Tension_Resistance(&F, 1, 1.0, 0.0, s, 2), 244800.0, 0.01); }),
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(Compute_Fastener_Tension_Resistance(&F, 1, 1.0, 0.0, s, 2, Code_Edition_2025), 244800.0, 0.01); }),
               Lines(" F╬\\t,Rk╬r = f╬\\ub╬r╬/.╬rA╬\\s╬r = 244.80 kN (Bruchversagen),  f╬\\ub╬r = 1000.0 N/mm²\n"_cp));
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Fastener_Tension_Resistance(&F, 0, 1.25, 0.0, s, 0); }),
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Fastener_Tension_Resistance(&F, 0, 1.25, 0.0, s, 0, Code_Edition_2025); }),
               Lines(" F╬\\t,Rd╬r = 176.26 kN\n"_cp));
 }
 
@@ -74,7 +78,7 @@ TEST_F(Tension, BoltsAndCountersunkBolts) {
 // report shows F_t,Rd = k_2 f_ub A_s/γM2 = 176.26 kN first, then the cap on a line of its own that
 // says whose rule it is, each force with two decimals.
 TEST_F(Tension, PreloadCapWithGammaM7) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     auto preloaded = [](Fastener& f) { f.large_width = f.slip_resistant = 1; };
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9, preloaded);
     ASSERT_TRUE(C.fastener.preloaded);
@@ -101,7 +105,7 @@ TEST_F(Tension, PreloadCapWithGammaM7) {
 // Rivet d_0 21 mm of f_ur 370: 0.6·370·π·21²/4/1.25 = 61513.6 N; a countersunk rivet (edition 1)
 // takes 0.7 of it: 43059.5 N.
 TEST_F(Tension, Rivets) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     NAD_Get_EC3()->variant = 1;   // RSt 38 has its strengths from the German annex
     Bolt_Connection C;
     Init_Bolt_Connection(&C);
@@ -110,9 +114,9 @@ TEST_F(Tension, Rivets) {
     C.fastener.d_0 = 21.0;
     C.fastener.countersunk = 1;
     C.fastener.t_ks = 4.0;
-    Derive_Fastener_Data(&C.fastener, nullptr, 0);
-    C.plate_1 = C.plate_2 = Test_Plate(10.0);
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2025);
+    C.plate_1 = C.plate_2 = Test_Plate(10.0, 0, Code_Edition_2025);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, Code_Edition_2025));
     EXPECT_EQ(Run(C, 2), Lines(" Zugtragfähigkeit eines Niets:  F╬\\t,Rd╬r = (0.7╬/.╬r0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / γ╬\\M2╬r"
                                " = 43.06 kN (Senkniet),  f╬\\ur╬r = 370.0 N/mm²,  A╬\\0╬r = 346.4 mm²\n"_rf));
     C.fastener.countersunk = 0;
@@ -131,7 +135,7 @@ TEST_F(Tension, Rivets) {
 // below the steel: 0.85·0.9·525·244.8/1.25 = 78654.2 N without suitability tests (EN 1993-1-8), the
 // smaller of it and N_Rd,s = 244.8·525/1.4 = 91800 N (EN 1992-4).
 TEST_F(Tension, RebarAnchorLimitedByBond) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Rebar_Anchor(8);
     EXPECT_EQ(Run(C, 2),
               Lines(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
@@ -166,7 +170,7 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
     EXPECT_EQ(C80.results.F_t_Rd, C60.results.F_t_Rd);
     EXPECT_LT(C50.results.F_t_Rd, C60.results.F_t_Rd);
     // Without γ_c the bond cannot be determined.
-    NAD_Get_EC2()->gamma_c[0] = 0.0;
+    C.context.gamma_c = 0.0;
     EXPECT_EQ(Run(C, 1, 1).find(" F╬\\bd╬r nicht ermittelbar "_cp + Error_Mark + "\n") != std::string::npos, true);
     EXPECT_EQ(C.results.F_t_Rd, -1.0);
 }
@@ -175,7 +179,7 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
 // N_Rd,s = N_Rk,s/γ_Ms with γ_Ms = 1.2·f_uk/f_yk, at least 1.4. The anchor plate of 60 × 15 mm in
 // C25/30 pulls out at N_Rd,p = 7.5·2513.3·25/1.5 = 314159 N, more than every case below.
 TEST_F(Tension, HeadedAnchorSteelFailure) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const struct {
         int size, strength_class;
         double gamma_Ms, N_Rd_s;
@@ -192,7 +196,7 @@ TEST_F(Tension, HeadedAnchorSteelFailure) {
             f.class_index = c.strength_class;
             f.anchorage = Anchorage_Anchor_Plate;
         });
-        Prepare_Bolt_Check(&C, 0, 1, &factors);
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
         EXPECT_NEAR(Anchor_Gamma_Ms_Tension(C.fastener.f_ub, C.fastener.f_yb), c.gamma_Ms, 1e-12) << c.strength_class;
         EXPECT_EQ(Compute_Tension_Resistance(&C, nullptr, 0), 0);
         EXPECT_NEAR(C.results.F_t_Rd, c.N_Rd_s, 0.01) << c.strength_class;
@@ -204,7 +208,7 @@ TEST_F(Tension, HeadedAnchorSteelFailure) {
         f.class_index = Bolt_Class_8_8;
         f.anchorage = Anchorage_Anchor_Plate;
     });
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     EXPECT_EQ(Run(C, 2),
               Lines(" Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 195.84 kN,  f╬\\uk╬r = 800.0 N/mm²,"
                     "  A╬\\s╬r = 244.8 mm²\n"
@@ -223,7 +227,7 @@ TEST_F(Tension, HeadedAnchorSteelFailure) {
 // The line gives the value of every height it adds, named by its part, so that the sum can be
 // followed.
 TEST(Compute_Bolt_Elongation_Length, BoltsAnchorsAndCountersunkBolts) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     const Fastener normal = Test_Bolt_Joint(Size_M16, Bolt_Class_8_8).fastener;
     EXPECT_NEAR(Compute_Bolt_Elongation_Length(&normal, 30.0, nullptr, 2), 45.95, 1e-9);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Bolt_Elongation_Length(&normal, 30.03, s, 2); }),
@@ -246,7 +250,7 @@ TEST(Compute_Bolt_Elongation_Length, BoltsAnchorsAndCountersunkBolts) {
     anchor.size_index = Bolt_Size_M20;
     anchor.material_index = Fastener_Material_Table_1;
     anchor.l_e = 200.0;
-    Derive_Fastener_Data(&anchor, nullptr, 0);
+    Derive_Fastener_Data(&anchor, nullptr, 0, Code_Edition_2010);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) {
                   EXPECT_NEAR(Compute_Bolt_Elongation_Length(&anchor, 50.0, s, 2), 222.5, 1e-9);
               }),
@@ -269,7 +273,7 @@ TEST(Compute_Bolt_Elongation_Length, BoltsAnchorsAndCountersunkBolts) {
 // 0.3 π (22 + 10)·10·360/1.25 = 86858.8 N. The line names the punched plate in t_p and f_u, with
 // balanced brackets.
 TEST_F(Tension, Punching) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Compute_Punching_Resistance(&C, s, 2), 0); }),
               Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.6╬/.╬rπ╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u1╬r)"
@@ -307,11 +311,11 @@ TEST_F(Tension, Punching) {
     C.shear_planes = 1;
     C.fastener.tapped_hole = 0;
 
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     Bolt_Connection K = Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) {
         f.countersunk = 1;
         f.t_ks = 5.0;
-    });
+    }, Code_Edition_2025);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Punching_Resistance(&K, s, 2); }),
               Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.3╬/.╬rπ╬/.╬r(d╬\\0╬r+t╬\\p╬r)╬/.╬rt╬\\p╬r╬/.╬rf╬\\u1╬r)"
                     " / γ╬\\M2╬r (EN 1993-1-8:2024) = 86.86 kN\n   d╬\\0╬r = 22.0 mm,  t╬\\p╬r = t╬\\1╬r = 10.0 mm,  f╬\\u1╬r = 360.0 N/mm²\n"_rf));
@@ -358,10 +362,10 @@ TEST(Check_Tapped_Hole, MinimumEngagement) {
          " Festigkeiten f╬\\u╬r = 490.0 N/mm² > f╬\\ub╬r = 400.0 N/mm² nicht zugelassen ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp},
     };
     for (const Case& c : cases) {
-        Use_Recommended_Rules(c.edition);
-        Bolt_Connection C = Test_Bolt_Joint(c.size, c.strength_class, [](Fastener& f) { f.tapped_hole = 1; });
+        Use_Recommended_Rules();
+        Bolt_Connection C = Test_Bolt_Joint(c.size, c.strength_class, [](Fastener& f) { f.tapped_hole = 1; }, c.edition);
         C.fastener.l_e = c.l_e;
-        C.plate_2 = Test_Plate(40.0, c.grade);
+        C.plate_2 = Test_Plate(40.0, c.grade, c.edition);
         int result = -1;
         EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Check_Tapped_Hole(&C.plate_2, &C, s, c.level); }), Lines(c.lines))
             << c.edition << " " << c.strength_class << " " << c.l_e;
@@ -373,17 +377,17 @@ TEST(Check_Tapped_Hole, MinimumEngagement) {
 // A γM2 below 0.001 leaves the tension resistance not determinable; so does γ_c for the pull-out
 // of an anchor plate.
 TEST_F(Tension, PartialFactorsBelowTheLimit) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     factors.gamma_M[Gamma_M2] = 0.0005;
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9);
     EXPECT_EQ(Run(C, 1, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
     EXPECT_EQ(C.results.F_t_Rd, -1.0);
-    EXPECT_EQ(Compute_Fastener_Tension_Resistance(&C.fastener, 1, 0.0, 0.0, nullptr, 0), -1.0);
+    EXPECT_EQ(Compute_Fastener_Tension_Resistance(&C.fastener, 1, 0.0, 0.0, nullptr, 0, Code_Edition_2010), -1.0);
 
     factors.gamma_M[Gamma_M2] = 1.25;
     Bolt_Connection A = Rebar_Anchor(8);
     A.fastener.anchorage = Anchorage_Anchor_Plate;
-    NAD_Get_EC2()->gamma_c[0] = 0.0;
+    A.context.gamma_c = 0.0;
     EXPECT_NE(Run(A, 1, 1).find(" N╬\\Rd,p╬r nicht ermittelbar "_cp + Error_Mark + "\n"), std::string::npos);
     EXPECT_EQ(A.results.F_t_Rd, -1.0);
 }
@@ -405,14 +409,14 @@ TEST(Check_Tapped_Hole, OwnStrengthsChooseTheRowByTheirTensileStrength) {
         {1000.0, 0, " min Δe = 31.60 mm  <  Δe = 40.0 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"_rf},
         {1000.5, 1, " SSchraubenfestigkeit nicht zugelassen ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp},
     };
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
     for (const auto& c : cases) {
         // The class of the table would give the row of 8.8; the own strengths take its place.
-        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) { f.tapped_hole = 1; });
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) { f.tapped_hole = 1; }, Code_Edition_2025);
         C.fastener.own_strengths = 1;
         C.fastener.f_ub = c.f_ub;
         C.fastener.l_e = 40.0;
-        C.plate_2 = Test_Plate(40.0, 0);
+        C.plate_2 = Test_Plate(40.0, 0, Code_Edition_2025);
         int result = -1;
         EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Check_Tapped_Hole(&C.plate_2, &C, s, 0); }), Lines(c.line))
             << c.f_ub;

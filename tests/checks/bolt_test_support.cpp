@@ -2,7 +2,6 @@
 
 #include "annex/annex_record.h"
 #include "annex/ec2_block.h"
-#include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 #include "report/report_capture.h"
 
@@ -19,33 +18,41 @@ Safety_Factors Test_Safety_Factors() {
     return factors;
 }
 
-Plate Test_Plate(double t, int grade) {
+void Use_Edition(Check_Context& context, int edition) {
+    context.edition = edition;
+    context.gamma_c = Test_Gamma_c;
+}
+
+Plate Test_Plate(double t, int grade, int edition) {
     Plate p;
     Init_Plate(&p);
     p.material.grade = grade;
     p.t = t;
-    Check_Plate(&p, nullptr, 0, Plate_Option_Thickness | Plate_Option_Material, nullptr);
+    Check_Plate(&p, nullptr, 0, Plate_Option_Thickness | Plate_Option_Material, nullptr, edition);
     return p;
 }
 
-Bolt_Connection Test_Bolt_Joint(int size, int strength_class, const std::function<void(Fastener&)>& set) {
+Bolt_Connection Test_Bolt_Joint(int size, int strength_class, const std::function<void(Fastener&)>& set,
+                                int edition) {
     Bolt_Connection C;
     Init_Bolt_Connection(&C);
+    Use_Edition(C.context, edition);
     Fastener& F = C.fastener;
     F.type = Fastener_Bolt;
     F.size_index = size;
     F.class_index = strength_class;
     if (set) set(F);
-    Derive_Fastener_Data(&F, nullptr, 0);
-    C.plate_1 = Test_Plate(10.0);
-    C.plate_2 = Test_Plate(10.0);
+    Derive_Fastener_Data(&F, nullptr, 0, edition);
+    C.plate_1 = Test_Plate(10.0, 0, edition);
+    C.plate_2 = Test_Plate(10.0, 0, edition);
     return C;
 }
 
 Bolt_Connection Test_Anchor_Joint(int concrete_class, const std::function<void(Fastener&)>& set, double own_f_ck,
-                                  double h) {
+                                  double h, int edition) {
     Bolt_Connection C;
     Init_Bolt_Connection(&C);
+    Use_Edition(C.context, edition);
     Fastener& F = C.fastener;
     F.type = Fastener_Anchor_Bolt;
     F.size_index = Bolt_Size_M20;
@@ -54,8 +61,8 @@ Bolt_Connection Test_Anchor_Joint(int concrete_class, const std::function<void(F
     F.d_h = 60.0;
     F.t_h = 15.0;
     if (set) set(F);
-    Derive_Fastener_Data(&F, nullptr, 0);
-    C.plate_1 = Test_Plate(20.0);
+    Derive_Fastener_Data(&F, nullptr, 0, edition);
+    C.plate_1 = Test_Plate(20.0, 0, edition);
     C.plate_2.t = h;
     C.plate_2.material.grade = concrete_class;
     C.plate_2.material.own_values = own_f_ck > 0.0;
@@ -64,8 +71,7 @@ Bolt_Connection Test_Anchor_Joint(int concrete_class, const std::function<void(F
     return C;
 }
 
-void Use_Recommended_Rules(int edition) {
-    Set_Code_Edition(edition);
+void Use_Recommended_Rules() {
     NAD_Get_EC3()->variant = 0;
     NAD_Set_EC2_Defaults(NAD_Get_EC2());
 }

@@ -12,6 +12,7 @@
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "checks/pin_connection.h"
 #include "checks/pin_test_support.h"
 #include "frame/code_edition.h"
@@ -38,15 +39,15 @@ const Safety_Factors& Factors() {
 }
 
 // The loaded M20 8.8 joint of the hand values, categories A and D, with loads.
-Bolt_Connection Loaded_Bolt(const std::function<void(Fastener&)>& set = {}) {
-    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, set);
+Bolt_Connection Loaded_Bolt(const std::function<void(Fastener&)>& set = {}, int edition = Code_Edition_2010) {
+    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, set, edition);
     C.options = Bolt_Option_Thread_In_Shear_Plane;
     C.e_11 = C.e_12 = 40.0;
     C.e_21 = C.e_22 = 30.0;
     C.p_1 = C.p_2 = 60.0;
     C.F_v_Ed = 50000.0;
     C.F_t_Ed = 40000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), edition));
     return C;
 }
 
@@ -64,7 +65,7 @@ std::string Verify(Bolt_Connection& C, int detail, int expected_result = 0) {
 
 class Bolt_Verification : public ::testing::Test {
 protected:
-    void SetUp() override { Use_Recommended_Rules(0); }
+    void SetUp() override { Use_Recommended_Rules(); }
 };
 
 }  // namespace
@@ -156,7 +157,7 @@ TEST_F(Bolt_Verification, FailedResistanceKeepsUMaxAtMinusOne) {
     C.Shear_Category = Shear_Category_C;
     C.Tension_Category = Tension_Category_None;
     C.net_section_check = 0;
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     const std::string text = Verify(C, 0, 1);
     EXPECT_TRUE(Has(text, "Gleiten: ╬HFehler╬r: F╬\\s,Rd╬r < 0 "_cp + Error_Mark + "\n")) << text;
     EXPECT_TRUE(Has(text, "U = 0.676"));
@@ -210,7 +211,7 @@ TEST_F(Bolt_Verification, ANegativeForceFromAFileIsTakenAsItsMagnitude) {
     // Without the verification switch the loads are not taken and nothing is said of them.
     Bolt_Connection unloaded = joint();
     unloaded.F_v_Ed = -300000.0;
-    Prepare_Bolt_Check(&unloaded, 0, 0, &Factors());
+    Prepare_Bolt_Check(&unloaded, Test_Check_Context(0, 0, &Factors()));
     EXPECT_FALSE(Has(Verify(unloaded, 0), "als Betrag"));
     EXPECT_EQ(unloaded.F_v_Ed, -300000.0);
 }
@@ -255,8 +256,8 @@ TEST_F(Bolt_Verification, BearingOfPlate1AloneNamesIt) {
 TEST_F(Bolt_Verification, CategoryCVerifiesBearingInBothEditions) {
     const double F_b[] = {73943.8, 104727.3};
     for (const int edition : {0, 1}) {
-        Use_Recommended_Rules(edition);
-        Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9);
+        Use_Recommended_Rules();
+        Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9, edition);
         C.Shear_Category = Shear_Category_C;
         C.Tension_Category = Tension_Category_None;
         C.A_net = 1000.0;
@@ -286,7 +287,7 @@ TEST_F(Bolt_Verification, CategoryCVerifiesBearingInBothEditions) {
 
 TEST_F(Bolt_Verification, WithoutLoadsOnlyResistancesAndNoClosingBlock) {
     Bolt_Connection C = Loaded_Bolt();
-    Prepare_Bolt_Check(&C, 0, 0, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 0, &Factors()));
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, " Abscheren: F╬\\v,Rd╬r = 94.00 kN\n"
                           " Lochleibung Blech 1: F╬\\b,Rd╬r = 73.94 kN\n"
@@ -352,9 +353,9 @@ TEST_F(Bolt_Verification, RivetPunchingOnlyForACountersunkHeadUnderTheRevisedRul
     for (const int edition : {0, 1})
         for (const int countersunk : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "edition " << edition << " countersunk " << countersunk);
-            Use_Recommended_Rules(edition);
+            Use_Recommended_Rules();
             NAD_Get_EC3()->variant = 1;   // RSt 38 has its strengths from the German annex
-            Bolt_Connection C = Loaded_Bolt();
+            Bolt_Connection C = Loaded_Bolt({}, edition);
             C.fastener.type = Fastener_Rivet;
             C.fastener.material_index = Fastener_Material_Table_1;
             C.fastener.d_0 = 21.0;
@@ -491,7 +492,7 @@ Bolt_Connection Loaded_Anchor(int concrete_class = 8, double own_f_ck = 0.0) {
     C.e_11 = C.e_21 = 50.0;
     C.F_v_Ed = 10000.0;
     C.F_t_Ed = 10000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     return C;
 }
 
@@ -561,7 +562,7 @@ TEST_F(Bolt_Verification, InteractionsTakeTheirResistancesByMode) {
         C.e_11 = C.e_21 = 50.0;
         C.F_v_Ed = 10000.0;
         C.F_t_Ed = 10000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 1); }));
         SCOPED_TRACE(text);
         EXPECT_NEAR(C.results.N_Rd_s, c.N_Rd_s, 0.1);
@@ -603,13 +604,13 @@ TEST_F(Bolt_Verification, ConcreteAboveC60CountsAsC60) {
 
 // The protocol of a pin ends after its eye bars without loads.
 TEST(Print_Bolt_Input, PinEndsAfterTheEyeBarsWithoutLoads) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
     C.fastener.type = Fastener_Pin;
     C.delta_t = 2.0;
     C.F_v_Ed = 100000.0;
     for (const int verification : {0, 1}) {
-        Prepare_Bolt_Check(&C, 0, verification, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, verification, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Print_Bolt_Input(&C, s, 0); });
         EXPECT_TRUE(Has(text, " Biegung:  Lochspiel zwischen den Augenstäben Δt = 2.0 mm\n"_rf)) << text;
         EXPECT_EQ(Has(text, " Bemessungswert der einwirkenden Zugkraft im Blech je Bolzen F╬\\Ed╬r = 100.0 kN\n"_cp),
@@ -624,12 +625,12 @@ TEST(Print_Bolt_Input, PinEndsAfterTheEyeBarsWithoutLoads) {
 TEST(Bolt_Pin_Dispatch, ClosingLineNamesTheGoverningSituation) {
     const Safety_Factors factors = Test_Safety_Factors();
     for (const int edition : {0, 1}) {
-        Use_Recommended_Rules(edition);
-        Bolt_Connection direct = Test_Pin_Joint(&factors);
+        Use_Recommended_Rules();
+        Bolt_Connection direct = Test_Pin_Joint(&factors, edition);
         int governing = -1;
         Verify_Pin_Connection(&direct, &governing, nullptr, 0);
 
-        Bolt_Connection C = Test_Pin_Joint(&factors);
+        Bolt_Connection C = Test_Pin_Joint(&factors, edition);
         const std::string text =
             Report_With_Result([&](FILE* s) { return Verify_Bolt_Connection(&C, s, 1); }, direct.Check_Error_Flags & 1);
         EXPECT_DOUBLE_EQ(C.U_max, direct.U_max);
@@ -664,12 +665,12 @@ TEST_F(Bolt_Verification, CountersunkBoltBearsOnTheRemainingThickness) {
         {1, 1, 0.0, 4.0, 1, 0.0, 0.0},                          // the revised rules know no nut side
     };
     for (const Case& c : cases) {
-        Use_Recommended_Rules(c.edition);
+        Use_Recommended_Rules();
         Bolt_Connection C = Loaded_Bolt([&](Fastener& f) {
             f.countersunk = 1;
             f.t_ks = c.t_ks;
             f.t_ms = c.t_ms;
-        });
+        }, c.edition);
         C.shear_planes = c.planes;
         C.Tension_Category = Tension_Category_None;
         EXPECT_EQ(Verify_Bolt_Connection(&C, nullptr, 0), c.error) << c.t_ks << " " << c.t_ms;
@@ -685,10 +686,10 @@ namespace {
 // A symmetric bolt group between plates of the thicknesses and grades, verified in block tearing
 // only, with the areas of plate 1 and the group's force V_eff,Ed (N).
 Bolt_Connection Block_Tearing_Joint(double t_1, int grade_1, double t_2, int grade_2, double A_nt, double A_nv,
-                                    double A_gv, double V_eff_Ed) {
-    Bolt_Connection C = Loaded_Bolt();
-    C.plate_1 = Test_Plate(t_1, grade_1);
-    C.plate_2 = Test_Plate(t_2, grade_2);
+                                    double A_gv, double V_eff_Ed, int edition = Code_Edition_2010) {
+    Bolt_Connection C = Loaded_Bolt({}, edition);
+    C.plate_1 = Test_Plate(t_1, grade_1, edition);
+    C.plate_2 = Test_Plate(t_2, grade_2, edition);
     C.shear_check = C.bearing_check = 0;
     C.Tension_Category = Tension_Category_None;
     C.block_tearing_check = 1;
@@ -708,8 +709,8 @@ Bolt_Connection Block_Tearing_Joint(double t_1, int grade_1, double t_2, int gra
 //   plate 1: (480·360 + min(1440·235, 1080·360)/√3)/1.25 = 294540.3 N, U = 0.815;
 //   plate 2: 8/12 of that, 196360.2 N, U = 1.222: not verified.
 TEST_F(Bolt_Verification, BlockTearingOfEachPlateWithItsOwnAreas) {
-    Use_Recommended_Rules(1);
-    Bolt_Connection C = Block_Tearing_Joint(12.0, 0, 8.0, 0, 480.0, 1080.0, 1440.0, 240000.0);
+    Use_Recommended_Rules();
+    Bolt_Connection C = Block_Tearing_Joint(12.0, 0, 8.0, 0, 480.0, 1080.0, 1440.0, 240000.0, Code_Edition_2025);
     const std::string formula =
         "Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r + min(A╬\\gv╬r╬/.╬rf╬\\y╬r, A╬\\nv╬r╬/.╬rf╬\\u╬r)/3╬/1/2╬r)"
         " / γ╬\\M2╬r = "_rf;
@@ -786,7 +787,7 @@ TEST_F(Bolt_Verification, BlockTearingVerifiesEachPlate) {
     A.A_nt = 1000.0;
     A.A_nv = 2000.0;
     A.V_eff_Ed = 300000.0;
-    Prepare_Bolt_Check(&A, 0, 1, &Factors());
+    Prepare_Bolt_Check(&A, Test_Check_Context(0, 1, &Factors()));
     const std::string anchor = Report_Text_Lines(Verify(A, 1));
     EXPECT_TRUE(Has(anchor, "╬SSchubversagen in Kombination mit Zugversagen der Stahlplatte\n"
                             "Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r"
@@ -808,7 +809,7 @@ TEST_F(Bolt_Verification, WithoutLoadsANegativeResistanceSetsTheErrorBitSilently
     C.block_tearing_check = 1;
     C.A_nt = 1000.0;
     C.A_nv = 2000.0;
-    Prepare_Bolt_Check(&C, 0, 0, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 0, &factors));
     EXPECT_EQ(Report_Text_Lines(Verify(C, 0, 1)),
               "Abscheren: F╬\\v,Rd╬r = 94.00 kN\n"
               "Lochleibung Blech 1: F╬\\b,Rd╬r = 73.94 kN\n"
@@ -824,7 +825,7 @@ TEST_F(Bolt_Verification, WithoutLoadsANegativeResistanceSetsTheErrorBitSilently
     EXPECT_TRUE(Has(level_1, " V╬\\eff,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n")) << level_1;
     EXPECT_FALSE(Has(level_1, "Fehler"));
     // With loads the error line stands.
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     EXPECT_TRUE(Has(Verify(C, 0, 1), "Blockversagen von Schraubengruppen (Blech 1 und Blech 2): ╬HFehler╬r: V╬\\eff,Rd╬r < 0 "_cp +
                                          Error_Mark + "\n"));
     EXPECT_DOUBLE_EQ(C.U_max, -1.0);
@@ -976,7 +977,7 @@ TEST_F(Bolt_Verification, AnchorVerdictNamesTheConcreteEdgeLeftOut) {
     C.e_11 = C.e_21 = 100.0;
     C.F_v_Ed = 10000.0;
     C.F_t_Ed = 5000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text = Report_Text_Lines(Verify(C, 1));
     EXPECT_TRUE(Has(text, "\n" + Verified_Except("Betonkantenbruch, Spalten"))) << text;
     EXPECT_EQ(C.results.left_out, Left_Out_Concrete_Edge);
@@ -1047,7 +1048,7 @@ TEST_F(Bolt_Verification, APartialFactorBelowItsLimitLeavesTheResistanceNotDeter
         if (c.joint) c.joint(C);
         Safety_Factors factors = Factors();
         factors.gamma_M[c.factor] = 0.0005;
-        Prepare_Bolt_Check(&C, 0, 1, &factors);
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
         const std::string error = "╬HFehler╬r: "_cp + c.symbol + " < 0 " + Error_Mark + "\n";
         const std::string level_1 = Report_Text_Lines(Verify(C, 1, 1));
         EXPECT_TRUE(Has(level_1, "\n╬_"_cp + c.heading + "╬r\n"_cp + c.symbol + " nicht ermittelbar " + Error_Mark + "\n" + error))

@@ -19,10 +19,7 @@ const std::string End = "#END_OF_TEXT\n0x0\n-1\n";
 const std::string Error_Mark = "╬{C 1 230 0 0}╬H!!╬{C 768}"_cp;
 const std::string Warning_Mark = "╬{C 1 165 75 165}╬H!!╬{C 768}"_cp;
 
-void Rules(int edition, int german_annex) {
-    Set_Code_Edition(edition);
-    NAD_Get_EC3()->variant = german_annex;
-}
+void Rules(int german_annex) { NAD_Get_EC3()->variant = german_annex; }
 
 Fastener Bolt(int size, int strength_class, int large_width = 1) {
     Fastener f;
@@ -49,10 +46,10 @@ struct Derivation {
     std::vector<std::string> messages;
 };
 
-Derivation Derive(Fastener& f) {
+Derivation Derive(Fastener& f, int edition = Code_Edition_2010) {
     Derivation d;
     Clear_Host_Message_History();
-    d.report = Paragraph_Of([&](FILE* stream) { d.result = Derive_Fastener_Data(&f, stream, 1); });
+    d.report = Paragraph_Of([&](FILE* stream) { d.result = Derive_Fastener_Data(&f, stream, 1, edition); });
     d.messages = Host_Message_History();
     return d;
 }
@@ -61,10 +58,10 @@ Derivation Derive(Fastener& f) {
 
 // M20 10.9 with the preloadable set: dimensions of the HV set, A_s = 100·2.448 mm², preloaded.
 TEST(Derive_Fastener_Data, PreloadableBoltAndWidthAcrossFlats) {
-    Rules(1, 0);
+    Rules(0);
     Fastener hv = Bolt(6, 6);
     hv.slip_resistant = 1;
-    EXPECT_EQ(Derive_Fastener_Data(&hv, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&hv, nullptr, 0, Code_Edition_2025), 0);
     EXPECT_DOUBLE_EQ(hv.d, 20.0);
     EXPECT_DOUBLE_EQ(hv.delta_d, 2.0);
     EXPECT_NEAR(hv.A, 314.159265, 1e-6);
@@ -85,7 +82,7 @@ TEST(Derive_Fastener_Data, PreloadableBoltAndWidthAcrossFlats) {
     Fastener normal = Bolt(6, 6, 0);
     normal.slip_resistant = 1;
     normal.preloaded = 1;
-    EXPECT_EQ(Derive_Fastener_Data(&normal, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&normal, nullptr, 0, Code_Edition_2025), 0);
     EXPECT_DOUBLE_EQ(normal.d_s, 30.0);
     EXPECT_DOUBLE_EQ(normal.t_m, 19.0);
     EXPECT_EQ(normal.preloaded, 0);
@@ -94,12 +91,12 @@ TEST(Derive_Fastener_Data, PreloadableBoltAndWidthAcrossFlats) {
 }
 
 TEST(Derive_Fastener_Data, FittedBoltHasNoClearance) {
-    Rules(1, 0);
+    Rules(0);
     Fastener f = Bolt(5, 5, 0);
     f.fitted = 1;
     f.hole_type = Hole_Oversize;
     f.tapped_hole = 1;
-    EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0, Code_Edition_2025), 0);
     EXPECT_DOUBLE_EQ(f.d, 17.0);
     EXPECT_DOUBLE_EQ(f.delta_d, 0.0);
     EXPECT_NEAR(f.A, std::numbers::pi / 4.0 * 289.0, 1e-9);
@@ -109,7 +106,7 @@ TEST(Derive_Fastener_Data, FittedBoltHasNoClearance) {
 
     f.non_standard_size = 1;   // a non-standard size cannot be fitted
     f.d = 17.0;
-    EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0, Code_Edition_2025), 0);
     EXPECT_EQ(f.fitted, 0);
     EXPECT_EQ(f.size_index, 5);   // M16 is nearest to 17
 }
@@ -134,12 +131,12 @@ TEST(Derive_Fastener_Data, HolesAndSlotsByEdition) {
         {0, 4, 1, 0, 0.5, 1, 3.0, 3.0},    // oversize M12, entered 0.5, raised to Δd = 3
     };
     for (const Case& c : cases) {
-        Rules(c.edition, 0);
+        Rules(0);
         Fastener f = Bolt(c.size, 5, 0);
         f.hole_type = c.hole;
         f.slip_resistant = c.slip;
         f.hole_enlargement = c.enlargement;
-        EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0), 0);
+        EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0, c.edition), 0);
         EXPECT_EQ(f.hole_type, c.hole_after) << c.edition << " " << c.hole;
         EXPECT_DOUBLE_EQ(f.delta_d, c.delta_d_after) << c.edition << " " << c.hole;
         EXPECT_DOUBLE_EQ(f.hole_enlargement, c.enlargement_after) << c.edition << " " << c.hole;
@@ -157,11 +154,11 @@ TEST(Derive_Fastener_Data, InjectionBoltInASlotIsTakenAsOversizeAndSaysSo) {
         for (const int hole : {Hole_Normal, Hole_Oversize, Hole_Short_Slot_Transverse, Hole_Short_Slot_Parallel,
                                Hole_Long_Slot_Transverse, Hole_Long_Slot_Parallel}) {
             SCOPED_TRACE(Format_Text("edition %d, hole %d", edition, hole));
-            Rules(edition, 0);
+            Rules(0);
             Fastener f = Of_Kind(Fastener_Injection_Bolt, 6, 5, 0);   // M20 10.9
             f.hole_type = hole;
             f.hole_enlargement = 8.0;
-            const Derivation d = Derive(f);
+            const Derivation d = Derive(f, edition);
             EXPECT_EQ(d.result, 0);
             const bool slot = hole > Hole_Oversize;
             EXPECT_EQ(f.hole_type, hole == Hole_Normal ? Hole_Normal : Hole_Oversize);
@@ -180,13 +177,13 @@ TEST(Derive_Fastener_Data, TwoMillimetreClearanceOnlyForM12AndM14In2025) {
         {1, 4, 0, 1, 0, 0}, {1, 4, 0, 0, 1, 1}, {0, 4, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        Rules(c.edition, 0);
+        Rules(0);
         Fastener f = Bolt(c.size, 5, 0);
         f.hole_type = c.hole;
         f.tapped_hole = c.tapped;
         f.countersunk = c.countersunk;
         f.clearance_2mm = 1;
-        Derive_Fastener_Data(&f, nullptr, 0);
+        Derive_Fastener_Data(&f, nullptr, 0, c.edition);
         EXPECT_EQ(f.clearance_2mm, c.kept) << c.edition << " " << c.size << " " << c.hole;
         if (c.kept) {
             EXPECT_DOUBLE_EQ(f.delta_d, 2.0);
@@ -196,13 +193,13 @@ TEST(Derive_Fastener_Data, TwoMillimetreClearanceOnlyForM12AndM14In2025) {
 
 // A countersunk bolt cannot be preloaded; the note is no refusal.
 TEST(Derive_Fastener_Data, CountersunkBoltLosesThePreload) {
-    Rules(1, 0);
+    Rules(0);
     Fastener f = Bolt(6, 6);
     f.countersunk = 1;
     f.slip_resistant = 1;
     f.t_ks = 8.0;
     f.t_ms = 4.0;
-    const Derivation d = Derive(f);
+    const Derivation d = Derive(f, Code_Edition_2025);
     EXPECT_EQ(d.result, 0);
     EXPECT_EQ(d.report, Head + " Senkschraube: Vorspannung der Schraube nicht möglich\n"_cp + End);
     EXPECT_EQ(d.messages, std::vector<std::string>{"Senkschraube: Vorspannung der Schraube nicht möglich"_cp});
@@ -216,10 +213,10 @@ TEST(Derive_Fastener_Data, CountersunkBoltLosesThePreload) {
 }
 
 TEST(Derive_Fastener_Data, PreloadInTappedHoleNeedsASpecialCheck) {
-    Rules(1, 0);
+    Rules(0);
     Fastener f = Bolt(6, 5);
     f.tapped_hole = 1;
-    const Derivation d = Derive(f);
+    const Derivation d = Derive(f, Code_Edition_2025);
     EXPECT_EQ(d.result, 0);
     EXPECT_EQ(d.report, Head +
                             " Schraube mit planmäßiger Vorspannung im Bohrloch mit Gewinde: spezieller Nachweis "
@@ -246,12 +243,12 @@ TEST(Derive_Fastener_Data, OwnStrengthsGiveTheNearestClass) {
         {-4, 450, 990, 6, 1},  // an index outside the table counts as a carbon steel class
     };
     for (const Case& c : cases) {
-        Rules(1, 0);
+        Rules(0);
         Fastener f = Bolt(6, c.class_index);
         f.own_strengths = 1;
         f.f_yb = c.f_yb;
         f.f_ub = c.f_ub;
-        EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0), 0) << c.f_ub;
+        EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0, Code_Edition_2025), 0) << c.f_ub;
         EXPECT_EQ(f.class_index, c.class_after) << c.f_ub;
         EXPECT_EQ(f.effective_class_index, c.class_after) << c.f_ub;
         EXPECT_EQ(f.preloaded, c.preloaded) << c.f_ub;
@@ -262,11 +259,11 @@ TEST(Derive_Fastener_Data, OwnStrengthsGiveTheNearestClass) {
     weak.own_strengths = 1;
     weak.f_yb = 500.0;
     weak.f_ub = 499.95;   // an excess below 0.1 N/mm² is taken as equal
-    EXPECT_EQ(Derive_Fastener_Data(&weak, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&weak, nullptr, 0, Code_Edition_2025), 0);
     EXPECT_DOUBLE_EQ(weak.f_yb, 499.95);
     weak.f_yb = 500.0;
     weak.f_ub = 450.0;
-    const Derivation d = Derive(weak);
+    const Derivation d = Derive(weak, Code_Edition_2025);
     EXPECT_EQ(d.result, 1);
     EXPECT_EQ(d.report, Head + " Streckgrenze > Zugfestigkeit " + Error_Mark + "\n" + End);
     EXPECT_EQ(d.messages, std::vector<std::string>{"Streckgrenze > Zugfestigkeit"});
@@ -280,7 +277,7 @@ TEST(Derive_Fastener_Data, NonStandardSizeGivesTheNearestSize) {
     };
     const Case cases[] = {{15.0, 5}, {13.0, 4}, {19.0, 6}, {17.0, 5}, {33.0, 10}, {2.0, 0}};
     for (const Case& c : cases) {
-        Rules(1, 0);
+        Rules(0);
         Fastener f = Bolt(6, 5, 0);
         f.non_standard_size = 1;
         f.d = c.d;
@@ -288,7 +285,7 @@ TEST(Derive_Fastener_Data, NonStandardSizeGivesTheNearestSize) {
         f.A = 170.0;
         f.A_s = 140.0;
         f.d_s = 23.0;
-        EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0), 0) << c.d;
+        EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0, Code_Edition_2025), 0) << c.d;
         EXPECT_EQ(f.size_index, c.size_after) << c.d;
         EXPECT_EQ(f.effective_size_index, c.size_after) << c.d;
         EXPECT_DOUBLE_EQ(f.delta_d, 1.5) << c.d;
@@ -298,7 +295,7 @@ TEST(Derive_Fastener_Data, NonStandardSizeGivesTheNearestSize) {
 }
 
 TEST(Derive_Fastener_Data, AnchorBoltOfReinforcingSteel) {
-    Rules(1, 0);
+    Rules(0);
     Fastener f = Of_Kind(Fastener_Anchor_Bolt, 6, 6, Fastener_Material_Table_1);
     f.large_width = 1;
     f.hole_type = Hole_Long_Slot_Parallel;
@@ -306,7 +303,7 @@ TEST(Derive_Fastener_Data, AnchorBoltOfReinforcingSteel) {
     f.d_h = 100.0;
     f.t_h = 10.0;
     f.l_e = 35.0;
-    EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0, Code_Edition_2025), 0);
     EXPECT_DOUBLE_EQ(f.f_yb, 500.0);
     EXPECT_DOUBLE_EQ(f.f_ub, 525.0);
     EXPECT_DOUBLE_EQ(f.elongation, 50.0);
@@ -323,7 +320,7 @@ TEST(Derive_Fastener_Data, AnchorBoltOfReinforcingSteel) {
     f.l_e = 250.0;
     f.d_h = 25.0;   // below 1.5 d
     f.t_h = 0.0;
-    const Derivation d = Derive(f);
+    const Derivation d = Derive(f, Code_Edition_2025);
     EXPECT_EQ(d.result, 1);
     EXPECT_EQ(d.report, Head + " Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser ≤ 1.5╬/.╬rd "_cp + Error_Mark +
                             "\n Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0 " + Error_Mark + "\n" + End);
@@ -355,12 +352,12 @@ TEST(Derive_Fastener_Data, AnchorBoltStrengthLimits) {
          {"Schraubenklasse 10.9 nicht zugelassen"}},   // 10.9 is refused; f_yb 900 still takes tension
     };
     for (const Case& c : cases) {
-        Rules(1, 0);
+        Rules(0);
         Fastener f = Of_Kind(Fastener_Anchor_Bolt, 6, c.class_index, Fastener_Material_Bolt_Class);
         f.own_strengths = c.own;
         f.f_yb = c.f_yb;
         f.f_ub = c.f_ub;
-        const Derivation d = Derive(f);
+        const Derivation d = Derive(f, Code_Edition_2025);
         EXPECT_EQ(d.result, c.result) << c.class_index << " " << c.f_yb;
         EXPECT_EQ(d.report, c.lines.empty() ? "" : Head + c.lines + End) << c.class_index << " " << c.f_yb;
         EXPECT_EQ(d.messages, c.messages) << c.class_index << " " << c.f_yb;
@@ -385,21 +382,21 @@ TEST(Derive_Fastener_Data, RefusedSizesAndClassesByKind) {
         {Fastener_Bolt, 6, -2, 0, "Schraubenklasse  nicht zugelassen"},
     };
     for (const Case& c : cases) {
-        Rules(1, 0);
+        Rules(0);
         Fastener f = Of_Kind(c.type, c.size, c.class_index, c.material);
-        const Derivation d = Derive(f);
+        const Derivation d = Derive(f, Code_Edition_2025);
         EXPECT_EQ(d.result, 1) << c.text;
         EXPECT_EQ(d.report, Head + " " + c.text + " " + Error_Mark + "\n" + End);
         EXPECT_EQ(d.messages, std::vector<std::string>{c.text});   // the box ends without a line break
     }
 
     // Stainless 50 up to M39; a non-standard size names its diameter.
-    Rules(1, 0);
+    Rules(0);
     Fastener f = Bolt(11, 7, 0);
-    EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&f, nullptr, 0, Code_Edition_2025), 0);
     f.non_standard_size = 1;
     f.d = 42.0;
-    const Derivation d = Derive(f);
+    const Derivation d = Derive(f, Code_Edition_2025);
     EXPECT_EQ(d.result, 1);
     EXPECT_EQ(d.messages, std::vector<std::string>{"Edelstahl FK 50: Schraubengröße d = 42.0 mm nicht zugelassen"_cp});
 }
@@ -424,30 +421,31 @@ TEST(Derive_Fastener_Data, GermanAnnexRefusals) {
         f.d_0 = 21.0;
         f.d_pin = 20.0;
 
-        Rules(1, 0);
+
+        Rules(0);
         Fastener recommended = f;
-        EXPECT_EQ(Derive_Fastener_Data(&recommended, nullptr, 1), 0) << c.refusal;
-        Rules(1, 1);
-        const Derivation d = Derive(f);
+        EXPECT_EQ(Derive_Fastener_Data(&recommended, nullptr, 1, Code_Edition_2025), 0) << c.refusal;
+        Rules(1);
+        const Derivation d = Derive(f, Code_Edition_2025);
         EXPECT_EQ(d.result, 1) << c.refusal;
         EXPECT_EQ(d.report, Head + " " + c.refusal + " " + Error_Mark + "\n" + End);
         EXPECT_EQ(d.messages, std::vector<std::string>{c.refusal});
     }
 
     // Grades of the admitted groups pass.
-    Rules(1, 1);
+    Rules(1);
     Fastener rivet = Of_Kind(Fastener_Rivet, 6, 0, 2);
     rivet.material.grade = 12;   // S235 W
     rivet.d_0 = 21.0;
-    EXPECT_EQ(Derive_Fastener_Data(&rivet, nullptr, 1), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&rivet, nullptr, 1, Code_Edition_2025), 0);
     Fastener pin = Of_Kind(Fastener_Pin, 6, 0, 2);
     pin.material.grade = 5;   // S355 N/NL
     pin.d_pin = 30.0;
-    EXPECT_EQ(Derive_Fastener_Data(&pin, nullptr, 1), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&pin, nullptr, 1, Code_Edition_2025), 0);
 }
 
 TEST(Derive_Fastener_Data, RivetMaterialsAndHole) {
-    Rules(1, 0);
+    Rules(0);
     Fastener f = Of_Kind(Fastener_Rivet, 6, 0, Fastener_Material_Table_1);
     f.d_0 = 21.0;
     f.countersunk = 1;
@@ -458,7 +456,7 @@ TEST(Derive_Fastener_Data, RivetMaterialsAndHole) {
     // rivet materials to the national annex, so another annex refuses them. The rest is derived.
     const std::string refusal = "Nietwerkstoff RSt 38 nur nach NA-DE: EN 1993-1-8 überlässt Nietwerkstoffe dem "
                                 "nationalen Anhang"_cp;
-    const Derivation d = Derive(f);
+    const Derivation d = Derive(f, Code_Edition_2025);
     EXPECT_EQ(d.result, 1);
     EXPECT_EQ(d.report, Head + " " + refusal + " " + Error_Mark + "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
     EXPECT_EQ(d.messages, std::vector<std::string>{refusal});
@@ -467,8 +465,8 @@ TEST(Derive_Fastener_Data, RivetMaterialsAndHole) {
     EXPECT_EQ(f.large_width, 0);
 
     // Under the German annex they take its strengths, and the line names it.
-    Rules(1, 1);
-    const Derivation german_2025 = Derive(f);
+    Rules(1);
+    const Derivation german_2025 = Derive(f, Code_Edition_2025);
     EXPECT_EQ(german_2025.result, 0);
     EXPECT_EQ(german_2025.report, Head +
                                       " Nietwerkstoff RSt 38 entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE):  "
@@ -477,7 +475,8 @@ TEST(Derive_Fastener_Data, RivetMaterialsAndHole) {
     EXPECT_DOUBLE_EQ(f.material.f_y, 225.0);
     EXPECT_DOUBLE_EQ(f.material.f_u, 370.0);
 
-    Rules(0, 1);   // edition 2010 knows no countersunk rivets
+
+    Rules(1);   // edition 2010 knows no countersunk rivets
     const Derivation german = Derive(f);
     EXPECT_EQ(german.result, 0);
     EXPECT_EQ(f.countersunk, 0);
@@ -485,10 +484,10 @@ TEST(Derive_Fastener_Data, RivetMaterialsAndHole) {
     // Steel grade S235: the German annex designs its rivets with f_u,r = 400 N/mm² and says so;
     // under another annex the grade's f_u of 360 N/mm² holds.
     for (const int german_annex : {0, 1}) {
-        Rules(1, german_annex);
+        Rules(german_annex);
         Fastener steel = Of_Kind(Fastener_Rivet, 6, 0, Fastener_Material_Steel_Grade);
         steel.d_0 = 17.0;
-        const Derivation s = Derive(steel);
+        const Derivation s = Derive(steel, Code_Edition_2025);
         EXPECT_EQ(s.result, 0);
         EXPECT_DOUBLE_EQ(steel.material.f_y, 235.0);
         EXPECT_DOUBLE_EQ(steel.material.f_u, german_annex ? 400.0 : 360.0);
@@ -498,24 +497,24 @@ TEST(Derive_Fastener_Data, RivetMaterialsAndHole) {
     }
 
     // No rivet hole: refused, and without a report the derivation ends there.
-    Rules(1, 1);
+    Rules(1);
     Fastener steel = Of_Kind(Fastener_Rivet, 6, 0, Fastener_Material_Steel_Grade);
     steel.d_0 = 0.0;
     Clear_Host_Message_History();
-    EXPECT_EQ(Derive_Fastener_Data(&steel, nullptr, 1), 1);
+    EXPECT_EQ(Derive_Fastener_Data(&steel, nullptr, 1, Code_Edition_2025), 1);
     EXPECT_EQ(Host_Message_History(), std::vector<std::string>{"Nietlochdurchmesser = 0.0 mm"});
 }
 
 // The pin material "Festigkeitsklasse 4.8" takes EN 1993-1-8's f_yb 320 and f_ub 400 N/mm² under
 // the recommended rules (the German annex's 340 and 420 only under it).
 TEST(Check_Fastener, PinHoleIsNeverSmallerThanThePin) {
-    Rules(1, 0);
+    Rules(0);
     Fastener pin = Of_Kind(Fastener_Pin, 6, 0, Fastener_Material_Table_0);
     pin.d_pin = 30.0;
     pin.d_0 = 28.0;
     pin.hole_type = Hole_Oversize;
     pin.fitted = pin.countersunk = 1;
-    EXPECT_EQ(Derive_Fastener_Data(&pin, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&pin, nullptr, 0, Code_Edition_2025), 0);
     EXPECT_DOUBLE_EQ(pin.d_0, 30.0);
     EXPECT_DOUBLE_EQ(pin.material.f_y, 320.0);
     EXPECT_DOUBLE_EQ(pin.material.f_u, 400.0);
@@ -524,7 +523,7 @@ TEST(Check_Fastener, PinHoleIsNeverSmallerThanThePin) {
     EXPECT_EQ(pin.countersunk, 0);
 
     pin.d_pin = 0.0;
-    const Derivation d = Derive(pin);
+    const Derivation d = Derive(pin, Code_Edition_2025);
     EXPECT_EQ(d.result, 1);
     EXPECT_EQ(d.report, Head +
                             " Bolzenwerkstoff Festigkeitsklasse 4.8 nach EN 1993-1-8:2024:  f╬\\y,p╬r = 320.0 N/mm²,"
@@ -533,31 +532,31 @@ TEST(Check_Fastener, PinHoleIsNeverSmallerThanThePin) {
     EXPECT_EQ(d.messages, std::vector<std::string>{"Bolzendurchmesser = 0.0 mm"});
 
     Fastener bolt = Bolt(6, 6);
-    EXPECT_EQ(Check_Fastener(&bolt, nullptr, 1), 0);   // other kinds are left alone
+    EXPECT_EQ(Check_Fastener(&bolt, nullptr, 1, Code_Edition_2025), 0);   // other kinds are left alone
     EXPECT_DOUBLE_EQ(bolt.d, 0.0);
-    EXPECT_EQ(Check_Fastener(nullptr, nullptr, 1), 0);
+    EXPECT_EQ(Check_Fastener(nullptr, nullptr, 1, Code_Edition_2025), 0);
 }
 
 TEST(Derive_Fastener_Data, MaterialsAndKindsOutsideTheirLists) {
-    Rules(1, 0);
+    Rules(0);
     for (int type : {Fastener_Rivet, Fastener_Pin, Fastener_Anchor_Bolt}) {
         Fastener f = Of_Kind(type, 6, 5, 7);
         f.d_0 = 22.0;
         f.d_pin = 20.0;
-        const Derivation d = Derive(f);
+        const Derivation d = Derive(f, Code_Edition_2025);
         EXPECT_EQ(d.result, 1) << type;
         EXPECT_EQ(d.messages, std::vector<std::string>{"Werkstoff nicht zugelassen"}) << type;
     }
     Fastener unknown = Bolt(6, 6);
     unknown.type = 5;
-    EXPECT_EQ(Derive_Fastener_Data(&unknown, nullptr, 0), 1);
-    EXPECT_EQ(Derive_Fastener_Data(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Data(&unknown, nullptr, 0, Code_Edition_2025), 1);
+    EXPECT_EQ(Derive_Fastener_Data(nullptr, nullptr, 0, Code_Edition_2025), 0);
 }
 
 TEST(Default_Fastener, M20Class10_9WithThePreloadableSet) {
-    Rules(0, 0);
+    Rules(0);
     Fastener f;
-    Default_Fastener(&f);
+    Default_Fastener(&f, Code_Edition_2010);
     EXPECT_EQ(f.type, Fastener_Bolt);
     EXPECT_EQ(f.size_index, 6);
     EXPECT_EQ(f.class_index, 6);
@@ -572,14 +571,14 @@ TEST(Default_Fastener, M20Class10_9WithThePreloadableSet) {
     EXPECT_EQ(f.suitability_tests, 0);
     EXPECT_EQ(f.preloaded, 1);
     EXPECT_EQ(f.washer_sides, 2);
-    Default_Fastener(nullptr);
+    Default_Fastener(nullptr, Code_Edition_2010);
 }
 
 // EN 1993-1-8 Table 3.3 for an M20 in a normal hole, d_0 = 22 mm, plate 10 mm.
 TEST(Check_Fastener_Distances, EdgeDistancesAndSpacings) {
-    Rules(1, 0);
+    Rules(0);
     Fastener f = Bolt(6, 5, 0);
-    Derive_Fastener_Data(&f, nullptr, 0);
+    Derive_Fastener_Data(&f, nullptr, 0, Code_Edition_2025);
     const std::string ok = "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp;
     const std::string red_less = "╬{C 1 230 0 0}╬H<╬r╬{C 768}"_cp;
 

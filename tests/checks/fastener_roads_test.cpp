@@ -12,6 +12,7 @@
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
 #include "checks/bolt_test_support.h"
+#include "checks/check_context_support.h"
 #include "checks/fastener.h"
 #include "checks/pin_test_support.h"
 #include "frame/code_edition.h"
@@ -42,7 +43,7 @@ Bolt_Connection Loaded_Joint(int type, int tapped_hole) {
     C.Tension_Category = Tension_Category_None;
     C.net_section_check = 0;
     C.F_v_Ed = 30000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     return C;
 }
 
@@ -52,7 +53,7 @@ Bolt_Connection Loaded_Joint(int type, int tapped_hole) {
 // 0.5·1000·244.8/1.25 = 97.92 kN). Rivet d_0 = 21 mm of S235 (f_ur = 360 N/mm²):
 // F_v,Rd = 0.6·360·346.36/1.25 = 59.85 kN (59851.11 N).
 TEST(Fastener_Roads, AKindWithoutTappedHoleKeepsItsShankInTheShearPlane) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         int type;
         double F_v_Rd;
@@ -77,7 +78,7 @@ TEST(Fastener_Roads, AKindWithoutTappedHoleKeepsItsShankInTheShearPlane) {
 // its washer only with washers on both sides, and the nut (t_m/2 + t_p) only where the nut is not
 // sunk. Own size: t_k = 10, t_m = 16, t_p = 3 mm; t_ges = 20 mm.
 TEST(Fastener_Roads, StretchLengthOfABoltCountersunkOnOneSide) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         double t_ks, t_ms;
         int washer_sides;
@@ -121,7 +122,7 @@ TEST(Fastener_Roads, StretchLengthOfABoltCountersunkOnOneSide) {
 // The tapped-hole table of the revised rules holds bolts from 12 to 36 mm: a bolt outside is refused
 // by its size, whatever its engagement.
 TEST(Fastener_Roads, TappedHoleOfTheRevisedRulesRefusesSizesOutsideItsTable) {
-    Use_Recommended_Rules(Code_Edition_2025);
+    Use_Recommended_Rules();
     struct Case {
         double d;
         const char* line;
@@ -129,14 +130,14 @@ TEST(Fastener_Roads, TappedHoleOfTheRevisedRulesRefusesSizesOutsideItsTable) {
     for (const Case& c : {Case{10.0, "Schraubegröße nicht zugelassen 10.0 mm < 12 mm"_cp},
                           Case{39.0, "Schraubegröße nicht zugelassen 39.0 mm > 36 mm"_cp}}) {
         SCOPED_TRACE(c.d);
-        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, {}, Code_Edition_2025);
         C.fastener.d = c.d;
         C.fastener.l_e = 100.0;   // ample for any size
         const std::string text = Report_With_Result([&](FILE* s) { return Check_Tapped_Hole(&C.plate_2, &C, s, 2); }, 1);
         EXPECT_TRUE(Has(text, c.line)) << text;
         EXPECT_EQ(Check_Tapped_Hole(&C.plate_2, &C, nullptr, 0), 1);
     }
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
 }
 
 // The report of the input check of a joint, as text lines; its result must be the expected one.
@@ -145,19 +146,19 @@ std::string Input_Check_Lines(Bolt_Connection& C, int expected) {
 }
 
 // A fastener of the size and class, set further and derived silently.
-Fastener Derived(int size, int strength_class, const std::function<void(Fastener&)>& set) {
+Fastener Derived(int size, int strength_class, const std::function<void(Fastener&)>& set, int edition = Code_Edition_2010) {
     Fastener f;
     Init_Fastener(&f);
     f.size_index = size;
     f.class_index = strength_class;
     set(f);
-    Derive_Fastener_Data(&f, nullptr, 0);
+    Derive_Fastener_Data(&f, nullptr, 0, edition);
     return f;
 }
 
 // The description of a fastener as the bolted connection writes it, as text lines.
 std::string Description(const Fastener& f, int detail) {
-    return Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Print_Fastener_Input(&f, -1, 0, s, detail), -1); }));
+    return Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Print_Fastener_Input(&f, -1, 0, s, detail, Code_Edition_2010), -1); }));
 }
 
 }  // namespace
@@ -165,7 +166,7 @@ std::string Description(const Fastener& f, int detail) {
 // A depth rule judges a depth against its plate only where the plate has a thickness: a plate of
 // 0 mm is refused by the plate check by name, and the depth rule adds no second, misleading line.
 TEST(Fastener_Roads, ADepthRuleWaitsForItsPlateThickness) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     const std::string countersink_1 = "Senkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm"_cp;
     const std::string countersink_2 = "Senkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm"_cp;
     const std::string engagement = "Schraube im Bohrloch mit Gewinde: Δe > t╬\\2╬r"_rf;
@@ -216,7 +217,7 @@ TEST(Fastener_Roads, ADepthRuleWaitsForItsPlateThickness) {
 
 // Any one distance spares the joint the error "no distances": each of the six alone, and none.
 TEST(Fastener_Roads, AnyOneDistanceSparesTheDistanceError) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     const std::string none = "Fehler bei den Schraubenabständen"_cp;
     double Bolt_Connection::*const distances[] = {&Bolt_Connection::e_11, &Bolt_Connection::e_12, &Bolt_Connection::e_21,
                                                   &Bolt_Connection::e_22, &Bolt_Connection::p_1,  &Bolt_Connection::p_2};
@@ -235,7 +236,7 @@ TEST(Fastener_Roads, AnyOneDistanceSparesTheDistanceError) {
 // hole without engagement, a preloaded stainless bolt (no information preload), an own size with the
 // clearance of its nearest size (no warning), an oversize hole's clearance in the dimensions.
 TEST(Fastener_Roads, DescriptionLinesOfSomeFasteners) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         const char* name;
         Fastener f;
@@ -274,7 +275,7 @@ TEST(Fastener_Roads, DescriptionLinesOfSomeFasteners) {
 // 10.9 in S235 (1.00, 1.02, 1.34, 1.58) and of 8.8 in S355 (1.11), times d = 20 mm; a class the table
 // does not hold (4.8) is refused by its strength.
 TEST(Fastener_Roads, TappedHoleTableOfTheRevisedRulesByClassAndSteel) {
-    Use_Recommended_Rules(Code_Edition_2025);
+    Use_Recommended_Rules();
     struct Case {
         int strength_class, grade;
         int result;
@@ -293,19 +294,19 @@ TEST(Fastener_Roads, TappedHoleTableOfTheRevisedRulesByClassAndSteel) {
         Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, c.strength_class, [](Fastener& f) {
             f.tapped_hole = 1;
             f.l_e = 32.0;   // more than any minimum of the table for M20
-        });
-        C.plate_2 = Test_Plate(40.0, c.grade);
+        }, Code_Edition_2025);
+        C.plate_2 = Test_Plate(40.0, c.grade, Code_Edition_2025);
         const std::string text = Report_With_Result([&](FILE* s) { return Check_Tapped_Hole(&C.plate_2, &C, s, 0); }, c.result);
         EXPECT_TRUE(Has(text, c.line)) << text;
     }
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
 }
 
 // The cap F_p,Cd of a slip-resistant preloaded bolt acts only below F_t,Rd: M20 10.9,
 // F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN; a given F_p,C of 200 kN gives F_p,Cd = 200/1.1 = 181.82 kN
 // (no cap), one of 150 kN gives 136.36 kN (the cap, on its own lines).
 TEST(Fastener_Roads, AGivenPreloadCapsTheTensionResistanceOnlyBelowIt) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         double F_pC, F_t_Rd;
         bool capped;
@@ -319,7 +320,7 @@ TEST(Fastener_Roads, AGivenPreloadCapsTheTensionResistanceOnlyBelowIt) {
         ASSERT_EQ(F.preloaded, 1);
         double F_t = 0.0;
         const std::string text = Paragraph_Or_Empty(
-            [&](FILE* s) { F_t = Compute_Fastener_Tension_Resistance(&F, 0, 1.25, 1.1, s, 2); });
+            [&](FILE* s) { F_t = Compute_Fastener_Tension_Resistance(&F, 0, 1.25, 1.1, s, 2, Code_Edition_2010); });
         EXPECT_NEAR(F_t, c.F_t_Rd, 0.01);
         EXPECT_EQ(Has(text, "Begrenzung bei gleitfest vorgespannten Schrauben"), c.capped) << text;
         EXPECT_EQ(Has(text, "F╬\\t,Rd╬r ≤ F╬\\p,Cd╬r = F╬\\p,C╬r / γ╬\\M7╬r = 136.36 kN"_rf), c.capped) << text;
@@ -329,14 +330,14 @@ TEST(Fastener_Roads, AGivenPreloadCapsTheTensionResistanceOnlyBelowIt) {
 // An anchor rod without suitability tests whose γM2 is below its limit: F_t,Rd is not determinable,
 // and no 0.85 is applied to it.
 TEST(Fastener_Roads, AnchorRodWithoutTestsAndNoPartialFactor) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Anchor_Joint(9, [](Fastener& f) {
         f.anchorage = Anchorage_Threaded_Rod;
         f.suitability_tests = 0;
     });
     Safety_Factors factors = Test_Safety_Factors();
     factors.gamma_M[Gamma_M2] = 0.0005;
-    Prepare_Bolt_Check(&C, 0, 1, &factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     const std::string text = Report_Text_Lines(Report_With_Result([&](FILE* s) { return Compute_Tension_Resistance(&C, s, 2); }, 1));
     EXPECT_EQ(C.results.F_t_Rd, Not_Determinable);
     EXPECT_TRUE(Has(text, "F╬\\t,Rd╬r nicht ermittelbar"_cp)) << text;
@@ -349,13 +350,13 @@ TEST(Fastener_Roads, AnchorRodWithoutTestsAndNoPartialFactor) {
 // f_bd = 2.25·0.7·0.96·1.352 = 2.044 N/mm², u = 4·817/36 = 90.78 mm, F_bd = 200·90.78·2.044 = 37.11 kN
 // (η_2 = 1 would give 38.66 kN). The line shows η_2 with one decimal.
 TEST(Fastener_Roads, BondOfAnAnchorRodAbove32Millimetres) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Anchor_Joint(9, [](Fastener& f) {
         f.size_index = Bolt_Size_M20 + 5;   // M20, M22, M24, M27, M30, M36
         f.anchorage = Anchorage_Threaded_Rod;
     });
     ASSERT_DOUBLE_EQ(C.fastener.d, 36.0);
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     double F_bd = 0.0;
     const std::string text = Paragraph_Or_Empty([&](FILE* s) { F_bd = Compute_Anchor_Bond_Resistance(&C, s, 2); });
     EXPECT_NEAR(F_bd * 0.001, 37.11, 0.02);
@@ -365,7 +366,7 @@ TEST(Fastener_Roads, BondOfAnAnchorRodAbove32Millimetres) {
 // An own size needs its diameter and both areas: without A or A_s it is refused, naming all three.
 // An anchor of an own size takes the minimum embedment of its nearest size: 30 mm near M5, else 40 mm.
 TEST(Fastener_Roads, OwnSizesOfBoltsAndAnchors) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Area_Case {
         double A, A_s;
         const char* line;
@@ -380,7 +381,7 @@ TEST(Fastener_Roads, OwnSizesOfBoltsAndAnchors) {
         f.d = 20.0;
         f.A = c.A;
         f.A_s = c.A_s;
-        const std::string text = Report_With_Result([&](FILE* s) { return Derive_Fastener_Data(&f, s, 0); }, 1);
+        const std::string text = Report_With_Result([&](FILE* s) { return Derive_Fastener_Data(&f, s, 0, Code_Edition_2010); }, 1);
         EXPECT_TRUE(Has(text, std::string("Schraubengröße nicht normiert: "_cp) + c.line)) << text;
     }
     struct Anchor_Case {
@@ -398,7 +399,7 @@ TEST(Fastener_Roads, OwnSizesOfBoltsAndAnchors) {
         f.A = 0.8 * c.d * c.d;
         f.A_s = 0.6 * c.d * c.d;
         f.l_e = 10.0;
-        Derive_Fastener_Data(&f, nullptr, 0);
+        Derive_Fastener_Data(&f, nullptr, 0, Code_Edition_2010);
         EXPECT_DOUBLE_EQ(f.l_e, c.l_e_min);
     }
 }
@@ -408,22 +409,22 @@ TEST(Fastener_Roads, OwnSizesOfBoltsAndAnchors) {
 TEST(Fastener_Roads, FittedCountersunkBoltKeepsTheNutDepthOnlyUnderEdition2010) {
     for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
         SCOPED_TRACE(edition);
-        Use_Recommended_Rules(edition);
+        Use_Recommended_Rules();
         const Fastener f = Derived(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& b) {
             b.fitted = b.countersunk = 1;
             b.t_ks = 4.0;
             b.t_ms = 5.0;
-        });
+        }, edition);
         EXPECT_EQ(f.fitted, 1);
         EXPECT_DOUBLE_EQ(f.t_ms, edition == Code_Edition_2010 ? 5.0 : 0.0);
     }
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
 }
 
 // The M12/M14 rule of own sizes holds for a clearance above 1 mm up to 2 mm: own d = 12 mm of 8.8
 // with Δd = 1, 2 and 3 mm; where it holds, the shear resistance takes its factor.
 TEST(Fastener_Roads, OwnSizeM12InATwoMillimetreHole) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         double delta_d;
         int applies;
@@ -449,14 +450,14 @@ TEST(Fastener_Roads, OwnSizeM12InATwoMillimetreHole) {
 // M20 8.8 in S235 of 10 mm, e_1 = 30 mm, e_2 = 60 mm: α_b = 30/66 = 0.455, k_1 = 2.5, k_1·α_b = 1.14;
 // F_b,Rd = 1.136·360·20·10/1.25 = 65.45 kN.
 TEST(Fastener_Roads, SingleLapOneRowBelowTheLimit) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
     C.e_11 = C.e_12 = 30.0;
     C.e_21 = C.e_22 = 60.0;
     C.options |= Bolt_Option_Single_Lap_One_Row;
     C.Shear_Category = Shear_Category_A;
     C.F_v_Ed = 30000.0;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text =
         Report_Text_Lines(Report_With_Result([&](FILE* s) { return Compute_Bearing_Resistance(&C, s, 2, 1); }, 0));
     EXPECT_NEAR(C.results.F_b_Rd_1, 65454.55, 0.01);
@@ -468,14 +469,14 @@ TEST(Fastener_Roads, SingleLapOneRowBelowTheLimit) {
 // The thread line of a bolt with own strengths names no class: f_ub = 800 N/mm² (nearest class 8.8,
 // α_v = 0.6); F_v,Rd = 0.6·800·244.8/1.25 = 94.00 kN.
 TEST(Fastener_Roads, ThreadLineOfABoltWithOwnStrengths) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) {
         f.own_strengths = 1;
         f.f_yb = 640.0;
         f.f_ub = 800.0;
     });
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     const std::string text =
         Report_Text_Lines(Report_With_Result([&](FILE* s) { return Compute_Shear_Resistance(&C, s, 2); }, 0));
     EXPECT_NEAR(C.results.F_v_Rd, 94003.2, 0.01);
@@ -509,29 +510,29 @@ TEST(Fastener_Roads, BearingFromTheDistancesThatAreGiven) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.F_b_Rd);
-        Use_Recommended_Rules(c.edition);
-        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
+        Use_Recommended_Rules();
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, {}, c.edition);
         C.e_11 = C.e_12 = c.e_1;
         C.e_21 = C.e_22 = c.e_2;
         C.p_1 = c.p_1;
         C.p_2 = c.p_2;
         C.Shear_Category = Shear_Category_A;
         C.F_v_Ed = 30000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), c.edition));
         const std::string text =
             Report_Text_Lines(Report_With_Result([&](FILE* s) { return Compute_Bearing_Resistance(&C, s, 2, 1); }, 0));
         EXPECT_NEAR(C.results.F_b_Rd_1, c.F_b_Rd, 0.01);
         for (const std::string& p : c.present) EXPECT_TRUE(Has(text, p)) << p << "\n" << text;
         for (const std::string& a : c.absent) EXPECT_FALSE(Has(text, a)) << a << "\n" << text;
     }
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
 }
 
 // A packing plate switched on without a thickness is no packing plate; one of 10 mm > d/3 reduces
 // the shear: β_p = 9·20/(8·20 + 3·10) = 0.947. M20 8.8, shank: F_v,Rd = 0.6·800·314.16/1.25 = 120.64 kN,
 // with β_p 114.29 kN.
 TEST(Fastener_Roads, PackingPlateWithoutThicknessReducesNothing) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         double t_p, F_v_Rd;
     };
@@ -540,7 +541,7 @@ TEST(Fastener_Roads, PackingPlateWithoutThicknessReducesNothing) {
         Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
         C.packing = 1;
         C.t_p = c.t_p;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         Compute_Shear_Resistance(&C, nullptr, 0);
         EXPECT_NEAR(C.results.F_v_Rd, c.F_v_Rd, 0.01);
     }
@@ -549,7 +550,7 @@ TEST(Fastener_Roads, PackingPlateWithoutThicknessReducesNothing) {
 // A rivet, an anchor bolt and a pin of a steel grade with own values take the plate check of their
 // material: own values without a modulus are refused by it (E = 0 < 1 N/mm²).
 TEST(Fastener_Roads, OwnSteelOfRivetAnchorAndPinIsChecked) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     for (int type : {Fastener_Rivet, Fastener_Anchor_Bolt, Fastener_Pin}) {
         SCOPED_TRACE(type);
         Fastener f;
@@ -566,7 +567,7 @@ TEST(Fastener_Roads, OwnSteelOfRivetAnchorAndPinIsChecked) {
         f.material.f_u = 360.0;
         f.material.E = 0.0;
         const std::string text = Report_With_Result(
-            [&](FILE* s) { return type == Fastener_Pin ? Check_Fastener(&f, s, 0) : Derive_Fastener_Data(&f, s, 0); }, 1);
+            [&](FILE* s) { return type == Fastener_Pin ? Check_Fastener(&f, s, 0, Code_Edition_2010) : Derive_Fastener_Data(&f, s, 0, Code_Edition_2010); }, 1);
         EXPECT_TRUE(Has(text, "E-Modul E = 0.0 N/mm² < 1.0 N/mm²"_cp)) << text;
     }
 }
@@ -574,7 +575,7 @@ TEST(Fastener_Roads, OwnSteelOfRivetAnchorAndPinIsChecked) {
 // Concrete with an own f_ck of 0 gives no bond (rod) and no pull-out (anchor plate): the tension
 // resistance of the anchor is not determinable, not the steel's alone (M20 B500B rod: 78.65 kN).
 TEST(Fastener_Roads, ConcreteWithoutStrengthLeavesTheAnchorTensionNotDeterminable) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         int anchorage;
         const char* line;
@@ -586,7 +587,7 @@ TEST(Fastener_Roads, ConcreteWithoutStrengthLeavesTheAnchorTensionNotDeterminabl
             SCOPED_TRACE(f_ck);
             Bolt_Connection C = Test_Anchor_Joint(9, [&](Fastener& f) { f.anchorage = c.anchorage; }, 1.0);
             C.plate_2.material.f_y = f_ck;   // the own f_ck
-            Prepare_Bolt_Check(&C, 0, 1, &Factors());
+            Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
             const std::string text = Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Compute_Tension_Resistance(&C, s, 2); }));
             EXPECT_EQ(Has(text, c.line), f_ck == 0.0) << text;
             if (f_ck == 0.0)
@@ -604,7 +605,7 @@ TEST(Fastener_Roads, ConcreteWithoutStrengthLeavesTheAnchorTensionNotDeterminabl
 //  across, p_2 = 80 only: p_2 - 2·ΔL = 76, k_1,i = 1.4·76/22 - 1.7 = 3.14 → 2.5, α_b = 1.0,
 //        F_b,Rd = 2.5·1.0·360·20·10/1.25·0.6 = 86.40 kN
 TEST(Fastener_Roads, SlotDistancesThatAreNotGivenStayOut) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         int hole;
         double p_1, p_2, F_b_Rd;
@@ -626,7 +627,7 @@ TEST(Fastener_Roads, SlotDistancesThatAreNotGivenStayOut) {
         C.p_2 = c.p_2;
         C.Shear_Category = Shear_Category_A;
         C.F_v_Ed = 30000.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text =
             Report_Text_Lines(Report_With_Result([&](FILE* s) { return Compute_Bearing_Resistance(&C, s, 2, 1); }, 0));
         EXPECT_NEAR(C.results.F_b_Rd_1, c.F_b_Rd, 0.01);
@@ -640,7 +641,7 @@ TEST(Fastener_Roads, SlotDistancesThatAreNotGivenStayOut) {
 // M20 8.8, e_1 = 40 mm only (2010): α_b = 40/66 = 0.606, k_1 = 2.5:
 // F_b,Rd = 2.5·0.606·260·20·10/1.25 = 63.03 kN (aluminium), with 256 N/mm² 62.06 kN (stainless steel).
 TEST(Fastener_Roads, OnlyASteelPlateBearsAsStainless) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         int kind;
         double F_b_Rd;
@@ -655,7 +656,7 @@ TEST(Fastener_Roads, OnlyASteelPlateBearsAsStainless) {
         M.reference_grade = 26;
         M.f_y = 200.0;
         M.f_u = 260.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         Compute_Bearing_Resistance(&C, nullptr, 0, 1);
         EXPECT_NEAR(C.results.F_b_Rd_1, c.F_b_Rd, 0.01);
     }
@@ -668,17 +669,17 @@ TEST(Fastener_Roads, TwoMillimetreClearanceOfACountersunkM12) {
     };
     for (const Case& c : {Case{Code_Edition_2025, 0, 1}, Case{Code_Edition_2025, 1, 0}, Case{Code_Edition_2010, 0, 0}}) {
         SCOPED_TRACE(c.edition * 10 + c.tapped);
-        Use_Recommended_Rules(c.edition);
+        Use_Recommended_Rules();
         const Fastener f = Derived(Bolt_Size_M12, Bolt_Class_8_8, [&](Fastener& b) {
             b.countersunk = 1;
             b.t_ks = 4.0;
             b.clearance_2mm = 1;
             b.tapped_hole = c.tapped;
             b.l_e = 20.0;
-        });
+        }, c.edition);
         EXPECT_EQ(f.clearance_2mm, c.kept);
     }
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
 }
 
 // The single-lap limit k_1·α_b ≤ 1.5 holds only for one shear plane and one bolt row (no p_1), for
@@ -687,7 +688,7 @@ TEST(Fastener_Roads, TwoMillimetreClearanceOfACountersunkM12) {
 // two shear planes: 2.27·360·20·10/1.25 = 130.91 kN; p_1 = 70 mm: α_b = 70/66 - 1/4 = 0.811,
 // 116.73 kN.
 TEST(Fastener_Roads, SingleLapLimitOnlyForOnePlaneAndOneRow) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         int type, shear_planes;
         double p_1, F_b_Rd;
@@ -706,7 +707,7 @@ TEST(Fastener_Roads, SingleLapLimitOnlyForOnePlaneAndOneRow) {
         C.p_1 = c.p_1;
         C.shear_planes = c.shear_planes;
         C.options |= Bolt_Option_Single_Lap_One_Row;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         Compute_Bearing_Resistance(&C, nullptr, 0, 1);
         EXPECT_NEAR(C.results.F_b_Rd_1, c.F_b_Rd, 0.01);
     }
@@ -717,7 +718,7 @@ TEST(Fastener_Roads, SingleLapLimitOnlyForOnePlaneAndOneRow) {
 // is beyond the table and its bearing takes 0.8. d_0 = 14 mm, e_1 = 40 mm only, S235 of 10 mm:
 // α_b = 40/42 = 0.952, F_b,Rd = 2.5·0.952·360·12·10/1.25 = 82.29 kN; × 0.8 = 65.83 kN.
 TEST(Fastener_Roads, OwnSizeM12InATwoMillimetreOversizeHole) {
-    Use_Recommended_Rules(Code_Edition_2010);
+    Use_Recommended_Rules();
     struct Case {
         int strength_class, beyond;
         double F_b_Rd;
@@ -736,7 +737,7 @@ TEST(Fastener_Roads, OwnSizeM12InATwoMillimetreOversizeHole) {
         ASSERT_DOUBLE_EQ(C.fastener.hole_enlargement, 2.0);
         EXPECT_EQ(Is_Oversize_Beyond_Table(&C.fastener), c.beyond);
         C.e_11 = 40.0;
-        Prepare_Bolt_Check(&C, 0, 1, &Factors());
+        Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         Compute_Bearing_Resistance(&C, nullptr, 0, 1);
         EXPECT_NEAR(C.results.F_b_Rd_1, c.F_b_Rd, 0.01);
     }

@@ -72,13 +72,11 @@ TEST(Fastener_Names, ListEntriesAndIndexesOutsideTheTables) {
 }
 
 TEST(Fastener_Names, HoleTypesByEdition) {
-    Set_Code_Edition(1);
-    EXPECT_STREQ(Get_Hole_Type_Name(5, 0), "großes Langloch in Kraftrichtung"_cp);
-    EXPECT_STREQ(Get_Hole_Type_Name(6, 0), "");
-    Set_Code_Edition(0);
-    EXPECT_STREQ(Get_Hole_Type_Name(2, 0), "Langloch quer zur Kraftrichtung");
-    EXPECT_STREQ(Get_Hole_Type_Name(4, 0), "");
-    EXPECT_STREQ(Get_Hole_Type_Name(4, 1), "großes Langloch quer zur Kraftrichtung"_cp);
+    EXPECT_STREQ(Get_Hole_Type_Name(5, 0, Code_Edition_2025), "großes Langloch in Kraftrichtung"_cp);
+    EXPECT_STREQ(Get_Hole_Type_Name(6, 0, Code_Edition_2025), "");
+    EXPECT_STREQ(Get_Hole_Type_Name(2, 0, Code_Edition_2010), "Langloch quer zur Kraftrichtung");
+    EXPECT_STREQ(Get_Hole_Type_Name(4, 0, Code_Edition_2010), "");
+    EXPECT_STREQ(Get_Hole_Type_Name(4, 1, Code_Edition_2010), "großes Langloch quer zur Kraftrichtung"_cp);
 }
 
 // Values of EN 1993-1-8 Table 3.1 and the size table; outside a table the fallback.
@@ -127,7 +125,7 @@ TEST(Fastener_Accessors, MinimumDistancesFromTheHoleDiameter) {
 
 TEST(Fastener, InitCopyAndCompare) {
     Fastener a;
-    Default_Fastener(&a);
+    Default_Fastener(&a, Code_Edition_2010);
     Fastener b;
     Init_Fastener(&b);
     EXPECT_EQ(b.type, 0);
@@ -164,7 +162,7 @@ TEST(Fastener, InitCopyAndCompare) {
 // Values of the preset worked out by hand: A = π/4·20² = 314.159265 mm², A_s = 100·2.448 mm².
 TEST(Write_Fastener, BlockOfThePreset) {
     Fastener f;
-    Default_Fastener(&f);
+    Default_Fastener(&f, Code_Edition_2010);
     const std::string block = Capture_Output([&](FILE* file) { EXPECT_EQ(Write_Fastener(file, &f), 0); });
     EXPECT_EQ(block,
               " 9\n"
@@ -179,14 +177,13 @@ TEST(Write_Fastener, BlockOfThePreset) {
     Fastener r;
     Init_Fastener(&r);
     ASSERT_EQ(Read_Fastener(in.cursor, &r), 0);
-    Check_Plate_Material(&f.material, 0.0, nullptr, 0, nullptr);   // as the material reader derives it
+    Check_Plate_Material(&f.material, 0.0, nullptr, 0, nullptr, Code_Edition_2010);   // as the material reader derives it
     EXPECT_EQ(Compare_Fastener(&f, &r), 1);
     EXPECT_EQ(r.washer_sides, 2);
     EXPECT_DOUBLE_EQ(r.d_h, 100.0);
 }
 
 TEST(Read_Fastener, OlderVersionsAreCompleted) {
-    Set_Code_Edition(1);
     {
         // Version 0 numbered the sizes from M12: its index 2 is M20.
         Text_Source in(" 0\n 0 6 0 0 0 1 0 2 0 0 900 1000 20 2 0 314.16 244.8 32 35.03 4 37 12.5 18 150 0 0 0 0\n" +
@@ -343,7 +340,7 @@ TEST(Fastener, EachEnteredSwitchAloneMakesTwoFastenersDiffer) {
         {"suitability_tests", &Fastener::suitability_tests},
     };
     Fastener a;
-    Default_Fastener(&a);
+    Default_Fastener(&a, Code_Edition_2010);
     for (const auto& s : switches) {
         Fastener b;
         Copy_Fastener(&a, &b);

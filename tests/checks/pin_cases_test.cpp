@@ -19,7 +19,8 @@ struct Pin_Cases : ::testing::Test {
     int governing = 99;
 
     std::string Verify(int edition, int level) {
-        Use_Pin_Test_Rules(edition);
+        Use_Pin_Test_Rules();
+        C.context.edition = edition;
         return Paragraph_Or_Empty([&](FILE* s) { Verify_Pin_Connection(&C, &governing, s, level); });
     }
     std::string Geometry(int level) {
@@ -157,7 +158,7 @@ TEST_F(Pin_Cases, TensionIsNotVerified) {
     Bolt_Connection D = Test_Pin_Joint(&factors);
     D.F_t_Ed = 50000.0;
     D.context.verification = 0;
-    Use_Pin_Test_Rules(0);
+    Use_Pin_Test_Rules();
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Verify_Pin_Connection(&D, &governing, s, 0); }), Expand_Pin_Lines(
         " F╬\\v,Rd╬r = 142.50 kN\n"
         " ╬_Augenstab 1 und Bolzen\n"
@@ -379,7 +380,7 @@ TEST_F(Pin_Cases, VerificationsLeftOutByTheInputAreNamed) {
         P.plate_2 = Test_Plate(16.0, 2);
         P.F_v_Ed = 100000.0;
         P.F_v_Ed_ser = 75000.0;
-        Use_Recommended_Rules(0);
+        Use_Recommended_Rules();
         const std::string text =
             Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&P, s, 0); }));
         SCOPED_TRACE(text);
@@ -400,7 +401,7 @@ TEST_F(Pin_Cases, VerificationsLeftOutByTheInputAreNamed) {
 TEST_F(Pin_Cases, EyeBarGeometryUnderLoadIsVerifiedOrOpen) {
     C.fastener.d_pin = 50.0;
     C.fastener.d_0 = 51.0;
-    Derive_Fastener_Data(&C.fastener, nullptr, 0);
+    Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2010);
     C.plate_1 = Test_Plate(15.0, 2);
     C.plate_2 = Test_Plate(25.0, 2);
     C.delta_t = 1.0;
@@ -427,8 +428,8 @@ TEST_F(Pin_Cases, EyeBarGeometryUnderLoadIsVerifiedOrOpen) {
             Bolt_Connection P = C;
             P.pin_geometry = c.option;
             P.F_v_Ed = c.F_Ed;
-            Prepare_Bolt_Check(&P, 0, 1, &factors);
-            Use_Pin_Test_Rules(edition);
+            Prepare_Bolt_Check(&P, Test_Check_Context(0, 1, &factors, edition));
+            Use_Pin_Test_Rules();
             const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&P, s, 0); });
             SCOPED_TRACE("option " + std::to_string(c.option) + ", F_Ed " + std::to_string(c.F_Ed) + ", edition " +
                          std::to_string(edition) + "\n" + text);

@@ -26,7 +26,7 @@ struct Pin_Connection : ::testing::Test {
 // 1.5·12·30·340 = 183600 N (eye bar 2, 100 kN); M_Ed = 1300 N·m against M_Rd = 1.5·340·π·30³/32
 // = 1351.87 N·m (U 0.962); the combination 0.702² + 0.962² = 1.417 governs without an error bit.
 TEST_F(Pin_Connection, Edition2010Values) {
-    Use_Pin_Test_Rules(0);
+    Use_Pin_Test_Rules();
     Verify();
     EXPECT_NEAR(C.results.F_v_Rd, 142502.6, 0.1);
     EXPECT_NEAR(C.results.F_b_Rd_1, 306000.0, 1e-6);
@@ -42,14 +42,15 @@ TEST_F(Pin_Connection, Edition2010Values) {
 // situation 3 β F = 111.11 kN (U = 111111/142502.6 = 0.780, the largest), situation 4 (1 - β) F =
 // 88.89 kN. Without bearing and bending only the shear counts, so situation 3 governs.
 TEST_F(Pin_Connection, Edition2025ShearOfOnePlane) {
-    Use_Pin_Test_Rules(1);
+    Use_Pin_Test_Rules();
+    C.context.edition = Code_Edition_2025;
     C.options |= Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending;
     Verify();
     EXPECT_NEAR(C.U_max, 111111.11 / 142502.6, 1e-6);
     EXPECT_EQ(governing, 2);
 
     // A pin marked as a bolt takes the whole force per plane under Code_Edition 0 as well.
-    Use_Pin_Test_Rules(0);
+    Use_Pin_Test_Rules();
     Bolt_Connection D = Test_Pin_Joint(&factors);
     D.options |= Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending;
     Verify_Pin_Connection(&D, &governing, nullptr, 0);
@@ -64,7 +65,8 @@ TEST_F(Pin_Connection, Edition2025ShearOfOnePlane) {
 // Code_Edition 1: situation 1 (bending 1300/1351.87 = 0.962) governs; its shear of 0 computes no
 // F_v,Rd, so it shows no combination.
 TEST_F(Pin_Connection, Edition2025Situations) {
-    Use_Pin_Test_Rules(1);
+    Use_Pin_Test_Rules();
+    C.context.edition = Code_Edition_2025;
     Verify();
     EXPECT_NEAR(C.U_max, 1300.0 / 1351.867, 1e-5);
     EXPECT_EQ(governing, 0);
@@ -85,7 +87,7 @@ TEST_F(Pin_Connection, OnlyPins) {
 
 // Without loads, or without the verification switch, nothing is verified and nothing governs.
 TEST_F(Pin_Connection, NoLoadsOrNoVerification) {
-    Use_Pin_Test_Rules(0);
+    Use_Pin_Test_Rules();
     for (double F_Ed : {0.0, 0.001, -5000.0}) {
         Bolt_Connection D = Test_Pin_Joint(&factors);
         D.F_v_Ed = F_Ed;
@@ -110,7 +112,8 @@ TEST_F(Pin_Connection, NoLoadsOrNoVerification) {
 // Errors: a negative resistance makes U_max not determinable and sets its bits; a later
 // utilisation cannot raise it, and the governing situation keeps the value reached before.
 TEST_F(Pin_Connection, ResistanceErrors) {
-    Use_Pin_Test_Rules(1);
+    Use_Pin_Test_Rules();
+    C.context.edition = Code_Edition_2025;
     factors.gamma_M[Gamma_M2] = 0.0;   // F_v,Rd not determinable from situation 2 on
     Verify();
     EXPECT_EQ(C.U_max, -1.0);
@@ -130,7 +133,7 @@ TEST_F(Pin_Connection, ResistanceErrors) {
         for (int verification : {1, 0}) {
             Safety_Factors f = Test_Safety_Factors();
             f.gamma_M[c.gamma_index] = 0.0;
-            Bolt_Connection D = Test_Pin_Joint(&f);
+            Bolt_Connection D = Test_Pin_Joint(&f, Code_Edition_2025);
             D.fastener.replaceable = c.replaceable;
             D.context.verification = verification;
             Verify_Pin_Connection(&D, &governing, nullptr, 0);
@@ -145,7 +148,8 @@ TEST_F(Pin_Connection, ResistanceErrors) {
 // closing line under Code_Edition 1 (situation 1: bending 1300/1351.87 = 0.962). The eye bars meet
 // the requirements of option A (Pin_Geometry.OptionA); without an option the result would stand open.
 TEST_F(Pin_Connection, ThroughTheBoltedConnection) {
-    Use_Pin_Test_Rules(1);
+    Use_Pin_Test_Rules();
+    C.context.edition = Code_Edition_2025;
     C.pin_geometry = 1;
     const std::string text =
         Report_With_Result([&](FILE* s) { return Verify_Bolt_Connection(&C, s, 1); }, 0);

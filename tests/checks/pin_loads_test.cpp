@@ -36,7 +36,8 @@ TEST_F(Pin_Loads, MomentAndShearOfTheSituations) {
         {1, 4, 0.0, 0.0},
     };
     for (const Case& c : cases) {
-        Use_Recommended_Rules(c.edition);
+        Use_Recommended_Rules();
+        C.context.edition = c.edition;
         double M = -5.0, V = -5.0;
         Compute_Pin_Moment_And_Shear(&C, c.situation, 0, &M, &V, nullptr, 0);
         EXPECT_NEAR(M, c.M, 1e-3) << c.edition << " " << c.situation;
@@ -45,7 +46,8 @@ TEST_F(Pin_Loads, MomentAndShearOfTheSituations) {
     EXPECT_NEAR(Pin_Beta(C), 40.0 / 72.0, 1e-12);
 
     // The service force F_Ed,ser 150 kN: 975 N·m.
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
+    C.context.edition = Code_Edition_2010;
     double M = 0.0;
     Compute_Pin_Moment_And_Shear(&C, 0, 1, &M, nullptr, nullptr, 0);
     EXPECT_NEAR(M, 975.0, 1e-9);
@@ -60,7 +62,7 @@ TEST_F(Pin_Loads, MomentAndShearOfTheSituations) {
 }
 
 TEST_F(Pin_Loads, FormulaLines) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     EXPECT_EQ(Line(0, 0, true, true, 0), "");
     EXPECT_EQ(Line(0, 0, true, false, 1),
               Pin_Lines(" Biegemoment M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.300 kNm\n"_rf));
@@ -69,7 +71,8 @@ TEST_F(Pin_Loads, FormulaLines) {
                         " t╬\\1╬r = 20.0 mm, t╬\\2╬r = 12.0 mm, Δt = 2.0 mm\n"_rf));
     EXPECT_EQ(Line(0, 0, false, true, 1), Pin_Lines(" Scherkraft F╬\\v,Ed╬r = F╬\\Ed╬r/2 = 100.0 kN je Scherfuge\n"_cp));
 
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
+    C.context.edition = Code_Edition_2025;
     // Situation 1 puts its moment and its shear of 0 on two lines.
     EXPECT_EQ(Line(0, 0, true, true, 2),
               Pin_Lines(" Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r╬/.╬r(t╬\\1╬r+4╬/.╬rΔt+2╬/.╬rt╬\\2╬r)/8 = 1.300 kNm,"
@@ -89,12 +92,13 @@ TEST_F(Pin_Loads, FormulaLines) {
 // The force on one eye bar 2: F_Ed/2 under Code_Edition 0, β F_Ed under Code_Edition 1, where the
 // line names the share (printed α) with its meaning.
 TEST_F(Pin_Loads, OuterEyeBarForce) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     double F = 0.0;
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { F = Compute_Outer_Eye_Bar_Force(&C, 0, s, 2); }),
               Pin_Lines(" Scherkraft:  F╬\\b,Ed╬r = 0.500╬/.╬rF╬\\Ed╬r = 100.00 kN\n"_cp));
     EXPECT_DOUBLE_EQ(F, 100000.0);
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
+    C.context.edition = Code_Edition_2025;
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { F = Compute_Outer_Eye_Bar_Force(&C, 1, s, 1); }),
               Pin_Lines(" Scherkraft F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN,"
                         "  α = 0.556 (Anteil des höher belasteten Augenstabs 2)\n"_rf));
@@ -107,7 +111,7 @@ TEST_F(Pin_Loads, OuterEyeBarForce) {
 // line print the three decimals of the one stored value alike (0.602; never 0.601 beside 0.602).
 // M_Rd = 1.5·340·π·30³/32 = 1.352 kNm (U 0.445), M_Rd,ser = 0.8·340·π·30³/32 = 0.721 kNm (U 0.834).
 TEST_F(Pin_Loads, OneValueOneRounding) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     C.delta_t = 1.0;
     C.F_v_Ed = C.F_v_Ed_ser = 100250.0;
     C.fastener.replaceable = 1;

@@ -28,8 +28,8 @@ struct Pin_Sections : ::testing::Test {
     // The section of the test joint under the edition at the level; geometry option and
     // replaceable switch as given.
     std::string Section(int edition, int level, int replaceable, int geometry) {
-        Use_Pin_Test_Rules(edition);
-        Bolt_Connection C = Test_Pin_Joint(&factors);
+        Use_Pin_Test_Rules();
+        Bolt_Connection C = Test_Pin_Joint(&factors, edition);
         C.fastener.replaceable = replaceable;
         C.pin_geometry = geometry;
         int governing = 99;

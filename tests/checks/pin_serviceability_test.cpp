@@ -42,11 +42,12 @@ TEST_F(Pin_Serviceability, EyeBar1) {
 // on the unsafe side). The single shear plane that the input check never leaves to a pin changes
 // nothing.
 TEST_F(Pin_Serviceability, EyeBar2) {
-    Use_Recommended_Rules(0);
+    Use_Recommended_Rules();
     EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 2, 2); }, 0),
               Pin_Lines(" Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
                         " = 713.7 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"_rf));
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
+    C.context.edition = Code_Edition_2025;
     EXPECT_EQ(Report_With_Result([&](FILE* s) { return Compute_Pin_Contact_Stress(&C, s, 2, 2); }, 0),
               Pin_Lines(" Lochleibungsspannung:  σ╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r"
                         " = 752.3 N/mm², F╬\\b,Ed,ser╬r = α╬/.╬rF╬\\Ed,ser╬r = 83.33 kN\n"_rf));
@@ -65,7 +66,8 @@ TEST_F(Pin_Serviceability, EyeBar2) {
 // 83.33 kN against F_b,Rd,ser = 0.6·30·12·340 = 73.44 kN, then σ_h,Ed = 752.3 N/mm² from the same
 // force against f_h,Rd = 2.5·340 = 850 N/mm² (U 0.885).
 TEST_F(Pin_Serviceability, EyeBar2LinesOfOneForce) {
-    Use_Recommended_Rules(1);
+    Use_Recommended_Rules();
+    C.context.edition = Code_Edition_2025;
     C.fastener.replaceable = 1;
     C.options |= Bolt_Option_Plate_1_Unverified | Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bending;
     const std::string text = Paragraph_Or_Empty([&](FILE* s) {

@@ -1,6 +1,7 @@
 #include "checks/pin_test_support.h"
 
 #include "annex/annex_record.h"
+#include "checks/check_context_support.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ constexpr int Grade_S355 = 2;
 
 }  // namespace
 
-Bolt_Connection Test_Pin_Joint(const Safety_Factors* factors) {
+Bolt_Connection Test_Pin_Joint(const Safety_Factors* factors, int edition) {
     Bolt_Connection C;
     Init_Bolt_Connection(&C);
     Fastener& F = C.fastener;
@@ -16,21 +17,21 @@ Bolt_Connection Test_Pin_Joint(const Safety_Factors* factors) {
     F.material_index = Fastener_Material_Table_0;   // f_yp 340, f_up 420 N/mm²
     F.d_pin = 30.0;
     F.d_0 = 31.0;
-    Derive_Fastener_Data(&F, nullptr, 0);
-    C.plate_1 = Test_Plate(20.0, Grade_S355);
-    C.plate_2 = Test_Plate(12.0, Grade_S355);
+    Derive_Fastener_Data(&F, nullptr, 0, edition);
+    C.plate_1 = Test_Plate(20.0, Grade_S355, edition);
+    C.plate_2 = Test_Plate(12.0, Grade_S355, edition);
     C.shear_planes = 2;
     C.delta_t = 2.0;
     C.e_11 = 50.25;
     C.e_21 = 40.0;
     C.F_v_Ed = 200000.0;
     C.F_v_Ed_ser = 150000.0;
-    Prepare_Bolt_Check(&C, 0, 1, factors);
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, factors, edition));
     return C;
 }
 
-void Use_Pin_Test_Rules(int edition) {
-    Use_Recommended_Rules(edition);
+void Use_Pin_Test_Rules() {
+    Use_Recommended_Rules();
     NAD_Get_EC3()->variant = 1;
 }
 

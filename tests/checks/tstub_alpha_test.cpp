@@ -17,9 +17,8 @@ struct Alpha_Run {
 };
 
 Alpha_Run Alpha(int edition, int detail, double m, double e, double m_2) {
-    Set_Code_Edition(edition);
     Alpha_Run run{0.0, ""};
-    run.report = Paragraph_Of([&](FILE* f) { run.alpha = Compute_Stiffened_Row_Alpha(f, detail, m, e, m_2); });
+    run.report = Paragraph_Of([&](FILE* f) { run.alpha = Compute_Stiffened_Row_Alpha(f, detail, m, e, m_2, edition); });
     return run;
 }
 

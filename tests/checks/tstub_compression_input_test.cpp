@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "checks/check_context_support.h"
 #include "checks/tstub_compression.h"
 #include "checks/tstub_compression_test_support.h"
 #include "frame/code_edition.h"
@@ -33,7 +34,6 @@ TEST(Check_T_Stub_Compression_Input, GivenSpreadRatioIsTakenWithinOneToNine) {
 
 // The protocol line of a given ratio says where the check takes another one.
 TEST(Print_T_Stub_Compression_Input, GivenSpreadRatioOutsideOneToNineIsSaid) {
-    Set_Code_Edition(0);
     const struct {
         double given;
         std::string line;
@@ -53,7 +53,6 @@ TEST(Print_T_Stub_Compression_Input, GivenSpreadRatioOutsideOneToNineIsSaid) {
 }
 
 TEST(Check_T_Stub_Compression_Input, GeometryAndConcreteErrors) {
-    Set_Code_Edition(0);
     const std::string P = "Äquivalenter T-Stummel (Druck): "_cp;
     const std::string G = "Fehler in den Geometriedaten: ";
     struct Case {
@@ -110,7 +109,6 @@ TEST(Check_T_Stub_Compression_Input, DerivesTheConcreteStrength) {
 }
 
 TEST(Check_T_Stub_Compression_Input, ReportLinesOfEveryError) {
-    Set_Code_Edition(0);
     T_Stub_Compression T = Test_Base_Plate();
     T.plate.t = 0.0;
     T.c1 = 0.0;
@@ -129,7 +127,6 @@ TEST(Check_T_Stub_Compression_Input, ReportLinesOfEveryError) {
 }
 
 TEST(Print_T_Stub_Compression_Input, FlangeWithOwnConcreteAndAdditionalInformation) {
-    Set_Code_Edition(0);
     T_Stub_Compression T = Test_Flange();
     T.concrete.own_values = 1;
     T.concrete.f_y = 27.5;
@@ -155,7 +152,6 @@ TEST(Print_T_Stub_Compression_Input, FlangeWithOwnConcreteAndAdditionalInformati
 // β_j below the form's limit of 0.01, read from a file, is an input error; the load is never
 // verified.
 TEST(Check_T_Stub_Compression_Input, JointCoefficientBelowTheFormsLimit) {
-    Set_Code_Edition(0);
     T_Stub_Compression S = Test_Base_Plate();
     S.beta_j = 0.0;
     S.F_c_Ed = 500000.0;
@@ -175,7 +171,7 @@ TEST(Check_T_Stub_Compression_Input, JointCoefficientBelowTheFormsLimit) {
 
     Safety_Factors factors{};
     factors.gamma_M[Gamma_M0] = 1.0;
-    Prepare_T_Stub_Compression_Check(&T, 0, 1, &factors);
+    Prepare_T_Stub_Compression_Check(&T, Test_Check_Context(0, 1, &factors));
     EXPECT_EQ(Verify_T_Stub_Compression(&T, nullptr, 0), 1);
     EXPECT_EQ(T.U_max, -1.0);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "checks/check_context_support.h"
 #include "checks/record_field_tables.h"
 #include "checks/tstub_compression.h"
 #include "checks/tstub_compression_test_support.h"
@@ -17,7 +18,7 @@ namespace {
 // The base plate with its steel derived, as the file block holds it.
 T_Stub_Compression Base_Plate() {
     T_Stub_Compression T = Test_Base_Plate();
-    Check_Plate(&T.plate, nullptr, 0, 0x71, nullptr);
+    Check_Plate(&T.plate, nullptr, 0, 0x71, nullptr, Code_Edition_2010);
     return T;
 }
 
@@ -82,7 +83,7 @@ TEST(Prepare_T_Stub_Compression_Check, ContextAndEffectiveAreaOfAFlange) {
     Safety_Factors factors{};
     T_Stub_Compression T = Base_Plate();
     T.l_eff = T.b_eff = 9.0;
-    Prepare_T_Stub_Compression_Check(&T, 1, 1, &factors);
+    Prepare_T_Stub_Compression_Check(&T, Test_Check_Context(1, 1, &factors));
     EXPECT_EQ(T.context.uniform_steel, 1);
     EXPECT_EQ(T.context.verification, 1);
     EXPECT_EQ(T.context.summary, 1);
@@ -91,7 +92,7 @@ TEST(Prepare_T_Stub_Compression_Check, ContextAndEffectiveAreaOfAFlange) {
     EXPECT_EQ(T.b_eff, 0.0);
 
     T.c2 = 25.0;
-    Prepare_T_Stub_Compression_Check(&T, 0, 0, &factors);
+    Prepare_T_Stub_Compression_Check(&T, Test_Check_Context(0, 0, &factors));
     EXPECT_EQ(T.context.uniform_steel, 0);
     EXPECT_EQ(T.context.verification, 0);
     EXPECT_DOUBLE_EQ(T.l_eff, 300.0);
@@ -113,7 +114,6 @@ TEST(Write_T_Stub_Compression, BlockOfVersionTwo) {
 }
 
 TEST(Read_T_Stub_Compression, RoundTripOfClassAndOwnConcrete) {
-    Set_Code_Edition(0);
     T_Stub_Compression T = Base_Plate();
     T.concrete.grade = 9;   // C30/37
     T.f_ck = 30.0;

@@ -5,6 +5,7 @@
 #include "annex/annex_choice.h"
 #include "annex/annex_record.h"
 #include "annex/annex_test_support.h"
+#include "checks/check_context_support.h"
 #include "checks/tstub_compression.h"
 #include "checks/tstub_compression_test_support.h"
 #include "frame/code_edition.h"
@@ -38,11 +39,10 @@ struct TStubCompressionVerify : ::testing::Test {
     void SetUp() override {
         Use_Shipped_Host();
         NAD_Set_Annex_By_Name(Standard);
-        Set_Code_Edition(0);
         factors.gamma_M[Gamma_M0] = 1.0;
     }
     void Prepare(T_Stub_Compression& T, int verification = 1) {
-        Prepare_T_Stub_Compression_Check(&T, 0, verification, &factors);
+        Prepare_T_Stub_Compression_Check(&T, Test_Check_Context(0, verification, &factors));
     }
     // The report text of the verification alone.
     std::string Verified_Text(T_Stub_Compression& T, int detail) {
@@ -317,10 +317,10 @@ TEST_F(TStubCompressionVerify, PartialFactorsThatCannotDivideGiveNoResistance) {
     };
     for (const Case& c : cases) {
         factors.gamma_M[Gamma_M0] = c.gamma_M0;
-        NAD_Get_EC2()->gamma_c[0] = c.gamma_c;
         NAD_Get_EC2()->alpha_cc = c.alpha_cc;
         T_Stub_Compression T = Test_Base_Plate();
         Prepare(T);
+        T.context.gamma_c = c.gamma_c;
         const std::string f_cd = c.f_cd_line ? F_cd_Line : "";
         EXPECT_EQ(Verified_Text(T, 2), Para_Head + Heading + Para_Indent(0.3) + f_cd + Not_Determinable + Para_Space +
                                            U_Max_Not_Determinable(2) + Para_Space + " " + Not_Verified + Para_End)

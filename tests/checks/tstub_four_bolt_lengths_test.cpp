@@ -38,7 +38,6 @@ std::string Report(Row_Length_Record& R, int method, int detail) {
 }  // namespace
 
 TEST(Compute_Four_Bolt_Row_Lengths, LengthsByMethodAndRow) {
-    Set_Code_Edition(0);
     struct Case {
         const char* what;
         Row_Length_Record row;
@@ -79,7 +78,6 @@ TEST(Compute_Four_Bolt_Row_Lengths, LengthsByMethodAndRow) {
 }
 
 TEST(Compute_Four_Bolt_Row_Lengths, RowsAMethodDoesNotCover) {
-    Set_Code_Edition(0);
     for (int method : {0, 1, 3}) {
         for (Row_Length_Record R : {Four_Bolt_Row_Lengths(1, 1, 0), Four_Bolt_Row_Lengths(1, 0, 0), Four_Bolt_Row_Lengths(0, 1, 1)}) {
             R.si = R.i = R.a = R.sa = {7.0, 7.0};
@@ -95,7 +93,6 @@ TEST(Compute_Four_Bolt_Row_Lengths, RowsAMethodDoesNotCover) {
 // The handbook's single end row: its second non-circular pattern adds the end distance e_1 (m 30,
 // w₂ 60, w₃ 40, e_1 45 mm: 2·30 + 0.625·100 + 45 = 167.5 mm), and its line names e_1, not p_1.
 TEST(Compute_Four_Bolt_Row_Lengths, EndRowOfTheHandbookNamesItsEndDistance) {
-    Set_Code_Edition(0);
     Row_Length_Record R = Four_Bolt_Row_Lengths(1, 0, 0);
     EXPECT_EQ(Report(R, 2, 1), Para_Head + " andere äußere Schraubenreihe\n"_cp +
                                    " l╬\\eff,cp,1╬r = 4╬/.╬rπ╬/.╬rm = 377.0 mm\n"
@@ -108,7 +105,6 @@ TEST(Compute_Four_Bolt_Row_Lengths, EndRowOfTheHandbookNamesItsEndDistance) {
 }
 
 TEST(Compute_Four_Bolt_Row_Lengths, InnerRowReports) {
-    Set_Code_Edition(0);
     const std::string description = " innere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n"_cp;
     const std::string alpha_2 = " Beiwert für ausgesteifte Stützenflansche/Stirnbleche:\n"_cp + Para_Indent(0.6) +
                                 " Eingabewerte λ╬\\1╬r = m / (m+w╬\\2╬r+w╬\\3╬r) = 0.231,  λ╬\\2╬r = m╬\\2╬r / (m+w╬\\2╬r+w╬\\3╬r) = 0.154  ⇒ "
@@ -157,8 +153,7 @@ TEST(Compute_Four_Bolt_Row_Lengths, InnerRowReports) {
 // bolt's edge distance w₂ + w₃ = 60 + 40 = 100 mm, named so: K = 4 + 1.25·100/30 = 8.17,
 // L = 4 + 1.67·(100/30)·(30/20)^2/3 = 11.29 > 8, so α = 8 and l_eff,nc,si = 8·30 = 240 mm.
 TEST(Compute_Four_Bolt_Row_Lengths, InnerRowAlphaOfEdition2025NamesItsEdgeDistance) {
-    Set_Code_Edition(1);
-    Row_Length_Record R = Four_Bolt_Row_Lengths(1, 1, 1);
+    Row_Length_Record R = Four_Bolt_Row_Lengths(1, 1, 1, Code_Edition_2025);
     const std::string text = Report(R, 0, 2);
     EXPECT_NE(text.find(" Abstand der inneren Schraubenachse vom seitlichen Rand w╬\\2╬r+w╬\\3╬r = 100.0 mm\n"_cp),
               std::string::npos)
@@ -169,11 +164,9 @@ TEST(Compute_Four_Bolt_Row_Lengths, InnerRowAlphaOfEdition2025NamesItsEdgeDistan
         << text;
     EXPECT_EQ(text.find(" e = "), std::string::npos) << text;
     EXPECT_NEAR(R.si.nc, 240.0, 1e-9);
-    Set_Code_Edition(0);
 }
 
 TEST(Compute_Four_Bolt_Row_Lengths, ExtensionReports) {
-    Set_Code_Edition(0);
     const std::string description = " äußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n"_cp;
     const std::string geometry =
         " ╬Se╬\\x╬r╬S = 44.0 mm,  m╬\\x╬r╬S = 40.0 mm,  w╬\\3╬r╬S = 40.0 mm,  w╬\\2╬r╬S = 60.0 mm"_cp;

@@ -18,9 +18,11 @@ namespace {
 
 constexpr double D_P = 37.0;
 
-T_Stub_Tension Rows(int location, int row_count, int next_to_stiffener, double e_1) {
+// The rows under the edition of the check context.
+T_Stub_Tension Rows(int location, int row_count, int next_to_stiffener, double e_1, int edition = Code_Edition_2010) {
     T_Stub_Tension T{};
     Init_T_Stub_Tension(&T);
+    T.check_context.edition = edition;
     T.location = location;
     T.bolts_per_row = 2;
     T.row_count = row_count;
@@ -47,7 +49,7 @@ T_Stub_Tension Extension() {
 }
 
 std::string Section(T_Stub_Tension T, int edition, int detail) {
-    Set_Code_Edition(edition);
+    T.check_context.edition = edition;
     return Paragraph_Of([&](FILE* f) { Compute_T_Stub_Effective_Lengths(&T, T.location, D_P, f, detail, 0); });
 }
 
@@ -92,29 +94,26 @@ const std::string Stiffened_Group_Nc = " l╬\\eff,nc,si╬r = 0.5╬/.╬rp+α�
 
 TEST(Compute_T_Stub_Effective_Lengths, GroupOfThreeRowsWithAndWithoutStiffener) {
     for (int edition : {0, 1}) {
-        Set_Code_Edition(edition);
         // Σcp = 174.248 + 174.248 + 160 = 508.496, Σnc = 100 + 190 + 80 = 370.
-        T_Stub_Tension T = Rows(T_Stub_Column_Flange, 3, 1, 60.0);
+        T_Stub_Tension T = Rows(T_Stub_Column_Flange, 3, 1, 60.0, edition);
         Compute_T_Stub_Effective_Lengths(&T, T.location, D_P, nullptr, 2, 0);
         EXPECT_DOUBLE_EQ(T.sum_l_eff_1, 370.0);
         EXPECT_DOUBLE_EQ(T.sum_l_eff_2, 370.0);
         // Σcp = 174.248 + 2·160 = 494.248, Σnc = 100 + 2·80 = 260.
-        T = Rows(T_Stub_Column_Flange, 3, 0, 60.0);
+        T = Rows(T_Stub_Column_Flange, 3, 0, 60.0, edition);
         Compute_T_Stub_Effective_Lengths(&T, T.location, D_P, nullptr, 2, 0);
         EXPECT_DOUBLE_EQ(T.sum_l_eff_1, 260.0);
         EXPECT_DOUBLE_EQ(T.sum_l_eff_2, 260.0);
         // Four rows on the end plate without e1, 2025: Σcp = 160 + 3·160 = 640, Σnc = 4·80 = 320;
         // 2010: Σcp = 174.248 + 480 = 654.248, Σnc = 130 + 240 = 370.
-        T = Rows(T_Stub_End_Plate, 4, 0, 0.0);
+        T = Rows(T_Stub_End_Plate, 4, 0, 0.0, edition);
         Compute_T_Stub_Effective_Lengths(&T, T.location, D_P, nullptr, 2, 0);
         EXPECT_DOUBLE_EQ(T.sum_l_eff_1, edition ? 320.0 : 370.0);
         EXPECT_DOUBLE_EQ(T.sum_l_eff_2, edition ? 320.0 : 370.0);
     }
-    Set_Code_Edition(0);
 }
 
 TEST(Compute_T_Stub_Effective_Lengths, SingleRowsAndTheCircularSwitch) {
-    Set_Code_Edition(0);
     // A single inner row next to the stiffener, e 60, m2 20 (λ1 0.333 left of the curve 8 at
     // λ2 0.222, 0.408): cp 2πm = 188.496, nc αm = 240.
     T_Stub_Tension T = Rows(T_Stub_Column_Flange, 1, 1, 60.0);
@@ -162,7 +161,6 @@ TEST(Compute_T_Stub_Effective_Lengths, GivenLengthsAndFailedEdgeCheck) {
 }
 
 TEST(Compute_T_Stub_Effective_Lengths, FourBoltsPerRow) {
-    Set_Code_Edition(0);
     // The handbook has no lengths for rows of four bolts acting as a group: refused (−1), also with
     // the distance check off.
     T_Stub_Tension T = Rows(T_Stub_End_Plate, 2, 1, 60.0);
@@ -219,7 +217,6 @@ TEST(Compute_T_Stub_Effective_Lengths, ColumnFlangeGroupWithStiffenerSection) {
                 << "edition " << edition << ", detail " << detail;
         }
     }
-    Set_Code_Edition(0);
 }
 
 TEST(Compute_T_Stub_Effective_Lengths, SumLinesWithSeveralInnerRows) {
@@ -291,7 +288,6 @@ TEST(Compute_T_Stub_Effective_Lengths, EndPlateGroupSection) {
                 << "edition " << edition << ", detail " << detail;
         }
     }
-    Set_Code_Edition(0);
 }
 
 TEST(Compute_T_Stub_Effective_Lengths, ExtensionSection) {
@@ -319,7 +315,6 @@ TEST(Compute_T_Stub_Effective_Lengths, ExtensionSection) {
                       description + Para_Indent(0.6) + lines + Para_Indent(0.3) + modes_2 + Para_End)
             << edition;
     }
-    Set_Code_Edition(0);
 }
 
 TEST(Compute_T_Stub_Min_Edge_Distance, EdgeAndExtension) {

@@ -7,6 +7,7 @@
 
 #include "annex/annex_choice.h"
 #include "annex/annex_test_support.h"
+#include "checks/check_context_support.h"
 #include "checks/pin_connection.h"
 #include "checks/pin_test_support.h"
 #include "checks/tstub_compression_test_support.h"
@@ -83,7 +84,7 @@ TEST(PinRoads, GeometryIsLeftOutOnlyForAVerifiedEyeBar) {
     };
     Safety_Factors factors = Test_Safety_Factors();
     for (const auto& c : cases) {
-        Use_Pin_Test_Rules(0);
+        Use_Pin_Test_Rules();
         Bolt_Connection C = Test_Pin_Joint(&factors);
         C.options |= c.options;
         C.pin_geometry = 0;
@@ -116,7 +117,7 @@ TEST_F(TStubTensionRoads, DissertationRowOfFourInTheExtension) {
     };
     for (const auto& c : cases) {
         T_Stub_Tension T;
-        Default_T_Stub_Tension(&T);
+        Default_T_Stub_Tension(&T, Code_Edition_2010);
         T.location = T_Stub_Extension;
         T.bolts_per_row = 4;
         T.four_bolt_method = Four_Bolt_Dissertation;
@@ -133,7 +134,7 @@ TEST_F(TStubTensionRoads, DissertationRowOfFourInTheExtension) {
         T.a_st = 5.0;
         T.skip_weld_check = 1;
         T.F_t_Ed[0] = 0.0;
-        Prepare_T_Stub_Tension_Check(&T, 0, 1, &factors);
+        Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(0, 1, &factors));
         ASSERT_EQ(Check_T_Stub_Tension_Input(&T, nullptr, 0, 0), 0);
         T.b_p = T.flange.l;
         Compute_T_Stub_Effective_Lengths(&T, T.location, T.fastener.d_p, nullptr, 0, 0);
@@ -261,13 +262,12 @@ TEST(TStubCompressionRoads, SpreadRatioAboveNineKeepsTheFactorThree) {
     Annex_Folders folders;
     Use_Shipped_Host();
     NAD_Set_Annex_By_Name("EC-Standardparameter");
-    Set_Code_Edition(0);
     Safety_Factors factors{};
     factors.gamma_M[Gamma_M0] = 1.0;
     T_Stub_Compression T = Test_Flange();
     T.plate.t = 30.0;
     T.c1 = T.c2 = T.t_s = 1.0;
-    Prepare_T_Stub_Compression_Check(&T, 0, 1, &factors);
+    Prepare_T_Stub_Compression_Check(&T, Test_Check_Context(0, 1, &factors));
     const std::string report = Paragraph_Of([&](FILE* f) { Verify_T_Stub_Compression(&T, f, 2); });
     EXPECT_NEAR(T.F_c_Rd, 26.6667 * 3.0 * 102.835, 1.0);
     EXPECT_NE(report.find(" Ausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = 14.209 (2 Iter.)"_cp), std::string::npos) << report;
@@ -307,16 +307,15 @@ TEST_F(TStubTensionRoads, ColumnFlangeWithoutPryingVariants) {
 // Under edition 2025 a stiffened extension with two bolts per row takes the distances of the T-stub
 // on the rib (the end plate's); a row of four keeps the extension's own, with or without the switch.
 TEST(TStubDistanceLocationRoads, FourBoltsInTheExtensionKeepTheirDistances) {
-    Set_Code_Edition(Code_Edition_2025);
     T_Stub_Tension T;
-    Default_T_Stub_Tension(&T);
+    Default_T_Stub_Tension(&T, Code_Edition_2025);
+    T.check_context.edition = Code_Edition_2025;
     T.location = T_Stub_Extension;
     T.extension_stiffener = 1;
     T.bolts_per_row = 2;
     EXPECT_EQ(T_Stub_Distance_Location(T), T_Stub_End_Plate);
     T.bolts_per_row = 4;
     EXPECT_EQ(T_Stub_Distance_Location(T), T_Stub_Extension);
-    Set_Code_Edition(Code_Edition_2010);
 }
 
 // The beam flange and the web weld where they do or do not limit F_T,Rd:

@@ -9,6 +9,7 @@
 #include "annex/annex_choice.h"
 #include "annex/annex_record.h"
 #include "annex/annex_test_support.h"
+#include "checks/check_context_support.h"
 #include "checks/check_report_text.h"
 #include "checks/tstub_compression.h"
 #include "checks/tstub_compression_test_support.h"
@@ -27,11 +28,10 @@ struct TStubCompressionPrintRoads : ::testing::Test {
     void SetUp() override {
         Use_Shipped_Host();
         NAD_Set_Annex_By_Name("EC-Standardparameter");
-        Set_Code_Edition(0);
         factors.gamma_M[Gamma_M0] = 1.0;
     }
     void TearDown() override { NAD_Set_Annex_By_Name("EC-Standardparameter"); }
-    void Prepare(T_Stub_Compression& T) { Prepare_T_Stub_Compression_Check(&T, 0, 1, &factors); }
+    void Prepare(T_Stub_Compression& T) { Prepare_T_Stub_Compression_Check(&T, Test_Check_Context(0, 1, &factors)); }
     std::string Verified_Text(T_Stub_Compression& T, int detail) {
         return Paragraph_Of([&](FILE* f) { Verify_T_Stub_Compression(&T, f, detail); });
     }
@@ -223,7 +223,6 @@ const std::string Group_Cp_Inner = " l╬\\eff,cp,1╬r = 2╬/.╬rπ╬/.╬rm
 // The single line each pattern prints at detail 1 (no formula on the governing lines), and no line
 // at all at detail 0 with a stream, while the lengths are the same.
 TEST(FourBoltPrintRoads, PatternLinesAtDetailOneAndNoneAtDetailZero) {
-    Set_Code_Edition(0);
     struct Case {
         const char* what;
         Row_Length_Record row;
@@ -282,7 +281,6 @@ TEST(FourBoltPrintRoads, PatternLinesAtDetailOneAndNoneAtDetailZero) {
 // Records whose distances the input check would refuse (m = 0, or m₂ = 0 next to a stiffener): the
 // candidate of 0 is shown but does not govern, and no non-circular length is formed.
 TEST(FourBoltPrintRoads, ZeroDistancesGiveNoLengthFromThem) {
-    Set_Code_Edition(0);
     Row_Length_Record R = Four_Bolt_Row_Lengths(1, 1, 1);
     R.m = 0.0;
     EXPECT_EQ(Four_Bolt_Report(R, 2, 1), Para_Head + Inner_Next_To_Flange +
@@ -295,11 +293,9 @@ TEST(FourBoltPrintRoads, ZeroDistancesGiveNoLengthFromThem) {
     EXPECT_EQ(R.si.nc, 0.0);
 
     // Edition 2025 gives α = 0 for m₂ = 0: the group row next to the stiffener keeps l_eff,nc = 0.
-    Set_Code_Edition(1);
-    R = Four_Bolt_Row_Lengths(0, 1, 1);
+    R = Four_Bolt_Row_Lengths(0, 1, 1, Code_Edition_2025);
     R.m_2 = 0.0;
     const std::string text = Four_Bolt_Report(R, 2, 1);
-    Set_Code_Edition(0);
     EXPECT_NE(text.find(" l╬\\eff,cp,si╬r = 374.2 mm\n"_cp), std::string::npos) << text;
     EXPECT_EQ(text.find("l╬\\eff,nc"_cp), std::string::npos) << text;
     EXPECT_EQ(R.alpha, 0.0);
@@ -325,8 +321,8 @@ TEST(RowLengthPrintRoads, ColumnEndRowNextToAStiffenerShowsItsNonCircularFormula
          " l╬\\eff,nc,sa╬r = min(α╬/.╬rm, e╬\\1╬r+α╬/.╬rm-(2╬/.╬rm+0.625╬/.╬re)) = 240.0 mm\n"_rf, 240.0},
     };
     for (const Case& c : cases) {
-        Set_Code_Edition(c.edition);
         Row_Length_Record R{};
+        R.edition = c.edition;
         R.individual = 1;
         R.next_to_stiffener = 1;
         R.m = 30.0;
@@ -335,7 +331,6 @@ TEST(RowLengthPrintRoads, ColumnEndRowNextToAStiffenerShowsItsNonCircularFormula
         R.m_2 = 16.0;
         R.p = 80.0;
         const std::string text = Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 1); });
-        Set_Code_Edition(0);
         EXPECT_EQ(text.rfind(Para_Head + c.description, 0), 0u) << text;
         EXPECT_NE(text.find(" l╬\\eff,cp,sa╬r = min(2╬/.╬rπ╬/.╬rm, π╬/.╬rm+2╬/.╬re╬\\1╬r) = 188.5 mm\n"_rf + c.nc_line +
                             Para_End),
@@ -552,7 +547,7 @@ TEST_F(TStubTensionPrintRoads, MessageBoxesFollowTheSwitchAndTheMode) {
     auto compression = [&](int messages) {
         T_Stub_Compression T = Test_Base_Plate();
         T.F_c_Ed = -50000.0;
-        Prepare_T_Stub_Compression_Check(&T, 0, 1, &factors);
+        Prepare_T_Stub_Compression_Check(&T, Test_Check_Context(0, 1, &factors));
         Clear_Host_Message_History();
         Outcome out{};
         out.report = Paragraph_Of([&](FILE* f) { out.result = Check_T_Stub_Compression_Input(&T, f, messages, 1); });

@@ -17,8 +17,10 @@
 //   e1 200: e1 + αm − 90 = 350.
 namespace {
 
-Row_Length_Record Row(int individual, int inner_row, int next_to_stiffener, double e_1) {
+Row_Length_Record Row(int individual, int inner_row, int next_to_stiffener, double e_1,
+                      int edition = Code_Edition_2010) {
     Row_Length_Record R{};
+    R.edition = edition;
     R.individual = individual;
     R.inner_row = inner_row;
     R.next_to_stiffener = next_to_stiffener;
@@ -42,8 +44,8 @@ Row_Lengths Slot_Of(const Row_Length_Record& R, Slot slot) {
 }
 
 // The extension: m1 40, e1 45, e 48 with a derived or given bolt spacing.
-Row_Length_Record Extension(double b_p, double w_extension, int stiffener) {
-    Row_Length_Record R = Row(1, 0, 1, 45.0);
+Row_Length_Record Extension(double b_p, double w_extension, int stiffener, int edition = Code_Edition_2010) {
+    Row_Length_Record R = Row(1, 0, 1, 45.0, edition);
     R.m_1 = 40.0;
     R.b_p = b_p;
     R.w_extension = w_extension;
@@ -94,8 +96,7 @@ TEST(Row_Lengths, PatternsOfColumnFlangeAndEndPlate) {
     };
     for (const Case& c : cases) {
         for (int edition : {0, 1}) {
-            Set_Code_Edition(edition);
-            Row_Length_Record R = Row(c.individual, c.inner_row, c.next_to_stiffener, c.e_1);
+            Row_Length_Record R = Row(c.individual, c.inner_row, c.next_to_stiffener, c.e_1, edition);
             R.i = R.si = R.a = R.sa = {-5.0, -5.0};   // cleared first
             if (c.column_flange)
                 Compute_Column_Flange_Row_Lengths(&R, nullptr, 2);
@@ -111,11 +112,9 @@ TEST(Row_Lengths, PatternsOfColumnFlangeAndEndPlate) {
                 }
         }
     }
-    Set_Code_Edition(0);
 }
 
 TEST(Row_Lengths, ColumnFlangeEndRowWithoutFreeEnd) {
-    Set_Code_Edition(0);
     Row_Length_Record R = Row(1, 0, 0, 0.0);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 1); }),
               Para_Head +
@@ -135,7 +134,7 @@ TEST(Row_Lengths, ColumnFlangeEndRowWithoutFreeEnd) {
                   Para_End);
     EXPECT_EQ(R.alpha, 8.0);
     // Edition 2025: α·m with the note.
-    Set_Code_Edition(1);
+    R.edition = Code_Edition_2025;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 2); }),
               Para_Head + " äußere Schraubenreihe neben einer Quersteife\n"_cp + Para_Indent(0.3) +
                   " Beiwert für ausgesteifte Stützenflansche/Stirnbleche:\n"_cp + Para_Indent(0.6) +
@@ -144,20 +143,17 @@ TEST(Row_Lengths, ColumnFlangeEndRowWithoutFreeEnd) {
                   " l╬\\eff,cp,sa╬r = 2╬/.╬rπ╬/.╬rm = 188.5 mm  (e╬\\1╬r = ∞)\n"
                   " l╬\\eff,nc,sa╬r = α╬/.╬rm = 240.0 mm  (e╬\\1╬r = ∞)\n"_rf +
                   Para_End);
-    Set_Code_Edition(0);
 }
 
 TEST(Row_Lengths, GroupRowsOfBothLocations) {
-    Set_Code_Edition(1);
     // Edition 2025, end plate: an end row without free end is printed as an inner row.
-    Row_Length_Record R = Row(0, 0, 0, 0.0);
+    Row_Length_Record R = Row(0, 0, 0, 0.0, Code_Edition_2025);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_End_Plate_Row_Lengths(&R, f, 1); }),
               Para_Head +
                   " innere Schraubenreihe\n"
                   " l╬\\eff,cp,a╬r = 2╬/.╬rp = 160.0 mm\n"
                   " l╬\\eff,nc,a╬r = p = 80.0 mm\n"_cp +
                   Para_End);
-    Set_Code_Edition(0);
     R = Row(0, 0, 0, 0.0);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 1); }),
               Para_Head +
@@ -177,15 +173,13 @@ TEST(Row_Lengths, GroupRowsOfBothLocations) {
 
 TEST(Row_Lengths, StiffenedRowWithoutAlphaKeepsZeros) {
     // Edition 2025 without m2: α = 0; edition 2010 without m: α cannot be found, nothing printed.
-    Set_Code_Edition(1);
-    Row_Length_Record R = Row(1, 1, 1, 60.0);
+    Row_Length_Record R = Row(1, 1, 1, 60.0, Code_Edition_2025);
     R.m_2 = 0.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Column_Flange_Row_Lengths(&R, f, 1); }),
               Para_Head + " äußere Schraubenreihe neben einer Quersteife\n"_cp +
                   " Beiwert für ausgesteifte Stützenflansche/Stirnbleche α = 0.00\n"_rf + Para_End);
     EXPECT_EQ(R.si.nc, 0.0);
     EXPECT_EQ(R.si.cp, 0.0);
-    Set_Code_Edition(0);
     R = Row(0, 1, 1, 60.0);
     R.m = 0.0;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_End_Plate_Row_Lengths(&R, f, 1); }),
@@ -216,18 +210,15 @@ TEST(Row_Lengths, ExtensionRow) {
         {"stiffened, 2025", 160, 0, 1, 1, 141.1706220678483, 184.2477796076938},
     };
     for (const Case& c : cases) {
-        Set_Code_Edition(c.edition);
-        Row_Length_Record R = Extension(c.b_p, c.w_extension, c.stiffener);
+        Row_Length_Record R = Extension(c.b_p, c.w_extension, c.stiffener, c.edition);
         Compute_End_Plate_Row_Lengths(&R, nullptr, 2);
         EXPECT_NEAR(R.sa.nc, c.nc, 1e-9) << c.what;
         EXPECT_NEAR(R.sa.cp, c.cp, 1e-9) << c.what;
         EXPECT_EQ(R.a.nc + R.a.cp + R.i.nc + R.si.nc, 0.0) << c.what;
     }
-    Set_Code_Edition(0);
 }
 
 TEST(Row_Lengths, ExtensionRowReport) {
-    Set_Code_Edition(0);
     Row_Length_Record R = Extension(160, 0, 0);
     const std::string lines =
         " l╬\\eff,cp,sa╬r = min(2╬/.╬rπ╬/.╬rm╬\\x╬r, π╬/.╬rm╬\\x╬r+w, π╬/.╬rm╬\\x╬r+2╬/.╬re) = 189.7 mm\n"
@@ -259,7 +250,7 @@ TEST(Row_Lengths, ExtensionRowReport) {
                   " l╬\\eff,cp,sa╬r = min(2╬/.╬rπ╬/.╬rm╬\\x╬r, π╬/.╬rm╬\\x╬r+2╬/.╬re) = 221.7 mm\n"
                   " l╬\\eff,nc,sa╬r = min(4╬/.╬rm╬\\x╬r+1.25╬/.╬re╬\\x╬r, e+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 156.1 mm\n"_rf +
                   Para_End);
-    Set_Code_Edition(1);
+    R.edition = Code_Edition_2025;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_End_Plate_Row_Lengths(&R, f, 2); }),
               Para_Head +
                   " ╬Se╬\\x╬r╬S = e╬\\1╬r╬S = 45.0 mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = 40.0 mm,  ausgesteift,  e = 48.0 mm,"
@@ -276,5 +267,4 @@ TEST(Row_Lengths, ExtensionRowReport) {
     Compute_End_Plate_Row_Lengths(&R, nullptr, 0);
     EXPECT_EQ(R.sa.nc, 0.0);
     EXPECT_EQ(R.sa.cp, 0.0);
-    Set_Code_Edition(0);
 }

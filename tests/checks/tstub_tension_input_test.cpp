@@ -31,7 +31,7 @@ Outcome Check(T_Stub_Tension& T, int show_messages, int in_verification) {
 // The single outer row of a new position on the given location, two M20 8.8 bolts.
 T_Stub_Tension New_Position(int location) {
     T_Stub_Tension T;
-    Default_T_Stub_Tension(&T);
+    Default_T_Stub_Tension(&T, Code_Edition_2010);
     T.bolts_per_row = 2;
     T.location = location;
     Use_M20_8_8(T.fastener);
@@ -44,7 +44,6 @@ const std::string Closing_Line =
 }  // namespace
 
 TEST(Check_T_Stub_Tension_Input, NormalisesLocationProcedureAndFastener) {
-    Set_Code_Edition(0);
     struct Case {
         int bolts, method, lengths_given, location, procedure;
         int want_location, want_procedure;
@@ -107,7 +106,6 @@ TEST(Check_T_Stub_Tension_Input, NormalisesLocationProcedureAndFastener) {
 }
 
 TEST(Check_T_Stub_Tension_Input, ExtensionFlangeLengthTakesTheBolts) {
-    Set_Code_Edition(0);
     // 2e + d_p = 2·50 + 37 = 137 mm.
     T_Stub_Tension T = New_Position(T_Stub_Extension);
     T.flange.l = 137.0;
@@ -156,7 +154,6 @@ TEST(Check_T_Stub_Tension_Input, ExtensionFlangeLengthTakesTheBolts) {
 }
 
 TEST(Check_T_Stub_Tension_Input, CollectsEveryFailure) {
-    Set_Code_Edition(0);
     // Flange thickness and length 0 at the extension: the two dimension messages, the distance
     // message and the plate's own thickness message, and no early stop.
     T_Stub_Tension T = New_Position(T_Stub_Extension);
@@ -197,7 +194,6 @@ TEST(Check_T_Stub_Tension_Input, CollectsEveryFailure) {
 // e_1 below zero is an input error on every location and under every edge-check mode, never "no
 // free end", which e_1 = 0 means.
 TEST(Check_T_Stub_Tension_Input, NegativeEndDistanceIsAnInputError) {
-    Set_Code_Edition(0);
     const std::string line = "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = -50.0 mm < 0\n"_cp;
     for (const int mode : {Edge_Check_Enforced, Edge_Check_Reported, Edge_Check_Off}) {
         SCOPED_TRACE(mode);

@@ -4,6 +4,7 @@
 
 #include "annex/annex_choice.h"
 #include "annex/annex_test_support.h"
+#include "checks/check_context_support.h"
 #include "checks/tstub_row_lengths.h"
 #include "checks/tstub_tension_test_support.h"
 #include "common/run_state.h"
@@ -18,17 +19,17 @@ namespace {
 
 struct TStubLengthRules : T_Stub_Tension_Test {
     // A row description without loads, prepared for a report run.
-    T_Stub_Tension Record(int location, double m, double e, double e_1, double m_2) {
+    T_Stub_Tension Record(int location, double m, double e, double e_1, double m_2, int edition = Code_Edition_2010) {
         T_Stub_Tension T;
-        Default_T_Stub_Tension(&T);
+        Default_T_Stub_Tension(&T, edition);
         T.bolts_per_row = 2;
         T.location = location;
         T.m = m;
         T.e = e;
         T.e_1 = e_1;
         T.m_2 = m_2;
-        Use_M20_8_8(T.fastener);
-        Prepare_T_Stub_Tension_Check(&T, 0, 1, &factors);
+        Use_M20_8_8(T.fastener, edition);
+        Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(0, 1, &factors, edition));
         return T;
     }
     // The report driver's steps before the check: lengths, e_min and m.
@@ -41,10 +42,10 @@ struct TStubLengthRules : T_Stub_Tension_Test {
     }
 };
 
-void Use_M20_10_9(Fastener& F) {
-    Use_M20_8_8(F);
+void Use_M20_10_9(Fastener& F, int edition = Code_Edition_2010) {
+    Use_M20_8_8(F, edition);
     F.class_index = Bolt_Class_10_9;
-    Derive_Fastener_Data(&F, nullptr, 0);
+    Derive_Fastener_Data(&F, nullptr, 0, edition);
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ TEST_F(TStubLengthRules, EndRowNextToAStiffenerWithoutFreeEnd) {
 // stiffener: m₂ 0 leaves α and the lengths undetermined; m₂ 40 gives α 6.47 and
 // Σl_eff = 100 + (40 + 30α − 91.25) + 80 = 323.0 mm.
 TEST_F(TStubLengthRules, GroupNextToAStiffener) {
-    EXPECT_EQ(Compute_Stiffened_Row_Alpha(nullptr, 0, 30.0, 50.0, 0.0), -1.0);
+    EXPECT_EQ(Compute_Stiffened_Row_Alpha(nullptr, 0, 30.0, 50.0, 0.0, Code_Edition_2010), -1.0);
 
     T_Stub_Tension T = Record(T_Stub_Column_Flange, 30.0, 50.0, 60.0, 0.0);
     T.row_count = 3;
@@ -116,11 +117,10 @@ TEST_F(TStubLengthRules, RowsConsideredIndividually) {
 // T-stub on the rib takes m 45 and e_min = e 50: n = 50, mode 2 (2·4.892e6 + 50·352512)/95 =
 // 288.5 kN (with m₁ 30 and e₁ 40: 340.9 kN).
 TEST_F(TStubLengthRules, StiffenedExtension) {
-    Set_Code_Edition(1);
-    T_Stub_Tension T = Record(T_Stub_Extension, 45.0, 50.0, 40.0, 0.0);
+    T_Stub_Tension T = Record(T_Stub_Extension, 45.0, 50.0, 40.0, 0.0, Code_Edition_2025);
     T.m_1 = 30.0;
     T.extension_stiffener = 1;
-    Use_M20_10_9(T.fastener);
+    Use_M20_10_9(T.fastener, Code_Edition_2025);
     Prepare_Distances(T);
     EXPECT_EQ(T.m_check, 45.0);
     EXPECT_EQ(T.e_min, 50.0);
@@ -132,7 +132,7 @@ TEST_F(TStubLengthRules, StiffenedExtension) {
     T.m = 15.0;
     EXPECT_EQ(Check_T_Stub_Edge_Distances(&T, T.location, T.fastener.d_p, nullptr, 0), 1);
     // Edition 2010 keeps the extension's own distances.
-    Set_Code_Edition(0);
+    T.check_context.edition = Code_Edition_2010;
     EXPECT_EQ(T_Stub_Distance_Location(T), T_Stub_Extension);
     EXPECT_EQ(Check_T_Stub_Edge_Distances(&T, T.location, T.fastener.d_p, nullptr, 0), 0);
 }

@@ -50,7 +50,6 @@ TEST(Print_Four_Bolt_Row_Note, CasesAndSources) {
 }
 
 TEST(Print_T_Stub_Tension_Input, Sections) {
-    Set_Code_Edition(0);
     const Safety_Factors factors = T_Stub_Test_Factors();
 
     // Without the verification switch there is no "Belastung" section.
@@ -152,7 +151,6 @@ TEST(Print_T_Stub_Tension_Input, Sections) {
 // protocol says so. With preload (prying always) or four bolts per row t_2 is not used and not
 // named.
 TEST(Print_T_Stub_Tension_Input, AssumedConnectedPlateIsSaid) {
-    Set_Code_Edition(0);
     const Safety_Factors factors = T_Stub_Test_Factors();
     T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
     ASSERT_EQ(T.fastener.preloaded, 0);
@@ -184,7 +182,6 @@ TEST(Print_T_Stub_Tension_Input, AssumedConnectedPlateIsSaid) {
 // A record that the window has never packed holds 0 bolts per row, which the check takes as 2: the
 // protocol says 2, a single row and a group alike, never "0 Schrauben je Reihe".
 TEST(Print_T_Stub_Tension_Input, BoltsPerRowAsTheCheckTakesThem) {
-    Set_Code_Edition(0);
     const Safety_Factors factors = T_Stub_Test_Factors();
     T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
     T.lengths_given = 0;

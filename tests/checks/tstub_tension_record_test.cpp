@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "checks/check_context_support.h"
 #include "checks/record_field_tables.h"
 #include "checks/tstub_tension.h"
 #include "common/field_table_checks.h"
@@ -43,7 +44,7 @@ T_Stub_Tension Stored_Record() {
     T.flange.t = 20.0;
     T.flange.l = 140.0;
     T.t_bp = 8.0;
-    Default_Fastener(&T.fastener);
+    Default_Fastener(&T.fastener, Code_Edition_2010);
     T.location = T_Stub_End_Plate;
     T.procedure = 0;
     T.F_t_Ed[0] = 100000.0;
@@ -72,7 +73,7 @@ std::string Plate_Block(double t, double b, double l) {
 
 std::string Default_Fastener_Block() {
     Fastener fastener;
-    Default_Fastener(&fastener);
+    Default_Fastener(&fastener, Code_Edition_2010);
     return Capture_Output([&](FILE* f) { Write_Fastener(f, &fastener); });
 }
 
@@ -102,14 +103,14 @@ std::string Old_Block(int V, int v, double t_bp) {
 }
 
 // Reads the block into a record that holds remnants an older block must leave alone.
-T_Stub_Tension Read(const std::string& block, int expected_result) {
+T_Stub_Tension Read(const std::string& block, int expected_result, int edition = Code_Edition_2010) {
     Text_Source in(block);
     T_Stub_Tension T{};
     Init_T_Stub_Tension(&T);
     T.t_w = 7.0;
     T.l_stub = 1;
     T.F_t_Ed[1] = 5.0;
-    EXPECT_EQ(Read_T_Stub_Tension(in.cursor, &T), expected_result) << block;
+    EXPECT_EQ(Read_T_Stub_Tension(in.cursor, &T, edition), expected_result) << block;
     return T;
 }
 
@@ -155,7 +156,7 @@ TEST(Init_T_Stub_Tension, EmptyRecordKeepsTheResults) {
 
 TEST(Default_T_Stub_Tension, NewPosition) {
     T_Stub_Tension T{};
-    Default_T_Stub_Tension(&T);
+    Default_T_Stub_Tension(&T, Code_Edition_2010);
     EXPECT_EQ(T.single_row, 1);
     EXPECT_EQ(T.inner_row, 0);
     EXPECT_EQ(T.row_count, 1);
@@ -200,7 +201,7 @@ TEST(Prepare_T_Stub_Tension_Check, ContextAndRunFields) {
     T.fillet_by_shear = 0;
     T.weld_argument = 5.0;
     T.check_context.extra = 3;
-    Prepare_T_Stub_Tension_Check(&T, 1, 1, &factors);
+    Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(1, 1, &factors));
     EXPECT_EQ(T.check_context.uniform_steel, 1);
     EXPECT_EQ(T.check_context.verification, 1);
     EXPECT_EQ(T.check_context.summary, 1);
@@ -209,7 +210,7 @@ TEST(Prepare_T_Stub_Tension_Check, ContextAndRunFields) {
     EXPECT_EQ(T.k2_full, 0);
     EXPECT_EQ(T.fillet_by_shear, 1);
     EXPECT_EQ(T.weld_argument, 0.0);
-    Prepare_T_Stub_Tension_Check(nullptr, 0, 0, &factors);
+    Prepare_T_Stub_Tension_Check(nullptr, Test_Check_Context(0, 0, &factors));
 }
 
 TEST(Is_L_Stub, OnlyAtTheExtensionOrWithGivenLengths) {
@@ -253,7 +254,6 @@ TEST(Write_T_Stub_Tension, OneRowWritesOneForce) {
 }
 
 TEST(Read_T_Stub_Tension, RoundTripByEdition) {
-    Set_Code_Edition(0);
     // A record read once carries the materials derived by their readers; from then on a round trip
     // gives the same block.
     const T_Stub_Tension S = Read(Capture_Output([](FILE* f) {
@@ -270,8 +270,7 @@ TEST(Read_T_Stub_Tension, RoundTripByEdition) {
     EXPECT_EQ(S.edge_check_mode, Edge_Check_Enforced);
     const std::string block = Capture_Output([&](FILE* f) { Write_T_Stub_Tension(f, &S); });
     for (int edition : {0, 1}) {
-        Set_Code_Edition(edition);
-        T_Stub_Tension T = Read(block, 0);
+        T_Stub_Tension T = Read(block, 0, edition);
         // A read record checks its web weld; one bolt in the extension is a 2010 rule.
         EXPECT_EQ(T.skip_weld_check, 0);
         EXPECT_EQ(T.one_bolt_in_extension, edition == 0 ? 1 : 0);
@@ -279,11 +278,9 @@ TEST(Read_T_Stub_Tension, RoundTripByEdition) {
         T.one_bolt_in_extension = S.one_bolt_in_extension;
         EXPECT_EQ(Capture_Output([&](FILE* f) { Write_T_Stub_Tension(f, &T); }), block) << edition;
     }
-    Set_Code_Edition(0);
 }
 
 TEST(Read_T_Stub_Tension, OlderBlockVersions) {
-    Set_Code_Edition(0);
     // Version 0: the force of row 1 only, the flange length in the width field, a backing plate
     // by its thickness, no t_2, no web plate (its length is b_st).
     T_Stub_Tension T = Read(Old_Block(0, 6, 8.0), 0);
@@ -360,7 +357,7 @@ TEST(Read_T_Stub_Tension, OlderInnerVersions) {
         Text_Source in(block);
         T_Stub_Tension T = Stored_Record();   // every first-group field set
         T.single_row = 1;
-        ASSERT_EQ(Read_T_Stub_Tension(in.cursor, &T), 0) << c.v;
+        ASSERT_EQ(Read_T_Stub_Tension(in.cursor, &T, Code_Edition_2010), 0) << c.v;
         EXPECT_EQ(T.single_row, c.single_row) << c.v;
         EXPECT_EQ(T.bolts_per_row, c.bolts_per_row) << c.v;
         EXPECT_EQ(T.four_bolt_method, c.method) << c.v;
@@ -413,7 +410,7 @@ TEST(Read_T_Stub_Tension, NewerOrDamagedBlocksFail) {
     const auto read = [](Text_Cursor& c) {
         T_Stub_Tension T;
         Init_T_Stub_Tension(&T);
-        return Read_T_Stub_Tension(c, &T);
+        return Read_T_Stub_Tension(c, &T, Code_Edition_2010);
     };
     Expect_Next_Version_Refused(block, T_Stub_Tension_Block_Version, read);
     const std::string parameters = Capture_Output([&](FILE* f) {
@@ -435,7 +432,7 @@ TEST(Read_T_Stub_Tension, NewerOrDamagedBlocksFail) {
     // 9999 and above are accepted as the program's own.
     EXPECT_EQ(Read(" 9999\n" + good.substr(3), 0).one_bolt_in_extension, 1);
     Text_Source empty("");
-    EXPECT_EQ(Read_T_Stub_Tension(empty, nullptr), 1);
+    EXPECT_EQ(Read_T_Stub_Tension(empty, nullptr, Code_Edition_2010), 1);
 }
 
 TEST(Read_T_Stub_Tension, NewerBlockShowsTheNotice) {

@@ -1,8 +1,8 @@
 #include "checks/tstub_tension_test_support.h"
 
 #include "annex/annex_choice.h"
+#include "checks/check_context_support.h"
 #include "common/run_state.h"
-#include "frame/code_edition.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
 
@@ -14,32 +14,32 @@ Safety_Factors T_Stub_Test_Factors() {
     return factors;
 }
 
-void Use_M20_8_8(Fastener& F) {
-    Default_Fastener(&F);
+void Use_M20_8_8(Fastener& F, int edition) {
+    Default_Fastener(&F, edition);
     F.class_index = Bolt_Class_8_8;
     F.large_width = 0;
-    Derive_Fastener_Data(&F, nullptr, 0);
+    Derive_Fastener_Data(&F, nullptr, 0, edition);
 }
 
-T_Stub_Tension Given_Column_Flange(double m, const Safety_Factors* factors) {
+T_Stub_Tension Given_Column_Flange(double m, const Safety_Factors* factors, int edition) {
     T_Stub_Tension T;
-    Default_T_Stub_Tension(&T);
+    Default_T_Stub_Tension(&T, edition);
     T.bolts_per_row = 2;
     T.lengths_given = 1;
     T.sum_l_eff_1 = T.sum_l_eff_2 = 200.0;
     T.e = 50.0;
     T.m = m;
     T.flange.t = 20.0;
-    Use_M20_8_8(T.fastener);
+    Use_M20_8_8(T.fastener, edition);
     T.F_t_Ed[0] = 100000.0;
     T.e_min = 50.0;
     T.m_check = m;
-    Prepare_T_Stub_Tension_Check(&T, 0, 1, factors);
+    Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(0, 1, factors, edition));
     return T;
 }
 
-T_Stub_Tension Four_Bolt_Row(int method, const Safety_Factors* factors) {
-    T_Stub_Tension T = Given_Column_Flange(40.0, factors);
+T_Stub_Tension Four_Bolt_Row(int method, const Safety_Factors* factors, int edition) {
+    T_Stub_Tension T = Given_Column_Flange(40.0, factors, edition);
     T.bolts_per_row = 4;
     T.four_bolt_method = method;
     T.inner_row = T.row_next_to_stiffener = 1;
@@ -53,8 +53,9 @@ T_Stub_Tension Four_Bolt_Row(int method, const Safety_Factors* factors) {
     return T;
 }
 
-Row_Length_Record Four_Bolt_Row_Lengths(int individual, int inner_row, int next_to_stiffener) {
+Row_Length_Record Four_Bolt_Row_Lengths(int individual, int inner_row, int next_to_stiffener, int edition) {
     Row_Length_Record R{};
+    R.edition = edition;
     R.individual = individual;
     R.inner_row = inner_row;
     R.next_to_stiffener = next_to_stiffener;
@@ -81,12 +82,10 @@ std::string Tension_Chapter(T_Stub_Tension& T, int detail) {
 void T_Stub_Tension_Test::SetUp() {
     Use_Shipped_Host();
     NAD_Set_Annex_By_Name("EC-Standardparameter");
-    Set_Code_Edition(0);
     saved_refresh = Refresh_Mode;
     Refresh_Mode = 1;
 }
 
 void T_Stub_Tension_Test::TearDown() {
     Refresh_Mode = saved_refresh;
-    Set_Code_Edition(0);
 }

@@ -7,6 +7,7 @@
 
 #include "annex/annex_choice.h"
 #include "annex/annex_test_support.h"
+#include "checks/check_context_support.h"
 #include "checks/tstub_tension_test_support.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
@@ -78,7 +79,7 @@ TEST_F(TStubTensionVerify, ResistanceVariants) {
         T.l_stub = c.l_stub;
         T.F_t_Ed[0] = 0.0;
         if (c.preloaded) {
-            Default_Fastener(&T.fastener);
+            Default_Fastener(&T.fastener, Code_Edition_2010);
             ASSERT_EQ(T.fastener.preloaded, 1);
         }
         Verify_T_Stub_Tension(&T, nullptr, 0, 0);
@@ -90,7 +91,7 @@ TEST_F(TStubTensionVerify, ResistanceVariants) {
 // The lines that tell how prying was decided, at level 2.
 TEST_F(TStubTensionVerify, PryingDecisionLines) {
     T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
-    Default_Fastener(&T.fastener);
+    Default_Fastener(&T.fastener, Code_Edition_2010);
     std::string report = Tension_Report(T, 2);
     EXPECT_NE(report.find(" Abstützkräfte treten bei vorgespannten Schrauben immer auf !\n"
                           " Berechnung mit dem Standard-Verfahren\n"_cp),
@@ -329,13 +330,13 @@ TEST_F(TStubTensionVerify, ColumnFlangeChapters) {
 //   mode 2 (3.29e6 + 31.25·282009.6)/56.25 = 215.16 kN. One bolt: 100 kN against 107.58 kN, U 0.930.
 TEST_F(TStubTensionVerify, ExtensionWithOneBolt) {
     T_Stub_Tension T;
-    Default_T_Stub_Tension(&T);
+    Default_T_Stub_Tension(&T, Code_Edition_2010);
     T.bolts_per_row = 2;
     T.location = T_Stub_Extension;
     Use_M20_8_8(T.fastener);
     T.F_t_Ed[0] = 100000.0;
     T.one_bolt_in_extension = 1;
-    Prepare_T_Stub_Tension_Check(&T, 0, 1, &factors);
+    Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(0, 1, &factors));
     // The report driver's steps before the check.
     T.b_p = T.flange.l;
     Compute_T_Stub_Effective_Lengths(&T, T.location, T.fastener.d_p, nullptr, 0, 0);
@@ -519,11 +520,11 @@ TEST_F(TStubTensionVerify, WebWeld) {
     T_Stub_Tension R;
     Init_T_Stub_Tension(&R);
     Text_Source file(block);
-    ASSERT_EQ(Read_T_Stub_Tension(file, &R), 0);
+    ASSERT_EQ(Read_T_Stub_Tension(file, &R, Code_Edition_2010), 0);
     EXPECT_EQ(R.skip_weld_check, 0);
     R.e_min = T.e_min;
     R.m_check = T.m_check;
-    Prepare_T_Stub_Tension_Check(&R, 0, 1, &factors);
+    Prepare_T_Stub_Tension_Check(&R, Test_Check_Context(0, 1, &factors));
     std::string report = Tension_Report(R, 2);
     EXPECT_NEAR(R.F_T_Rd, 249415.32, 0.01);
     EXPECT_NE(report.find(" Zugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r = 2╬/.╬rf╬\\vw,d╬r╬/.╬ra╬/.╬rl╬\\eff╬r = 249.42 kN,"
@@ -636,11 +637,11 @@ TEST_F(TStubTensionVerify, NoLoadShowsItsLineAndANegativeForceIsRefused) {
 TEST_F(TStubTensionVerify, ColumnFlangeWithFourBoltsIsTakenWithTwo) {
     auto column_flange = [&](int bolts) {
         T_Stub_Tension T;
-        Default_T_Stub_Tension(&T);
+        Default_T_Stub_Tension(&T, Code_Edition_2010);
         T.bolts_per_row = bolts;
         Use_M20_8_8(T.fastener);
         T.F_t_Ed[0] = 100000.0;
-        Prepare_T_Stub_Tension_Check(&T, 0, 1, &factors);
+        Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(0, 1, &factors));
         Compute_T_Stub_Effective_Lengths(&T, T.location, T.fastener.d_p, nullptr, 0, 0);
         T.e_min = Compute_T_Stub_Min_Edge_Distance(T.location, 0, 0, T.e, T.e_1, nullptr, 0);
         T.m_check = Compute_T_Stub_Web_Distance(T.location, 0, 0, 0, 0, T.m_1, T.m, nullptr, 0);
@@ -680,10 +681,10 @@ TEST_F(TStubTensionVerify, ColumnFlangeWithFourBoltsIsTakenWithTwo) {
                                        " Zugkraft der 4"_cp});
 
     T_Stub_Tension end_plate;
-    Default_T_Stub_Tension(&end_plate);
+    Default_T_Stub_Tension(&end_plate, Code_Edition_2010);
     end_plate.location = T_Stub_End_Plate;
     end_plate.bolts_per_row = 4;
-    Prepare_T_Stub_Tension_Check(&end_plate, 0, 1, &factors);
+    Prepare_T_Stub_Tension_Check(&end_plate, Test_Check_Context(0, 1, &factors));
     EXPECT_EQ(end_plate.bolts_per_row, 4);
     EXPECT_EQ(end_plate.four_bolts_replaced, 0);
 }
@@ -713,7 +714,7 @@ TEST_F(TStubTensionVerify, GivenLengthsWithFourBoltsSayThatTheEndPlateIsTaken) {
     for (const Case& c : cases) {
         T_Stub_Tension T = Four_Bolt_Row(Four_Bolt_Handbook, &factors);
         T.location = c.location;
-        Prepare_T_Stub_Tension_Check(&T, 0, 1, &factors);
+        Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(0, 1, &factors));
         EXPECT_EQ(T.location, T_Stub_End_Plate) << c.location;
         EXPECT_EQ(T.bolts_per_row, 4) << c.location;
         const std::string report = Tension_Report(T, 1);
@@ -728,7 +729,7 @@ TEST_F(TStubTensionVerify, GivenLengthsWithFourBoltsSayThatTheEndPlateIsTaken) {
         Refresh_Mode = 0;
         T_Stub_Tension boxed = Four_Bolt_Row(Four_Bolt_Handbook, &factors);
         boxed.location = c.location;
-        Prepare_T_Stub_Tension_Check(&boxed, 0, 1, &factors);
+        Prepare_T_Stub_Tension_Check(&boxed, Test_Check_Context(0, 1, &factors));
         Clear_Host_Message_History();
         Verify_T_Stub_Tension(&boxed, nullptr, 1, 0);
         EXPECT_EQ(Host_Message_History(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box})
@@ -738,7 +739,7 @@ TEST_F(TStubTensionVerify, GivenLengthsWithFourBoltsSayThatTheEndPlateIsTaken) {
     // Two bolts per row with given lengths are the same T-stub at every location: nothing is said.
     T_Stub_Tension two = Given_Column_Flange(40.0, &factors);
     two.location = T_Stub_Extension;
-    Prepare_T_Stub_Tension_Check(&two, 0, 1, &factors);
+    Prepare_T_Stub_Tension_Check(&two, Test_Check_Context(0, 1, &factors));
     EXPECT_EQ(two.end_plate_taken_for, 0);
     EXPECT_EQ(Tension_Report(two, 1).find("Vorgabe der wirksamen"), std::string::npos);
 }
@@ -775,7 +776,7 @@ T_Stub_Tension Four_Bolt_Group(int single_row, const Safety_Factors* factors) {
     T.p = 100.0;
     T.e_1 = 60.0;
     for (int row = 0; row < 3; ++row) T.F_t_Ed[row] = 50000.0;
-    Prepare_T_Stub_Tension_Check(&T, 0, 1, factors);
+    Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(0, 1, factors));
     Compute_T_Stub_Effective_Lengths(&T, T.location, T.fastener.d_p, nullptr, 1, 0);
     return T;
 }

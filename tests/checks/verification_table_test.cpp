@@ -89,7 +89,7 @@ std::vector<Road> Roads() {
 
 // The report of the verification at level 0, as its text lines.
 std::string Verification_Report(Bolt_Connection C) {
-    Prepare_Bolt_Check(&C, 0, 1, &Factors());
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
     return Report_Text_Lines(Report_Of([&](FILE* s) {
         Verify_Bolt_Connection(&C, s, 0);
         OLI_End_Paragraph(s);
@@ -138,7 +138,7 @@ TEST(Verification_Table, EveryDesignForceOfTheBoltedConnectionIsALoadOfTheTable)
 // erbracht". A load that a verification takes but its row does not name, or a new verification
 // whose row leaves out its load, fails here.
 TEST(Verification_Table, AVerificationSwitchedOffUnderTheLoadItTakesLeavesTheResultOpen) {
-    Use_Pin_Test_Rules(0);
+    Use_Pin_Test_Rules();
     int carried = 0;
     for (const Road& road : Roads())
         for (double Bolt_Connection::*load : Bolt_Loads()) {

@@ -19,8 +19,8 @@ std::string Input_Lines(Weld_Connection& c, int verbose, int* result) {
     return Paragraph_Of([&](FILE* f) { *result = Check_Weld_Input(c, f, 1, verbose); });
 }
 
-std::string Throat_Lines(Weld& w, double t1, double t2, int side, int verbose, int* result) {
-    return Paragraph_Of([&](FILE* f) { *result = Check_Weld_Throat(&w, t1, t2, side, 0, f, 1, "", verbose); });
+std::string Throat_Lines(Weld& w, double t1, double t2, int side, int verbose, int* result, int edition = Code_Edition_2010) {
+    return Paragraph_Of([&](FILE* f) { *result = Check_Weld_Throat(&w, t1, t2, side, 0, f, 1, "", verbose, edition); });
 }
 
 }   // namespace
@@ -44,19 +44,19 @@ TEST(Check_Weld_Throat, OpeningAngleOfFilletWelds) {
         w.a = 4.0;
         w.theta = k.theta;
         w.l = w.d = 30.0;
-        Check_Weld_Throat(&w, k.t1, k.t2, Weld_Two_Sided, 0, nullptr, 0, "", 0);
+        Check_Weld_Throat(&w, k.t1, k.t2, Weld_Two_Sided, 0, nullptr, 0, "", 0, Code_Edition_2010);
         EXPECT_DOUBLE_EQ(w.theta, k.expected) << k.type << " " << k.theta;
     }
-    EXPECT_EQ(Check_Weld_Throat(nullptr, 10, 10, 0, 0, nullptr, 1, "", 1), 0);
+    EXPECT_EQ(Check_Weld_Throat(nullptr, 10, 10, 0, 0, nullptr, 1, "", 1, Code_Edition_2010), 0);
 }
 
 TEST(Check_Weld_Throat, PlateThicknessByCodeEdition) {
     Weld_Fixture F(3.5, 10.0);
     for (int edition : {0, 1}) {
-        Set_Code_Edition(edition);
+        F.c.context.edition = edition;
         Clear_Host_Message_History();
         int result = -1;
-        const std::string lines = Throat_Lines(F.c.weld, 3.5, 10.0, Weld_Two_Sided, 0, &result);
+        const std::string lines = Throat_Lines(F.c.weld, 3.5, 10.0, Weld_Two_Sided, 0, &result, edition);
         if (edition == 0) {
             EXPECT_EQ(result, 1);
             EXPECT_EQ(Host_Message_History(), std::vector<std::string>{"Blechdicke t1 = 3.5 mm < 4.0 mm"});
@@ -67,9 +67,8 @@ TEST(Check_Weld_Throat, PlateThicknessByCodeEdition) {
             EXPECT_EQ(lines, "");
         }
     }
-    EXPECT_DOUBLE_EQ(Weld_Min_Plate_Thickness(1), 1.5);
-    Set_Code_Edition(0);
-    EXPECT_DOUBLE_EQ(Weld_Min_Plate_Thickness(1), 2.5);
+    EXPECT_DOUBLE_EQ(Weld_Min_Plate_Thickness(1, Code_Edition_2025), 1.5);
+    EXPECT_DOUBLE_EQ(Weld_Min_Plate_Thickness(1, Code_Edition_2010), 2.5);
 }
 
 TEST(Check_Weld_Throat, ThroatRulesWithAndWithoutTheGermanAnnex) {
@@ -127,7 +126,7 @@ TEST(Check_Weld_Throat, ThroatRulesWithAndWithoutTheGermanAnnex) {
         NAD_Get_EC3()->variant = 0;
         F.c.weld.a = 2.5;
         EC3_Condition_Footnote_Flag = 0;
-        EXPECT_EQ(Check_Weld_Throat(&F.c.weld, 10, 20, Weld_Two_Sided, 0, nullptr, 0, "", 0), 0);
+        EXPECT_EQ(Check_Weld_Throat(&F.c.weld, 10, 20, Weld_Two_Sided, 0, nullptr, 0, "", 0, Code_Edition_2010), 0);
         EXPECT_EQ(EC3_Condition_Footnote_Flag, 0);
     }
 
@@ -136,7 +135,7 @@ TEST(Check_Weld_Throat, ThroatRulesWithAndWithoutTheGermanAnnex) {
     NAD_Get_EC3()->variant = 1;
     F.c.weld.a = 4.0;
     Clear_Host_Message_History();
-    Check_Weld_Throat(&F.c.weld, 30, 30, 0, 0, nullptr, 1, "", 0);
+    Check_Weld_Throat(&F.c.weld, 30, 30, 0, 0, nullptr, 1, "", 0, Code_Edition_2010);
     EXPECT_EQ(Host_Message_History(),
               std::vector<std::string>{"NA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = 4.0 mm < amin = 5.00 mm"_cp});
 }
@@ -197,13 +196,13 @@ TEST(Check_Weld_Throat, PartialPenetrationLeavesTheRootFace) {
         // At 60° both sides see 10/sin 60° = 11.55 mm: limit 0.8·11.55 = 9.24 mm.
         w.theta = 60.0;
         w.a = 9.2;
-        EXPECT_EQ(Check_Weld_Throat(&w, 10, 10, side, 0, nullptr, 0, "", 0), 0) << side;
+        EXPECT_EQ(Check_Weld_Throat(&w, 10, 10, side, 0, nullptr, 0, "", 0, Code_Edition_2010), 0) << side;
         w.a = 9.3;
-        EXPECT_EQ(Check_Weld_Throat(&w, 10, 10, side, 0, nullptr, 0, "", 0), 1) << side;
+        EXPECT_EQ(Check_Weld_Throat(&w, 10, 10, side, 0, nullptr, 0, "", 0, Code_Edition_2010), 1) << side;
         // A joint folded flat (180°) counts as in line: t_2, never an infinite thickness.
         w.theta = 180.0;
         w.a = 8.1;
-        EXPECT_EQ(Check_Weld_Throat(&w, 10, 10, side, 0, nullptr, 0, "", 0), 1) << side;
+        EXPECT_EQ(Check_Weld_Throat(&w, 10, 10, side, 0, nullptr, 0, "", 0, Code_Edition_2010), 1) << side;
     }
 
     // A full-penetration butt weld gets only its filler.
@@ -689,7 +688,7 @@ TEST(Check_Weld_Input, NegativeThroatIsRefusedForEveryWeldKind) {
 
     // The T-stub's web weld: its line within the T-stub's check, before the closing line.
     T_Stub_Tension T;
-    Default_T_Stub_Tension(&T);
+    Default_T_Stub_Tension(&T, Code_Edition_2010);
     T.a_st = -3.0;
     Clear_Host_Message_History();
     int result = -1;

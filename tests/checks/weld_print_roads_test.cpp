@@ -238,7 +238,7 @@ TEST(Weld_Print_Roads, PartialPenetrationWithoutThroatIsNotChecked) {
         w.type = Weld_Butt;
         w.a = 0.05;
         w.l_w = 100.0;
-        const auto check = [&](FILE* f) { return Check_Weld_Throat(&w, 10.0, 10.0, Weld_Two_Sided, 0, f, 0, "", 1); };
+        const auto check = [&](FILE* f) { return Check_Weld_Throat(&w, 10.0, 10.0, Weld_Two_Sided, 0, f, 0, "", 1, Code_Edition_2010); };
         if (with_report)
             lines = Paragraph_Of([&](FILE* f) { results[1] = check(f); });
         else
@@ -270,7 +270,7 @@ TEST(Weld_Print_Roads, TStubWebWeldStrengthLines) {
         double value = 0.0;
         const std::string lines = Paragraph_Of([&](FILE* f) {
             value = k.butt ? Compute_Butt_Weld_Strength(F.c.plate1, F.c.plate2, 0.0, 1.0, 1.25, f, k.detail)
-                           : Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, f, k.detail);
+                           : Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, f, k.detail, Code_Edition_2010);
         });
         EXPECT_NEAR(value, k.butt ? 235.0 : 360.0, 1e-9) << k.butt << " " << k.detail;
         for (const std::string& p : k.present) EXPECT_TRUE(Holds(lines, p)) << k.butt << " " << k.detail;

@@ -144,7 +144,7 @@ TEST(Compute_Weld_Design_Shear_Strength, GradeWithoutCorrelationFactor) {
     };
     for (const Case& c : cases) {
         Weld_Fixture F;
-        Set_Code_Edition(c.edition);
+        F.c.context.edition = c.edition;
         if (c.own_770) {
             for (Plate* p : {&F.c.plate1, &F.c.plate2}) {
                 p->material.own_values = 1;
@@ -174,7 +174,7 @@ TEST(Compute_Weld_Design_Shear_Strength, GradeWithoutCorrelationFactor) {
                     F.c.weld.d = F.c.weld.l = 20.0;
                     Verify_Weld_Connection(F.c, f, c.detail, 0, "");
                     break;
-                case Road::T_Stub: Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, f, c.detail); break;
+                case Road::T_Stub: Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, f, c.detail, c.edition); break;
             }
         });
         EXPECT_NE(text.find(c.line), std::string::npos) << c.name << "\n" << text;
@@ -182,10 +182,10 @@ TEST(Compute_Weld_Design_Shear_Strength, GradeWithoutCorrelationFactor) {
 
     // The strengths themselves, never divided by 0.
     Weld_Fixture F;
-    Set_Code_Edition(Code_Edition_2025);
+    F.c.context.edition = Code_Edition_2025;
     F.Set_Grade(S350_MC);
-    EXPECT_NEAR(Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, nullptr, 0), 344.0, 1e-9);
-    EXPECT_NEAR(Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, nullptr, 0), 430 / std::sqrt(3.0) / 1.25,
+    EXPECT_NEAR(Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, nullptr, 0, Code_Edition_2025), 344.0, 1e-9);
+    EXPECT_NEAR(Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, nullptr, 0, Code_Edition_2025), 430 / std::sqrt(3.0) / 1.25,
                 1e-9);
     // A plate with its own β_w names no stand-in.
     F.Set_Grade(S355);
@@ -207,7 +207,7 @@ TEST(Verify_Fillet_Weld, HighStrengthSteelWithHighStrengthFiller) {
     };
     for (const Case& k : cases) {
         Weld_Fixture F(50, 50);
-        Set_Code_Edition(Code_Edition_2025);   // the high-strength grades
+        F.c.context.edition = Code_Edition_2025;   // the high-strength grades
         F.Set_Grade(S690);
         F.c.weld.high_strength_filler = 1;
         F.c.weld.filler_index = 2;
@@ -222,7 +222,7 @@ TEST(Verify_Fillet_Weld, HighStrengthSteelWithHighStrengthFiller) {
     }
     // The strength lines with the filler: 755/(1.09·1.25) = 554.1, 0.9·755/1.25 = 543.6 N/mm².
     Weld_Fixture F(50, 50);
-    Set_Code_Edition(Code_Edition_2025);   // the high-strength grades
+    F.c.context.edition = Code_Edition_2025;   // the high-strength grades
     F.Set_Grade(S690);
     F.c.weld.high_strength_filler = 1;
     F.c.weld.filler_index = 2;
@@ -292,9 +292,9 @@ TEST(Verify_Fillet_Weld, HighStrengthFillerLowersButNeverRaisesUnderTheEditionOf
         EXPECT_NEAR(F.c.results.f_vw_d, k.f_vw_d, 1e-9) << k.name;
         // The T-stub's web weld takes a given filler strength by the same rule.
         const double f_u_FM = Get_Filler_Metal_Strength(k.own, k.filler, k.f_u_FM);
-        EXPECT_NEAR(Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, f_u_FM, 1.25, nullptr, 0), k.f_1w_d, 1e-9)
+        EXPECT_NEAR(Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, f_u_FM, 1.25, nullptr, 0, Code_Edition_2010), k.f_1w_d, 1e-9)
             << k.name;
-        EXPECT_NEAR(Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, f_u_FM, 1.25, nullptr, 0), k.f_vw_d, 1e-9)
+        EXPECT_NEAR(Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, f_u_FM, 1.25, nullptr, 0, Code_Edition_2010), k.f_vw_d, 1e-9)
             << k.name;
     }
 
@@ -334,8 +334,8 @@ TEST(Verify_Fillet_Weld, HighStrengthFillerLowersButNeverRaisesUnderTheEditionOf
         "   f╬\\u,mod╬r = 0.25╬/.╬rf╬\\u╬r+0.75╬/.╬rf╬\\u,FM╬r = 450.0 N/mm²,  f╬\\u,FM╬r = 420.0 N/mm²,"
         "  β╬\\w,FM╬r = 0.89 (Schweißzusatz)\n"_rf;
     EXPECT_EQ(Paragraph_Of([&](FILE* f) {
-                  Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 420.0, 1.25, f, 2);
-                  Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 420.0, 1.25, f, 2);
+                  Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 420.0, 1.25, f, 2, Code_Edition_2010);
+                  Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 420.0, 1.25, f, 2, Code_Edition_2010);
               }),
               Para_Head +
                   " Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = min(f╬\\u╬r/β╬\\w╬r, f╬\\u,mod╬r/β╬\\w,FM╬r) / γ╬\\M2╬r"
@@ -379,7 +379,7 @@ TEST(Verify_Fillet_Weld, HighStrengthFillerLowersButNeverRaisesUnderTheEditionOf
     EXPECT_NEAR(M.c.results.f_1w_d, 490.0 / (0.9 * 1.25), 1e-9);
 
     F.c.weld.high_strength_filler = 1;
-    Set_Code_Edition(Code_Edition_2025);
+    F.c.context.edition = Code_Edition_2025;
     F.Derive_Materials();
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Compute_Weld_Design_Shear_Strength(F.c, f); }),
               Para_Head +
@@ -391,7 +391,7 @@ TEST(Verify_Fillet_Weld, HighStrengthFillerLowersButNeverRaisesUnderTheEditionOf
                   Para_End);
     Verify_Fillet_Weld(F.c, nullptr, 0, "");
     EXPECT_NEAR(F.c.results.f_1w_d, 532.5 / (0.85 * 1.25), 1e-9);
-    EXPECT_NEAR(Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 530.0, 1.25, nullptr, 0), 532.5 / (0.85 * 1.25),
+    EXPECT_NEAR(Compute_Fillet_Weld_Strength(F.c.plate1, F.c.plate2, 530.0, 1.25, nullptr, 0, Code_Edition_2025), 532.5 / (0.85 * 1.25),
                 1e-9);
 }
 
@@ -513,7 +513,7 @@ TEST(Compute_Butt_Weld_Resistance, HighStrengthFiller) {
     // S 620, 20 mm (f_y 620, f_u 700 N/mm²), G46: f_u,mod = 0.85·(0.9·700) + 0.15·530 = 615.0 N/mm²
     // lies below 0.9·f_u = 630 and governs: min(620/1.0, 615/1.25 = 492) = 492 N/mm², ·20 mm.
     Weld_Fixture F(20, 20);
-    Set_Code_Edition(Code_Edition_2025);   // the high-strength grades
+    F.c.context.edition = Code_Edition_2025;   // the high-strength grades
     F.Set_Grade(S620);
     F.c.weld.type = Weld_Butt;
     F.c.weld.full_penetration = 1;
@@ -598,8 +598,8 @@ TEST(T_Stub_Weld_Strengths, WeakerPlateGoverns) {
     // stronger than the plate: min(235/1.0, 0.9·360/1.25 = 259.2) = 235 N/mm².
     EXPECT_EQ(
         Paragraph_Of([&](FILE* f) {
-            EXPECT_DOUBLE_EQ(Compute_Fillet_Weld_Strength(flange, web, 0.0, 1.25, f, 2), 360.0);
-            EXPECT_NEAR(Compute_Weld_Shear_Strength(flange, web, 0.0, 1.25, f, 2), 207.8461, 1e-4);
+            EXPECT_DOUBLE_EQ(Compute_Fillet_Weld_Strength(flange, web, 0.0, 1.25, f, 2, Code_Edition_2010), 360.0);
+            EXPECT_NEAR(Compute_Weld_Shear_Strength(flange, web, 0.0, 1.25, f, 2, Code_Edition_2010), 207.8461, 1e-4);
             EXPECT_NEAR(Compute_Butt_Weld_Strength(flange, web, 0.0, 1.0, 1.25, f, 2), 235.0, 1e-9);
         }),
         Para_Head +
@@ -612,9 +612,9 @@ TEST(T_Stub_Weld_Strengths, WeakerPlateGoverns) {
             Para_End);
 
     // Partial factors: the fillet strength gives 0 below 0.01; the other two are not determinable.
-    EXPECT_DOUBLE_EQ(Compute_Fillet_Weld_Strength(flange, web, 0.0, 0.0, nullptr, 0), 0.0);
-    EXPECT_DOUBLE_EQ(Compute_Fillet_Weld_Strength(flange, web, 0.0, 0.009, nullptr, 0), 0.0);
-    EXPECT_LT(Compute_Weld_Shear_Strength(flange, web, 0.0, 0.0, nullptr, 0), -0.001);
+    EXPECT_DOUBLE_EQ(Compute_Fillet_Weld_Strength(flange, web, 0.0, 0.0, nullptr, 0, Code_Edition_2010), 0.0);
+    EXPECT_DOUBLE_EQ(Compute_Fillet_Weld_Strength(flange, web, 0.0, 0.009, nullptr, 0, Code_Edition_2010), 0.0);
+    EXPECT_LT(Compute_Weld_Shear_Strength(flange, web, 0.0, 0.0, nullptr, 0, Code_Edition_2010), -0.001);
     EXPECT_LT(Compute_Butt_Weld_Strength(flange, web, 0.0, 1.0, 0.0, nullptr, 0), -0.001);
     EXPECT_LT(Compute_Butt_Weld_Strength(flange, web, 0.0, 0.0, 1.25, nullptr, 0), -0.001);
     // A larger γM0 lowers the yield term: 235/1.1 = 213.64 N/mm²; a γM0 of 0.8 leaves the f_u term
@@ -648,12 +648,12 @@ TEST(T_Stub_Weld_Strengths, WeakerPlateGoverns) {
     // High-strength plates with a filler strength: 0.25·770 + 0.75·940, β_w 1.19.
     flange.material = Plate_Material{};
     Init_Plate_Material(&flange.material);
-    Set_Code_Edition(Code_Edition_2025);   // the high-strength grades
+    F.c.context.edition = Code_Edition_2025;   // the high-strength grades
     flange.material.grade = S690;
     web.material = flange.material;
     flange.t = web.t = 20.0;
     F.Derive_Materials();
-    EXPECT_NEAR(Compute_Fillet_Weld_Strength(flange, web, 940.0, 1.25, nullptr, 0),
+    EXPECT_NEAR(Compute_Fillet_Weld_Strength(flange, web, 940.0, 1.25, nullptr, 0, Code_Edition_2025),
                 (0.25 * 770 + 0.75 * 940) / (1.19 * 1.25), 1e-9);
     // The butt strength ignores the filler: min(690/1.0, 0.9·770/1.25 = 554.4).
     EXPECT_NEAR(Compute_Butt_Weld_Strength(flange, web, 940.0, 1.0, 1.25, nullptr, 0), 0.9 * 770 / 1.25, 1e-9);

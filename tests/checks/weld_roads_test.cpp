@@ -138,7 +138,7 @@ TEST(Weld_Roads, PenetrationDepthLimits) {
     };
     for (const Case& k : cases) {
         Weld_Fixture F(10.0, k.t2);
-        Set_Code_Edition(k.edition);
+        F.c.context.edition = k.edition;
         F.c.weld.a = k.a;
         F.c.weld.e = k.e;
         F.c.weld.theta = k.theta;
@@ -146,7 +146,6 @@ TEST(Weld_Roads, PenetrationDepthLimits) {
         Check_Weld_Input(F.c, nullptr, 0, 0);
         EXPECT_NEAR(F.c.weld.e, k.expected, 1e-9) << k.a << " " << k.e << " " << k.t2;
     }
-    Set_Code_Edition(Code_Edition_2010);
 }
 
 // A fillet weld without an opening angle is a right-angled one: not refused by the angle rule, the
@@ -187,7 +186,7 @@ TEST(Check_Weld_Throat, PartialPenetrationRootFaceFromThePlatesThickEnough) {
         w.l_w = 100.0;
         int result = -1;
         const std::string lines =
-            Paragraph_Of([&](FILE* f) { result = Check_Weld_Throat(&w, k.t1, k.t2, Weld_Two_Sided, 0, f, 0, "", 1); });
+            Paragraph_Of([&](FILE* f) { result = Check_Weld_Throat(&w, k.t1, k.t2, Weld_Two_Sided, 0, f, 0, "", 1, Code_Edition_2010); });
         EXPECT_TRUE(Holds(lines, k.line)) << k.t1 << " " << k.t2;
         EXPECT_TRUE(Holds(lines, "< 4.0 mm"));
         EXPECT_EQ(result, 1);
@@ -644,7 +643,7 @@ TEST(Weld_Roads, HighStrengthFillerSwitchLeftOnASlotWeld) {
     for (int type : {Weld_Slot, Weld_Fillet}) {
         for (int filler : {0, 1}) {
             Weld_Fixture F;
-            Set_Code_Edition(Code_Edition_2025);
+            F.c.context.edition = Code_Edition_2025;
             F.Set_Grade(S500_Q);
             F.c.weld.type = type;
             F.c.weld.high_strength_filler = filler;
@@ -654,7 +653,6 @@ TEST(Weld_Roads, HighStrengthFillerSwitchLeftOnASlotWeld) {
             f_vw_d[type == Weld_Slot ? 0 : 1][filler] = F.c.results.f_vw_d;
         }
     }
-    Set_Code_Edition(Code_Edition_2010);
     EXPECT_NEAR(f_vw_d[0][0], 580.0 / (std::sqrt(3.0) * 0.90 * 1.25), 1e-9);
     EXPECT_EQ(f_vw_d[0][1], f_vw_d[0][0]);
     EXPECT_EQ(f_vw_d[1][0], f_vw_d[0][0]);
@@ -667,12 +665,11 @@ TEST(Weld_Roads, HighStrengthFillerSwitchLeftOnASlotWeld) {
 TEST(Weld_Roads, TStubWebWeldOfHighStrengthPlatesNamesTheModifiedStrength) {
     constexpr int S500_Q = 31;
     Weld_Fixture F;
-    Set_Code_Edition(Code_Edition_2025);
+    F.c.context.edition = Code_Edition_2025;
     F.Set_Grade(S500_Q);
     double f_vw_d = 0.0;
     const std::string line = Paragraph_Of(
-        [&](FILE* f) { f_vw_d = Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 550.0, 1.25, f, 2); });
-    Set_Code_Edition(Code_Edition_2010);
+        [&](FILE* f) { f_vw_d = Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 550.0, 1.25, f, 2, Code_Edition_2025); });
     EXPECT_TRUE(Holds(line, "557.5 N/mm²"_cp));
     EXPECT_TRUE(Holds(line, "β╬\\w╬r = 1.09 (Schweißzusatz)"_rf));
     EXPECT_NEAR(f_vw_d, 557.5 / (std::sqrt(3.0) * 1.09 * 1.25), 1e-9);

@@ -1,5 +1,7 @@
 // A welded connection ready for the checks: two S 235 plates, γM2 = 1.25, the directional method,
-// loads given and the connection's own result block; and the indent steps of the weld chapters.
+// loads given and the connection's own result block, under the code edition of its context (2010
+// unless the test sets another and derives the materials anew); and the indent steps of the weld
+// chapters.
 #pragma once
 
 #include <string>
@@ -19,7 +21,6 @@ struct Weld_Fixture {
 
     // A fillet weld a = 4 mm over l_w = 100 mm (full length), θ = 90°, between plates t1 and t2.
     explicit Weld_Fixture(double t1 = 10.0, double t2 = 10.0) {
-        Set_Code_Edition(Code_Edition_2010);
         NAD_Get_EC3()->variant = 0;
         EC3_Condition_Footnote_Flag = 0;
         Init_Safety_Factors(&factors);
@@ -40,6 +41,7 @@ struct Weld_Fixture {
         c.context.verification = 1;
         c.context.summary = 1;
         c.context.factors = &factors;
+        c.context.edition = Code_Edition_2010;
         c.l_eff = 100.0;
         Derive_Materials();
     }
@@ -50,10 +52,16 @@ struct Weld_Fixture {
         c.plate1.material.grade = c.plate2.material.grade = grade;
         Derive_Materials();
     }
-    // Design strengths of both plates for their thickness, as the input check derives them.
+    // Design strengths of both plates for their thickness, as the input check derives them under
+    // the context's edition.
     void Derive_Materials() {
-        Check_Plate_Material(&c.plate1.material, c.plate1.t, nullptr, 0, nullptr);
-        Check_Plate_Material(&c.plate2.material, c.plate2.t, nullptr, 0, nullptr);
+        Check_Plate_Material(&c.plate1.material, c.plate1.t, nullptr, 0, nullptr, c.context.edition);
+        Check_Plate_Material(&c.plate2.material, c.plate2.t, nullptr, 0, nullptr, c.context.edition);
+    }
+    // The rules of the edition: the context's, with the materials derived anew.
+    void Use_Edition(int edition) {
+        c.context.edition = edition;
+        Derive_Materials();
     }
 };
 

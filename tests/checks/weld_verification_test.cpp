@@ -129,7 +129,7 @@ TEST(Verify_Weld_Connection, InclinedTwoSidedFilletWeldSimplifiedMethodGermanAnn
     // θ = 70°: the two welds meet the plate at 70° and 110°, β = 35° and 55°; the resultant
     // 500 kN/m is the same on both.
     Weld_Fixture F;
-    Set_Code_Edition(Code_Edition_2025);
+    F.c.context.edition = Code_Edition_2025;
     NAD_Get_EC3()->variant = 1;
     F.c.N_Ed = 100000;
     F.c.weld.theta = 70.0;
@@ -716,7 +716,7 @@ TEST(Verify_Weld_Connection, UtilisationsOnTheSafeSide) {
         // N 100 kN: σ_eq = 176.78 N/mm², U = 0.514.
         {"S350 MC",
          [](Weld_Fixture& F) {
-             Set_Code_Edition(Code_Edition_2025);
+             F.c.context.edition = Code_Edition_2025;
              F.Set_Grade(36);
              F.c.N_Ed = 100000;
          },

@@ -49,15 +49,14 @@ TEST(Check_Plate, EveryMissingDimensionIsReported) {
     for (const Case& c : cases) {
         Clear_Host_Message_History();
         Plate p = Steel_Plate(0, c.t, c.b, c.l);
-        EXPECT_EQ(Check_Plate(&p, nullptr, 1, c.options, "Blech 1: "), c.result) << c.options;
+        EXPECT_EQ(Check_Plate(&p, nullptr, 1, c.options, "Blech 1: ", Code_Edition_2010), c.result) << c.options;
         EXPECT_EQ(Host_Message_History(), c.messages) << c.options;
     }
 }
 
 TEST(Check_Plate, RoundBarTakesItsDiameterAsLengthAndMaterialIsDerived) {
-    Set_Code_Edition(0);
     Plate p = Steel_Plate(2, 50.0, 20.0, 0.0);
-    EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0x130, nullptr), 0);
+    EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0x130, nullptr, Code_Edition_2010), 0);
     EXPECT_DOUBLE_EQ(p.l, 20.0);
     EXPECT_DOUBLE_EQ(p.material.f_y, 335.0);   // derived silently for t = 50 mm
 
@@ -65,9 +64,9 @@ TEST(Check_Plate, RoundBarTakesItsDiameterAsLengthAndMaterialIsDerived) {
     Clear_Host_Message_History();
     Plate own = Steel_Plate(0, 10.0, 100.0, 100.0);
     own.material.own_values = 1;
-    EXPECT_EQ(Check_Plate(&own, nullptr, 1, 0x070, nullptr), 0);
+    EXPECT_EQ(Check_Plate(&own, nullptr, 1, 0x070, nullptr, Code_Edition_2010), 0);
     EXPECT_TRUE(Host_Message_History().empty());
-    EXPECT_EQ(Check_Plate(&own, nullptr, 1, 0x071, nullptr), 1);
+    EXPECT_EQ(Check_Plate(&own, nullptr, 1, 0x071, nullptr, Code_Edition_2010), 1);
     EXPECT_EQ(Host_Message_History().size(), 1u);
 }
 
@@ -87,7 +86,7 @@ TEST(Check_Plate_Thickness_Limit, ThickPlatesNeedOwnValues) {
 
 TEST(Plate, CopyCompareAndFileBlock) {
     Plate p = Steel_Plate(0, 12.0, 150.0, 300.0);
-    Check_Plate(&p, nullptr, 0, 0x071, nullptr);
+    Check_Plate(&p, nullptr, 0, 0x071, nullptr, Code_Edition_2010);
     Plate q;
     Copy_Plate(&p, &q);
     EXPECT_EQ(Compare_Plate(&p, &q), 1);
@@ -150,7 +149,6 @@ const std::string Warning = "╬{C 1 165 75 165}╬H!!╬{C 768}"_cp;
 }  // namespace
 
 TEST(Print_Plate, DimensionLinesAndMaterialOfTableGrades) {
-    Set_Code_Edition(1);
     struct Case {
         int grade, options, extra;
         const char* index;
@@ -173,8 +171,8 @@ TEST(Print_Plate, DimensionLinesAndMaterialOfTableGrades) {
     };
     for (const Case& c : cases) {
         Plate p = Steel_Plate(c.grade, 10.0, 100.0, 200.0);
-        Check_Plate(&p, nullptr, 0, 0x071, nullptr);
-        EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&p, f, c.options, c.extra, c.index); }),
+        Check_Plate(&p, nullptr, 0, 0x071, nullptr, Code_Edition_2025);
+        EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&p, f, c.options, c.extra, c.index, Code_Edition_2025); }),
                   Head + c.lines + End)
             << c.grade << " " << c.options;
     }
@@ -185,8 +183,8 @@ TEST(Print_Plate, OwnValuesAndConcrete) {
     p.material.own_values = 1;
     p.material.band[0] = {300, 450};
     std::memcpy(p.material.designation, "  Zeugnis 3.1", 14);
-    Check_Plate(&p, nullptr, 0, 0x041, nullptr);
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&p, f, 0x0C1, 0, "1"); }),
+    Check_Plate(&p, nullptr, 0, 0x041, nullptr, Code_Edition_2010);
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&p, f, 0x0C1, 0, "1", Code_Edition_2010); }),
               Head + " Dicke t╬\\1╬r = 10.0 mm\n Zeugnis 3.1, Stahlparameter:\n"_cp + Indent +
                   " char. Streckgrenze f╬\\y1╬r = 300.0 N/mm²\n char. Zugfestigkeit f╬\\u1╬r = 450.0 N/mm²\n"_cp +
                   End);
@@ -194,36 +192,35 @@ TEST(Print_Plate, OwnValuesAndConcrete) {
     Plate block = Steel_Plate(0, 300.0, 0.0, 0.0);
     std::memcpy(block.material.designation, "C20/25", 7);
     block.material.f_y = 20.0;   // f_ck of the concrete
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&block, f, 0x240, 0, "c"); }),
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&block, f, 0x240, 0, "c", Code_Edition_2010); }),
               Head + " Dicke t╬\\c╬r = 300.0 mm,  Betongüte C20/25 char. Druckfestigkeit f╬\\ck╬r = 20.0 N/mm²\n"_cp +
                   End);
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&block, f, 0x240, 1, "c"); }),
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&block, f, 0x240, 1, "c", Code_Edition_2010); }),
               Head + " Dicke t╬\\c╬r = 300.0 mm\n Betongüte C20/25, Rechenparameter: char. Druckfestigkeit"
                      " f╬\\ck╬r = 20.0 N/mm²\n"_cp +
                   End);
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(nullptr, f, 0x240, 1, "c"); }), "");
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(nullptr, f, 0x240, 1, "c", Code_Edition_2010); }), "");
 }
 
 TEST(Print_Plate_Material, StainlessBandsAndThermalExpansion) {
-    Set_Code_Edition(1);
     Plate_Material m;
     Init_Plate_Material(&m);
     m.grade = 26;
-    Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr);
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, 0, 1, "1"); }),
+    Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr, Code_Edition_2025);
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, 0, 1, "1", Code_Edition_2025); }),
               Head + " Stahlgüte 1.4301, Edelstahl, Rechenparameter:\n"_cp + Indent +
                   " char. Streckgrenze f╬\\y1,t≤40mm╬r = 210.0 N/mm²,  f╬\\y1,t≤80mm╬r = 0.0 N/mm²,  "
                   "f╬\\y1,t>80mm╬r = 0.0 N/mm²\n"
                   " char. Zugfestigkeit f╬\\u1,t≤40mm╬r = 520.0 N/mm²,  f╬\\u1,t≤80mm╬r = 0.0 N/mm²,  "
                   "f╬\\u1,t>80mm╬r = 0.0 N/mm²\n"_cp +
                   End);
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, 0, 0, "1"); }),
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, 0, 0, "1", Code_Edition_2025); }),
               Head + " Stahlgüte 1.4301, Edelstahl\n"_cp + End);
 
     Plate_Material s = m;
     s.grade = 0;
-    Check_Plate_Material(&s, 10.0, nullptr, 0, nullptr);
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Material_Parameters(&s, f, 0x080, 1, "2"); }),
+    Check_Plate_Material(&s, 10.0, nullptr, 0, nullptr, Code_Edition_2025);
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Material_Parameters(&s, f, 0x080, 1, "2", Code_Edition_2025); }),
               Head + " Stahlgüte S235, Rechenparameter:\n"_cp + Indent +
                   " char. Streckgrenze f╬\\y2╬r = 235.0 N/mm²\n char. Zugfestigkeit f╬\\u2╬r = 360.0 N/mm²\n"
                   " Temperaturausdehnungskoeffizient α╬\\T2╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n"_rf +
@@ -235,8 +232,8 @@ TEST(Print_Material_Parameters, AluminiumAlloyFromTheCatalogue) {
     Init_Plate_Material(&m);
     m.kind = Material_Aluminium;
     m.grade = 83;   // 6082 T6, t ≤ 5 mm (EP,ET)
-    Check_Plate_Material(&m, 4.0, nullptr, 0, nullptr);
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, 0x004, 1, "1"); }),
+    Check_Plate_Material(&m, 4.0, nullptr, 0, nullptr, Code_Edition_2010);
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, 0x004, 1, "1", Code_Edition_2010); }),
               Head + " Legierung 6082, T6, t ≤ 5 mm (EP,ET), Rechenparameter:\n"_cp + Indent +
                   " char. Wert der 0,2%-Dehngrenze f╬\\o╬r = 250.0 N/mm²\n"
                   " char. Zugfestigkeit f╬\\u1╬r = 290.0 N/mm²\n"
@@ -247,7 +244,7 @@ TEST(Print_Material_Parameters, AluminiumAlloyFromTheCatalogue) {
 
 TEST(Check_Plate, ReportLinesOfEveryError) {
     Plate p = Steel_Plate(0, 0.0, 0.0, 0.0);
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate(&p, f, 0, 0x071, "Lasche: "), 1); }),
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate(&p, f, 0, 0x071, "Lasche: ", Code_Edition_2010), 1); }),
               Head + " Lasche: Blechdicke t = 0.0 mm < 0.1 mm  " + Not_Ok + "\n" +
                   " Lasche: Blechlänge l = 0.0 mm < 0.1 mm  "_cp + Not_Ok + "\n" +
                   " Lasche: Blechbreite b = 0.0 mm < 0.1 mm  " + Not_Ok + "\n" + End);
@@ -255,7 +252,7 @@ TEST(Check_Plate, ReportLinesOfEveryError) {
     Plate own = Steel_Plate(0, 10.0, 10.0, 10.0);
     own.material.own_values = 1;
     own.material.band[0] = {235, 200};
-    EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate(&own, f, 0, 0x071, nullptr), 1); }),
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate(&own, f, 0, 0x071, nullptr, Code_Edition_2010), 1); }),
               Head + " Zugfestigkeit f╬\\u╬r = 200.0 N/mm² < Streckgrenze f╬\\y╬r = 235.0 N/mm²  "_cp + Not_Ok +
                   "\n" + End);
 }

@@ -69,9 +69,8 @@ TEST(Check_Plate_Material, TableGradesByThicknessAndEdition) {
     };
     NAD_Get_EC3()->variant = 0;   // the recommended rules, not the German annex
     for (const Case& c : cases) {
-        Set_Code_Edition(c.edition);
         Plate_Material m = Table_Grade(c.grade);
-        EXPECT_EQ(Check_Plate_Material(&m, c.t, nullptr, 0, nullptr), c.result) << c.grade << " t " << c.t;
+        EXPECT_EQ(Check_Plate_Material(&m, c.t, nullptr, 0, nullptr, c.edition), c.result) << c.grade << " t " << c.t;
         EXPECT_DOUBLE_EQ(m.f_y, c.f_y) << c.grade << " t " << c.t;
         EXPECT_DOUBLE_EQ(m.f_u, c.f_u) << c.grade << " t " << c.t;
         EXPECT_DOUBLE_EQ(m.beta_w, c.beta_w) << c.grade << " t " << c.t;
@@ -82,11 +81,10 @@ TEST(Check_Plate_Material, TableGradesByThicknessAndEdition) {
 }
 
 TEST(Check_Plate_Material, TableGradeFillsBandsAndElasticValues) {
-    Set_Code_Edition(1);
     Plate_Material m = Table_Grade(29);   // 1.4003
     m.designation[0] = 'X';
     m.designation[1] = '\0';
-    Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr);
+    Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr, Code_Edition_2025);
     EXPECT_DOUBLE_EQ(m.band[0].f_y, 240);
     EXPECT_DOUBLE_EQ(m.band[0].f_u, 450);
     EXPECT_DOUBLE_EQ(m.band[1].f_y, 0);
@@ -98,7 +96,7 @@ TEST(Check_Plate_Material, TableGradeFillsBandsAndElasticValues) {
     EXPECT_EQ(std::string(m.designation), "X" + std::string(24, ' '));   // filled to 25 characters
 
     Plate_Material flat = Table_Grade(44);   // S260 NC: bands split at 8 mm
-    Check_Plate_Material(&flat, 0.0, nullptr, 0, nullptr);
+    Check_Plate_Material(&flat, 0.0, nullptr, 0, nullptr, Code_Edition_2025);
     EXPECT_DOUBLE_EQ(flat.band[0].f_y, 315);
     EXPECT_DOUBLE_EQ(flat.band[1].f_y, 260);
     EXPECT_DOUBLE_EQ(flat.band[2].f_y, 260);
@@ -108,7 +106,6 @@ TEST(Check_Plate_Material, TableGradeFillsBandsAndElasticValues) {
 // Own values take the band of the plate's thickness: 40/80 mm, 8/20 mm for flat products, band 1
 // for stainless steel, and the values as they stand for a grade outside the table.
 TEST(Check_Plate_Material, OwnValuesChooseTheBandByThickness) {
-    Set_Code_Edition(1);
     struct Case {
         int grade;
         double t, f_y;
@@ -123,13 +120,12 @@ TEST(Check_Plate_Material, OwnValuesChooseTheBandByThickness) {
         Plate_Material m = Own_Steel(c.grade, {301, 500}, {302, 500}, {303, 500});
         m.f_y = 999;
         m.f_u = 999;
-        EXPECT_EQ(Check_Plate_Material(&m, c.t, nullptr, 0, nullptr), 0) << c.grade << " t " << c.t;
+        EXPECT_EQ(Check_Plate_Material(&m, c.t, nullptr, 0, nullptr, Code_Edition_2025), 0) << c.grade << " t " << c.t;
         EXPECT_DOUBLE_EQ(m.f_y, c.f_y) << c.grade << " t " << c.t;
     }
 }
 
 TEST(Check_Plate_Material, OwnValuesReferToTheNearestTableGrade) {
-    Set_Code_Edition(0);
     struct Case {
         int grade;
         double t, f_y;
@@ -147,7 +143,7 @@ TEST(Check_Plate_Material, OwnValuesReferToTheNearestTableGrade) {
     };
     for (const Case& c : cases) {
         Plate_Material m = Own_Steel(c.grade, {c.f_y, 700}, {c.f_y, 700}, {c.f_y, 700});
-        Check_Plate_Material(&m, c.t, nullptr, 0, nullptr);
+        Check_Plate_Material(&m, c.t, nullptr, 0, nullptr, Code_Edition_2010);
         EXPECT_EQ(m.reference_grade, c.reference) << c.grade << " f_y " << c.f_y;
     }
 }
@@ -156,7 +152,7 @@ TEST(Check_Plate_Material, OwnValuesErrorsAreCountedAndShown) {
     Clear_Host_Message_History();
     Plate_Material m = Own_Steel(0, {0.5, 360}, {0, 0}, {0, 0});
     m.E = 0.0;
-    EXPECT_EQ(Check_Plate_Material(&m, 10.0, nullptr, 1, "Blech 1: "), 1);
+    EXPECT_EQ(Check_Plate_Material(&m, 10.0, nullptr, 1, "Blech 1: ", Code_Edition_2010), 1);
     ASSERT_EQ(Host_Message_History().size(), 2u);
     EXPECT_EQ(Host_Message_History()[0], "Blech 1: Streckgrenze fy = 0.5 N/mm² < 1 N/mm²"_cp);
     EXPECT_EQ(Host_Message_History()[1], "Blech 1: E-Modul E = 0.0 N/mm² < 1.0 N/mm²"_cp);
@@ -164,11 +160,11 @@ TEST(Check_Plate_Material, OwnValuesErrorsAreCountedAndShown) {
     // f_u below f_y by more than 0.001 is an error; a smaller shortfall is raised to f_y.
     Clear_Host_Message_History();
     Plate_Material low = Own_Steel(0, {235, 234.99}, {0, 0}, {0, 0});
-    EXPECT_EQ(Check_Plate_Material(&low, 10.0, nullptr, 1, nullptr), 1);
+    EXPECT_EQ(Check_Plate_Material(&low, 10.0, nullptr, 1, nullptr, Code_Edition_2010), 1);
     ASSERT_EQ(Host_Message_History().size(), 1u);
     EXPECT_EQ(Host_Message_History()[0], "Zugfestigkeit fu = 235.0 N/mm² < Streckgrenze fy = 235.0 N/mm²"_cp);
     Plate_Material close = Own_Steel(0, {235, 234.9995}, {0, 0}, {0, 0});
-    EXPECT_EQ(Check_Plate_Material(&close, 10.0, nullptr, 1, nullptr), 0);
+    EXPECT_EQ(Check_Plate_Material(&close, 10.0, nullptr, 1, nullptr, Code_Edition_2010), 0);
     EXPECT_DOUBLE_EQ(close.f_u, 235.0);
     EXPECT_EQ(Host_Message_History().size(), 1u);
 }
@@ -176,7 +172,7 @@ TEST(Check_Plate_Material, OwnValuesErrorsAreCountedAndShown) {
 TEST(Check_Plate_Material, AluminiumFromTheCatalogueAndOwnValues) {
     Plate_Material m = Table_Grade(83);   // 6082 T6 ≤ 5 (EP,ET): f_o 250, f_u 290, class A
     m.kind = Material_Aluminium;
-    EXPECT_EQ(Check_Plate_Material(&m, 4.0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Check_Plate_Material(&m, 4.0, nullptr, 0, nullptr, Code_Edition_2010), 0);
     EXPECT_DOUBLE_EQ(m.f_y, 250);
     EXPECT_DOUBLE_EQ(m.band[2].f_u, 290);
     EXPECT_EQ(m.buckling_class, 0);
@@ -186,7 +182,7 @@ TEST(Check_Plate_Material, AluminiumFromTheCatalogueAndOwnValues) {
 
     Plate_Material b = Table_Grade(0);   // 3004 H14: class B
     b.kind = Material_Aluminium;
-    Check_Plate_Material(&b, 4.0, nullptr, 0, nullptr);
+    Check_Plate_Material(&b, 4.0, nullptr, 0, nullptr, Code_Edition_2010);
     EXPECT_EQ(b.buckling_class, 1);
 
     Clear_Host_Message_History();
@@ -194,11 +190,11 @@ TEST(Check_Plate_Material, AluminiumFromTheCatalogueAndOwnValues) {
     own.kind = Material_Aluminium;
     own.own_values = 1;
     own.band[0] = {200, 199.5};   // f_u within 1 N/mm² below f_o: raised
-    EXPECT_EQ(Check_Plate_Material(&own, 4.0, nullptr, 1, nullptr), 0);
+    EXPECT_EQ(Check_Plate_Material(&own, 4.0, nullptr, 1, nullptr, Code_Edition_2010), 0);
     EXPECT_DOUBLE_EQ(own.f_u, 200);
     EXPECT_EQ(own.reference_grade, 0);
     own.band[0] = {200, 198.5};
-    EXPECT_EQ(Check_Plate_Material(&own, 4.0, nullptr, 1, nullptr), 1);
+    EXPECT_EQ(Check_Plate_Material(&own, 4.0, nullptr, 1, nullptr, Code_Edition_2010), 1);
     ASSERT_EQ(Host_Message_History().size(), 1u);
     EXPECT_EQ(Host_Message_History()[0], "Zugfestigkeit fu = 198.5 N/mm² < fo = 200 N/mm²"_cp);
 }
@@ -206,7 +202,7 @@ TEST(Check_Plate_Material, AluminiumFromTheCatalogueAndOwnValues) {
 TEST(Default_Plate_Material, IsS235WithItsStrengths) {
     Plate_Material m;
     std::memset(&m, 0x5A, sizeof m);
-    EXPECT_EQ(Default_Plate_Material(&m), 0);
+    EXPECT_EQ(Default_Plate_Material(&m, Code_Edition_2010), 0);
     EXPECT_EQ(m.grade, 0);
     EXPECT_EQ(m.own_values, 0);
     EXPECT_EQ(m.kind, Material_Steel);
@@ -221,7 +217,6 @@ TEST(Default_Plate_Material, IsS235WithItsStrengths) {
 // The uniform steel takes the thickness band of the plate it is given to, by the same rule as the
 // check of the plate: a 15 mm plate of S260 NC has 260 N/mm², not the 315 of plates up to 8 mm.
 TEST(Apply_Uniform_Steel, ChoosesTheBandOfThePlateThickness) {
-    Set_Code_Edition(1);
     struct Case {
         int grade, own_values;
         double t, f_y;
@@ -233,14 +228,14 @@ TEST(Apply_Uniform_Steel, ChoosesTheBandOfThePlateThickness) {
     };
     for (const Case& c : cases) {
         Plate_Material uniform = Table_Grade(c.grade);
-        Check_Plate_Material(&uniform, 0.0, nullptr, 0, nullptr);
+        Check_Plate_Material(&uniform, 0.0, nullptr, 0, nullptr, Code_Edition_2025);
         Plate_Material plate = Table_Grade(7);
         Apply_Uniform_Steel(&uniform, &plate, c.t);
         EXPECT_EQ(plate.grade, c.grade);
         EXPECT_DOUBLE_EQ(plate.f_y, c.f_y) << c.grade << " t " << c.t;
 
         Plate_Material checked = plate;
-        Check_Plate_Material(&checked, c.t, nullptr, 0, nullptr);
+        Check_Plate_Material(&checked, c.t, nullptr, 0, nullptr, Code_Edition_2025);
         EXPECT_DOUBLE_EQ(checked.f_y, plate.f_y) << "check and transfer agree for " << c.grade;
     }
 
@@ -255,7 +250,7 @@ TEST(Apply_Uniform_Steel, ChoosesTheBandOfThePlateThickness) {
 
 TEST(Plate_Material, CopyAndCompare) {
     Plate_Material a = Own_Steel(2, {300, 400}, {290, 400}, {280, 400});
-    Check_Plate_Material(&a, 10.0, nullptr, 0, nullptr);
+    Check_Plate_Material(&a, 10.0, nullptr, 0, nullptr, Code_Edition_2010);
     Plate_Material b;
     Copy_Plate_Material(&a, &b);
     EXPECT_EQ(Compare_Plate_Material(&a, &b), 1);
@@ -265,8 +260,8 @@ TEST(Plate_Material, CopyAndCompare) {
     EXPECT_EQ(Compare_Plate_Material(&a, &b), 1);
 
     Plate_Material s = Table_Grade(0), t = Table_Grade(0);
-    Check_Plate_Material(&s, 10.0, nullptr, 0, nullptr);
-    Check_Plate_Material(&t, 10.0, nullptr, 0, nullptr);
+    Check_Plate_Material(&s, 10.0, nullptr, 0, nullptr, Code_Edition_2010);
+    Check_Plate_Material(&t, 10.0, nullptr, 0, nullptr, Code_Edition_2010);
     t.band[1].f_y = 1.0;   // table values: only the thickness values count
     EXPECT_EQ(Compare_Plate_Material(&s, &t), 1);
     t.f_u += 0.5;
@@ -280,7 +275,7 @@ TEST(Plate_Material, CopyAndCompare) {
 
 TEST(Plate_Material_File, DefaultBlockByteForByte) {
     Plate_Material m;
-    Default_Plate_Material(&m);
+    Default_Plate_Material(&m, Code_Edition_2010);
     EXPECT_EQ(Block_Of(m),
               " 3\n"
               " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000"
@@ -293,7 +288,7 @@ TEST(Plate_Material_File, RoundTripKeepsOwnValuesAndDesignation) {
     Plate_Material m = Own_Steel(2, {300, 420}, {290, 410}, {280, 400});
     std::memcpy(m.designation, "S 355 J2 nach Zeugnis", 22);
     m.beta_w = 0.85;
-    Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr);
+    Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr, Code_Edition_2010);
     const std::string block = Block_Of(m);
     EXPECT_NE(block.find(" S~355~J2~nach~Zeugnis~~~~\n"), std::string::npos) << block;
 
@@ -417,10 +412,10 @@ TEST(Steel_Grade_Queries, ElongationGroupsAndStrengthLimits) {
     EXPECT_EQ(Is_High_Strength_Steel(460.0), 1);
     EXPECT_EQ(Is_High_Strength_Steel(459.99), 0);
 
-    EXPECT_DOUBLE_EQ(Get_Grade_Fy(0, 35, 1.0, 8.0), 315);
-    EXPECT_DOUBLE_EQ(Get_Grade_Fu(0, 45, 1.0, 9.0), 430);
-    EXPECT_DOUBLE_EQ(Get_Grade_Fy(1, 2, 123.0, 10.0), 123);
-    EXPECT_DOUBLE_EQ(Get_Grade_Fy(0, -1, 7.0, 10.0), 7);
+    EXPECT_DOUBLE_EQ(Get_Grade_Fy(0, 35, 1.0, 8.0, Code_Edition_2010), 315);
+    EXPECT_DOUBLE_EQ(Get_Grade_Fu(0, 45, 1.0, 9.0, Code_Edition_2010), 430);
+    EXPECT_DOUBLE_EQ(Get_Grade_Fy(1, 2, 123.0, 10.0, Code_Edition_2010), 123);
+    EXPECT_DOUBLE_EQ(Get_Grade_Fy(0, -1, 7.0, 10.0, Code_Edition_2010), 7);
 }
 
 TEST(Steel_Grade_Queries, ExternalCatalogueMap) {
@@ -454,8 +449,7 @@ TEST(Steel_Grade_Queries, CorrelationFactorStandIn) {
         {1, 550.0, 1.05}, {1, 699.9, 1.05}, {1, 700.0, 1.10}, {1, 900.0, 1.10},
     };
     for (const Case& c : cases) {
-        Set_Code_Edition(c.edition);
-        EXPECT_DOUBLE_EQ(Beta_W_Stand_In(c.f_u), c.beta_w) << c.edition << " " << c.f_u;
+        EXPECT_DOUBLE_EQ(Beta_W_Stand_In(c.f_u, c.edition), c.beta_w) << c.edition << " " << c.f_u;
     }
 }
 
@@ -472,13 +466,12 @@ TEST(Check_Plate_Material, GermanAnnexCorrelationFactors) {
         {47, 1, 0, 0.00, false},  {31, 1, 1, 0.90, false}, {6, 1, 1, 0.88, false},  {6, 1, 0, 0.88, false},
     };
     for (const Case& c : cases) {
-        Set_Code_Edition(c.edition);
         NAD_Get_EC3()->variant = c.german;
         Plate_Material m = Table_Grade(c.grade);
-        Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr);
+        Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr, c.edition);
         EXPECT_DOUBLE_EQ(m.beta_w, c.beta_w) << c.grade << " german " << c.german;
-        EXPECT_EQ(Is_Beta_W_From_German_Annex(m), c.annex ? 1 : 0) << c.grade << " german " << c.german;
-        const std::string lines = Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, Plate_Option_Beta_W, 1, ""); });
+        EXPECT_EQ(Is_Beta_W_From_German_Annex(m, c.edition), c.annex ? 1 : 0) << c.grade << " german " << c.german;
+        const std::string lines = Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, Plate_Option_Beta_W, 1, "", c.edition); });
         EXPECT_NE(lines.find(Format_Text(" Korrelationsbeiwert für Kehlnähte β╬\\w╬r = %.2lf%s\n"_rf, c.beta_w,
                                          c.annex ? " (NA-DE)" : "")),
                   std::string::npos)
@@ -513,12 +506,11 @@ TEST(Check_Plate_Material, GradesOutsideEdition2010) {
     for (int grade = 26; grade < Steel_Grade_Count; ++grade) {
         SCOPED_TRACE(grade);
         const bool weaker = grade == 26 || grade == 27 || grade == 28;
-        Set_Code_Edition(Code_Edition_2010);
         Clear_Host_Message_History();
         Plate_Material m = Table_Grade(grade);
         int result = -1;
         const std::string text =
-            Paragraph_Of([&](FILE* f) { result = Check_Plate_Material(&m, 10.0, f, 1, "Blech 1: "); });
+            Paragraph_Of([&](FILE* f) { result = Check_Plate_Material(&m, 10.0, f, 1, "Blech 1: ", Code_Edition_2010); });
         EXPECT_EQ(result, weaker ? 1 : 0);
         EXPECT_EQ(m.grade, grade);
         EXPECT_DOUBLE_EQ(m.f_y, 235.0);
@@ -536,8 +528,7 @@ TEST(Check_Plate_Material, GradesOutsideEdition2010) {
                       std::vector<std::string>{"Blech 1: Stahlsorte 1.4301 in EC 3 - Ausgabe 2010 nicht enthalten: Werte"
                                                " vorgeben oder EC 3 - Ausgabe 2025 wählen"_cp});
         }
-        Set_Code_Edition(Code_Edition_2025);
         Plate_Material later = Table_Grade(grade);
-        EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate_Material(&later, 10.0, f, 1, "Blech 1: "), 0); }), "");
+        EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate_Material(&later, 10.0, f, 1, "Blech 1: ", Code_Edition_2025), 0); }), "");
     }
 }

@@ -39,6 +39,7 @@
 #include "common/keyed_records.h"
 #include "common/text_blocks.h"
 #include "common/text_cursor.h"
+#include "frame/code_edition.h"
 #include "frame/plate.h"
 #include "frame/print_settings.h"
 #include "frame/safety_factors.h"
@@ -376,7 +377,7 @@ void Fuzz_T_Stub_Tension(std::string_view bytes) {
     Text_Cursor s(bytes);
     T_Stub_Tension tstub{};
     Init_T_Stub_Tension(&tstub);
-    (void)Read_T_Stub_Tension(s, &tstub);
+    (void)Read_T_Stub_Tension(s, &tstub, Code_Edition_2010);
 }
 
 void Fuzz_T_Stub_Compression(std::string_view bytes) {

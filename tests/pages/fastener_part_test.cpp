@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/code_edition.h"
 #include "gui/view_areas.h"
 #include "pages/input_part_fixture.h"
 #include "pages/input_parts.h"
@@ -18,7 +19,7 @@ class FastenerPart : public Input_Part_Area {
     Fastener f{};
     void SetUp() override {
         Input_Part_Area::SetUp();
-        Default_Fastener(&f);   // M20 10.9, normal hole, large width across flats
+        Default_Fastener(&f, Current_Code_Edition);   // M20 10.9, normal hole, large width across flats
     }
     void Draw(int options = 0, int editable = 1, int full_layout = 1) {
         const Record_Bytes kept(f);
@@ -442,7 +443,7 @@ TEST_F(FastenerPart, UnpackThenPackGivesTheStoredValuesBack) {
     };
     for (const Case& c : {Case{0, 0, Hole_Normal, 0}, Case{1, 1, Hole_Long_Slot_Parallel, 30}}) {
         Fastener stored{};
-        Default_Fastener(&stored);
+        Default_Fastener(&stored, Current_Code_Edition);
         stored.non_standard_size = c.own_dimensions;
         stored.own_strengths = c.own_strengths;
         stored.f_yb = 900;
@@ -451,7 +452,7 @@ TEST_F(FastenerPart, UnpackThenPackGivesTheStoredValuesBack) {
         stored.hole_enlargement = c.enlargement;
         stored.slip_resistant = 1;
         stored.F_pC_given = 150000;
-        Derive_Fastener_Data(&stored, nullptr, 0);
+        Derive_Fastener_Data(&stored, nullptr, 0, Current_Code_Edition);
         Fastener edited = stored;
         Show_Fastener_Choices(&edited);
         EXPECT_EQ(edited.A_s, stored.A_s);   // mm² in the record; the field shows cm²

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/code_edition.h"
 #include "frame/plate.h"
 #include "gui/note_lines.h"
 #include "gui/view_area_events.h"
@@ -105,7 +106,7 @@ TEST_F(InputPartEditing, NotesOfValuesTakenOrRefusedAreDrawnReadably) {
 
     New_Page();
     Fastener f{};
-    Default_Fastener(&f);
+    Default_Fastener(&f, Current_Code_Edition);
     f.own_strengths = 1;
     Draw_Fastener_Input(&f, area, 10, &y, 22, 18, 600, 1, 0, 1);
     trace = take(&f.f_ub, "-900");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "material/aluminium_grades.h"
 #include "pages/input_part_fixture.h"
@@ -17,7 +18,7 @@ class PlateMaterialPart : public Input_Part_Area {
     Plate_Material steel{};
     void SetUp() override {
         Input_Part_Area::SetUp();
-        Default_Plate_Material(&steel);
+        Default_Plate_Material(&steel, Current_Code_Edition);
     }
     void Draw(Plate_Material& m, int options = 0, int editable = 1) {
         const Record_Bytes kept(m);
@@ -256,7 +257,7 @@ TEST_F(PlateMaterialPart, ReadOnlyPartGreysLabelsAndLists) {
 TEST_F(PlateMaterialPart, MaterialPartBeyondTheCacheShowsItsStoredGradeReadOnly) {
     std::vector<Plate_Material> materials(31);
     for (int k = 0; k < 31; ++k) {
-        Default_Plate_Material(&materials[static_cast<std::size_t>(k)]);
+        Default_Plate_Material(&materials[static_cast<std::size_t>(k)], Current_Code_Edition);
         materials[static_cast<std::size_t>(k)].grade = k % 26;
     }
     materials[30].grade = 40;   // S550 MC at position 37

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "frame/plate.h"
 #include "pages/input_part_fixture.h"
@@ -21,7 +22,7 @@ class PlatePart : public Input_Part_Area {
     void SetUp() override {
         Input_Part_Area::SetUp();
         Init_Plate(&plate);
-        Default_Plate_Material(&plate.material);
+        Default_Plate_Material(&plate.material, Current_Code_Edition);
         plate.t = 12;
         plate.b = 150;
         plate.l = 300;
@@ -199,7 +200,7 @@ TEST_F(PlatePart, HeightIsWhatTheDrawingTakes) {
 TEST_F(PlatePart, GradeChoiceStaysWithItsOwnPage) {
     Plate other{};
     Init_Plate(&other);
-    Default_Plate_Material(&other.material);
+    Default_Plate_Material(&other.material, Current_Code_Edition);
     other.material.grade = 5;
 
     New_Page(1);

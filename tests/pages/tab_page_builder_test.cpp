@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "annex/annex_record.h"
+#include "annex/ec2_block.h"
 #include "app/startup.h"
+#include "checks/check_context_support.h"
 #include "common/base_path.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
@@ -125,6 +128,22 @@ TEST_F(TabPage, ActiveTypeIsCheckedInItsOwnUnitsAndShownInTheFieldsUnits) {
     ASSERT_NE(painter, nullptr);
     EXPECT_EQ(painter->x1, 50);
     EXPECT_EQ(painter->y1, 87);
+}
+
+// The window's page check takes the position's context, as the computation does: the edition of the
+// record and γc of the active annex.
+TEST_F(TabPage, EachPageIsCheckedUnderThePositionsContext) {
+    for (const int edition : {Code_Edition_2010, Code_Edition_2025}) {
+        R.Code_Edition = edition;
+        NAD_Get_EC2()->gamma_c[0] = 1.35;
+        Prepare_Page_Records(&R);
+        const Check_Context position = Position_Check_Context(R);
+        EXPECT_EQ(position.edition, edition);
+        EXPECT_EQ(Context_Differences(R.bolted.context, position), "") << edition;
+        EXPECT_EQ(Context_Differences(R.welded.context, position), "") << edition;
+        EXPECT_EQ(Context_Differences(R.tension.check_context, position), "") << edition;
+        EXPECT_EQ(Context_Differences(R.compression.context, position), "") << edition;
+    }
 }
 
 TEST_F(TabPage, BoltedHeadingStandsFirst) {

@@ -32,7 +32,7 @@ class TensionForm : public Form_Area {
         Form_Area::SetUp();
         saved_edition = Current_Code_Edition;
         Init_Connection_Record(&R);
-        Default_T_Stub_Tension(&T);
+        Default_T_Stub_Tension(&T, Current_Code_Edition);
         Current_Code_Edition = 1;
         R.tension_active = 1;
         R.verification = 1;
@@ -401,7 +401,7 @@ TEST_F(TensionForm, AChoiceKeepsTheRowsBeingWorkedInTheirPlaces) {
                  << r.uniform_steel << ", own strengths " << r.own_strengths;
             SCOPED_TRACE(road.str());
             Forget_Choice_Memory();
-            Default_T_Stub_Tension(&T);
+            Default_T_Stub_Tension(&T, Current_Code_Edition);
             const Setup& s = toggle.setup;
             T.location = s.location >= 0 ? s.location : r.location;
             T.lengths_given = r.lengths_given;

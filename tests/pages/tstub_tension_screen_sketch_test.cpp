@@ -6,6 +6,7 @@
 #include <string>
 
 #include "checks/tstub_tension.h"
+#include "frame/code_edition.h"
 #include "pages/connection_forms.h"
 #include "pages/page_edit_flags.h"
 #include "pages/screen_sketch_support.h"
@@ -35,7 +36,7 @@ class T_Stub_Tension_Sketch : public Screen_Sketch_Test {
 // default M20 10.9 of the preloadable set (washer 4 mm, head 12.5 mm); 50 kN per bolt.
 T_Stub_Tension Column_Flange() {
     T_Stub_Tension T;
-    Default_T_Stub_Tension(&T);
+    Default_T_Stub_Tension(&T, Current_Code_Edition);
     T.location = 0;
     T.bolts_per_row = 2;
     T.e = 40;

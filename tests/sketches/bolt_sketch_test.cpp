@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "checks/bolt_test_support.h"
+#include "frame/code_edition.h"
 #include "report/graphic_capture.h"
 #include "sketches/fastener_views.h"
 #include "sketches/report_sketches.h"
@@ -229,7 +230,7 @@ TEST(BoltSketch, InjectionBoltsShowTheirResin) {
     Bolt_Connection C = M20_Joint();
     C.fastener.type = Fastener_Injection_Bolt;
     C.fastener.hole_type = Hole_Normal;
-    Derive_Fastener_Data(&C.fastener, nullptr, 0);
+    Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2010);
     const std::string block = Sketch(C, 10);
     // the preloadable set (washer 4 mm): the stack from 16.5; two brown rectangles beside each
     // shank from there to the top of plate 2 at 38.5

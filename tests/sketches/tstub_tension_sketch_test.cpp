@@ -6,6 +6,7 @@
 
 #include "checks/bolt_test_support.h"
 #include "checks/tstub_tension.h"
+#include "frame/code_edition.h"
 #include "report/graphic_capture.h"
 #include "report/graphic_shapes.h"
 #include "sketches/report_sketches.h"
@@ -20,7 +21,7 @@ namespace {
 // h_w 3, Δd 2): e 40, m 45, e1 35.
 T_Stub_Tension Column_Flange() {
     T_Stub_Tension T;
-    Default_T_Stub_Tension(&T);
+    Default_T_Stub_Tension(&T, Code_Edition_2010);
     T.bolts_per_row = 2;
     T.row_count = 1;
     T.location = T_Stub_Column_Flange;

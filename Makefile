@@ -5,8 +5,14 @@
 # make test    build with AddressSanitizer and UndefinedBehaviorSanitizer and run every test
 # make check   the quick loop: build the tests that need no window (the checks, frame, report,
 #              annex, material and common tests) without sanitizers in build/check and run them
-# make coverage  build everything with gcov's branch counts in build/coverage, run every test and
-#              print, for each file of src/checks, the branches that no test reached
+# make coverage  build everything with gcov's branch counts in build/coverage, run every test,
+#              print for each file of src/checks how many of its branches the tests reach, and fail
+#              where the lines with a branch that no test reached and the committed list of them
+#              (tests/checks/unreached_branches.txt, each with its reason) disagree
+# make coverage-update  write that list anew from the last coverage run (no build, no test): the
+#              entries still unreached keep their reasons, those reached now are left out, a new
+#              line comes with the reason "?" to replace, an edited one with its old reason behind a
+#              "?" ("?A3") to confirm (docs/testing.md)
 # make generate          regenerate the screen glyph tables and the program's bitmaps
 # make check-generated   check that the generators reproduce the committed tables and bitmaps
 # make benchmark  build a release build; time the batch run of B001 against /bin/true and against
@@ -39,7 +45,7 @@ EXCLUDED_PROGRAMS = $(filter-out unit_tests,$(shell sed -n 's/^ *add_executable.
 # The test tree: Debug with AddressSanitizer and UndefinedBehaviorSanitizer.
 CONFIGURE_TEST_TREE = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
 
-.PHONY: build run test check coverage benchmark programs bench-setup benchmark-library references setup clean generate check-generated fuzz fuzz-run
+.PHONY: build run test check coverage coverage-update benchmark programs bench-setup benchmark-library references setup clean generate check-generated fuzz fuzz-run
 
 setup:
 	@bash scripts/setup.sh
@@ -68,6 +74,9 @@ coverage: setup
 	find build/coverage -name '*.gcda' -delete
 	cd build/coverage && ctest -j $(JOBS) >ctest.log 2>&1 || { cat ctest.log; exit 1; }
 	@bash scripts/coverage-report.sh build/coverage
+
+coverage-update:
+	@bash scripts/coverage-report.sh --update build/coverage
 
 benchmark: bench-setup
 	cmake --build build/bench -j $(JOBS) --target report_run_benchmark

@@ -126,13 +126,6 @@ std::string Misspelt_Key(const Text_Cursor& c) {
     return Format_Text("Kennwort \"%s\" statt %s", NAD_Message_Text(std::string(previous)).c_str(), NAD_Input_Name_Key);
 }
 
-// " (…/DRAM/NADS/1.NAD: eine Pipe)" when the list of user annexes ended at a file that cannot be
-// read, in which the annex not found may stand; else empty.
-std::string Unread_List_File_Text() {
-    const std::string& unread = NAD_Unread_List_File();
-    return unread.empty() ? std::string() : " (" + unread + ")";
-}
-
 int Count_Used(std::initializer_list<int> ids) {
     int used = 0;
     for (int id : ids) {
@@ -190,7 +183,7 @@ int NAD_Set_Annex_By_Name(const char* name) {
                 migration ? Format_Text("nationaler Anhang \"%s\" nicht verwendet (%s), \"%s\" verwendet", shown.c_str(),
                                         migration->c_str(), used.c_str())
                           : Format_Text("nationaler Anhang \"%s\" nicht gefunden%s, \"%s\" verwendet", shown.c_str(),
-                                        Unread_List_File_Text().c_str(), used.c_str()),
+                                        Because(NAD_Unread_List_File()).c_str(), used.c_str()),
                 true);
         }
     }

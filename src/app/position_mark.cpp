@@ -251,8 +251,6 @@ std::string Open_Refusal(int error) {
     }
 }
 
-std::string Kind_Refusal(const struct stat& st) { return File_Kind_Text(st.st_mode); }
-
 // A mark that no process holds and that this user may not replace (in a folder where only owners
 // may replace files): what it is, whose it is and who can remove it. "übrig gebliebene Markierung
 // (Prozess 4711 auf rechner) des Benutzers anna, von keinem Prozess gehalten und hier nicht
@@ -293,7 +291,7 @@ Attempt Place_Mark(int fd, const std::string& temporary) {
         return Attempt::Refused;
     }
     struct stat st {};
-    const std::string kind = fstat(other, &st) == 0 ? Kind_Refusal(st) : std::string(std::strerror(errno));
+    const std::string kind = fstat(other, &st) == 0 ? std::string(File_Kind_Text(st.st_mode)) : std::string(std::strerror(errno));
     Attempt result = Attempt::Again;
     if (!kind.empty()) {
         mark.refusal = kind;

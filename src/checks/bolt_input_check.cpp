@@ -108,12 +108,14 @@ void Normalise_By_Kind(Bolt_Connection& C, Findings& R) {
 }
 
 // The design forces of the connection, none of whose signs means anything to its verifications: a
-// pin's force in its eye bars at both limit states, every other fastener's forces in shear and
-// tension, the sum through the net section, the shear of block tearing and the force of an angle.
+// pin's force in its eye bars at both limit states and a tension along it (which no pin carries, of
+// either sign), every other fastener's forces in shear and tension, the sum through the net section,
+// the shear of block tearing and the force of an angle.
 using Bolt_Load = Magnitude_Load<Bolt_Connection>;
 constexpr Bolt_Load Pin_Loads[] = {
     {&Bolt_Connection::F_v_Ed, "F╬\\Ed╬r"_cp, "Kraft", "kN", 0.001, 1},
     {&Bolt_Connection::F_v_Ed_ser, "F╬\\Ed,ser╬r"_cp, "Kraft", "kN", 0.001, 1},
+    {&Bolt_Connection::F_t_Ed, "F╬\\t,Ed╬r"_cp, "Kraft", "kN", 0.001, 1},
 };
 constexpr Bolt_Load Fastener_Loads[] = {
     {&Bolt_Connection::F_v_Ed, "F╬\\v,Ed╬r"_cp, "Kraft", "kN", 0.001, 1},

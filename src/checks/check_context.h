@@ -8,8 +8,11 @@
 // Filled by the driver (or the recomputation after an edit) right before a verification; never
 // stored in the input file. The welded connection uses `extra` as its fourth word (kept 0), the
 // bolted connection `spare` after the factors (cleared by its prepare step). The checks take the
-// code edition and every partial factor from here and from nowhere else, so that a check computes
-// the position's rules whichever edition and annex the process holds besides.
+// code edition, every partial factor and γc from here and from nowhere else: a test or a second
+// computation can set them without touching what the process holds. Position_Check_Context fills
+// them once per run from the position's record and the active annex; the other concrete values of
+// the annex's EN 1992 block (α_ct, the strength tables) are read from that annex, active throughout
+// the run.
 struct Check_Context {
     int uniform_steel = 0;   // copy of the record's uniform-steel switch
     int verification = 0;    // 1: loads are given and utilisations are computed

@@ -581,7 +581,8 @@ std::size_t Field_For_Typed_Character(const Scrollable_View_Area& a, std::size_t
 }
 
 // A character typed on a list, check box or radio button whose block holds no number field after
-// it: refused, and said beside the item, with the characters refused there one after another.
+// it: refused, and said beside the item, with the last characters refused there one after another
+// (a key held down keeps the note to one short line).
 void Refuse_Typed_Character(int area, const View_Area_Item& it, int key) {
     Scrollable_View_Area* a = View_Area_Of(area);
     const char* const reason = "\" verworfen: kein Zahlenfeld folgt in diesem Abschnitt";
@@ -591,6 +592,8 @@ void Refuse_Typed_Character(int area, const View_Area_Item& it, int key) {
     if (a->notice_field == View_Item_Bound(it) && a->notice_own == own && said != std::string::npos && a->notice[0] == '"')
         refused = a->notice.substr(1, said - 1);
     refused += static_cast<char>(key);
+    constexpr std::size_t Refused_Shown = 8;
+    if (refused.size() > Refused_Shown) refused.erase(0, refused.size() - Refused_Shown);
     Set_View_Area_Notice(area, View_Item_Bound(it), "\"" + refused + reason, own);
     Repaint(area);
 }

@@ -48,7 +48,7 @@ T_Stub_Sketch_Geometry T_Stub_Sketch_Layout(const T_Stub_Tension& T) {
     // its inner bolts at w, or where none is given at the least spacing across the force, 2.4·d_0
     // (EN 1993-1-8 Table 3.3). No model there takes w: it has no dimension.
     if (T.four_bolts_replaced && lambda == T_Stub_Column_Flange) {
-        g.w_ = g.w > 0.1 ? g.w : 2.4 * Get_Fastener_Hole_Diameter(f);
+        g.w_ = g.w > 0.1 ? g.w : Get_Fastener_Min_Spacing_P2(f);
         g.w_dimensioned = false;
     }
 

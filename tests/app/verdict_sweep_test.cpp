@@ -379,13 +379,14 @@ struct Load_Field {
 };
 
 // The design forces and moments that the active connection of R takes as input, each with its rule:
-// a pin its F_Ed and F_Ed,ser, every other fastener its seven forces, a weld those of its force mode
+// a pin its F_Ed, F_Ed,ser and a tension (which leaves it open), every other fastener its seven forces, a weld those of its force mode
 // and method, a T-stub in tension the force of each of its rows, one in compression F_c,Ed.
 std::vector<Load_Field> Loads_Taken(Connection_Record& R) {
     constexpr Sign_Rule M = Sign_Rule::Magnitude;
     if (R.bolted_active) {
         Bolt_Connection& B = R.bolted;
-        if (B.fastener.type == Fastener_Pin) return {{"F_Ed", M, &B.F_v_Ed}, {"F_Ed,ser", M, &B.F_v_Ed_ser}};
+        if (B.fastener.type == Fastener_Pin)
+            return {{"F_Ed", M, &B.F_v_Ed}, {"F_Ed,ser", M, &B.F_v_Ed_ser}, {"F_t,Ed", M, &B.F_t_Ed}};
         return {{"F_v,Ed", M, &B.F_v_Ed},         {"F_v,Ed,ser", M, &B.F_v_Ed_ser}, {"ΣF_v,Ed", M, &B.Sum_F_v_Ed},
                 {"F_t,Ed", M, &B.F_t_Ed},         {"F_t,Ed,ser", M, &B.F_t_Ed_ser}, {"V_eff,Ed", M, &B.V_eff_Ed},
                 {"N_Ed (Winkel)", M, &B.N_Ed}};

@@ -391,6 +391,32 @@ TEST_F(Pin_Cases, VerificationsLeftOutByTheInputAreNamed) {
     }
 }
 
+// A pin carries no tension along it (EN 1993-1-8 3.13 gives it no resistance): a tension given in a
+// file leaves the result open, whatever its sign; one below zero is taken as its magnitude and said
+// so, never dropped as no load.
+TEST_F(Pin_Cases, TensionFromAFileLeavesThePinOpenWhateverItsSign) {
+    C.fastener.d_pin = 50.0;
+    C.fastener.d_0 = 51.0;
+    Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2010);
+    C.plate_1 = Test_Plate(15.0, 2);
+    C.plate_2 = Test_Plate(25.0, 2);
+    C.delta_t = 1.0;
+    C.e_11 = C.e_12 = C.e_21 = C.e_22 = 120.0;
+    C.pin_geometry = 1;
+    C.F_v_Ed = 100000.0;
+    C.F_v_Ed_ser = 0.0;
+    for (double F_t_Ed : {50000.0, -50000.0}) {
+        Bolt_Connection P = C;
+        P.F_t_Ed = F_t_Ed;
+        Prepare_Bolt_Check(&P, Test_Check_Context(0, 1, &factors, 0));
+        Use_Pin_Test_Rules();
+        const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&P, s, 0); });
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(Has(text, " " + Open_Verdict("Zug")));
+        EXPECT_EQ(Has(text, "F╬\\t,Ed╬r = -50.0 kN < 0  ⇒  Kraft als Betrag übernommen: F╬\\t,Ed╬r = 50.0 kN"_rf), F_t_Ed < 0.0);
+    }
+}
+
 // A pin d 50 mm in holes of 51 mm, eye bar 1 of 15 mm S355 with e_1 = e_2 = 66 mm, two eye bars 2 of
 // 25 mm S355, F_Ed = 183.9 kN. EN 1993-1-8 Table 3.9, option A, asks of eye bar 1
 // a ≥ F_Ed·γM0/(2·t·f_y) + 2·d_0/3 = 183900·1.0/(2·15·355) + 2·51/3 = 17.27 + 34.00 = 51.27 mm, and

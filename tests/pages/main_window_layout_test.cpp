@@ -501,7 +501,7 @@ class MainWindowKeys : public MainWindowLayout {
         bool refused = false;
         Run_Headless("type \"" + typed + "\"\nkey Tab\n", [&] {
             // A move by Tab waits for the page to be computed anew, which the main window does first.
-            for (int k = 0; k < 4 && getkeymask() == 0 && !View_Area_Focus_Pending(area); ++k) {
+            for (std::size_t k = 0; k < typed.size() + 2 && getkeymask() == 0 && !View_Area_Focus_Pending(area); ++k) {
                 Handle_View_Area_Event(area);
                 refused |= Page().notice_field == bound && Page().notice.find("\"" + typed + "\" verworfen") != std::string::npos;
             }
@@ -560,7 +560,11 @@ TEST_F(MainWindowKeys, CharactersTypedOnABoxNeverReachANameNorGoRoundThePage) {
                 ++boxes;
                 EXPECT_EQ(Texts_Of(Page().items), texts) << "a typed digit reached a name";
                 if (refusal) {
-                    ++refused;
+                    // A key held down on the box keeps its note to the last characters refused.
+                    if (refused++ == 0) {
+                        Type_On(box.bound, box.own, std::string(12, '7'));
+                        EXPECT_EQ(Page().notice, "\"77777777\" verworfen: kein Zahlenfeld folgt in diesem Abschnitt");
+                    }
                     continue;
                 }
                 // Taken by a number field, which keeps the keyboard while the page is computed anew: it

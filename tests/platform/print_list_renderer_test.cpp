@@ -257,6 +257,23 @@ TEST(Print_List_Renderer, UnreadableInputAndUnwritableOutput) {
     EXPECT_EQ(Read_File(dir.file("aussen.pdf")), "fremd\n");
 }
 
+// A PDF written over one planted with no permission bits keeps that file's bits and adds the read
+// bits of the list it shows: whoever may read the report may read its PDF (a root's run leaves none
+// that the group cannot read).
+TEST(Print_List_Renderer, APdfOverAPlantedOneIsReadableForWhoeverReadsTheList) {
+    Scratch_Dir dir;
+    Write_File(dir.file("B001_01.OLI"), "");
+    ASSERT_EQ(chmod(dir.file("B001_01.OLI").c_str(), 0640), 0);
+    Write_File(dir.file("B001_01.pdf"), "alt\n");
+    ASSERT_EQ(chmod(dir.file("B001_01.pdf").c_str(), 0), 0);
+    Print_List_Render_Options options;
+    options.pdf_path = dir.file("B001_01.pdf");
+    EXPECT_TRUE(Render_Print_List_File(dir.file("B001_01.OLI"), options).written);
+    struct stat pdf {};
+    ASSERT_EQ(stat(options.pdf_path.c_str(), &pdf), 0);
+    EXPECT_EQ(pdf.st_mode & 07777, 0440u);
+}
+
 // The command line: usage errors give 2, an unreadable input 1, a rendered list 0 with its PDF
 // beside it (or where asked) and its page images.
 TEST(Print_List_Command, ExitCodesAndOutputs) {

@@ -2,6 +2,8 @@
 // file and naming the PDF need no drawing library; the rendering itself runs in the drawing module
 // (backend_modules.h), loaded at the first page drawn, whose table leads to Draw_Print_List
 // (print_list_renderer.cpp).
+#include <sys/stat.h>
+
 #include "platform/host/backend_modules.h"
 #include "platform/host/file_kind.h"
 #include "platform/host/host_library.h"
@@ -30,7 +32,11 @@ Print_List_Render_Result Render_Print_List_File(const std::string& path, const P
         result.error = "Die Datei " + options.pdf_path + " (die Druckliste selbst) kann nicht geschrieben werden.";
         return result;
     }
-    return Render_Print_List(bytes, options);
+    // Whoever may read the list reads its PDF, whatever bits a PDF planted at its place had.
+    Print_List_Render_Options own = options;
+    struct stat list {};
+    if (stat(path.c_str(), &list) == 0) own.readable_for |= list.st_mode & 0444;
+    return Render_Print_List(bytes, own);
 }
 
 std::string Print_List_Pdf_Path(const std::string& path) {

@@ -718,6 +718,7 @@ Print_List_Render_Result Draw_Print_List(std::string_view bytes, const Print_Lis
     r.out.png_dir = options.png_dir;
     r.out.png_stem = options.png_stem;
     r.out.png_dpi = options.png_dpi;
+    r.out.pdf_file.readable_for = options.readable_for;
     if (!Open_Output(r.out)) {
         result.error = r.out.error;
         return result;

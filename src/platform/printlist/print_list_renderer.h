@@ -5,6 +5,8 @@
 // nor written and the error names the missing module or library.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,7 @@ struct Print_List_Render_Options {
     std::string png_stem = "seite";        // images "<png_dir>/<png_stem>-<n>.png"
     double png_dpi = 100.0;
     bool keep_layout = false;              // keep where every piece of text was placed
+    mode_t readable_for = 0;               // read bits the PDF grants whatever a planted one had
 };
 
 // A piece of text as it was placed on its page (lengths in points, y downwards from the top edge

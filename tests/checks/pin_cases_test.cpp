@@ -23,6 +23,16 @@ struct Pin_Cases : ::testing::Test {
         C.context.edition = edition;
         return Paragraph_Or_Empty([&](FILE* s) { Verify_Pin_Connection(&C, &governing, s, level); });
     }
+    // A pin d 50 mm in holes of 51 mm, eye bar 1 of 15 mm S355, two eye bars 2 of 25 mm S355, 1 mm
+    // apart.
+    void Pin_d50_In_Eye_Bars_Of_S355() {
+        C.fastener.d_pin = 50.0;
+        C.fastener.d_0 = 51.0;
+        Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2010);
+        C.plate_1 = Test_Plate(15.0, 2);
+        C.plate_2 = Test_Plate(25.0, 2);
+        C.delta_t = 1.0;
+    }
     std::string Geometry(int level) {
         return Paragraph_Or_Empty([&](FILE* s) { Verify_Pin_Geometry(&C, s, level); });
     }
@@ -395,13 +405,8 @@ TEST_F(Pin_Cases, VerificationsLeftOutByTheInputAreNamed) {
 // file leaves the result open, whatever its sign; one below zero is taken as its magnitude and said
 // so, never dropped as no load.
 TEST_F(Pin_Cases, TensionFromAFileLeavesThePinOpenWhateverItsSign) {
-    C.fastener.d_pin = 50.0;
-    C.fastener.d_0 = 51.0;
-    Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2010);
-    C.plate_1 = Test_Plate(15.0, 2);
-    C.plate_2 = Test_Plate(25.0, 2);
-    C.delta_t = 1.0;
-    C.e_11 = C.e_12 = C.e_21 = C.e_22 = 120.0;
+    Pin_d50_In_Eye_Bars_Of_S355();
+    C.e_11 = C.e_12 = C.e_21 = C.e_22 = 120.0;   // room for the eye: option A met
     C.pin_geometry = 1;
     C.F_v_Ed = 100000.0;
     C.F_v_Ed_ser = 0.0;
@@ -425,12 +430,7 @@ TEST_F(Pin_Cases, TensionFromAFileLeavesThePinOpenWhateverItsSign) {
 // verification of the pin is met. Without load a = 40.5 mm ≥ 34.0 mm, and the option left out is
 // named.
 TEST_F(Pin_Cases, EyeBarGeometryUnderLoadIsVerifiedOrOpen) {
-    C.fastener.d_pin = 50.0;
-    C.fastener.d_0 = 51.0;
-    Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2010);
-    C.plate_1 = Test_Plate(15.0, 2);
-    C.plate_2 = Test_Plate(25.0, 2);
-    C.delta_t = 1.0;
+    Pin_d50_In_Eye_Bars_Of_S355();
     C.e_11 = C.e_12 = C.e_21 = C.e_22 = 66.0;
     C.F_v_Ed_ser = 0.0;
     const double a_min = 183900.0 * 1.0 / (2.0 * 15.0 * 355.0) + 2.0 * 51.0 / 3.0;

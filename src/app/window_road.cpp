@@ -72,14 +72,27 @@ void Say_Position_Read_Only() {
     Draw_Message();
 }
 
+namespace {
+
+void Show_Report_Older(const std::string& notice, const char* remedy) {
+    Init_Message();
+    Set_Message_Title("Bericht veraltet");
+    Fill_Message(To_Cp437(notice + ".").c_str());
+    Fill_Message(remedy);
+    Draw_Message();
+}
+
+}  // namespace
+
 void Say_Interrupted_Save() {
     if (Interrupted_Save_Seen().empty() || interrupted_save_said) return;
     interrupted_save_said = true;
-    Init_Message();
-    Set_Message_Title("Bericht veraltet");
-    Fill_Message(To_Cp437(Interrupted_Save_Seen() + ".").c_str());
-    Fill_Message("Er gibt die Eingabe nicht wieder; \"sichern\", \"Vorschau\" oder \"drucken\" schreibt ihn neu."_cp);
-    Draw_Message();
+    Show_Report_Older(Interrupted_Save_Seen(), "Er gibt die Eingabe nicht wieder; \"sichern\", \"Vorschau\" oder \"drucken\" schreibt ihn neu."_cp);
+}
+
+void Say_Report_Older() {
+    Show_Report_Older(Interrupted_Save_Notice(true),
+                      "Er gibt die Eingabe dieses Fensters wieder, nicht die Eingabedatei; der nächste Rechenlauf oder ein neu geöffnetes Fenster schreibt ihn neu."_cp);
 }
 
 void Reset_Window_Road_State() {

@@ -98,15 +98,19 @@ std::string Report_Place(const char* suffix) {
 
 // The position's report of the record, placed only while the input at its name is the one the
 // record holds (loaded or saved in this window; no other window's save and no other program replaced
-// it since), which stays so until the report is in place. Then the pair holds, and a save's note in
-// the mark goes. Result: 0 written, 1 failed (the report on disk stays as it was), -1 the input is
-// another one now, or is being saved (nothing written).
+// it since), which the lock keeps so until the report is in place. Then the pair holds, and a save's
+// note in the mark goes. Another program that replaced the input past the lock meanwhile is found
+// once the report is in place: the mark notes the report as older than the input, and a box says so.
+// Result: 0 written, 1 failed (the report on disk stays as it was), -1 the input is another one now,
+// or is being saved (nothing written).
 int Write_Report_Of_Record() {
     const Input_File_Lock lock(Input_File_Lock::Use::Read);
     if (!Record_Is_Input(lock)) return -1;
     const int failed = Compute_With_Input_Messages(1);
-    if (!failed) Note_Save_Ends();
-    return failed;
+    if (failed) return failed;
+    if (lock.Unchanged()) Note_Save_Ends();
+    else if (Note_Report_Older()) Say_Report_Older();
+    return 0;
 }
 
 // The position's report, written from the input just saved, so that no report on disk contradicts

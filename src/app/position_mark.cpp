@@ -593,7 +593,7 @@ bool Note_Report_Older() {
     std::string temporary;
     const int fd = Create_Temporary_Beside(path, temporary, Mark_Mode);
     if (fd < 0) return false;
-    bool placed = pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0;
+    bool placed = pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
     placed = placed && (left ? std::rename(temporary.c_str(), path.c_str()) == 0 : link(temporary.c_str(), path.c_str()) == 0);
     mark.note_mark_made = placed && fstat(fd, &mark.note_mark) == 0;
     End_Temporary(temporary);

@@ -427,6 +427,14 @@ TEST_F(Position_Mark, ALockOfAnotherProgramIsSaidAtOnce) {
 // the run holds it.
 TEST_F(Position_Mark, AReportIsPlacedOnlyWhileTheInputIsTheFileRead) {
     const std::string input = dir.file("B001_01.INP");
+    // Bytes written into the input where it stands, its time put back after.
+    const auto rewrite_keeping_time = [&](const char* text) {
+        struct stat st {};
+        ASSERT_EQ(stat(input.c_str(), &st), 0);
+        Write_File(input, text);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, input.c_str(), times, 0), 0);
+    };
     const struct {
         const char* what;
         std::function<void()> meanwhile;
@@ -442,24 +450,8 @@ TEST_F(Position_Mark, AReportIsPlacedOnlyWhileTheInputIsTheFileRead) {
         {"a change where it stands", [&] { Write_File(input, "alt, geändert\n"); }, false},
         // A copy over it of as many bytes, its time put back (a file system whose times are coarse):
         // only its bytes tell.
-        {"bytes changed, size and time kept",
-         [&] {
-             struct stat st {};
-             ASSERT_EQ(stat(input.c_str(), &st), 0);
-             Write_File(input, "neu\n");
-             const struct timespec times[2] = {st.st_atim, st.st_mtim};
-             ASSERT_EQ(utimensat(AT_FDCWD, input.c_str(), times, 0), 0);
-         },
-         false},
-        {"the same bytes written anew, the time put back",
-         [&] {
-             struct stat st {};
-             ASSERT_EQ(stat(input.c_str(), &st), 0);
-             Write_File(input, "alt\n");
-             const struct timespec times[2] = {st.st_atim, st.st_mtim};
-             ASSERT_EQ(utimensat(AT_FDCWD, input.c_str(), times, 0), 0);
-         },
-         true},
+        {"bytes changed, size and time kept", [&] { rewrite_keeping_time("neu\n"); }, false},
+        {"the same bytes written anew, the time put back", [&] { rewrite_keeping_time("alt\n"); }, true},
         {"another file linked over it",
          [&] {
              Write_File(dir.file("edited.INP"), "neu\n");

@@ -235,6 +235,14 @@ Step Until(const std::string& name, const std::string& text) {
 Step Go_On(const std::string& name) {
     return [=](Held_Steps& t) { t.runs.at(name)->Release(); };
 }
+// A batch run that holds no lock goes on: between its report's rename and its look at the input after
+// it nothing holds the other road off, so the pair is judged once the run has ended.
+Step Go_On_Unguarded(const std::string& name) {
+    return [=](Held_Steps& t) {
+        t.runs.at(name)->Release();
+        t.changed_outside = true;
+    };
+}
 Step Kill(const std::string& name) {
     return [=](Held_Steps& t) {
         t.runs.at(name)->Kill();
@@ -427,12 +435,12 @@ TEST_F(Held_Steps, ThePairHoldsWhenTheLockFailsOrAnotherProgramReplacesTheInput)
     };
     std::vector<Scenario> scenarios = {
         {"a batch run whose lock request fails, held at its report's rename; a window saves and ends meanwhile",
-         {Batch("batch", Report_Rename, false, lock_fails), Window("window", Saves_50), Ends("window", 1, saved), Go_On("batch"),
-          Ends("batch", 1, unguarded)},
+         {Batch("batch", Report_Rename, false, lock_fails), Window("window", Saves_50), Ends("window", 1, saved),
+          Go_On_Unguarded("batch"), Ends("batch", 1, unguarded)},
          50.0},
         {"a batch run of a PID namespace of its own whose lock request fails, held at its report's rename; a window saves meanwhile",
-         {Batch("batch", Report_Rename, true, lock_fails), Window("window", Saves_50), Ends("window", 1, saved), Go_On("batch"),
-          Ends("batch", 1, unguarded)},
+         {Batch("batch", Report_Rename, true, lock_fails), Window("window", Saves_50), Ends("window", 1, saved),
+          Go_On_Unguarded("batch"), Ends("batch", 1, unguarded)},
          50.0},
         {"a window whose lock request fails at its save; a batch run held at its report's rename meanwhile",
          {Batch("batch", Report_Rename), Window("window", Saves_50, {}, false, lock_fails),

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -97,16 +98,39 @@ enum class Wait_Result { Locked, Timed_Out, No_Locks, Foreign };
 
 using Clock = std::chrono::steady_clock;
 
+// A wait that lasts longer than this is shown (Set_Lock_Wait_Notice): a batch run holds the input
+// for some milliseconds, and a box that flashed for them would only disturb.
+constexpr int Wait_Shown_After_Ms = 300;
+Lock_Wait_Begins wait_begins = nullptr;
+Lock_Wait_Ends wait_ends = nullptr;
+
+// Shows the wait while it lasts, from Wait_Shown_After_Ms on.
+struct Wait_Notice {
+    Clock::time_point due = Clock::now() + std::chrono::milliseconds(Wait_Shown_After_Ms);
+    const std::function<std::string()>& what;
+    bool shown = false;
+    void Waiting() {
+        if (shown || !wait_begins || Clock::now() < due) return;
+        shown = true;
+        wait_begins(what());
+    }
+    ~Wait_Notice() {
+        if (shown && wait_ends) wait_ends();
+    }
+};
+
 // Tries take() until it succeeds or the end has come; without waiting when foreign() names a holder
 // that is not waited for. take() fails with errno EAGAIN, EACCES or EWOULDBLOCK while another process
 // holds the lock; any other errno is a file system without locks.
 Wait_Result Wait_For(const std::function<bool()>& take, Clock::time_point end, const std::function<std::string()>& foreign,
-                     std::string& said) {
+                     std::string& said, const std::function<std::string()>& waiting_for) {
+    Wait_Notice notice{.what = waiting_for};
     for (;;) {
         if (take()) return Wait_Result::Locked;
         if (errno != EAGAIN && errno != EACCES && errno != EWOULDBLOCK) return Wait_Result::No_Locks;
         if (!(said = foreign()).empty()) return Wait_Result::Foreign;
         if (Clock::now() >= end) return Wait_Result::Timed_Out;
+        notice.Waiting();
         std::this_thread::sleep_for(std::chrono::milliseconds(Poll_Ms));
     }
 }
@@ -475,6 +499,13 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
         const std::string holder = Mark_Holder();
         return Format_Text("wird seit %g s gesichert", wait_ms / 1000.0) + Because(holder);
     };
+    // What a wait that is shown waits for, in the words of the window's boxes (code page 437).
+    const std::function<std::string()> waiting_for = [&] {
+        const std::string file = std::filesystem::path(path).filename().string();
+        const std::string state = use == Use::Replace ? "wird von einem Rechenlauf gelesen" : "wird gerade gesichert" + Because(Mark_Holder());
+        const std::string line = Format_Text("Die Eingabedatei %s %s.", file.c_str(), state.c_str());
+        return To_Cp437(line + Format_Text("\nBitte warten: höchstens %g s ...", wait_ms / 1000.0));
+    };
     for (int attempt = 0; attempt < Take_Attempts; ++attempt) {
         const int file = open(name, (use == Use::Replace ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st {};
@@ -486,7 +517,7 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
             fd = open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (fd >= 0) {
                 const int how = (use == Use::Read ? LOCK_SH : LOCK_EX) | LOCK_NB;
-                waited = Wait_For([&] { return flock(fd, how) == 0; }, end, [] { return std::string(); }, foreign);
+                waited = Wait_For([&] { return flock(fd, how) == 0; }, end, [] { return std::string(); }, foreign, waiting_for);
             }
             if (waited == Wait_Result::Timed_Out) refusal = timed_out();
             if (waited == Wait_Result::No_Locks) Not_Guarded(use);
@@ -503,7 +534,7 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
             return;
         }
         waited = Wait_For([&] { return Set_Byte_Lock(file, Input_Lock_Byte, use == Use::Read ? F_RDLCK : F_WRLCK); }, end,
-                          [&] { return Foreign_Lock(file, use); }, foreign);
+                          [&] { return Foreign_Lock(file, use); }, foreign, waiting_for);
         if (waited == Wait_Result::Locked && !Still_Named(file, path)) {
             close(file);   // replaced meanwhile: the file that stands now is locked
             continue;
@@ -617,7 +648,14 @@ void Drop_Report_Older_Note() {
 
 const std::string& Interrupted_Save_Seen() { return mark.interrupted; }
 
+void Set_Lock_Wait_Notice(Lock_Wait_Begins begins, Lock_Wait_Ends ends) {
+    wait_begins = begins;
+    wait_ends = ends;
+}
+
 void Reset_Position_Mark_State() {
     Release_Position_Mark();
     mark = Mark_State{};
+    wait_begins = nullptr;
+    wait_ends = nullptr;
 }

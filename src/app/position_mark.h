@@ -146,5 +146,14 @@ const std::string& Interrupted_Save_Seen();
 bool Note_Report_Older();
 void Drop_Report_Older_Note();
 
+// What the window shows while an Input_File_Lock waits for its holder (a save for the batch runs
+// that read the input, a load for another window's save): `begins` once the wait has lasted a
+// moment, with the lines that say what it waits for and how long at most (code page 437, one line
+// end between them), `ends` when the wait is over, taken or not. Nothing is shown without them (the
+// batch road).
+using Lock_Wait_Begins = void (*)(const std::string& lines);
+using Lock_Wait_Ends = void (*)();
+void Set_Lock_Wait_Notice(Lock_Wait_Begins begins, Lock_Wait_Ends ends);
+
 // No mark held or seen, as at process start.
 void Reset_Position_Mark_State();

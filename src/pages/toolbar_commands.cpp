@@ -246,11 +246,11 @@ int Run_Toolbar_Command(int command, int* saved) {
                     // the report as well.
                     return Save_Input_File(0) ? 1 : -1;
                 case 0:
-                    if (!Window_Exit_Code()) return 0;
-                    // The edits since the save are dropped; the report follows the saved file.
-                    Load_Saved_Input();
-                    Write_Report_Of_Record();
-                    return 1;
+                    // Nothing is saved and nothing computed: the edits since the last save are dropped
+                    // with their own report, and the input file keeps what that save wrote, whose report
+                    // it wrote beside it (or left noted as older when it could not). The code says
+                    // whether this window saved, as the close box's does.
+                    return Window_Exit_Code();
                 default:
                     return -1;
             }

@@ -532,3 +532,158 @@ TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
     EXPECT_GT(refused, 10);
     EXPECT_GT(directions, 20);
 }
+
+// ---------------------------------------------------------------------------------------------
+// A load of a category "none", a tension beside a slip check and a zero force in service
+
+namespace {
+
+// An M20 10.9 preloaded through 10 and 16 mm S235 plates in single shear (the bolted example),
+// slip-resistant with slip class A and the distances of the example, with the shear and tension
+// categories given and the loads cleared: each case sets its own.
+void Preloaded_Bolt(Connection_Record& R, int shear, int tension) {
+    Example_Positions[1].setup(R);
+    Bolt_Connection& B = R.bolted;
+    B.fastener.slip_resistant = 1;
+    B.Shear_Category = shear;
+    B.Tension_Category = tension;
+    B.slip_class = 0;
+    B.A_net = 2000.0;
+    B.F_v_Ed = B.F_v_Ed_ser = B.Sum_F_v_Ed = B.F_t_Ed = B.F_t_Ed_ser = 0.0;
+}
+
+// A replaceable pin d 50 mm in holes of 51 mm through eye bars of 15 and 25 mm S355 with room
+// around them (geometry option A), F_Ed = 100 kN, F_Ed,ser = 70 kN.
+void Replaceable_Pin(Connection_Record& R) {
+    Example_Positions[1].setup(R);
+    Bolt_Connection& B = R.bolted;
+    B.fastener.type = Fastener_Pin;
+    B.fastener.replaceable = 1;
+    B.fastener.d_pin = 50.0;
+    B.fastener.d_0 = 51.0;
+    B.plate_1.t = 15.0;
+    B.plate_2.t = 25.0;
+    B.plate_1.material.grade = B.plate_2.material.grade = 2;   // S355
+    B.shear_planes = 2;
+    B.delta_t = 1.0;
+    B.e_11 = B.e_12 = B.e_21 = B.e_22 = 120.0;
+    B.p_1 = B.p_2 = 0.0;
+    B.Tension_Category = Tension_Category_None;
+    B.pin_geometry = 1;
+    B.F_v_Ed = 100000.0;
+    B.F_v_Ed_ser = 70000.0;
+    B.F_t_Ed = 0.0;
+}
+
+// One case: a position verified at its given loads, and one load of it set to a value under which
+// the verdict must not be "Nachweis erbracht": raised far beyond the resistance that takes it, or an
+// SLS force set to 0 beside its ULS force where the category or the pin asks for a check in service.
+struct Load_Case {
+    const char* name;
+    void (*setup)(Connection_Record&);
+    double Bolt_Connection::*load;
+    double value;            // N
+    bool german_annex_only;  // a rivet of USt 36, which the German annex alone admits
+};
+
+const Load_Case Category_And_Service_Cases[] = {
+    // A force whose category is "none" (bolts and rivets, shear and tension).
+    {"bolt, shear category none, F_v,Ed", [](Connection_Record& R) { Preloaded_Bolt(R, Shear_Category_None, Tension_Category_D); },
+     &Bolt_Connection::F_v_Ed, 300000.0, false},
+    {"bolt, category A, tension category none, F_t,Ed",
+     [](Connection_Record& R) {
+         Preloaded_Bolt(R, Shear_Category_A, Tension_Category_None);
+         R.bolted.F_v_Ed = 60000.0;
+     },
+     &Bolt_Connection::F_t_Ed, 300000.0, false},
+    {"rivet, shear category none, F_v,Ed",
+     [](Connection_Record& R) {
+         Preloaded_Bolt(R, Shear_Category_None, Tension_Category_D);
+         R.bolted.fastener.type = Fastener_Rivet;
+         R.bolted.fastener.d_0 = 21.0;
+     },
+     &Bolt_Connection::F_v_Ed, 300000.0, true},
+    {"rivet, category A, tension category none, F_t,Ed",
+     [](Connection_Record& R) {
+         Preloaded_Bolt(R, Shear_Category_A, Tension_Category_None);
+         R.bolted.fastener.type = Fastener_Rivet;
+         R.bolted.fastener.d_0 = 21.0;
+         R.bolted.F_v_Ed = 30000.0;
+     },
+     &Bolt_Connection::F_t_Ed, 300000.0, true},
+    {"injection bolt, category A, F_t,Ed",
+     [](Connection_Record& R) {
+         Preloaded_Bolt(R, Shear_Category_A, Tension_Category_None);
+         R.bolted.fastener.type = Fastener_Injection_Bolt;
+         R.bolted.fastener.f_b_resin = 150.0;
+         R.bolted.F_v_Ed = 30000.0;
+     },
+     &Bolt_Connection::F_t_Ed, 300000.0, false},
+    // The tension of the slip check's limit state with the tension category "none": category C at
+    // the ultimate limit state (F_t,Ed), category B in service (F_t,Ed,ser).
+    {"bolt, category C, tension category none, F_t,Ed",
+     [](Connection_Record& R) {
+         Preloaded_Bolt(R, Shear_Category_C, Tension_Category_None);
+         R.bolted.F_v_Ed = R.bolted.Sum_F_v_Ed = 60000.0;
+     },
+     &Bolt_Connection::F_t_Ed, 200000.0, false},
+    {"bolt, category B, tension category none, F_t,Ed,ser",
+     [](Connection_Record& R) {
+         Preloaded_Bolt(R, Shear_Category_B, Tension_Category_None);
+         R.bolted.F_v_Ed = 60000.0;
+         R.bolted.F_v_Ed_ser = 40000.0;
+     },
+     &Bolt_Connection::F_t_Ed_ser, 200000.0, false},
+    // An SLS force at 0 beside its ULS force where a check in service is required.
+    {"bolt, category B, F_v,Ed,ser = 0",
+     [](Connection_Record& R) {
+         Preloaded_Bolt(R, Shear_Category_B, Tension_Category_E);
+         R.bolted.F_v_Ed = 60000.0;
+         R.bolted.F_v_Ed_ser = 40000.0;
+     },
+     &Bolt_Connection::F_v_Ed_ser, 0.0, false},
+    {"bolt, category B, F_t,Ed,ser = 0",
+     [](Connection_Record& R) {
+         Preloaded_Bolt(R, Shear_Category_B, Tension_Category_E);
+         R.bolted.F_v_Ed = 60000.0;
+         R.bolted.F_v_Ed_ser = 40000.0;
+         R.bolted.F_t_Ed = 40000.0;
+         R.bolted.F_t_Ed_ser = 30000.0;
+     },
+     &Bolt_Connection::F_t_Ed_ser, 0.0, false},
+    {"injection bolt, category B, F_v,Ed,ser = 0",
+     [](Connection_Record& R) {
+         Preloaded_Bolt(R, Shear_Category_B, Tension_Category_None);
+         R.bolted.fastener.type = Fastener_Injection_Bolt;
+         R.bolted.fastener.f_b_resin = 150.0;
+         R.bolted.F_v_Ed = 30000.0;
+         R.bolted.F_v_Ed_ser = 20000.0;
+     },
+     &Bolt_Connection::F_v_Ed_ser, 0.0, false},
+    {"replaceable pin, F_Ed,ser = 0", Replaceable_Pin, &Bolt_Connection::F_v_Ed_ser, 0.0, false},
+};
+
+}  // namespace
+
+// Each case of the bolted family in both editions and by both annex rules: verified at its given
+// loads, and never "Nachweis erbracht" with the one load set, whose verdict keeps its lines' rule.
+TEST(Verdict_Sweep, ALoadOfNoCategoryATensionBesideSlipOrAZeroInServiceIsNeverVerified) {
+    for (const Load_Case& c : Category_And_Service_Cases)
+        for (int edition : {Code_Edition_2010, Code_Edition_2025})
+            for (int variant : {0, 1}) {
+                if (c.german_annex_only && variant == 0) continue;
+                SCOPED_TRACE(std::string(c.name) + ", edition " + std::to_string(edition) + ", annex rules " +
+                             std::to_string(variant));
+                Connection_Record R{};
+                c.setup(R);
+                R.Code_Edition = edition;
+                NAD_Get_EC3()->variant = variant;
+                Connection_Record set = R;
+                const std::string given = From_Cp437(Report_Of(R));
+                EXPECT_TRUE(Has(Position_Verdict(Lines_Of(given)), "Nachweis erbracht")) << given;
+                set.bolted.*c.load = c.value;
+                const std::string report = From_Cp437(Report_Of(set));
+                EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+                for (const std::string& fault : Faults_Of(report, set)) ADD_FAILURE() << fault;
+            }
+}

@@ -553,7 +553,7 @@ void Preloaded_Bolt(Connection_Record& R, int shear, int tension) {
 }
 
 // A replaceable pin d 50 mm in holes of 51 mm through eye bars of 15 and 25 mm S355 with room
-// around them (geometry option A), F_Ed = 100 kN, F_Ed,ser = 70 kN.
+// around them (geometry option A), without loads.
 void Replaceable_Pin(Connection_Record& R) {
     Example_Positions[1].setup(R);
     Bolt_Connection& B = R.bolted;
@@ -570,118 +570,88 @@ void Replaceable_Pin(Connection_Record& R) {
     B.p_1 = B.p_2 = 0.0;
     B.Tension_Category = Tension_Category_None;
     B.pin_geometry = 1;
-    B.F_v_Ed = 100000.0;
-    B.F_v_Ed_ser = 70000.0;
-    B.F_t_Ed = 0.0;
+    B.F_v_Ed = B.F_v_Ed_ser = B.F_t_Ed = 0.0;
 }
 
-// One case: a position verified at its given loads, and one load of it set to a value under which
-// the verdict must not be "Nachweis erbracht": raised far beyond the resistance that takes it, or an
-// SLS force set to 0 beside its ULS force where the category or the pin asks for a check in service.
+// One case: a position verified at its given loads (kN), and one load of it set to a value under
+// which the verdict must not be "Nachweis erbracht": raised far beyond the resistance that takes it,
+// or an SLS force set to 0 beside its ULS force where the category or the pin asks for a check in
+// service. The pin is the replaceable pin above; every other fastener the preloaded M20 10.9 (a
+// rivet of RSt 38 in its hole of 21 mm, an injection bolt with f_b,resin = 150 N/mm²), with ΣF_v,Ed
+// = F_v,Ed.
 struct Load_Case {
     const char* name;
-    void (*setup)(Connection_Record&);
+    int type, shear, tension;
+    double F_v_Ed, F_v_Ed_ser, F_t_Ed, F_t_Ed_ser;
     double Bolt_Connection::*load;
-    double value;            // N
-    bool german_annex_only;  // a rivet of USt 36, which the German annex alone admits
+    double value;   // kN
 };
 
+constexpr int Bolt = Fastener_Bolt, Rivet = Fastener_Rivet, Injection = Fastener_Injection_Bolt;
+constexpr int No_Category = 0, A = Shear_Category_A, B = Shear_Category_B, C = Shear_Category_C;
+constexpr int D = Tension_Category_D, E = Tension_Category_E;
+using BC = Bolt_Connection;
+
 const Load_Case Category_And_Service_Cases[] = {
-    // A force whose category is "none" (bolts and rivets, shear and tension).
-    {"bolt, shear category none, F_v,Ed", [](Connection_Record& R) { Preloaded_Bolt(R, Shear_Category_None, Tension_Category_D); },
-     &Bolt_Connection::F_v_Ed, 300000.0, false},
-    {"bolt, category A, tension category none, F_t,Ed",
-     [](Connection_Record& R) {
-         Preloaded_Bolt(R, Shear_Category_A, Tension_Category_None);
-         R.bolted.F_v_Ed = 60000.0;
-     },
-     &Bolt_Connection::F_t_Ed, 300000.0, false},
-    {"rivet, shear category none, F_v,Ed",
-     [](Connection_Record& R) {
-         Preloaded_Bolt(R, Shear_Category_None, Tension_Category_D);
-         R.bolted.fastener.type = Fastener_Rivet;
-         R.bolted.fastener.d_0 = 21.0;
-     },
-     &Bolt_Connection::F_v_Ed, 300000.0, true},
-    {"rivet, category A, tension category none, F_t,Ed",
-     [](Connection_Record& R) {
-         Preloaded_Bolt(R, Shear_Category_A, Tension_Category_None);
-         R.bolted.fastener.type = Fastener_Rivet;
-         R.bolted.fastener.d_0 = 21.0;
-         R.bolted.F_v_Ed = 30000.0;
-     },
-     &Bolt_Connection::F_t_Ed, 300000.0, true},
-    {"injection bolt, category A, F_t,Ed",
-     [](Connection_Record& R) {
-         Preloaded_Bolt(R, Shear_Category_A, Tension_Category_None);
-         R.bolted.fastener.type = Fastener_Injection_Bolt;
-         R.bolted.fastener.f_b_resin = 150.0;
-         R.bolted.F_v_Ed = 30000.0;
-     },
-     &Bolt_Connection::F_t_Ed, 300000.0, false},
-    // The tension of the slip check's limit state with the tension category "none": category C at
+    // A force whose category is "none" (bolts and rivets, shear and tension; an injection bolt's
+    // tension, which it does not carry).
+    {"bolt, shear category none, F_v,Ed", Bolt, No_Category, D, 0, 0, 0, 0, &BC::F_v_Ed, 300},
+    {"bolt, category A, tension category none, F_t,Ed", Bolt, A, No_Category, 60, 0, 0, 0, &BC::F_t_Ed, 300},
+    {"rivet, shear category none, F_v,Ed", Rivet, No_Category, D, 0, 0, 0, 0, &BC::F_v_Ed, 300},
+    {"rivet, category A, tension category none, F_t,Ed", Rivet, A, No_Category, 30, 0, 0, 0, &BC::F_t_Ed, 300},
+    {"injection bolt, category A, F_t,Ed", Injection, A, No_Category, 30, 0, 0, 0, &BC::F_t_Ed, 300},
+    // The tension of the slip check's limit state under the tension category "none": category C at
     // the ultimate limit state (F_t,Ed), category B in service (F_t,Ed,ser).
-    {"bolt, category C, tension category none, F_t,Ed",
-     [](Connection_Record& R) {
-         Preloaded_Bolt(R, Shear_Category_C, Tension_Category_None);
-         R.bolted.F_v_Ed = R.bolted.Sum_F_v_Ed = 60000.0;
-     },
-     &Bolt_Connection::F_t_Ed, 200000.0, false},
-    {"bolt, category B, tension category none, F_t,Ed,ser",
-     [](Connection_Record& R) {
-         Preloaded_Bolt(R, Shear_Category_B, Tension_Category_None);
-         R.bolted.F_v_Ed = 60000.0;
-         R.bolted.F_v_Ed_ser = 40000.0;
-     },
-     &Bolt_Connection::F_t_Ed_ser, 200000.0, false},
+    {"bolt, category C, tension category none, F_t,Ed", Bolt, C, No_Category, 60, 0, 0, 0, &BC::F_t_Ed, 200},
+    {"bolt, category B, tension category none, F_t,Ed,ser", Bolt, B, No_Category, 60, 40, 0, 0, &BC::F_t_Ed_ser, 200},
     // An SLS force at 0 beside its ULS force where a check in service is required.
-    {"bolt, category B, F_v,Ed,ser = 0",
-     [](Connection_Record& R) {
-         Preloaded_Bolt(R, Shear_Category_B, Tension_Category_E);
-         R.bolted.F_v_Ed = 60000.0;
-         R.bolted.F_v_Ed_ser = 40000.0;
-     },
-     &Bolt_Connection::F_v_Ed_ser, 0.0, false},
-    {"bolt, category B, F_t,Ed,ser = 0",
-     [](Connection_Record& R) {
-         Preloaded_Bolt(R, Shear_Category_B, Tension_Category_E);
-         R.bolted.F_v_Ed = 60000.0;
-         R.bolted.F_v_Ed_ser = 40000.0;
-         R.bolted.F_t_Ed = 40000.0;
-         R.bolted.F_t_Ed_ser = 30000.0;
-     },
-     &Bolt_Connection::F_t_Ed_ser, 0.0, false},
-    {"injection bolt, category B, F_v,Ed,ser = 0",
-     [](Connection_Record& R) {
-         Preloaded_Bolt(R, Shear_Category_B, Tension_Category_None);
-         R.bolted.fastener.type = Fastener_Injection_Bolt;
-         R.bolted.fastener.f_b_resin = 150.0;
-         R.bolted.F_v_Ed = 30000.0;
-         R.bolted.F_v_Ed_ser = 20000.0;
-     },
-     &Bolt_Connection::F_v_Ed_ser, 0.0, false},
-    {"replaceable pin, F_Ed,ser = 0", Replaceable_Pin, &Bolt_Connection::F_v_Ed_ser, 0.0, false},
+    {"bolt, category B, F_v,Ed,ser = 0", Bolt, B, E, 60, 40, 0, 0, &BC::F_v_Ed_ser, 0},
+    {"bolt, category B, F_t,Ed,ser = 0", Bolt, B, E, 60, 40, 40, 30, &BC::F_t_Ed_ser, 0},
+    {"injection bolt, category B, F_v,Ed,ser = 0", Injection, B, No_Category, 30, 20, 0, 0, &BC::F_v_Ed_ser, 0},
+    {"replaceable pin, F_Ed,ser = 0", Fastener_Pin, No_Category, No_Category, 100, 70, 0, 0, &BC::F_v_Ed_ser, 0},
 };
+
+// The position of a case at its given loads.
+void Set_Up(Connection_Record& R, const Load_Case& c) {
+    if (c.type == Fastener_Pin) {
+        Replaceable_Pin(R);
+    } else {
+        Preloaded_Bolt(R, c.shear, c.tension);
+        Fastener& f = R.bolted.fastener;
+        f.type = c.type;
+        if (c.type == Rivet) {
+            f.material_index = Fastener_Material_Table_1;
+            f.d_0 = 21.0;
+        }
+        if (c.type == Injection) f.f_b_resin = 150.0;
+    }
+    Bolt_Connection& b = R.bolted;
+    b.F_v_Ed = b.Sum_F_v_Ed = 1000.0 * c.F_v_Ed;
+    b.F_v_Ed_ser = 1000.0 * c.F_v_Ed_ser;
+    b.F_t_Ed = 1000.0 * c.F_t_Ed;
+    b.F_t_Ed_ser = 1000.0 * c.F_t_Ed_ser;
+}
 
 }  // namespace
 
-// Each case of the bolted family in both editions and by both annex rules: verified at its given
-// loads, and never "Nachweis erbracht" with the one load set, whose verdict keeps its lines' rule.
+// Each case of the bolted family in both editions and by both annex rules (a rivet of RSt 38 by the
+// German rules, which give its strengths): verified at its given loads, and never "Nachweis
+// erbracht" with the one load set, whose verdict keeps its lines' rule.
 TEST(Verdict_Sweep, ALoadOfNoCategoryATensionBesideSlipOrAZeroInServiceIsNeverVerified) {
     for (const Load_Case& c : Category_And_Service_Cases)
         for (int edition : {Code_Edition_2010, Code_Edition_2025})
             for (int variant : {0, 1}) {
-                if (c.german_annex_only && variant == 0) continue;
+                if (c.type == Rivet && variant == 0) continue;
                 SCOPED_TRACE(std::string(c.name) + ", edition " + std::to_string(edition) + ", annex rules " +
                              std::to_string(variant));
                 Connection_Record R{};
-                c.setup(R);
+                Set_Up(R, c);
                 R.Code_Edition = edition;
                 NAD_Get_EC3()->variant = variant;
                 Connection_Record set = R;
                 const std::string given = From_Cp437(Report_Of(R));
                 EXPECT_TRUE(Has(Position_Verdict(Lines_Of(given)), "Nachweis erbracht")) << given;
-                set.bolted.*c.load = c.value;
+                set.bolted.*c.load = 1000.0 * c.value;
                 const std::string report = From_Cp437(Report_Of(set));
                 EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
                 for (const std::string& fault : Faults_Of(report, set)) ADD_FAILURE() << fault;

@@ -310,6 +310,28 @@ TEST(Verdict_Sweep, TheTwoPositionsThatPassedBeforeEndAsTheirLinesSay) {
     EXPECT_FALSE(Has(rod, "Nachweis erbracht"));
 }
 
+namespace {
+
+// A pin d 50 mm in holes of 51 mm, eye bar 1 of 15 mm S355, two eye bars 2 of 25 mm S355, Δt 1 mm,
+// the edge distances e and the geometry option of its eye bars, without tension.
+void Pin_d50(Bolt_Connection& B, double e, int option) {
+    B.fastener.type = Fastener_Pin;
+    B.fastener.d_pin = 50.0;
+    B.fastener.d_0 = 51.0;
+    B.plate_1.t = 15.0;
+    B.plate_2.t = 25.0;
+    B.plate_1.material.grade = B.plate_2.material.grade = 2;   // S355
+    B.shear_planes = 2;
+    B.delta_t = 1.0;
+    B.e_11 = B.e_12 = B.e_21 = B.e_22 = e;
+    B.p_1 = B.p_2 = 0.0;
+    B.Tension_Category = Tension_Category_None;
+    B.pin_geometry = option;
+    B.F_t_Ed = 0.0;
+}
+
+}  // namespace
+
 // The pin of every geometry option of its eye bars (EN 1993-1-8 Table 3.9: none, A, B), under its
 // load and without, in both editions and by both annex rules: a pin d 50 mm in holes of 51 mm,
 // eye bar 1 of 15 mm S355, two eye bars 2 of 25 mm S355, F_Ed = 183.9 kN, once with e_1 = e_2 =
@@ -329,21 +351,8 @@ TEST(Verdict_Sweep, ThePinUnderLoadIsNeverVerifiedWithoutItsEyeBarGeometry) {
                         example.setup(R);
                         R.Code_Edition = edition;
                         NAD_Get_EC3()->variant = variant;
-                        Bolt_Connection& B = R.bolted;
-                        B.fastener.type = Fastener_Pin;
-                        B.fastener.d_pin = 50.0;
-                        B.fastener.d_0 = 51.0;
-                        B.plate_1.t = 15.0;
-                        B.plate_2.t = 25.0;
-                        B.plate_1.material.grade = B.plate_2.material.grade = 2;   // S355
-                        B.shear_planes = 2;
-                        B.delta_t = 1.0;
-                        B.e_11 = B.e_12 = B.e_21 = B.e_22 = e;
-                        B.p_1 = B.p_2 = 0.0;
-                        B.Tension_Category = Tension_Category_None;
-                        B.pin_geometry = option;
-                        B.F_v_Ed = F_Ed;
-                        B.F_t_Ed = 0.0;
+                        Pin_d50(R.bolted, e, option);
+                        R.bolted.F_v_Ed = F_Ed;
                         SCOPED_TRACE(std::string(example.id) + ", e " + std::to_string(e) + ", option " + std::to_string(option) + ", F_Ed " +
                                      std::to_string(F_Ed) + ", edition " + std::to_string(edition) + ", annex rules " +
                                      std::to_string(variant));
@@ -552,25 +561,13 @@ void Preloaded_Bolt(Connection_Record& R, int shear, int tension) {
     B.F_v_Ed = B.F_v_Ed_ser = B.Sum_F_v_Ed = B.F_t_Ed = B.F_t_Ed_ser = 0.0;
 }
 
-// A replaceable pin d 50 mm in holes of 51 mm through eye bars of 15 and 25 mm S355 with room
-// around them (geometry option A), without loads.
+// The pin d 50 mm made replaceable, with room around its eye bars (e = 120 mm, geometry option A),
+// without loads.
 void Replaceable_Pin(Connection_Record& R) {
     Example_Positions[1].setup(R);
-    Bolt_Connection& B = R.bolted;
-    B.fastener.type = Fastener_Pin;
-    B.fastener.replaceable = 1;
-    B.fastener.d_pin = 50.0;
-    B.fastener.d_0 = 51.0;
-    B.plate_1.t = 15.0;
-    B.plate_2.t = 25.0;
-    B.plate_1.material.grade = B.plate_2.material.grade = 2;   // S355
-    B.shear_planes = 2;
-    B.delta_t = 1.0;
-    B.e_11 = B.e_12 = B.e_21 = B.e_22 = 120.0;
-    B.p_1 = B.p_2 = 0.0;
-    B.Tension_Category = Tension_Category_None;
-    B.pin_geometry = 1;
-    B.F_v_Ed = B.F_v_Ed_ser = B.F_t_Ed = 0.0;
+    Pin_d50(R.bolted, 120.0, 1);
+    R.bolted.fastener.replaceable = 1;
+    R.bolted.F_v_Ed = R.bolted.F_v_Ed_ser = 0.0;
 }
 
 // One case: a position verified at its given loads (kN), and one load of it set to a value under

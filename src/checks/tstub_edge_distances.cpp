@@ -126,7 +126,7 @@ bool Four_Bolt_Rows_Refused(const T_Stub_Tension& T, int location, const Edge_Me
         return true;
     }
     bool refused = false;
-    if (T.row_count > 1 && location != T_Stub_Extension) {
+    if (T.row_count > 1) {
         out.rule("%s4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!"_cp,
                  "%s%s4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!\n"_cp);
         refused = true;

@@ -163,7 +163,7 @@ void Single_Row_Mode_Lines(FILE* stream, int detail, double l_eff_1, double l_ef
 }  // namespace
 
 bool T_Stub_Rows_Alone(const T_Stub_Tension& T) {
-    return T.row_count >= 2 && T.single_row && !T.lengths_given && T.location != T_Stub_Extension;
+    return T.row_count >= 2 && T.single_row && !T.lengths_given;
 }
 
 int T_Stub_Row_Kind_Of(const T_Stub_Tension& T, int row) {

@@ -199,7 +199,8 @@ enum T_Stub_Left_Out : int {
 };
 
 // Whether each row of the record is verified alone: two rows or more considered individually, with
-// computed lengths (given lengths are those of the T-stub as a whole).
+// computed lengths (given lengths are those of the T-stub as a whole). The extension, which takes one
+// row, refuses more before.
 bool T_Stub_Rows_Alone(const T_Stub_Tension& tstub);
 // The kind of row `row` (0 for row 1) of such a group, numbered as the sketches draw the rows: on the
 // column flange from the end row, the row next to a stiffener last; on the end plate from the row

@@ -276,11 +276,12 @@ bool Compute_Resistance(T_Stub_Tension& T, FILE* stream, int detail) {
 // One verification line: F_T,Ed against F_T,Rd, its utilisation into U_max and the failed bit. head
 // starts the line after the prefix (the row of a group whose rows are verified alone, or ""); the
 // formula names loaded_bolts·F_t,Ed, summed over the rows with sum, and F_T,Rd/n_sr for one bolt in
-// the extension.
-void Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::string& head, int loaded_bolts, bool sum,
+// the extension. Result: U, or −1 where no utilisation stands.
+double Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::string& head, int loaded_bolts, bool sum,
                  double F_T_Ed, double F_T_Rd, int one_bolt_of) {
     const char* P = Report_Line_Prefix;
     FILE* out1 = detail >= 1 ? stream : nullptr;
+    double U = -1.0;
     if (F_T_Rd < Negative_Resistance) {
         if (stream) OLI_Printf(stream, "%s%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n"_cp, P, head.c_str(), Mark_Error());
         // A negative resistance is never verified.
@@ -302,7 +303,7 @@ void Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::string&
         }
         Mark_Undeterminable(T);
     } else {
-        double U = F_T_Ed / F_T_Rd;
+        U = F_T_Ed / F_T_Rd;
         if (U > 1.0 && U < 1.0 + U_Tolerance) U = 1.0;
         if (std::isnan(U)) {
             // A utilisation that is not a number cannot be determined.
@@ -322,6 +323,7 @@ void Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::string&
             OLI_Printf(stream, "  %s\n", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         }
     }
+    return U;
 }
 
 // The bolts whose force a row carries: a row of four bolts taken as two (the column flange) keeps
@@ -409,8 +411,7 @@ void Verify_Rows_Alone(T_Stub_Tension& T, FILE* stream, int detail,
         const double F_T_Rd = runs[static_cast<std::size_t>(kind)].F_T_Rd;
         const double F_T_Ed = loaded_bolts * T.F_t_Ed[row];
         const std::string head = Format_Text("Reihe %d:  ", row + 1);
-        Verify_Line(T, stream, detail, head, loaded_bolts, false, F_T_Ed, F_T_Rd, 0);
-        const double U = F_T_Rd >= Min_Value ? F_T_Ed / F_T_Rd : 0.0;
+        const double U = Verify_Line(T, stream, detail, head, loaded_bolts, false, F_T_Ed, F_T_Rd, 0);
         if (U > U_governing) {
             U_governing = U;
             governing = kind;

@@ -248,6 +248,8 @@ TEST(Compute_T_Stub_Effective_Lengths, SumLinesWithSeveralInnerRows) {
                   " Reihen 2 und 3 (innere Reihe):  l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 180.0 mm,"
                   "  l╬\\eff,2╬r = l╬\\eff,nc╬r = 180.0 mm\n"_cp +
                   Para_End);
+    // At detail 0 the report shows no lengths.
+    EXPECT_EQ(Section(T, 0, 0).find("Reihe"), std::string::npos);
 }
 
 TEST(Compute_T_Stub_Effective_Lengths, EndPlateGroupSection) {

@@ -33,14 +33,6 @@ struct TStubLengthRules : T_Stub_Tension_Test {
         Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(0, 1, &factors, edition));
         return T;
     }
-    // The report driver's steps before the check: lengths, e_min and m.
-    static void Prepare_Distances(T_Stub_Tension& T) {
-        T.b_p = T.flange.l;
-        Compute_T_Stub_Effective_Lengths(&T, T.location, T.fastener.d_p, nullptr, 0, 0);
-        const int at = T_Stub_Distance_Location(T);
-        T.e_min = Compute_T_Stub_Min_Edge_Distance(at, 0, 0, T.e, T.e_1, nullptr, 0);
-        T.m_check = Compute_T_Stub_Web_Distance(at, 0, 0, 0, 0, T.m_1, T.m, nullptr, 0);
-    }
 };
 
 void Use_M20_10_9(Fastener& F, int edition = Code_Edition_2010) {

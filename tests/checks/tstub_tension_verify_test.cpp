@@ -896,9 +896,7 @@ T_Stub_Tension Two_Rows(int single_row, double F_1, double F_2, const Safety_Fac
     T.F_t_Ed[0] = F_1;
     T.F_t_Ed[1] = F_2;
     Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(1, 1, factors));
-    Compute_T_Stub_Effective_Lengths(&T, T.location, T.fastener.d_p, nullptr, 1, 0);
-    T.e_min = Compute_T_Stub_Min_Edge_Distance(T.location, 0.0, 0.0, T.e, T.e_1, nullptr, 1);
-    T.m_check = Compute_T_Stub_Web_Distance(T.location, 0.0, 0.0, 0.0, 0.0, T.m_1, T.m, nullptr, 1);
+    Prepare_Distances(T);
     return T;
 }
 
@@ -995,10 +993,7 @@ TEST_F(TStubTensionVerify, ExtensionWithSeveralRowsIsRefusedWithTheRowsEntered) 
         T.F_t_Ed[0] = 0.0;
         T.F_t_Ed[1] = 200000.0;
         Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(1, 1, &factors));
-        T.b_p = T.flange.l;
-        Compute_T_Stub_Effective_Lengths(&T, T.location, T.fastener.d_p, nullptr, 1, 0);
-        T.e_min = Compute_T_Stub_Min_Edge_Distance(T.location, 0.0, 0.0, T.e, T.e_1, nullptr, 1);
-        T.m_check = Compute_T_Stub_Web_Distance(T.location, 0.0, 0.0, 0.0, 0.0, T.m_1, T.m, nullptr, 1);
+        Prepare_Distances(T);
         const std::string report = Tension_Chapter(T, 1);
         SCOPED_TRACE(rows);
         if (rows == 2) {

@@ -109,6 +109,9 @@ constexpr Verification_Row<TS> T_Stub_Tension_Rows[] = {
     // A group of rows is verified as a group; EN 1993-1-8 6.2.7.2(6) asks for each row alone as well
     // under its F_t,Ed, which the report leaves to a verification of its own.
     {T_Stub_Left_Out_Single_Rows, "Schraubenreihen einzeln", Separate},
+    // The rows of a group considered individually are verified each alone under its F_t,Ed; the
+    // group as a whole (6.2.7.2(7)) is left to a verification of its own.
+    {T_Stub_Left_Out_Group, "Schraubenreihen als Gruppe", Separate},
 };
 static_assert(Every_Bit_Has_A_Row(T_Stub_Tension_Rows, T_Stub_Left_Out_End) &&
               Every_Loaded_Row_Names_A_Load(T_Stub_Tension_Rows));

@@ -654,3 +654,84 @@ TEST(Verdict_Sweep, ALoadOfNoCategoryATensionBesideSlipOrAZeroInServiceIsNeverVe
                 for (const std::string& fault : Faults_Of(report, set)) ADD_FAILURE() << fault;
             }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Every bolt row of a T-stub in tension raised until the verdict must fail
+
+namespace {
+
+// The T-stub of the example B004 (flange 20 mm S235, M20 10.9, e 50, e₁ 60, m 30) on the column
+// flange and between the beam flanges, with one to three rows at p 80 mm considered individually or
+// as a group, with and without a row next to a stiffener or the beam flange (m₂ 40), and at the
+// end-plate extension with one row and with more (which the extension cannot take); 20 kN per bolt
+// in each row.
+std::vector<std::pair<std::string, Connection_Record>> T_Stub_Row_Positions() {
+    std::vector<std::pair<std::string, Connection_Record>> positions;
+    const auto add = [&](int location, int rows, int single_row, int stiffener) {
+        Connection_Record R{};
+        Example_Positions[3].setup(R);
+        R.verification = 1;
+        T_Stub_Tension& T = R.tension;
+        T.location = location;
+        T.row_count = rows;
+        T.single_row = single_row;
+        T.inner_row = stiffener;   // between the beam flanges the row next to the flange is an inner row
+        T.row_next_to_stiffener = stiffener;
+        T.m_2 = 40.0;
+        T.p = 80.0;
+        for (int row = 0; row < rows; ++row) T.F_t_Ed[static_cast<std::size_t>(row)] = 20000.0;
+        positions.emplace_back("location " + std::to_string(location) + ", " + std::to_string(rows) + " rows, single " +
+                                   std::to_string(single_row) + ", stiffener " + std::to_string(stiffener),
+                               R);
+    };
+    for (int location : {T_Stub_Column_Flange, T_Stub_End_Plate})
+        for (int rows : {1, 2, 3})
+            for (int single_row : {1, 0})
+                for (int stiffener : {0, 1})
+                    if (rows > 1 || single_row) add(location, rows, single_row, stiffener);
+    for (int rows : {1, 2, 3}) add(T_Stub_Extension, rows, 1, 1);
+    return positions;
+}
+
+}  // namespace
+
+// A T-stub's row never carries more than its bolts: F_T,Rd of a row alone is at most its mode 3,
+// ΣF_t,Rd = 2·F_t,Rd = 2·0.9·1000·244.8/1.25 = 352.51 kN. Raised to 1.05·F_t,Rd = 185.07 kN per bolt, a
+// row verified alone (a single row, each row of rows considered individually) fails, whatever the
+// other rows carry; a row of a group verified as a group is raised by 50, which fails the group. At
+// the extension, which takes one row, a file of more rows is refused, whichever row carries the
+// load. No such report ends "Nachweis erbracht", in either edition; each keeps the rules of its
+// verdict.
+TEST(Verdict_Sweep, EveryRowOfATStubRaisedUntilItFailsIsNeverVerified) {
+    NAD_Get_EC3()->variant = 0;
+    const double raised = 1.05 * 0.9 * 1000.0 * 244.8 / 1.25;
+    int raised_rows = 0;
+    for (auto& [name, position] : T_Stub_Row_Positions())
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position;
+            given.Code_Edition = edition;
+            const T_Stub_Tension& T = given.tension;
+            const bool refused = T.location == T_Stub_Extension && T.row_count > 1;
+            const bool alone = T.row_count == 1 || T.single_row;
+            {
+                SCOPED_TRACE(name + ", as given, edition " + std::to_string(edition));
+                Connection_Record R = given;
+                const std::string report = From_Cp437(Report_Of(R));
+                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                EXPECT_EQ(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht"), !refused) << report;
+                if (refused) EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
+            }
+            for (int row = 0; row < T.row_count; ++row) {
+                SCOPED_TRACE(name + ", row " + std::to_string(row + 1) + " raised, edition " + std::to_string(edition));
+                Connection_Record R = given;
+                double& F = R.tension.F_t_Ed[static_cast<std::size_t>(row)];
+                F = alone ? raised : 50.0 * F;
+                const std::string report = From_Cp437(Report_Of(R));
+                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+                EXPECT_FALSE(Has(report, "Nachweis erbracht")) << report;
+                ++raised_rows;
+            }
+        }
+    EXPECT_EQ(raised_rows, 2 * (2 * (2 * 1 + 2 * 2 * 2 + 2 * 2 * 3) + 1 + 2 + 3));
+}

@@ -200,6 +200,24 @@ TEST_F(Choice_Memory, TStubChoicesAndBackKeepTheTStub) {
     }
 }
 
+// The extension takes one row: choosing it for a column flange of three rows takes one, with the
+// force of row 1, and the column flange gives the three rows and their forces back.
+TEST_F(Choice_Memory, TheExtensionTakesOneRowAndTheColumnFlangeGivesTheRowsBack) {
+    Open_Example(3, 4);
+    Edit([&] { Page_Edit_Flags.row_count = 3; });
+    Edit([&] {
+        T().F_t_Ed[1] = 50000.0;
+        T().F_t_Ed[2] = 60000.0;
+    });
+    const std::string saved = Save();
+    Edit([&] { T().location = T_Stub_Extension; });
+    EXPECT_EQ(T().row_count, 1);
+    EXPECT_EQ(Page_Edit_Flags.row_count, 1.0);
+    Edit([&] { T().location = T_Stub_Column_Flange; });
+    EXPECT_EQ(T().row_count, 3);
+    EXPECT_EQ(Save(), saved);
+}
+
 // The edition 2010 has four slip classes and no limit of the bearing deformation; coming back to
 // 2025 gives both back. An anchor bolt stays one.
 TEST_F(Choice_Memory, TheOlderEditionAndBackKeepsWhatItLacks) {

@@ -464,9 +464,10 @@ void Draw_Page_General(int area, int dx, int dy, int xm, int ym) {
     y += 32;
     Add_Switch(area, dx + 280, y, "einheitliche Stahlsorte für alle Verbindungsbleche"_cp, &R.uniform_steel);
     y += 22;
-    if (R.uniform_steel)
-        Draw_Uniform_Steel_Input(&R.uniform_material, area, dx + 280, &y, 22, 18, xm - dx - 40, 1, S.Black,
-                                 Plate_Input_E | Plate_Input_Beta_W);
+    // The uniform grade stands greyed under its switch while the switch is off, so that the keys typed
+    // ahead across the switch reach the items they were typed for.
+    Draw_Uniform_Steel_Input(&R.uniform_material, area, dx + 280, &y, 22, 18, xm - dx - 40, R.uniform_steel != 0, S.Black,
+                             Plate_Input_E | Plate_Input_Beta_W);
 }
 
 void Draw_Page_Bolted(int area, int dx, int dy, int xm, int) {

@@ -255,7 +255,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         yr += 5;
         Add_Check_Box_to_View_Area(area, x + 512, yr, "Verstärkung"_cp, S.Font_Normal, S.Black, &T.backing_plate,
                                    Current_Slot());
-        if (T.backing_plate) Add_Packing_Thickness_Row(area, x, yr, V, &T.t_bp, editable);
+        Add_Packing_Thickness_Row(area, x, yr, V, &T.t_bp, editable, T.backing_plate != 0);
         yr += rp;
     } else if (four) {
         yr += 5;

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/connection_record.h"
@@ -89,6 +92,8 @@ struct Window_Shot {
 //                    title bar or Alt+F4 (WM_DELETE_WINDOW), without waiting for the program
 //   shot NAME        once the program waits for input and the window has stayed the same for half a
 //                    second, the window as xwd sees it into NAME.xwd
+//   upto NAME        once the program waits for input and the window has stayed the same, the length
+//                    of the trace so far into NAME.len: what the program had drawn at that moment
 // Every wait has a deadline of wall-clock time that a loaded two-core machine meets (STEP_SECONDS,
 // 240 s); a step that misses it names what it waited for in driver.txt, as does a program that ended
 // meanwhile, and so does a program still running that long after the last step. The program's exit
@@ -143,6 +148,7 @@ while IFS= read -r line; do
     size) xdotool windowsize "$W" "$2" "$3" ;;
     close) "$CLOSER" "$W" || fail "the close request could not be sent" ;;
     shot) same=0; rm -f last.xwd; within "a settled window for the shot $2" settled; mv last.xwd "$2.xwd" ;;
+    upto) same=0; rm -f last.xwd; within "a settled window for $2" settled; wc -c < trace.txt > "$2.len" ;;
   esac
 done < steps.txt
 end=$((SECONDS + limit))
@@ -515,16 +521,18 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvf
 }
 
 // A whole new position entered and saved without a click, 30 ms a key: on the general tab the bolted
-// connection and both T-stubs switched off and the verification on, Ctrl+Tab twice to the welded tab,
-// its values one after another with Enter, Ctrl+S, and Ctrl+Q with the end dialog's first choice.
+// connection and both T-stubs switched off and the verification on (past the seven partial factors,
+// greyed in their places while the standard's values hold), Ctrl+Tab twice to the welded tab, its
+// values one after another with Enter (one more past the packing's greyed thickness), Ctrl+S, and
+// Ctrl+Q with the end dialog's first choice.
 TEST_F(Main_Window_Real, ANewPositionIsEnteredAndSavedByKeyboardUnderXvfb) {
     position = "N001";
     if (!Drive("await 1 sheet define 1 \n"
-               "xdo key --delay 30 Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
+               "xdo key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
                "await 1 \"Schweißnahtlänge\"\n"
                "xdo type --delay 30 200 ; key --delay 30 Return ; type --delay 30 4 ; key --delay 30 Return Return Return ; "
                "type --delay 30 10 ; key --delay 30 Return ; type --delay 30 B1 ; key --delay 30 Return ; type --delay 30 12 ; "
-               "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return ; type --delay 30 150 ; key --delay 30 Return ; "
+               "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 150 ; key --delay 30 Return ; "
                "type --delay 30 20 ; key --delay 30 Return\n"
                "await 1 339 519 0 0,0,0 \"   20.00\"\n"
                + Save_By_Key +
@@ -599,11 +607,11 @@ TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
 
     position = "N002";
     if (!Drive("await 1 sheet define 1 \n"
-               "xdo key --delay 30 Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
+               "xdo key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
                "await 1 \"Schweißnahtlänge\"\n"
                "xdo type --delay 30 200 ; key --delay 30 Return ; type --delay 30 4 ; key --delay 30 Return Return Return ; "
                "type --delay 30 25 ; key --delay 30 Return ; type --delay 30 B1 ; key --delay 30 Return ; type --delay 30 12 ; "
-               "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return ; type --delay 30 15 ; key --delay 30 Return ; "
+               "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 15 ; key --delay 30 Return ; "
                "type --delay 30 2 ; key --delay 30 Return\n"
                "await 1 339 519 0 0,0,0 \"    2.00\"\nshot weld\n"
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
@@ -832,4 +840,64 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheOverwriteQuestionReachThePageAtOnceUn
     EXPECT_GT(refused.count(0x000000, 681, 113, 696, 126), 20) << "the keys kept by the question are not in the page";
     EXPECT_DOUBLE_EQ(Saved().bolted.plate_1.t, 2.5);
     EXPECT_DOUBLE_EQ(Saved().bolted.plate_2.t, 20.0);
+}
+
+namespace {
+
+// The places (x, y) of the values of the page's fields as the page was drawn last within the first
+// `length` bytes of the trace: the texts in the field font (0) drawn in the frame of the page's
+// heading, after it.
+std::set<std::pair<int, int>> Field_Places(const std::string& trace, std::size_t length, const std::string& heading) {
+    const std::string shown = trace.substr(0, length);
+    const std::size_t at = shown.rfind("\"" + heading + "\"");
+    std::set<std::pair<int, int>> places;
+    if (at == std::string::npos) return places;
+    const std::size_t line = shown.rfind("\ntext ", at) + 1;
+    int frame = -1;
+    std::sscanf(shown.c_str() + line, "text %d", &frame);
+    for (std::size_t from = line, end; (end = shown.find('\n', from)) != std::string::npos; from = end + 1) {
+        int f = 0, x = 0, y = 0, font = 0;
+        if (std::sscanf(shown.c_str() + from, "text %d %d %d %d", &f, &x, &y, &font) == 4 && f == frame && font == 0)
+            places.emplace(x, y);
+    }
+    return places;
+}
+
+}  // namespace
+
+// B005's T-stub in compression typed ahead across the edit that makes its base plate a T-stub flange,
+// while the program is held, so that every key waits for the re-laid page: from the last field back
+// to c2 (four Shift+Tab), "30" into c2, then Tab past t_s, "280" into b_s, Tab, "150" into F_c,Ed and
+// Enter, as the rows stood before. The flange's check takes b_s (l_eff = b_s + 2c3), so its row stays
+// editable; the plate's length it does not take, so that row stays greyed in its place. Every field
+// stands where it stood, and each value lands in the field it was typed for.
+TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBeforeUnderXvfb) {
+    position = "B005";
+    const std::string heading = "Nachweis eines T-Stummels unter Druckbeanspruchung:";
+    if (!Drive("await 1 sheet define 1 \n"
+               "key alt+5\nawait 1 \"" + heading + "\"\nupto before\n"
+               "stop\n"
+               "xdo key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab ; type --delay 30 30 ; key --delay 30 Tab Tab ; "
+               "type --delay 30 280 ; key --delay 30 Tab ; type --delay 30 150 ; key --delay 30 Return\n"
+               "cont\n"
+               + Save_By_Key +
+               "upto after\nshot flange\n"
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+    Keep_Shot("flange", "tstub-flange-typed-ahead");
+    const auto length = [&](const char* name) { return static_cast<std::size_t>(std::atol(Read_File(dir.file(name)).c_str())); };
+    const std::set<std::pair<int, int>> before = Field_Places(trace, length("before.len"), heading),
+                                        after = Field_Places(trace, length("after.len"), heading);
+    EXPECT_GT(before.size(), 8u);
+    EXPECT_EQ(after, before) << "a field came, went or moved";
+    EXPECT_TRUE(Has(trace, "\"T-Stummelflansch\"")) << "c2 made the plate a T-stub flange";
+    const T_Stub_Compression& C = Saved().compression;
+    EXPECT_DOUBLE_EQ(C.c2, 30.0);
+    EXPECT_DOUBLE_EQ(C.t_s, 10.0);
+    EXPECT_DOUBLE_EQ(C.b_s, 280.0);
+    EXPECT_DOUBLE_EQ(C.F_c_Ed, 150000.0);   // 150 kN
+    EXPECT_DOUBLE_EQ(C.plate.t, 20.0);
+    EXPECT_DOUBLE_EQ(C.plate.l, 400.0);
 }

@@ -696,7 +696,7 @@ TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
         {3, "", {193, 236}, {169, 240}, "-3", "   4.0", "a von 0 bis 1000 mm, Eingabe verworfen"},
         {1, Click(Standardised_Box), Gamma_M2_Field, Gamma_M2_Text, "0", "  1.25", "γM2 über 0 bis 10, Eingabe verworfen"},
         // A given load spread factor lies from 1 to 9; 0 lets the check determine it.
-        {5, "", {280, 301}, {259, 305}, "0.5", " 0.000", "Ac1/Ac0 0 oder von 1 bis 9, Eingabe verworfen"},
+        {5, "", {280, 346}, {259, 350}, "0.5", " 0.000", "Ac1/Ac0 0 oder von 1 bis 9, Eingabe verworfen"},
         {4, "", Row_Count_Field, Row_Count_Text, "0", "     1", count_note},
         {4, "", Row_Count_Field, Row_Count_Text, "1000", "     1", count_note},
         {4, "", Row_Count_Field, Row_Count_Text, "2,5", "     1", count_note},
@@ -1265,8 +1265,10 @@ TEST_F(Main_Window_Run, ARedFrameStandsOnlyWithItsReason) {
     const std::string four_bolts = verification + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 411}) +
                                    Click({270, 535}) + Click({264, 566}) + Click({262, 579}) +
                                    "type \"60\\n40\\n40\\n40\\n12\\n3\\n\"\n";
-    const std::string weld = "key Tab Tab Tab Space Tab Tab Space Tab Space Tab Space Ctrl+Tab Ctrl+Tab Tab Tab Tab Tab Tab\n"
-                             "type \"200\\n4\\n\\n\\n25\\nB1\\n12\\nB2\\n15\\n2\\n\"\n";
+    // Past the seven partial factors and the packing's thickness, greyed in their places.
+    const std::string weld = "key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Space Tab Tab Space Tab Space Tab Space Ctrl+Tab Ctrl+Tab "
+                             "Tab Tab Tab Tab Tab\n"
+                             "type \"200\\n4\\n\\n\\n25\\nB1\\n12\\nB2\\n\\n15\\n2\\n\"\n";
     const struct {
         const char* name;
         std::string script, id;

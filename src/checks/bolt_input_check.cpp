@@ -7,7 +7,7 @@
 
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
-#include "checks/load_magnitudes.h"
+#include "checks/load_table.h"
 #include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
@@ -105,31 +105,6 @@ void Normalise_By_Kind(Bolt_Connection& C, Findings& R) {
     default:
         break;
     }
-}
-
-// The design forces of the connection, none of whose signs means anything to its verifications: a
-// pin's force in its eye bars at both limit states and a tension along it (which no pin carries, of
-// either sign), every other fastener's forces in shear and tension, the sum through the net section,
-// the shear of block tearing and the force of an angle.
-using Bolt_Load = Magnitude_Load<Bolt_Connection>;
-constexpr Bolt_Load Pin_Loads[] = {
-    {&Bolt_Connection::F_v_Ed, "F╬\\Ed╬r"_cp, "Kraft", "kN", 0.001, 1},
-    {&Bolt_Connection::F_v_Ed_ser, "F╬\\Ed,ser╬r"_cp, "Kraft", "kN", 0.001, 1},
-    {&Bolt_Connection::F_t_Ed, "F╬\\t,Ed╬r"_cp, "Kraft", "kN", 0.001, 1},
-};
-constexpr Bolt_Load Fastener_Loads[] = {
-    {&Bolt_Connection::F_v_Ed, "F╬\\v,Ed╬r"_cp, "Kraft", "kN", 0.001, 1},
-    {&Bolt_Connection::F_v_Ed_ser, "F╬\\v,Ed,ser╬r"_cp, "Kraft", "kN", 0.001, 1},
-    {&Bolt_Connection::Sum_F_v_Ed, "ΣF╬\\v,Ed╬r"_rf, "Kraft", "kN", 0.001, 1},
-    {&Bolt_Connection::F_t_Ed, "F╬\\t,Ed╬r"_cp, "Kraft", "kN", 0.001, 1},
-    {&Bolt_Connection::F_t_Ed_ser, "F╬\\t,Ed,ser╬r"_cp, "Kraft", "kN", 0.001, 1},
-    {&Bolt_Connection::V_eff_Ed, "V╬\\eff,Ed╬r"_cp, "Kraft", "kN", 0.001, 1},
-    {&Bolt_Connection::N_Ed, "N╬\\Ed╬r"_cp, "Kraft", "kN", 0.001, 1},
-};
-
-std::span<const Bolt_Load> Magnitude_Loads_Of(const Bolt_Connection& C) {
-    if (C.fastener.type == Fastener_Pin) return Pin_Loads;
-    return Fastener_Loads;
 }
 
 // A distance below zero is no distance at all: it is refused, never read as one that is not given
@@ -513,7 +488,7 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
     if (F.type < Fastener_Bolt || F.type > Fastener_Anchor_Bolt) return 0;
     Findings R{stream, show_messages};
     // The loads count only where the verification runs: there a load below zero is its magnitude.
-    if (C.context.verification && Take_Load_Magnitudes(C, Magnitude_Loads_Of(C), stream) > 0) R.lines = true;
+    if (C.context.verification && Take_Load_Magnitudes(C, stream) > 0) R.lines = true;
 
     if (F.type == Fastener_Pin) {
         Clamp_N(C);
@@ -553,5 +528,5 @@ int Check_Bolt_Input(Bolt_Connection* connection, FILE* stream, int show_message
 }
 
 void Keep_Given_Bolt_Loads(const Bolt_Connection& given, Bolt_Connection* connection) {
-    if (connection) Keep_Given_Load_Signs(given, *connection, Magnitude_Loads_Of(*connection));
+    if (connection) Keep_Given_Load_Signs(given, *connection);
 }

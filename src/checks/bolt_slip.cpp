@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double Zero = 0.001;   // N
+constexpr double Zero = Load_Zero;   // N
 constexpr double Given_Preload_Tolerance = 0.1;   // N above the computed preload that a given one may lie
 
 bool In_Table(int slip_class) { return slip_class >= 0 && slip_class < Slip_Class_Count; }

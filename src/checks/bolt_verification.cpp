@@ -29,19 +29,12 @@
 
 namespace {
 
-constexpr double Zero = 0.001;             // N; a smaller resistance or utilisation counts as none
-constexpr double U_Rounding = 0.001;       // a utilisation this little above 1 counts as 1
+constexpr double Zero = Load_Zero;         // N; a smaller resistance or utilisation counts as none
 constexpr double Net_Area_Min = 0.1;       // mm²; a smaller net area gives no net section check
 constexpr double Result_Space = 0.3;       // cm before "Maximale Ausnutzung" and the verdict
 constexpr double U_Shown_Max = 999.999;    // a larger utilisation is not shown as a number
 constexpr double U_Kept_Negative = -0.1;   // U_max at or below this stays -1 for the rest of the run
 
-
-// Utilisation E/R; a value this little above 1 counts as 1.
-double Utilisation(double E, double R) {
-    const double U = E / R;
-    return U > 1.0 && U < 1.0 + U_Rounding ? 1.0 : U;
-}
 
 // One input of a resistance as its zero line names it: a format that takes the value.
 struct Input_Value {
@@ -141,7 +134,7 @@ struct Bolt_Run {
             Leave_Out(R_symbol, left_out, Zero_Cause(left_out));
             return 0.0;
         }
-        const double U = Utilisation(E, R);
+        const double U = Utilisation_Of(E, R).U;
         if (stream)
             OLI_Printf(stream, "%s%s%s = %.1lf kN  %s  %s = %.2lf kN  ⇒  U = %.3lf  %s  1  %s\n"_rf, Report_Line_Prefix,
                        E_symbol, half, E * 0.001, Get_Verification_Sign(E, R), R_symbol, R * 0.001, U,
@@ -620,8 +613,7 @@ struct Bolt_Run {
         const char* shear = two_planes() ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp;
         const char* label = anchor ? "Kombination von Querlast mit Zug (Stahlbruch, EN 1992-4 Tabelle 7.3)"
                                    : "Kombination von Abscheren und Zug";
-        double U = anchor ? beta_V * beta_V + beta_N * beta_N : beta_V + beta_N / 1.4;
-        if (U > 1.0 && U < 1.0 + U_Rounding) U = 1.0;
+        const double U = Utilisation_Of(anchor ? beta_V * beta_V + beta_N * beta_N : beta_V + beta_N / 1.4).U;
         C.results.U_interaction = U;
         // Without shear and tension there is nothing to combine: no heading without its line.
         if (!(U < -Zero || U > Zero)) return;
@@ -660,10 +652,8 @@ struct Bolt_Run {
             OLI_Printf(stream, "%sβ╬\\N╬r mit min(N╬\\Rd,c╬r; %s) = min(%.2lf; %.2lf) kN = %s (%s)\n"_rf, Report_Line_Prefix,
                        p_symbol, N_c * 0.001, N_p * 0.001, N_symbol,
                        !p_governs ? "kegelförmiger Betonausbruch"_cp : by_bond ? "Verbund" : "Herausziehen");
-        double U_1 = Power_1_5(beta_V) + Power_1_5(beta_N);
-        if (U_1 > 1.0 && U_1 < 1.0 + U_Rounding) U_1 = 1.0;
-        double U_2 = (beta_V + beta_N) / 1.2;
-        if (U_2 > 1.0 && U_2 < 1.0 + U_Rounding) U_2 = 1.0;
+        const double U_1 = Utilisation_Of(Power_1_5(beta_V) + Power_1_5(beta_N)).U;
+        const double U_2 = Utilisation_Of((beta_V + beta_N) / 1.2).U;
         const bool first = U_1 > Zero, second = U_2 > Zero;
         if (stream) {
             if (first)
@@ -802,8 +792,8 @@ struct Bolt_Run {
     // The verifications that the input switches off (checks/verification_table.cpp) although the
     // category asks for them (EN 1993-1-8 Table 3.2: A shear and bearing, B also slip in service, C
     // slip, bearing and the net section; D and E tension and punching where the fastener has it),
-    // with the bearing of a plate 2 marked "ohne Nachweis", and the spacing rules. Only with loads:
-    // without them no verdict stands.
+    // with the bearing of a plate 2 marked "ohne Nachweis", block tearing and the angle under their
+    // forces, and the spacing rules. Only with loads: without them no verdict stands.
     void Note_Left_Out_By_Input() {
         const Fastener& B = F();
         const bool anchor = B.type == Fastener_Anchor_Bolt, injection = B.type == Fastener_Injection_Bolt;
@@ -823,6 +813,14 @@ struct Bolt_Run {
         const bool tension = C.Tension_Category == Tension_Category_D || C.Tension_Category == Tension_Category_E;
         note(tension && !injection, Left_Out_Tension);
         note(tension && !injection && !anchor && !Rivet_Without_Punching(B, C.context.edition), Left_Out_Punching);
+        // Block tearing and the angle connected by one leg are asked for by their switches alone: a
+        // switch off under the force stored for its check leaves that force unverified, and so does
+        // a plate 2 marked "ohne Nachweis" its block tearing.
+        const bool tearing = Loaded_For(C, Left_Out_Block_Tearing);
+        note(tearing, Left_Out_Block_Tearing);
+        if (tearing && C.block_tearing_check && !anchor && (C.options & Bolt_Option_Plate_2_Unverified))
+            left_out |= Left_Out_Block_Tearing;
+        note(Loaded_For(C, Left_Out_Angle), Left_Out_Angle);
         note(true, Left_Out_Spacing);
         // A category "none" under a force of its kind, an injection bolt under tension, and an SLS
         // force of 0 beside its ULS force in category B leave the result open.

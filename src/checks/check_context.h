@@ -53,6 +53,23 @@ inline double Context_Gamma(const Check_Context& context, int index) {
     return context.factors ? context.factors->gamma_M[index] : 0.0;
 }
 
-// A utilisation above 1 and below 1.001 counts as 1: the rounding of the input must not fail a
-// verification.
-inline double Tolerant_Utilisation(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
+// A design force, moment or stress at or below this value (N, N·m, N/m, N/mm²) counts as none; one at
+// or below its negative is below zero.
+inline constexpr double Load_Zero = 0.001;
+
+// A utilisation above 1 and below 1 + U_Tolerance counts as 1: the rounding of the input must not
+// fail a verification. From 1 + U_Tolerance on it fails.
+inline constexpr double U_Tolerance = 0.001;
+
+// The utilisation of one check line and whether it fails: above 1 after the tolerance, or not a
+// number (a load or a resistance that is none proves nothing). Every check line of every connection
+// kind takes its U, its mark ("ok" / "nicht ok") and its failure from here.
+struct Line_Utilisation {
+    double U;
+    bool failed;
+};
+inline Line_Utilisation Utilisation_Of(double U) {
+    const double u = U > 1.0 && U < 1.0 + U_Tolerance ? 1.0 : U;
+    return {u, !(u <= 1.0)};
+}
+inline Line_Utilisation Utilisation_Of(double E, double R) { return Utilisation_Of(E / R); }

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr double Zero = 0.001;            // N, N·m
+constexpr double Zero = Load_Zero;        // N, N·m
 constexpr double Tension_Given = 0.1;     // N; a smaller F_t,Ed is no tension
 constexpr double U_Determinable = -0.1;   // U_max above this can still rise
 constexpr int Situation_Count = 4;        // load situations of the code edition 2025
@@ -193,7 +193,7 @@ void Verify_Value(Pin_Pass& p, const Pin_Check& k, double E, double R, int eye_b
         if (s) OLI_Printf(s, k.zero, Report_Line_Prefix, Zero_Cause(C, k, eye_bar).c_str(), Mark_Warning());
         return;
     }
-    const double U = Tolerant_Utilisation(E / R);
+    const double U = Utilisation_Of(E, R).U;
     if (s) {
         OLI_Printf(s, k.line, Report_Line_Prefix, E * k.scale, Get_Verification_Sign(E, R), R * k.scale);
         Print_Utilisation(s, U);
@@ -419,7 +419,7 @@ void Combination_Block(Pin_Pass& p) {
     Compute_Pin_Moment_And_Shear(&C, p.number, 0, &M_Ed, &V, nullptr, p.level);
     const double v = Shear_Effect_Factor(C) * V / C.results.F_v_Rd;
     const double m = M_Ed / C.results.M_Rd;
-    const double U = Tolerant_Utilisation(v * v + m * m);
+    const double U = Utilisation_Of(v * v + m * m).U;
     C.results.U_pin_combination = U;
     if (p.stream) {
         OLI_Printf(p.stream, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²"_cp, Report_Line_Prefix);

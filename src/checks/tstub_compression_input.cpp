@@ -17,7 +17,6 @@ constexpr double Min_Geometry = 1.0;       // mm; smaller spread widths and colu
 constexpr double Min_F_ck = 5.0;           // N/mm²
 constexpr double Width_Tolerance = 0.001;  // mm
 constexpr double Min_Beta_J = 0.01;        // the form's limit of the joint coefficient β_j
-constexpr double Min_Force = 0.001;        // N; a design force below minus this is negative
 
 // One input error: the report line and the message box.
 void Report_Error(FILE* stream, int messages, const char* line, const char* box) {
@@ -110,7 +109,7 @@ int Check_T_Stub_Compression_Input(T_Stub_Compression* tstub, FILE* stream, int 
 
     // The page takes a force as its absolute value; a negative one read from a file is refused, as a
     // negative distance is, rather than left unverified.
-    if (T.context.verification && T.F_c_Ed < -Min_Force) {
+    if (T.context.verification && T.F_c_Ed < -Load_Zero) {
         error = 1;
         const Input_Message_Subject subject{&T.F_c_Ed};
         if (stream)

@@ -23,8 +23,6 @@ constexpr int Max_Evaluations = 21;
 constexpr double Ratio_Match = 0.001;         // the iteration ends when the ratio changes by no more
 constexpr double Width_Tolerance = 0.001;     // mm
 constexpr double Min_Width_Difference = 0.2;  // mm; b_p − b_s up to this leaves no projection c₃
-constexpr double Min_Force = 0.001;           // N
-constexpr double U_Tolerance = 0.001;         // a utilisation up to 1.001 counts as 1
 constexpr double Min_Bearing_Strength = 0.001;   // N/mm²; β_j·f_cd below it cannot bear
 
 void Indent_More() { OLI_Set_Indent(OLI_Get_Indent() + 0.3); }
@@ -214,7 +212,7 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
     }
 
     T.F_c_Rd = f_jd * T.l_eff * T.b_eff;
-    if (report && T.F_c_Rd > -Min_Force) {
+    if (report && T.F_c_Rd > -Load_Zero) {
         OLI_Printf(report, "%s%s", Report_Line_Prefix, Resistance_Head);
         OLI_Printf(report, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r"_cp, Times_Dot, Times_Dot);
         OLI_Printf(report, " = %.2lf kN\n", T.F_c_Rd * 0.001);
@@ -231,11 +229,11 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
         OLI_Printf(stream, "%s╬HNachweis\n"_cp, Report_Line_Prefix);
         Indent_More();
     }
-    if (T.F_c_Rd < -Min_Force) {
+    if (T.F_c_Rd < -Load_Zero) {
         if (stream) OLI_Printf(stream, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n"_cp, Report_Line_Prefix, Mark_Error());
         T.Check_Error_Flags |= T_Stub_Compression_Failed;
         T.U_max = -1.0;
-    } else if (T.F_c_Rd < Min_Force) {
+    } else if (T.F_c_Rd < Load_Zero) {
         // A resistance of 0 carries nothing: never verified. The line names the factor of
         // F_c,Rd = f_jd·b_eff·l_eff that is 0.
         if (stream)
@@ -247,10 +245,7 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
         T.Check_Error_Flags |= T_Stub_Compression_Failed;
         T.U_max = -1.0;
     } else {
-        double U = T.F_c_Ed / T.F_c_Rd;
-        if (U > 1.0 && U < 1.0 + U_Tolerance) U = 1.0;
-        // A utilisation that is not a number fails as one above 1 does.
-        const bool failed = !(U <= 1.0 + U_Tolerance);
+        const auto [U, failed] = Utilisation_Of(T.F_c_Ed, T.F_c_Rd);
         if (stream) {
             OLI_Printf(stream, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf,
                        Report_Line_Prefix, T.F_c_Ed * 0.001, Get_Verification_Sign(T.F_c_Ed, T.F_c_Rd),

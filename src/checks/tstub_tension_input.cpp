@@ -20,7 +20,7 @@ constexpr double Min_Thickness = 0.001;   // mm; a thinner flange cannot be comp
 constexpr double Min_Length = 0.1;        // mm; web-plate length and throat of the four-bolt dissertation model
 constexpr double Tolerance = 0.001;       // mm; the flange length may fall short of the bolts by this
 constexpr double Zero_Distance = 0.001;   // mm; a distance this close to 0 is 0
-constexpr double Zero_Force = 0.001;      // N; a force below minus this is negative
+constexpr double Zero_Force = Load_Zero;   // N; a force below minus this is negative
 
 // Where the messages of the check go: report lines with their prefix, boxes with theirs.
 struct Input_Messages {

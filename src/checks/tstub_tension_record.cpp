@@ -1,6 +1,7 @@
 // The T-stub in tension record: initialisation, defaults, copy, check preparation and file block.
 #include <cstdio>
 
+#include "checks/load_table.h"
 #include "checks/record_field_tables.h"
 #include "checks/tstub_tension.h"
 #include "common/text_cursor.h"
@@ -236,6 +237,7 @@ void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target) {
 
 void Keep_Given_T_Stub_Inputs(const T_Stub_Tension& given, T_Stub_Tension* tstub) {
     if (!tstub) return;
+    Keep_Given_Load_Signs(given, *tstub);
     tstub->location = given.location;
     if (given.bolts_per_row == 4) tstub->bolts_per_row = 4;
 }

@@ -29,7 +29,6 @@ constexpr double Min_Value = 0.001;          // mm, N; smaller lengths and force
 constexpr double Common_Length = 0.1;        // mm; closer mode lengths share one plastic-moment line
 constexpr double Connected_Plate_Min = 0.1;  // mm; a thinner connected plate t_2 is not given
 constexpr double Prying_Margin = 0.001;      // mm; L_b up to L_b* + this lets prying forces develop
-constexpr double U_Tolerance = 0.001;        // a utilisation up to 1.001 counts as 1
 constexpr double kN = 0.001;
 constexpr double kNm = 1.0e-6;
 
@@ -303,14 +302,15 @@ double Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::strin
         }
         Mark_Undeterminable(T);
     } else {
-        U = F_T_Ed / F_T_Rd;
-        if (U > 1.0 && U < 1.0 + U_Tolerance) U = 1.0;
+        const Line_Utilisation line = Utilisation_Of(F_T_Ed, F_T_Rd);
+        const bool failed = line.failed;
+        U = line.U;
         if (std::isnan(U)) {
             // A utilisation that is not a number cannot be determined.
             Mark_Undeterminable(T);
         } else {
             T.U_max = std::max(T.U_max, U);
-            if (U >= 1.0 + U_Tolerance) T.Check_Error_Flags |= Failed;
+            if (failed) T.Check_Error_Flags |= Failed;
         }
         if (stream) {
             OLI_Printf(stream, "%s%sF╬\\T,Ed╬r = "_cp, P, head.c_str());
@@ -320,7 +320,7 @@ double Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::strin
             if (one_bolt_of && out1) OLI_Printf(stream, "/%d", one_bolt_of);
             OLI_Printf(stream, " = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf, F_T_Rd * kN, U,
                        Get_Relation_Sign_LE(U, 1.0));
-            OLI_Printf(stream, "  %s\n", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+            OLI_Printf(stream, "  %s\n", failed ? Mark_Not_Ok() : Mark_Ok());
         }
     }
     return U;

@@ -13,8 +13,6 @@ using enum Left_Out_Rule;
 bool Pin(const B& C) { return C.fastener.type == Fastener_Pin; }
 bool Replaceable_Pin(const B& C) { return Pin(C) && C.fastener.replaceable; }
 bool Anchor(const B& C) { return C.fastener.type == Fastener_Anchor_Bolt; }
-// Category B verifies slip in service, under F_v,Ed,ser; category C at the ultimate limit state.
-bool Slip_In_Service(const B& C) { return C.Shear_Category == Shear_Category_B; }
 
 constexpr Check_Switch<B> Option_Off(int bit) { return Off_When_Set(&B::options, bit); }
 
@@ -24,86 +22,68 @@ constexpr Check_Switch<B> Option_Off(int bit) { return Off_When_Set(&B::options,
 constexpr Verification_Row<B> Bolt_Rows[] = {
     // Pins: eye bars instead of plates, their own switches (options that only a file sets). The
     // bearing and bending blocks of a replaceable pin hold its checks in service as well (bearing and
-    // contact stress, M_Rd,ser), which take F_Ed,ser.
-    {Left_Out_Shear, "Abscheren", Open_Under_Load, {&B::F_v_Ed}, {Option_Off(Bolt_Option_No_Pin_Shear)}, Pin},
-    {Left_Out_Bearing_1, "Lochleibung Augenstab 1", Open_Under_Load, {&B::F_v_Ed, &B::F_v_Ed_ser},
-     {Option_Off(Bolt_Option_No_Pin_Bearing), Option_Off(Bolt_Option_Plate_1_Unverified)}, Replaceable_Pin},
-    {Left_Out_Bearing_1, "Lochleibung Augenstab 1", Open_Under_Load, {&B::F_v_Ed},
+    // contact stress, M_Rd,ser), which take F_Ed,ser (checks/load_table.cpp).
+    {Left_Out_Shear, "Abscheren", Open_Under_Load, {Option_Off(Bolt_Option_No_Pin_Shear)}, Pin},
+    {Left_Out_Bearing_1, "Lochleibung Augenstab 1", Open_Under_Load,
      {Option_Off(Bolt_Option_No_Pin_Bearing), Option_Off(Bolt_Option_Plate_1_Unverified)}, Pin},
-    {Left_Out_Bearing_2, "Lochleibung Augenstab 2", Open_Under_Load, {&B::F_v_Ed, &B::F_v_Ed_ser},
-     {Option_Off(Bolt_Option_No_Pin_Bearing), Option_Off(Bolt_Option_Plate_2_Unverified)}, Replaceable_Pin},
-    {Left_Out_Bearing_2, "Lochleibung Augenstab 2", Open_Under_Load, {&B::F_v_Ed},
+    {Left_Out_Bearing_2, "Lochleibung Augenstab 2", Open_Under_Load,
      {Option_Off(Bolt_Option_No_Pin_Bearing), Option_Off(Bolt_Option_Plate_2_Unverified)}, Pin},
-    {Left_Out_Tension, "Zug", Open_Under_Load, {&B::F_t_Ed}, {}, Pin},
-    {Left_Out_Bending, "Biegung", Open_Under_Load, {&B::F_v_Ed, &B::F_v_Ed_ser},
-     {Option_Off(Bolt_Option_No_Pin_Bending)}, Replaceable_Pin},
+    {Left_Out_Tension, "Zug", Open_Under_Load, {}, Pin},
     // Anchor bolts: bearing of the steel plate; plate 2 is the concrete.
-    {Left_Out_Bearing_1, "Lochleibung der Stahlplatte", Open_Under_Load, {&B::F_v_Ed}, {Off_At_Zero(&B::bearing_check)},
+    {Left_Out_Bearing_1, "Lochleibung der Stahlplatte", Open_Under_Load, {Off_At_Zero(&B::bearing_check)},
      Anchor},
     // Every fastener.
-    {Left_Out_Shear, "Abscheren", Open_Under_Load, {&B::F_v_Ed}, {Off_At_Zero(&B::shear_check)}},
-    {Left_Out_Bearing_1, "Lochleibung Blech 1", Open_Under_Load, {&B::F_v_Ed}, {Off_At_Zero(&B::bearing_check)}},
-    {Left_Out_Bearing_2, "Lochleibung Blech 2", Open_Under_Load, {&B::F_v_Ed},
+    {Left_Out_Shear, "Abscheren", Open_Under_Load, {Off_At_Zero(&B::shear_check)}},
+    {Left_Out_Bearing_1, "Lochleibung Blech 1", Open_Under_Load, {Off_At_Zero(&B::bearing_check)}},
+    {Left_Out_Bearing_2, "Lochleibung Blech 2", Open_Under_Load,
      {Off_At_Zero(&B::bearing_check), Option_Off(Bolt_Option_Plate_2_Unverified)}},
-    {Left_Out_Slip, "Gleiten", Open_Under_Load, {&B::F_v_Ed_ser}, {Off_At_Zero(&B::slip_check)}, Slip_In_Service},
-    {Left_Out_Slip, "Gleiten", Open_Under_Load, {&B::F_v_Ed}, {Off_At_Zero(&B::slip_check)}},
-    {Left_Out_Net_Section, "Querschnittsversagen", Open_Under_Load, {&B::Sum_F_v_Ed},
-     {Off_At_Zero(&B::net_section_check)}},
-    {Left_Out_Tension, "Zugversagen", Open_Under_Load, {&B::F_t_Ed}, {Off_At_Zero(&B::tension_check)}},
-    {Left_Out_Punching, "Durchstanzen", Open_Under_Load, {&B::F_t_Ed}, {Off_At_Zero(&B::punching_check)}},
-    {Left_Out_Pry_Out, "Betonausbruch auf der lastabgewandten Seite", Open_Under_Load, {&B::F_v_Ed}},
-    {Left_Out_Cone, "kegelförmiger Betonausbruch"_cp, Open_Under_Load, {&B::F_t_Ed}},
-    // The resin takes F_v,Ed at the ultimate limit state and, in category B, F_v,Ed,ser in service.
-    {Left_Out_Resin, "Lochleibung des Injektionsharzes", Open_Under_Load, {&B::F_v_Ed, &B::F_v_Ed_ser},
-     {Off_At_Zero(&B::bearing_check)}, Slip_In_Service},
-    {Left_Out_Resin, "Lochleibung des Injektionsharzes", Open_Under_Load, {&B::F_v_Ed},
-     {Off_At_Zero(&B::bearing_check)}},
-    // Block tearing and the angle have switches of their own, but a switch off means that the
-    // connection asks for neither: they are left out only with a resistance of 0.
-    {Left_Out_Block_Tearing, "Blockversagen", Open_Under_Load, {&B::V_eff_Ed}},
-    {Left_Out_Angle, "Winkel unter Zugbeanspruchung", Open_Under_Load, {&B::N_Ed}},
-    {Left_Out_Spacing, "Rand-/Lochabstände"_cp, Without_Load, {}, {Off_When_Set(&B::spacing_off, 1)}},
-    {Left_Out_Bending, "Biegung", Open_Under_Load, {&B::F_v_Ed}, {Option_Off(Bolt_Option_No_Pin_Bending)}},
+    {Left_Out_Slip, "Gleiten", Open_Under_Load, {Off_At_Zero(&B::slip_check)}},
+    {Left_Out_Net_Section, "Querschnittsversagen", Open_Under_Load, {Off_At_Zero(&B::net_section_check)}},
+    {Left_Out_Tension, "Zugversagen", Open_Under_Load, {Off_At_Zero(&B::tension_check)}},
+    {Left_Out_Punching, "Durchstanzen", Open_Under_Load, {Off_At_Zero(&B::punching_check)}},
+    {Left_Out_Pry_Out, "Betonausbruch auf der lastabgewandten Seite", Open_Under_Load},
+    {Left_Out_Cone, "kegelförmiger Betonausbruch"_cp, Open_Under_Load},
+    {Left_Out_Resin, "Lochleibung des Injektionsharzes", Open_Under_Load, {Off_At_Zero(&B::bearing_check)}},
+    // Block tearing and the angle connected by one leg: switched off (by a file) under the force
+    // stored for them, the result stays open.
+    {Left_Out_Block_Tearing, "Blockversagen", Open_Under_Load, {Off_At_Zero(&B::block_tearing_check)}},
+    {Left_Out_Angle, "Winkel unter Zugbeanspruchung", Open_Under_Load, {Off_At_Zero(&B::angle_check)}},
+    {Left_Out_Spacing, "Rand-/Lochabstände"_cp, Without_Load, {Off_When_Set(&B::spacing_off, 1)}},
+    {Left_Out_Bending, "Biegung", Open_Under_Load, {Option_Off(Bolt_Option_No_Pin_Bending)}},
     // The requirements of EN 1993-1-8 Table 3.9 take F_Ed (option A: a and c, option B: t).
-    {Left_Out_Pin_Geometry, "Geometrie der Augenstäbe"_cp, Open_Under_Load, {&B::F_v_Ed},
-     {Off_At_Zero(&B::pin_geometry)}},
-    {Left_Out_Serviceability, "Nachweise im GZG", Open_Under_Load, {&B::F_v_Ed_ser}},
+    {Left_Out_Pin_Geometry, "Geometrie der Augenstäbe"_cp, Open_Under_Load, {Off_At_Zero(&B::pin_geometry)}},
+    {Left_Out_Serviceability, "Nachweise im GZG", Open_Under_Load},
     // Category B verifies slip in service (EN 1993-1-8 Table 3.2), a replaceable pin its bearing,
     // contact stress and bending in service (Table 3.10): an SLS force of 0 beside its ULS force
     // would pass them by the zero. Set only under the ULS force (Bolt_Zero_Service_Forces).
-    {Left_Out_Service_Shear, "F╬\\Ed,ser╬r = 0"_cp, Open, {&B::F_v_Ed}, {}, Pin},
-    {Left_Out_Service_Shear, "F╬\\v,Ed,ser╬r = 0"_cp, Open, {&B::F_v_Ed}},
-    {Left_Out_Service_Tension, "F╬\\t,Ed,ser╬r = 0"_cp, Open, {&B::F_t_Ed}},
+    {Left_Out_Service_Shear, "F╬\\Ed,ser╬r = 0"_cp, Open, {}, Pin},
+    {Left_Out_Service_Shear, "F╬\\v,Ed,ser╬r = 0"_cp, Open},
+    {Left_Out_Service_Tension, "F╬\\t,Ed,ser╬r = 0"_cp, Open},
     // A category "none" verifies no force of its kind (EN 1993-1-8 Table 3.2 asks for the
     // verifications by category); an injection bolt carries shear only (EN 1993-1-8 3.6.2), so its
     // tension is verified nowhere either. Set only under one of the loads: a force given there
     // leaves the result open. The slip checks of categories B and C take the tension whatever its
     // category (EN 1993-1-8 3.9.2).
-    {Left_Out_Shear_Category, "Scherverbindung ohne Kategorie", Open, {&B::F_v_Ed, &B::F_v_Ed_ser, &B::Sum_F_v_Ed},
-     {Off_At_Zero(&B::Shear_Category)}},
-    {Left_Out_Tension_Category, "Zugverbindung ohne Kategorie", Open, {&B::F_t_Ed},
-     {Off_At_Zero(&B::Tension_Category)}},
+    {Left_Out_Shear_Category, "Scherverbindung ohne Kategorie", Open, {Off_At_Zero(&B::Shear_Category)}},
+    {Left_Out_Tension_Category, "Zugverbindung ohne Kategorie", Open, {Off_At_Zero(&B::Tension_Category)}},
     // EN 1992-4 7.2.2.5 (edge failure, under the shear) and 7.2.1.7 (splitting, under the tension):
     // no input gives the edge distance; the report says that both are to be verified separately.
-    {Left_Out_Concrete_Edge, "Betonkantenbruch, Spalten", Separate, {&B::F_v_Ed, &B::F_t_Ed}},
+    {Left_Out_Concrete_Edge, "Betonkantenbruch, Spalten", Separate},
 };
-static_assert(Every_Bit_Has_A_Row(Bolt_Rows, Left_Out_End) && Every_Loaded_Row_Names_A_Load(Bolt_Rows));
-
-constexpr double B::*Bolt_Load_Fields[] = {&B::F_v_Ed,   &B::F_v_Ed_ser, &B::Sum_F_v_Ed, &B::F_t_Ed,
-                                            &B::F_t_Ed_ser, &B::V_eff_Ed,   &B::N_Ed};
+static_assert(Every_Bit_Has_A_Row(Bolt_Rows, Left_Out_End));
 
 constexpr Verification_Row<W> Weld_Rows[] = {
     // The force that each check sets against the resistance of the weld; a load that meets a
     // resistance of 0 fails the weld (Verify_Weld_Value).
     {Weld_Left_Out_Resistance, "Tragfähigkeit der Naht"_cp, Not_Met_Under_Load},
     // Throat, thickness and length rules: switched off by a flag that only a file sets.
-    {Weld_Left_Out_Detailing, "Konstruktionsregeln der Naht", Without_Load, {},
+    {Weld_Left_Out_Detailing, "Konstruktionsregeln der Naht", Without_Load,
      {Off_When_Set(&W::flags, Weld_Flag_No_Detailing)}},
     // A slot or plug weld takes shear only: the input check sets N_Ed and the moments given to 0
     // for the run and marks the bit.
-    {Weld_Left_Out_Loads, "N╬\\Ed╬r und M╬\\Ed╬r"_cp, Open, {&W::N_Ed, &W::M_par_Ed, &W::M_perp_Ed}},
+    {Weld_Left_Out_Loads, "N╬\\Ed╬r und M╬\\Ed╬r"_cp, Open},
 };
-static_assert(Every_Bit_Has_A_Row(Weld_Rows, Weld_Left_Out_End) && Every_Loaded_Row_Names_A_Load(Weld_Rows));
+static_assert(Every_Bit_Has_A_Row(Weld_Rows, Weld_Left_Out_End));
 
 constexpr Verification_Row<TS> T_Stub_Tension_Rows[] = {
     // A group of rows is verified as a group; EN 1993-1-8 6.2.7.2(6) asks for each row alone as well
@@ -113,16 +93,13 @@ constexpr Verification_Row<TS> T_Stub_Tension_Rows[] = {
     // group as a whole (6.2.7.2(7)) is left to a verification of its own.
     {T_Stub_Left_Out_Group, "Schraubenreihen als Gruppe", Separate},
 };
-static_assert(Every_Bit_Has_A_Row(T_Stub_Tension_Rows, T_Stub_Left_Out_End) &&
-              Every_Loaded_Row_Names_A_Load(T_Stub_Tension_Rows));
+static_assert(Every_Bit_Has_A_Row(T_Stub_Tension_Rows, T_Stub_Left_Out_End));
 
 }  // namespace
 
 std::span<const Verification_Row<Bolt_Connection>> Bolt_Verifications() { return Bolt_Rows; }
 std::span<const Verification_Row<Weld_Connection>> Weld_Verifications() { return Weld_Rows; }
 std::span<const Verification_Row<T_Stub_Tension>> T_Stub_Tension_Verifications() { return T_Stub_Tension_Rows; }
-
-std::span<double Bolt_Connection::* const> Bolt_Loads() { return Bolt_Load_Fields; }
 
 bool Bolt_Switched_Off(const Bolt_Connection& C, int bit) {
     const Verification_Row<B>* row = Row_Of(Bolt_Verifications(), bit, C);
@@ -146,9 +123,7 @@ int Bolt_Zero_Service_Forces(const Bolt_Connection& C) {
 
 bool Bolt_Verified_Nothing(const Bolt_Connection& C) {
     if (!C.context.verification || C.results.verifications > 0) return false;
-    for (double B::*load : Bolt_Load_Fields)
-        if (std::fabs(C.*load) > Load_Zero) return true;
-    return false;
+    return Any_Load_Given(C);
 }
 
 std::string Bolt_Left_Out_Text(const Bolt_Connection& C) {

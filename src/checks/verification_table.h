@@ -17,6 +17,7 @@
 #include <string>
 
 #include "checks/bolt_connection.h"
+#include "checks/load_table.h"
 #include "checks/tstub_tension.h"
 #include "checks/weld_record.h"
 
@@ -41,19 +42,16 @@ struct Check_Switch {
 
 // One verification of a connection kind. Rows that speak for some records only (`applies`: a pin's
 // eye bar instead of a plate) stand before the row of the same bit for all records, which every bit
-// has.
+// has. The design forces it sets against its resistance are the loads of the kind's table of loads
+// that name its bit (checks/load_table.h).
 template <class Record>
 struct Verification_Row {
     int bit;                                        // the kind's left-out bit
     const char* name;                               // as the verdict names it
     Left_Out_Rule rule;
-    std::array<double Record::*, 3> loads{};        // the design forces it sets against its resistance
     std::array<Check_Switch<Record>, 2> switches{};  // the inputs that leave it out
     bool (*applies)(const Record&) = nullptr;       // null: every record of the kind
 };
-
-// A design force at or below this (N) counts as none.
-inline constexpr double Load_Zero = 0.001;
 
 // The switch of an int member that is off at 0 ("shear_check"), and of one or more bits of an int
 // member that are off when set (an option bit, "spacing_off").
@@ -92,19 +90,23 @@ bool Switched_Off(const Verification_Row<Record>& row, const Record& r) {
     return false;
 }
 
-// Whether one of the row's design forces is given in the record.
+// Whether one of the row's design forces (a load of the kind's table in force that names the row's
+// bit) is given in the record.
 template <class Record>
 bool Row_Loaded(const Verification_Row<Record>& row, const Record& r) {
-    for (double Record::*load : row.loads)
-        if (load && std::fabs(r.*load) > Load_Zero) return true;
-    return false;
+    return Loaded_For(r, row.bit);
 }
 
-// Whether leaving the row's verification out leaves the result open in the record.
+// Whether leaving the row's verification out leaves the result open in the record. A left-out bit
+// without a row (null) leaves it open: what the table cannot name was not verified.
 template <class Record>
-bool Leaves_Open(const Verification_Row<Record>& row, const Record& r) {
-    return row.rule == Left_Out_Rule::Open || (row.rule == Left_Out_Rule::Open_Under_Load && Row_Loaded(row, r));
+bool Leaves_Open(const Verification_Row<Record>* row, const Record& r) {
+    if (!row) return true;
+    return row->rule == Left_Out_Rule::Open || (row->rule == Left_Out_Rule::Open_Under_Load && Row_Loaded(*row, r));
 }
+
+// How the verdict names a left-out bit without a row.
+inline constexpr const char* Unnamed_Verification = "Nachweis ohne Eintrag";
 
 // The names of the verifications whose bits are set, in the order of the bits and joined by ", ":
 // those that leave the result open (open) or those that a positive verdict names; "" when none is.
@@ -114,8 +116,8 @@ std::string Left_Out_Names(std::span<const Verification_Row<Record>> rows, const
     for (unsigned bit = 1; bit != 0 && bit <= static_cast<unsigned>(bits); bit <<= 1) {
         if (!(bits & bit)) continue;
         const Verification_Row<Record>* row = Row_Of(rows, static_cast<int>(bit), r);
-        if (!row || Leaves_Open(*row, r) != open) continue;
-        text += (text.empty() ? "" : ", ") + std::string(row->name);
+        if (Leaves_Open(row, r) != open) continue;
+        text += (text.empty() ? "" : ", ") + std::string(row ? row->name : Unnamed_Verification);
     }
     return text;
 }
@@ -131,18 +133,6 @@ constexpr bool Every_Bit_Has_A_Row(const Verification_Row<Record> (&rows)[N], in
     return true;
 }
 
-// Whether every row that leaves the result open under a load names one (checked where a table
-// stands): a verification declared to carry load without its loads would never be open.
-template <class Record, std::size_t N>
-constexpr bool Every_Loaded_Row_Names_A_Load(const Verification_Row<Record> (&rows)[N]) {
-    for (const Verification_Row<Record>& row : rows) {
-        bool named = false;
-        for (double Record::*load : row.loads) named = named || load != nullptr;
-        if (row.rule == Left_Out_Rule::Open_Under_Load && !named) return false;
-    }
-    return true;
-}
-
 // The tables of the kinds: the bolted connection (bolts, rivets, injection bolts, pins, anchor
 // bolts; Bolt_Left_Out bits), the welded connection (Weld_Left_Out) and the T-stub in tension
 // (T_Stub_Left_Out). The T-stub in compression leaves nothing out: its one verification fails at a
@@ -151,8 +141,6 @@ std::span<const Verification_Row<Bolt_Connection>> Bolt_Verifications();
 std::span<const Verification_Row<Weld_Connection>> Weld_Verifications();
 std::span<const Verification_Row<T_Stub_Tension>> T_Stub_Tension_Verifications();
 
-// The design forces of the bolted connection, as the verdict asks whether it carries load.
-std::span<double Bolt_Connection::* const> Bolt_Loads();
 
 // Whether an input of the bolted connection switches the verification of the bit off.
 bool Bolt_Switched_Off(const Bolt_Connection& connection, int bit);

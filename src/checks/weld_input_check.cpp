@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/load_magnitudes.h"
+#include "checks/load_table.h"
 #include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
@@ -90,49 +90,6 @@ void Apply_Table_Filler(Weld& w) {
     if (w.type != Weld_Fillet && w.type != Weld_Butt) return;
     if (!w.own_strength && w.filler_index >= 0 && w.filler_index < static_cast<int>(Filler_Metal_Table.size()))
         w.f_u_FM = Filler_Metal_Table[w.filler_index].f_u;
-}
-
-// The loads whose signs mean nothing to the verification, by the form they are given in: of the
-// section forces the moment about the axis perpendicular to the weld (its bending stress stands at
-// either end alike) and the two shear forces (both senses of V⊥ are rated); the forces and stresses on
-// the throat, which the directional method takes squared and as |σ⊥|, and the resultant of the
-// simplified method. The normal force and the moment about the weld axis keep their signs: they load
-// the root of a one-sided weld in tension or press it.
-using Weld_Load = Magnitude_Load<Weld_Connection>;
-constexpr Weld_Load Section_Force_Magnitudes[] = {
-    {&Weld_Connection::M_perp_Ed, "M╬\\⊥,Ed╬r"_rf, "Moment", "kNm", 0.001, 2},
-    {&Weld_Connection::V_par_Ed, "V╬\\∥,Ed╬r"_rf, "Kraft", "kN", 0.001, 2},
-    {&Weld_Connection::V_perp_Ed, "V╬\\⊥,Ed╬r"_rf, "Kraft", "kN", 0.001, 2},
-};
-constexpr Weld_Load Throat_Force_Magnitudes[] = {
-    {&Weld_Connection::F_sigma_perp, "F╬\\Ed╬r(σ╬\\⊥╬r)"_rf, "Kraft", "kN/m", 0.001, 2},
-    {&Weld_Connection::F_tau_perp, "F╬\\Ed╬r(τ╬\\⊥╬r)"_rf, "Kraft", "kN/m", 0.001, 2},
-    {&Weld_Connection::F_tau_par, "F╬\\Ed╬r(τ╬\\∥╬r)"_rf, "Kraft", "kN/m", 0.001, 2},
-};
-constexpr Weld_Load Resultant_Force_Magnitude[] = {
-    {&Weld_Connection::F_w_Ed, "F╬\\w,Ed╬r"_cp, "Kraft", "kN/m", 0.001, 2},
-};
-constexpr Weld_Load Throat_Stress_Magnitudes[] = {
-    {&Weld_Connection::sigma_perp, "σ╬\\⊥,Ed╬r"_rf, "Spannung", "N/mm²"_cp, 1.0, 1},
-    {&Weld_Connection::tau_perp, "τ╬\\⊥,Ed╬r"_rf, "Spannung", "N/mm²"_cp, 1.0, 1},
-    {&Weld_Connection::tau_par, "τ╬\\∥,Ed╬r"_rf, "Spannung", "N/mm²"_cp, 1.0, 1},
-};
-constexpr Weld_Load Resultant_Stress_Magnitude[] = {
-    {&Weld_Connection::sigma_w_Ed, "σ╬\\w,Ed╬r"_rf, "Spannung", "N/mm²"_cp, 1.0, 1},
-};
-
-// Those of the force mode and method the connection is given in.
-std::span<const Weld_Load> Magnitude_Loads_Of(const Weld_Connection& c) {
-    const bool directional = c.flags & Weld_Flag_Directional;
-    switch (c.force_mode) {
-        case Weld_Section_Forces: return Section_Force_Magnitudes;
-        case Weld_Line_Forces:
-            if (directional) return Throat_Force_Magnitudes;
-            return Resultant_Force_Magnitude;
-        default:
-            if (directional) return Throat_Stress_Magnitudes;
-            return Resultant_Stress_Magnitude;
-    }
 }
 
 struct Rule_Texts {
@@ -490,7 +447,7 @@ int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
 
 void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection) {
     if (!connection) return;
-    Keep_Given_Load_Signs(given, *connection, Magnitude_Loads_Of(*connection));
+    Keep_Given_Load_Signs(given, *connection);
     // A plug hole shorter than its diameter (0: not given) is round for the check, l = d, which every
     // run says.
     if (connection->weld.type == Weld_Plug) connection->weld.l = given.weld.l;
@@ -533,7 +490,7 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
     }
     // The loads count only where the verification runs: there a load below zero whose sign means
     // nothing to it is its magnitude.
-    if (c.context.verification) Take_Load_Magnitudes(c, Magnitude_Loads_Of(c), stream);
+    if (c.context.verification) Take_Load_Magnitudes(c, stream);
     if (Check_Fillet_Angle(w, stream, messages)) {
         Write_Input_Error_Line(stream);
         return 1;

@@ -510,10 +510,6 @@ const Weld_Check_Texts Weld_Force_Check = {
     0.001,
 };
 
-double Weld_Utilisation(double E, double R) {
-    const double U = E / R;
-    return U > 1.0 && U < 1.001 ? 1.0 : U;
-}
 
 namespace {
 
@@ -551,7 +547,7 @@ int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, c
         if (E > 0.001) c.check_error_flags |= 1;
         return 0;
     }
-    const double U = Weld_Utilisation(E, R);
+    const double U = Utilisation_Of(E, R).U;
     if (std::isnan(U)) {
         // A utilisation that is not a number cannot be determined and fails the weld.
         c.U_max = -1.0;

@@ -52,8 +52,6 @@ double Compute_Weld_Shear_Strength(const Plate& plate1, const Plate& plate2, dou
 double Compute_Butt_Weld_Strength(const Plate& plate1, const Plate& plate2, double unused, double gamma_M0,
                                   double gamma_M2, FILE* stream, int detail);
 
-// U = E/R with the rule that a value between 1 and 1.001 counts as 1.
-double Weld_Utilisation(double E, double R);
 
 // The comparison of an action effect with its resistance: a negative resistance is an error line
 // (result 1), a zero one "Nachweis wird nicht geführt" with the input behind it (under a load the

@@ -160,7 +160,7 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     r.a_erf = a_req;
 
     if (c.context.verification) {
-        const double U_p = w.a <= 0.001 ? 1000.0 : Weld_Utilisation(a_req, w.a);
+        const double U_p = w.a <= 0.001 ? 1000.0 : Utilisation_Of(a_req, w.a).U;
         if (stream) {
             // The throat is to be at least a_erf: a throat short of it by less than the rounding of U_p
             // stands about equal.

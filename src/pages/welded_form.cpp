@@ -153,7 +153,7 @@ struct Weld_Form {
         const std::string value = Format_Text(" = %.1lf mm", a_erf);
         Add_Formula(area, R + 20, yr, {"Nahtdicke a", "erf", value.c_str()}, S.Font_Normal, S.Black);
         // U = a_erf/a, as the check compares them.
-        const Utilisation_Text u = Format_Utilisation(Weld_Utilisation(a_erf, W.weld.a));
+        const Utilisation_Text u = Format_Utilisation(Utilisation_Of(a_erf, W.weld.a).U);
         Add_Text_to_View_Area(area, x + 742, yr, "U =", S.Font_Normal, u.colour, 0);
         Add_Text_to_View_Area(area, x + 802, yr, u.text, S.Font_Normal, u.colour, 0);
     }

@@ -59,11 +59,14 @@ void Rectangle_Outlined(int colour, double x1, double y1, double x2, double y2) 
     Sketch_Fill_Outlined(Sketch_Style.Plate_Fill, colour, 4, px, py);
 }
 
-// Plan view of eye bar 1 with its hole, cut at A-A.
+// Plan view of eye bar 1 with its hole, cut at A-A. The end is rounded with the radius r = min(e_1, e_2)
+// about a point r from the end: about the hole when the end is nearer to it than the sides
+// (e_1 < e_2), with straight shoulders from the round to the sides; else a half disc of radius e_2.
 void Pin_Plan_View(const Bolt_Connection& c, const Pin_Sketch_Geometry& g, double u, int colour) {
     const Fastener& f = c.fastener;
     const double t1 = c.plate_1.t, t2 = c.plate_2.t, dt = c.delta_t, dp = f.d_pin, d0 = f.d_0;
-    const double Y0 = g.H + 1.2 * u + g.plan_below, e2 = std::max(c.e_21, 0.0), x_s = g.x_p - g.e + e2;
+    const double Y0 = g.H + 1.2 * u + g.plan_below, e2 = std::max(c.e_21, 0.0);
+    const double r = std::min(g.e, e2), x_s = g.x_p - g.e + r;
     const double y_c = dt + 0.65 * dp + t2 + 0.7 * t1;
 
     // The cut line's ends where their stubs, arrows and letters meet no edge: in the solid root of
@@ -85,27 +88,31 @@ void Pin_Plan_View(const Bolt_Connection& c, const Pin_Sketch_Geometry& g, doubl
     Sketch_Pen(2);
     OLI_Set_Fill_Pattern(Sketch_Style.Plate_Fill);
     Set_Sketch_Colour(colour);
-    OLI_Fill_Sector(x_s, Y0 + e2, 2 * e2, 90, 180);
+    OLI_Fill_Sector(x_s, Y0 + e2, 2 * r, 90, 180);
     OLI_Fill_Rectangle(x_s, Y0 + 2 * e2, g.ext_x, Y0);
     Set_Sketch_Colour(Sketch_Style.Black);
     Sketch_Line_Dashed();
-    OLI_Draw_Line(x_s, Y0, x_s, Y0 + 2 * e2);
+    OLI_Draw_Line(x_s, Y0 + e2 - r, x_s, Y0 + e2 + r);
     Sketch_Line_Solid();
 
     OLI_Set_Fill_Pattern(0);
     Set_Sketch_Colour(Sketch_Style.White);
     OLI_Fill_Circle(g.x_p, Y0 + e2, d0);
     Set_Sketch_Colour(Sketch_Style.Black);
-    OLI_Draw_Arc(x_s, Y0 + e2, 2 * e2, 90, 180);
+    OLI_Draw_Arc(x_s, Y0 + e2, 2 * r, 90, 180);
+    if (r < e2) {
+        OLI_Draw_Line(x_s, Y0, x_s, Y0 + e2 - r);
+        OLI_Draw_Line(x_s, Y0 + e2 + r, x_s, Y0 + 2 * e2);
+    }
     OLI_Draw_Line(x_s, Y0 + 2 * e2, g.ext_x, Y0 + 2 * e2);
     OLI_Draw_Line(x_s, Y0, g.ext_x, Y0);
     OLI_Draw_Arc(g.x_p, Y0 + e2, d0, 0, 360);
 
-    // The radius e_2 of the rounded end above the plan view, where the side view's section mark
-    // and its fork leave it room (below, their arrowheads would meet its extension lines).
+    // The radius of the rounded end above the plan view, where the side view's section mark and its
+    // fork leave it room (below, their arrowheads would meet its extension lines).
     const double y_top = Y0 + std::max(2 * e2, e2 + d0 / 2) + 0.6 * u;
-    Sketch_Dimension(x_s, y_top, x_s - e2, y_top, 2);
-    Sketch_Dimension(g.x_p, Y0 + e2, x_s - e2, Y0 + e2, 2);
+    Sketch_Dimension(x_s, y_top, x_s - r, y_top, 2);
+    Sketch_Dimension(g.x_p, Y0 + e2, x_s - r, Y0 + e2, 2);
     const double x_r = g.ext_x + 0.6 * u;
     Sketch_Dimension(x_r, Y0, x_r, Y0 + e2, 0);
     Sketch_Dimension(x_r, Y0 + e2, x_r, Y0 + 2 * e2, 0);

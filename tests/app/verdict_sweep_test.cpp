@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <regex>
 #include <span>
@@ -17,6 +18,7 @@
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "app/report_driver.h"
+#include "checks/load_table.h"
 #include "checks/verification_table.h"
 #include "example_positions.h"
 #include "frame/code_edition.h"
@@ -43,7 +45,7 @@ void Add_Left_Out(std::vector<Left_Out>& left_out, std::vector<std::string>& fau
     for (unsigned bit = 1; bit != 0 && bit <= static_cast<unsigned>(bits); bit <<= 1) {
         if (!(bits & bit)) continue;
         if (const Verification_Row<Record>* row = Row_Of(table, static_cast<int>(bit), r))
-            left_out.push_back({From_Cp437(row->name), Leaves_Open(*row, r)});
+            left_out.push_back({From_Cp437(row->name), Leaves_Open(row, r)});
         else
             faults.push_back("a verification left out without its row in the table: bit " + std::to_string(bit));
     }
@@ -374,57 +376,37 @@ TEST(Verdict_Sweep, ThePinUnderLoadIsNeverVerifiedWithoutItsEyeBarGeometry) {
 
 namespace {
 
-// What a connection makes of a design force or moment below zero, as the input protocol names it:
-// its magnitude where the sign means nothing to the check, said on a line of its own; an input error
-// where a load of the other sense belongs to another check (a T-stub in tension under compression and
-// the reverse); the direction where the check combines the loads by their signs (the normal force and
-// the moment about the weld axis, which load the root of a one-sided weld in tension or press it).
-enum class Sign_Rule { Magnitude, Refused, Direction };
-
-struct Load_Field {
-    const char* name;
-    Sign_Rule rule;
+// One value of a load of the active connection, as its kind's table of loads declares it.
+struct Table_Load {
+    std::string name;
     double* value;
+    Sign_Rule sign;
+    Limit_State state;
+    double* ultimate;        // of a serviceability load: its force at the ultimate limit state
+    bool service_required;   // its serviceability check is required
+    int takes;
+    double unit_scale;       // from the record's unit to the report's
 };
 
-// The design forces and moments that the active connection of R takes as input, each with its rule:
-// a pin its F_Ed, F_Ed,ser and a tension (which leaves it open), every other fastener its seven forces, a weld those of its force mode
-// and method, a T-stub in tension the force of each of its rows, one in compression F_c,Ed.
-std::vector<Load_Field> Loads_Taken(Connection_Record& R) {
-    constexpr Sign_Rule M = Sign_Rule::Magnitude;
-    if (R.bolted_active) {
-        Bolt_Connection& B = R.bolted;
-        if (B.fastener.type == Fastener_Pin)
-            return {{"F_Ed", M, &B.F_v_Ed}, {"F_Ed,ser", M, &B.F_v_Ed_ser}, {"F_t,Ed", M, &B.F_t_Ed}};
-        return {{"F_v,Ed", M, &B.F_v_Ed},         {"F_v,Ed,ser", M, &B.F_v_Ed_ser}, {"ΣF_v,Ed", M, &B.Sum_F_v_Ed},
-                {"F_t,Ed", M, &B.F_t_Ed},         {"F_t,Ed,ser", M, &B.F_t_Ed_ser}, {"V_eff,Ed", M, &B.V_eff_Ed},
-                {"N_Ed (Winkel)", M, &B.N_Ed}};
+template <class Record>
+void Add_Table_Loads(std::vector<Table_Load>& loads, Record& r) {
+    for (const Load_Entry<Record>& load : Load_Table_Of(r)) {
+        if (!In_Force(load, r)) continue;
+        for (int k = 0; k < Load_Count(load, r); ++k)
+            loads.push_back({From_Cp437(load.symbol) + (load.rows ? " (Reihe " + std::to_string(k + 1) + ")" : ""),
+                             &Load_At(load, r, k), load.sign, load.state, load.ultimate ? &(r.*load.ultimate) : nullptr,
+                             load.service_required && load.service_required(r), load.takes, load.unit.scale});
     }
-    if (R.welded_active) {
-        Weld_Connection& W = R.welded;
-        const bool directional = (W.flags & Weld_Flag_Directional) != 0;
-        if (Is_Slot_Or_Plug(W.weld.type)) return {{"V∥,Ed", M, &W.V_par_Ed}, {"V⊥,Ed", M, &W.V_perp_Ed}};
-        switch (W.force_mode) {
-            case Weld_Section_Forces:
-                return {{"N_Ed", Sign_Rule::Direction, &W.N_Ed}, {"M∥,Ed", Sign_Rule::Direction, &W.M_par_Ed},
-                        {"M⊥,Ed", M, &W.M_perp_Ed},            {"V∥,Ed", M, &W.V_par_Ed},
-                        {"V⊥,Ed", M, &W.V_perp_Ed}};
-            case Weld_Line_Forces:
-                if (!directional) return {{"F_w,Ed", M, &W.F_w_Ed}};
-                return {{"F_Ed(σ⊥)", M, &W.F_sigma_perp}, {"F_Ed(τ⊥)", M, &W.F_tau_perp}, {"F_Ed(τ∥)", M, &W.F_tau_par}};
-            default:
-                if (!directional) return {{"σ_w,Ed", M, &W.sigma_w_Ed}};
-                return {{"σ⊥,Ed", M, &W.sigma_perp}, {"τ⊥,Ed", M, &W.tau_perp}, {"τ∥,Ed", M, &W.tau_par}};
-        }
-    }
-    if (R.tension_active) {
-        std::vector<Load_Field> rows;
-        for (int row = 0; row < std::clamp(R.tension.row_count, 1, T_Stub_Max_Rows); ++row)
-            rows.push_back({"F_t,Ed einer Reihe", Sign_Rule::Refused, &R.tension.F_t_Ed[static_cast<std::size_t>(row)]});
-        return rows;
-    }
-    if (R.compression_active) return {{"F_c,Ed", Sign_Rule::Refused, &R.compression.F_c_Ed}};
-    return {};
+}
+
+// The loads in force of the active connection of R, each row of a T-stub on its own.
+std::vector<Table_Load> Table_Loads(Connection_Record& R) {
+    std::vector<Table_Load> loads;
+    if (R.bolted_active) Add_Table_Loads(loads, R.bolted);
+    if (R.welded_active) Add_Table_Loads(loads, R.welded);
+    if (R.tension_active) Add_Table_Loads(loads, R.tension);
+    if (R.compression_active) Add_Table_Loads(loads, R.compression);
+    return loads;
 }
 
 // The positions whose loads are negated one at a time: the roads of the bolted connection in round
@@ -495,7 +477,8 @@ std::string Verdict_Lines(const std::string& report) {
 
 }  // namespace
 
-// Each design force and moment of every connection kind negated, one at a time, in both editions: no
+// Each load in force of the table of loads of every connection kind negated, one at a time (one that
+// the position does not give first given 45 kN, kNm, kN/m or N/mm²), in both editions: no
 // utilisation is printed below zero, no verdict stands over a loaded verification left out, and each
 // load takes its rule. A magnitude gives the report of the positive load, with the line that says
 // the magnitude was taken; a refused load ends in the input error; a direction is computed by its
@@ -508,24 +491,31 @@ TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
         for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
             Connection_Record given = position;
             given.Code_Edition = edition;
-            const std::string positive = From_Cp437(Report_Of(given));
-            const std::size_t count = Loads_Taken(given).size();
+            // The run takes the record into form (the extension's rows); the loads stand as given.
+            Connection_Record run = given;
+            const std::string positive = From_Cp437(Report_Of(run));
+            const std::size_t count = Table_Loads(given).size();
             for (std::size_t k = 0; k < count; ++k) {
-                const Load_Field load = Loads_Taken(given)[k];
-                if (std::fabs(*load.value) <= 0.001) continue;
+                // A load the position does not give is given 45 kN (kNm, kN/m, N/mm²) first.
+                Connection_Record loaded = given;
+                double& value = *Table_Loads(loaded)[k].value;
+                const bool probe = std::fabs(value) <= Load_Zero;
+                if (probe) value = 45000.0 * (Table_Loads(loaded)[k].unit_scale == 1.0 ? 0.001 : 1.0);
+                const std::string positive_k = probe ? From_Cp437(Report_Of(loaded)) : positive;
+                const Table_Load load = Table_Loads(loaded)[k];
                 SCOPED_TRACE(name + ", " + load.name + " negated, edition " + std::to_string(edition));
-                Connection_Record negated = given;
-                *Loads_Taken(negated)[k].value = -*load.value;
+                Connection_Record negated = loaded;
+                *Table_Loads(negated)[k].value = -*load.value;
                 const std::string report = From_Cp437(Report_Of(negated));
                 for (const std::string& fault : Faults_Of(report, negated)) ADD_FAILURE() << fault;
                 for (const std::string& line : Lines_Of(report))
                     if (std::regex_search(line, negative_U)) ADD_FAILURE() << "utilisation below zero: " << line;
-                switch (load.rule) {
+                switch (load.sign) {
                     case Sign_Rule::Magnitude:
                         ++magnitudes;
                         EXPECT_TRUE(Has(report, "als Betrag übernommen")) << report;
-                        EXPECT_EQ(Verdict_Lines(report), Verdict_Lines(positive));
-                        EXPECT_NEAR(negated.U_max, given.U_max, 1e-9);
+                        EXPECT_EQ(Verdict_Lines(report), Verdict_Lines(positive_k));
+                        EXPECT_NEAR(negated.U_max, probe ? loaded.U_max : run.U_max, 1e-9);
                         break;
                     case Sign_Rule::Refused:
                         ++refused;
@@ -734,4 +724,129 @@ TEST(Verdict_Sweep, EveryRowOfATStubRaisedUntilItFailsIsNeverVerified) {
             }
         }
     EXPECT_EQ(raised_rows, 2 * (2 * (2 * 1 + 2 * 2 * 2 + 2 * 2 * 3) + 1 + 2 + 3));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every load of the table of loads far beyond its resistance, and every required serviceability
+// force at zero
+
+namespace {
+
+constexpr double Large_Factor = 1000.0;
+constexpr double Large_Load = 1.0e6;   // N, N·m, N/m, N/mm²: in place of a load the position does not give
+
+// A position of the sweep: the loads that its variant is about (a switch off: the loads of its
+// verification; else every load).
+struct Sweep_Position {
+    std::string name;
+    Connection_Record R;
+    int takes = ~0;
+};
+
+// The positions of the negation sweep, the bolts of every category with shear category "none" as
+// well, the T-stubs in tension in every location with two and three rows (each row considered alone
+// and in a group), and each of them with every switch of the verification table off in turn.
+std::vector<Sweep_Position> Sweep_Positions() {
+    std::vector<Sweep_Position> positions;
+    for (auto& [name, R] : Loaded_Positions()) {
+        positions.push_back({name, R});
+        if (R.bolted_active && R.bolted.fastener.type == Fastener_Bolt && R.bolted.Shear_Category == Shear_Category_A) {
+            Connection_Record none = R;
+            none.bolted.Shear_Category = Shear_Category_None;
+            positions.push_back({name + ", shear category none", none});
+        }
+    }
+    for (unsigned seed = 1; seed <= 6; ++seed)
+        for (int location : {T_Stub_Column_Flange, T_Stub_End_Plate, T_Stub_Extension})
+            for (int rows : {2, 3})
+                for (int single : {0, 1}) {
+                    Connection_Record R = Generate_Position(Generated_Kind::T_Stub_Tension, seed);
+                    T_Stub_Tension& T = R.tension;
+                    T.location = location;
+                    T.row_count = rows;
+                    T.single_row = single;
+                    if (T.p < 1.0) T.p = 80.0;
+                    for (int row = 1; row < rows; ++row) T.F_t_Ed[static_cast<std::size_t>(row)] = T.F_t_Ed[0];
+                    R.verification = 1;
+                    positions.push_back({"T-stub seed " + std::to_string(seed) + ", location " +
+                                             std::to_string(location) + ", rows " + std::to_string(rows) +
+                                             ", single " + std::to_string(single),
+                                         R});
+                }
+    const std::size_t count = positions.size();
+    for (std::size_t p = 0; p < count; ++p) {
+        const Sweep_Position given = positions[p];   // a copy: the positions grow below
+        if (given.R.bolted_active)
+            for (const Verification_Row<Bolt_Connection>& row : Bolt_Verifications()) {
+                if (Row_Of(Bolt_Verifications(), row.bit, given.R.bolted) != &row) continue;
+                for (const Check_Switch<Bolt_Connection>& s : row.switches) {
+                    if (!s.member || Is_Off(s, given.R.bolted)) continue;
+                    Sweep_Position off = given;
+                    Switch_Off(s, off.R.bolted);
+                    off.name += ", " + From_Cp437(row.name) + " off";
+                    off.takes = row.bit;
+                    positions.push_back(off);
+                }
+            }
+        if (given.R.welded_active && !(given.R.welded.flags & Weld_Flag_No_Detailing)) {
+            Sweep_Position off = given;
+            off.R.welded.flags |= Weld_Flag_No_Detailing;
+            off.name += ", detailing off";
+            positions.push_back(off);
+        }
+    }
+    return positions;
+}
+
+}  // namespace
+
+// From the table of loads, for every kind: on a position verified at its given loads (every row of a
+// T-stub, both limit states, every category, every switch off), each load in force multiplied by
+// 1000 (one not given set to 10⁶ in the record's unit) and each serviceability force whose check is
+// required set to zero beside its force at the ultimate limit state: none ends "Nachweis erbracht".
+TEST(Verdict_Sweep, EveryLoadOfTheTableFarBeyondItsResistanceIsNeverVerified) {
+    NAD_Get_EC3()->variant = 0;
+    std::map<std::string, std::pair<int, std::string>> faults;   // by kind of fault: count, first case
+    int bases = 0, runs = 0, zeros = 0;
+    for (Sweep_Position& position : Sweep_Positions())
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position.R;
+            given.Code_Edition = edition;
+            // The run takes the record into form (the extension's rows); the loads stand as given.
+            Connection_Record run = given;
+            if (!Has(Position_Verdict(Lines_Of(From_Cp437(Report_Of(run)))), "Nachweis erbracht")) continue;
+            ++bases;
+            const std::size_t count = Table_Loads(given).size();
+            for (std::size_t k = 0; k < count; ++k) {
+                const Table_Load load = Table_Loads(given)[k];
+                auto check = [&](Connection_Record& R, const std::string& change) {
+                    ++runs;
+                    const std::string verdict = Position_Verdict(Lines_Of(From_Cp437(Report_Of(R))));
+                    if (!Has(verdict, "Nachweis erbracht")) return;
+                    std::string kind = position.name.substr(0, position.name.find(','));
+                    auto& [n, first] = faults[kind + ": " + change];
+                    if (n++ == 0) first = position.name + ", edition " + std::to_string(edition) + ": " + verdict;
+                };
+                if (load.takes & position.takes) {
+                    Connection_Record large = given;
+                    double& value = *Table_Loads(large)[k].value;
+                    value = std::fabs(value) > Load_Zero ? value * Large_Factor : Large_Load;
+                    check(large, load.name + " × 1000");
+                }
+                if (load.state == Limit_State::Service && load.service_required && std::fabs(*load.value) > Load_Zero &&
+                    std::fabs(*load.ultimate) > Load_Zero) {
+                    Connection_Record zero = given;
+                    *Table_Loads(zero)[k].value = 0.0;
+                    ++zeros;
+                    check(zero, load.name + " = 0 beside its ULS force");
+                }
+            }
+        }
+    for (const auto& [change, fault] : faults)
+        ADD_FAILURE() << "\"Nachweis erbracht\" " << fault.first << " times after " << change << "; first: "
+                      << fault.second;
+    // The sweep reaches verified positions of every kind, and serviceability forces of zero.
+    EXPECT_GT(bases, 150) << bases;
+    EXPECT_GT(runs, 600) << runs;
+    EXPECT_GT(zeros, 10) << zeros;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "annex/annex_choice.h"
@@ -281,6 +283,25 @@ TEST_F(TStubCompressionVerify, UtilisationJustAboveOneCountsAsOne) {
                   Not_Ok_Mark + "\n" + Para_Space + " maximale Ausnutzung U╬\\max╬r = 1.001  >  1  "_rf + Not_Ok_Mark +
                   "\n" + Para_Space + " " + Not_Verified + Para_End);
     EXPECT_NEAR(T.U_max, 1.0011, 1e-6);
+    EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed);
+}
+
+// A utilisation of exactly 1.001 fails its line as it fails the verdict: the line's mark is "nicht
+// ok" under "U = 1.001 > 1", never "ok" above a verdict of "nicht gewährleistet".
+TEST_F(TStubCompressionVerify, UtilisationOfOnePointZeroZeroOneFailsItsLine) {
+    T_Stub_Compression T = Test_Base_Plate();
+    Prepare(T);
+    Verified_Text(T, 0);
+    const double F_c_Rd = T.F_c_Rd;
+    double F_c_Ed = 1.001 * F_c_Rd;
+    while (F_c_Ed / F_c_Rd < 1.001) F_c_Ed = std::nextafter(F_c_Ed, 1e300);
+    while (F_c_Ed / F_c_Rd > 1.001) F_c_Ed = std::nextafter(F_c_Ed, 0.0);
+    ASSERT_EQ(F_c_Ed / F_c_Rd, 1.001);
+    T.F_c_Ed = F_c_Ed;
+    const std::string text = Verified_Text(T, 0);
+    EXPECT_NE(text.find("Ausnutzung U = 1.001  >  1  "_rf + Not_Ok_Mark + "\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(Ok_Mark + "\n" + Para_Space + " maximale"), std::string::npos) << text;
+    EXPECT_NE(text.find(Not_Verified), std::string::npos) << text;
     EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed);
 }
 

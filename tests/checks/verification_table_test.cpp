@@ -27,15 +27,10 @@ const Safety_Factors& Factors() {
     return factors;
 }
 
-bool Is_Bolt_Load(double Bolt_Connection::*member) {
-    const auto loads = Bolt_Loads();
-    return std::find(loads.begin(), loads.end(), member) != loads.end();
-}
-
 // A joint of each fastener kind with every verification its categories ask for switched on, the
 // distances inside the rules and no loads: bolts in the three shear categories (with tension
-// categories D and E and the net section of category C), a rivet, an injection bolt, a replaceable
-// pin and an anchor bolt.
+// categories D and E and the net section of category C; the first with block tearing and an angle
+// connected by one leg), a rivet, an injection bolt, a replaceable pin and an anchor bolt.
 struct Road {
     const char* name;
     Bolt_Connection C;
@@ -63,9 +58,16 @@ std::vector<Road> Roads() {
     pin.plate_2 = Test_Plate(16.0, 2);
     pin.e_11 = 80.0;
     pin.e_21 = 60.0;
+    Bolt_Connection group = Spaced(Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8), Shear_Category_A, Tension_Category_D);
+    group.block_tearing_check = 1;
+    group.A_nt = 800.0;
+    group.A_nv = 1500.0;
+    group.A_gv = 1800.0;
+    group.angle_check = 1;
+    group.n = 2;
+    group.A_net_L = 900.0;
     return {
-        {"bolt, categories A and D", Spaced(Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8), Shear_Category_A,
-                                          Tension_Category_D)},
+        {"bolt, categories A and D, block tearing and angle", group},
         {"bolt, categories B and E", Spaced(Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, slip_resistant),
                                           Shear_Category_B, Tension_Category_E)},
         {"bolt, categories C and D", Spaced(Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, slip_resistant),
@@ -116,22 +118,6 @@ std::map<std::string, int> Utilisation_Lines(const std::string& report) {
 
 }  // namespace
 
-// A design force of the bolted block (a field named by the standard's index "Ed") that the table's
-// list does not hold could meet a verification left out without the verdict seeing it; every load
-// that a row names is one of the list.
-TEST(Verification_Table, EveryDesignForceOfTheBoltedConnectionIsALoadOfTheTable) {
-    int forces = 0;
-    for (const Field_Row<Bolt_Connection>& row : Bolt_Block_Field_Table())
-        if (row.type == Field_Real && row.real_member && Has(row.name, "_Ed")) {
-            ++forces;
-            EXPECT_TRUE(Is_Bolt_Load(row.real_member)) << row.name;
-        }
-    EXPECT_EQ(forces, static_cast<int>(Bolt_Loads().size()));
-    for (const Bolt_Row& row : Bolt_Verifications())
-        for (double Bolt_Connection::*load : row.loads)
-            if (load) EXPECT_TRUE(Is_Bolt_Load(load)) << row.name;
-}
-
 // Each switch of each verification on each fastener kind it applies to, under each design force
 // alone: where the verification, switched on, sets that force against its resistance (a line with a
 // utilisation above 0 that the run without it lacks), the run without it must not end "Nachweis
@@ -141,10 +127,11 @@ TEST(Verification_Table, AVerificationSwitchedOffUnderTheLoadItTakesLeavesTheRes
     Use_Pin_Test_Rules();
     int carried = 0;
     for (const Road& road : Roads())
-        for (double Bolt_Connection::*load : Bolt_Loads()) {
+        for (const Load_Entry<Bolt_Connection>& load : Load_Table_Of(road.C)) {
+            if (!In_Force(load, road.C)) continue;
             Bolt_Connection on = road.C;
-            for (double Bolt_Connection::*other : Bolt_Loads()) on.*other = 0.0;
-            on.*load = 30000.0;
+            for (const Load_Entry<Bolt_Connection>& other : Load_Table_Of(road.C)) Load_At(other, on, 0) = 0.0;
+            Load_At(load, on, 0) = 30000.0;
             const std::map<std::string, int> with = Utilisation_Lines(Verification_Report(on));
             for (const Bolt_Row& row : Bolt_Verifications()) {
                 if (Row_Of(Bolt_Verifications(), row.bit, on) != &row) continue;

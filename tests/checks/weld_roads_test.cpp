@@ -626,12 +626,23 @@ TEST(Weld_Roads, CopyFromNoSourceResetsTheInput) {
     EXPECT_EQ(c.U_max, 0.5);
 }
 
-// A utilisation just above 1 (within 0.1 %) counts as 1; from 1.001 on it stands as it is.
+// The one rule of a check line: a utilisation just above 1 (within 0.1 %) counts as 1 and passes;
+// from 1.001 on it stands as it is and fails, and so does one that is not a number.
 TEST(Weld_Roads, UtilisationRoundedToOneOnlyJustAboveIt) {
-    EXPECT_EQ(Weld_Utilisation(1.0005, 1.0), 1.0);
-    EXPECT_EQ(Weld_Utilisation(1.5, 1.0), 1.5);
-    EXPECT_EQ(Weld_Utilisation(0.5, 1.0), 0.5);
-    EXPECT_DOUBLE_EQ(Weld_Utilisation(2.004, 2.0), 1.002);
+    struct Case {
+        double E, R, U;
+        bool failed;
+    };
+    const Case cases[] = {
+        {1.0005, 1.0, 1.0, false}, {1.5, 1.0, 1.5, true},     {0.5, 1.0, 0.5, false},
+        {2.004, 2.0, 1.002, true}, {1.001, 1.0, 1.001, true}, {1.0, 1.0, 1.0, false},
+    };
+    for (const Case& c : cases) {
+        const Line_Utilisation u = Utilisation_Of(c.E, c.R);
+        EXPECT_DOUBLE_EQ(u.U, c.U) << c.E << "/" << c.R;
+        EXPECT_EQ(u.failed, c.failed) << c.E << "/" << c.R;
+    }
+    EXPECT_TRUE(Utilisation_Of(0.0, 0.0).failed);
 }
 
 // The filler of high-strength steels counts for fillet and butt welds only: a slot weld that kept

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The check of the context reads on two small trees: one whose checks read the process's code edition
-# and the annex's partial factors in every form the check refuses, beside the reads it allows (the
-# context, comments, the annex's own v_min turned back with its own γc, another floor), which must fail
-# naming each refused read and nothing else; and the same tree without them, which must pass.
+# and the annex in every form the check refuses (a partial factor of any block of the active annex
+# among them, as a check of the T-stub in tension might read γ_M7), beside the reads it allows (the
+# context, comments and texts, the concrete coefficients of the EN 1992 block, the annex's own v_min
+# turned back with its own γc, the German material rules, another floor), which must fail naming each
+# refused read and nothing else; and the same tree without them, which must pass.
 set -uo pipefail
 check=${1:?usage: check_context_reads_test.sh PATH/TO/check-context-reads.sh}
 scratch=$(mktemp -d)
@@ -13,6 +15,9 @@ allowed='const bool late = Edition_2025(C.context.edition);
 const double gamma = Context_Gamma(C.context, Gamma_M2) / C.context.gamma_c;
 // Current_Code_Edition is the pages'"'"', never read here (a comment)
 const double v = ec2->gamma_c[0] * ec2->v_min;
+const NAD_EC2_Block* ec2 = NAD_Get_EC2();
+const bool na_de = NAD_Has_German_EC3_Rules();
+const char* text = "NAD_Get_EC3 is named in a text only";
 '
 refused='if (Current_Code_Edition == Code_Edition_2025) return;
 Set_Code_Edition(1);
@@ -21,6 +26,8 @@ Refresh_Safety_Factors(&factors);
 Fill_Safety_Factors_From_NAD(0, values);
 const double a = Get_Gamma_M_Ser_From_NAD() + Get_Gamma_M_Fi_From_NAD();
 const double gamma_c = NAD_Get_EC2()->gamma_c[0];
+const double gamma_M7 = NAD_Get_EC3()->ec3_8.gamma_M7;
+const NAD_EC3_Block* ec3 = NAD_Get_EC3(); if (Is_NAD_Active(1)) return;
 '
 
 make_tree() {
@@ -34,14 +41,18 @@ make_tree() {
 make_tree "$scratch/bad" "$allowed$refused"
 make_tree "$scratch/good" "$allowed"
 
-expected='src/checks/bolt.cpp:5: reads Current_Code_Edition, which the check context holds
-src/checks/bolt.cpp:6: reads Set_Code_Edition, which the check context holds
-src/checks/bolt.cpp:7: reads NAD_Get_Code_Edition, which the check context holds
-src/checks/bolt.cpp:8: reads Refresh_Safety_Factors, which the check context holds
-src/checks/bolt.cpp:9: reads Fill_Safety_Factors_From_NAD, which the check context holds
-src/checks/bolt.cpp:10: reads Get_Gamma_M_Ser_From_NAD, which the check context holds
-src/checks/bolt.cpp:10: reads Get_Gamma_M_Fi_From_NAD, which the check context holds
-src/checks/bolt.cpp:11: reads gamma_c of the annex, which the check context holds'
+expected='src/checks/bolt.cpp:8: reads Current_Code_Edition, which the check context holds
+src/checks/bolt.cpp:9: reads Set_Code_Edition, which the check context holds
+src/checks/bolt.cpp:10: reads NAD_Get_Code_Edition, which the check context holds
+src/checks/bolt.cpp:11: reads Refresh_Safety_Factors, which the check context holds
+src/checks/bolt.cpp:12: reads Fill_Safety_Factors_From_NAD, which the check context holds
+src/checks/bolt.cpp:13: reads Get_Gamma_M_Ser_From_NAD, which the check context holds
+src/checks/bolt.cpp:13: reads Get_Gamma_M_Fi_From_NAD, which the check context holds
+src/checks/bolt.cpp:14: reads gamma_c of the annex, which the check context holds
+src/checks/bolt.cpp:15: reads NAD_Get_EC3, which the check context holds
+src/checks/bolt.cpp:16: reads NAD_EC3_Block, which the check context holds
+src/checks/bolt.cpp:16: reads NAD_Get_EC3, which the check context holds
+src/checks/bolt.cpp:16: reads Is_NAD_Active, which the check context holds'
 
 output=$(bash "$check" "$scratch/bad"); status=$?
 if [[ $status -ne 1 || "$output" != "$expected" ]]; then

@@ -87,41 +87,56 @@ void Pin_Section(Expected_Block& e, double ed, int r1, int g1, int b1, int r2, i
     e.pen(1);
 }
 
-// At 2:1 (1:0.5, k = 0.2, u = 5 mm) every label has room at its own place: the block is drawn as
-// laid out, each label where its dimension puts it. (At 1:10 the labels of this small joint meet
-// the drawing; Sketch_Labels checks where they go.)
-TEST(PinSketch, OptionAIsTheWholeBlockWithThePlanView) {
-    const std::string block = Sketch(Pin_Joint(1), 0.5);
-    // x_p 76, ext 136 × (77 + 70); above, 0.9 cm more for the plan view's dimension of its end; right,
-    // 2.05 cm for the columns of the thicknesses (gaps at 141, eye bar 1 at 145, its extension lines
-    // to 146) and the window's pad
-    const double u = 5;
-    Expected_Block e(0.2, -u, 147 + 2.5 * u, 136 + 2.05 * u, -u);
+// The whole block of option A at 2:1 (1:0.5, k = 0.2, u = 5 mm), e1,1 = 40 and the given e2,1: x_p 76,
+// ext 136 × (77 + 2 e2,1); above, 0.9 cm more for the plan view's dimension of its end; right, 2.05 cm
+// for the columns of the thicknesses (gaps at 141, eye bar 1 at 145, its extension lines to 146) and
+// the window's pad. The plan view from Y0 = 77 + 1.2 cm = 83 with the hole at 83 + e2,1; its end is
+// rounded with the radius r about x_s = 76 − 40 + r.
+std::string Option_A_Block(double e2, double r) {
+    const double u = 5, Y0 = 83, yc = Y0 + e2, top = Y0 + 2 * e2, x_s = 76 - 40 + r;
+    Expected_Block e(0.2, -u, 77 + 2 * e2 + 2.5 * u, 136 + 2.05 * u, -u);
     e.scale_label(0.5);
     Pin_Section(e, 40, 30, 30, 255, 30, 30, 255, true, 136, u);
-    // plan view from Y0 = 77 + 1.2 cm = 83, the eye's half disc about x 71
     // The cut line from the fork's solid root (1.5·2 + 0.75·10 + 40/2 = 30.5) to 1 mm on paper beyond
     // eye bar 1 (136 + 0.5), stubs of 0.6 cm: arrows and letters clear of every edge, the column of
     // the gaps 1 cm beyond the bar with its extension lines from 0.6 cm.
     e.call([] { OLI_Draw_Section_Marker(30.5, 40.5, 136.5, 40.5, 0.3, "A", "A"); });
     e.font(4).raw(" 9 0.000000 16.600000 0.000000 16.600000 201 «Schnitt A-A»\n"_cp);
     e.pen(2).fill(59).colour(30, 30, 255);
-    e.call([] { OLI_Fill_Sector(71, 118, 70, 90, 180); });
-    e.rectangle(71, 153, 136, 83).black();
-    e.dashed().line(71, 83, 71, 153).solid();
+    e.call([&] { OLI_Fill_Sector(x_s, yc, 2 * r, 90, 180); });
+    e.rectangle(x_s, top, 136, Y0).black();
+    e.dashed().line(x_s, yc - r, x_s, yc + r).solid();
     e.fill(0).colour(255, 255, 255);
-    e.call([] { OLI_Fill_Circle(76, 118, 31); });
+    e.call([&] { OLI_Fill_Circle(76, yc, 31); });
     e.black();
-    e.call([] { OLI_Draw_Arc(71, 118, 70, 90, 180); });
-    e.line(71, 153, 136, 153).line(71, 83, 136, 83);
-    e.call([] { OLI_Draw_Arc(76, 118, 31, 0, 360); });
-    // the radius e2,1 of the end above the plan view (top 83 + 70), clear of the side view's marks
-    e.dimension(71, 153 + 0.6 * u, 36, 153 + 0.6 * u, 2);
-    e.dimension(76, 118, 36, 118, 2);
-    e.dimension(136 + 0.6 * u, 83, 136 + 0.6 * u, 118, 0);
-    e.dimension(136 + 0.6 * u, 118, 136 + 0.6 * u, 153, 0);
+    e.call([&] { OLI_Draw_Arc(x_s, yc, 2 * r, 90, 180); });
+    // an end nearer to the hole than the sides: straight shoulders from the round out to the sides
+    if (r < e2) e.line(x_s, Y0, x_s, yc - r).line(x_s, yc + r, x_s, top);
+    e.line(x_s, top, 136, top).line(x_s, Y0, 136, Y0);
+    e.call([&] { OLI_Draw_Arc(76, yc, 31, 0, 360); });
+    // the radius of the end above the plan view, clear of the side view's marks; e1,1 from the hole
+    e.dimension(x_s, top + 0.6 * u, x_s - r, top + 0.6 * u, 2);
+    e.dimension(76, yc, x_s - r, yc, 2);
+    e.dimension(136 + 0.6 * u, Y0, 136 + 0.6 * u, yc, 0);
+    e.dimension(136 + 0.6 * u, yc, 136 + 0.6 * u, top, 0);
     e.pen(1).end();
-    EXPECT_EQ(block, e.str());
+    return e.str();
+}
+
+// At 2:1 every label has room at its own place: the block is drawn as laid out, each label where its
+// dimension puts it. (At 1:10 the labels of this small joint meet the drawing; Sketch_Labels checks
+// where they go.) e2,1 = 35 < e1,1: the end is a half disc of radius e2,1 about x 71.
+TEST(PinSketch, OptionAIsTheWholeBlockWithThePlanView) {
+    EXPECT_EQ(Sketch(Pin_Joint(1), 0.5), Option_A_Block(35, 35));
+}
+
+// An end nearer to the hole than the sides (e1,1 40 < e2,1 50): the end is rounded about the hole
+// with the radius e1,1 (never about a point e2,1 from the end, beyond the hole), with straight
+// shoulders from the round out to the sides, and its dimensions measure e1,1.
+TEST(PinSketch, AnEndNearerThanTheSidesIsRoundedAboutTheHole) {
+    Bolt_Connection C = Pin_Joint(1);
+    C.e_21 = 50;
+    EXPECT_EQ(Sketch(C, 0.5), Option_A_Block(50, 40));
 }
 
 TEST(PinSketch, WithoutPlanViewTheEndDistanceAndDimensionsFollowTheOption) {

@@ -1,0 +1,200 @@
+#include "checks/load_table.h"
+
+#include <algorithm>
+
+#include "frame/report_marks.h"
+#include "report/paragraph_writer.h"
+#include "text/cp437.h"
+
+void Print_Load_Magnitude_Taken(FILE* stream, const char* symbol, const Load_Unit& unit, double value) {
+    if (!stream) return;
+    OLI_Printf(stream, "%s%s = %.*lf %s < 0  ⇒  %s als Betrag übernommen: %s = %.*lf %s %s\n"_rf, Report_Line_Prefix,
+               symbol, unit.decimals, value, unit.unit, unit.what, symbol, unit.decimals, -value, unit.unit,
+               Mark_Warning());
+}
+
+namespace {
+
+using B = Bolt_Connection;
+using W = Weld_Connection;
+using TS = T_Stub_Tension;
+using TC = T_Stub_Compression;
+using enum Limit_State;
+using enum Sign_Rule;
+
+constexpr Load_Unit Fastener_Force{"Kraft", "kN", 0.001, 1};
+constexpr Load_Unit Weld_Force{"Kraft", "kN", 0.001, 2};
+constexpr Load_Unit Weld_Moment{"Moment", "kNm", 0.001, 2};
+constexpr Load_Unit Line_Force{"Kraft", "kN/m", 0.001, 2};
+constexpr Load_Unit Throat_Stress{"Spannung", "N/mm²"_cp, 1.0, 1};
+
+// ---------------------------------------------------------------------------------------------
+// The bolted connection. Bolts, rivets, injection bolts and anchor bolts: the shear force per
+// fastener at both limit states, the sum through the critical net section, the tension at both
+// limit states, the shear of block tearing and the force of an angle connected by one leg, none of
+// whose signs means anything to their verifications. Which verification takes which force follows
+// EN 1993-1-8 Table 3.2 (and EN 1992-4 for anchors); the categories and the fastener decide which
+// forces are loads at all, as the form offers them.
+
+bool Category_B(const B& C) { return C.Shear_Category == Shear_Category_B; }
+bool Category_C(const B& C) { return C.Shear_Category == Shear_Category_C; }
+// A force under the category "none" (0) is a load as well: it leaves the result open.
+bool No_Shear_Category(const B& C) { return C.Shear_Category == 0; }
+bool Category_B_Or_None(const B& C) { return Category_B(C) || No_Shear_Category(C); }
+bool Category_C_Or_None(const B& C) { return Category_C(C) || No_Shear_Category(C); }
+// Block tearing and the angle are verified for bolts and anchor bolts.
+bool Group_Checks(const B& C) {
+    return C.fastener.type == Fastener_Bolt || C.fastener.type == Fastener_Anchor_Bolt;
+}
+bool Never(const B&) { return false; }
+
+constexpr int Shear_Takers = Left_Out_Shear | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Slip | Left_Out_Resin |
+                             Left_Out_Pry_Out | Left_Out_Concrete_Edge | Left_Out_Shear_Category |
+                             Left_Out_Service_Shear;
+constexpr int Tension_Takers = Left_Out_Tension | Left_Out_Punching | Left_Out_Cone | Left_Out_Concrete_Edge |
+                               Left_Out_Tension_Category | Left_Out_Service_Tension;
+
+constexpr Load_Entry<B> Fastener_Loads[] = {
+    {.field = &B::F_v_Ed, .symbol = "F╬\\v,Ed╬r"_cp, .takes = Shear_Takers, .unit = Fastener_Force},
+    // Category B verifies slip in service (EN 1993-1-8 3.4.1(1)b), an injection bolt of category B its
+    // resin in service (3.6.2.2).
+    {.field = &B::F_v_Ed_ser, .symbol = "F╬\\v,Ed,ser╬r"_cp, .state = Service,
+     .takes = Left_Out_Slip | Left_Out_Resin | Left_Out_Shear_Category, .in_force = Category_B_Or_None,
+     .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = Category_B},
+    {.field = &B::Sum_F_v_Ed, .symbol = "ΣF╬\\v,Ed╬r"_rf, .takes = Left_Out_Net_Section | Left_Out_Shear_Category,
+     .in_force = Category_C_Or_None, .unit = Fastener_Force},
+    // An injection bolt carries shear only: a tension given to it is verified nowhere and leaves the
+    // result open (Left_Out_Tension_Category).
+    {.field = &B::F_t_Ed, .symbol = "F╬\\t,Ed╬r"_cp, .takes = Tension_Takers, .unit = Fastener_Force},
+    // The tension in service lowers the slip resistance of category B (EN 1993-1-8 3.9.2), whatever
+    // the tension category; a 0 beside F_t,Ed would overrate the slip resistance in service.
+    {.field = &B::F_t_Ed_ser, .symbol = "F╬\\t,Ed,ser╬r"_cp, .state = Service,
+     .takes = Left_Out_Slip | Left_Out_Service_Tension, .in_force = Category_B, .unit = Fastener_Force,
+     .ultimate = &B::F_t_Ed, .service_required = Category_B},
+    {.field = &B::V_eff_Ed, .symbol = "V╬\\eff,Ed╬r"_cp, .takes = Left_Out_Block_Tearing, .in_force = Group_Checks,
+     .unit = Fastener_Force},
+    {.field = &B::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .takes = Left_Out_Angle, .in_force = Group_Checks,
+     .unit = Fastener_Force},
+};
+
+// Pins (EN 1993-1-8 3.13): the force in the eye bars at both limit states and a tension along the
+// pin, which no pin carries (of either sign: its verification leaves the result open). A replaceable
+// pin verifies bearing, contact stress and bending in service as well (Table 3.10). The forces of the
+// other fasteners are no loads of a pin.
+constexpr int Pin_Takers = Left_Out_Shear | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Bending |
+                           Left_Out_Pin_Geometry | Left_Out_Service_Shear;
+constexpr int Pin_Service_Takers = Left_Out_Serviceability;
+constexpr int Replaceable_Pin_Service_Takers =
+    Left_Out_Serviceability | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Bending;
+bool Always(const B&) { return true; }
+
+constexpr Load_Entry<B> Pin_Loads_Of(int service_takers, bool (*service_required)(const B&), int k) {
+    const Load_Entry<B> loads[] = {
+        {.field = &B::F_v_Ed, .symbol = "F╬\\Ed╬r"_cp, .takes = Pin_Takers, .unit = Fastener_Force},
+        {.field = &B::F_v_Ed_ser, .symbol = "F╬\\Ed,ser╬r"_cp, .state = Service, .takes = service_takers,
+         .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = service_required},
+        {.field = &B::F_t_Ed, .symbol = "F╬\\t,Ed╬r"_cp, .takes = Left_Out_Tension, .unit = Fastener_Force},
+        {.field = &B::Sum_F_v_Ed, .symbol = "ΣF╬\\v,Ed╬r"_rf, .in_force = Never, .unit = Fastener_Force},
+        {.field = &B::F_t_Ed_ser, .symbol = "F╬\\t,Ed,ser╬r"_cp, .state = Service, .in_force = Never,
+         .unit = Fastener_Force, .ultimate = &B::F_t_Ed},
+        {.field = &B::V_eff_Ed, .symbol = "V╬\\eff,Ed╬r"_cp, .in_force = Never, .unit = Fastener_Force},
+        {.field = &B::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .in_force = Never, .unit = Fastener_Force},
+    };
+    return loads[k];
+}
+constexpr Load_Entry<B> Pin_Loads[] = {
+    Pin_Loads_Of(Pin_Service_Takers, nullptr, 0), Pin_Loads_Of(Pin_Service_Takers, nullptr, 1),
+    Pin_Loads_Of(Pin_Service_Takers, nullptr, 2), Pin_Loads_Of(Pin_Service_Takers, nullptr, 3),
+    Pin_Loads_Of(Pin_Service_Takers, nullptr, 4), Pin_Loads_Of(Pin_Service_Takers, nullptr, 5),
+    Pin_Loads_Of(Pin_Service_Takers, nullptr, 6),
+};
+constexpr Load_Entry<B> Replaceable_Pin_Loads[] = {
+    Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 0), Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 1),
+    Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 2), Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 3),
+    Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 4), Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 5),
+    Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 6),
+};
+
+// ---------------------------------------------------------------------------------------------
+// The welded connection: the loads of the form they are given in (section forces, line forces on
+// the throat or stresses on it; by the directional or the simplified method). Each is set against
+// the resistance of the weld; a slot or plug weld takes shear only: a normal force or moment that a
+// file gives it leaves the result open (Weld_Left_Out_Loads). The normal force and the moment about the
+// weld axis keep their signs; every other load is rated by its magnitude (the bending stress of
+// M⊥ stands at either end alike, both senses of a shear are rated, the directional method takes the
+// throat values squared and |σ⊥|, the simplified method their resultant).
+
+// A slot or plug weld is given its shear forces only (its check takes them as section forces).
+bool Directional(const W& c) { return (c.flags & Weld_Flag_Directional) != 0; }
+bool Slot_Or_Plug(const W& c) { return Is_Slot_Or_Plug(c.weld.type); }
+bool Section_Forces(const W& c) { return c.force_mode == Weld_Section_Forces && !Slot_Or_Plug(c); }
+bool Shear_Forces(const W& c) { return c.force_mode == Weld_Section_Forces || Slot_Or_Plug(c); }
+bool Given_As(const W& c, int mode, bool directional) {
+    return c.force_mode == mode && Directional(c) == directional && !Slot_Or_Plug(c);
+}
+bool Throat_Forces(const W& c) { return Given_As(c, Weld_Line_Forces, true); }
+bool Resultant_Force(const W& c) { return Given_As(c, Weld_Line_Forces, false); }
+bool Throat_Stresses(const W& c) { return Given_As(c, Weld_Stresses, true); }
+bool Resultant_Stress(const W& c) { return Given_As(c, Weld_Stresses, false); }
+
+constexpr int Weld_Takers = Weld_Left_Out_Resistance;
+constexpr int Weld_Bending_Takers = Weld_Left_Out_Resistance | Weld_Left_Out_Loads;
+
+constexpr Load_Entry<W> Weld_Loads[] = {
+    {.field = &W::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .sign = Direction, .takes = Weld_Bending_Takers,
+     .in_force = Section_Forces, .unit = Weld_Force},
+    {.field = &W::M_par_Ed, .symbol = "M╬\\∥,Ed╬r"_rf, .sign = Direction, .takes = Weld_Bending_Takers,
+     .in_force = Section_Forces, .unit = Weld_Moment},
+    {.field = &W::M_perp_Ed, .symbol = "M╬\\⊥,Ed╬r"_rf, .takes = Weld_Bending_Takers, .in_force = Section_Forces,
+     .unit = Weld_Moment},
+    {.field = &W::V_par_Ed, .symbol = "V╬\\∥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Shear_Forces,
+     .unit = Weld_Force},
+    {.field = &W::V_perp_Ed, .symbol = "V╬\\⊥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Shear_Forces,
+     .unit = Weld_Force},
+    {.field = &W::F_sigma_perp, .symbol = "F╬\\Ed╬r(σ╬\\⊥╬r)"_rf, .takes = Weld_Takers, .in_force = Throat_Forces,
+     .unit = Line_Force},
+    {.field = &W::F_tau_perp, .symbol = "F╬\\Ed╬r(τ╬\\⊥╬r)"_rf, .takes = Weld_Takers, .in_force = Throat_Forces,
+     .unit = Line_Force},
+    {.field = &W::F_tau_par, .symbol = "F╬\\Ed╬r(τ╬\\∥╬r)"_rf, .takes = Weld_Takers, .in_force = Throat_Forces,
+     .unit = Line_Force},
+    {.field = &W::F_w_Ed, .symbol = "F╬\\w,Ed╬r"_cp, .takes = Weld_Takers, .in_force = Resultant_Force,
+     .unit = Line_Force},
+    {.field = &W::sigma_perp, .symbol = "σ╬\\⊥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Throat_Stresses,
+     .unit = Throat_Stress},
+    {.field = &W::tau_perp, .symbol = "τ╬\\⊥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Throat_Stresses,
+     .unit = Throat_Stress},
+    {.field = &W::tau_par, .symbol = "τ╬\\∥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Throat_Stresses,
+     .unit = Throat_Stress},
+    {.field = &W::sigma_w_Ed, .symbol = "σ╬\\w,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Resultant_Stress,
+     .unit = Throat_Stress},
+};
+
+// ---------------------------------------------------------------------------------------------
+// The T-stubs. In tension: the design tension per bolt of each row the record gives, refused below
+// zero (a flange in compression is the T-stub in compression); a group of rows verified as a group
+// leaves its rows alone to a verification of their own (T_Stub_Left_Out_Single_Rows). In
+// compression: F_c,Ed, refused below zero; its one verification is never left out.
+
+double* Row_Forces(TS& T) { return T.F_t_Ed.data(); }
+int Rows_Given(const TS& T) { return std::clamp(T.row_count, 1, T_Stub_Max_Rows); }
+
+constexpr Load_Entry<TS> T_Stub_Tension_Loads[] = {
+    {.rows = Row_Forces, .row_count = Rows_Given, .symbol = "F╬\\t,Ed╬r"_cp, .sign = Refused,
+     .takes = T_Stub_Left_Out_Single_Rows, .unit = Fastener_Force},
+};
+
+constexpr Load_Entry<TC> T_Stub_Compression_Loads[] = {
+    {.field = &TC::F_c_Ed, .symbol = "F╬\\c,Ed╬r"_cp, .sign = Refused, .unit = Fastener_Force},
+};
+
+}  // namespace
+
+std::span<const Load_Entry<Bolt_Connection>> Load_Table_Of(const Bolt_Connection& C) {
+    if (C.fastener.type != Fastener_Pin) return Fastener_Loads;
+    return C.fastener.replaceable ? std::span<const Load_Entry<B>>(Replaceable_Pin_Loads) : Pin_Loads;
+}
+std::span<const Load_Entry<Weld_Connection>> Load_Table_Of(const Weld_Connection&) { return Weld_Loads; }
+std::span<const Load_Entry<T_Stub_Tension>> Load_Table_Of(const T_Stub_Tension&) { return T_Stub_Tension_Loads; }
+std::span<const Load_Entry<T_Stub_Compression>> Load_Table_Of(const T_Stub_Compression&) {
+    return T_Stub_Compression_Loads;
+}

@@ -1,0 +1,169 @@
+// The tables of loads against the records' file tables and the verification tables: every field of a
+// connection block that holds a design force, moment or stress (each row force of a T-stub, both
+// limit states) is a load of its kind's table, for every kind; every verification left open under a
+// load has a load that names it; every serviceability load names its force at the ultimate limit
+// state. A new load field without an entry, or a verification without a load, fails here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checks/bolt_test_support.h"
+#include "checks/load_table.h"
+#include "checks/pin_test_support.h"
+#include "checks/record_field_tables.h"
+#include "checks/verification_table.h"
+#include "test_support.h"
+#include "text/cp437.h"
+
+namespace {
+
+// A field of a connection block holds a design load when its name says so: the standard's index
+// "Ed" (F_v_Ed, V_perp_Ed, F_t_Ed_ser, sigma_w_Ed), or a force, moment or stress on the weld's throat
+// (F_sigma_perp, sigma_perp, tau_par).
+bool Names_A_Load(const std::string& name) {
+    if (name.find("Ed") != std::string::npos) return true;
+    for (const char* start : {"F_", "M_", "N_", "V_", "sigma", "tau"})
+        if (name.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+// The values of every entry of the record's table set apart (1001, 1002, ...), so that a token a
+// block writes names its entry.
+template <class Record>
+void Fill_Loads(Record& r) {
+    double v = 1000.0;
+    for (const Load_Entry<Record>& load : Load_Table_Of(r))
+        for (int k = 0; k < Load_Count(load, r); ++k) Load_At(load, r, k) = ++v;
+}
+
+// Each field of the block's table that holds a load is a value of an entry of the record's table:
+// a real row by its place in the record, any other row (V⊥,Ed read in the light of the side, the
+// row forces of a T-stub) by every token it writes. Result: how many load values were found.
+template <class Record>
+int Expect_Every_Load_Field_Has_An_Entry(std::span<const Field_Row<Record>> rows, Record r, const std::string& kind) {
+    Fill_Loads(r);
+    std::set<double> values;
+    std::set<const double*> places;
+    for (const Load_Entry<Record>& load : Load_Table_Of(r))
+        for (int k = 0; k < Load_Count(load, r); ++k) {
+            values.insert(Load_At(load, r, k));
+            places.insert(&Load_At(load, r, k));
+        }
+    int found = 0;
+    for (const Field_Row<Record>& row : rows) {
+        if (!Names_A_Load(row.name)) continue;
+        SCOPED_TRACE(kind + ": field " + row.name);
+        if (const double* place = Real_Of_Row(row, r)) {
+            EXPECT_TRUE(places.count(place)) << "a load field without an entry in the table of loads";
+            ++found;
+        } else if (row.type == Field_Custom) {
+            std::istringstream tokens(Capture_Output([&](FILE* f) { EXPECT_EQ(row.write(f, r), 0); }));
+            int written = 0;
+            for (double token; tokens >> token; ++written) EXPECT_TRUE(values.count(token)) << token;
+            EXPECT_GT(written, 0);
+            found += written;
+        } else {
+            ADD_FAILURE() << "a load field of a kind the test does not read";
+        }
+    }
+    return found;
+}
+
+const Safety_Factors& Factors() {
+    static const Safety_Factors factors = Test_Safety_Factors();
+    return factors;
+}
+
+// A record of each kind of the bolted connection: each fastener, the pin also replaceable.
+std::vector<std::pair<std::string, Bolt_Connection>> Bolt_Kinds() {
+    std::vector<std::pair<std::string, Bolt_Connection>> kinds;
+    for (int type : {Fastener_Bolt, Fastener_Rivet, Fastener_Injection_Bolt, Fastener_Anchor_Bolt}) {
+        Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [type](Fastener& f) { f.type = type; });
+        kinds.emplace_back("fastener " + std::to_string(type), C);
+    }
+    for (int replaceable : {0, 1}) {
+        Bolt_Connection pin = Test_Pin_Joint(&Factors());
+        pin.fastener.replaceable = replaceable;
+        kinds.emplace_back(replaceable ? "replaceable pin" : "pin", pin);
+    }
+    return kinds;
+}
+
+}  // namespace
+
+// Every load field of the bolted, the welded and both T-stub blocks, of every kind; a T-stub in
+// tension with all its 20 rows.
+TEST(Load_Table, EveryLoadFieldOfEveryBlockIsALoadOfItsKind) {
+    for (auto& [kind, C] : Bolt_Kinds())
+        EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(Bolt_Block_Field_Table(), C, kind), 7) << kind;
+    Weld_Connection W{};
+    EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(Weld_Connection_Block_Field_Table(), W, "weld"), 13);
+    T_Stub_Tension T{};
+    Init_T_Stub_Tension(&T);
+    T.row_count = T_Stub_Max_Rows;
+    EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(T_Stub_Tension_Block_Field_Table(), T, "T-stub in tension"),
+              T_Stub_Max_Rows);
+    EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(T_Stub_Parameter_Field_Table(), T, "T-stub parameters"), 0);
+    T_Stub_Compression TC{};
+    Init_T_Stub_Compression(&TC);
+    EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(T_Stub_Compression_Block_Field_Table(), TC, "T-stub in compression"),
+              1);
+}
+
+// What each entry declares holds together: a symbol, a unit for its magnitude line, a load in
+// service names its force at the ultimate limit state, and a verification left open under a load
+// has a load of its kind that names it, on every kind it applies to.
+TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
+    auto complete = [](const auto& table, const std::string& kind) {
+        for (const auto& load : table) {
+            SCOPED_TRACE(kind + ": " + From_Cp437(load.symbol));
+            EXPECT_GT(std::string(load.symbol).size(), 0u);
+            EXPECT_GT(load.unit.scale, 0.0);
+            EXPECT_NE(load.unit.unit, nullptr);
+            EXPECT_EQ(load.state == Limit_State::Service, load.ultimate != nullptr);
+            EXPECT_TRUE(load.service_required == nullptr || load.state == Limit_State::Service);
+        }
+    };
+    for (auto& [kind, C] : Bolt_Kinds()) complete(Load_Table_Of(C), kind);
+    // A pin has no plates, a bolt no eye bars: each verification left open under a load has a load
+    // that names it on some kind.
+    for (const Verification_Row<Bolt_Connection>& row : Bolt_Verifications()) {
+        if (row.rule != Left_Out_Rule::Open_Under_Load) continue;
+        int takers = 0;
+        for (auto& [kind, C] : Bolt_Kinds())
+            for (const Load_Entry<Bolt_Connection>& load : Load_Table_Of(C)) takers += (load.takes & row.bit) ? 1 : 0;
+        EXPECT_GT(takers, 0) << From_Cp437(row.name);
+    }
+    Weld_Connection W{};
+    complete(Load_Table_Of(W), "weld");
+    for (const Verification_Row<Weld_Connection>& row : Weld_Verifications()) {
+        if (row.rule == Left_Out_Rule::Without_Load) continue;
+        int takers = 0;
+        for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(W)) takers += (load.takes & row.bit) ? 1 : 0;
+        EXPECT_GT(takers, 0) << From_Cp437(row.name);
+    }
+    T_Stub_Tension T{};
+    complete(Load_Table_Of(T), "T-stub in tension");
+    for (const Verification_Row<T_Stub_Tension>& row : T_Stub_Tension_Verifications()) {
+        int takers = 0;
+        for (const Load_Entry<T_Stub_Tension>& load : Load_Table_Of(T)) takers += (load.takes & row.bit) ? 1 : 0;
+        EXPECT_GT(takers, 0) << From_Cp437(row.name);
+    }
+    T_Stub_Compression TC{};
+    complete(Load_Table_Of(TC), "T-stub in compression");
+}
+
+// A left-out bit that no row of the table names leaves the result open under its own words instead
+// of vanishing from the verdict.
+TEST(Load_Table, ALeftOutBitWithoutARowLeavesTheResultOpen) {
+    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
+    C.context.verification = 1;
+    const int beyond = Left_Out_End;
+    EXPECT_EQ(Left_Out_Names(Bolt_Verifications(), C, beyond, true), Unnamed_Verification);
+    EXPECT_EQ(Left_Out_Names(Bolt_Verifications(), C, beyond, false), "");
+}

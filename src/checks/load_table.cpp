@@ -172,7 +172,8 @@ constexpr Load_Entry<W> Weld_Loads[] = {
 // ---------------------------------------------------------------------------------------------
 // The T-stubs. In tension: the design tension per bolt of each row the record gives, refused below
 // zero (a flange in compression is the T-stub in compression); a group of rows verified as a group
-// leaves its rows alone to a verification of their own (T_Stub_Left_Out_Single_Rows). In
+// leaves its rows alone to a verification of their own (T_Stub_Left_Out_Single_Rows), rows considered
+// individually leave the group as a whole to one (T_Stub_Left_Out_Group). In
 // compression: F_c,Ed, refused below zero; its one verification is never left out.
 
 double* Row_Forces(TS& T) { return T.F_t_Ed.data(); }
@@ -180,7 +181,7 @@ int Rows_Given(const TS& T) { return std::clamp(T.row_count, 1, T_Stub_Max_Rows)
 
 constexpr Load_Entry<TS> T_Stub_Tension_Loads[] = {
     {.rows = Row_Forces, .row_count = Rows_Given, .symbol = "F╬\\t,Ed╬r"_cp, .sign = Refused,
-     .takes = T_Stub_Left_Out_Single_Rows, .unit = Fastener_Force},
+     .takes = T_Stub_Left_Out_Single_Rows | T_Stub_Left_Out_Group, .unit = Fastener_Force},
 };
 
 constexpr Load_Entry<TC> T_Stub_Compression_Loads[] = {

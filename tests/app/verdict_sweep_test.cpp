@@ -845,8 +845,10 @@ TEST(Verdict_Sweep, EveryLoadOfTheTableFarBeyondItsResistanceIsNeverVerified) {
     for (const auto& [change, fault] : faults)
         ADD_FAILURE() << "\"Nachweis erbracht\" " << fault.first << " times after " << change << "; first: "
                       << fault.second;
-    // The sweep reaches verified positions of every kind, and serviceability forces of zero.
+    // The sweep reaches verified positions of every kind, and serviceability forces of zero. (Positions
+    // that are open or refused as given, a force under the category "none" or several rows at the
+    // extension, are left to the tests above.)
     EXPECT_GT(bases, 150) << bases;
-    EXPECT_GT(runs, 600) << runs;
+    EXPECT_GT(runs, 500) << runs;
     EXPECT_GT(zeros, 10) << zeros;
 }

@@ -8,7 +8,9 @@
 #   - the annex's partial factors: Fill_Safety_Factors_From_NAD, Refresh_Safety_Factors,
 #     Get_Gamma_M_Ser_From_NAD, Get_Gamma_M_Fi_From_NAD, and γc of the EN 1992 block (gamma_c[),
 #     except where the annex's own design value v_min is turned back into its characteristic value
-#     with the annex's own γc (the line names v_min as well).
+#     with the annex's own γc (the line names v_min as well);
+#   - the road of the run: Refresh_Mode (whether input errors are said in boxes travels in the
+#     context's `messages`, so that a batch run's standard error holds no box).
 #
 # Usage: scripts/check-context-reads.sh [TREE]   (TREE: the source tree, default the one holding this script)
 # Exit 0 when no such line is found; 1 with one line per read ("FILE:LINE: reads NAME, which the check
@@ -28,7 +30,7 @@ grep -rnE --include='*.h' --include='*.cpp' '' src/checks | LC_ALL=C sort -t: -k
         text = substr(rest, length(line) + 2)
         sub(/\/\/.*/, "", text)
         n = split("Current_Code_Edition Set_Code_Edition NAD_Get_Code_Edition Fill_Safety_Factors_From_NAD " \
-                  "Refresh_Safety_Factors Get_Gamma_M_Ser_From_NAD Get_Gamma_M_Fi_From_NAD", names, " ")
+                  "Refresh_Safety_Factors Get_Gamma_M_Ser_From_NAD Get_Gamma_M_Fi_From_NAD Refresh_Mode", names, " ")
         for (i = 1; i <= n; i++)
             if (match(text, "(^|[^A-Za-z0-9_])" names[i] "([^A-Za-z0-9_]|$)")) {
                 printf "%s:%s: reads %s, which the check context holds\n", file, line, names[i]

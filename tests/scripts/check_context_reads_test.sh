@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The check of the context reads on two small trees: one whose checks read the process's code edition
-# and the annex's partial factors in every form the check refuses, beside the reads it allows (the
+# and the annex's partial factors (and the road of the run) in every form the check refuses, beside the reads it allows (the
 # context, comments, the annex's own v_min turned back with its own γc, another floor), which must fail
 # naming each refused read and nothing else; and the same tree without them, which must pass.
 set -uo pipefail
@@ -21,6 +21,7 @@ Refresh_Safety_Factors(&factors);
 Fill_Safety_Factors_From_NAD(0, values);
 const double a = Get_Gamma_M_Ser_From_NAD() + Get_Gamma_M_Fi_From_NAD();
 const double gamma_c = NAD_Get_EC2()->gamma_c[0];
+Check_Bolt_Input(&C, stream, Refresh_Mode ? 0 : 1);
 '
 
 make_tree() {
@@ -41,7 +42,8 @@ src/checks/bolt.cpp:8: reads Refresh_Safety_Factors, which the check context hol
 src/checks/bolt.cpp:9: reads Fill_Safety_Factors_From_NAD, which the check context holds
 src/checks/bolt.cpp:10: reads Get_Gamma_M_Ser_From_NAD, which the check context holds
 src/checks/bolt.cpp:10: reads Get_Gamma_M_Fi_From_NAD, which the check context holds
-src/checks/bolt.cpp:11: reads gamma_c of the annex, which the check context holds'
+src/checks/bolt.cpp:11: reads gamma_c of the annex, which the check context holds
+src/checks/bolt.cpp:12: reads Refresh_Mode, which the check context holds'
 
 output=$(bash "$check" "$scratch/bad"); status=$?
 if [[ $status -ne 1 || "$output" != "$expected" ]]; then

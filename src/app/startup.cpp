@@ -111,6 +111,8 @@ int Run_Batch_Road(const char* id) {
             std::fprintf(stderr, "Bericht neu geschrieben: %s%s wurde während des Rechenlaufs geändert, der Bericht gibt die geänderte Eingabe wieder\n",
                          id, Input_File_Suffix);
         if (attempt && failed) Say_Report_Older(id);
+        // The report of the input that a left note names stands now: the note no longer holds.
+        if (!failed) Drop_Mended_Mark();
         return failed ? Exit_Batch_Failed : Exit_Batch_Done;
     }
     Say_Report_Older(id);

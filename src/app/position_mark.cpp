@@ -169,19 +169,46 @@ std::string Mark_Holder(bool* window_seen = nullptr) {
     return holder;
 }
 
-// A file as a note compares it: device, file number, size and last change; "-" when none stands
-// at the name. The input placed by a save is named by its device and number alone (whole = false).
-std::string File_Identity(const struct stat& st, bool whole = true) {
-    std::string text = Format_Text("%ju %ju", static_cast<uintmax_t>(st.st_dev), static_cast<uintmax_t>(st.st_ino));
-    if (whole)
-        text += Format_Text(" %jd %jd.%09ld", static_cast<intmax_t>(st.st_size), static_cast<intmax_t>(st.st_mtim.tv_sec),
-                            st.st_mtim.tv_nsec);
-    return text;
+// The key of a file as every client of a shared folder sees it alike: its size, its last change and
+// a 64-bit FNV-1a hash of its bytes. Device and file number are left out: they differ from one
+// client of a share to the next, and a copy over the file keeps its number. What is no regular file
+// is named by its kind, size and last change, its bytes unread (a pipe would wait), and so is a file
+// that cannot be read.
+std::string Stat_Key(const struct stat& st) {
+    return Format_Text("%jd %jd.%09ld", static_cast<intmax_t>(st.st_size), static_cast<intmax_t>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec);
 }
 
-std::string File_Identity(const char* path, bool whole = true) {
+std::string Unread_Key(const struct stat& st) { return Format_Text("%o ", static_cast<unsigned>(st.st_mode & S_IFMT)) + Stat_Key(st); }
+
+// The key of the regular file open for reading at fd.
+std::string Key_Of_Open_File(int fd) {
     struct stat st {};
-    return path && lstat(path, &st) == 0 ? File_Identity(st, whole) : std::string("-");
+    if (fstat(fd, &st) != 0) return "?";
+    if (!S_ISREG(st.st_mode)) return Unread_Key(st);
+    std::uint64_t hash = 14695981039346656037ull;
+    char block[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = pread(fd, block, sizeof block, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Unread_Key(st);
+        if (n == 0) break;
+        for (ssize_t k = 0; k < n; ++k) hash = (hash ^ static_cast<unsigned char>(block[k])) * 1099511628211ull;
+        at += n;
+    }
+    return Stat_Key(st) + Format_Text(" %016" PRIx64, hash);
+}
+
+// The key of the file at the name, never read through a link (a link is named as one); "-" when none
+// stands there.
+std::string File_Key(const char* path) {
+    struct stat st {};
+    if (!path || lstat(path, &st) != 0) return "-";
+    if (!S_ISREG(st.st_mode)) return Unread_Key(st);
+    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? "-" : Unread_Key(st);
+    const std::string key = Key_Of_Open_File(fd);
+    close(fd);
+    return key;
 }
 
 // A lock on the input's byte that is no batch run's and no save's, said at once instead of waited
@@ -206,8 +233,8 @@ std::string Foreign_Lock(int fd, Input_File_Lock::Use use) {
 constexpr const char* Save_Note = "sichert ";
 constexpr const char* Note_Separator = " | ";
 
-// A save's note as read from a mark: the input it placed (device and number) and the report it
-// replaces (Note_Holds); empty fields when the mark bears none.
+// A save's note as read from a mark: the input it placed and the report it replaces, by their keys
+// (Note_Holds); empty fields when the mark bears none.
 struct Save_Note_Read {
     std::string input, report;
     bool empty() const { return input.empty(); }
@@ -238,9 +265,9 @@ std::string Note_Line(const Save_Note_Read& note) { return Save_Note + note.inpu
 // The saved input stands at its name and the report beside it is still the one the save replaced.
 bool Note_Holds(const Save_Note_Read& note) {
     const char* input = Get_Base_File_Name(Input_File_Suffix);
-    const std::string input_identity = File_Identity(input, false);
+    const std::string input_key = File_Key(input);
     const char* report = Get_Base_File_Name(Report_File_Suffix);
-    return !note.empty() && note.report != "-" && input_identity == note.input && File_Identity(report) == note.report;
+    return !note.empty() && note.report != "-" && input_key == note.input && File_Key(report) == note.report;
 }
 
 // What stands at the mark's name in the way of a mark, from the failed open of it for reading or
@@ -495,7 +522,7 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
             // Something that is no input file stands there, or it does not open: nothing to hold; the
             // load or the save says what it is.
             if (file >= 0) close(file);
-            identity = File_Identity(name);
+            identity = File_Key(name);
             return;
         }
         waited = Wait_For([&] { return Set_Byte_Lock(file, Input_Lock_Byte, use == Use::Read ? F_RDLCK : F_WRLCK); }, end,
@@ -508,7 +535,7 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
         else close(file);   // a file system without locks holds nothing, as without an input file
         if (waited == Wait_Result::Timed_Out) refusal = timed_out();
         if (waited == Wait_Result::Foreign) refusal = foreign;
-        identity = File_Identity(name);
+        identity = File_Key(name);
         return;
     }
     refusal = "wird ständig ersetzt";
@@ -518,21 +545,24 @@ Input_File_Lock::~Input_File_Lock() {
     if (fd >= 0) close(fd);   // the lock goes with the file's last descriptor
 }
 
-bool Input_File_Lock::Unchanged() const { return File_Identity(Get_Base_File_Name(Input_File_Suffix)) == identity; }
+bool Input_File_Lock::Unchanged() const { return Input_Unchanged_Since(identity); }
+
+std::string Input_File_Key() { return File_Key(Get_Base_File_Name(Input_File_Suffix)); }
+
+bool Input_Unchanged_Since(const std::string& key) { return Input_File_Key() == key; }
 
 void Note_Record_Input(const std::string& identity) { mark.record_input = identity; }
 
 bool Record_Is_Input(const Input_File_Lock& lock) { return lock.held() && lock.identity == mark.record_input; }
 
 std::string Note_Save_Begins(int new_input_fd) {
-    struct stat input {};
-    if (fstat(new_input_fd, &input) != 0) return "-";
+    const std::string input = Key_Of_Open_File(new_input_fd);
     if (mark.fd >= 0 && !mark.adopted) {
-        const std::string note = Own_Holder_Text() + Note_Line({File_Identity(input, false), File_Identity(Get_Base_File_Name(Report_File_Suffix))});
+        const std::string note = Own_Holder_Text() + Note_Line({input, File_Key(Get_Base_File_Name(Report_File_Suffix))});
         if (pwrite(mark.fd, note.data(), note.size(), 0) == static_cast<ssize_t>(note.size()))
             (void)!ftruncate(mark.fd, static_cast<off_t>(note.size()));
     }
-    return File_Identity(input);
+    return input;
 }
 
 void Note_Save_Ends() {

@@ -90,12 +90,22 @@ struct Input_File_Lock {
     bool held() const { return refusal.empty(); }
     // True while the input at its name is the one locked (still none where none stood).
     bool Unchanged() const;
-    std::string identity;   // the input as locked: device, file number, size and last change; "-" for none
+    std::string identity;   // the input as locked (Input_File_Key); "-" for none
     std::string refusal;
 
   private:
     int fd = -1;   // the input file, or its folder where none stands
 };
+
+// The input file at its name as every client of a shared folder sees it alike: its size, its last
+// change and a hash of its bytes; "-" where none stands, its kind, size and last change where it is no
+// regular file or cannot be read (a link is never followed). Two keys differ when another program
+// wrote into the input, replaced it, linked another file or a link over it, or removed it, between
+// them; device and file number take no part, as they differ from one client of a share to the next.
+std::string Input_File_Key();
+// The test both roads make of the input on disk against the input they read (a batch run's load, the
+// window's opening or its last save): true while the input at its name has the key taken then.
+bool Input_Unchanged_Since(const std::string& key);
 
 // The input that the window's record holds: the one it loaded (Input_File_Lock::identity) or the one
 // its save placed (Note_Save_Begins). A report of the record is the position's report only while that
@@ -106,7 +116,7 @@ bool Record_Is_Input(const Input_File_Lock& lock);
 // A save's note in the window's mark: the new input file (its descriptor, before its rename) and the
 // report it will replace; Note_Save_Ends clears it once a report of the saved input is in place (or
 // the input was not replaced). Nothing is noted without a mark of this process. Result: the new
-// input's identity, as Input_File_Lock::identity names it once the input is in place.
+// input's key, as Input_File_Key names it once the input is in place.
 std::string Note_Save_Begins(int new_input_fd);
 void Note_Save_Ends();
 // A save whose window ended between the input's rename and its report's: the mark that no window

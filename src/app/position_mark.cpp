@@ -335,7 +335,7 @@ Attempt Place_Mark(int fd, const std::string& temporary, int& adopted) {
         if (std::rename(temporary.c_str(), mark.path.c_str()) != 0) return Attempt::Again;
         return Still_Named(fd, mark.path) ? Attempt::Held_Here : Attempt::Again;
     }
-    const int other = open(mark.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int other = open(mark.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (other < 0) {
         if (errno == ENOENT) return Attempt::Again;
         mark.refusal = Open_Refusal(errno);
@@ -584,13 +584,15 @@ std::string Interrupted_Save_Notice(bool in_progress_too) {
 const std::string& Interrupted_Save_Seen() { return mark.interrupted; }
 
 void Drop_Mended_Mark() {
-    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
-    const int fd = name ? Open_Mark_For_Reading(name) : -1;
+    const char* base_name = Get_Base_File_Name(Mark_Suffix().c_str());
+    if (!base_name) return;
+    const std::string name = base_name;   // the next name formed takes the same buffer
+    const int fd = Open_Mark_For_Reading(name);
     if (fd < 0) return;
     const Save_Note_Read note = Read_Save_Note(fd);
     // A window that replaces the dead mark between the test and the removal finds its own mark gone
     // and says so before it saves anything (Position_Mark_Lost).
-    if (!note.empty() && !Note_Holds(note) && !Locked_Elsewhere(fd, Mark_Byte) && Still_Named(fd, name)) unlink(name);
+    if (!note.empty() && !Note_Holds(note) && !Locked_Elsewhere(fd, Mark_Byte) && Still_Named(fd, name)) unlink(name.c_str());
     close(fd);
 }
 

@@ -303,6 +303,7 @@ TEST_F(Position_Mark, AFolderThatTakesNoFileOpensTheWindowReadOnly) {
     EXPECT_FALSE(fs::exists(dir.file("fehlt")));
     if (geteuid() != 0) GTEST_SKIP() << "a folder that the user may not write needs a second user, a test that runs as root";
     ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
+    Reset_Position_Mark_State();
     EXPECT_EQ(Second_User_Window(dir.file("B001")),
               "Die Position kann nicht markiert werden (" + mark_file + ": Ordner nicht beschreibbar).");
 }
@@ -607,5 +608,6 @@ TEST_F(Position_Mark, ALeftMarkWhoseNoteNoLongerHoldsKeepsNobodyOut) {
         EXPECT_EQ(Position_Read_Only_Reason(), held);
     }
     EXPECT_EQ(Read_File(mark_file), left) << "nothing is written into another user's mark";
+    Reset_Position_Mark_State();
     EXPECT_EQ(Second_User_Window(base), "edits") << "the mark is free again once its window has ended";
 }

@@ -29,7 +29,8 @@ namespace {
 
 std::string Report_Of(Weld_Connection& c, int detail, int messages = 1, int* result = nullptr) {
     return Paragraph_Of([&](FILE* f) {
-        const int r = Verify_Weld_Connection(c, f, detail, messages, "");
+        c.context.messages = messages;
+        const int r = Verify_Weld_Connection(c, f, detail, "");
         if (result) *result = r;
     });
 }

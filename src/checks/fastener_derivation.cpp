@@ -140,6 +140,7 @@ int Derive_Rivet(Fastener& F, Announcer& A) {
         A.Error(Material_Refusal);
     }
     if (F.d_0 < 0.001) {
+        const Input_Message_Subject subject{&F.d_0};
         A.Error(Format_Text("Nietlochdurchmesser = %.1lf mm", F.d_0));
         if (!A.stream) return 1;
     }

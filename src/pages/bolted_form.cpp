@@ -90,7 +90,7 @@ void Clamp_Bolt_Fixity(int, double* edited) {
 
 namespace {
 
-// The list tables of the form, filled at its first call with the palette's colours of that moment.
+// The list tables of the form, filled anew at each build with the palette's colours.
 std::array<Choice_List_Entry, 4> Shear_Category_Choices{};
 std::array<Choice_List_Entry, 3> Tension_Category_Choices{};
 std::array<Choice_List_Entry, Slip_Class_Count> Slip_Class_Choices{};
@@ -515,10 +515,7 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
     const int R = x + Right_Column;
     const int y0 = *y;
 
-    if (!Page_Edit_Flags.bolt_lists_ready) {
-        Fill_Bolt_Lists();
-        Page_Edit_Flags.bolt_lists_ready = 1;
-    }
+    Fill_Bolt_Lists();
 
     const int* g = Take_Group_Slot(editable, true);
     int yl = y0;

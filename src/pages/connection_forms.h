@@ -44,6 +44,10 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
 // (N·m) in kNm.
 void Show_Weld_Choices(const Weld_Connection* connection);
 void Apply_Weld_Choices(Weld_Connection* connection);
+// For drawing: a copy of the record with the page's choices taken in as Apply_Weld_Choices takes
+// them, the editing variables only read. The length that the line forces were shown over stays the
+// page's until its own update, so the update after an edit still finds a changed geometry.
+Weld_Connection Weld_As_Page_Shows(const Weld_Connection& connection);
 // The weld length in mm over which the line forces are given as totals; 0 when they are per metre.
 double Weld_Force_Length(const Weld_Connection& connection);
 // The scale of a line-force field: from N/m to kN in total over the effective weld length (fillet

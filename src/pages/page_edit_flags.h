@@ -2,7 +2,8 @@
 // pages show in another form than the records code them, so that check boxes, radio buttons and lists
 // can bind to plain ints and doubles. The Show_..._Choices operations (pages/connection_forms.h) write
 // them from a record, the widgets change them and the Apply_..._Choices operations rebuild the
-// records' fields from them after each edit; the screen sketches read some of them while they draw.
+// records' fields from them after each edit; the forms and the screen sketches read some of them while
+// they draw and never write them (a drawing changes no state that an edit or a save reads).
 // Units are no part of this: the records keep theirs and the fields convert. One record for the whole
 // process, alive as long as the view areas' items.
 #pragma once
@@ -33,8 +34,6 @@ struct Page_Edit_Flags_Record {
     // The weld length (mm) that the line-force fields showed their totals over (Weld_Force_Length);
     // a total given by the user stays that total when the weld's geometry changes.
     double weld_force_length = 0;
-    // The bolted form has filled its list tables.
-    int bolt_lists_ready = 0;
 };
 
 extern Page_Edit_Flags_Record Page_Edit_Flags;

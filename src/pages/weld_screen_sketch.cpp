@@ -78,8 +78,8 @@ void Draw_Slot_Or_Plug_Plan(const Weld& w, double s, int cx, int cy) {
 
 void Draw_Weld_Connection_Sketch(int x1, int y1, int x2, int y2, void* data) {
     if (!data) return;
-    Weld_Connection C = *static_cast<const Weld_Connection*>(data);
-    Apply_Weld_Choices(&C);   // the page's choices, as an edit would write them
+    // The page's choices as an edit would take them, on the sketch's own copy.
+    Weld_Connection C = Weld_As_Page_Shows(*static_cast<const Weld_Connection*>(data));
     if (Sketch_Input_Refused(x1, y1, x2, C, data, [&] { return Check_Weld_Input(C, nullptr, 1, 0); })) return;
     const Weld& w = C.weld;
     const bool plan = Is_Slot_Or_Plug(w.type);

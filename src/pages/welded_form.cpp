@@ -60,24 +60,37 @@ void Show_Weld_Choices(const Weld_Connection* connection) {
     Page_Edit_Flags.weld_force_length = Weld_Force_Length(W);
 }
 
+namespace {
+
+// The page's choices taken into a record of the welded connection from the editing variables given,
+// which are only read: a total given by the user stays that total when the geometry changed since
+// the fields showed it over P.weld_force_length, so the force per metre follows the new length. The
+// page edits the method and notes the eccentricity; the switches only a file sets (detailing rules
+// off, lines without marks, the old skip flag) stay as read, so that the window computes and reports
+// a file as a batch run does.
+void Take_Weld_Choices(Weld_Connection& W, const Page_Edit_Flags_Record& P) {
+    const double L = Weld_Force_Length(W);
+    if (L != P.weld_force_length) Scale_Line_Forces(W, Line_Force_Scale(P.weld_force_length) / Line_Force_Scale(L));
+    constexpr int Page_Flags = Weld_Flag_Directional | Weld_Flag_Eccentricity;
+    W.flags = (W.flags & ~Page_Flags) | (P.weld_directional_method ? Weld_Flag_Directional : 0) |
+              (P.weld_eccentricity_noted ? Weld_Flag_Eccentricity : 0);
+    Check_Weld_Silently(&W);
+}
+
+}  // namespace
+
 void Apply_Weld_Choices(Weld_Connection* connection) {
     if (!connection) return;
-    Weld_Connection& W = *connection;
-    // The length of the weld as it is now: a total given by the user stays that total when the
-    // geometry changed since the fields showed it, so the force per metre follows the new length.
-    const double L = Weld_Force_Length(W);
-    const double L_shown = Page_Edit_Flags.weld_force_length;
-    if (L != L_shown) {
-        Scale_Line_Forces(W, Line_Force_Scale(L_shown) / Line_Force_Scale(L));
-        Page_Edit_Flags.weld_force_length = L;
-    }
-    // The page edits the method and notes the eccentricity; the switches only a file sets (detailing
-    // rules off, lines without marks, the old skip flag) stay as read, so that the window computes
-    // and reports a file as a batch run does.
-    constexpr int Page_Flags = Weld_Flag_Directional | Weld_Flag_Eccentricity;
-    W.flags = (W.flags & ~Page_Flags) | (Page_Edit_Flags.weld_directional_method ? Weld_Flag_Directional : 0) |
-              (Page_Edit_Flags.weld_eccentricity_noted ? Weld_Flag_Eccentricity : 0);
-    Check_Weld_Silently(&W);
+    // The fields show the line forces over the length as it is now from the next showing on.
+    const double L = Weld_Force_Length(*connection);
+    Take_Weld_Choices(*connection, Page_Edit_Flags);
+    Page_Edit_Flags.weld_force_length = L;
+}
+
+Weld_Connection Weld_As_Page_Shows(const Weld_Connection& connection) {
+    Weld_Connection shown = connection;
+    Take_Weld_Choices(shown, Page_Edit_Flags);
+    return shown;
 }
 
 namespace {
@@ -350,8 +363,7 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
             if (W.check_error_flags) {
                 // An input the check refuses (a negative throat, say) is said as such; the sketch
                 // beside it names the value.
-                Weld_Connection checked = W;
-                Apply_Weld_Choices(&checked);
+                Weld_Connection checked = Weld_As_Page_Shows(W);
                 const bool refused = Check_Weld_Input(checked, nullptr, 0, 0) != 0;
                 Add_Part_Heading(area, x + 280, yb, refused ? "Fehler in den Eingabedaten" : "Fehler bei der Berechnung",
                                  S.Red);

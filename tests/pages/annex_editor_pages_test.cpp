@@ -7,15 +7,19 @@
 #include <string>
 
 #include "annex/annex_record.h"
+#include "annex/ec0_block.h"
 #include "annex/annex_test_support.h"
 #include "annex/application_table.h"
 #include "annex/ec2_block.h"
+#include "annex/ec3_block.h"
+#include "annex/ec5_block.h"
 #include "annex/ec6_block.h"
 #include "annex/ec9_block.h"
 #include "gui/view_area_events.h"
 #include "pages/annex_editor_fixture.h"
 #include "pages/annex_editor_pages.h"
 #include "pages/annex_editor_rows.h"
+#include "pages/record_bytes.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_sheets.h"
 #include "platform/host_demo_sheet.h"
@@ -52,6 +56,37 @@ class AnnexEditor : public Annex_Editor_Area {
         return n;
     }
 };
+
+// Each page of the editor drawn and painted, editable and read only, leaves its block as it was:
+// only the user's entries change a block.
+TEST_F(AnnexEditor, DrawingAPageLeavesItsBlockAsItWas) {
+    NAD_EC0_Block ec0{};
+    NAD_EC2_Block ec2{};
+    NAD_EC5_Block ec5{};
+    NAD_EC9_Block ec9{};
+    NAD_EC6_Block ec6{};
+    NAD_Set_EC0_Defaults(&ec0);
+    NAD_Set_EC2_Defaults(&ec2);
+    NAD_Set_EC5_Defaults(&ec5);
+    NAD_Set_EC9_Defaults(&ec9);
+    NAD_Set_EC6_Defaults(&ec6);
+    const auto painted = [&](auto& block, auto draw) {
+        const Record_Bytes kept(block);
+        Rebuild();
+        draw();
+        Show_View_Area(area);
+        return kept.Changed();
+    };
+    for (const int editable : {1, 0}) {
+        SCOPED_TRACE(editable ? "editable" : "read only");
+        EXPECT_EQ(painted(ec0, [&] { NAD_Draw_EC0_Editor_Page(area, &ec0, editable); }), "") << "EN 1990";
+        EXPECT_EQ(painted(ec2, [&] { NAD_Draw_EC2_Editor_Page(area, &ec2, editable); }), "") << "EN 1992";
+        EXPECT_EQ(painted(*NAD_Get_EC3(), [&] { NAD_Draw_EC3_Editor_Page(area, editable); }), "") << "EN 1993";
+        EXPECT_EQ(painted(ec5, [&] { NAD_Draw_EC5_Editor_Page(area, &ec5, editable); }), "") << "EN 1995";
+        EXPECT_EQ(painted(ec9, [&] { NAD_Draw_EC9_Editor(area, &ec9, editable, 100); }), "") << "EN 1999";
+        EXPECT_EQ(painted(ec6, [&] { NAD_Draw_EC6_Editor(area, &ec6, editable, 100); }), "") << "EN 1996";
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // The shared row

@@ -1270,8 +1270,9 @@ TEST_F(Main_Window_Run, ARedFrameStandsOnlyWithItsReason) {
 }
 
 // A fastener that the checks refuse frames its field or list in red while the page's input-error
-// display says why, as a refused plate thickness does: the pin's d of 0 mm, an anchor bolt of M10 (its
-// list of sizes, which shows the sizes in an order of its own) and an injection bolt of class 4.6.
+// display says why, as a refused plate thickness does: the pin's d and the rivet's d0 of 0 mm, an
+// anchor bolt of M10 (its list of sizes, which shows the sizes in an order of its own) and an
+// injection bolt of class 4.6.
 TEST_F(Main_Window_Run, ARefusedFastenerFramesItsFieldOrList) {
     struct Case {
         const char* name;
@@ -1283,6 +1284,8 @@ TEST_F(Main_Window_Run, ARefusedFastenerFramesItsFieldOrList) {
     const Case cases[] = {
         {"pin of 0 mm", [](Bolt_Connection& c) { c.fastener.type = Fastener_Pin, c.fastener.d_pin = 0; },
          "Bolzendurchmesser = 0.0 mm", "   0.0", "Bolzendurchmesser"},
+        {"rivet hole of 0 mm", [](Bolt_Connection& c) { c.fastener.type = Fastener_Rivet, c.fastener.d_0 = 0; },
+         "Nietlochdurchmesser = 0.0 mm", "   0.0", "Nietlochdurchmesser"},
         // In concrete thick enough for its anchorage depth, so that the size is the only reason.
         {"anchor bolt M10",
          [](Bolt_Connection& c) { c.fastener.type = Fastener_Anchor_Bolt, c.fastener.size_index = Bolt_Size_M12 - 1, c.plate_2.t = 1000; },

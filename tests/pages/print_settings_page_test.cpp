@@ -15,6 +15,7 @@
 #include "gui/sheet_trace.h"
 #include "gui/view_areas.h"
 #include "pages/form_fixture.h"
+#include "pages/record_bytes.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
@@ -39,6 +40,21 @@ struct Settings : Print_Settings {
 };
 
 class Print_Settings_Page : public Form_Area {};
+
+// Drawing the page and painting it leave the settings and the page's own state as they were: only
+// the user's clicks and entries change them.
+TEST_F(Print_Settings_Page, DrawingThePageChangesNothing) {
+    Settings S;
+    S.remarks = Heap_Text("Vorbemerkung\nzweite Zeile");
+    Remarks_Line_Count = 1;
+    const Record_Bytes<Print_Settings> kept(S);
+    Draw_Print_Settings_Page(&S, area);
+    Show_View_Area(area);
+    EXPECT_EQ(kept.Changed(), "");
+    EXPECT_STREQ(S.remarks, "Vorbemerkung\nzweite Zeile");
+    EXPECT_EQ(Remarks_Line_Count, 1);
+    EXPECT_EQ(Remarks_Button_Flag, 0);
+}
 
 // Every item of the page, its place and what it is bound to, in adding order.
 TEST_F(Print_Settings_Page, ItemsAndPositions) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -53,6 +54,8 @@ struct Mark_State {
     std::string carried;           // that note's line, carried on in this window's mark
     std::string record_input;      // the input that the window's record holds
     bool adopted = false;          // the mark is a left one of another user, held by a lock for reading
+    struct stat note_mark {};      // the mark file that bears this run's note (Note_Report_Older)
+    bool note_mark_made = false;
 };
 Mark_State mark;
 
@@ -97,16 +100,39 @@ enum class Wait_Result { Locked, Timed_Out, No_Locks, Foreign };
 
 using Clock = std::chrono::steady_clock;
 
+// A wait that lasts longer than this is shown (Set_Lock_Wait_Notice): a batch run holds the input
+// for some milliseconds, and a box that flashed for them would only disturb.
+constexpr int Wait_Shown_After_Ms = 300;
+Lock_Wait_Begins wait_begins = nullptr;
+Lock_Wait_Ends wait_ends = nullptr;
+
+// Shows the wait while it lasts, from Wait_Shown_After_Ms on.
+struct Wait_Notice {
+    Clock::time_point due = Clock::now() + std::chrono::milliseconds(Wait_Shown_After_Ms);
+    const std::function<std::string()>& what;
+    bool shown = false;
+    void Waiting() {
+        if (shown || !wait_begins || Clock::now() < due) return;
+        shown = true;
+        wait_begins(what());
+    }
+    ~Wait_Notice() {
+        if (shown && wait_ends) wait_ends();
+    }
+};
+
 // Tries take() until it succeeds or the end has come; without waiting when foreign() names a holder
 // that is not waited for. take() fails with errno EAGAIN, EACCES or EWOULDBLOCK while another process
 // holds the lock; any other errno is a file system without locks.
 Wait_Result Wait_For(const std::function<bool()>& take, Clock::time_point end, const std::function<std::string()>& foreign,
-                     std::string& said) {
+                     std::string& said, const std::function<std::string()>& waiting_for) {
+    Wait_Notice notice{.what = waiting_for};
     for (;;) {
         if (take()) return Wait_Result::Locked;
         if (errno != EAGAIN && errno != EACCES && errno != EWOULDBLOCK) return Wait_Result::No_Locks;
         if (!(said = foreign()).empty()) return Wait_Result::Foreign;
         if (Clock::now() >= end) return Wait_Result::Timed_Out;
+        notice.Waiting();
         std::this_thread::sleep_for(std::chrono::milliseconds(Poll_Ms));
     }
 }
@@ -198,17 +224,17 @@ std::string Key_Of_Open_File(int fd) {
     return Stat_Key(st) + Format_Text(" %016" PRIx64, hash);
 }
 
-// The key of the file at the name, never read through a link (a link is named as one); "-" when none
-// stands there.
+// The key of the file at the name; "-" when none stands there. A symbolic link is named as one, with
+// the key of the file it leads to, which a reader of the name reads.
 std::string File_Key(const char* path) {
     struct stat st {};
     if (!path || lstat(path, &st) != 0) return "-";
-    if (!S_ISREG(st.st_mode)) return Unread_Key(st);
-    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? "-" : Unread_Key(st);
-    const std::string key = Key_Of_Open_File(fd);
-    close(fd);
-    return key;
+    const bool link = S_ISLNK(st.st_mode);
+    if (!link && !S_ISREG(st.st_mode)) return Unread_Key(st);
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
+    const std::string key = fd >= 0 ? Key_Of_Open_File(fd) : errno == ENOENT && !link ? std::string("-") : std::string("?");
+    if (fd >= 0) close(fd);
+    return link ? Unread_Key(st) + " -> " + key : key;
 }
 
 // A lock on the input's byte that is no batch run's and no save's, said at once instead of waited
@@ -229,26 +255,33 @@ std::string Foreign_Lock(int fd, Input_File_Lock::Use use) {
     return "wird von einem anderen Prozess gesperrt" + process;
 }
 
-// The note of a save in the window's mark, after the holder's line.
+// The note in a mark, after the holder's line: a save's (its window placed the input and was to
+// replace the report) or a run's that found the input changed after its report was placed (the report
+// is of the input it read). Either names the input and the report by their keys.
 constexpr const char* Save_Note = "sichert ";
+constexpr const char* Change_Note = "geaendert ";
 constexpr const char* Note_Separator = " | ";
 
-// A save's note as read from a mark: the input it placed and the report it replaces, by their keys
-// (Note_Holds); empty fields when the mark bears none.
+// A note as read from a mark: the input and the report it names, by their keys (Note_Holds); empty
+// fields when the mark bears none.
 struct Save_Note_Read {
     std::string input, report;
+    bool changed = false;   // a run's note of an input changed under its report, not a save's
     bool empty() const { return input.empty(); }
 };
 
 // The note in a mark's text: after the holder's line, or a note's line alone.
 Save_Note_Read Parse_Save_Note(const std::string& note) {
-    const std::size_t begin = note.find(std::string("\n") + Save_Note);
-    const std::size_t separator = note.find(Note_Separator, begin);
-    const std::size_t end = note.find('\n', separator);
-    if (begin == std::string::npos || separator == std::string::npos || end == std::string::npos) return {};
-    const std::size_t input_at = begin + 1 + std::strlen(Save_Note);
-    const std::size_t report_at = separator + std::strlen(Note_Separator);
-    return {note.substr(input_at, separator - input_at), note.substr(report_at, end - report_at)};
+    for (const char* kind : {Save_Note, Change_Note}) {
+        const std::size_t begin = note.find(std::string("\n") + kind);
+        const std::size_t separator = note.find(Note_Separator, begin);
+        const std::size_t end = note.find('\n', separator);
+        if (begin == std::string::npos || separator == std::string::npos || end == std::string::npos) continue;
+        const std::size_t input_at = begin + 1 + std::strlen(kind);
+        const std::size_t report_at = separator + std::strlen(Note_Separator);
+        return {note.substr(input_at, separator - input_at), note.substr(report_at, end - report_at), kind == Change_Note};
+    }
+    return {};
 }
 
 Save_Note_Read Read_Save_Note(int fd) {
@@ -260,9 +293,12 @@ Save_Note_Read Read_Save_Note(int fd) {
 Save_Note_Read Read_Save_Note_Line(const std::string& line) { return Parse_Save_Note("\n" + line); }
 
 // The note's line as the mark holds it.
-std::string Note_Line(const Save_Note_Read& note) { return Save_Note + note.input + Note_Separator + note.report + "\n"; }
+std::string Note_Line(const Save_Note_Read& note) {
+    return (note.changed ? Change_Note : Save_Note) + note.input + Note_Separator + note.report + "\n";
+}
 
-// The saved input stands at its name and the report beside it is still the one the save replaced.
+// The input that the note names stands at its name and the report beside it is still the one the note
+// names (the one the save replaced, or the run placed).
 bool Note_Holds(const Save_Note_Read& note) {
     const char* input = Get_Base_File_Name(Input_File_Suffix);
     const std::string input_key = File_Key(input);
@@ -499,6 +535,13 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
         const std::string holder = Mark_Holder();
         return Format_Text("wird seit %g s gesichert", wait_ms / 1000.0) + Because(holder);
     };
+    // What a wait that is shown waits for, in the words of the window's boxes (code page 437).
+    const std::function<std::string()> waiting_for = [&] {
+        const std::string file = std::filesystem::path(path).filename().string();
+        const std::string state = use == Use::Replace ? "wird von einem Rechenlauf gelesen" : "wird gerade gesichert" + Because(Mark_Holder());
+        const std::string line = Format_Text("Die Eingabedatei %s %s.", file.c_str(), state.c_str());
+        return To_Cp437(line + Format_Text("\nBitte warten: höchstens %g s ...", wait_ms / 1000.0));
+    };
     for (int attempt = 0; attempt < Take_Attempts; ++attempt) {
         const int file = open(name, (use == Use::Replace ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st {};
@@ -510,9 +553,10 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
             fd = open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (fd >= 0) {
                 const int how = (use == Use::Read ? LOCK_SH : LOCK_EX) | LOCK_NB;
-                waited = Wait_For([&] { return flock(fd, how) == 0; }, end, [] { return std::string(); }, foreign);
+                waited = Wait_For([&] { return flock(fd, how) == 0; }, end, [] { return std::string(); }, foreign, waiting_for);
             }
             if (waited == Wait_Result::Timed_Out) refusal = timed_out();
+            if (waited == Wait_Result::No_Locks) Not_Guarded(use);
             if (waited != Wait_Result::Locked || lstat(name, &st) != 0) return;   // none still, or no lock to be had
             close(fd);   // the input file was made meanwhile: it is locked instead
             fd = -1;
@@ -526,19 +570,27 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
             return;
         }
         waited = Wait_For([&] { return Set_Byte_Lock(file, Input_Lock_Byte, use == Use::Read ? F_RDLCK : F_WRLCK); }, end,
-                          [&] { return Foreign_Lock(file, use); }, foreign);
+                          [&] { return Foreign_Lock(file, use); }, foreign, waiting_for);
         if (waited == Wait_Result::Locked && !Still_Named(file, path)) {
             close(file);   // replaced meanwhile: the file that stands now is locked
             continue;
         }
         if (waited == Wait_Result::Locked) fd = file;
-        else close(file);   // a file system without locks holds nothing, as without an input file
+        else close(file);   // a lock request that fails holds nothing, as without an input file
+        if (waited == Wait_Result::No_Locks) Not_Guarded(use);
         if (waited == Wait_Result::Timed_Out) refusal = timed_out();
         if (waited == Wait_Result::Foreign) refusal = foreign;
         identity = File_Key(name);
         return;
     }
     refusal = "wird ständig ersetzt";
+}
+
+void Input_File_Lock::Not_Guarded(Use use) {
+    unguarded = "Sperren nicht möglich";
+    // A window whose mark a lock holds may count on locks here: its save does not replace the input
+    // past a batch run's read lock that its own request could not see.
+    if (use == Use::Replace && mark.fd >= 0) refusal = "Sperren nicht möglich";
 }
 
 Input_File_Lock::~Input_File_Lock() {
@@ -574,11 +626,60 @@ void Note_Save_Ends() {
 }
 
 std::string Interrupted_Save_Notice(bool in_progress_too) {
-    if (Interrupted_Save_Note(in_progress_too).empty()) return {};
+    const Save_Note_Read note = Interrupted_Save_Note(in_progress_too);
+    if (note.empty()) return {};
     const char* input = Get_Base_File_Name(Input_File_Suffix);
     const std::string input_name = input ? input : "";
-    return Format_Text("Der Bericht %s ist älter als die Eingabedatei %s (ein Sichern wurde unterbrochen)",
-                       Get_Base_File_Name(Report_File_Suffix), input_name.c_str());
+    return Format_Text("Der Bericht %s ist älter als die Eingabedatei %s (%s)", Get_Base_File_Name(Report_File_Suffix),
+                       input_name.c_str(),
+                       note.changed ? "sie wurde geändert, während der Bericht geschrieben wurde" : "ein Sichern wurde unterbrochen");
+}
+
+bool Note_Report_Older() {
+    const std::string input = Input_File_Key();
+    const std::string report = File_Key(Get_Base_File_Name(Report_File_Suffix));
+    const std::string line = Note_Line({input, report, true});
+    const std::string text = Own_Holder_Text() + line;
+    if (mark.fd >= 0) {
+        // The window's own mark: the note stays in it, through later saves, while it holds.
+        mark.carried = line;
+        if (pwrite(mark.fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) return false;
+        return ftruncate(mark.fd, static_cast<off_t>(text.size())) == 0;
+    }
+    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
+    if (!name) return false;
+    const std::string path = name;
+    // A mark that a window holds is its own to write; a mark left by a window that ended is replaced
+    // by the note's, as a window replaces it; anything else at the name stays.
+    const int other = Open_Mark_For_Reading(path);
+    struct stat st {};
+    const bool left = other >= 0 && !Locked_Elsewhere(other, Mark_Byte) && fstat(other, &st) == 0 && st.st_nlink == 1;
+    if (other >= 0) close(other);
+    if (other < 0 && errno != ENOENT) return false;
+    if (other >= 0 && !left) return false;
+    std::string temporary;
+    const int fd = Create_Temporary_Beside(path, temporary, Mark_Mode);
+    if (fd < 0) return false;
+    bool placed = pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+    placed = placed && (left ? std::rename(temporary.c_str(), path.c_str()) == 0 : link(temporary.c_str(), path.c_str()) == 0);
+    mark.note_mark_made = placed && fstat(fd, &mark.note_mark) == 0;
+    End_Temporary(temporary);
+    close(fd);
+    return placed;
+}
+
+void Drop_Report_Older_Note() {
+    if (!mark.note_mark_made) return;
+    mark.note_mark_made = false;
+    const char* base_name = Get_Base_File_Name(Mark_Suffix().c_str());
+    if (!base_name) return;
+    const std::string name = base_name;
+    struct stat named {};
+    if (lstat(name.c_str(), &named) != 0 || !Same_File(named, mark.note_mark)) return;   // a window took the name since
+    const int fd = Open_Mark_For_Reading(name);
+    if (fd < 0) return;
+    if (!Locked_Elsewhere(fd, Mark_Byte) && !Note_Holds(Read_Save_Note(fd)) && Still_Named(fd, name)) unlink(name.c_str());
+    close(fd);
 }
 
 const std::string& Interrupted_Save_Seen() { return mark.interrupted; }
@@ -596,7 +697,14 @@ void Drop_Mended_Mark() {
     close(fd);
 }
 
+void Set_Lock_Wait_Notice(Lock_Wait_Begins begins, Lock_Wait_Ends ends) {
+    wait_begins = begins;
+    wait_ends = ends;
+}
+
 void Reset_Position_Mark_State() {
     Release_Position_Mark();
     mark = Mark_State{};
+    wait_begins = nullptr;
+    wait_ends = nullptr;
 }

@@ -80,7 +80,11 @@ bool Position_Mark_Lost();
 // input, with the window that the mark names), "wird seit 10 s von einem Rechenlauf gelesen" (batch
 // runs hold it), or, at once, "wird von einem anderen Prozess gesperrt (Prozess 4711)" for a lock of
 // another program (one that names its process, or a write lock while no window holds the mark). Where
-// the input is no regular file, or the file system takes no locks, it holds nothing and is held().
+// the input is no regular file it holds nothing and is held(). Where the lock request fails (ENOLCK:
+// a share whose lock service cannot be reached; a file system without locks) it holds nothing and
+// unguarded says so ("Sperren nicht möglich"): a batch run goes on, says it, and checks the
+// input again once its report is in place; a window's save whose mark a lock holds is refused
+// ("Sperren nicht möglich") and keeps the input as it is.
 struct Input_File_Lock {
     enum class Use { Read, Replace };
     explicit Input_File_Lock(Use use, int wait_ms = Position_Write_Wait_Ms);
@@ -92,14 +96,17 @@ struct Input_File_Lock {
     bool Unchanged() const;
     std::string identity;   // the input as locked (Input_File_Key); "-" for none
     std::string refusal;
+    std::string unguarded;   // why nothing is held although the input could be locked; empty when held
 
   private:
+    void Not_Guarded(Use use);
     int fd = -1;   // the input file, or its folder where none stands
 };
 
 // The input file at its name as every client of a shared folder sees it alike: its size, its last
 // change and a hash of its bytes; "-" where none stands, its kind, size and last change where it is no
-// regular file or cannot be read (a link is never followed). Two keys differ when another program
+// regular file or cannot be read; a symbolic link as one, with the key of the file it leads to. Two
+// keys differ when another program
 // wrote into the input, replaced it, linked another file or a link over it, or removed it, between
 // them; device and file number take no part, as they differ from one client of a share to the next.
 std::string Input_File_Key();
@@ -133,6 +140,27 @@ const std::string& Interrupted_Save_Seen();
 // stays and keeps nobody out: a window of this user takes it as it stands (held for reading, nothing
 // written into it), since its note no longer holds.
 void Drop_Mended_Mark();
+
+// A run whose report took its place while the input changed (Input_Unchanged_Since said no after the
+// report's rename) notes that the report at its name is older than the input at its name: in the
+// window's own mark (where it stays while it holds, through the window's later saves), or, in a batch
+// run, in a mark file of its own where none stands or one that no window holds (left by a window that
+// ended). The next window and batch run say it (Interrupted_Save_Notice: "... (sie wurde geändert,
+// während der Bericht geschrieben wurde)") and write the report anew. False when nothing could be
+// noted (a window holds the mark, or nothing can be written there). Drop_Report_Older_Note removes
+// the batch run's mark file again once its report of the input is in place and the note no longer
+// holds, unless a window took it over.
+bool Note_Report_Older();
+void Drop_Report_Older_Note();
+
+// What the window shows while an Input_File_Lock waits for its holder (a save for the batch runs
+// that read the input, a load for another window's save): `begins` once the wait has lasted a
+// moment, with the lines that say what it waits for and how long at most (code page 437, one line
+// end between them), `ends` when the wait is over, taken or not. Nothing is shown without them (the
+// batch road).
+using Lock_Wait_Begins = void (*)(const std::string& lines);
+using Lock_Wait_Ends = void (*)();
+void Set_Lock_Wait_Notice(Lock_Wait_Begins begins, Lock_Wait_Ends ends);
 
 // No mark held or seen, as at process start.
 void Reset_Position_Mark_State();

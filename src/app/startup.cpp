@@ -67,21 +67,27 @@ int Usage(const char* program) {
 // How often a run computes anew when the input changed where it stands during the run.
 constexpr int Compute_Attempts = 3;
 
-// The old report stays beside an input changed during the run.
-void Say_Report_Older(const char* id) {
-    std::fprintf(stderr, "Bericht nicht ersetzt: %s%s wurde während des Rechenlaufs geändert, der Bericht %s%s ist älter als die Eingabedatei\n",
-                 id, Input_File_Suffix, id, Report_File_Suffix);
+// The report beside the input is older than the input, which changed during the run: the report that
+// stood was kept (placed = false), or the run's report took its place while the input changed. The
+// note that says so is left for the next window and batch run, which say it and write the report anew.
+void Say_Report_Older(const char* id, bool placed) {
+    std::fprintf(stderr, "%s: %s%s wurde während des Rechenlaufs geändert, der Bericht %s%s ist älter als die Eingabedatei\n",
+                 placed ? "Bericht veraltet" : "Bericht nicht ersetzt", id, Input_File_Suffix, id, Report_File_Suffix);
+    Note_Report_Older();
 }
 
 // Loads the input file (an unreadable one ends the run here with exit code 2), rewrites the
 // report and ends with exit code 1, which the host takes as "done", or 2 when the report could not be
 // written. A window open on the position does not hold it up (app/position_mark.h): the run holds the
 // input file for reading from before the load until its report is in place, so that no save replaces
-// it meanwhile; one that holds the input file beyond the wait for its save ends the run with 2. An
-// input changed where it stands all the same (by another program, or where the file system takes no
-// locks) is read and computed anew, and one line says so; when it changes under every attempt, the
-// old report stays, older than the input, and the run ends with 2. A component id too long for the
-// names of its files ends the run before anything is read.
+// it meanwhile; one that holds the input file beyond the wait for its save ends the run with 2. Where
+// the lock request fails (a share whose lock service cannot be reached), the run says so and goes on
+// unguarded. Whatever the locks did, the input is looked at once more before the report's rename and
+// once more after it: an input changed where it stands (by another program, or by a save that no lock
+// held off) is read and computed anew, and one line says so; when it changes under every attempt, or
+// cannot be read anew, the report beside it is older, the run says so, notes it for the next window
+// and run (Note_Report_Older) and ends with 2. A component id too long for the names of its files ends
+// the run before anything is read.
 int Run_Batch_Road(const char* id) {
     const std::size_t length = std::strlen(id) + std::strlen(Input_File_Suffix);
     if (length > Base_Path_Limit) {
@@ -89,33 +95,51 @@ int Run_Batch_Road(const char* id) {
                      Input_File_Suffix);
         return Exit_Batch_Failed;
     }
+    bool unguarded_said = false, placed = false;
     for (int attempt = 0; attempt < Compute_Attempts; ++attempt) {
         const Input_File_Lock lock(Input_File_Lock::Use::Read);
         if (!lock.held()) {
             std::fprintf(stderr, "%s: %s%s %s, der alte Bericht bleibt\n", attempt ? "Bericht nicht ersetzt" : "Eingabedatei nicht gelesen",
                          id, Input_File_Suffix, lock.refusal.c_str());
+            if (attempt) Note_Report_Older();
             return Exit_Batch_Failed;
+        }
+        if (!lock.unguarded.empty() && !unguarded_said) {
+            std::fprintf(stderr, "Eingabedatei nicht gesperrt: %s%s (%s), der Bericht wird nach dem Einsetzen mit ihr verglichen\n", id,
+                         Input_File_Suffix, lock.unguarded.c_str());
+            unguarded_said = true;
         }
         const std::string stale = attempt ? std::string() : Interrupted_Save_Notice();
         if (!stale.empty()) std::fprintf(stderr, "%s, er wird neu geschrieben\n", stale.c_str());
         // An unreadable input file ends the run before the report is opened: the old report stays. The
         // file is read as the window reads it.
-        if (Load_Position_Input() != 0) return Exit_Batch_Failed;
-        // The report takes its place only while the input is still the file read here.
+        if (Load_Position_Input() != 0) {
+            if (attempt) Say_Report_Older(id, placed);
+            return Exit_Batch_Failed;
+        }
+        // The report takes its place only while the input is still the file read here, and it is the
+        // input's report only while it still is once the report is in place.
         bool changed = false;
         Set_Report_Placement_Check([&] { return !(changed = !lock.Unchanged()); });
         const int failed = Compute_And_Report(1);
         Set_Report_Placement_Check(nullptr);
+        if (!changed && !failed && !lock.Unchanged()) {
+            // The report of the input read stands beside another one: said at once, until the run has
+            // written the report of the input that stands now.
+            changed = placed = true;
+            Note_Report_Older();
+        }
         if (changed) continue;
         if (attempt && !failed)
             std::fprintf(stderr, "Bericht neu geschrieben: %s%s wurde während des Rechenlaufs geändert, der Bericht gibt die geänderte Eingabe wieder\n",
                          id, Input_File_Suffix);
-        if (attempt && failed) Say_Report_Older(id);
+        if (attempt && failed) Say_Report_Older(id, placed);
+        if (!failed) Drop_Report_Older_Note();
         // The report of the input that a left note names stands now: the note no longer holds.
         if (!failed) Drop_Mended_Mark();
         return failed ? Exit_Batch_Failed : Exit_Batch_Done;
     }
-    Say_Report_Older(id);
+    Say_Report_Older(id, placed);
     return Exit_Batch_Failed;
 }
 

@@ -17,6 +17,16 @@ bool read_only_said = false;
 // The window has said that the report is older than the input.
 bool interrupted_save_said = false;
 
+// A save that waits for a batch run to read the input (or a load for another window's save) says so
+// in a box without buttons while it waits: the window takes no input meanwhile.
+void Show_Lock_Wait(const std::string& lines) {
+    Init_Message();
+    std::size_t at = 0;
+    for (std::size_t end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1) Fill_Message(lines.substr(at, end - at).c_str());
+    Fill_Message(lines.substr(at).c_str());
+    Show_Message();
+}
+
 }  // namespace
 
 int Run_Window_Road(Main_Window_Runner run_main_window) {
@@ -31,6 +41,7 @@ int Run_Window_Road(Main_Window_Runner run_main_window) {
     Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
     Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
     VEKSetCloseFct(Confirm_Host_Close);
+    Set_Lock_Wait_Notice(Show_Lock_Wait, Quit_Message);
     Init_Helpview(CurOb_Privat_Datapath(), "VEVO_150.HLP");
     const int exit_code = run_main_window ? run_main_window() : 0;
     Release_Position_Mark();
@@ -72,14 +83,27 @@ void Say_Position_Read_Only() {
     Draw_Message();
 }
 
+namespace {
+
+void Show_Report_Older(const std::string& notice, const char* remedy) {
+    Init_Message();
+    Set_Message_Title("Bericht veraltet");
+    Fill_Message(To_Cp437(notice + ".").c_str());
+    Fill_Message(remedy);
+    Draw_Message();
+}
+
+}  // namespace
+
 void Say_Interrupted_Save() {
     if (Interrupted_Save_Seen().empty() || interrupted_save_said) return;
     interrupted_save_said = true;
-    Init_Message();
-    Set_Message_Title("Bericht veraltet");
-    Fill_Message(To_Cp437(Interrupted_Save_Seen() + ".").c_str());
-    Fill_Message("Er gibt die Eingabe nicht wieder; \"sichern\", \"Vorschau\" oder \"drucken\" schreibt ihn neu."_cp);
-    Draw_Message();
+    Show_Report_Older(Interrupted_Save_Seen(), "Er gibt die Eingabe nicht wieder; \"sichern\", \"Vorschau\" oder \"drucken\" schreibt ihn neu."_cp);
+}
+
+void Say_Report_Older() {
+    Show_Report_Older(Interrupted_Save_Notice(true),
+                      "Er gibt die Eingabe dieses Fensters wieder, nicht die Eingabedatei; der nächste Rechenlauf oder ein neu geöffnetes Fenster schreibt ihn neu."_cp);
 }
 
 void Reset_Window_Road_State() {

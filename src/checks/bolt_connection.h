@@ -88,7 +88,11 @@ enum Bolt_Left_Out : int {
     Left_Out_Pin_Geometry = 0x4000,    // pins: no geometric requirement of the eye bars chosen
     Left_Out_Serviceability = 0x8000,  // pins: bearing, contact stress or bending in service
     Left_Out_Concrete_Edge = 0x10000,  // anchors: concrete edge failure and splitting, never verified here
-    Left_Out_End = 0x20000,            // above the last bit: a new verification takes it and moves this on,
+    Left_Out_Service_Shear = 0x20000,  // category B or a replaceable pin: F_v,Ed,ser (F_Ed,ser) = 0 beside F_v,Ed
+    Left_Out_Service_Tension = 0x40000,   // category B: F_t,Ed,ser = 0 beside F_t,Ed
+    Left_Out_Shear_Category = 0x80000,    // shear category "none" under a shear force
+    Left_Out_Tension_Category = 0x100000, // tension category "none" (an injection bolt: always) under F_t,Ed
+    Left_Out_End = 0x200000,           // above the last bit: a new verification takes it and moves this on,
                                        // and its row in checks/verification_table.cpp names its loads
 };
 
@@ -112,7 +116,8 @@ struct Bolt_Results {
     double N_u_Rd;           // angle connected by one leg
     double U_block_tearing;  // V_eff,Ed/V_eff,Rd; 0 when not formed, -1 when not determinable
     double U_angle;          // N_Ed/N_u,Rd, likewise
-    double F_b_Rd_resin;     // bearing of the resin of injection bolts
+    double F_b_Rd_resin;     // bearing of the resin of injection bolts, ultimate limit state (k_t = 1.2)
+    double F_b_Rd_resin_ser; // the same in service (k_t = 1.0), category B
     // Block tearing where the two plates are verified one by one (other thickness or strengths, or
     // double shear): plate 1 with the areas as entered, plate 2 with them × t_2/t_1 and, in double
     // shear, V_eff,Ed/2 on each side; each plate's resistance and utilisation. All 0 otherwise.

@@ -2,12 +2,14 @@
 // eye bars, or steel plate, grout and concrete of anchor bolts) and the parameters of the
 // verifications with the design forces. Forces print in kN, areas in mm² (A_net in cm²).
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "checks/bolt_connection.h"
 #include "checks/bolt_resistances.h"
 #include "checks/report_indent.h"
 #include "checks/protocol_texts.h"
+#include "checks/verification_table.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -147,8 +149,41 @@ struct Protocol {
             OLI_Printf(stream, "%sLochleibung:  Begrenzung der Lochleibungsverformung\n", Report_Line_Prefix);
     }
 
+    // Whether a design force is given (its magnitude, as the check takes it).
+    static bool Given_Force(double force) { return std::fabs(force) > Load_Zero; }
+
+    // The shear forces of shear category "none": they stand here, unverified, and leave the result
+    // open (checks/verification_table.cpp).
+    void No_Shear_Category() const {
+        if (!verification || !(Given_Force(C.F_v_Ed) || Given_Force(C.F_v_Ed_ser) || Given_Force(C.Sum_F_v_Ed))) return;
+        OLI_Printf(stream, "%sScherverbindung ohne Kategorie (kein Nachweis):\n", Report_Line_Prefix);
+        Report_Block_Indent block(stream);
+        if (Given_Force(C.F_v_Ed))
+            Force("%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n"_cp, C.F_v_Ed);
+        if (Given_Force(C.F_v_Ed_ser))
+            Force("%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n"_cp, C.F_v_Ed_ser);
+        if (Given_Force(C.Sum_F_v_Ed))
+            OLI_Printf(stream, "%sSumme der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = %.1lf kN\n"_rf,
+                       Report_Line_Prefix, C.Sum_F_v_Ed * 0.001);
+    }
+
+    // The tension of tension category "none" (of an injection bolt, which has none): F_t,Ed stands
+    // here, unverified in tension, and leaves the result open; F_t,Ed,ser of category B stands
+    // beside it, which the slip check in service takes.
+    void No_Tension_Category() const {
+        const bool tension = Given_Force(C.F_t_Ed);
+        const bool service = C.Shear_Category == Shear_Category_B && Given_Force(C.F_t_Ed_ser);
+        if (!verification || !(tension || service)) return;
+        OLI_Printf(stream, "%sZugverbindung ohne Kategorie%s:\n", Report_Line_Prefix, tension ? " (kein Zugnachweis)" : "");
+        Report_Block_Indent block(stream);
+        if (tension) Force("%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, C.F_t_Ed);
+        if (service)
+            Force("%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp, C.F_t_Ed_ser);
+    }
+
     void Shear_Category() const {
         const int category = C.Shear_Category;
+        if (category == Shear_Category_None) No_Shear_Category();
         if (category <= Shear_Category_None || category > Shear_Category_C) return;
         const bool slip = category != Shear_Category_A;
         // A net area of nothing gives no net section check.
@@ -195,7 +230,10 @@ struct Protocol {
 
     void Tension_Category() const {
         const int category = C.Tension_Category;
-        if (category != Tension_Category_D && category != Tension_Category_E) return;
+        if (category != Tension_Category_D && category != Tension_Category_E) {
+            No_Tension_Category();
+            return;
+        }
         OLI_Printf(stream, "%sZugverbindung Kategorie %c", Report_Line_Prefix, static_cast<char>(64 + category));
         if (!verification) {
             OLI_Printf(stream, "\n");
@@ -264,7 +302,10 @@ struct Protocol {
         OLI_Printf(stream, C.shear_planes == 2 ? "%szweischnittiger Anschluss\n" : "%seinschnittiger Anschluss\n",
                    Report_Line_Prefix);
         Shear_Category();
-        if (type == Fastener_Injection_Bolt) return;
+        if (type == Fastener_Injection_Bolt) {
+            No_Tension_Category();
+            return;
+        }
         Tension_Category();
         if (type == Fastener_Rivet) return;
         if (C.block_tearing_check) Block_Tearing();

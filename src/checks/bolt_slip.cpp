@@ -1,6 +1,7 @@
 // Slip resistance of a preloaded bolt, EN 1993-1-8 3.9: F_s,Rd = k_s n μ F_p,C / γM3 at the ultimate
 // limit state (category C) and with γM3,ser at the serviceability limit state (category B), each
-// reduced by 0.8 F_t,Ed when the bolt also carries tension (EN 1993-1-8 3.9.2).
+// reduced by 0.8 times the tension of its limit state (F_t,Ed, F_t,Ed,ser) whenever the bolt also
+// carries one (EN 1993-1-8 3.9.2), whatever its tension category.
 #include "checks/bolt_lines.h"
 #include "checks/bolt_resistances.h"
 #include "frame/code_edition.h"
@@ -96,7 +97,7 @@ int Compute_Slip(Bolt_Connection& C, FILE* stream, int level, const Slip_State& 
     }
     const double F_t = S.serviceability ? C.F_t_Ed_ser : C.F_t_Ed;
     double F_s;
-    if (F.type == Fastener_Bolt && F_t > Zero && C.Tension_Category != Tension_Category_None) {
+    if (F_t > Zero) {
         F_s = k_s * n * mu * (F_pC - 0.8 * F_t) / gamma;
         if (out) {
             OLI_Printf(out, S.tension, F_t * 0.001);

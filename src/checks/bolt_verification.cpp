@@ -470,14 +470,16 @@ struct Bolt_Run {
     }
 
     // Bearing of the resin of injection bolts (EN 1993-1-8 3.6.2.2):
-    // F_b,Rd,resin = k_t k_s d t_b,resin β f_b,resin / γM4.
+    // F_b,Rd,resin = k_t k_s d t_b,resin β f_b,resin / γM4, with k_t = 1.2 at the ultimate limit
+    // state under F_v,Ed and, in category B, k_t = 1.0 in service under F_v,Ed,ser as well.
     void Resin_Bearing() {
         const Fastener& B = F();
-        Report_Block_Indent nest(Open("Lochleibung des Injektionsharzes"));
+        constexpr const char* Label = "Lochleibung des Injektionsharzes";
+        const bool in_service = C.Shear_Category == Shear_Category_B;
+        // At level 0 each limit state has a line of its own, each named.
+        Report_Block_Indent nest(Open(in_service && detail <= 0 ? "Lochleibung des Injektionsharzes (GZG)" : Label));
         FILE* out = formula_stream();
         const bool lines = out && detail >= 2;
-        const bool serviceability = C.Shear_Category == Shear_Category_B;
-        const double k_t = serviceability ? 1.0 : 1.2;
 
         // k_s = 1 - 0.1 m for an oversize hole, m the excess of its clearance over the nominal
         // clearance of the size (EN 1993-1-8 3.6.2.2; M20: 24 - 22 mm, k_s = 0.8). The derived Δd of
@@ -526,25 +528,36 @@ struct Bolt_Run {
         }
 
         const double gamma_M4 = gamma(Gamma_M4);
-        double F_b = Not_Determinable;
-        if (gamma_M4 < Gamma_Min) {
-            Print_Not_Determinable(out, "F╬\\b,Rd,resin╬r"_cp);
-        } else {
-            F_b = k_t * k_s * d * t_b * beta * B.f_b_resin / gamma_M4;
-            if (out) {
-                OLI_Printf(out,
-                           "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = (k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%sβ%sf╬\\b,resin╬r) / γ╬\\M4╬r = %.2lf kN"_rf,
-                           Report_Line_Prefix, Label_Separator(detail), Times_Dot, Times_Dot, Times_Dot, Times_Dot,
-                           Times_Dot, F_b * 0.001);
-                if (detail == 1) OLI_Printf(out, ",  k╬\\t╬r = %.2lf,  k╬\\s╬r = %.2lf"_cp, k_t, k_s);
-                OLI_Printf(out, "\n");
-                if (detail >= 2)
-                    OLI_Printf(out, "%s  mit k╬\\t╬r = %.1lf  (%s)\n"_cp, Report_Line_Prefix, k_t,
-                               serviceability ? "GZG" : "GZT");
+        auto verify = [&](bool serviceability) {
+            const double k_t = serviceability ? 1.0 : 1.2;
+            const char* R_symbol = serviceability ? "F╬\\b,Rd,resin,ser╬r"_cp : "F╬\\b,Rd,resin╬r"_cp;
+            const char* state = !in_service ? "" : serviceability ? " im GZG" : " im GZT";
+            double F_b = Not_Determinable;
+            if (gamma_M4 < Gamma_Min) {
+                Print_Not_Determinable(out, R_symbol);
+            } else {
+                F_b = k_t * k_s * d * t_b * beta * B.f_b_resin / gamma_M4;
+                if (out) {
+                    OLI_Printf(out,
+                               "%sLochleibungstragfähigkeit%s%s %s = (k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%sβ%sf╬\\b,resin╬r) / γ╬\\M4╬r = %.2lf kN"_rf,
+                               Report_Line_Prefix, state, Label_Separator(detail), R_symbol, Times_Dot, Times_Dot,
+                               Times_Dot, Times_Dot, Times_Dot, F_b * 0.001);
+                    if (detail == 1) OLI_Printf(out, ",  k╬\\t╬r = %.2lf,  k╬\\s╬r = %.2lf"_cp, k_t, k_s);
+                    OLI_Printf(out, "\n");
+                    if (detail >= 2)
+                        OLI_Printf(out, "%s  mit k╬\\t╬r = %.1lf  (%s)\n"_cp, Report_Line_Prefix, k_t,
+                                   serviceability ? "GZG" : "GZT");
+                }
             }
+            Verify_Value(serviceability ? "F╬\\v,Ed,ser╬r"_cp : "F╬\\v,Ed╬r"_cp, "", serviceability ? C.F_v_Ed_ser : C.F_v_Ed,
+                         R_symbol, F_b, 0, Bolt_Error_Bearing, Left_Out_Resin);
+            return F_b;
+        };
+        if (in_service) {
+            C.results.F_b_Rd_resin_ser = verify(true);
+            if (stream && detail <= 0) OLI_Printf(stream, "%s%s (GZT): ", Report_Line_Prefix, Label);
         }
-        C.results.F_b_Rd_resin = F_b;
-        Verify_Value("F╬\\v,Ed╬r"_cp, "", C.F_v_Ed, "F╬\\b,Rd,resin╬r"_cp, F_b, 0, Bolt_Error_Bearing, Left_Out_Resin);
+        C.results.F_b_Rd_resin = verify(false);
     }
 
     // -----------------------------------------------------------------------------------------
@@ -810,6 +823,14 @@ struct Bolt_Run {
         note(tension && !injection, Left_Out_Tension);
         note(tension && !injection && !anchor && !Rivet_Without_Punching(B, C.context.edition), Left_Out_Punching);
         note(true, Left_Out_Spacing);
+        // A category "none" under a force of its kind, an injection bolt under tension, and an SLS
+        // force of 0 beside its ULS force in category B leave the result open.
+        auto note_loaded = [&](bool asked, int bit) {
+            if (asked && Bolt_Loaded(C, bit)) left_out |= bit;
+        };
+        note_loaded(Bolt_Switched_Off(C, Left_Out_Shear_Category), Left_Out_Shear_Category);
+        note_loaded(injection || Bolt_Switched_Off(C, Left_Out_Tension_Category), Left_Out_Tension_Category);
+        left_out |= Bolt_Zero_Service_Forces(C);
     }
 
     void Run_Checks() {

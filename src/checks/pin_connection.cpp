@@ -452,6 +452,8 @@ void Verify_Pin_Connection(Bolt_Connection* connection, int* governing_situation
         for (const int bit : {Left_Out_Shear, Left_Out_Bearing_1, Left_Out_Bearing_2, Left_Out_Bending})
             if (Bolt_Switched_Off(C, bit)) C.results.left_out |= bit;
         if (any_eye_bar && Bolt_Switched_Off(C, Left_Out_Pin_Geometry)) C.results.left_out |= Left_Out_Pin_Geometry;
+        // A replaceable pin under F_Ed with F_Ed,ser = 0 would pass its checks in service by the zero.
+        C.results.left_out |= Bolt_Zero_Service_Forces(C);
     }
 
     const bool situations = Edition_2025(C.context.edition);

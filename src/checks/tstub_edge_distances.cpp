@@ -2,7 +2,9 @@
 // distances that the effective-length patterns rest on: a yield line needs room for the washer, so
 // every distance from a bolt axis to an edge, a web, a flange or a stiffener is at least d_p/2, and
 // the spacing of two bolt rows at least d_p.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "checks/tstub_tension.h"
 #include "common/input_messages.h"
@@ -94,7 +96,7 @@ void Normalise_Row_Description(T_Stub_Tension& T, int location) {
         if (T.bolts_per_row == 4) T.four_bolts_replaced = 1;
         T.bolts_per_row = 2;
     } else if (location == T_Stub_Extension) {
-        T.row_count = 1;
+        // The row count stays as entered: more rows than one are refused below, never dropped.
         T.single_row = 1;
         T.inner_row = 0;
         T.row_next_to_stiffener = 1;
@@ -140,6 +142,28 @@ bool Four_Bolt_Rows_Refused(const T_Stub_Tension& T, int location, const Edge_Me
         refused = true;
     }
     return refused;
+}
+
+// The extension holds one row, next to the beam tension flange (EN 1993-1-8 Table 6.6: the row
+// outside the tension flange, considered individually only). A record of more rows there is outside
+// the model: refused with the rows entered, so that no row's force goes unverified. Result: true
+// when refused.
+bool Extension_Rows_Refused(const T_Stub_Tension& T, int location, const Edge_Messages& out) {
+    if (location != T_Stub_Extension || T.row_count <= 1) return false;
+    const int rows = std::min(T.row_count, T_Stub_Max_Rows);
+    std::vector<const void*> forces;
+    for (int row = 1; row < rows; ++row) forces.push_back(&T.F_t_Ed[static_cast<std::size_t>(row)]);
+    const Input_Message_Subject subject{std::move(forces)};
+    if (out.show)
+        Show_Input_Message("%sim Überstand nur eine Schraubenreihe neben dem Trägerzugflansch berechenbar,"
+                           " eingegeben nb = %d Schraubenreihen"_cp,
+                           out.box_prefix.c_str(), rows);
+    if (out.stream)
+        OLI_Printf(out.stream,
+                   "%s%sim Überstand nur eine Schraubenreihe neben dem Trägerzugflansch berechenbar"
+                   " (EN 1993-1-8, Tabelle 6.6), eingegeben n╬\\b╬r = %d Schraubenreihen\n"_cp,
+                   Report_Line_Prefix, Edge_Messages::Report_Prefix(), rows);
+    return true;
 }
 
 // Distances of given effective lengths: the edge and the web, or at the extension the free end and
@@ -210,7 +234,7 @@ int Check_T_Stub_Edge_Distances(T_Stub_Tension* tstub, int location, double d_p,
     const Edge_Messages out{stream, show_messages != 0,
                             Format_Text("Äquivalenter T-Stummel - %s:\n"_cp, Location_Name(location)),
                             T.edge_check_mode};
-    const bool refused = Four_Bolt_Rows_Refused(T, location, out);
+    const bool refused = Four_Bolt_Rows_Refused(T, location, out) | Extension_Rows_Refused(T, location, out);
     bool lengths_missing = false;
     if (T.lengths_given && (T.sum_l_eff_1 < Min_Length || T.sum_l_eff_2 < Min_Length)) {
         const Input_Message_Subject subject{&T.sum_l_eff_1, &T.sum_l_eff_2};

@@ -5,6 +5,7 @@
 // distances e_min and m of the resistance.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "checks/report_indent.h"
 #include "checks/tstub_row_lengths.h"
@@ -12,6 +13,7 @@
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -68,22 +70,30 @@ void Print_Sum(FILE* stream, const char* kind, bool stiffener, bool column_flang
     OLI_Printf(stream, " = %.1lf mm\n", sum);
 }
 
-// Rows considered individually sum the mode-1 length of each row.
-void Group_Mode_Lines(FILE* stream, int detail, double sum_1, double sum_cp, double sum_2, bool individual = false) {
-    if (individual) {
-        OLI_Printf(stream, "%sfür Modus 1:  Σl╬\\eff,1╬r = Σmin(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm"_rf,
-                   Report_Line_Prefix, sum_1);
-    } else {
-        OLI_Printf(stream, "%sfür Modus 1:  Σl╬\\eff,1╬r = min(Σl╬\\eff,nc╬r, Σl╬\\eff,cp╬r) = %.1lf mm"_rf,
-                   Report_Line_Prefix, sum_1);
-        if (detail == 1) OLI_Printf(stream, ",  Σl╬\\eff,cp╬r = %.1lf mm"_rf, sum_cp);
-    }
+void Group_Mode_Lines(FILE* stream, int detail, double sum_1, double sum_cp, double sum_2) {
+    OLI_Printf(stream, "%sfür Modus 1:  Σl╬\\eff,1╬r = min(Σl╬\\eff,nc╬r, Σl╬\\eff,cp╬r) = %.1lf mm"_rf,
+               Report_Line_Prefix, sum_1);
+    if (detail == 1) OLI_Printf(stream, ",  Σl╬\\eff,cp╬r = %.1lf mm"_rf, sum_cp);
     OLI_Printf(stream, "\n");
     OLI_Printf(stream, "%sfür Modus 2:  Σl╬\\eff,2╬r = Σl╬\\eff,nc╬r = %.1lf mm\n"_rf, Report_Line_Prefix, sum_2);
 }
 
+// The lengths of each row alone, by kind, one line each: "Reihe 1 (Endreihe):  l_eff,1 = ...".
+void Row_Kind_Lines(const T_Stub_Tension& T, FILE* stream) {
+    for (int kind = 0; kind < T_Stub_Row_Kinds; ++kind) {
+        const std::string rows = T_Stub_Rows_Of_Kind(T, kind);
+        if (rows.empty()) continue;
+        const T_Stub_Row_Length& L = T.row_lengths[static_cast<std::size_t>(kind)];
+        OLI_Printf(stream,
+                   "%s%s:  l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm,  l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n"_cp,
+                   Report_Line_Prefix, rows.c_str(), L.l_eff_1, L.l_eff_2);
+    }
+}
+
 // Σl_eff of a group of rows: the end row, then the inner row (next to the stiffener
 // where the record says so), then with a stiffener and more than two rows the plain inner row.
+// Rows considered individually keep the lengths of each kind alone, for the verification of each
+// row as a T-stub of its own.
 void Group_Lengths(T_Stub_Tension& T, int location, Row_Length_Record R, FILE* stream, int detail) {
     const bool stiffener = T.row_next_to_stiffener != 0;
     const int n_b = T.row_count;
@@ -91,8 +101,8 @@ void Group_Lengths(T_Stub_Tension& T, int location, Row_Length_Record R, FILE* s
         OLI_Printf(stream, "%sGruppe von %d Schraubenreihen:\n", Report_Line_Prefix, n_b);
         if (R.individual)
             OLI_Printf(stream,
-                       "%s╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die "
-                       "einzelnen Schraubenreihen ermittelt.\n"_cp,
+                       "%s╬SJede Schraubenreihe wird einzeln als eigener T-Stummel mit ihrer wirksamen Länge "
+                       "nachgewiesen.\n"_cp,
                        Report_Line_Prefix);
     }
     R.inner_row = 0;
@@ -120,6 +130,13 @@ void Group_Lengths(T_Stub_Tension& T, int location, Row_Length_Record R, FILE* s
     const double sum_rows_1 = mode_1(end_row) + mode_1(stiffened_row) + inner_rows * mode_1(inner_row);
     T.sum_l_eff_1 = R.individual ? sum_rows_1 : std::min(sum_nc, sum_cp);
     T.sum_l_eff_2 = sum_nc;
+    T.row_lengths[T_Stub_End_Row] = {mode_1(end_row), end_row.nc};
+    T.row_lengths[T_Stub_Stiffened_Row] = {mode_1(stiffened_row), stiffened_row.nc};
+    T.row_lengths[T_Stub_Inner_Row] = {mode_1(inner_row), inner_row.nc};
+    if (R.individual) {
+        if (stream && detail >= 1) Row_Kind_Lines(T, stream);
+        return;
+    }
     if (stream && detail >= 2) {
         const bool column_flange = location == T_Stub_Column_Flange;
         if (stiffener)
@@ -131,7 +148,7 @@ void Group_Lengths(T_Stub_Tension& T, int location, Row_Length_Record R, FILE* s
         Print_Sum(stream, "cp", stiffener, column_flange, inner_rows, sum_cp);
         Print_Sum(stream, "nc", stiffener, column_flange, inner_rows, sum_nc);
     }
-    if (stream && detail >= 1) Group_Mode_Lines(stream, detail, T.sum_l_eff_1, sum_cp, T.sum_l_eff_2, R.individual);
+    if (stream && detail >= 1) Group_Mode_Lines(stream, detail, T.sum_l_eff_1, sum_cp, T.sum_l_eff_2);
 }
 
 void Single_Row_Mode_Lines(FILE* stream, int detail, double l_eff_1, double l_eff_cp, double l_eff_2) {
@@ -144,6 +161,35 @@ void Single_Row_Mode_Lines(FILE* stream, int detail, double l_eff_1, double l_ef
 }
 
 }  // namespace
+
+bool T_Stub_Rows_Alone(const T_Stub_Tension& T) {
+    return T.row_count >= 2 && T.single_row && !T.lengths_given;
+}
+
+int T_Stub_Row_Kind_Of(const T_Stub_Tension& T, int row) {
+    const int n = std::clamp(T.row_count, 1, T_Stub_Max_Rows);
+    const bool column_flange = T.location == T_Stub_Column_Flange;
+    if (row == (column_flange ? 0 : n - 1)) return T_Stub_End_Row;
+    if (T.row_next_to_stiffener && row == (column_flange ? n - 1 : 0)) return T_Stub_Stiffened_Row;
+    return T_Stub_Inner_Row;
+}
+
+std::string T_Stub_Rows_Of_Kind(const T_Stub_Tension& T, int kind) {
+    const int n = std::clamp(T.row_count, 1, T_Stub_Max_Rows);
+    int first = 0, last = 0;
+    for (int row = 1; row <= n; ++row) {
+        if (T_Stub_Row_Kind_Of(T, row - 1) != kind) continue;
+        if (!first) first = row;
+        last = row;
+    }
+    if (!first) return {};
+    const char* name = kind == T_Stub_End_Row     ? "Endreihe"
+                       : kind == T_Stub_Inner_Row ? "innere Reihe"
+                       : T.location == T_Stub_Column_Flange ? "Reihe neben der Steife"
+                                                            : "Reihe neben dem Trägerzugflansch"_cp;
+    if (first == last) return Format_Text("Reihe %d (%s)", first, name);
+    return Format_Text(last == first + 1 ? "Reihen %d und %d (%s)" : "Reihen %d bis %d (%s)", first, last, name);
+}
 
 void Compute_T_Stub_Effective_Lengths(T_Stub_Tension* tstub, int location, double d_p, FILE* stream, int detail,
                                       int circular_only) {

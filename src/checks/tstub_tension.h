@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "checks/check_context.h"
 #include "checks/fastener.h"
@@ -52,6 +53,21 @@ enum T_Stub_Edge_Check_Mode : int {
 
 // The record holds the design forces of this many bolt rows.
 inline constexpr int T_Stub_Max_Rows = 20;
+
+// The kinds of row of a group whose rows are considered individually, each verified alone as a
+// T-stub of its own (EN 1993-1-8 6.2.7.2(6)) with the single-row lengths of its kind.
+enum T_Stub_Row_Kind : int {
+    T_Stub_End_Row = 0,         // the end row (at e₁ from the free end)
+    T_Stub_Stiffened_Row = 1,   // the row next to a stiffener, or to the beam tension flange
+    T_Stub_Inner_Row = 2,
+    T_Stub_Row_Kinds = 3,
+};
+
+// l_eff,1 = min(l_eff,nc, l_eff,cp) and l_eff,2 = l_eff,nc of one row alone, in mm.
+struct T_Stub_Row_Length {
+    double l_eff_1;
+    double l_eff_2;
+};
 
 // " für nur eine Schraube im Überstand": the verification of one bolt in the extension, as the
 // protocol announces it and the check heads it.
@@ -105,6 +121,8 @@ struct T_Stub_Tension {
     int end_plate_taken_for;     // run field: given lengths, four bolts per row: 1 + the location (column
                                  // flange or extension) computed as the end plate between the flanges; 0 none
     int left_out;                // run field: T_Stub_Left_Out bits of what the verification left out
+    std::array<T_Stub_Row_Length, T_Stub_Row_Kinds> row_lengths;   // run field: the lengths of each row
+                                 // kind of a group whose rows are verified alone (T_Stub_Rows_Alone)
     int Check_Error_Flags;       // bit 0: faulty input, missing data or a utilisation of 1.001 or more
     double F_T_Rd;               // governing resistance F_T,Rd
     double l_eff_used;           // effective length behind F_T,Rd
@@ -171,11 +189,26 @@ inline bool T_Stub_Backing_Plate_Taken(const T_Stub_Tension& tstub) {
 }
 
 // What a verification run left out (`left_out`), named by the verdict: a group of rows was verified
-// as a group only, its rows alone are left to a separate verification (EN 1993-1-8 6.2.7.2(6)).
+// as a group only, its rows alone are left to a separate verification (EN 1993-1-8 6.2.7.2(6)); the
+// rows of a group considered individually were verified each alone, the group as a whole is left to
+// a separate verification (6.2.7.2(7)).
 enum T_Stub_Left_Out : int {
     T_Stub_Left_Out_Single_Rows = 0x1,
-    T_Stub_Left_Out_End = 0x2,   // above the last bit (checks/verification_table.cpp holds a row for each)
+    T_Stub_Left_Out_Group = 0x2,
+    T_Stub_Left_Out_End = 0x4,   // above the last bit (checks/verification_table.cpp holds a row for each)
 };
+
+// Whether each row of the record is verified alone: two rows or more considered individually, with
+// computed lengths (given lengths are those of the T-stub as a whole). The extension, which takes one
+// row, refuses more before.
+bool T_Stub_Rows_Alone(const T_Stub_Tension& tstub);
+// The kind of row `row` (0 for row 1) of such a group, numbered as the sketches draw the rows: on the
+// column flange from the end row, the row next to a stiffener last; on the end plate from the row
+// next to the beam tension flange, the end row last.
+int T_Stub_Row_Kind_Of(const T_Stub_Tension& tstub, int row);
+// The rows of a kind as the report names them: "Reihe 1 (Endreihe)", "Reihen 2 bis 4 (innere Reihe)";
+// empty when no row is of that kind.
+std::string T_Stub_Rows_Of_Kind(const T_Stub_Tension& tstub, int kind);
 
 // Bolts per row as the check takes them: 4, or 2 for any other value (a record that never had the
 // count set, as the window sets it, holds 0).
@@ -197,7 +230,8 @@ int Write_T_Stub_Tension(FILE* stream, const T_Stub_Tension* tstub);
 int Read_T_Stub_Tension(Text_Cursor& c, T_Stub_Tension* tstub, int edition);
 
 // Normalises the row description of the record for the location (bolts per row 2 or 4, always 2 on
-// the column flange; the extension is one individual end row next to the beam flange; on the end
+// the column flange; the extension is one individual end row next to the beam flange, and a record
+// of more rows there is refused with the rows entered; on the end
 // plate an end row is never next to the flange and an inner row never at the free edge) and checks
 // the four-bolt admissions, given lengths above 0 and the bolt distances against the washer
 // diameter d_p under the record's edge_check_mode. Report lines with a stream, message boxes with

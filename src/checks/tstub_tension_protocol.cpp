@@ -100,6 +100,8 @@ void Print_Row_Description(const T_Stub_Tension& T, FILE* stream) {
                    T.e_1);
         OLI_Printf(stream, "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = %.1lf mm\n"_cp,
                    P, T.m_1);
+        // The extension takes one row; more rows entered stand here, and the check refuses them.
+        if (T.row_count > 1) OLI_Printf(stream, Row_Count_Line, P, T_Stub_Bolts_Per_Row_Given(T), T.row_count);
         break;
     case T_Stub_End_Plate:
         OLI_Printf(stream, side_edge, P, T.e);

@@ -198,6 +198,7 @@ void Init_T_Stub_Tension(T_Stub_Tension* tstub) {
     T.four_bolts_replaced = 0;
     T.end_plate_taken_for = 0;
     T.left_out = 0;
+    T.row_lengths = {};
 }
 
 void Default_T_Stub_Tension(T_Stub_Tension* tstub, int edition) {

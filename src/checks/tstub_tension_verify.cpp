@@ -5,6 +5,7 @@
 //   them the smallest of the three failure modes (tstub_tension_modes.cpp);
 // then the beam flange and the web weld, the verification against n_sr·ΣF_t,Ed and the verdict.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -271,34 +272,17 @@ bool Compute_Resistance(T_Stub_Tension& T, FILE* stream, int detail) {
     return true;
 }
 
-// F_T,Ed = n_sr·ΣF_t,Ed against F_T,Rd (both halved for one bolt in the extension). A row of four
-// bolts taken as two (the column flange) keeps the force of its four bolts: F_T,Ed = 4·ΣF_t,Ed on
-// the resistance of two. A T-stub without load shows its line with F_T,Ed = 0 and U = 0, as every
-// other check does, so that the verdict stands on a utilisation; the input check has refused a
-// negative force.
-void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
-    const int n_sr = T.bolts_per_row;
-    const int loaded_bolts = T.four_bolts_replaced ? 4 : n_sr;
-    const int rows = std::clamp(T.row_count, 1, T_Stub_Max_Rows);
-    double F_T_Ed = 0.0;
-    for (int row = 0; row < rows; ++row) F_T_Ed += T.F_t_Ed[row];
-    F_T_Ed *= loaded_bolts;
-    double F_T_Rd = T.F_T_Rd;
-    const bool one_bolt = T.location == T_Stub_Extension && n_sr == 2 && T.one_bolt_in_extension;
-    if (one_bolt) {
-        F_T_Ed *= 0.5;
-        F_T_Rd *= 0.5;
-    }
+// One verification line: F_T,Ed against F_T,Rd, its utilisation into U_max and the failed bit. head
+// starts the line after the prefix (the row of a group whose rows are verified alone, or ""); the
+// formula names loaded_bolts·F_t,Ed, summed over the rows with sum, and F_T,Rd/n_sr for one bolt in
+// the extension. Result: U, or −1 where no utilisation stands.
+double Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::string& head, int loaded_bolts, bool sum,
+                 double F_T_Ed, double F_T_Rd, int one_bolt_of) {
     const char* P = Report_Line_Prefix;
     FILE* out1 = detail >= 1 ? stream : nullptr;
-    if (out1) {
-        OLI_Printf(out1, "%s╬HNachweis"_cp, P);
-        if (one_bolt) OLI_Printf(out1, "%s", One_Bolt_In_Extension);
-        OLI_Printf(out1, "\n");
-        Raise_Report_Indent();
-    }
+    double U = -1.0;
     if (F_T_Rd < Negative_Resistance) {
-        if (stream) OLI_Printf(stream, "%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n"_cp, P, Mark_Error());
+        if (stream) OLI_Printf(stream, "%s%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n"_cp, P, head.c_str(), Mark_Error());
         // A negative resistance is never verified.
         Mark_Undeterminable(T);
     } else if (F_T_Rd < Min_Value) {
@@ -313,12 +297,12 @@ void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
             zero("f╬\\y╬r = %.1lf N/mm²"_cp, T.flange.material.f_y);
             zero("Σl╬\\eff,1╬r = %.1lf mm"_rf, T.sum_l_eff_1);
             if (cause.empty()) cause = "min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r) = 0"_cp;
-            OLI_Printf(stream, "%sF╬\\T,Rd╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf, P, cause.c_str(),
-                       Mark_Error());
+            OLI_Printf(stream, "%s%sF╬\\T,Rd╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf, P, head.c_str(),
+                       cause.c_str(), Mark_Error());
         }
         Mark_Undeterminable(T);
     } else {
-        double U = F_T_Ed / F_T_Rd;
+        U = F_T_Ed / F_T_Rd;
         if (U > 1.0 && U < 1.0 + U_Tolerance) U = 1.0;
         if (std::isnan(U)) {
             // A utilisation that is not a number cannot be determined.
@@ -328,29 +312,132 @@ void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
             if (U >= 1.0 + U_Tolerance) T.Check_Error_Flags |= Failed;
         }
         if (stream) {
-            OLI_Printf(stream, "%sF╬\\T,Ed╬r = "_cp, P);
-            if (out1) OLI_Printf(stream, "%d%s%sF╬\\t,Ed╬r = "_cp, loaded_bolts, Times_Dot, rows >= 2 ? "Σ"_rf : "");
+            OLI_Printf(stream, "%s%sF╬\\T,Ed╬r = "_cp, P, head.c_str());
+            if (out1) OLI_Printf(stream, "%d%s%sF╬\\t,Ed╬r = "_cp, loaded_bolts, Times_Dot, sum ? "Σ"_rf : "");
             OLI_Printf(stream, "%.1lf kN", F_T_Ed * kN);
             OLI_Printf(stream, "  %s  F╬\\T,Rd╬r"_cp, Get_Verification_Sign(F_T_Ed, F_T_Rd));
-            if (one_bolt && out1) OLI_Printf(stream, "/%d", n_sr);
+            if (one_bolt_of && out1) OLI_Printf(stream, "/%d", one_bolt_of);
             OLI_Printf(stream, " = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf, F_T_Rd * kN, U,
                        Get_Relation_Sign_LE(U, 1.0));
             OLI_Printf(stream, "  %s\n", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         }
     }
-    if (out1) Lower_Report_Indent();
+    return U;
+}
+
+// The bolts whose force a row carries: a row of four bolts taken as two (the column flange) keeps
+// the force of its four bolts, on the resistance of two.
+int Loaded_Bolts(const T_Stub_Tension& T) { return T.four_bolts_replaced ? 4 : T.bolts_per_row; }
+
+// The heading of the verification lines; the indent is raised with it.
+void Open_Verification(FILE* stream, int detail, const char* tail) {
+    if (!stream || detail < 1) return;
+    OLI_Printf(stream, "%s╬HNachweis"_cp, Report_Line_Prefix);
+    if (tail[0]) OLI_Printf(stream, "%s", tail);
+    OLI_Printf(stream, "\n");
+    Raise_Report_Indent();
+}
+
+// F_T,Ed = n_sr·ΣF_t,Ed against F_T,Rd (both halved for one bolt in the extension). A T-stub without
+// load shows its line with F_T,Ed = 0 and U = 0, as every other check does, so that the verdict
+// stands on a utilisation; the input check has refused a negative force.
+void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
+    const int n_sr = T.bolts_per_row;
+    const int loaded_bolts = Loaded_Bolts(T);
+    const int rows = std::clamp(T.row_count, 1, T_Stub_Max_Rows);
+    double F_T_Ed = 0.0;
+    for (int row = 0; row < rows; ++row) F_T_Ed += T.F_t_Ed[row];
+    F_T_Ed *= loaded_bolts;
+    double F_T_Rd = T.F_T_Rd;
+    const bool one_bolt = T.location == T_Stub_Extension && n_sr == 2 && T.one_bolt_in_extension;
+    if (one_bolt) {
+        F_T_Ed *= 0.5;
+        F_T_Rd *= 0.5;
+    }
+    Open_Verification(stream, detail, one_bolt ? One_Bolt_In_Extension : "");
+    Verify_Line(T, stream, detail, "", loaded_bolts, rows >= 2, F_T_Ed, F_T_Rd, one_bolt ? n_sr : 0);
+    if (stream && detail >= 1) Lower_Report_Indent();
+}
+
+// The resistance of one row's run as the record's: F_T,Rd, the length behind it, ψ_F and the web weld.
+void Take_Row_Results(T_Stub_Tension& T, const T_Stub_Tension& run) {
+    T.F_T_Rd = run.F_T_Rd;
+    T.l_eff_used = run.l_eff_used;
+    T.psi_F = run.psi_F;
+    T.F_T_w_Rd = run.F_T_w_Rd;
+}
+
+// The resistance of each row kind of a group whose rows are verified alone: the row as a T-stub of
+// its own (n_b = 1) with the lengths of its kind, under the rows it stands for. Each run's record
+// goes to runs. Result: false when one cannot be determined (the record is marked so).
+bool Compute_Row_Resistances(T_Stub_Tension& T, FILE* stream, int detail,
+                             std::array<T_Stub_Tension, T_Stub_Row_Kinds>& runs) {
+    for (int kind = 0; kind < T_Stub_Row_Kinds; ++kind) {
+        const std::string rows = T_Stub_Rows_Of_Kind(T, kind);
+        if (rows.empty()) continue;
+        T_Stub_Tension& row = runs[static_cast<std::size_t>(kind)];
+        row = T;
+        row.row_count = 1;
+        row.inner_row = kind != T_Stub_End_Row;
+        row.row_next_to_stiffener = kind == T_Stub_Stiffened_Row;
+        row.sum_l_eff_1 = T.row_lengths[static_cast<std::size_t>(kind)].l_eff_1;
+        row.sum_l_eff_2 = T.row_lengths[static_cast<std::size_t>(kind)].l_eff_2;
+        if (stream) OLI_Printf(stream, "%s%s als eigener T-Stummel:\n", Report_Line_Prefix, rows.c_str());
+        if (stream && detail >= 1) Raise_Report_Indent();
+        const bool determinable = Compute_Resistance(row, stream, detail);
+        if (stream && detail >= 1) Lower_Report_Indent();
+        if (!determinable) {
+            Mark_Undeterminable(T);
+            return false;
+        }
+    }
+    Take_Row_Results(T, runs[static_cast<std::size_t>(T_Stub_Row_Kind_Of(T, 0))]);
+    return true;
+}
+
+// Each row alone: n_sr·F_t,Ed of the row against the resistance of its kind (EN 1993-1-8
+// 6.2.7.2(6)), one line a row; U_max takes the largest. The record keeps the resistance of the row
+// whose utilisation governs (of the first row when none is loaded).
+void Verify_Rows_Alone(T_Stub_Tension& T, FILE* stream, int detail,
+                       const std::array<T_Stub_Tension, T_Stub_Row_Kinds>& runs) {
+    const int loaded_bolts = Loaded_Bolts(T);
+    const int rows = std::clamp(T.row_count, 1, T_Stub_Max_Rows);
+    Open_Verification(stream, detail, "");
+    int governing = 0;
+    double U_governing = -1.0;
+    for (int row = 0; row < rows; ++row) {
+        const int kind = T_Stub_Row_Kind_Of(T, row);
+        const double F_T_Rd = runs[static_cast<std::size_t>(kind)].F_T_Rd;
+        const double F_T_Ed = loaded_bolts * T.F_t_Ed[row];
+        const std::string head = Format_Text("Reihe %d:  ", row + 1);
+        const double U = Verify_Line(T, stream, detail, head, loaded_bolts, false, F_T_Ed, F_T_Rd, 0);
+        if (U > U_governing) {
+            U_governing = U;
+            governing = kind;
+        }
+    }
+    if (stream && detail >= 1) Lower_Report_Indent();
+    Take_Row_Results(T, runs[static_cast<std::size_t>(governing)]);
 }
 
 // A group of bolt rows is verified as a group here; EN 1993-1-8 6.2.7.2(6) asks for each row alone
 // as well, which this check does not do: the report says so under the group's resistance, and the
-// verdict names it as left out.
+// verdict names it as left out. The rows of a group considered individually are verified each
+// alone; the group as a whole (6.2.7.2(7)) is said and named the same way.
 void Print_Row_Group_Note(T_Stub_Tension& T, FILE* stream) {
-    if (T.single_row || T.row_count < 2) return;
-    if (T.check_context.verification) T.left_out |= T_Stub_Left_Out_Single_Rows;
+    if (T.row_count < 2) return;
+    const bool rows_alone = T_Stub_Rows_Alone(T);
+    if (T.single_row && !rows_alone) return;
+    if (T.check_context.verification) T.left_out |= rows_alone ? T_Stub_Left_Out_Group : T_Stub_Left_Out_Single_Rows;
     if (!stream) return;
-    OLI_Printf(stream,
-               "%sHinweis: Jede Schraubenreihe ist zusätzlich einzeln als eigener T-Stummel nachzuweisen (EN 1993-1-8, 6.2.7.2(6)). %s\n"_cp,
-               Report_Line_Prefix, Mark_Warning());
+    if (rows_alone)
+        OLI_Printf(stream,
+                   "%sHinweis: Die Schraubenreihen sind zusätzlich als Gruppe nachzuweisen (EN 1993-1-8, 6.2.7.2(7)). %s\n"_cp,
+                   Report_Line_Prefix, Mark_Warning());
+    else
+        OLI_Printf(stream,
+                   "%sHinweis: Jede Schraubenreihe ist zusätzlich einzeln als eigener T-Stummel nachzuweisen (EN 1993-1-8, 6.2.7.2(6)). %s\n"_cp,
+                   Report_Line_Prefix, Mark_Warning());
 }
 
 }  // namespace
@@ -377,10 +464,19 @@ int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) 
             OLI_Printf(stream, "\n");
             Raise_Report_Indent();
         }
-        const bool determinable = Compute_Resistance(T, stream, detail);
+        // Each row of a group considered individually is a T-stub of its own.
+        const bool rows_alone = T_Stub_Rows_Alone(T);
+        std::array<T_Stub_Tension, T_Stub_Row_Kinds> runs{};
+        const bool determinable =
+            rows_alone ? Compute_Row_Resistances(T, stream, detail, runs) : Compute_Resistance(T, stream, detail);
         if (determinable) Print_Row_Group_Note(T, stream);
         if (stream) OLI_Set_Indent(indent);
-        if (determinable && T.check_context.verification) Verify_Load(T, stream, detail);
+        if (determinable && T.check_context.verification) {
+            if (rows_alone)
+                Verify_Rows_Alone(T, stream, detail, runs);
+            else
+                Verify_Load(T, stream, detail);
+        }
     }
     if (T.check_context.verification && T.check_context.summary)
         Print_Check_Summary(stream, detail, T.U_max, T.Check_Error_Flags & Failed, T_Stub_Tension_Open_Text(T),

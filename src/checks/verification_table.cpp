@@ -53,6 +53,9 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     {Left_Out_Punching, "Durchstanzen", Open_Under_Load, {&B::F_t_Ed}, {Off_At_Zero(&B::punching_check)}},
     {Left_Out_Pry_Out, "Betonausbruch auf der lastabgewandten Seite", Open_Under_Load, {&B::F_v_Ed}},
     {Left_Out_Cone, "kegelförmiger Betonausbruch"_cp, Open_Under_Load, {&B::F_t_Ed}},
+    // The resin takes F_v,Ed at the ultimate limit state and, in category B, F_v,Ed,ser in service.
+    {Left_Out_Resin, "Lochleibung des Injektionsharzes", Open_Under_Load, {&B::F_v_Ed, &B::F_v_Ed_ser},
+     {Off_At_Zero(&B::bearing_check)}, Slip_In_Service},
     {Left_Out_Resin, "Lochleibung des Injektionsharzes", Open_Under_Load, {&B::F_v_Ed},
      {Off_At_Zero(&B::bearing_check)}},
     // Block tearing and the angle have switches of their own, but a switch off means that the
@@ -65,6 +68,21 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     {Left_Out_Pin_Geometry, "Geometrie der Augenstäbe"_cp, Open_Under_Load, {&B::F_v_Ed},
      {Off_At_Zero(&B::pin_geometry)}},
     {Left_Out_Serviceability, "Nachweise im GZG", Open_Under_Load, {&B::F_v_Ed_ser}},
+    // Category B verifies slip in service (EN 1993-1-8 Table 3.2), a replaceable pin its bearing,
+    // contact stress and bending in service (Table 3.10): an SLS force of 0 beside its ULS force
+    // would pass them by the zero. Set only under the ULS force (Bolt_Zero_Service_Forces).
+    {Left_Out_Service_Shear, "F╬\\Ed,ser╬r = 0"_cp, Open, {&B::F_v_Ed}, {}, Pin},
+    {Left_Out_Service_Shear, "F╬\\v,Ed,ser╬r = 0"_cp, Open, {&B::F_v_Ed}},
+    {Left_Out_Service_Tension, "F╬\\t,Ed,ser╬r = 0"_cp, Open, {&B::F_t_Ed}},
+    // A category "none" verifies no force of its kind (EN 1993-1-8 Table 3.2 asks for the
+    // verifications by category); an injection bolt carries shear only (EN 1993-1-8 3.6.2), so its
+    // tension is verified nowhere either. Set only under one of the loads: a force given there
+    // leaves the result open. The slip checks of categories B and C take the tension whatever its
+    // category (EN 1993-1-8 3.9.2).
+    {Left_Out_Shear_Category, "Scherverbindung ohne Kategorie", Open, {&B::F_v_Ed, &B::F_v_Ed_ser, &B::Sum_F_v_Ed},
+     {Off_At_Zero(&B::Shear_Category)}},
+    {Left_Out_Tension_Category, "Zugverbindung ohne Kategorie", Open, {&B::F_t_Ed},
+     {Off_At_Zero(&B::Tension_Category)}},
     // EN 1992-4 7.2.2.5 (edge failure, under the shear) and 7.2.1.7 (splitting, under the tension):
     // no input gives the edge distance; the report says that both are to be verified separately.
     {Left_Out_Concrete_Edge, "Betonkantenbruch, Spalten", Separate, {&B::F_v_Ed, &B::F_t_Ed}},
@@ -91,6 +109,9 @@ constexpr Verification_Row<TS> T_Stub_Tension_Rows[] = {
     // A group of rows is verified as a group; EN 1993-1-8 6.2.7.2(6) asks for each row alone as well
     // under its F_t,Ed, which the report leaves to a verification of its own.
     {T_Stub_Left_Out_Single_Rows, "Schraubenreihen einzeln", Separate},
+    // The rows of a group considered individually are verified each alone under its F_t,Ed; the
+    // group as a whole (6.2.7.2(7)) is left to a verification of its own.
+    {T_Stub_Left_Out_Group, "Schraubenreihen als Gruppe", Separate},
 };
 static_assert(Every_Bit_Has_A_Row(T_Stub_Tension_Rows, T_Stub_Left_Out_End) &&
               Every_Loaded_Row_Names_A_Load(T_Stub_Tension_Rows));
@@ -106,6 +127,21 @@ std::span<double Bolt_Connection::* const> Bolt_Loads() { return Bolt_Load_Field
 bool Bolt_Switched_Off(const Bolt_Connection& C, int bit) {
     const Verification_Row<B>* row = Row_Of(Bolt_Verifications(), bit, C);
     return row && Switched_Off(*row, C);
+}
+
+bool Bolt_Loaded(const Bolt_Connection& C, int bit) {
+    const Verification_Row<B>* row = Row_Of(Bolt_Verifications(), bit, C);
+    return row && Row_Loaded(*row, C);
+}
+
+int Bolt_Zero_Service_Forces(const Bolt_Connection& C) {
+    const bool service = Replaceable_Pin(C) || (!Pin(C) && C.Shear_Category == Shear_Category_B);
+    if (!service) return 0;
+    int bits = 0;
+    if (std::fabs(C.F_v_Ed_ser) <= Load_Zero && Bolt_Loaded(C, Left_Out_Service_Shear)) bits |= Left_Out_Service_Shear;
+    if (!Pin(C) && std::fabs(C.F_t_Ed_ser) <= Load_Zero && Bolt_Loaded(C, Left_Out_Service_Tension))
+        bits |= Left_Out_Service_Tension;
+    return bits;
 }
 
 bool Bolt_Verified_Nothing(const Bolt_Connection& C) {

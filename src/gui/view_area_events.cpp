@@ -416,8 +416,11 @@ bool Text_Like(const View_Area_Item& it) { return it.kind == View_Item_Kind::Flo
 
 bool Takes_Tab(const Scrollable_View_Area& a, const View_Area_Item& it) {
     if (!a.keyboard) return Editable(it) && Text_Like(it);
-    return Editable(it) || (Is_Box(it) && it.value && Enabled(it));
+    return Editable(it) || (Is_Box(it) && it.value && Enabled(it)) || View_Item_Held_In_Place(it);
 }
+// A field that Enter, Down and Up stop at: one that takes typed values, or one held in its place
+// while a choice leaves it inactive, which refuses them.
+bool Takes_Values(const View_Area_Item& it) { return Text_Like(it) && (Editable(it) || View_Item_Held_In_Place(it)); }
 
 // The item that has the keyboard, or npos.
 std::size_t Focus_Index(const Scrollable_View_Area& a) {
@@ -455,7 +458,7 @@ std::vector<std::size_t> Tab_Order(const Scrollable_View_Area& a) {
 std::size_t Tab_Target(const Scrollable_View_Area& a, std::size_t k, int step) {
     std::vector<std::size_t> order = Tab_Order(a);
     if (step == 2 || step == -2)
-        std::erase_if(order, [&](std::size_t j) { return !Editable(a.items[j]) || !Text_Like(a.items[j]); });
+        std::erase_if(order, [&](std::size_t j) { return !Takes_Values(a.items[j]); });
     if (order.empty()) return std::string::npos;
     const std::size_t n = order.size();
     const auto at = std::find(order.begin(), order.end(), k);
@@ -569,23 +572,27 @@ int Move_Focus(int area, int step) {
 
 // The number field that a character typed on a list, check box or radio button (item k) goes to:
 // the next one in reading order that takes typed values, within the item's block; never a text field
-// (a name), never round the page's end. npos where there is none.
+// (a name), never round the page's end. A number field held in its place while inactive is the one
+// too: it refuses the character rather than let it pass to a field after it. npos where there is none.
 std::size_t Field_For_Typed_Character(const Scrollable_View_Area& a, std::size_t k) {
     const std::vector<std::size_t> order = Tab_Order(a);
     const View_Area_Block block = View_Area_Block_At(a, a.items[k].x1, a.items[k].y1);
     for (auto at = std::find(order.begin(), order.end(), k); at != order.end(); ++at) {
         const View_Area_Item& it = a.items[*at];
-        if (it.kind == View_Item_Kind::Float_Field && Editable(it) && block.Holds(it.x1, it.y1)) return *at;
+        if (it.kind == View_Item_Kind::Float_Field && Takes_Values(it) && block.Holds(it.x1, it.y1)) return *at;
     }
     return std::string::npos;
 }
 
-// A character typed on a list, check box or radio button whose block holds no number field after
-// it: refused, and said beside the item, with the last characters refused there one after another
-// (a key held down keeps the note to one short line).
-void Refuse_Typed_Character(int area, const View_Area_Item& it, int key) {
+// The reasons of a refused character: no number field after a list, check box or radio button in its
+// block; an item held in its place while a choice leaves it inactive.
+const char* const No_Field_Follows = "\" verworfen: kein Zahlenfeld folgt in diesem Abschnitt";
+const char* const Item_Inactive = "\" verworfen: Eingabe hier zurzeit ohne Bedeutung";
+
+// A character refused on the item, said beside it with the reason, with the last characters refused
+// there one after another (a key held down keeps the note to one short line).
+void Refuse_Typed_Character(int area, const View_Area_Item& it, int key, const char* reason) {
     Scrollable_View_Area* a = View_Area_Of(area);
-    const char* const reason = "\" verworfen: kein Zahlenfeld folgt in diesem Abschnitt";
     const int own = it.kind == View_Item_Kind::Radio_Button ? it.state : 0;
     std::string refused;
     const std::size_t said = a->notice.rfind(reason);
@@ -778,12 +785,34 @@ int Handle_View_Area_Key(int area) {
     // Backspace and Delete; one typed on a list or box goes on to the next number field of its block,
     // pending for it, or is refused beside it where there is none.
     const std::size_t k = a && a->keyboard ? Focus_Index(*a) : std::string::npos;
+    // An item held in its place while inactive takes nothing: Enter and Down go on from its field as
+    // its editor would have; a character or Space is refused beside it, Enter on a list or box and
+    // Backspace or Delete are said there.
+    if (k != std::string::npos && View_Item_Held_In_Place(a->items[k])) {
+        const View_Area_Item& it = a->items[k];
+        if (Text_Like(it) && (key == Key_Enter || key == Key_Down)) {
+            getkey();
+            return Move_Focus(area, 2);
+        }
+        if (Typed_Character(key) || key == Key_Space) {
+            getkey();
+            Refuse_Typed_Character(area, it, key, Item_Inactive);
+            return 0;
+        }
+        if (key == Key_Enter || Erasing_Key(key)) {
+            getkey();
+            Set_View_Area_Notice(area, View_Item_Bound(it), "Eingabe hier zurzeit ohne Bedeutung",
+                                 it.kind == View_Item_Kind::Radio_Button ? it.state : 0);
+            Repaint(area);
+            return 0;
+        }
+    }
     if (k != std::string::npos && Text_Like(a->items[k]) && (Typed_Character(key) || Erasing_Key(key))) return Edit_From(area, k);
     if (k != std::string::npos && Typed_Character(key)) {
         const std::size_t field = Field_For_Typed_Character(*a, k);
         if (field != std::string::npos) return Move_Focus_To(area, field);
         getkey();
-        Refuse_Typed_Character(area, a->items[k], key);
+        Refuse_Typed_Character(area, a->items[k], key, No_Field_Follows);
         return 0;
     }
     getkey();

@@ -598,11 +598,12 @@ void Paint_Ring(const Ring& r, int colour) {
     }
 }
 
-// The keyboard's frame in blue around the item that has it.
+// The keyboard's frame in blue around the item that has it, also around one held in its place while
+// inactive, which refuses what is typed there.
 void Paint_Focus(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
     if (!a.focus) return;
     for (const View_Area_Item& it : a.items)
-        if (Has_View_Area_Focus(a, it) && Enabled(it)) {
+        if (Has_View_Area_Focus(a, it) && (Enabled(it) || View_Item_Held_In_Place(it))) {
             Paint_Ring(Ring_Of(it, area[0] + it.x1 - ox, area[1] + it.y1 - oy), Nearest_RGB_Color(0, 90, 210));
             return;
         }

@@ -1,10 +1,12 @@
 #include "gui/view_areas.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <cstdio>
 
 #include "platform/host/host_library.h"
+#include "sketches/screen_palette.h"
 
 std::array<Scrollable_View_Area, View_Area_Slots> Scrollable_View_Areas;
 Sheet_Short_Key_Settings_Record Sheet_Short_Key_Settings;
@@ -157,6 +159,13 @@ View_Area_Block View_Area_Block_At(const Scrollable_View_Area& a, int x, int y) 
 
 bool Has_View_Area_Focus(const Scrollable_View_Area& a, const View_Area_Item& it) {
     return a.focus && View_Item_Bound(it) == a.focus && (it.kind != View_Item_Kind::Radio_Button || it.state == a.focus_own);
+}
+
+bool View_Item_Held_In_Place(const View_Area_Item& it) {
+    if (!it.enabled || *it.enabled != 0 || !View_Item_Bound(it)) return false;
+    const auto& slots = Field_Activity_Pool.slots;
+    const std::less<const int*> before;
+    return !before(it.enabled, slots.data()) && before(it.enabled, slots.data() + slots.size());
 }
 
 int Create_Scrollable_View_Area(int x1, int y1, int x2, int y2, int horizontal_slider, int vertical_slider) {

@@ -163,6 +163,13 @@ View_Area_Block View_Area_Block_At(const Scrollable_View_Area& a, int x, int y);
 const void* View_Item_Bound(const View_Area_Item& it);
 // Whether the item has the area's keyboard (a radio button by its own value as well).
 bool Has_View_Area_Focus(const Scrollable_View_Area& a, const View_Area_Item& it);
+// A field, list, check box or radio button inactive for now by a choice of the page: its enabled
+// flag is off and is a slot of the page's activity pool (sketches/screen_palette.h), which a choice
+// turns on again. On a page with keyboard navigation it keeps its stop in the keyboard's order, so
+// that the keys typed ahead for the items after it go where they were meant; what is typed on it is
+// refused beside it. An item bound to another flag that is off (&Screen_Palette.Inactive: a stored
+// value or a result shown read only) is no input and takes no keyboard.
+bool View_Item_Held_In_Place(const View_Area_Item& it);
 
 // The area of a number, null for a number outside the table or a free slot (the item adders).
 Scrollable_View_Area* View_Area_Of(int area);

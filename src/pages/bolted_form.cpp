@@ -193,8 +193,10 @@ struct Bolt_Form {
             Add_Part_Text(area, R, yr, "Stahlplatte", S.Black);
             Draw_Plate_Input(&B.plate_1, area, x + 572, &yr, rp, sp, width, Current_Slot_Value(), S.Black, options, "p");
             Check_Box(512, yr, "Mörtelschicht"_cp, S.Black, &B.packing, Current_Slot());
-            if (B.packing) {
-                const int* g = Take_Group_Slot(editable, true);
+            // Without grout its thickness and the fixity keep their rows, greyed, so that the keys
+            // typed ahead across the box reach the fields they were typed for.
+            {
+                const int* g = Take_Group_Slot(editable, B.packing != 0);
                 const Part_Colours c = Colours_Of_Group(g);
                 const Value_Row t_m{"Dicke", 607, "t", Right_Column + V + 50, "m", Right_Column + V + 56,
                                     Right_Column + V + 80, "%6.1f", "mm", Right_Column + V + 145, Thickness_Input};
@@ -232,7 +234,7 @@ struct Bolt_Form {
         if (pin) return;
         yr += 5;
         Check_Box(512, yr, "Futterblech", S.Black, &B.packing, Current_Slot());
-        if (B.packing) Add_Packing_Thickness_Row(area, x, yr, V, &B.t_p, editable);
+        Add_Packing_Thickness_Row(area, x, yr, V, &B.t_p, editable, B.packing != 0);
         yr += rp;
     }
 
@@ -241,12 +243,12 @@ struct Bolt_Form {
         Page_Edit_Flags_Record& P = Page_Edit_Flags;
         const int* g = Take_Group_Slot(editable, true);
         Length_Row(yl, "Lochspiel zw. den Anschlussblechen", 0, "Δt"_rf, "", &B.delta_t, g);
-        if (B.pin_geometry > 0) {
-            g = Take_Group_Slot(editable, true);
-            Add_Part_Text(area, x, yl, "Abstand der Bolzenachse", Colours_Of_Group(g).label);
-            Length_Row(yl, "vom Zugrand", 155, "e", "1", &B.e_11, g);
-            Length_Row(yl, "zum seitl. Rand", 155, "e", "2", &B.e_21, g);
-        }
+        // The distances of the pin's axis take part in the geometric requirements only; without them
+        // they stay greyed in their place, so that the loads below never move.
+        g = Take_Group_Slot(editable, B.pin_geometry > 0);
+        Add_Part_Text(area, x, yl, "Abstand der Bolzenachse", Colours_Of_Group(g).label);
+        Length_Row(yl, "vom Zugrand", 155, "e", "1", &B.e_11, g);
+        Length_Row(yl, "zum seitl. Rand", 155, "e", "2", &B.e_21, g);
         if (B.context.verification) {
             g = Take_Group_Slot(editable, true);
             Add_Part_Heading(area, x, yl, "Belastung je Bolzen", Colours_Of_Group(g).label);
@@ -258,8 +260,8 @@ struct Bolt_Form {
         g = Take_Group_Slot(editable, true);
         Check_Box(512, yr, "Geometrische Anforderungen an die Augenstäbe"_cp, S.Black, &P.pin_geometry_checked, g);
         yr += rp;
-        if (P.pin_geometry_checked) {
-            g = Take_Group_Slot(editable, true);
+        {
+            g = Take_Group_Slot(editable, P.pin_geometry_checked != 0);
             const int colour = Colours_Of_Group(g).label;
             Radio(532, yr, "Möglichkeit A: Dicke und Lochdurchmesser sind vorgegeben"_cp, colour, 1,
                   &P.pin_geometry_option, g);
@@ -316,8 +318,10 @@ struct Bolt_Form {
             g = Take_Group_Slot(editable, sheared && B.p_1 > 0.001);
             c = Colours_Of_Group(g);
             Check_Box(40, y, "langer Anschluss", c.label, &P.long_joint_ticked, g);
-            if (P.long_joint_ticked == 1)
-                Add_Value_Row(area, x, y, Lower_Row(nullptr, 0, "L", "j", "mm", Length_Input), &B.L_j, Clamp_Not_Negative, g, c);
+            // L_j beside its box, greyed while the box is clear, in its place either way.
+            const int* l_j = Take_Group_Slot(editable, *g && P.long_joint_ticked == 1);
+            Add_Value_Row(area, x, y, Lower_Row(nullptr, 0, "L", "j", "mm", Length_Input), &B.L_j, Clamp_Not_Negative, l_j,
+                          Colours_Of_Group(l_j));
             y += rp;
             g = Take_Group_Slot(editable, sheared && B.shear_planes == 1 && B.p_1 < 0.001);
             Check_Box(40, y, "einschnittiger Anschluss mit nur einer Schraubenreihe", Colours_Of_Group(g).label,

@@ -141,6 +141,14 @@ const Field_Group Groups[] = {
          B.tension_check = 1;
          B.punching_check = anchor ? 0 : 1;
      }},
+    // An injection bolt carries shear only: its form has no tension, which would stand open under it.
+    // The tension goes with the kind and comes back with the fastener that carries it.
+    {[](const State& s) { return Is(s, Fastener_Injection_Bolt) ? 0 : 1; },
+     [](const State& f, State& t) {
+         t.bolted.F_t_Ed = f.bolted.F_t_Ed;
+         t.bolted.F_t_Ed_ser = f.bolted.F_t_Ed_ser;
+     },
+     [](State& s) { s.bolted.F_t_Ed = s.bolted.F_t_Ed_ser = 0.0; }},
     // A pin's two forces are the tension in the eye bar at the ultimate and serviceability states.
     {[](const State& s) { return Is(s, Fastener_Pin) ? 2 : 1; },
      [](const State& f, State& t) {
@@ -286,13 +294,15 @@ const Field_Group Groups[] = {
     {[](const State& s) { return s.tension.location == T_Stub_Column_Flange ? 0 : 1; },
      [](const State& f, State& t) { t.flags.four_bolts_per_row = f.flags.four_bolts_per_row; },
      [](State& s) { s.flags.four_bolts_per_row = 0; }},
-    // The end-plate extension has one row, considered individually.
+    // The end-plate extension has one row, considered individually: choosing it takes one row (the
+    // check refuses more there), and leaving it gives the rows back.
     {[](const State& s) { return s.tension.location == T_Stub_Extension && !s.tension.lengths_given ? 0 : 1; },
      [](const State& f, State& t) {
          t.flags.row_count = f.flags.row_count;
          t.tension.single_row = f.tension.single_row;
          t.tension.inner_row = f.tension.inner_row;
-     }},
+     },
+     [](State& s) { s.flags.row_count = 1; }},
     // Next to a stiffener of the column, or next to the beam tension flange for an inner row.
     {[](const State& s) {
          const T_Stub_Tension& T = s.tension;

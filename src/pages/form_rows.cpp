@@ -27,8 +27,8 @@ const int* Current_Slot() {
     return pool.position < 0 ? nullptr : &pool.slots[static_cast<std::size_t>(pool.position)];
 }
 
-void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int editable) {
-    const int* g = Take_Group_Slot(editable, true);
+void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int editable, bool ticked) {
+    const int* g = Take_Group_Slot(editable, ticked);
     const Part_Colours c = Colours_Of_Group(g);
     Add_Part_Text(area, x + 587, y, "mit", c.label);
     const Value_Row t_p{nullptr, 0, "t", Right_Column + V + 30, "p", Right_Column + V + 36, Right_Column + V + 60,

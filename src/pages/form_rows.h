@@ -24,5 +24,7 @@ const int* Current_Slot();
 
 // The thickness row of a packing, grout or backing plate beside its check box in the right column,
 // on the box's row y: "mit", t with the subscript "p" and the field at the plate part's value column
-// V (Set_Plate_Input_Style), in a new group of its own.
-void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int editable);
+// V (Set_Plate_Input_Style), in a new group of its own, editable while the box is ticked. Unticked,
+// the row stays greyed in its place, so that the keys typed ahead across the box reach the fields
+// they were typed for.
+void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int editable, bool ticked);

@@ -62,6 +62,7 @@ enum Plate_Input_Option : int {
     Plate_Input_Thickness = 0x40,   // t
     Plate_Input_Alpha_T = 0x80,     // handed on: "Temperaturkoeffizient"
     Plate_Input_Diameter = 0x100,   // with 0x20 or 0x10: one "Durchmesser" row on b, and l := b
+    Plate_Input_Length_Held = 0x200,   // l in its place but inactive (not with 0x10): a choice leaves it unused
 };
 
 // Label style 0 long labels (value column 110), 1 short (80), 2 none (30); any other value is 0.

@@ -464,9 +464,10 @@ void Draw_Page_General(int area, int dx, int dy, int xm, int ym) {
     y += 32;
     Add_Switch(area, dx + 280, y, "einheitliche Stahlsorte für alle Verbindungsbleche"_cp, &R.uniform_steel);
     y += 22;
-    if (R.uniform_steel)
-        Draw_Uniform_Steel_Input(&R.uniform_material, area, dx + 280, &y, 22, 18, xm - dx - 40, 1, S.Black,
-                                 Plate_Input_E | Plate_Input_Beta_W);
+    // The uniform grade stands greyed under its switch while the switch is off, so that the keys typed
+    // ahead across the switch reach the items they were typed for.
+    Draw_Uniform_Steel_Input(&R.uniform_material, area, dx + 280, &y, 22, 18, xm - dx - 40, R.uniform_steel != 0, S.Black,
+                             Plate_Input_E | Plate_Input_Beta_W);
 }
 
 void Draw_Page_Bolted(int area, int dx, int dy, int xm, int) {
@@ -533,8 +534,13 @@ int Run_Main_Window() {
     };
     // A toolbar command, by its icon or its key; the window's exit code when it ended the window.
     const auto command = [&](int code) {
-        // A note said at a field has been read once the user moves on to a command.
+        // A note said at a field, and the note of a save in the top strip, have been read once the
+        // user moves on to a command: both go before the command's dialog or box stands.
         Clear_View_Area_Notice(view);
+        if (code && saved_note != Note_State::None) {
+            saved_note = Note_State::None;
+            Draw_Window_State();
+        }
         // One keyboard mark at a time: while the command's dialog or box has the keyboard, the page
         // behind it shows none; it has it again afterwards.
         const Scrollable_View_Area* a = View_Area_Of(view);
@@ -578,7 +584,7 @@ int Run_Main_Window() {
         if (key && key->tab) tab = key->tab;
         if (key && key->tab_step) tab = (Main_Window_Tab - 1 + key->tab_step + Tab_Count) % Tab_Count + 1;
         // The note of a save has been read once the user moves on: another tab, a command, an edit.
-        if (tab || (key && key->command)) saved_note = Note_State::None;
+        if (tab) saved_note = Note_State::None;
         if (tab) {
             Clear_View_Area_Notice(view);
             if (tab != Main_Window_Tab) {
@@ -613,7 +619,6 @@ int Run_Main_Window() {
             }
         } else if (code == Toolbar_Code) {
             const int chosen = Run_Icon_Bar(&Toolbar);
-            if (chosen) saved_note = Note_State::None;
             const int exit_code = command(chosen);
             if (exit_code >= 0) return exit_code;
         }

@@ -57,6 +57,14 @@ int Draw_Plate_Input(Plate* plate, int area, int x, int* y, int row_pitch, int s
     } else {
         if (options & Plate_Input_Width) row(style.width, "b", 8, &plate->b, Length_Input);
         if (options & Plate_Input_Length) row(style.length, "l", 4, &plate->l, Length_Input);
+        // A length that a choice leaves unused keeps its row, greyed in a group of its own, so that
+        // the rows after it stay where they are while a person types ahead; its value is kept.
+        if ((options & Plate_Input_Length_Held) && !(options & Plate_Input_Length)) {
+            const int* held = Take_Part_Slot(0);
+            const Value_Row r{style.length, 0, "l", S, subscript, S + 4, V, "%6.1f", "mm", V + 65, Length_Input};
+            Add_Value_Row(area, x, *y, r, &plate->l, Clamp_Not_Negative, held, Part_Colours_For(0, colour));
+            *y += row_pitch;
+        }
     }
     if (options & Plate_Input_Material)
         Draw_Plate_Material_Input(&plate->material, area, x, y, row_pitch, sub_pitch, width, editable, colour, options);
@@ -71,7 +79,7 @@ int Plate_Input_Height(const Plate* plate, int row_pitch, int sub_pitch, int opt
         if (options & (Plate_Input_Width | Plate_Input_Length)) ++rows;
     } else {
         if (options & Plate_Input_Width) ++rows;
-        if (options & Plate_Input_Length) ++rows;
+        if (options & (Plate_Input_Length | Plate_Input_Length_Held)) ++rows;
     }
     const int material =
         options & Plate_Input_Material ? Plate_Material_Input_Height(&plate->material, row_pitch, sub_pitch, options) : 0;

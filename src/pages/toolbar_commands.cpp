@@ -114,15 +114,19 @@ std::string Report_Place(const char* suffix) {
 
 // The position's report of the record, placed only while the input at its name is the one the
 // record holds (loaded or saved in this window; no other window's save and no other program replaced
-// it since), which stays so until the report is in place. Then the pair holds, and a save's note in
-// the mark goes. Result: 0 written, 1 failed (the report on disk stays as it was), -1 the input is
-// another one now, or is being saved (nothing written).
+// it since), which the lock keeps so until the report is in place. Then the pair holds, and a save's
+// note in the mark goes. Another program that replaced the input past the lock meanwhile is found
+// once the report is in place: the mark notes the report as older than the input, and a box says so.
+// Result: 0 written, 1 failed (the report on disk stays as it was), -1 the input is another one now,
+// or is being saved (nothing written).
 int Write_Report_Of_Record() {
     const Input_File_Lock lock(Input_File_Lock::Use::Read);
     if (!Record_Is_Input(lock)) return -1;
     const int failed = Compute_With_Input_Messages(1);
-    if (!failed) Note_Save_Ends();
-    return failed;
+    if (failed) return failed;
+    if (lock.Unchanged()) Note_Save_Ends();
+    else if (Note_Report_Older()) Say_Report_Older();
+    return 0;
 }
 
 // The position's report, written from the input just saved, so that no report on disk contradicts
@@ -268,11 +272,11 @@ int Run_Toolbar_Command(int command, int* saved) {
                     // the report as well.
                     return Save_Input_File(0) ? 1 : -1;
                 case 0:
-                    if (!Window_Exit_Code()) return 0;
-                    // The edits since the save are dropped; the report follows the saved file.
-                    Load_Saved_Input();
-                    Write_Report_Of_Record();
-                    return 1;
+                    // Nothing is saved and nothing computed: the edits since the last save are dropped
+                    // with their own report, and the input file keeps what that save wrote, whose report
+                    // it wrote beside it (or left noted as older when it could not). The code says
+                    // whether this window saved, as the close box's does.
+                    return Window_Exit_Code();
                 default:
                     return -1;
             }

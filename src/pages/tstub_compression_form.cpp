@@ -40,18 +40,28 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
     const int* slot = Take_Group_Slot(editable, true);
     const Part_Colours c = Colours_Of_Group(slot);
 
-    // The sketch at the top of the left column; the rows below start under the height it takes.
-    const int left_bottom = y0 + Add_Form_Sketch(area, x + 10, y0, x + 462, y0 + 160, &C, Draw_T_Stub_Compression_Sketch) + rp;
+    // The sketch at the top of the left column; the rows below start under its whole box, whatever
+    // height the drawing takes in it (a base plate draws flat, a T-stub flange tall), so that no row
+    // moves when c2 makes the plate a flange.
+    constexpr int Sketch_Box_Height = 160;
+    Add_Form_Sketch(area, x + 10, y0, x + 462, y0 + Sketch_Box_Height, &C, Draw_T_Stub_Compression_Sketch);
+    const int left_bottom = y0 + Sketch_Box_Height + rp;
 
-    // The plate in the right column: a T-stub flange without length, or a base plate with it.
+    // The plate in the right column: a base plate with its length, or a T-stub flange (c2 given),
+    // whose check takes c2 in place of the length: the length keeps its row, greyed with its reason,
+    // so that no field moves while a person types ahead across c2.
     int yr = y0;
     Add_Part_Heading(area, R, yr, flange ? "T-Stummelflansch" : "Fußplatte"_cp, S.Black);
     yr += rp;
     const int material = C.context.uniform_steel ? 0 : Plate_Input_Material;
-    const int rows = flange ? Plate_Input_Thickness | Plate_Input_Width
-                            : Plate_Input_Thickness | Plate_Input_Width | Plate_Input_Length;
+    const int rows = Plate_Input_Thickness | Plate_Input_Width | (flange ? Plate_Input_Length_Held : Plate_Input_Length);
+    const int V = Set_Plate_Input_Style(0);
+    const int y_length = yr + 2 * rp;
     Draw_Plate_Input(&C.plate, area, R, &yr, rp, sub_pitch, width, Current_Slot_Value(), S.Black, rows | material,
                      flange ? "f" : "p");
+    if (flange)
+        Add_Formula(area, R + V + 95, y_length, {"nur für Fußplatte (c"_cp, "2", " < 0.1 mm)"}, S.Font_Normal,
+                    S.Brown);
 
     int yl = std::max({y0, left_bottom, yr + 5});
     Add_Grey_Line(area, x + Column_Separator, y0 - rp, x + Column_Separator, yl - rp);
@@ -89,11 +99,10 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
     Add_Value_Row(area, x, yl, t_s, &C.t_s, Clamp_Not_Negative, slot, c);
     Add_Part_Note(area, x, yl + 12, "= Stegdicke des T-Stummels", c.label);
     yl += Noted_Row_Pitch(rp, 1);
-    if (!flange) {
-        const Value_Row b_s{"Breite des Stützenblechs"_cp, 0, "b", 210, "s", 216, 240, "%6.1f", "mm", 305, Length_Input};
-        Add_Value_Row(area, x, yl, b_s, &C.b_s, Clamp_Not_Negative, slot, c);
-        yl += rp;
-    }
+    // b_s bounds the effective length b_s + 2c3 of the base plate and of the T-stub flange alike.
+    const Value_Row b_s{"Breite des Stützenblechs"_cp, 0, "b", 210, "s", 216, 240, "%6.1f", "mm", 305, Length_Input};
+    Add_Value_Row(area, x, yl, b_s, &C.b_s, Clamp_Not_Negative, slot, c);
+    yl += rp;
     yl = std::max(yl, left_bottom);
 
     // The load and the utilisation in the right column.

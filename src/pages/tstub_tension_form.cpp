@@ -84,6 +84,12 @@ void Fill_T_Stub_Lists() {
     Procedure_Choices = {{{S.Black, "1"}, {S.Black, "2"}}};
 }
 
+// The row of the bolt rows' count n_b.
+Value_Row Row_Count_Row() {
+    return {"Anzahl der Schraubenreihen", 0, "n", 190, "b", 198, 220, "%6.0f", nullptr, 0,
+            {.upper = T_Stub_Max_Rows, .negative = Negative_Input::Zero, .lower = Row_Count_Min, .whole = true}};
+}
+
 // The bolt distances of the lower block.
 enum class Distance { M, M2, E1, E1_Short, M1, P, AST, TW };
 
@@ -249,7 +255,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         yr += 5;
         Add_Check_Box_to_View_Area(area, x + 512, yr, "Verstärkung"_cp, S.Font_Normal, S.Black, &T.backing_plate,
                                    Current_Slot());
-        if (T.backing_plate) Add_Packing_Thickness_Row(area, x, yr, V, &T.t_bp, editable);
+        Add_Packing_Thickness_Row(area, x, yr, V, &T.t_bp, editable, T.backing_plate != 0);
         yr += rp;
     } else if (four) {
         yr += 5;
@@ -313,6 +319,14 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             yb += sp;
             F.Check_Box(40, yb, "Berechnung als L-Stummel (reduzierter T-Stummel)", c.label, &T.l_stub, g);
             yb += rp;
+            // A file of more rows here: their count and forces stand on the page, which the check
+            // refuses beside them, so that the count can be set to the one row the extension takes.
+            if (n >= 1.1) {
+                Add_Value_Row(area, x, yb, Row_Count_Row(), &P.row_count, Clamp_Bolt_Row_Count, g, c);
+                Add_Part_Text(area, x + 285, yb, "> 1: im Überstand nicht berechenbar"_cp, c.label);
+                k = static_cast<int>(n + 0.1);
+                yb += rp;
+            }
         } else {
             if (location == T_Stub_Column_Flange) {
                 yb += sp;
@@ -331,10 +345,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                     F.Check_Box(40, yb, "Schraubenreihe am freien Zugrand", S.Black, &T.row_at_free_edge, g);
             }
             yb += rp;
-            const Value_Row count{"Anzahl der Schraubenreihen", 0, "n", 190, "b", 198, 220, "%6.0f", nullptr, 0,
-                                  {.upper = T_Stub_Max_Rows, .negative = Negative_Input::Zero, .lower = Row_Count_Min,
-                                   .whole = true}};
-            Add_Value_Row(area, x, yb, count, &P.row_count, Clamp_Bolt_Row_Count, g, c);
+            Add_Value_Row(area, x, yb, Row_Count_Row(), &P.row_count, Clamp_Bolt_Row_Count, g, c);
             Add_Part_Text(area, x + 285, yb, n < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", c.label);
             k = static_cast<int>(n + 0.1);
             if (location == T_Stub_Column_Flange) Add_Part_Note(area, x, yb + 12, "2 Schrauben je Reihe", c.label);

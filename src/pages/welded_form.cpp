@@ -144,8 +144,9 @@ struct Weld_Form {
     }
 
     // The throat a fillet weld needs with the packing plate (EN 1993-1-8 4.3.2.1), once computed: a
-    // thinner weld fails the connection without entering U_max, so the tab says it beside the packing.
-    void Packing_Weld(int& yr) {
+    // thinner weld fails the connection without entering U_max, so the tab says it beside the packing,
+    // on the row below it at yr.
+    void Packing_Weld(int yr) {
         const double a_erf = W.results.a_erf;
         if (a_erf <= 0.0) return;
         const int R = x + Right_Column;
@@ -155,7 +156,6 @@ struct Weld_Form {
         const Utilisation_Text u = Format_Utilisation(Weld_Utilisation(a_erf, W.weld.a));
         Add_Text_to_View_Area(area, x + 742, yr, "U =", S.Font_Normal, u.colour, 0);
         Add_Text_to_View_Area(area, x + 802, yr, u.text, S.Font_Normal, u.colour, 0);
-        yr += rp;
     }
 
     // The rows of the plate's section forces: the red zero-length line where the weld has no length,
@@ -326,9 +326,14 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
             yr += 5;
             Add_Check_Box_to_View_Area(area, x + 512, yr, "Futterblech", S.Font_Normal, S.Black, &W.packing,
                                        Current_Slot());
-            if (W.packing) Add_Packing_Thickness_Row(area, x, yr, V, &W.t_p, editable);
+            Add_Packing_Thickness_Row(area, x, yr, V, &W.t_p, editable, W.packing != 0);
             yr += rp;
-            if (W.packing && W.context.verification) F.Packing_Weld(yr);
+            // The packing's weld result has its row whether the box is ticked or not, so that the
+            // rows below stay in place when it is.
+            if (W.context.verification) {
+                if (W.packing) F.Packing_Weld(yr);
+                yr += rp;
+            }
         }
     }
 

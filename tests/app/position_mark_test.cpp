@@ -476,6 +476,14 @@ TEST_F(Position_Mark, ALockOfAnotherProgramIsSaidAtOnce) {
 // the run holds it.
 TEST_F(Position_Mark, AReportIsPlacedOnlyWhileTheInputIsTheFileRead) {
     const std::string input = dir.file("B001_01.INP");
+    // Bytes written into the input where it stands, its time put back after.
+    const auto rewrite_keeping_time = [&](const char* text) {
+        struct stat st {};
+        ASSERT_EQ(stat(input.c_str(), &st), 0);
+        Write_File(input, text);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, input.c_str(), times, 0), 0);
+    };
     const struct {
         const char* what;
         std::function<void()> meanwhile;
@@ -489,13 +497,31 @@ TEST_F(Position_Mark, AReportIsPlacedOnlyWhileTheInputIsTheFileRead) {
          },
          false},
         {"a change where it stands", [&] { Write_File(input, "alt, geändert\n"); }, false},
+        // A copy over it of as many bytes, its time put back (a file system whose times are coarse):
+        // only its bytes tell.
+        {"bytes changed, size and time kept", [&] { rewrite_keeping_time("neu\n"); }, false},
+        {"the same bytes written anew, the time put back", [&] { rewrite_keeping_time("alt\n"); }, true},
+        {"another file linked over it",
+         [&] {
+             Write_File(dir.file("edited.INP"), "neu\n");
+             ASSERT_EQ(std::rename((input).c_str(), dir.file("old.INP").c_str()), 0);
+             ASSERT_EQ(link(dir.file("edited.INP").c_str(), input.c_str()), 0);
+         },
+         false},
+        {"a symbolic link to a file of the same bytes",
+         [&] {
+             Write_File(dir.file("same.INP"), "alt\n");
+             ASSERT_EQ(std::remove(input.c_str()), 0);
+             ASSERT_EQ(symlink("same.INP", input.c_str()), 0);
+         },
+         false},
         {"removed", [&] { std::remove(input.c_str()); }, false},
         {"made where none stood", [&] { Write_File(input, "neu\n"); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (std::string(c.what) == "made where none stood") std::remove(input.c_str());
-        else Write_File(input, "alt\n");
+        std::remove(input.c_str());
+        if (std::string(c.what) != "made where none stood") Write_File(input, "alt\n");
         const Input_File_Lock batch(Input_File_Lock::Use::Read);
         c.meanwhile();
         EXPECT_EQ(batch.Unchanged(), c.unchanged);
@@ -610,4 +636,61 @@ TEST_F(Position_Mark, ALeftMarkWhoseNoteNoLongerHoldsKeepsNobodyOut) {
     EXPECT_EQ(Read_File(mark_file), left) << "nothing is written into another user's mark";
     Reset_Position_Mark_State();
     EXPECT_EQ(Second_User_Window(base), "edits") << "the mark is free again once its window has ended";
+}
+
+// A run whose report took its place while the input changed notes the report as older than the input:
+// in a mark file of its own where none stands or where a window that ended left one, never in a mark
+// that a window holds. The next window and batch run find the note while the report and the input are
+// the ones it names; the run removes its mark file once its report of the input is in place.
+TEST_F(Position_Mark, AReportPlacedWhileTheInputChangedIsNotedAsOlder) {
+    const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
+    std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
+    const std::string notice =
+        "Der Bericht " + report + " ist älter als die Eingabedatei " + input + " (sie wurde geändert, während der Bericht geschrieben wurde)";
+    const struct {
+        const char* what;
+        const char* mark;   // what stands at the mark's name before: nothing, a mark left by an ended window
+        bool held;          // a window holds that mark
+    } cases[] = {
+        {"no mark", nullptr, false},
+        {"a mark left by an ended window", "4711 rechner\n", false},
+        {"a mark that a window holds", "4711 rechner\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Position_Mark_State();
+        std::remove(mark_file.c_str());
+        Write_File(input, "neu\n");
+        Write_File(report, "Bericht alt\n");
+        if (c.mark) Write_File(mark_file, c.mark);
+        Other_Open window(c.held ? mark_file : dir.file("unused"));
+        if (c.held) { ASSERT_TRUE(window.Lock(0)); }
+        EXPECT_EQ(Note_Report_Older(), !c.held);
+        EXPECT_EQ(Interrupted_Save_Notice(), c.held ? "" : notice);
+        if (c.held) {
+            EXPECT_EQ(Read_File(mark_file), c.mark) << "a window's mark is never written into";
+            continue;
+        }
+        // A window that opens now says it and carries the note on; a batch run's report of the input
+        // ends it.
+        ASSERT_TRUE(Take_Position_Mark());
+        EXPECT_EQ(Interrupted_Save_Seen(), notice);
+        Release_Position_Mark();
+        EXPECT_EQ(Interrupted_Save_Notice(), notice) << "the window ended while the old report stood";
+        Write_File(report + "~1", "Bericht neu\n");
+        ASSERT_EQ(std::rename((report + "~1").c_str(), report.c_str()), 0);
+        EXPECT_EQ(Interrupted_Save_Notice(), "");
+    }
+    // The batch run's own mark file goes once its report of the input is in place.
+    Reset_Position_Mark_State();
+    std::remove(mark_file.c_str());
+    Write_File(report, "Bericht alt\n");
+    ASSERT_TRUE(Note_Report_Older());
+    Drop_Report_Older_Note();
+    EXPECT_TRUE(File_Exists(mark_file)) << "the note still holds";
+    ASSERT_TRUE(Note_Report_Older());
+    Write_File(report + "~1", "Bericht neu\n");
+    ASSERT_EQ(std::rename((report + "~1").c_str(), report.c_str()), 0);
+    Drop_Report_Older_Note();
+    EXPECT_FALSE(File_Exists(mark_file));
 }

@@ -310,6 +310,28 @@ TEST(Verdict_Sweep, TheTwoPositionsThatPassedBeforeEndAsTheirLinesSay) {
     EXPECT_FALSE(Has(rod, "Nachweis erbracht"));
 }
 
+namespace {
+
+// A pin d 50 mm in holes of 51 mm, eye bar 1 of 15 mm S355, two eye bars 2 of 25 mm S355, Δt 1 mm,
+// the edge distances e and the geometry option of its eye bars, without tension.
+void Pin_d50(Bolt_Connection& B, double e, int option) {
+    B.fastener.type = Fastener_Pin;
+    B.fastener.d_pin = 50.0;
+    B.fastener.d_0 = 51.0;
+    B.plate_1.t = 15.0;
+    B.plate_2.t = 25.0;
+    B.plate_1.material.grade = B.plate_2.material.grade = 2;   // S355
+    B.shear_planes = 2;
+    B.delta_t = 1.0;
+    B.e_11 = B.e_12 = B.e_21 = B.e_22 = e;
+    B.p_1 = B.p_2 = 0.0;
+    B.Tension_Category = Tension_Category_None;
+    B.pin_geometry = option;
+    B.F_t_Ed = 0.0;
+}
+
+}  // namespace
+
 // The pin of every geometry option of its eye bars (EN 1993-1-8 Table 3.9: none, A, B), under its
 // load and without, in both editions and by both annex rules: a pin d 50 mm in holes of 51 mm,
 // eye bar 1 of 15 mm S355, two eye bars 2 of 25 mm S355, F_Ed = 183.9 kN, once with e_1 = e_2 =
@@ -329,21 +351,8 @@ TEST(Verdict_Sweep, ThePinUnderLoadIsNeverVerifiedWithoutItsEyeBarGeometry) {
                         example.setup(R);
                         R.Code_Edition = edition;
                         NAD_Get_EC3()->variant = variant;
-                        Bolt_Connection& B = R.bolted;
-                        B.fastener.type = Fastener_Pin;
-                        B.fastener.d_pin = 50.0;
-                        B.fastener.d_0 = 51.0;
-                        B.plate_1.t = 15.0;
-                        B.plate_2.t = 25.0;
-                        B.plate_1.material.grade = B.plate_2.material.grade = 2;   // S355
-                        B.shear_planes = 2;
-                        B.delta_t = 1.0;
-                        B.e_11 = B.e_12 = B.e_21 = B.e_22 = e;
-                        B.p_1 = B.p_2 = 0.0;
-                        B.Tension_Category = Tension_Category_None;
-                        B.pin_geometry = option;
-                        B.F_v_Ed = F_Ed;
-                        B.F_t_Ed = 0.0;
+                        Pin_d50(R.bolted, e, option);
+                        R.bolted.F_v_Ed = F_Ed;
                         SCOPED_TRACE(std::string(example.id) + ", e " + std::to_string(e) + ", option " + std::to_string(option) + ", F_Ed " +
                                      std::to_string(F_Ed) + ", edition " + std::to_string(edition) + ", annex rules " +
                                      std::to_string(variant));
@@ -531,4 +540,198 @@ TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
     EXPECT_GT(magnitudes, 500);
     EXPECT_GT(refused, 10);
     EXPECT_GT(directions, 20);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A load of a category "none", a tension beside a slip check and a zero force in service
+
+namespace {
+
+// An M20 10.9 preloaded through 10 and 16 mm S235 plates in single shear (the bolted example),
+// slip-resistant with slip class A and the distances of the example, with the shear and tension
+// categories given and the loads cleared: each case sets its own.
+void Preloaded_Bolt(Connection_Record& R, int shear, int tension) {
+    Example_Positions[1].setup(R);
+    Bolt_Connection& B = R.bolted;
+    B.fastener.slip_resistant = 1;
+    B.Shear_Category = shear;
+    B.Tension_Category = tension;
+    B.slip_class = 0;
+    B.A_net = 2000.0;
+    B.F_v_Ed = B.F_v_Ed_ser = B.Sum_F_v_Ed = B.F_t_Ed = B.F_t_Ed_ser = 0.0;
+}
+
+// The pin d 50 mm made replaceable, with room around its eye bars (e = 120 mm, geometry option A),
+// without loads.
+void Replaceable_Pin(Connection_Record& R) {
+    Example_Positions[1].setup(R);
+    Pin_d50(R.bolted, 120.0, 1);
+    R.bolted.fastener.replaceable = 1;
+    R.bolted.F_v_Ed = R.bolted.F_v_Ed_ser = 0.0;
+}
+
+// One case: a position verified at its given loads (kN), and one load of it set to a value under
+// which the verdict must not be "Nachweis erbracht": raised far beyond the resistance that takes it,
+// or an SLS force set to 0 beside its ULS force where the category or the pin asks for a check in
+// service. The pin is the replaceable pin above; every other fastener the preloaded M20 10.9 (a
+// rivet of RSt 38 in its hole of 21 mm, an injection bolt with f_b,resin = 150 N/mm²), with ΣF_v,Ed
+// = F_v,Ed.
+struct Load_Case {
+    const char* name;
+    int type, shear, tension;
+    double F_v_Ed, F_v_Ed_ser, F_t_Ed, F_t_Ed_ser;
+    double Bolt_Connection::*load;
+    double value;   // kN
+};
+
+constexpr int Bolt = Fastener_Bolt, Rivet = Fastener_Rivet, Injection = Fastener_Injection_Bolt;
+constexpr int No_Category = 0, A = Shear_Category_A, B = Shear_Category_B, C = Shear_Category_C;
+constexpr int D = Tension_Category_D, E = Tension_Category_E;
+using BC = Bolt_Connection;
+
+const Load_Case Category_And_Service_Cases[] = {
+    // A force whose category is "none" (bolts and rivets, shear and tension; an injection bolt's
+    // tension, which it does not carry).
+    {"bolt, shear category none, F_v,Ed", Bolt, No_Category, D, 0, 0, 0, 0, &BC::F_v_Ed, 300},
+    {"bolt, category A, tension category none, F_t,Ed", Bolt, A, No_Category, 60, 0, 0, 0, &BC::F_t_Ed, 300},
+    {"rivet, shear category none, F_v,Ed", Rivet, No_Category, D, 0, 0, 0, 0, &BC::F_v_Ed, 300},
+    {"rivet, category A, tension category none, F_t,Ed", Rivet, A, No_Category, 30, 0, 0, 0, &BC::F_t_Ed, 300},
+    {"injection bolt, category A, F_t,Ed", Injection, A, No_Category, 30, 0, 0, 0, &BC::F_t_Ed, 300},
+    // The tension of the slip check's limit state under the tension category "none": category C at
+    // the ultimate limit state (F_t,Ed), category B in service (F_t,Ed,ser).
+    {"bolt, category C, tension category none, F_t,Ed", Bolt, C, No_Category, 60, 0, 0, 0, &BC::F_t_Ed, 200},
+    {"bolt, category B, tension category none, F_t,Ed,ser", Bolt, B, No_Category, 60, 40, 0, 0, &BC::F_t_Ed_ser, 200},
+    // An SLS force at 0 beside its ULS force where a check in service is required.
+    {"bolt, category B, F_v,Ed,ser = 0", Bolt, B, E, 60, 40, 0, 0, &BC::F_v_Ed_ser, 0},
+    {"bolt, category B, F_t,Ed,ser = 0", Bolt, B, E, 60, 40, 40, 30, &BC::F_t_Ed_ser, 0},
+    {"injection bolt, category B, F_v,Ed,ser = 0", Injection, B, No_Category, 30, 20, 0, 0, &BC::F_v_Ed_ser, 0},
+    {"replaceable pin, F_Ed,ser = 0", Fastener_Pin, No_Category, No_Category, 100, 70, 0, 0, &BC::F_v_Ed_ser, 0},
+};
+
+// The position of a case at its given loads.
+void Set_Up(Connection_Record& R, const Load_Case& c) {
+    if (c.type == Fastener_Pin) {
+        Replaceable_Pin(R);
+    } else {
+        Preloaded_Bolt(R, c.shear, c.tension);
+        Fastener& f = R.bolted.fastener;
+        f.type = c.type;
+        if (c.type == Rivet) {
+            f.material_index = Fastener_Material_Table_1;
+            f.d_0 = 21.0;
+        }
+        if (c.type == Injection) f.f_b_resin = 150.0;
+    }
+    Bolt_Connection& b = R.bolted;
+    b.F_v_Ed = b.Sum_F_v_Ed = 1000.0 * c.F_v_Ed;
+    b.F_v_Ed_ser = 1000.0 * c.F_v_Ed_ser;
+    b.F_t_Ed = 1000.0 * c.F_t_Ed;
+    b.F_t_Ed_ser = 1000.0 * c.F_t_Ed_ser;
+}
+
+}  // namespace
+
+// Each case of the bolted family in both editions and by both annex rules (a rivet of RSt 38 by the
+// German rules, which give its strengths): verified at its given loads, and never "Nachweis
+// erbracht" with the one load set, whose verdict keeps its lines' rule.
+TEST(Verdict_Sweep, ALoadOfNoCategoryATensionBesideSlipOrAZeroInServiceIsNeverVerified) {
+    for (const Load_Case& c : Category_And_Service_Cases)
+        for (int edition : {Code_Edition_2010, Code_Edition_2025})
+            for (int variant : {0, 1}) {
+                if (c.type == Rivet && variant == 0) continue;
+                SCOPED_TRACE(std::string(c.name) + ", edition " + std::to_string(edition) + ", annex rules " +
+                             std::to_string(variant));
+                Connection_Record R{};
+                Set_Up(R, c);
+                R.Code_Edition = edition;
+                NAD_Get_EC3()->variant = variant;
+                Connection_Record set = R;
+                const std::string given = From_Cp437(Report_Of(R));
+                EXPECT_TRUE(Has(Position_Verdict(Lines_Of(given)), "Nachweis erbracht")) << given;
+                set.bolted.*c.load = 1000.0 * c.value;
+                const std::string report = From_Cp437(Report_Of(set));
+                EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+                for (const std::string& fault : Faults_Of(report, set)) ADD_FAILURE() << fault;
+            }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every bolt row of a T-stub in tension raised until the verdict must fail
+
+namespace {
+
+// The T-stub of the example B004 (flange 20 mm S235, M20 10.9, e 50, e₁ 60, m 30) on the column
+// flange and between the beam flanges, with one to three rows at p 80 mm considered individually or
+// as a group, with and without a row next to a stiffener or the beam flange (m₂ 40), and at the
+// end-plate extension with one row and with more (which the extension cannot take); 20 kN per bolt
+// in each row.
+std::vector<std::pair<std::string, Connection_Record>> T_Stub_Row_Positions() {
+    std::vector<std::pair<std::string, Connection_Record>> positions;
+    const auto add = [&](int location, int rows, int single_row, int stiffener) {
+        Connection_Record R{};
+        Example_Positions[3].setup(R);
+        R.verification = 1;
+        T_Stub_Tension& T = R.tension;
+        T.location = location;
+        T.row_count = rows;
+        T.single_row = single_row;
+        T.inner_row = stiffener;   // between the beam flanges the row next to the flange is an inner row
+        T.row_next_to_stiffener = stiffener;
+        T.m_2 = 40.0;
+        T.p = 80.0;
+        for (int row = 0; row < rows; ++row) T.F_t_Ed[static_cast<std::size_t>(row)] = 20000.0;
+        positions.emplace_back("location " + std::to_string(location) + ", " + std::to_string(rows) + " rows, single " +
+                                   std::to_string(single_row) + ", stiffener " + std::to_string(stiffener),
+                               R);
+    };
+    for (int location : {T_Stub_Column_Flange, T_Stub_End_Plate})
+        for (int rows : {1, 2, 3})
+            for (int single_row : {1, 0})
+                for (int stiffener : {0, 1})
+                    if (rows > 1 || single_row) add(location, rows, single_row, stiffener);
+    for (int rows : {1, 2, 3}) add(T_Stub_Extension, rows, 1, 1);
+    return positions;
+}
+
+}  // namespace
+
+// A T-stub's row never carries more than its bolts: F_T,Rd of a row alone is at most its mode 3,
+// ΣF_t,Rd = 2·F_t,Rd = 2·0.9·1000·244.8/1.25 = 352.51 kN. Raised to 1.05·F_t,Rd = 185.07 kN per bolt, a
+// row verified alone (a single row, each row of rows considered individually) fails, whatever the
+// other rows carry; a row of a group verified as a group is raised by 50, which fails the group. At
+// the extension, which takes one row, a file of more rows is refused, whichever row carries the
+// load. No such report ends "Nachweis erbracht", in either edition; each keeps the rules of its
+// verdict.
+TEST(Verdict_Sweep, EveryRowOfATStubRaisedUntilItFailsIsNeverVerified) {
+    NAD_Get_EC3()->variant = 0;
+    const double raised = 1.05 * 0.9 * 1000.0 * 244.8 / 1.25;
+    int raised_rows = 0;
+    for (auto& [name, position] : T_Stub_Row_Positions())
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position;
+            given.Code_Edition = edition;
+            const T_Stub_Tension& T = given.tension;
+            const bool refused = T.location == T_Stub_Extension && T.row_count > 1;
+            const bool alone = T.row_count == 1 || T.single_row;
+            {
+                SCOPED_TRACE(name + ", as given, edition " + std::to_string(edition));
+                Connection_Record R = given;
+                const std::string report = From_Cp437(Report_Of(R));
+                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                EXPECT_EQ(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht"), !refused) << report;
+                if (refused) EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
+            }
+            for (int row = 0; row < T.row_count; ++row) {
+                SCOPED_TRACE(name + ", row " + std::to_string(row + 1) + " raised, edition " + std::to_string(edition));
+                Connection_Record R = given;
+                double& F = R.tension.F_t_Ed[static_cast<std::size_t>(row)];
+                F = alone ? raised : 50.0 * F;
+                const std::string report = From_Cp437(Report_Of(R));
+                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+                EXPECT_FALSE(Has(report, "Nachweis erbracht")) << report;
+                ++raised_rows;
+            }
+        }
+    EXPECT_EQ(raised_rows, 2 * (2 * (2 * 1 + 2 * 2 * 2 + 2 * 2 * 3) + 1 + 2 + 3));
 }

@@ -56,15 +56,63 @@ TEST(Print_Bolt_Input, DesignForcesOnlyWithLoads) {
     }
 }
 
-TEST(Print_Bolt_Input, CategoriesZeroPrintNoSection) {
+// Categories "none" print no section of their own, but a force given there stands in the protocol
+// under its kind, since no verification sets it against a resistance: the shear forces, and the
+// tension with the SLS tension of category B, which the slip check in service takes. An injection
+// bolt, which carries no tension, states its tension alike; the pin has no categories.
+TEST(Print_Bolt_Input, CategoriesZeroPrintTheirForcesOnly) {
     Use_Recommended_Rules();
     Bolt_Connection C = Loaded_Bolt(1);
     C.Shear_Category = Shear_Category_None;
     C.Tension_Category = Tension_Category_None;
-    const std::string text = Protocol(C);
+    C.F_v_Ed = C.F_t_Ed = 0.0;
+    C.F_v_Ed_ser = C.Sum_F_v_Ed = C.F_t_Ed_ser = 0.0;
+    std::string text = Protocol(C);
     EXPECT_FALSE(Has(text, "Scherverbindung"));
     EXPECT_FALSE(Has(text, "Zugverbindung"));
     EXPECT_TRUE(Has(text, "einschnittiger Anschluss\n"));
+
+    C.F_v_Ed = 50000.0;
+    C.F_t_Ed = 40000.0;
+    C.Sum_F_v_Ed = 150000.0;
+    text = Protocol(C);
+    EXPECT_TRUE(Has(text, "Scherverbindung ohne Kategorie (kein Nachweis):\n")) << text;
+    EXPECT_TRUE(Has(text, "Bemessungswert der einwirkenden Scherkraft je Schraube F╬\\v,Ed╬r = 50.0 kN\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "Summe der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = 150.0 kN\n"_rf))
+        << text;
+    EXPECT_FALSE(Has(text, "(GZG)")) << text;
+    EXPECT_TRUE(Has(text, "Zugverbindung ohne Kategorie (kein Zugnachweis):\n")) << text;
+    EXPECT_TRUE(Has(text, "Bemessungswert der einwirkenden Zugkraft je Schraube F╬\\t,Ed╬r = 40.0 kN\n"_cp)) << text;
+
+    // Category B with the tension category "none": F_t,Ed,ser alone stands, which the slip takes.
+    C.Shear_Category = Shear_Category_B;
+    C.F_t_Ed = 0.0;
+    C.F_t_Ed_ser = 30000.0;
+    text = Protocol(C);
+    EXPECT_TRUE(Has(text, "Zugverbindung ohne Kategorie:\n")) << text;
+    EXPECT_TRUE(Has(text, "Bemessungswert der einwirkenden Zugkraft (GZG) je Schraube F╬\\t,Ed,ser╬r = 30.0 kN\n"_cp)) << text;
+
+    // Without the verification no force stands.
+    Bolt_Connection N = Loaded_Bolt(0);
+    N.Shear_Category = Shear_Category_None;
+    N.Tension_Category = Tension_Category_None;
+    text = Protocol(N);
+    EXPECT_FALSE(Has(text, "Scherverbindung"));
+    EXPECT_FALSE(Has(text, "Zugverbindung"));
+
+    // An injection bolt states its tension, whatever category the record holds.
+    Bolt_Connection I = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) {
+        f.type = Fastener_Injection_Bolt;
+        f.f_b_resin = 150.0;
+    });
+    I.Tension_Category = Tension_Category_D;
+    I.F_v_Ed = 50000.0;
+    I.F_t_Ed = 20000.0;
+    Prepare_Bolt_Check(&I, Test_Check_Context(0, 1, &Factors()));
+    text = Protocol(I);
+    EXPECT_TRUE(Has(text, "Zugverbindung ohne Kategorie (kein Zugnachweis):\n")) << text;
+    EXPECT_TRUE(Has(text, "F╬\\t,Ed╬r = 20.0 kN\n"_cp)) << text;
+    EXPECT_FALSE(Has(text, "Zugverbindung Kategorie D")) << text;
 }
 
 TEST(Print_Bolt_Input, SlipClassForCategoriesBAndCOnly) {

@@ -134,9 +134,10 @@ TEST_F(Slip, GivenPreload) {
     EXPECT_NEAR(C.results.F_s_Rd, 68544.0, 1e-6);
 }
 
-// Shear with tension (EN 1993-1-8 3.9.2): F_s,Rd = k_s n μ (F_p,C - 0.8 F_t,Ed)/γM3 for a bolt of a
-// tension category: F_t,Ed = 50 kN gives 0.5·(171360 - 40000)/1.25 = 52544 N. Without tension or
-// without a tension category the plain formula.
+// Shear with tension (EN 1993-1-8 3.9.2): F_s,Rd = k_s n μ (F_p,C - 0.8 F_t,Ed)/γM3 whenever the
+// bolt carries tension, whatever its tension category ("none" as well) and for a preloaded injection
+// bolt too: F_t,Ed = 50 kN gives 0.5·(171360 - 40000)/1.25 = 52544 N. Without tension the plain
+// formula.
 TEST_F(Slip, CombinedWithTension) {
     Use_Recommended_Rules();
     Bolt_Connection C = Joint();
@@ -156,7 +157,13 @@ TEST_F(Slip, CombinedWithTension) {
               std::string::npos);
     C.Tension_Category = Tension_Category_None;
     Compute_Slip_Resistance_ULS(&C, nullptr, 0);
-    EXPECT_NEAR(C.results.F_s_Rd, 68544.0, 1e-6);
+    EXPECT_NEAR(C.results.F_s_Rd, 52544.0, 1e-6);
+    Compute_Slip_Resistance_SLS(&C, nullptr, 0);
+    EXPECT_NEAR(C.results.F_s_Rd_ser, 0.5 * (171360.0 - 32000.0) / 1.1, 1e-6);
+    C.fastener.type = Fastener_Injection_Bolt;
+    Compute_Slip_Resistance_ULS(&C, nullptr, 0);
+    EXPECT_NEAR(C.results.F_s_Rd, 52544.0, 1e-6);
+    C.fastener.type = Fastener_Bolt;
     C.Tension_Category = Tension_Category_D;
     C.F_t_Ed = 0.0;
     Compute_Slip_Resistance_ULS(&C, nullptr, 0);

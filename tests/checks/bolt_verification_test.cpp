@@ -74,6 +74,7 @@ TEST_F(Bolt_Verification, UtilisationJustAboveOneCountsAsOne) {
     Bolt_Connection C = Loaded_Bolt();
     C.plate_1.t = C.plate_2.t = 40.0;   // bearing far from governing
     C.Tension_Category = Tension_Category_None;
+    C.F_t_Ed = 0.0;
     C.F_v_Ed = 1.0005 * F_v_Rd_M20;
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 94.1 kN  ≈  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 1.000  ≤  1  "_rf + Ok_Mark))
@@ -94,6 +95,7 @@ TEST_F(Bolt_Verification, OversizeHoleBeyondTheTableKeepsItsShearResistance) {
     C.p_2 = 70.0;
     C.bearing_check = 0;
     C.Tension_Category = Tension_Category_None;
+    C.F_t_Ed = 0.0;
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 0.532  <  1  "_rf + Ok_Mark +
                               "\n ╬{C 1 165 75 165}Übergroßes Loch mit Δd╬\\groß╬r = 6.0 mm außerhalb der Tabelle"
@@ -107,7 +109,8 @@ TEST_F(Bolt_Verification, LoadsSetAgainstNoResistanceLeaveTheResultOpen) {
     // The 60 kN of the bolt meet the verifications its category asks for. Those switched off stand
     // open under the load: the result is not proven and U_max not determinable, also where bearing
     // is verified beside them or nothing is. Without a category no verification is asked for: the
-    // result cannot be determined. Without loads the positive verdict names what was left out.
+    // result stays open, naming the category. Without loads the positive verdict names what was left
+    // out.
     struct Case {
         const char* name;
         bool shear, bearing;
@@ -121,7 +124,7 @@ TEST_F(Bolt_Verification, LoadsSetAgainstNoResistanceLeaveTheResultOpen) {
         {"shear and bearing switched off", false, false, Shear_Category_A, 60000.0, true,
          "Abscheren, Lochleibung Blech 1, Lochleibung Blech 2", ""},
         {"bearing verified beside", false, true, Shear_Category_A, 60000.0, false, "Abscheren", ""},
-        {"no category", true, true, Shear_Category_None, 60000.0, true, "", ""},
+        {"no category", true, true, Shear_Category_None, 60000.0, true, "Scherverbindung ohne Kategorie", ""},
         {"no loads", false, false, Shear_Category_A, 0.0, false, "", "Abscheren, Lochleibung Blech 1, Lochleibung Blech 2"},
     };
     for (const Case& c : cases)
@@ -156,6 +159,7 @@ TEST_F(Bolt_Verification, FailedResistanceKeepsUMaxAtMinusOne) {
     Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9);
     C.Shear_Category = Shear_Category_C;
     C.Tension_Category = Tension_Category_None;
+    C.F_t_Ed = 0.0;
     C.net_section_check = 0;
     Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     const std::string text = Verify(C, 0, 1);
@@ -220,6 +224,7 @@ TEST_F(Bolt_Verification, DoubleShearHalvesShearAndPlateTwo) {
     Bolt_Connection C = Loaded_Bolt();
     C.shear_planes = 2;
     C.Tension_Category = Tension_Category_None;
+    C.F_t_Ed = 0.0;
     const std::string text = Verify(C, 0);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r/2 = 25.0 kN  <  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 0.266"_rf)) << text;
     EXPECT_TRUE(Has(text, "Lochleibung Blech 1: F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676"_rf));
@@ -237,6 +242,7 @@ TEST_F(Bolt_Verification, BearingOfPlate1AloneNamesIt) {
     C.options |= Bolt_Option_Plate_2_Unverified;
     C.shear_check = 0;
     C.Tension_Category = Tension_Category_None;
+    C.F_t_Ed = 0.0;
     const std::string result = "F╬\\v,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 73.94 kN  ⇒  U = 0.676  <  1  "_rf + Ok_Mark + "\n";
     const std::string level_0 = Report_Text_Lines(Verify(C, 0));
     EXPECT_TRUE(Has(level_0, "Lochleibung Blech 1: " + result)) << level_0;
@@ -260,6 +266,7 @@ TEST_F(Bolt_Verification, CategoryCVerifiesBearingInBothEditions) {
         Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9, edition);
         C.Shear_Category = Shear_Category_C;
         C.Tension_Category = Tension_Category_None;
+        C.F_t_Ed = 0.0;
         C.A_net = 1000.0;
         C.Sum_F_v_Ed = 100000.0;
         const std::string text = Verify(C, 0);
@@ -398,6 +405,197 @@ TEST_F(Bolt_Verification, InjectionBoltResinBearing) {
         // Injection bolts end after the resin: no tension verification.
         EXPECT_FALSE(Has(text, "Zugversagen"));
         EXPECT_DOUBLE_EQ(C.results.F_t_Rd, 0.0);
+    }
+}
+
+// An injection bolt of category B bears in the resin at both limit states (EN 1993-1-8 3.6.2.2): in
+// service under F_v,Ed,ser with k_t = 1.0, at the ultimate limit state under F_v,Ed with k_t = 1.2.
+// M20 10.9 preloaded, t_1 = t_2 = 10 mm (β = 4/3, t_b,resin = 10 mm), f_b,resin = 195 N/mm², γM4 1.25:
+// F_b,Rd,resin = k_t·20·10·4/3·195/1.25 = k_t·41600 N; F_v,Ed,ser = 30 kN: U = 30/41.60 = 0.721;
+// F_v,Ed = 45 kN: U = 45/(1.2·41.60) = 45/49.92 = 0.901 (against 41.60 kN it would be 1.082).
+TEST_F(Bolt_Verification, InjectionBoltOfCategoryBBearsInTheResinAtBothLimitStates) {
+    auto joint = [] {
+        Bolt_Connection C = Loaded_Bolt([](Fastener& f) {
+            Slip_Resistant_10_9(f);
+            f.type = Fastener_Injection_Bolt;
+            f.f_b_resin = 195.0;
+        });
+        C.options = 0;
+        C.Shear_Category = Shear_Category_B;
+        C.Tension_Category = Tension_Category_None;
+        C.F_v_Ed = 45000.0;
+        C.F_v_Ed_ser = 30000.0;
+        C.F_t_Ed = 0.0;
+        return C;
+    };
+    const std::string service = "F╬\\v,Ed,ser╬r = 30.0 kN  <  F╬\\b,Rd,resin,ser╬r = 41.60 kN  ⇒  U = 0.721  <  1  "_rf;
+    const std::string ultimate = "F╬\\v,Ed╬r = 45.0 kN  <  F╬\\b,Rd,resin╬r = 49.92 kN  ⇒  U = 0.901  <  1  "_rf;
+    Bolt_Connection C = joint();
+    const std::string text = Verify(C, 2);
+    EXPECT_NEAR(C.results.F_b_Rd_resin_ser, 41600.0, 0.01);
+    EXPECT_NEAR(C.results.F_b_Rd_resin, 49920.0, 0.01);
+    EXPECT_TRUE(Has(text, " Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,resin,ser╬r = (k╬\\t╬r╬/.╬rk╬\\s╬r╬/.╬rd╬/.╬r"
+                          "t╬\\b,resin╬r╬/.╬rβ╬/.╬rf╬\\b,resin╬r) / γ╬\\M4╬r = 41.60 kN\n   mit k╬\\t╬r = 1.0  (GZG)\n "_rf +
+                          service))
+        << text;
+    EXPECT_TRUE(Has(text, " Lochleibungstragfähigkeit im GZT:  F╬\\b,Rd,resin╬r = (k╬\\t╬r╬/.╬rk╬\\s╬r╬/.╬rd╬/.╬r"
+                          "t╬\\b,resin╬r╬/.╬rβ╬/.╬rf╬\\b,resin╬r) / γ╬\\M4╬r = 49.92 kN\n   mit k╬\\t╬r = 1.2  (GZT)\n "_rf +
+                          ultimate))
+        << text;
+    EXPECT_TRUE(Has(text, Verified)) << text;
+    // Level 0 names each limit state's line.
+    C = joint();
+    const std::string short_text = Report_Text_Lines(Verify(C, 0));
+    EXPECT_TRUE(Has(short_text, "\nLochleibung des Injektionsharzes (GZG): " + service)) << short_text;
+    EXPECT_TRUE(Has(short_text, "\nLochleibung des Injektionsharzes (GZT): " + ultimate)) << short_text;
+    // Category A verifies the ultimate limit state alone.
+    C = joint();
+    C.Shear_Category = Shear_Category_A;
+    const std::string bearing = Verify(C, 1);
+    EXPECT_TRUE(Has(bearing, ultimate)) << bearing;
+    EXPECT_FALSE(Has(bearing, "resin,ser")) << bearing;
+    EXPECT_EQ(C.results.F_b_Rd_resin_ser, 0.0);
+}
+
+// Slip under tension (EN 1993-1-8 3.9.2) takes the tension of its limit state whatever the tension
+// category. M20 10.9 preloaded, slip class A, category C, F_v,Ed = 60 kN, F_t,Ed = 100 kN:
+// F_s,Rd = 0.5·(171360 - 0.8·100000)/1.25 = 36544 N, U = 60/36.544 = 1.642 (without the tension term
+// 68.54 kN and U = 0.875). Category B in service, F_v,Ed,ser = 40 kN, F_t,Ed,ser = 50 kN:
+// F_s,Rd,ser = 0.5·(171360 - 40000)/1.1 = 59709.1 N, U = 0.670. The tension itself has no verification
+// under the tension category "none": where the slip meets it, the result stays open.
+TEST_F(Bolt_Verification, SlipTakesTheTensionOfItsLimitStateWhateverTheTensionCategory) {
+    for (const int tension : {Tension_Category_None, Tension_Category_D, Tension_Category_E}) {
+        SCOPED_TRACE(tension);
+        Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9);
+        C.Shear_Category = Shear_Category_C;
+        C.Tension_Category = tension;
+        C.F_v_Ed = 60000.0;
+        C.F_t_Ed = 100000.0;
+        const std::string text = Verify(C, 1);
+        EXPECT_NEAR(C.results.F_s_Rd, 36544.0, 0.01);
+        EXPECT_TRUE(Has(text, "F╬\\v,Ed╬r = 60.0 kN  >  F╬\\s,Rd╬r = 36.54 kN  ⇒  U = 1.642  >  1  "_rf)) << text;
+        EXPECT_NEAR(C.U_max, 60000.0 / 36544.0, 1e-9);
+        EXPECT_TRUE(Has(text, Not_Verified)) << text;
+
+        Bolt_Connection B = Loaded_Bolt(Slip_Resistant_10_9);
+        B.Shear_Category = Shear_Category_B;
+        B.Tension_Category = tension;
+        B.F_v_Ed = 60000.0;
+        B.F_v_Ed_ser = 40000.0;
+        B.F_t_Ed = 60000.0;
+        B.F_t_Ed_ser = 50000.0;
+        const std::string service = Report_Text_Lines(Verify(B, 1));
+        EXPECT_NEAR(B.results.F_s_Rd_ser, 0.5 * (171360.0 - 40000.0) / 1.1, 0.01);
+        EXPECT_TRUE(Has(service, "F╬\\v,Ed,ser╬r = 40.0 kN  <  F╬\\s,Rd,ser╬r = 59.71 kN  ⇒  U = 0.670  <  1  "_rf))
+            << service;
+        EXPECT_TRUE(Has(service, tension == Tension_Category_None ? "\n" + Open_Verdict("Zugverbindung ohne Kategorie")
+                                                                   : "\n" + Verified))
+            << service;
+    }
+}
+
+// A force whose category is "none" is verified nowhere: under it the result stays open, naming the
+// category, for bolts, rivets, injection bolts (which carry no tension) and anchors; without it the
+// verdict names nothing. The loaded M20 8.8 joint, F_v,Ed = 50 kN and F_t,Ed = 40 kN.
+TEST_F(Bolt_Verification, AForceOfCategoryNoneLeavesTheResultOpen) {
+    struct Case {
+        const char* name;
+        int type, shear, tension;
+        const char* open;   // "" verified
+    };
+    const Case cases[] = {
+        {"bolt, shear none", Fastener_Bolt, Shear_Category_None, Tension_Category_D, "Scherverbindung ohne Kategorie"},
+        {"bolt, tension none", Fastener_Bolt, Shear_Category_A, Tension_Category_None, "Zugverbindung ohne Kategorie"},
+        {"bolt, both none", Fastener_Bolt, Shear_Category_None, Tension_Category_None,
+         "Scherverbindung ohne Kategorie, Zugverbindung ohne Kategorie"},
+        {"rivet, shear none", Fastener_Rivet, Shear_Category_None, Tension_Category_D, "Scherverbindung ohne Kategorie"},
+        {"rivet, tension none", Fastener_Rivet, Shear_Category_A, Tension_Category_None, "Zugverbindung ohne Kategorie"},
+        {"injection bolt, tension D", Fastener_Injection_Bolt, Shear_Category_A, Tension_Category_D,
+         "Zugverbindung ohne Kategorie"},
+        {"bolt, categories A and D", Fastener_Bolt, Shear_Category_A, Tension_Category_D, ""},
+    };
+    for (const Case& c : cases)
+        for (const bool loaded : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (loaded ? ", loaded" : ", the category's force 0"));
+            NAD_Get_EC3()->variant = c.type == Fastener_Rivet ? 1 : 0;   // RSt 38 has its strengths from the German annex
+            Bolt_Connection C = Loaded_Bolt([&](Fastener& f) {
+                f.type = c.type;
+                if (c.type == Fastener_Rivet) f.material_index = Fastener_Material_Table_1;
+                f.d_0 = 21.0;
+                f.f_b_resin = 250.0;   // F_b,Rd,resin = 64 kN
+            });
+            C.Shear_Category = c.shear;
+            C.Tension_Category = c.tension;
+            if (!loaded) {
+                if (c.shear == Shear_Category_None) C.F_v_Ed = 0.0;
+                if (c.tension == Tension_Category_None || c.type == Fastener_Injection_Bolt) C.F_t_Ed = 0.0;
+            }
+            const std::string text = Report_Text_Lines(Verify(C, 0));
+            const bool open = loaded && c.open[0];
+            EXPECT_TRUE(Has(text, open ? Open_Verdict(c.open) : Verified)) << text;
+            EXPECT_EQ(C.U_max < 0.0, open) << C.U_max;
+        }
+    // An anchor verifies its concrete under a tension of category "none", but not its steel.
+    Bolt_Connection A = Test_Anchor_Joint(7);
+    A.Tension_Category = Tension_Category_None;
+    A.F_t_Ed = 10000.0;
+    Prepare_Bolt_Check(&A, Test_Check_Context(0, 1, &Factors()));
+    const std::string anchor = Report_Text_Lines(Verify(A, 0));
+    EXPECT_TRUE(Has(anchor, "Zugverbindung ohne Kategorie")) << anchor;
+    EXPECT_FALSE(Has(anchor, "Nachweis erbracht")) << anchor;
+}
+
+// A check in service that its category or a replaceable pin requires never passes by a zero: an
+// SLS force of 0 beside its ULS force leaves the result open ("F_v,Ed,ser = 0", "F_t,Ed,ser = 0",
+// the pin's "F_Ed,ser = 0"); a zero SLS force without its ULS force, and category E's F_t,Ed,ser
+// (no check in service), leave the verdict as it was.
+TEST_F(Bolt_Verification, AZeroForceInServiceBesideItsUltimateForceLeavesTheResultOpen) {
+    auto category_B = [](double F_v_Ed_ser, double F_t_Ed, double F_t_Ed_ser) {
+        Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9);
+        C.Shear_Category = Shear_Category_B;
+        C.Tension_Category = Tension_Category_E;
+        C.F_v_Ed_ser = F_v_Ed_ser;
+        C.F_t_Ed = F_t_Ed;
+        C.F_t_Ed_ser = F_t_Ed_ser;
+        return C;
+    };
+    struct Case {
+        const char* name;
+        Bolt_Connection C;
+        std::string verdict;
+    };
+    Bolt_Connection no_shear = category_B(0.0, 0.0, 0.0);
+    no_shear.F_v_Ed = 0.0;
+    Bolt_Connection category_E = Loaded_Bolt(Slip_Resistant_10_9);
+    category_E.Tension_Category = Tension_Category_E;
+    category_E.F_t_Ed_ser = 0.0;
+    const Case cases[] = {
+        {"F_v,Ed,ser = 0", category_B(0.0, 40000.0, 30000.0), Open_Verdict("F╬\\v,Ed,ser╬r = 0"_cp)},
+        {"F_t,Ed,ser = 0", category_B(30000.0, 40000.0, 0.0), Open_Verdict("F╬\\t,Ed,ser╬r = 0"_cp)},
+        {"both 0", category_B(0.0, 40000.0, 0.0), Open_Verdict("F╬\\v,Ed,ser╬r = 0, F╬\\t,Ed,ser╬r = 0"_cp)},
+        {"both given", category_B(30000.0, 40000.0, 30000.0), Verified},
+        {"F_t,Ed,ser = 0 without F_t,Ed", category_B(30000.0, 0.0, 0.0), Verified},
+        {"no shear at all", no_shear, Verified},
+        {"category E", category_E, Verified},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bolt_Connection C = c.C;
+        const std::string text = Report_Text_Lines(Verify(C, 0));
+        EXPECT_TRUE(Has(text, "\n" + c.verdict)) << text;
+    }
+    // A replaceable pin under F_Ed with F_Ed,ser = 0; a pin that is not replaceable needs none.
+    Use_Pin_Test_Rules();
+    for (const int replaceable : {1, 0}) {
+        Bolt_Connection P = Test_Pin_Joint(&Factors());
+        P.fastener.replaceable = replaceable;
+        P.F_v_Ed = 100000.0;
+        P.F_v_Ed_ser = 0.0;
+        const std::string text = Report_Text_Lines(Verify(P, 0));
+        // Its eye bars have no geometry option: open under F_Ed in any case.
+        const std::string open = replaceable ? "Geometrie der Augenstäbe, F╬\\Ed,ser╬r = 0"_cp : "Geometrie der Augenstäbe"_cp;
+        EXPECT_TRUE(Has(text, "\n" + Open_Verdict(open))) << text;
+        EXPECT_EQ((P.results.left_out & Left_Out_Service_Shear) != 0, replaceable == 1);
     }
 }
 
@@ -673,6 +871,7 @@ TEST_F(Bolt_Verification, CountersunkBoltBearsOnTheRemainingThickness) {
         }, c.edition);
         C.shear_planes = c.planes;
         C.Tension_Category = Tension_Category_None;
+        C.F_t_Ed = 0.0;
         EXPECT_EQ(Verify_Bolt_Connection(&C, nullptr, 0), c.error) << c.t_ks << " " << c.t_ms;
         EXPECT_NEAR(C.results.F_b_Rd_1, c.F_b_1, 0.01) << c.t_ks << " " << c.t_ms;
         EXPECT_NEAR(C.results.F_b_Rd_2, c.F_b_2, 0.01) << c.t_ks << " " << c.t_ms;
@@ -692,6 +891,7 @@ Bolt_Connection Block_Tearing_Joint(double t_1, int grade_1, double t_2, int gra
     C.plate_2 = Test_Plate(t_2, grade_2, edition);
     C.shear_check = C.bearing_check = 0;
     C.Tension_Category = Tension_Category_None;
+    C.F_t_Ed = 0.0;
     C.block_tearing_check = 1;
     C.options |= Bolt_Option_Symmetric_Group;
     C.A_nt = A_nt;
@@ -899,6 +1099,7 @@ TEST_F(Bolt_Verification, ZeroResistanceLinesNameTheirInput) {
         f.f_b_resin = 0.0;
     });
     R.Tension_Category = Tension_Category_None;
+    R.F_t_Ed = 0.0;
     const std::string resin = Report_Text_Lines(Verify(R, 0));
     EXPECT_TRUE(Has(resin, "\nLochleibung des Injektionsharzes: F╬\\b,Rd,resin╬r = 0 (f╬\\b,resin╬r = 0.0 N/mm²)"_cp + tail))
         << resin;
@@ -908,6 +1109,7 @@ TEST_F(Bolt_Verification, ZeroResistanceLinesNameTheirInput) {
         f.hole_enlargement = 6.0;
     });
     O.Tension_Category = Tension_Category_None;
+    O.F_t_Ed = 0.0;
     O.e_21 = O.e_22 = 40.0;   // d_0 = 26 mm: 1.2·d_0 = 31.2 mm, 2.4·d_0 = 62.4 mm
     O.p_2 = 70.0;
     const std::string oversize = Report_Text_Lines(Verify(O, 0));
@@ -953,6 +1155,7 @@ TEST_F(Bolt_Verification, VerificationsLeftOutByTheInputAreNamed) {
         Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9);
         C.Shear_Category = c.shear_category;
         C.Tension_Category = c.tension_category;
+        if (c.tension_category == Tension_Category_None) C.F_t_Ed = 0.0;
         C.F_v_Ed_ser = 10000.0;
         C.Sum_F_v_Ed = 100000.0;
         C.A_net = 1500.0;
@@ -1005,6 +1208,7 @@ TEST_F(Bolt_Verification, NetSectionOfCategoryCAtLevelTwo) {
     Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9);
     C.Shear_Category = Shear_Category_C;
     C.Tension_Category = Tension_Category_None;
+    C.F_t_Ed = 0.0;
     C.A_net = 1000.0;
     C.Sum_F_v_Ed = 100000.0;
     const std::string level_2 = Report_Text_Lines(Verify(C, 2));
@@ -1045,6 +1249,7 @@ TEST_F(Bolt_Verification, APartialFactorBelowItsLimitLeavesTheResistanceNotDeter
         SCOPED_TRACE(c.name);
         Bolt_Connection C = Loaded_Bolt(c.fastener);
         C.Tension_Category = Tension_Category_None;
+        C.F_t_Ed = 0.0;
         if (c.joint) c.joint(C);
         Safety_Factors factors = Factors();
         factors.gamma_M[c.factor] = 0.0005;

@@ -86,15 +86,17 @@ TEST(Check_T_Stub_Edge_Distances, NormalisesTheRowDescription) {
     EXPECT_EQ(T.row_at_free_edge, 0);
 
     // Extension: one individual end row next to the beam flange, whatever the switches say; with
-    // four bolts no extension stiffener.
+    // four bolts no extension stiffener. Rows entered beyond the one stay, and are refused.
     T = Record(T_Stub_Extension);
     T.row_count = 3;
     T.single_row = 0;
     T.inner_row = 1;
     T.row_next_to_stiffener = 0;
     T.extension_stiffener = 1;
-    Check_T_Stub_Edge_Distances(&T, T_Stub_Extension, D_P, nullptr, 0);
-    EXPECT_EQ(T.row_count, 1);
+    EXPECT_EQ(Check_T_Stub_Edge_Distances(&T, T_Stub_Extension, D_P, nullptr, 0), 1);
+    EXPECT_EQ(T.row_count, 3);
+    T.row_count = 1;
+    EXPECT_EQ(Check_T_Stub_Edge_Distances(&T, T_Stub_Extension, D_P, nullptr, 0), 0);
     EXPECT_EQ(T.single_row, 1);
     EXPECT_EQ(T.inner_row, 0);
     EXPECT_EQ(T.row_next_to_stiffener, 1);

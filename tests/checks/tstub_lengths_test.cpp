@@ -81,12 +81,6 @@ std::string Group_Modes(int detail, const char* sum_1, const char* sum_cp) {
            " für Modus 2:  Σl╬\\eff,2╬r = Σl╬\\eff,nc╬r = "_rf + sum_1 + " mm\n";
 }
 
-// Rows considered individually: the mode-1 length of each row summed.
-std::string Individual_Group_Modes(const char* sum_1, const char* sum_2) {
-    return std::string(" für Modus 1:  Σl╬\\eff,1╬r = Σmin(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = "_rf) + sum_1 + " mm\n" +
-           " für Modus 2:  Σl╬\\eff,2╬r = Σl╬\\eff,nc╬r = "_rf + sum_2 + " mm\n";
-}
-
 const std::string Stiffened_Group_Cp = " l╬\\eff,cp,si╬r = π╬/.╬rm+p = 174.2 mm\n"_rf;
 const std::string Stiffened_Group_Nc = " l╬\\eff,nc,si╬r = 0.5╬/.╬rp+α╬/.╬rm-(2╬/.╬rm+0.625╬/.╬re) = 190.0 mm\n"_rf;
 
@@ -233,10 +227,9 @@ TEST(Compute_T_Stub_Effective_Lengths, SumLinesWithSeveralInnerRows) {
                   "  ⇒  Σl╬\\eff,nc╬r = l╬\\eff,nc,a╬r + 2╬/.╬rl╬\\eff,nc,i╬r = 260.0 mm\n"_rf +
                   Group_Modes(2, "260.0", "494.2") + Para_End);
 
-    // The same rows considered individually take the single-row patterns and each its own mode-1
-    // length: end row cp
-    // min(2πm, πm + 2e1) = 188.496, nc min(4m + 1.25e, 2m + 0.625e + e1) = 150; inner row cp 188.496,
-    // nc 180: Σcp = 565.487, Σnc = 150 + 2·180 = 510, Σl_eff,1 = 150 + 2·min(188.5, 180) = 510.
+    // The same rows considered individually take the single-row patterns, each row its own lengths
+    // for its verification alone: end row (row 1) cp min(2πm, πm + 2e1) = 188.496, nc min(4m + 1.25e,
+    // 2m + 0.625e + e1) = 150; inner rows 2 and 3 cp 188.496, nc 180: l_eff,1 = min(nc, cp).
     T_Stub_Tension T = Rows(T_Stub_Column_Flange, 3, 0, 60.0);
     T.single_row = 1;
     const std::string single_end = Row_Block(2, " (andere) äußere Schraubenreihe\n"_cp,
@@ -247,12 +240,16 @@ TEST(Compute_T_Stub_Effective_Lengths, SumLinesWithSeveralInnerRows) {
                                                " l╬\\eff,nc,i╬r = 4╬/.╬rm+1.25╬/.╬re = 180.0 mm\n"_rf);
     EXPECT_EQ(Section(T, 0, 2),
               Heading(2, "Stützenflansch"_cp) + " Gruppe von 3 Schraubenreihen:\n" +
-                  " ╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die einzelnen "
-                  "Schraubenreihen ermittelt.\n"_cp +
+                  " ╬SJede Schraubenreihe wird einzeln als eigener T-Stummel mit ihrer wirksamen Länge "
+                  "nachgewiesen.\n"_cp +
                   single_end + single_inner +
-                  "  ⇒  Σl╬\\eff,cp╬r = l╬\\eff,cp,a╬r + 2╬/.╬rl╬\\eff,cp,i╬r = 565.5 mm\n"
-                  "  ⇒  Σl╬\\eff,nc╬r = l╬\\eff,nc,a╬r + 2╬/.╬rl╬\\eff,nc,i╬r = 510.0 mm\n"_rf +
-                  Individual_Group_Modes("510.0", "510.0") + Para_End);
+                  " Reihe 1 (Endreihe):  l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 150.0 mm,"
+                  "  l╬\\eff,2╬r = l╬\\eff,nc╬r = 150.0 mm\n"
+                  " Reihen 2 und 3 (innere Reihe):  l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 180.0 mm,"
+                  "  l╬\\eff,2╬r = l╬\\eff,nc╬r = 180.0 mm\n"_cp +
+                  Para_End);
+    // At detail 0 the report shows no lengths.
+    EXPECT_EQ(Section(T, 0, 0).find("Reihe"), std::string::npos);
 }
 
 TEST(Compute_T_Stub_Effective_Lengths, EndPlateGroupSection) {

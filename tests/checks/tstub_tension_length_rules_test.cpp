@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 
 #include "annex/annex_choice.h"
@@ -31,14 +32,6 @@ struct TStubLengthRules : T_Stub_Tension_Test {
         Use_M20_8_8(T.fastener, edition);
         Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(0, 1, &factors, edition));
         return T;
-    }
-    // The report driver's steps before the check: lengths, e_min and m.
-    static void Prepare_Distances(T_Stub_Tension& T) {
-        T.b_p = T.flange.l;
-        Compute_T_Stub_Effective_Lengths(&T, T.location, T.fastener.d_p, nullptr, 0, 0);
-        const int at = T_Stub_Distance_Location(T);
-        T.e_min = Compute_T_Stub_Min_Edge_Distance(at, 0, 0, T.e, T.e_1, nullptr, 0);
-        T.m_check = Compute_T_Stub_Web_Distance(at, 0, 0, 0, 0, T.m_1, T.m, nullptr, 0);
     }
 };
 
@@ -96,9 +89,10 @@ TEST_F(TStubLengthRules, GroupNextToAStiffener) {
 }
 
 // Two rows considered individually on a column flange (m 30, e 50, e₁ 60, m₂ 20, t_f 10), the second
-// next to a stiffener: end row min(188.5, 151.25), stiffened row min(2πm = 188.5, α·m):
-// Σl_eff,1 = 151.25 + 188.496 = 339.746 mm (not min(Σnc, Σcp) = 377.0); mode 1
-// 4·0.25·339.746·10²·235/30 = 266.134 kN.
+// next to a stiffener: each row alone in its own mode-1 pattern, end row l_eff,1 = min(188.5, 151.25),
+// stiffened row min(2πm = 188.5, α·m) = 188.496 (not a share of min(Σnc, Σcp) = 377.0); mode 1 of
+// each alone, 4·0.25·l_eff,1·10²·235/30: 118.479 and 147.655 kN. 50 and 70 kN per bolt: U = 100/118.479
+// = 0.844 and 140/147.655 = 0.948, which governs and brings its resistance.
 TEST_F(TStubLengthRules, RowsConsideredIndividually) {
     T_Stub_Tension T = Record(T_Stub_Column_Flange, 30.0, 50.0, 60.0, 20.0);
     T.row_count = 2;
@@ -106,10 +100,26 @@ TEST_F(TStubLengthRules, RowsConsideredIndividually) {
     T.p = 80.0;
     T.row_next_to_stiffener = 1;
     T.flange.t = 10.0;
+    T.F_t_Ed = {50000.0, 70000.0};
     Prepare_Distances(T);
+    EXPECT_NEAR(T.row_lengths[T_Stub_End_Row].l_eff_1, 151.25, 0.001);
+    EXPECT_NEAR(T.row_lengths[T_Stub_Stiffened_Row].l_eff_1, 188.496, 0.001);
     EXPECT_NEAR(T.sum_l_eff_1, 339.746, 0.001);
     Verify_T_Stub_Tension(&T, nullptr, 0, 0);
-    EXPECT_NEAR(T.F_T_Rd, 266134.0, 0.1);
+    const double F_1 = 4.0 * 0.25 * 151.25 * 100.0 * 235.0 / 30.0;
+    const double F_2 = 4.0 * 0.25 * 60.0 * std::numbers::pi * 100.0 * 235.0 / 30.0;
+    EXPECT_NEAR(T.F_T_Rd, F_2, 0.1);
+    EXPECT_NEAR(T.U_max, 140000.0 / F_2, 1e-6);
+    EXPECT_LT(100000.0 / F_1, T.U_max);
+
+    // Without the distance check, m₂ 0 leaves α and the stiffened row's lengths undetermined: that
+    // row has no resistance, and the T-stub none, never the end row's alone.
+    T.edge_check_mode = Edge_Check_Off;
+    T.m_2 = 0.0;
+    Prepare_Distances(T);
+    EXPECT_EQ(T.row_lengths[T_Stub_Stiffened_Row].l_eff_1, 0.0);
+    EXPECT_EQ(Verify_T_Stub_Tension(&T, nullptr, 0, 0), 1);
+    EXPECT_EQ(T.U_max, -1.0);
 }
 
 // Edition 2025, the extension with an additional stiffener (m 45, m₁ 30, e 50, e₁ 40, t_f 20, M20

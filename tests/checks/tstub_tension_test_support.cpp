@@ -68,6 +68,14 @@ Row_Length_Record Four_Bolt_Row_Lengths(int individual, int inner_row, int next_
     return R;
 }
 
+void Prepare_Distances(T_Stub_Tension& T) {
+    T.b_p = T.flange.l;
+    Compute_T_Stub_Effective_Lengths(&T, T.location, T.fastener.d_p, nullptr, 0, 0);
+    const int at = T_Stub_Distance_Location(T);
+    T.e_min = Compute_T_Stub_Min_Edge_Distance(at, 0, 0, T.e, T.e_1, nullptr, 0);
+    T.m_check = Compute_T_Stub_Web_Distance(at, 0, 0, 0, 0, T.m_1, T.m, nullptr, 0);
+}
+
 std::string Tension_Report(T_Stub_Tension& T, int detail) {
     return Paragraph_Of([&](FILE* f) { Verify_T_Stub_Tension(&T, f, detail, 0); });
 }

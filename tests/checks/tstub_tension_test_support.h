@@ -32,6 +32,9 @@ Row_Length_Record Four_Bolt_Row_Lengths(int individual, int inner_row, int next_
 // t_m 19 mm.
 void Use_M20_8_8(Fastener& F, int edition = Code_Edition_2010);
 
+// The report driver's steps before the check of computed lengths: b_p, Σl_eff, e_min and m.
+void Prepare_Distances(T_Stub_Tension& T);
+
 // The report of the check alone, and of the input protocol followed by the check.
 std::string Tension_Report(T_Stub_Tension& T, int detail);
 std::string Tension_Chapter(T_Stub_Tension& T, int detail);

@@ -876,3 +876,144 @@ TEST_F(TStubTensionVerify, BoltHeadTermOfTheAlternativeProcedure) {
         EXPECT_EQ(Tension_Report(T, 1).find(c.line), std::string::npos) << c.method;   // level 2 only
     }
 }
+
+namespace {
+
+// Two rows of two M20 10.9 (not preloaded) on a column flange 15 mm S355, e 40, e₁ 60, m 35, p 80 mm,
+// computed lengths, rows considered individually or as a group (edition 2010), forces per bolt as
+// given; prepared as the report driver prepares it.
+T_Stub_Tension Two_Rows(int single_row, double F_1, double F_2, const Safety_Factors* factors) {
+    T_Stub_Tension T;
+    Default_T_Stub_Tension(&T, Code_Edition_2010);
+    T.row_count = 2;
+    T.single_row = single_row;
+    T.p = 80.0;
+    T.e = 40.0;
+    T.m = 35.0;
+    T.flange.t = 15.0;
+    T.flange.material.grade = 2;   // S355
+    T.fastener.class_index = Bolt_Class_10_9;
+    T.fastener.preloaded = 0;
+    T.F_t_Ed[0] = F_1;
+    T.F_t_Ed[1] = F_2;
+    Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(1, 1, factors));
+    Prepare_Distances(T);
+    return T;
+}
+
+}  // namespace
+
+// Each row of a group considered individually carries its own force against its own resistance
+// (EN 1993-1-8 6.2.7.2(6)), never the rows' sum against the sum of their resistances. The rows of
+// Two_Rows (f_y 355, F_t,Rd = 0.9·1000·244.8/1.25 = 176.256 kN, ΣF_t,Rd = 352.512 kN a row, n = min(40,
+// 1.25·35) = 40, m + n = 75; L_b* = 8.8·35³·244.8/(155·15³) = 176.6 mm above L_b: prying):
+//   row 1, end row: l_eff,cp = min(2π·35, π·35 + 2·60) = 219.91, l_eff,nc = min(4·35 + 1.25·40,
+//     2·35 + 0.625·40 + 60) = 155.0 mm; M_pl = 0.25·155·15²·355 = 3.0952 kNm; mode 1 4M/m =
+//     353.73, mode 2 (2M + 40·352512)/75 = 270.54 kN;
+//   row 2, inner row: l_eff,nc = 4·35 + 1.25·40 = 190.0 < 2π·35: M_pl = 3.7941 kNm; mode 1 433.61,
+//     mode 2 (7.5881e6 + 14.1005e6)/75 = 289.18 kN.
+// 40 and 200 kN: row 1 80/270.54 = 0.296, row 2 400/289.18 = 1.383, U_max 1.383 "nicht gewährleistet"
+// (the pool said 480/559.73 = 0.858 "erbracht", with Σl_eff,1 = 345 mm: (2·6.8892e6 + 40·705024)/75).
+// As a group the rows take Σl_eff,1 = min(Σl_eff,nc = min(135, 100) + 80, Σl_eff,cp = 189.96 + 160)
+// = 180 mm: mode 1 4·0.25·180·225·355/35 = 410.79 kN, 480/410.79 = 1.168. 138 kN each: the end row
+// 276/270.54 = 1.020 fails alone (the pool said 552/559.73 = 0.986 "erbracht"), row 2 276/289.18 =
+// 0.954.
+TEST_F(TStubTensionVerify, EachRowConsideredIndividuallyCarriesItsOwnForce) {
+    T_Stub_Tension T = Two_Rows(1, 40000.0, 200000.0, &factors);
+    EXPECT_NEAR(T.row_lengths[T_Stub_End_Row].l_eff_1, 155.0, 1e-9);
+    EXPECT_NEAR(T.row_lengths[T_Stub_Inner_Row].l_eff_1, 190.0, 1e-9);
+    const std::string report = Tension_Report(T, 1);
+    const double F_1 = (2.0 * 0.25 * 155.0 * 225.0 * 355.0 + 40.0 * 352512.0) / 75.0;
+    const double F_2 = (2.0 * 0.25 * 190.0 * 225.0 * 355.0 + 40.0 * 352512.0) / 75.0;
+    for (const std::string line :
+         {" Reihe 1:  F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 80.0 kN  <  F╬\\T,Rd╬r = 270.54 kN  ⇒  Ausnutzung U = 0.296  <  1  "_rf +
+              Ok_Mark + "\n",
+          " Reihe 2:  F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 400.0 kN  >  F╬\\T,Rd╬r = 289.18 kN  ⇒  Ausnutzung U = 1.383  >  1  "_rf +
+              Not_Ok_Mark + "\n"})
+        EXPECT_NE(report.find(line), std::string::npos) << line << report;
+    EXPECT_NE(report.find(" Reihe 1 (Endreihe) als eigener T-Stummel:\n"), std::string::npos) << report;
+    EXPECT_NE(report.find(" Reihe 2 (innere Reihe) als eigener T-Stummel:\n"), std::string::npos) << report;
+    EXPECT_NE(report.find(" Hinweis: Die Schraubenreihen sind zusätzlich als Gruppe nachzuweisen (EN 1993-1-8,"
+                          " 6.2.7.2(7)). "_cp + Warning_Mark + "\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find(Not_Verified), std::string::npos) << report;
+    EXPECT_NEAR(T.U_max, 400000.0 / F_2, 1e-9);
+    EXPECT_NEAR(T.F_T_Rd, F_2, 1e-6);   // the resistance of the governing row
+    EXPECT_EQ(T.Check_Error_Flags & 1, 1);
+
+    // The same rows as a group: one line over both, U = 1.168, and the rows alone named as left out.
+    T_Stub_Tension G = Two_Rows(0, 40000.0, 200000.0, &factors);
+    const std::string group = Tension_Report(G, 1);
+    const double F_G = 4.0 * 0.25 * 180.0 * 225.0 * 355.0 / 35.0;
+    EXPECT_NEAR(G.F_T_Rd, F_G, 1e-6);
+    EXPECT_NE(group.find(" F╬\\T,Ed╬r = 2╬/.╬rΣF╬\\t,Ed╬r = 480.0 kN  >  F╬\\T,Rd╬r = 410.79 kN  ⇒  Ausnutzung U = 1.168"_rf),
+              std::string::npos)
+        << group;
+
+    // Equal forces of 138 kN: the end row fails alone, the inner row passes.
+    T = Two_Rows(1, 138000.0, 138000.0, &factors);
+    const std::string equal = Tension_Report(T, 0);
+    EXPECT_NE(equal.find(" Reihe 1:  F╬\\T,Ed╬r = 276.0 kN  >  F╬\\T,Rd╬r = 270.54 kN  ⇒  Ausnutzung U = 1.020  >  1  "_rf),
+              std::string::npos)
+        << equal;
+    EXPECT_NE(equal.find(" Reihe 2:  F╬\\T,Ed╬r = 276.0 kN  <  F╬\\T,Rd╬r = 289.18 kN  ⇒  Ausnutzung U = 0.954  <  1  "_rf),
+              std::string::npos)
+        << equal;
+    EXPECT_NEAR(T.U_max, 276000.0 / F_1, 1e-9);
+    EXPECT_NEAR(T.F_T_Rd, F_1, 1e-6);
+    EXPECT_EQ(T.left_out, T_Stub_Left_Out_Group);
+
+    // The rows as the report names them: on the column flange from the end row, the row next to a
+    // stiffener last; between the beam flanges from the row next to the beam flange, the end row last.
+    T.row_count = 5;
+    EXPECT_EQ(T_Stub_Rows_Of_Kind(T, T_Stub_End_Row), "Reihe 1 (Endreihe)");
+    EXPECT_EQ(T_Stub_Rows_Of_Kind(T, T_Stub_Inner_Row), "Reihen 2 bis 5 (innere Reihe)");
+    EXPECT_EQ(T_Stub_Rows_Of_Kind(T, T_Stub_Stiffened_Row), "");
+    T.row_next_to_stiffener = 1;
+    EXPECT_EQ(T_Stub_Rows_Of_Kind(T, T_Stub_Stiffened_Row), "Reihe 5 (Reihe neben der Steife)");
+    EXPECT_EQ(T_Stub_Rows_Of_Kind(T, T_Stub_Inner_Row), "Reihen 2 bis 4 (innere Reihe)");
+    T.location = T_Stub_End_Plate;
+    EXPECT_EQ(T_Stub_Rows_Of_Kind(T, T_Stub_Stiffened_Row), "Reihe 1 (Reihe neben dem Trägerzugflansch)"_cp);
+    EXPECT_EQ(T_Stub_Rows_Of_Kind(T, T_Stub_End_Row), "Reihe 5 (Endreihe)");
+}
+
+// The end-plate extension takes one bolt row, next to the beam tension flange (EN 1993-1-8 Table
+// 6.6). A file of more rows there keeps them: the protocol states the rows and each row's force, and
+// the check refuses the record with its line, never verifying row 1 alone while row 2's force is
+// dropped (rows of 0 and 200 kN per bolt gave "F_T,Ed = 0.0 kN ... Nachweis erbracht"). One row is
+// computed as before.
+TEST_F(TStubTensionVerify, ExtensionWithSeveralRowsIsRefusedWithTheRowsEntered) {
+    const std::string refusal = " Äquivalenter T-Stummel: im Überstand nur eine Schraubenreihe neben dem Trägerzugflansch"
+                                " berechenbar (EN 1993-1-8, Tabelle 6.6), eingegeben n╬\\b╬r = 2 Schraubenreihen\n"_cp;
+    for (int rows : {2, 1}) {
+        T_Stub_Tension T;
+        Default_T_Stub_Tension(&T, Code_Edition_2010);
+        T.location = T_Stub_Extension;
+        T.row_count = rows;
+        T.F_t_Ed[0] = 0.0;
+        T.F_t_Ed[1] = 200000.0;
+        Prepare_T_Stub_Tension_Check(&T, Test_Check_Context(1, 1, &factors));
+        Prepare_Distances(T);
+        const std::string report = Tension_Chapter(T, 1);
+        SCOPED_TRACE(rows);
+        if (rows == 2) {
+            EXPECT_NE(report.find(" Anzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = 2\n"_cp), std::string::npos)
+                << report;
+            EXPECT_NE(report.find(" Bemessungswert der Zugkraft je Schraube in Reihe 2 F╬\\t,Ed╬r = 200.0 kN\n"_cp),
+                      std::string::npos)
+                << report;
+            EXPECT_NE(report.find(refusal), std::string::npos) << report;
+            EXPECT_NE(report.find("Fehler in den Eingabedaten"), std::string::npos) << report;
+            EXPECT_NE(report.find(Not_Verified), std::string::npos) << report;
+            EXPECT_EQ(report.find(Verified), std::string::npos) << report;
+            EXPECT_EQ(T.U_max, -1.0);
+            EXPECT_EQ(T.row_count, 2);
+        } else {
+            EXPECT_EQ(report.find("Anzahl Schraubenreihen"), std::string::npos) << report;
+            EXPECT_EQ(report.find("eingegeben n"), std::string::npos) << report;
+            EXPECT_NE(report.find(Verified), std::string::npos) << report;
+            EXPECT_EQ(T.U_max, 0.0);
+        }
+    }
+}

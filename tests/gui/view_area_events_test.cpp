@@ -19,6 +19,7 @@
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
+#include "sketches/screen_palette.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
@@ -861,4 +862,37 @@ TEST_F(Events, TheKeyboardsItemIsFramedAndMarkedFieldsSayWhatTheyWant) {
     // outside it, from x 131 to 197, y 285 to 307; nothing else is red.
     EXPECT_EQ(Pixels_Of(Mark_Red, 131, 285, 197, 307), 2 * (67 + 23) - 4 + 2 * (65 + 21) - 4);
     EXPECT_EQ(Pixels_Of(Mark_Red, 100, 100, 483, 383), Pixels_Of(Mark_Red, 131, 285, 197, 307));
+}
+
+// A field that a choice of the page leaves inactive (its enabled flag a slot of the page's activity
+// pool, off) keeps its stop in the keyboard's order, so that what is typed ahead for the fields after
+// it goes where it was meant: Enter from a reaches it, framed; "7" typed there is refused and said
+// beside it, never passed on; the next Enter goes on to c, which takes 9. A field bound to the
+// read-only flag (a stored result) takes no keyboard. Shift+Tab comes back to the inactive field,
+// where Backspace is refused too.
+TEST_F(Events, AFieldInactiveByAChoiceKeepsItsStopAndRefusesWhatIsTyped) {
+    Set_View_Area_Keyboard(area, 1);
+    Set_View_Area_Live_Fields(area, 1);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Reset_Field_Activity_Pool();
+    const int* held = Take_Field_Activity_Slot(0);
+    double a = 1, b = 2, result = 3, c = 4;
+    Add_Float_Field_to_View_Area(area, 40, 40, &a, "%6.1f", 0, 0, &on);
+    Add_Float_Field_to_View_Area(area, 40, 80, &b, "%6.1f", 0, 0, held);
+    Add_Float_Field_to_View_Area(area, 40, 120, &result, "%6.1f", 0, 0, &off);
+    Add_Float_Field_to_View_Area(area, 40, 160, &c, "%6.1f", 0, 0, &on);
+    const Scrollable_View_Area& s = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+    Handle(Click(150, 138) + "type \"5\"\nkey Enter\ntype \"7\"\n", 3);
+    EXPECT_DOUBLE_EQ(a, 5);
+    EXPECT_EQ(s.focus, &b);
+    EXPECT_EQ(s.notice_field, &b);
+    EXPECT_EQ(s.notice, "\"7\" verworfen: Eingabe hier zurzeit ohne Bedeutung");
+    Handle("key Enter\ntype \"9\"\nkey Shift+Tab\n");
+    EXPECT_DOUBLE_EQ(b, 2);
+    EXPECT_DOUBLE_EQ(result, 3);
+    EXPECT_DOUBLE_EQ(c, 9);
+    Handle("key Backspace\n", 2);
+    EXPECT_EQ(s.focus, &b) << "Shift+Tab from c came back to b, passing the result over";
+    EXPECT_EQ(s.notice, "Eingabe hier zurzeit ohne Bedeutung");
+    EXPECT_DOUBLE_EQ(b, 2);
 }

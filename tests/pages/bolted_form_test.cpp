@@ -192,6 +192,7 @@ TEST_F(BoltedForm, LoadRowsNameWhatEachForceIs) {
     }
 }
 
+// L_j beside its box, editable while the box is ticked; cleared, the field stays greyed in its place.
 TEST_F(BoltedForm, LongJointFieldWhileTicked) {
     B.Shear_Category = Shear_Category_A;
     B.p_1 = 70.0;
@@ -205,9 +206,15 @@ TEST_F(BoltedForm, LongJointFieldWhileTicked) {
     ASSERT_NE(L, nullptr);
     EXPECT_EQ(L->y1, box->y1);
     EXPECT_EQ(*L->number, 0.0);
+    EXPECT_EQ(*L->enabled, 1);
+    const int x_ticked = L->x1;
     Page_Edit_Flags.long_joint_ticked = 0;
     Draw();
-    EXPECT_EQ(Field_Of(&B.L_j), nullptr);
+    L = Field_Of(&B.L_j);
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(*L->enabled, 0);
+    EXPECT_EQ(L->x1, x_ticked);
+    EXPECT_EQ(L->y1, Find("langer Anschluss", View_Item_Kind::Check_Box)->y1);
     // Without a spacing in the force direction the box is read-only.
     B.p_1 = 0.0;
     Draw();

@@ -62,6 +62,24 @@ TEST_F(Choice_Memory, EveryFastenerKindAndBackKeepsTheBolt) {
     }
 }
 
+// B002 (F_t,Ed 40 kN) made an injection bolt, which carries no tension and whose form has no field
+// for it: the tension goes, so that no force the page cannot show leaves the result open, and the
+// bolt chosen again has it back.
+TEST_F(Choice_Memory, AnInjectionBoltTakesTheTensionOutAndTheBoltGivesItBack) {
+    Open_Example(1, 2);
+    ASSERT_EQ(B().F_t_Ed, 40000.0);
+    Edit([&] { B().F_t_Ed_ser = 30000.0; });
+    const std::string saved = Save();
+    Edit([&] { B().fastener.type = Fastener_Injection_Bolt; });
+    EXPECT_EQ(B().F_t_Ed, 0.0);
+    EXPECT_EQ(B().F_t_Ed_ser, 0.0);
+    EXPECT_GT(B().U_max, 0.0);   // verified, not open
+    Edit([&] { B().fastener.type = Fastener_Bolt; });
+    EXPECT_EQ(B().F_t_Ed, 40000.0);
+    EXPECT_EQ(B().F_t_Ed_ser, 30000.0);
+    EXPECT_EQ(Save(), saved);
+}
+
 // What the user enters while away stays where it means the same; the fields the other kind lacked
 // come back.
 TEST_F(Choice_Memory, EditsMadeUnderAnotherKindAreKept) {
@@ -180,6 +198,24 @@ TEST_F(Choice_Memory, TStubChoicesAndBackKeepTheTStub) {
         EXPECT_EQ(T().e_1, 60.0);
         EXPECT_EQ(T().m_1, 25.0);
     }
+}
+
+// The extension takes one row: choosing it for a column flange of three rows takes one, with the
+// force of row 1, and the column flange gives the three rows and their forces back.
+TEST_F(Choice_Memory, TheExtensionTakesOneRowAndTheColumnFlangeGivesTheRowsBack) {
+    Open_Example(3, 4);
+    Edit([&] { Page_Edit_Flags.row_count = 3; });
+    Edit([&] {
+        T().F_t_Ed[1] = 50000.0;
+        T().F_t_Ed[2] = 60000.0;
+    });
+    const std::string saved = Save();
+    Edit([&] { T().location = T_Stub_Extension; });
+    EXPECT_EQ(T().row_count, 1);
+    EXPECT_EQ(Page_Edit_Flags.row_count, 1.0);
+    Edit([&] { T().location = T_Stub_Column_Flange; });
+    EXPECT_EQ(T().row_count, 3);
+    EXPECT_EQ(Save(), saved);
 }
 
 // The edition 2010 has four slip classes and no limit of the bearing deformation; coming back to

@@ -141,7 +141,8 @@ std::string Program_Process::Writer_Of(bool own_namespace) const {
 }
 
 Program_Process::Program_Process(const std::string& folder, const std::vector<std::string>& args,
-                                 const std::vector<std::string>& environment, const Held_Call& held, bool own_namespace) {
+                                 const std::vector<std::string>& environment, const Held_Call& held, bool own_namespace,
+                                 const Held_Call& failing) {
     std::vector<std::string> words = {BASIS_EXECUTABLE};
     words.insert(words.end(), args.begin(), args.end());
     if (own_namespace) {
@@ -168,19 +169,24 @@ Program_Process::Program_Process(const std::string& folder, const std::vector<st
     }
     std::istringstream ids(Proc_Line(program, "status", "NSpid:"));
     for (pid_t id; ids >> id;) own_id = id;
-    if (!held.calls.empty()) {
+    if (!held.calls.empty() || !failing.calls.empty()) {
         // The program names its files relative to its folder; a call on an open file is matched by the
         // file's full path.
         const std::string base = fs::canonical(folder).string() + "/";
-        const std::string file = held.file.back() == '~' ? held.file + Writer_Of(own_namespace) : held.file;
-        const std::string what = held.error ? "error=" + std::to_string(held.error) : std::string("delay_enter=") + Hold_Microseconds;
+        std::vector<std::string> words = {"strace", "-qq", "-f", "-o", capture.file("trace"), "-p", std::to_string(program)};
+        std::string traced;
+        for (const Held_Call* call : {&held, &failing}) {
+            if (call->calls.empty()) continue;
+            const std::string file = call->file.back() == '~' ? call->file + Writer_Of(own_namespace) : call->file;
+            const std::string what = call->error ? "error=" + std::to_string(call->error) : std::string("delay_enter=") + Hold_Microseconds;
+            words.insert(words.end(), {"-P", file, "-P", base + file, "-e",
+                                       "inject=" + call->calls + ":" + what + ":when=" + std::to_string(call->nth) + (call->and_later ? "+" : "")});
+            traced += (traced.empty() ? "" : ",") + call->calls;
+        }
+        words.insert(words.end(), {"-e", "trace=" + traced});
         // strace runs where the relative name leads nowhere, so that it keeps the name as it is
         // instead of resolving it.
-        tracer = Start(capture.path,
-                       {"strace", "-qq", "-f", "-o", capture.file("trace"), "-p", std::to_string(program), "-P", file, "-P",
-                        base + file, "-e", "trace=" + held.calls, "-e",
-                        "inject=" + held.calls + ":" + what + ":when=" + std::to_string(held.nth)},
-                       Environment_With({}), capture.file("tracer.out"), capture.file("tracer.err"), false);
+        tracer = Start(capture.path, words, Environment_With({}), capture.file("tracer.out"), capture.file("tracer.err"), false);
         if (!Within_Deadline([&] { return std::atoi(Proc_Line(program, "status", "TracerPid:").c_str()) > 0; }))
             ADD_FAILURE() << "strace did not attach: " << Read_File(capture.file("tracer.err"));
     }

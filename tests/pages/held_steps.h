@@ -23,12 +23,15 @@ struct Held_Call {
     std::string file;
     int nth = 1;
     int error = 0;   // 0: held until Release or Kill; else the call fails with this errno value at once
+    bool and_later = false;   // every later call of them as well (a failing lock service)
 };
 
 // The calls by which a file is written, flushed and moved into place.
 inline const char* const Write_Calls = "write,writev,pwrite64";
 inline const char* const Flush_Calls = "fsync,fdatasync";
 inline const char* const Rename_Calls = "rename,renameat,renameat2";
+// The calls by which a lock is requested on a file (a byte of it, or the whole of a folder).
+inline const char* const Lock_Calls = "fcntl,flock";
 
 // True when strace is at hand and may trace a process of this user, and when a PID namespace of its
 // own can be made (root, or a user namespace); the reason otherwise.
@@ -38,9 +41,11 @@ std::string Namespaces_Unavailable();
 class Program_Process {
   public:
     // Starts the program in the folder with the arguments and the environment entries ("NAME=value"
-    // set, "NAME" removed); held: the call to hold or fail, none when its calls are empty.
+    // set, "NAME" removed); held: the call to hold or fail, none when its calls are empty; failing: a
+    // further call that fails with its error meanwhile (the lock requests on the input, say).
     Program_Process(const std::string& folder, const std::vector<std::string>& args,
-                    const std::vector<std::string>& environment, const Held_Call& held = {}, bool own_namespace = false);
+                    const std::vector<std::string>& environment, const Held_Call& held = {}, bool own_namespace = false,
+                    const Held_Call& failing = {});
     ~Program_Process();
     Program_Process(const Program_Process&) = delete;
     Program_Process& operator=(const Program_Process&) = delete;

@@ -114,25 +114,27 @@ class Held_Steps : public ::testing::Test {
     }
 
     // A batch run, or a window on the script (ended by the host's end of input when the script ends).
-    Program_Process& Start_Batch(const std::string& name, const Held_Call& held = {}, bool own_namespace = false) {
+    Program_Process& Start_Batch(const std::string& name, const Held_Call& held = {}, bool own_namespace = false,
+                                 const Held_Call& failing = {}) {
         return *(runs[name] = std::make_unique<Program_Process>(dir.path, std::vector<std::string>{component, "0", "1", "1", "-refresh"},
-                                                                Host_Folders(dir), held, own_namespace));
+                                                                Host_Folders(dir), held, own_namespace, failing));
     }
     Program_Process& Start_Window(const std::string& name, const std::string& script, const Held_Call& held = {},
-                                  bool own_namespace = false) {
+                                  bool own_namespace = false, const Held_Call& failing = {}) {
         Write_File(dir.file("script-" + name + ".txt"), script);
         std::vector<std::string> environment = Host_Folders(dir);
         environment.insert(environment.end(), {"VEK_HEADLESS=1", "VEK_SCRIPT=" + dir.file("script-" + name + ".txt"),
                                                "VEK_TRACE=" + dir.file("trace-" + name + ".txt"), "DISPLAY", "WAYLAND_DISPLAY",
                                                "PATH=" + dir.file("tools")});
         return *(runs[name] = std::make_unique<Program_Process>(dir.path, std::vector<std::string>{component, "0", "1", "1"},
-                                                                environment, held, own_namespace));
+                                                                environment, held, own_namespace, failing));
     }
     const Program_Run& Finish(const std::string& name) { return ended[name] = runs.at(name)->Wait(); }
 
     // The scenario's steps from the example's pair, the pair checked after each; at the end the input
     // holds F_t,Ed = tension_kN, and a batch run writes the pair anew.
     void Play(const std::vector<std::function<void(Held_Steps&)>>& steps, double tension_kN) {
+        std::remove(dir.file("B001_01.INP").c_str());   // a file of its own, whatever a scenario linked to it
         Write_File(dir.file("B001_01.INP"), Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP"));
         std::remove(dir.file("B001_01.LCK").c_str());
         ASSERT_EQ(Run_Executable(dir.path, {component, "0", "1", "1", "-refresh"}, Host_Folders(dir)).exit_code, 1);
@@ -165,20 +167,37 @@ const Held_Call Report_Write{Write_Calls, "B001_01.OLI~"}, Report_Flush{Flush_Ca
     Report_Rename{Rename_Calls, "B001_01.OLI~"}, Input_Write{Write_Calls, "B001_01.INP~"}, Input_Flush{Flush_Calls, "B001_01.INP~"},
     Input_Rename{Rename_Calls, "B001_01.INP~"};
 
-// Another program replaces the input file by one with F_t,Ed in kN, as a copy or an editor does: a new
-// file renamed into place, past every lock.
-Step Input_Replaced_Outside(double kN) {
+// How another program puts its input in the input file's place, past every lock: an editor's new file
+// renamed over it, a copy over it (into the file where it stands), a second name of its file linked
+// over it (ln -f), a symbolic link to its file (ln -sf).
+enum class Replaced { Renamed_Over, Copied_Over, Hard_Linked, Sym_Linked };
+
+// Another program replaces the input file by one with F_t,Ed in kN, its file edited.INP beside it.
+Step Input_Replaced_Outside(double kN, Replaced how = Replaced::Renamed_Over) {
     return [=](Held_Steps& t) {
         Text_Source in(t.Input());
         static Connection_Record R{};
         ASSERT_EQ(Read_Input_File(in.cursor, &R), 0);
         R.bolted.F_t_Ed = kN * 1000.0;
         const std::string blocks = Capture_Output([&](FILE* f) { Write_Input_File(f, &R); });
-        Write_File(t.dir.file("copy.INP"), blocks + "\n\nACTIV_NADNAME\n" + To_Cp437("«Deutschland»") + "\n");
-        ASSERT_EQ(std::rename(t.dir.file("copy.INP").c_str(), t.dir.file("B001_01.INP").c_str()), 0);
+        const std::string edited = blocks + "\n\nACTIV_NADNAME\n" + To_Cp437("«Deutschland»") + "\n";
+        Write_File(t.dir.file("edited.INP"), edited);
+        const std::string in_folder = "cd '" + t.folder + "' && ";
+        switch (how) {
+            case Replaced::Renamed_Over:
+                Write_File(t.dir.file("copy.INP"), edited);
+                ASSERT_EQ(std::rename(t.dir.file("copy.INP").c_str(), t.dir.file("B001_01.INP").c_str()), 0);
+                break;
+            case Replaced::Copied_Over: ASSERT_EQ(std::system((in_folder + "cp edited.INP B001_01.INP").c_str()), 0); break;
+            case Replaced::Hard_Linked: ASSERT_EQ(std::system((in_folder + "ln -f edited.INP B001_01.INP").c_str()), 0); break;
+            case Replaced::Sym_Linked: ASSERT_EQ(std::system((in_folder + "ln -sf edited.INP B001_01.INP").c_str()), 0); break;
+        }
         t.changed_outside = true;
     };
 }
+
+// The pair is judged again from here: the run that saw the input changed has said so.
+const Step Pair_Judged = [](Held_Steps& t) { t.changed_outside = false; };
 
 // The position without an input file, and its report of the empty record.
 const Step No_Input = [](Held_Steps& t) {
@@ -190,15 +209,16 @@ const Step No_Input = [](Held_Steps& t) {
 // come to its save. Then it ends without a further save, saved or not.
 const std::string Saves_50 = Tension("50") + "mark sichern\n" + Save + End_Without_Save;
 
-Step Batch(const std::string& name, const Held_Call& held = {}, bool own_namespace = false) {
+Step Batch(const std::string& name, const Held_Call& held = {}, bool own_namespace = false, const Held_Call& failing = {}) {
     return [=](Held_Steps& t) {
-        Program_Process& p = t.Start_Batch(name, held, own_namespace);
+        Program_Process& p = t.Start_Batch(name, held, own_namespace, failing);
         if (!held.calls.empty() && !held.error) { ASSERT_TRUE(p.Held()) << name; }
     };
 }
-Step Window(const std::string& name, const std::string& script, const Held_Call& held = {}, bool own_namespace = false) {
+Step Window(const std::string& name, const std::string& script, const Held_Call& held = {}, bool own_namespace = false,
+            const Held_Call& failing = {}) {
     return [=](Held_Steps& t) {
-        Program_Process& p = t.Start_Window(name, script, held, own_namespace);
+        Program_Process& p = t.Start_Window(name, script, held, own_namespace, failing);
         if (!held.calls.empty() && !held.error) { ASSERT_TRUE(p.Held()) << name; }
     };
 }
@@ -214,6 +234,14 @@ Step Until(const std::string& name, const std::string& text) {
 }
 Step Go_On(const std::string& name) {
     return [=](Held_Steps& t) { t.runs.at(name)->Release(); };
+}
+// A batch run that holds no lock goes on: between its report's rename and its look at the input after
+// it nothing holds the other road off, so the pair is judged once the run has ended.
+Step Go_On_Unguarded(const std::string& name) {
+    return [=](Held_Steps& t) {
+        t.runs.at(name)->Release();
+        t.changed_outside = true;
+    };
 }
 Step Kill(const std::string& name) {
     return [=](Held_Steps& t) {
@@ -386,4 +414,65 @@ TEST_F(Held_Steps, BatchRunsLeaveNoMarkBehind) {
     Play({Batch("held", Report_Rename), Batch("b"), Batch("c"), Batch("d"), Ends("b", 1), Ends("c", 1), Ends("d", 1),
           Kill("held"), [](Held_Steps& t) { EXPECT_FALSE(File_Exists(t.dir.file("B001_01.LCK"))); }},
          0.0);
+}
+
+// Where the lock request on the input fails (ENOLCK: a share whose lock service cannot be reached), a
+// batch run says so and places its report all the same, looks at the input once more after its
+// rename and writes the report anew when a save replaced the input meanwhile; a window's save whose
+// mark a lock holds keeps the input and says why. Another program that replaces the input past every
+// lock while a road's report rename is held (renamed over, copied over, linked over, a symbolic link)
+// is found after the rename: the batch run computes the new input; the window says that the report is
+// older and leaves the note, which the next batch run says as it writes the report anew. After each
+// step the report beside the input is the input's, or a note says that it is older.
+TEST_F(Held_Steps, ThePairHoldsWhenTheLockFailsOrAnotherProgramReplacesTheInput) {
+    const Held_Call lock_fails{Lock_Calls, "B001_01.INP", 1, ENOLCK, true};
+    const std::string saved = "Der aktuelle Datenzustand wurde gesichert.";
+    const std::string unguarded = "Eingabedatei nicht gesperrt: B001_01.INP (Sperren nicht möglich)";
+    struct Scenario {
+        std::string what;
+        std::vector<Step> steps;
+        double tension_kN;
+    };
+    std::vector<Scenario> scenarios = {
+        {"a batch run whose lock request fails, held at its report's rename; a window saves and ends meanwhile",
+         {Batch("batch", Report_Rename, false, lock_fails), Window("window", Saves_50), Ends("window", 1, saved),
+          Go_On_Unguarded("batch"), Ends("batch", 1, unguarded)},
+         50.0},
+        {"a batch run of a PID namespace of its own whose lock request fails, held at its report's rename; a window saves meanwhile",
+         {Batch("batch", Report_Rename, true, lock_fails), Window("window", Saves_50), Ends("window", 1, saved),
+          Go_On_Unguarded("batch"), Ends("batch", 1, unguarded)},
+         50.0},
+        {"a window whose lock request fails at its save; a batch run held at its report's rename meanwhile",
+         {Batch("batch", Report_Rename), Window("window", Saves_50, {}, false, lock_fails),
+          Ends("window", 0, "B001_01.INP (Sperren nicht möglich)"), Go_On("batch"),
+          Ends("batch", 1)},
+         0.0},
+    };
+    const struct {
+        const char* how;
+        Replaced replaced;
+    } ways[] = {{"renamed over", Replaced::Renamed_Over},
+                {"copied over", Replaced::Copied_Over},
+                {"linked over", Replaced::Hard_Linked},
+                {"a symbolic link", Replaced::Sym_Linked}};
+    for (const auto& w : ways) {
+        scenarios.push_back({std::string("a batch run held at its report's rename; another program's input ") + w.how + " meanwhile",
+                             {Batch("batch", Report_Rename), Input_Replaced_Outside(77.0, w.replaced), Go_On("batch"),
+                              Ends("batch", 1, "der Bericht gibt die geänderte Eingabe wieder")},
+                             77.0});
+        scenarios.push_back({std::string("a window's save held at its report's rename; another program's input ") + w.how + " meanwhile",
+                             {Window("window", Tension("50") + End_With_Save, Report_Rename), Input_Replaced_Outside(77.0, w.replaced),
+                              Go_On("window"), Ends("window", 1, "message \"Bericht veraltet\""), Pair_Judged, Batch("batch"),
+                              Ends("batch", 1, "(sie wurde geändert, während der Bericht geschrieben wurde), er wird neu geschrieben")},
+                             77.0});
+    }
+    for (const auto& s : scenarios) {
+        SCOPED_TRACE(s.what);
+        const std::string ns = Namespaces_Unavailable();
+        if (Has(s.what, "namespace") && !ns.empty()) {
+            std::printf("left out: %s (%s)\n", s.what.c_str(), ns.c_str());
+            continue;
+        }
+        Play(s.steps, s.tension_kN);
+    }
 }

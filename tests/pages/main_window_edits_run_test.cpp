@@ -406,6 +406,28 @@ TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTa
         EXPECT_TRUE(Has(part, shown)) << shown << "\n" << part;
 }
 
+// B002 under edition 2025 with the tension category "--", whose F_t,Ed field stays editable: 300 kN
+// typed there is kept in the saved file, the report of the save states it under "Zugverbindung ohne
+// Kategorie" and leaves the result open, the tab shows U_max as not determinable, and the batch road
+// on the saved file says the same.
+TEST_F(Main_Window_Edits, ATensionTypedUnderTheCategoryNoneLeavesTheResultOpenOnBothRoads) {
+    constexpr Point Tension_Force_Field{845, 403};
+    Connection_Record R{};
+    Example_Positions[1].setup(R);
+    R.bolted.Tension_Category = Tension_Category_None;
+    R.bolted.F_t_Ed = 0.0;
+    Write_Position("B002", R);
+    const std::string trace =
+        Run(Click(Bolted_Tab) + Enter_Value(Tension_Force_Field, "300") + "mark typed\n" + Click(Save_Icon), "B002");
+    EXPECT_TRUE(Has(Input("B002"), " 300000.000000 ")) << Input("B002");
+    for (const std::string& report : {From_Cp437(Read_File(dir.file("B002_01.OLI"))), From_Cp437(Batch("B002"))}) {
+        EXPECT_TRUE(Has(report, "Zugverbindung ohne Kategorie (kein Zugnachweis):\n")) << report;
+        EXPECT_TRUE(Has(report, "Bemessungswert der einwirkenden Zugkraft je Schraube F╬\\t,Ed╬r = 300.0 kN\n")) << report;
+        EXPECT_TRUE(Has(report, "Tragfähigkeit nicht nachgewiesen (offen: Zugverbindung ohne Kategorie) !!")) << report;
+    }
+    EXPECT_TRUE(Has(After(trace, "typed"), "\"XXXXXX\"")) << After(trace, "typed");
+}
+
 // Each shipped example opened in the window, every tab shown and saved without an edit: the input
 // file keeps its bytes (the examples are written as a save writes them).
 TEST_F(Main_Window_Edits, TheExamplesOpenedAndSavedKeepTheirBytes) {

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/connection_record.h"
@@ -87,8 +90,12 @@ struct Window_Shot {
 //   stop, cont       the program held (SIGSTOP) and let go on: keys typed meanwhile wait for it
 //                    as they wait for a busy program, whatever the machine's speed
 //   size W H         the window resized
+//   close            the window asked to close as a window manager asks it for the cross of its
+//                    title bar or Alt+F4 (WM_DELETE_WINDOW), without waiting for the program
 //   shot NAME        once the program waits for input and the window has stayed the same for half a
 //                    second, the window as xwd sees it into NAME.xwd
+//   upto NAME        once the program waits for input and the window has stayed the same, the length
+//                    of the trace so far into NAME.len: what the program had drawn at that moment
 // Every wait has a deadline of wall-clock time that a loaded two-core machine meets (STEP_SECONDS,
 // 240 s); a step that misses it names what it waited for in driver.txt, as does a program that ended
 // meanwhile, and so does a program still running that long after the last step. The program's exit
@@ -142,7 +149,9 @@ while IFS= read -r line; do
     stop) kill -STOP "$pid" ;;
     cont) kill -CONT "$pid" ;;
     size) xdotool windowsize "$W" "$2" "$3" ;;
+    close) "$CLOSER" "$W" || fail "the close request could not be sent" ;;
     shot) same=0; rm -f last.xwd; within "a settled window for the shot $2" settled; mv last.xwd "$2.xwd" ;;
+    upto) same=0; rm -f last.xwd; within "a settled window for $2" settled; wc -c < trace.txt > "$2.len" ;;
   esac
 done < steps.txt
 end=$((SECONDS + limit))
@@ -193,7 +202,8 @@ class Main_Window_Real : public ::testing::Test {
         std::vector<std::string> launched = Virtual_Display_Arguments("1600x1200x24", attempt);
         launched.insert(launched.end(), {"bash", "drive.sh"});
         run = Run_Program_File("xvfb-run", dir.path, launched,
-                               {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "POSITION=" + position, "EXEC=" + dir.file("host/EXEC"),
+                               {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "CLOSER=" + std::string(WINDOW_CLOSE_REQUEST_EXECUTABLE),
+                                "POSITION=" + position, "EXEC=" + dir.file("host/EXEC"),
                                 "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM"),
                                 "VEK_TRACE=" + dir.file("trace.txt"), "VEK_HEADLESS", "VEK_SCRIPT", "SDL_VIDEODRIVER=x11",
                                 // The window system's libraries keep allocations to the process end.
@@ -514,16 +524,18 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvf
 }
 
 // A whole new position entered and saved without a click, 30 ms a key: on the general tab the bolted
-// connection and both T-stubs switched off and the verification on, Ctrl+Tab twice to the welded tab,
-// its values one after another with Enter, Ctrl+S, and Ctrl+Q with the end dialog's first choice.
+// connection and both T-stubs switched off and the verification on (past the seven partial factors,
+// greyed in their places while the standard's values hold), Ctrl+Tab twice to the welded tab, its
+// values one after another with Enter (one more past the packing's greyed thickness), Ctrl+S, and
+// Ctrl+Q with the end dialog's first choice.
 TEST_F(Main_Window_Real, ANewPositionIsEnteredAndSavedByKeyboardUnderXvfb) {
     position = "N001";
     if (!Drive("await 1 sheet define 1 \n"
-               "xdo key --delay 30 Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
+               "xdo key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
                "await 1 \"Schweißnahtlänge\"\n"
                "xdo type --delay 30 200 ; key --delay 30 Return ; type --delay 30 4 ; key --delay 30 Return Return Return ; "
                "type --delay 30 10 ; key --delay 30 Return ; type --delay 30 B1 ; key --delay 30 Return ; type --delay 30 12 ; "
-               "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return ; type --delay 30 150 ; key --delay 30 Return ; "
+               "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 150 ; key --delay 30 Return ; "
                "type --delay 30 20 ; key --delay 30 Return\n"
                "await 1 339 519 0 0,0,0 \"   20.00\"\n"
                + Save_By_Key +
@@ -598,11 +610,11 @@ TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
 
     position = "N002";
     if (!Drive("await 1 sheet define 1 \n"
-               "xdo key --delay 30 Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
+               "xdo key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
                "await 1 \"Schweißnahtlänge\"\n"
                "xdo type --delay 30 200 ; key --delay 30 Return ; type --delay 30 4 ; key --delay 30 Return Return Return ; "
                "type --delay 30 25 ; key --delay 30 Return ; type --delay 30 B1 ; key --delay 30 Return ; type --delay 30 12 ; "
-               "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return ; type --delay 30 15 ; key --delay 30 Return ; "
+               "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 15 ; key --delay 30 Return ; "
                "type --delay 30 2 ; key --delay 30 Return\n"
                "await 1 339 519 0 0,0,0 \"    2.00\"\nshot weld\n"
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
@@ -733,17 +745,25 @@ TEST_F(Main_Window_Real, ASaveWaitsForABatchRunHeldAtItsRenameUnderXvfb) {
                "click 845 403\nawait 1 821 407 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
                "xdo key --delay 30 End BackSpace BackSpace BackSpace ; type --delay 30 50 ; key --delay 30 Return\n"
                "await 1 821 407 0 0,0,0 \"  50.0\"\n"
-               "key ctrl+s\nawait 1 von einem Rechenlauf gelesen\nshot refused\nkey Return\nawait 1 sheet undefine 2\n"
+               "key ctrl+s\nawait 1 message shown\nshot waiting\n"
+               "await 1 seit 10 s von einem Rechenlauf gelesen\nshot refused\nkey Return\nawait 1 sheet undefine 2\n"
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
+    Keep_Shot("waiting", "save-says-it-waits-for-a-batch-run");
     Keep_Shot("refused", "save-waits-for-a-batch-run");
     EXPECT_EQ(exit_code, 0) << "nothing was saved";
     EXPECT_FALSE(Has(trace, "schreibgeschützt")) << "the window edits the position";
+    // The wait is said while it lasts, in a box without buttons in the window's middle.
     EXPECT_EQ(Trace_Lines(trace, {"message"}),
+              "message shown \"\" \"Die Eingabedatei B001_01.INP wird von einem Rechenlauf gelesen.\" \"Bitte warten: höchstens 10 s "
+              "...\"\nmessage quit\n"
               "message \"Fehler beim Sichern\" \"Die Eingabedatei kann nicht geschrieben werden:\" \"B001_01.INP (wird seit 10 s von "
               "einem Rechenlauf gelesen)\" \"Die bisherige Eingabedatei bleibt unverändert.\"\n");
     EXPECT_GT(Shot("refused").count(Title_Blue, 250, 250, 774, 518), 3000) << "the box stands in the window";
+    const Window_Shot waiting = Shot("waiting");
+    ASSERT_EQ(waiting.width, 1024);
+    EXPECT_GT(waiting.count(0x000000, 300, 370, 724, 400), 400) << "the lines of the wait";
     EXPECT_EQ(Read_File(dir.file("B001_01.INP")), input);
     batch.Release();
     const Program_Run ended = batch.Wait();
@@ -785,4 +805,136 @@ TEST_F(Main_Window_Real, AnotherProgramsEditIsOverwrittenOnlyOnAYesUnderXvfb) {
     const Connection_Record& saved = Saved();
     EXPECT_DOUBLE_EQ(saved.bolted.F_t_Ed, 50000.0);
     EXPECT_DOUBLE_EQ(saved.bolted.F_v_Ed, F_v_Ed) << "yes writes what the window shows";
+}
+
+// Every question of the window takes its own keys (Enter, Esc, J, N) and gives every other key to the
+// page as it closes, in the order typed and at once, so that the page shows them before the person
+// types on; keys typed before it showed are the page's as well. Typed at 30 ms a key, each question
+// answered both ways, and the saved file holds what was typed:
+// - the close question ("Aktuelle Bearbeitung abbrechen?", asked from within the wait that took the
+//   window's close, as Alt+F4 or the cross of the title bar send it) over B001's t1 with its editor
+//   open: "1", the close, "2" typed before the question shows, "." on it, Esc. The editor shows "12."
+//   at once; "5" and Enter make t1 = 12.5, which Ctrl+S saves. Then t1's editor again: "3", the
+//   close, "4" on the question, J: the window ends with the code of a window that saved, and the
+//   file keeps 12.5.
+TEST_F(Main_Window_Real, KeysTypedAcrossTheCloseQuestionReachThePageAtOnceUnderXvfb) {
+    const std::string question = "question \"Frage\" \"Aktuelle Bearbeitung abbrechen?\"";
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 110 30\nawait 1 sheet 1 code 10002\n"
+               "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // t1's editor shows its number
+               "xdo type --delay 30 1\nclose\nxdo type --delay 30 2\nawait 1 " + question + "\n"
+               "xdo type --delay 30 . ; key --delay 30 Escape\nawait 1 close refused\nshot refused\n"
+               "xdo type --delay 30 5 ; key --delay 30 Return\n" + Save_By_Key +
+               "click 700 120\nawait 1 681 124 0 0,0,0 \"12.5\"\n"
+               "xdo type --delay 30 3\nclose\nawait 2 " + question + "\n"
+               "xdo type --delay 30 4 ; key --delay 30 j\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    Keep_Shot("refused", "keys-typed-across-the-close-question");
+    EXPECT_EQ(exit_code, 1) << "closed after a save";
+    EXPECT_EQ(Trace_Lines(trace, {"answer", "close"}),
+              "close request\nanswer no\nclose refused\nclose request\nanswer yes\nclose allowed\n");
+    // The editor of t1 (its text from x 681 on the baseline 124, 8 px a character) shows "12." once
+    // the question is gone: the "2" and the "." right of the "1", before any further key.
+    const Window_Shot refused = Shot("refused");
+    ASSERT_EQ(refused.width, 1024);
+    EXPECT_GT(refused.count(0x000000, 689, 113, 704, 126), 20) << "the keys kept by the question are not in the page";
+    EXPECT_EQ(refused.count(Title_Blue, 250, 250, 774, 518), 0) << "the question is gone";
+    EXPECT_DOUBLE_EQ(Saved().bolted.plate_1.t, 12.5);
+}
+
+// The same across the overwrite question ("Die Eingabedatei konnte nicht gelesen werden. Trotzdem
+// überschreiben?", asked by the save after a failed load, "Nein" its default), B001 damaged, its
+// defaults on the bolted tab: t1's editor open, "1", Ctrl+S and "2" typed in one go, "." on the
+// question, Enter answers no. t1 shows "2." at once; "5" and Enter make t1 = 2.5. Then t2's
+// editor: "1" and Ctrl+S, "2" on the question, J answers yes and the save writes t2 = 1; the "2"
+// then goes into t2, "0" and Enter make it 20, and Ctrl+S saves that without asking.
+TEST_F(Main_Window_Real, KeysTypedAcrossTheOverwriteQuestionReachThePageAtOnceUnderXvfb) {
+    Write_File(dir.file("B001_01.INP"), " 1\n 1 1 1 1 1 0 1 0\n kaputt\n");
+    const std::string question = "question \"Frage\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"";
+    if (!Drive("await 1 message \"Lesefehler\"\nkey Return\nawait 1 message \"Nationaler Anhang\"\nkey Return\n"
+               "await 2 sheet undefine 2\n"
+               "click 110 30\nawait 1 sheet 1 code 10002\n"
+               "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // t1's editor shows its number
+               "xdo type --delay 30 1 ; key --delay 30 ctrl+s ; type --delay 30 2\nawait 1 " + question + "\n"
+               "xdo type --delay 30 . ; key --delay 30 Return\nawait 1 answer no\nshot refused\n"
+               "xdo type --delay 30 5 ; key --delay 30 Return\n"
+               "click 700 191\nawait 1 681 195 0 0,0,0 \"16.0\"\n"   // t2's editor
+               "xdo type --delay 30 1 ; key --delay 30 ctrl+s\nawait 2 " + question + "\n"
+               "xdo type --delay 30 2 ; key --delay 30 j\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
+               "xdo type --delay 30 0 ; key --delay 30 Return\nawait 1 681 195 0 0,0,0 \"  20.0\"\n"
+               "key ctrl+s\nawait 2 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    Keep_Shot("refused", "keys-typed-across-the-overwrite-question");
+    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+    EXPECT_EQ(Trace_Lines(trace, {"question", "answer"}), question + "\nanswer no\n" + question + "\nanswer yes\n");
+    // t1's editor (from x 681 on the baseline 124) shows "2." once the question is gone, where the
+    // field closed by Ctrl+S showed "   1.0" with blanks in front.
+    const Window_Shot refused = Shot("refused");
+    ASSERT_EQ(refused.width, 1024);
+    EXPECT_GT(refused.count(0x000000, 681, 113, 696, 126), 20) << "the keys kept by the question are not in the page";
+    EXPECT_DOUBLE_EQ(Saved().bolted.plate_1.t, 2.5);
+    EXPECT_DOUBLE_EQ(Saved().bolted.plate_2.t, 20.0);
+}
+
+namespace {
+
+// The places (x, y) of the values of the page's fields as the page was drawn last within the first
+// `length` bytes of the trace: the texts in the field font (0) drawn in the frame of the page's
+// heading, after it.
+std::set<std::pair<int, int>> Field_Places(const std::string& trace, std::size_t length, const std::string& heading) {
+    const std::string shown = trace.substr(0, length);
+    const std::size_t at = shown.rfind("\"" + heading + "\"");
+    std::set<std::pair<int, int>> places;
+    if (at == std::string::npos) return places;
+    const std::size_t line = shown.rfind("\ntext ", at) + 1;
+    int frame = -1;
+    std::sscanf(shown.c_str() + line, "text %d", &frame);
+    for (std::size_t from = line, end; (end = shown.find('\n', from)) != std::string::npos; from = end + 1) {
+        int f = 0, x = 0, y = 0, font = 0;
+        if (std::sscanf(shown.c_str() + from, "text %d %d %d %d", &f, &x, &y, &font) == 4 && f == frame && font == 0)
+            places.emplace(x, y);
+    }
+    return places;
+}
+
+}  // namespace
+
+// B005's T-stub in compression typed ahead across the edit that makes its base plate a T-stub flange,
+// while the program is held, so that every key waits for the re-laid page: from the last field back
+// to c2 (four Shift+Tab), "30" into c2, then Tab past t_s, "280" into b_s, Tab, "150" into F_c,Ed and
+// Enter, as the rows stood before. The flange's check takes b_s (l_eff = b_s + 2c3), so its row stays
+// editable; the plate's length it does not take, so that row stays greyed in its place. Every field
+// stands where it stood, and each value lands in the field it was typed for.
+TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBeforeUnderXvfb) {
+    position = "B005";
+    const std::string heading = "Nachweis eines T-Stummels unter Druckbeanspruchung:";
+    if (!Drive("await 1 sheet define 1 \n"
+               "key alt+5\nawait 1 \"" + heading + "\"\nupto before\n"
+               "stop\n"
+               "xdo key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab ; type --delay 30 30 ; key --delay 30 Tab Tab ; "
+               "type --delay 30 280 ; key --delay 30 Tab ; type --delay 30 150 ; key --delay 30 Return\n"
+               "cont\n"
+               + Save_By_Key +
+               "upto after\nshot flange\n"
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+    Keep_Shot("flange", "tstub-flange-typed-ahead");
+    const auto length = [&](const char* name) { return static_cast<std::size_t>(std::atol(Read_File(dir.file(name)).c_str())); };
+    const std::set<std::pair<int, int>> before = Field_Places(trace, length("before.len"), heading),
+                                        after = Field_Places(trace, length("after.len"), heading);
+    EXPECT_GT(before.size(), 8u);
+    EXPECT_EQ(after, before) << "a field came, went or moved";
+    EXPECT_TRUE(Has(trace, "\"T-Stummelflansch\"")) << "c2 made the plate a T-stub flange";
+    const T_Stub_Compression& C = Saved().compression;
+    EXPECT_DOUBLE_EQ(C.c2, 30.0);
+    EXPECT_DOUBLE_EQ(C.t_s, 10.0);
+    EXPECT_DOUBLE_EQ(C.b_s, 280.0);
+    EXPECT_DOUBLE_EQ(C.F_c_Ed, 150000.0);   // 150 kN
+    EXPECT_DOUBLE_EQ(C.plate.t, 20.0);
+    EXPECT_DOUBLE_EQ(C.plate.l, 400.0);
 }

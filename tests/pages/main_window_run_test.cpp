@@ -288,6 +288,35 @@ TEST_F(Main_Window_Run, EndWithoutSavingAfterASaveWritesTheReportOfTheSavedFile)
     EXPECT_TRUE(Has(Report(), Tension_Line_50)) << "the report must follow the saved file, not the later edit";
 }
 
+// Ending without saving right after a save computes nothing: the save wrote the report of the saved
+// input beside it, so no box of input errors comes, as none comes for a close by the host. B001 with
+// plate 1 at 0 mm says its errors when it opens and with the save; the end says none.
+TEST_F(Main_Window_Run, EndWithoutSavingRightAfterASaveSaysNoInputErrors) {
+    static Connection_Record R{};
+    Example_Positions[0].setup(R);
+    R.bolted.plate_1.t = 0.0;
+    Write_File(dir.file("B001_01.INP"), Input_File_Of(R));
+    const Window_Run w = Run(Click(Save_Icon) + "mark gesichert\n" + End_Without_Save());
+    EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
+    const std::string after_save = w.trace.substr(w.trace.find("mark gesichert\n"));
+    EXPECT_TRUE(Has(Before(w.trace, "gesichert"), "message \"Fehler in den Eingabedaten\"")) << "said with the save";
+    EXPECT_EQ(Trace_Lines(after_save, {"message", "question"}), "") << "nothing is said where nothing is saved";
+    EXPECT_TRUE(Has(Report(), "Blechdicke t = 0.0 mm")) << "the report of the saved input stays";
+}
+
+// The note of a save goes with the next command, before that command's box shows: the top strip
+// shows the annex's name again when the preview's box ("Kein Anzeigeprogramm gefunden.") stands.
+TEST_F(Main_Window_Run, TheNoteOfASaveGoesBeforeTheNextCommandsBox) {
+    const Window_Run w = Run(Click(Save_Icon) + Click(Preview_Icon));
+    ASSERT_TRUE(Has(w.trace, Saved_Note)) << w.trace;
+    const std::size_t box = w.trace.find("Kein Anzeigeprogramm gefunden.");
+    ASSERT_NE(box, std::string::npos) << Trace_Lines(w.trace, {"message"});
+    const std::string until_box = w.trace.substr(0, box);
+    // The strip's last drawing before the box: the annex's name, not the note's lines.
+    EXPECT_GT(until_box.rfind("\"NA: Deutschland\""), until_box.rfind("\"Der aktuelle Datenzustand\""))
+        << Trace_Lines(until_box.substr(until_box.rfind(Saved_Note)), {"text", "message", "note"});
+}
+
 TEST_F(Main_Window_Run, SaveAndEndWritesFileAndReportWithOne) {
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + End_With_Save());
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
@@ -667,7 +696,7 @@ TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
         {3, "", {193, 236}, {169, 240}, "-3", "   4.0", "a von 0 bis 1000 mm, Eingabe verworfen"},
         {1, Click(Standardised_Box), Gamma_M2_Field, Gamma_M2_Text, "0", "  1.25", "γM2 über 0 bis 10, Eingabe verworfen"},
         // A given load spread factor lies from 1 to 9; 0 lets the check determine it.
-        {5, "", {280, 301}, {259, 305}, "0.5", " 0.000", "Ac1/Ac0 0 oder von 1 bis 9, Eingabe verworfen"},
+        {5, "", {280, 346}, {259, 350}, "0.5", " 0.000", "Ac1/Ac0 0 oder von 1 bis 9, Eingabe verworfen"},
         {4, "", Row_Count_Field, Row_Count_Text, "0", "     1", count_note},
         {4, "", Row_Count_Field, Row_Count_Text, "1000", "     1", count_note},
         {4, "", Row_Count_Field, Row_Count_Text, "2,5", "     1", count_note},
@@ -1236,8 +1265,10 @@ TEST_F(Main_Window_Run, ARedFrameStandsOnlyWithItsReason) {
     const std::string four_bolts = verification + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 411}) +
                                    Click({270, 535}) + Click({264, 566}) + Click({262, 579}) +
                                    "type \"60\\n40\\n40\\n40\\n12\\n3\\n\"\n";
-    const std::string weld = "key Tab Tab Tab Space Tab Tab Space Tab Space Tab Space Ctrl+Tab Ctrl+Tab Tab Tab Tab Tab Tab\n"
-                             "type \"200\\n4\\n\\n\\n25\\nB1\\n12\\nB2\\n15\\n2\\n\"\n";
+    // Past the seven partial factors and the packing's thickness, greyed in their places.
+    const std::string weld = "key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Space Tab Tab Space Tab Space Tab Space Ctrl+Tab Ctrl+Tab "
+                             "Tab Tab Tab Tab Tab\n"
+                             "type \"200\\n4\\n\\n\\n25\\nB1\\n12\\nB2\\n\\n15\\n2\\n\"\n";
     const struct {
         const char* name;
         std::string script, id;

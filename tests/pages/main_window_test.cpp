@@ -85,15 +85,28 @@ TEST_F(GeneralPage, RowsAreBoundToTheRecord) {
     EXPECT_NE(Find("Steuerung der Programmeingabe"), nullptr);
 }
 
-TEST_F(GeneralPage, UniformSteelRowsOnlyWithTheirSwitch) {
+// The uniform grade's rows stand under their switch, editable while it is on and greyed in the same
+// places while it is off.
+TEST_F(GeneralPage, UniformSteelRowsEditableOnlyWithTheirSwitch) {
+    const auto grade_list = [&]() -> const View_Area_Item* {
+        const View_Area_Item* list = nullptr;
+        for (const View_Area_Item& it : Items())
+            if (it.kind == View_Item_Kind::Choice_List) list = &it;   // the last list: the uniform grade's
+        return list;
+    };
     Connection.uniform_steel = 0;
     Draw_Page_General(area, 0, 0, 1023, 767);
     const std::size_t without = Items().size();
+    ASSERT_NE(grade_list(), nullptr);
+    EXPECT_EQ(*grade_list()->enabled, 0);
+    const int y_off = grade_list()->y1;
+    EXPECT_NE(Find("Stahlsorte", View_Item_Kind::Text), nullptr);
     Clear_View_Area(area);
     Connection.uniform_steel = 1;
     Draw_Page_General(area, 0, 0, 1023, 767);
-    EXPECT_GT(Items().size(), without);
-    EXPECT_NE(Find("Stahlsorte", View_Item_Kind::Text), nullptr);
+    EXPECT_EQ(Items().size(), without);
+    EXPECT_EQ(*grade_list()->enabled, 1);
+    EXPECT_EQ(grade_list()->y1, y_off);
 }
 
 // The edit that chooses an edition makes it current; drawing the page changes neither the record

@@ -29,14 +29,19 @@ class CompressionForm : public Form_Area {
     }
 };
 
+// c2 makes the base plate a T-stub flange. Its check takes c2 in place of the plate's length, and b_s
+// for l_eff = b_s + 2c3 as the base plate does: the length keeps its row greyed, with its reason
+// beside it, and b_s stays editable; every field stands where it stood.
 TEST_F(CompressionForm, BasePlateOrFlangeByTheSecondSpreadWidth) {
     const struct {
         double c2;
         const char* heading;
-        bool length_and_width_rows;
+        bool length_given;
     } cases[] = {{0.0, "Fußplatte"_cp, true}, {0.05, "Fußplatte"_cp, true}, {50.0, "T-Stummelflansch", false}};
+    int length_y = 0, b_s_y = 0;
     for (const auto& c : cases) {
         Clear_View_Area(area);
+        Reset_Field_Activity_Pool();
         C.c2 = c.c2;
         y = 60;
         Draw();
@@ -44,19 +49,25 @@ TEST_F(CompressionForm, BasePlateOrFlangeByTheSecondSpreadWidth) {
         ASSERT_NE(heading, nullptr) << c.c2;
         EXPECT_EQ(heading->x1, x + 492);
         EXPECT_EQ(heading->y1, 60);
-        EXPECT_EQ(Find("Blechlänge"_cp) != nullptr, c.length_and_width_rows) << c.c2;
-        EXPECT_EQ(Find("Breite des Stützenblechs"_cp) != nullptr, c.length_and_width_rows) << c.c2;
-        EXPECT_EQ(Field_Of(&C.b_s) != nullptr, c.length_and_width_rows);
+        const View_Area_Item* length = Field_Of(&C.plate.l);
+        const View_Area_Item* b_s = Field_Of(&C.b_s);
+        ASSERT_NE(length, nullptr) << c.c2;
+        ASSERT_NE(b_s, nullptr) << c.c2;
+        EXPECT_EQ(*length->enabled != 0, c.length_given) << c.c2;
+        EXPECT_EQ(*b_s->enabled, 1) << c.c2;
+        EXPECT_NE(Find("Breite des Stützenblechs"_cp), nullptr);
+        EXPECT_EQ(Find("nur für Fußplatte (c"_cp) != nullptr, !c.length_given) << c.c2;
+        if (length_y == 0) length_y = length->y1, b_s_y = b_s->y1;
+        EXPECT_EQ(length->y1, length_y) << c.c2;
+        EXPECT_EQ(b_s->y1, b_s_y) << c.c2;
     }
 }
 
 TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
     C.F_c_Ed = 250000.0;   // N; the field shows 250 kN
     C.U_max = 0.5;
-    // The parameters start below the taller of the sketch, as it measures in its box, and the plate
-    // part; the height another page's sketch left behind plays no part.
-    const int sketch_height = Measure_Sketch_Height(Draw_T_Stub_Compression_Sketch, 0, 0, 452, 160, &C);
-    ASSERT_GT(sketch_height, 0);
+    // The parameters start below the sketch's whole box of 160 px, whatever height the drawing takes
+    // in it, and below the plate part; the height another page's sketch left behind plays no part.
     int first_y = 0;
     for (const int stale : {0, 500}) {
         Clear_View_Area(area);
@@ -65,7 +76,7 @@ TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
         Draw();
         const View_Area_Item* parameters = Find("Nachweisparameter");
         ASSERT_NE(parameters, nullptr);
-        EXPECT_GE(parameters->y1, 60 + sketch_height + 22 + 22);
+        EXPECT_GE(parameters->y1, 60 + 160 + 22 + 22);
         if (stale == 0) first_y = parameters->y1;
         EXPECT_EQ(parameters->y1, first_y) << stale;
     }

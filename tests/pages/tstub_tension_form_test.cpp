@@ -165,17 +165,28 @@ TEST_F(TensionForm, ThreeRowsGiveThreeForcesTheSpacingAndTheSingleRowBox) {
     EXPECT_EQ(Find("maximale Ausnutzung"), nullptr);
 }
 
+// The extension takes one row: the page shows its one force and no count. A file of more rows there
+// shows them all with their count, which the check refuses, so that the user sees every force and
+// can set the count to one; none is hidden.
 TEST_F(TensionForm, ExtensionRowsAndTheOneBoltBoxOfTheOlderEdition) {
     T.location = T_Stub_Extension;
     T.row_count = 3;
     Show_T_Stub_Tension_Choices(&T);
     Current_Code_Edition = 0;
     Draw_Page();
+    EXPECT_NE(Field_Of(&Page_Edit_Flags.row_count), nullptr);
+    EXPECT_NE(Find("> 1: im Überstand nicht berechenbar"_cp), nullptr);
+    for (int row = 0; row < 3; ++row) EXPECT_NE(Field_Of(&T.F_t_Ed[static_cast<std::size_t>(row)]), nullptr) << row;
+    EXPECT_EQ(Field_Of(&T.F_t_Ed[3]), nullptr);
+    T.row_count = 1;
+    Show_T_Stub_Tension_Choices(&T);
+    Draw();
     EXPECT_EQ(Field_Of(&Page_Edit_Flags.row_count), nullptr);
     EXPECT_NE(Field_Of(&T.e_1), nullptr);
     EXPECT_NE(Field_Of(&T.m_1), nullptr);
     EXPECT_NE(Field_Of(&T.F_t_Ed[0]), nullptr);
     EXPECT_EQ(Field_Of(&T.F_t_Ed[1]), nullptr);
+    EXPECT_EQ(Find("in Reihe 1"), nullptr);
     EXPECT_NE(Find("Nachweis für nur eine Schraube im Überstand"_cp, View_Item_Kind::Check_Box), nullptr);
     T.one_bolt_in_extension = 1;
     Current_Code_Edition = 1;

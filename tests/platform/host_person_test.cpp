@@ -211,6 +211,43 @@ TEST_F(Person_At_The_Window, KeysTypedWhileABoxStandsStayForThePage) {
     }
 }
 
+// The close question is asked from within the wait that took the window's close. The keys typed
+// while it stands (and those typed after the close before it showed) are the page's: when it is
+// answered no, the wait ends on them at once, in their order, as on keys typed, so that the page
+// shows them before the person types on; it does not wait for the next event to hand them over.
+TEST_F(Person_At_The_Window, KeysTypedOnTheCloseQuestionReachTheWaitAtOnce) {
+    constexpr int Esc = 27;
+    struct Close_Case {
+        const char* what;
+        std::vector<int> typed_ahead, typed_on_the_box;
+        std::vector<int> pending;
+    };
+    const Close_Case cases[] = {
+        {"a digit, then Esc", {}, {'9', Esc}, {'9'}},
+        {"a digit before it showed and one on it, then N", {'1'}, {'2', 'n'}, {'1', '2'}},
+        {"a command's key on it, then N", {}, {'.', 19, 'N'}, {'.', 19}},
+    };
+    VEKSetCloseFct(Ask_To_Close);
+    for (const Close_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host_Start_Input(Person_Backend, nullptr);
+        Host_Trace_To_Memory(true);
+        person.events = {Host_Event{Host_Event::Close, 0, 0}};
+        for (const int k : c.typed_ahead) person.events.push_back(Key(k));
+        person.later.clear();
+        for (const int k : c.typed_on_the_box) person.later.push_back(Key(k));
+        // What the person does once the page shows the keys: not taken by the wait that ends on them.
+        person.later.push_back(Host_Event{Host_Event::Move, 5, 5});
+        EXPECT_EQ(GetVEKMessage(0x10000, nullptr), 0x10000 | c.pending.front());
+        std::vector<int> pending;
+        while (hitkey() >= 0) pending.push_back(getkey());
+        EXPECT_EQ(pending, c.pending);
+        EXPECT_EQ(person.events.size(), 1u) << "the wait took an event after the answer";
+        EXPECT_EQ(Trace_Lines(Host_Trace_Memory(), {"question", "answer", "close"}),
+                  "close request\nquestion \"Frage\" \"Aktuelle Bearbeitung abbrechen?\"\nanswer no\nclose refused\n");
+    }
+}
+
 // A box without a title of its own shows the kind of box in its title bar, in white on the bar.
 TEST_F(Person_At_The_Window, BoxesWithoutATitleShowTheirKind) {
     Click(511, 410);   // "OK" of the message

@@ -135,4 +135,29 @@ TEST(HostWindow, NeitherADisplayNorAScriptEndsTheRoadWithOneLine) {
     EXPECT_FALSE(File_Exists(dir.file("text.bin")));
 }
 
+// The line that says why no window opens names the display tried and what failed: an X display
+// named in DISPLAY where no server listens takes SDL on to a driver without a screen, and that is no
+// "keine Anzeige". Without a display named, the line says that none is named.
+TEST(HostWindow, TheLineWithoutAWindowNamesTheDisplayTriedAndWhatFailed) {
+    const struct {
+        const char* display;   // DISPLAY, or nullptr: unset
+        const char* line;      // the start of the line on standard error
+    } cases[] = {
+        {":987", "host: kein Fenster möglich (Anzeige DISPLAY=:987 nicht geöffnet: "},
+        {nullptr, "host: kein Fenster möglich (keine Anzeige (DISPLAY oder WAYLAND_DISPLAY)); "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.display ? c.display : "unset");
+        Scratch_Dir dir;
+        // SDL tries Wayland as well, which without a runtime folder says so on standard error.
+        const std::vector<std::string> environment = {"VEK_HEADLESS", "VEK_SCRIPT", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                                      c.display ? std::string("DISPLAY=") + c.display : std::string("DISPLAY"),
+                                                      "XDG_RUNTIME_DIR=" + dir.path, Leaks_Of_Window_System};
+        const Program_Run run = Run_Program_File(HOST_WINDOW_DEMO_EXECUTABLE, dir.path, {dir.path}, environment);
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ struct Input_State {
     int frame = 0;
     std::deque<int> keys;
     std::vector<std::deque<int>> held_keys;   // Host_Hold_Typed_Keys, the innermost hold last
+    bool keys_released = false;               // a box gave its kept keys back to the page since the wait began
     std::deque<Host_Event> put_back;
     int pointer_x = 0, pointer_y = 0;
     bool restricted = false;            // Init_Mouse_Move_Restriction was called
@@ -169,6 +170,18 @@ int After_End() {
     return 0;
 }
 
+// A box asked from within a wait (the close question, a watched program's failure) gives the keys it
+// kept back to the page when it closes: a wait for keys ends on them at once, as on a key typed, so
+// that the page takes them in their order while the person sees it, not only with the next event.
+bool Released_Keys_Taken(int mask, Host_Event* taken) {
+    if (!std::exchange(input.keys_released, false) || !(mask & Key_Bit) || input.keys.empty()) return false;
+    if (taken) {
+        *taken = Host_Event{Host_Event::Key, M_XPOS, M_YPOS};
+        taken->amount = input.keys.front();
+    }
+    return true;
+}
+
 // A script, while one runs, is the whole input: its end is the end of the input on every backend.
 int Next_Input(Host_Event& e, long long until) {
     return Script_Running() ? Script_Next_Event(e, until) : input.backend->next_event(e, until);
@@ -194,9 +207,11 @@ int Host_Wait(int mask, int periodic_ms, Host_Event* taken) {
     pxFlsh();
     if (input.ended) return After_End();
     const long long until = periodic_ms > 0 ? input.backend->clock_ms() + periodic_ms : -1;
+    input.keys_released = false;
     for (;;) {
         // A watched program that has ended is told at once (a viewer's failure is said when it comes).
         Host_Check_Watched_Processes();
+        if (Released_Keys_Taken(mask, taken)) return Key_Bit | (input.keys.front() & 0xFFFF);
         Host_Event e;
         if (!input.put_back.empty()) {
             e = input.put_back.front();
@@ -215,6 +230,7 @@ int Host_Wait(int mask, int periodic_ms, Host_Event* taken) {
         }
         Apply(e);
         if (input.ended) return 0;
+        if (Released_Keys_Taken(mask, taken)) return Key_Bit | (input.keys.front() & 0xFFFF);
         const int bits = Bits_Of(e);
         if (bits & mask) {
             if (taken) *taken = e;
@@ -249,6 +265,7 @@ void Host_Release_Typed_Keys() {
     input.held_keys.pop_back();
     for (const int key : input.keys) Keep_Key(keys, key);
     input.keys = std::move(keys);
+    if (!input.keys.empty()) input.keys_released = true;
 }
 
 bool Host_Input_Ended() { return input.ended; }

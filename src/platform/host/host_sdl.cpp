@@ -251,6 +251,43 @@ int Window_Scale(int width, int height) {
     return std::max(1, std::min(usable.w / std::max(1, width), usable.h / std::max(1, height)));
 }
 
+// The displays that the environment names, each with the SDL driver that opens it.
+struct Named_Display {
+    const char* variable;
+    const char* driver;
+};
+constexpr Named_Display Named_Displays[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+
+// Why no window opens, where SDL found no driver with a screen: the displays named in the
+// environment and what failed, or that none is named. An X display named but refused (no server
+// listening, access denied) takes SDL on to a driver without a screen, so "keine Anzeige" alone
+// would say the wrong thing.
+std::string Display_Failure(const std::string& failure) {
+    std::string named;
+    for (const Named_Display& d : Named_Displays)
+        if (const char* value = std::getenv(d.variable); value && *value)
+            named += std::string(named.empty() ? "" : ", ") + d.variable + "=" + value;
+    if (named.empty()) return "keine Anzeige (DISPLAY oder WAYLAND_DISPLAY)";
+    return "Anzeige " + named + " nicht geöffnet: " + failure;
+}
+
+// SDL's video started on the driver of a display that the environment names; false with the reason
+// (the displays named and what each driver said) when none opens.
+bool Open_Named_Display(std::string& reason) {
+    std::string failures;
+    for (const Named_Display& d : Named_Displays) {
+        const char* value = std::getenv(d.variable);
+        if (!value || !*value) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, d.driver);
+        const bool opened = SDL_Init(SDL_INIT_VIDEO) == 0;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (opened) return true;
+        failures += std::string(failures.empty() ? "" : "; ") + SDL_GetError();
+    }
+    reason = Display_Failure(failures.empty() ? "kein Treiber" : failures);
+    return false;
+}
+
 }  // namespace
 
 const Host_Backend Sdl_Backend = {
@@ -267,16 +304,18 @@ bool Sdl_Open_Window(const Window_Host& host, std::string& reason) {
     // The click that gives the window the focus acts as well: the person means it (SDL would drop a
     // press that comes within 10 ms of the focus).
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = wanted && *wanted;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        reason = SDL_GetError();
+        reason = chosen ? SDL_GetError() : Display_Failure(SDL_GetError());
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !(wanted && *wanted)) {
-        reason = "keine Anzeige (DISPLAY oder WAYLAND_DISPLAY)";
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !chosen) {
+        // SDL goes on to a driver without a screen when the display named does not open: that
+        // display is tried once more by its own driver, which says what failed.
         SDL_Quit();
-        return false;
+        if (!Open_Named_Display(reason)) return false;
     }
     const int width = *host.screen_width, height = *host.screen_height;
     sdl.host = &host;

@@ -72,6 +72,10 @@ void End_Temporary(const std::string& temporary);
 // workstation may be stopped, or its machine suspended over a break or a night, and finish its write
 // when it goes on; and the clock of another machine on a share may be off by minutes or hours. What
 // a crashed writer of another machine left stays at most a day, under a name no other writer takes.
+// The age is the remover's clock against the time the file system gave the file: a clock that runs
+// more than a day ahead of the share's removes a live temporary of another machine, whose write then
+// fails and says so. Names differ between machines only by their host names: two machines of one
+// host name on one share take each other's temporaries for their own.
 inline constexpr int Stale_Temporary_Hours = 24;
 
 // Removes the files named `prefix` + a writer's name (Writer_Name, "~<k>" after it allowed) +

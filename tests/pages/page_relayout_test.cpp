@@ -1,0 +1,107 @@
+// The rows of a tab page keep their places through the edits made on the page: a choice that leaves a
+// row without meaning greys it where it stands, so that the keys a person types ahead across the
+// choice reach the fields they were typed for in the order shown before it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/connection_record.h"
+#include "app/example_positions.h"
+#include "pages/connection_forms.h"
+#include "pages/form_fixture.h"
+#include "pages/tab_page_builder.h"
+#include "text/stream_print.h"
+
+namespace {
+
+// An input item of the page where it stands: the value it edits (a radio button also by its own
+// value) and its place. Items bound to the read-only flag (stored values and results) are no input.
+using Input_Place = std::tuple<const void*, int, int, int>;
+
+class Page_Relayout : public Form_Area {
+  protected:
+    std::vector<Input_Place> Input_Places() {
+        std::vector<Input_Place> places;
+        for (const View_Area_Item& it : Items()) {
+            const void* bound = View_Item_Bound(it);
+            if (!bound || it.enabled == &Screen_Palette.Inactive) continue;
+            places.emplace_back(bound, it.kind == View_Item_Kind::Radio_Button ? it.state : 0, it.x1, it.y1);
+        }
+        return places;
+    }
+    // The page as the window shows it after a load or an edit: the choices shown, the record prepared,
+    // the page built anew.
+    std::vector<Input_Place> Shown(Connection_Record& R, Connection_Page page) {
+        Apply_Connection_Choices(&R);
+        Prepare_Page_Records(&R);
+        Clear_View_Area(area);
+        Draw_Connection_Page(&R, page, area, 0, 0, 1000);
+        return Input_Places();
+    }
+    // The places as a line of text, for a failure's message.
+    static std::string Text_Of(const std::vector<Input_Place>& places) {
+        std::string t;
+        for (const auto& [bound, own, x, y] : places) t += Format_Text("%d,%d ", x, y);
+        return t;
+    }
+};
+
+// Each edit on a page that leaves rows without meaning or gives it back, from the example that shows
+// the page: the input items stand in the same places, in the same order, before and after it.
+TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
+    using Edit = std::function<void(Connection_Record&)>;
+    const struct {
+        const char* what;
+        int example;   // Example_Positions: 0 B001 ... 4 B005
+        Connection_Page page;
+        Edit before, edit;
+    } cases[] = {
+        {"T-stub in compression: c2 given makes the base plate a T-stub flange", 4, Page_T_Stub_Compression,
+         [](Connection_Record& R) { R.compression.c2 = 0.0; }, [](Connection_Record& R) { R.compression.c2 = 30.0; }},
+        {"bolted: packing plate ticked", 0, Page_Bolted, [](Connection_Record& R) { R.bolted.packing = 0; },
+         [](Connection_Record& R) { R.bolted.packing = 1; }},
+        {"bolted: long joint ticked", 0, Page_Bolted, [](Connection_Record&) { Page_Edit_Flags.long_joint_ticked = 0; },
+         [](Connection_Record&) { Page_Edit_Flags.long_joint_ticked = 1; }},
+        {"pin: geometric requirements of the eye bars ticked", 0, Page_Bolted,
+         [](Connection_Record& R) {
+             R.bolted.fastener.type = Fastener_Pin;
+             Page_Edit_Flags.pin_geometry_checked = 0;
+         },
+         [](Connection_Record&) { Page_Edit_Flags.pin_geometry_checked = 1; }},
+        {"anchor bolt: grout layer ticked", 0, Page_Bolted,
+         [](Connection_Record& R) {
+             R.bolted.fastener.type = Fastener_Anchor_Bolt;
+             R.bolted.packing = 0;
+         },
+         [](Connection_Record& R) { R.bolted.packing = 1; }},
+        {"welded: packing plate of a fillet weld ticked", 2, Page_Welded,
+         [](Connection_Record& R) {
+             R.welded.weld.type = Weld_Fillet;
+             R.welded.packing = 0;
+         },
+         [](Connection_Record& R) { R.welded.packing = 1; }},
+        {"T-stub in tension: backing plate of a column flange ticked", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) {
+             R.tension.location = T_Stub_Column_Flange;
+             R.tension.backing_plate = 0;
+         },
+         [](Connection_Record& R) { R.tension.backing_plate = 1; }},
+    };
+    for (const auto& c : cases) {
+        static Connection_Record R{};
+        Example_Positions[c.example].setup(R);
+        Page_Edit_Flags = Page_Edit_Flags_Record{};
+        Show_Connection_Choices(&R);
+        c.before(R);
+        const std::vector<Input_Place> before = Shown(R, c.page);
+        ASSERT_FALSE(before.empty()) << c.what;
+        c.edit(R);
+        const std::vector<Input_Place> after = Shown(R, c.page);
+        EXPECT_EQ(after, before) << c.what << "\nbefore: " << Text_Of(before) << "\nafter:  " << Text_Of(after);
+    }
+}
+
+}  // namespace

@@ -12,7 +12,9 @@
 #                                      is turned back with the annex's own γc (the line names v_min)
 #       NAD_Has_German_EC3_Rules       whether the German annex's own material rules hold;
 #   - the process's code edition and its factors outside the annex: Current_Code_Edition,
-#     Set_Code_Edition, Refresh_Safety_Factors.
+#     Set_Code_Edition, Refresh_Safety_Factors;
+#   - the road of the run: Refresh_Mode (whether input errors are said in boxes travels in the
+#     context's `messages`, so that a batch run's standard error holds no box).
 # A new read of the annex from a check is refused until it is put into the context, or allowed here
 # with its reason.
 #
@@ -29,7 +31,7 @@ grep -rnE --include='*.h' --include='*.cpp' '' src/checks | LC_ALL=C sort -t: -k
     BEGIN {
         split("NAD_EC2_Block NAD_Get_EC2 NAD_Has_German_EC3_Rules", list, " ")
         for (i in list) allowed[list[i]] = 1
-        split("Current_Code_Edition Set_Code_Edition Refresh_Safety_Factors", list, " ")
+        split("Current_Code_Edition Set_Code_Edition Refresh_Safety_Factors Refresh_Mode", list, " ")
         for (i in list) process[list[i]] = 1
     }
     {

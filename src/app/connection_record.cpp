@@ -54,8 +54,10 @@ void Default_Compression_Example(T_Stub_Compression& C) {
 }  // namespace
 
 Check_Context Position_Check_Context(const Connection_Record& record) {
-    return Prepared_Check_Context(record.uniform_steel, record.verification, &record.factors, record.Code_Edition,
-                                  NAD_Get_EC2()->gamma_c[0]);
+    Check_Context context = Prepared_Check_Context(record.uniform_steel, record.verification, &record.factors,
+                                                   record.Code_Edition, NAD_Get_EC2()->gamma_c[0]);
+    context.messages = Refresh_Mode ? 0 : 1;   // the batch road's standard error holds no box
+    return context;
 }
 
 void Init_Connection_Record(Connection_Record* record) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "common/base_path.h"
 #include "common/run_state.h"
@@ -52,6 +53,7 @@ struct Mark_State {
     std::string interrupted;       // the note of an interrupted save found before the mark was taken
     std::string carried;           // that note's line, carried on in this window's mark
     std::string record_input;      // the input that the window's record holds
+    bool adopted = false;          // the mark is a left one of another user, held by a lock for reading
     struct stat note_mark {};      // the mark file that bears this run's note (Note_Report_Older)
     bool note_mark_made = false;
 };
@@ -176,13 +178,18 @@ int Open_Mark_For_Reading(const std::string& path) {
     return fd;
 }
 
+// The window that holds the mark open as fd, as the mark names it; none for a window that holds a
+// left mark of another user by a lock for reading (Adopt_Left_Mark), whose file names the window that
+// left it.
+std::string Window_Holder(int fd) { return Lock_Elsewhere(fd, Mark_Byte).l_type == F_WRLCK ? Read_Holder(fd) : std::string(); }
+
 // The window that holds the position's mark, as its mark names it ("Prozess 4711 auf rechner"), or
 // empty; window_seen tells whether a window holds it at all.
 std::string Mark_Holder(bool* window_seen = nullptr) {
     const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
     const int fd = name ? Open_Mark_For_Reading(name) : -1;
     const bool held = fd >= 0 && Locked_Elsewhere(fd, Mark_Byte);
-    const std::string holder = held ? Read_Holder(fd) : std::string();
+    const std::string holder = held ? Window_Holder(fd) : std::string();
     if (fd >= 0) close(fd);
     if (window_seen) *window_seen = held;
     return holder;
@@ -330,12 +337,29 @@ std::string Left_Mark_Refusal(int fd, const struct stat& st) {
 }
 
 // The outcome of one attempt at the mark.
-enum class Attempt { Held_Here, Held_Elsewhere, Refused, Again };
+enum class Attempt { Held_Here, Held_Elsewhere, Refused, Again, Adopted };
+
+// A left mark that this user may not replace (a folder where only owners may replace files) and
+// whose save's note no longer holds (a run or a window has written the report of the saved input
+// since) keeps nobody out: the window holds it as its mark by a lock for reading, which every other
+// window's test sees as held, and writes nothing into it. Locks for reading do not exclude each
+// other: a window that finds another lock on it once it holds its own lets it go and shows the
+// position read only, so that of two windows at most one takes it. Adopted when taken, Refused
+// where the mark may not be taken so.
+Attempt Adopt_Left_Mark(int other) {
+    const Save_Note_Read note = Read_Save_Note(other);
+    if (note.empty() || Note_Holds(note) || !Set_Byte_Lock(other, Mark_Byte, F_RDLCK)) return Attempt::Refused;
+    if (!Locked_Elsewhere(other, Mark_Byte)) return Still_Named(other, mark.path) ? Attempt::Adopted : Attempt::Again;
+    Set_Byte_Lock(other, Mark_Byte, F_UNLCK);
+    return Attempt::Held_Elsewhere;
+}
 
 // The new mark file, locked and named for the holder, takes the mark's name. A name that stands
 // there is examined: a mark of another window makes this one read only; a mark that no process locks
-// (its window was killed) is replaced by the new one; anything else is refused with what it is.
-Attempt Place_Mark(int fd, const std::string& temporary) {
+// (its window was killed) is replaced by the new one, or, where this user may not replace it and its
+// note no longer holds, taken as it stands (Adopt_Left_Mark: its descriptor in adopted); anything
+// else is refused with what it is.
+Attempt Place_Mark(int fd, const std::string& temporary, int& adopted) {
     if (link(temporary.c_str(), mark.path.c_str()) == 0) {
         End_Temporary(temporary);
         return Still_Named(fd, mark.path) ? Attempt::Held_Here : Attempt::Again;
@@ -347,7 +371,7 @@ Attempt Place_Mark(int fd, const std::string& temporary) {
         if (std::rename(temporary.c_str(), mark.path.c_str()) != 0) return Attempt::Again;
         return Still_Named(fd, mark.path) ? Attempt::Held_Here : Attempt::Again;
     }
-    const int other = open(mark.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int other = open(mark.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (other < 0) {
         if (errno == ENOENT) return Attempt::Again;
         mark.refusal = Open_Refusal(errno);
@@ -360,7 +384,7 @@ Attempt Place_Mark(int fd, const std::string& temporary) {
         mark.refusal = kind;
         result = Attempt::Refused;
     } else if (Locked_Elsewhere(other, Mark_Byte)) {
-        mark.holder = Read_Holder(other);
+        mark.holder = Window_Holder(other);
         result = Still_Named(other, mark.path) ? Attempt::Held_Elsewhere : Attempt::Again;
     } else if (st.st_nlink > 1) {
         // A second name of another file (linked to the input file, say) is no mark of a window.
@@ -371,11 +395,12 @@ Attempt Place_Mark(int fd, const std::string& temporary) {
         if (std::rename(temporary.c_str(), mark.path.c_str()) == 0)
             result = Still_Named(fd, mark.path) ? Attempt::Held_Here : Attempt::Again;
         else if (errno == EPERM || errno == EACCES) {
-            mark.refusal = Left_Mark_Refusal(other, st);
-            result = Attempt::Refused;
+            result = Adopt_Left_Mark(other);
+            if (result == Attempt::Adopted) adopted = std::exchange(other, -1);
+            if (result == Attempt::Refused) mark.refusal = Left_Mark_Refusal(other, st);
         }
     }
-    close(other);
+    if (other >= 0) close(other);
     return result;
 }
 
@@ -425,7 +450,12 @@ bool Take_Position_Mark() {
     for (int attempt = 0; attempt < Take_Attempts; ++attempt) {
         std::string temporary;
         const int fd = Create_Temporary_Beside(mark.path, temporary, Mark_Mode);
-        if (fd < 0) return true;   // no file can be made here: no save could write either
+        if (fd < 0) {
+            // No file can be made where the position's files are: no save could write either, which
+            // the window says as it opens, not first at a save.
+            mark.refusal = Creation_Refusal(errno);
+            return Read_Only(false);
+        }
         const std::string text = Own_Holder_Text() + mark.carried;
         if (!Set_Byte_Lock(fd, Mark_Byte, F_WRLCK)) {
             close(fd);
@@ -434,13 +464,19 @@ bool Take_Position_Mark() {
             return Read_Only(false);
         }
         (void)!pwrite(fd, text.data(), text.size(), 0);
-        const Attempt result = Place_Mark(fd, temporary);
+        int adopted = -1;
+        const Attempt result = Place_Mark(fd, temporary, adopted);
         End_Temporary(temporary);   // placed under the mark's name by now, or given up
         if (result == Attempt::Held_Here) {
             Hold(fd);
             return true;
         }
         close(fd);
+        if (result == Attempt::Adopted) {
+            mark.adopted = true;
+            Hold(adopted);
+            return true;
+        }
         if (result == Attempt::Held_Elsewhere) return Read_Only(true);
         if (result == Attempt::Refused) return Read_Only(false);
         mark.holder.clear();
@@ -573,7 +609,7 @@ bool Record_Is_Input(const Input_File_Lock& lock) { return lock.held() && lock.i
 
 std::string Note_Save_Begins(int new_input_fd) {
     const std::string input = Key_Of_Open_File(new_input_fd);
-    if (mark.fd >= 0) {
+    if (mark.fd >= 0 && !mark.adopted) {
         const std::string note = Own_Holder_Text() + Note_Line({input, File_Key(Get_Base_File_Name(Report_File_Suffix))});
         if (pwrite(mark.fd, note.data(), note.size(), 0) == static_cast<ssize_t>(note.size()))
             (void)!ftruncate(mark.fd, static_cast<off_t>(note.size()));
@@ -582,7 +618,7 @@ std::string Note_Save_Begins(int new_input_fd) {
 }
 
 void Note_Save_Ends() {
-    if (mark.fd < 0) return;
+    if (mark.fd < 0 || mark.adopted) return;
     // A note carried over from an interrupted save stays while it holds (this save placed no input).
     const std::string text = Own_Holder_Text() + (Note_Holds(Read_Save_Note_Line(mark.carried)) ? mark.carried : std::string());
     if (pwrite(mark.fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
@@ -647,6 +683,19 @@ void Drop_Report_Older_Note() {
 }
 
 const std::string& Interrupted_Save_Seen() { return mark.interrupted; }
+
+void Drop_Mended_Mark() {
+    const char* base_name = Get_Base_File_Name(Mark_Suffix().c_str());
+    if (!base_name) return;
+    const std::string name = base_name;   // the next name formed takes the same buffer
+    const int fd = Open_Mark_For_Reading(name);
+    if (fd < 0) return;
+    const Save_Note_Read note = Read_Save_Note(fd);
+    // A window that replaces the dead mark between the test and the removal finds its own mark gone
+    // and says so before it saves anything (Position_Mark_Lost).
+    if (!note.empty() && !Note_Holds(note) && !Locked_Elsewhere(fd, Mark_Byte) && Still_Named(fd, name)) unlink(name.c_str());
+    close(fd);
+}
 
 void Set_Lock_Wait_Notice(Lock_Wait_Begins begins, Lock_Wait_Ends ends) {
     wait_begins = begins;

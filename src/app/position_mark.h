@@ -13,11 +13,9 @@
 // another user's, the window says what stands there, whose it is and who may remove it). No window
 // ever writes into a mark file it did not make.
 //
-// Where no mark can be taken although a save could write the input file (a link, a file with a
-// second name, a folder or a pipe at the mark's name, a mark that cannot be read, a file system
-// without locks), the window shows the position read only and says why; where no save could write
-// either (the folder cannot take a file), the window edits without a mark, and its save says why it
-// fails.
+// Where no mark can be taken (a link, a file with a second name, a folder or a pipe at the mark's
+// name, a mark that cannot be read, a file system without locks, a folder that takes no file, where
+// no save could write either), the window shows the position read only and says why.
 //
 // Batch runs never mark a position, and an open window does not hold them up. What keeps a batch
 // run's report and a window's save apart is a lock on the input file itself (Input_File_Lock), on a
@@ -34,7 +32,10 @@
 // window ended in between leaves that note in its mark, and so does a window that ends while the note
 // still holds (its report was refused, or it took the note over with the mark it replaced): the next
 // window or batch run finds it (Interrupted_Save_Notice) while the old report stands beside the new
-// input.
+// input. A left mark whose note no longer holds keeps nobody out: the batch run that mends the pair
+// removes it where it may (Drop_Mended_Mark), and a window that may not replace it (another user's,
+// in a folder where only owners may replace files) holds it as it stands by a lock for reading and
+// writes nothing into it (nor a note of its own saves).
 #pragma once
 
 #include <string>
@@ -43,9 +44,9 @@
 inline constexpr int Position_Write_Wait_Ms = 10000;
 
 // Takes the mark for this process. True when this window edits the position: the mark is its own
-// now, or no file can be made where the position's files are (no save could write either). False
-// when it shows the position read only (Position_Read_Only): another process holds the mark, or no
-// mark can be taken although a save could write.
+// now (or the position's names are beyond the limit, so that nothing of it is written). False when
+// it shows the position read only (Position_Read_Only): another process holds the mark, or no mark
+// can be taken ("Ordner nicht beschreibbar" where the folder takes no file).
 bool Take_Position_Mark();
 // Gives the mark up: the file is removed, then closed (a window that takes the mark meanwhile finds
 // the file gone and makes a new one); a mark whose note of an interrupted save still holds stays, for
@@ -133,6 +134,12 @@ void Note_Save_Ends();
 // counts as well.
 std::string Interrupted_Save_Notice(bool in_progress_too = false);
 const std::string& Interrupted_Save_Seen();
+// The run that has placed the report of the input that a left mark's note names (the pair holds
+// again) drops the note with the mark, where the mark is no process's and this user may remove it.
+// Where it may not (another user's mark in a folder where only owners may remove files), the mark
+// stays and keeps nobody out: a window of this user takes it as it stands (held for reading, nothing
+// written into it), since its note no longer holds.
+void Drop_Mended_Mark();
 
 // A run whose report took its place while the input changed (Input_Unchanged_Since said no after the
 // report's rename) notes that the report at its name is older than the input at its name: in the

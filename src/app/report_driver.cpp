@@ -241,7 +241,7 @@ void Run_Welded(Connection_Record& R, FILE* F, int detail) {
         };
         Write_Chapter(R, chapter, F);
     }
-    Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Weld_Connection(R.welded, s, detail, 1, ""); });
+    Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_Weld_Connection(R.welded, s, detail, ""); });
     Keep_Given_Weld_Inputs(given, &R.welded);
 }
 

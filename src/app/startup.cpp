@@ -135,6 +135,8 @@ int Run_Batch_Road(const char* id) {
                          id, Input_File_Suffix);
         if (attempt && failed) Say_Report_Older(id, placed);
         if (!failed) Drop_Report_Older_Note();
+        // The report of the input that a left note names stands now: the note no longer holds.
+        if (!failed) Drop_Mended_Mark();
         return failed ? Exit_Batch_Failed : Exit_Batch_Done;
     }
     Say_Report_Older(id, placed);

@@ -19,7 +19,6 @@
 #include "checks/pin_connection.h"
 #include "checks/report_indent.h"
 #include "checks/verification_table.h"
-#include "common/run_state.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -895,7 +894,7 @@ int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail
     C.U_max = 0.0;
     int governing = -1;
     // The window gathers the input messages into its box; the batch road's report holds them.
-    if (Check_Bolt_Input(&C, stream, Refresh_Mode ? 0 : 1)) {
+    if (Check_Bolt_Input(&C, stream, C.context.messages)) {
         C.Check_Error_Flags |= Bolt_Error_Any;
         C.U_max = -1.0;
     } else if (C.fastener.type == Fastener_Pin) {

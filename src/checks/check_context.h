@@ -8,8 +8,9 @@
 // Filled by the driver (or the recomputation after an edit) right before a verification; never
 // stored in the input file. The welded connection uses `extra` as its fourth word (kept 0), the
 // bolted connection `spare` after the factors (cleared by its prepare step). The checks take the
-// code edition, every partial factor and γc from here and from nowhere else: a test or a second
-// computation can set them without touching what the process holds. Position_Check_Context fills
+// code edition, every partial factor and γc from here and from nowhere else, and so whether their
+// input errors are said in boxes (the window road) or only in the report (the batch road): a test or
+// a second computation can set them without touching what the process holds. Position_Check_Context fills
 // them once per run from the position's record and the active annex; the other concrete values of
 // the annex's EN 1992 block (α_ct, the strength tables) are read from that annex, active throughout
 // the run.
@@ -22,6 +23,7 @@ struct Check_Context {
     int spare = 0;
     int edition = Code_Edition_2010;   // the position's code edition (Code_Edition_Value)
     double gamma_c = 0.0;              // γc of the concrete, persistent and transient design situation
+    int messages = 0;   // 1 on the window road: an input check says its errors in boxes besides the report
 };
 
 // The context of a report run: the connection record's uniform-steel and verification switches, its

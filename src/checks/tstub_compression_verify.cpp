@@ -265,7 +265,7 @@ int Verify_T_Stub_Compression(T_Stub_Compression* tstub, FILE* stream, int detai
     T_Stub_Compression& T = *tstub;
     T.Check_Error_Flags = 0;
     T.F_c_Rd = T.c_max = T.U_max = 0.0;
-    if (Check_T_Stub_Compression_Input(&T, stream, 1, 1)) {
+    if (Check_T_Stub_Compression_Input(&T, stream, T.context.messages, 1)) {
         T.Check_Error_Flags |= T_Stub_Compression_Failed;
         T.U_max = -1.0;
     } else {

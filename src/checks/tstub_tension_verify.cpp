@@ -15,7 +15,6 @@
 #include "checks/report_indent.h"
 #include "checks/tstub_tension_resistance.h"
 #include "checks/verification_table.h"
-#include "common/run_state.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
@@ -450,7 +449,7 @@ int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) 
     T.F_T_Rd = T.l_eff_used = T.psi_F = T.F_T_w_Rd = T.U_max = 0.0;
     T.left_out = 0;
 
-    if (Check_T_Stub_Tension_Input(&T, stream, Refresh_Mode ? 0 : 1, 1)) {
+    if (Check_T_Stub_Tension_Input(&T, stream, T.check_context.messages, 1)) {
         // A refused input ends in the input-error line, as the other connections' checks end.
         Write_Input_Error_Line(stream);
         Mark_Undeterminable(T);

@@ -205,12 +205,12 @@ const char* Kind_Heading(const Weld& w) {
 
 }   // namespace
 
-int Verify_Weld_Connection(Weld_Connection& c, FILE* stream, int detail, int messages, const char* subscript) {
+int Verify_Weld_Connection(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
     c.check_error_flags = 0;
     c.results = Weld_Results{};
     c.U_max = 0.0;
     if (!subscript) subscript = "";
-    if (Check_Weld_Input(c, stream, messages, detail >= 2)) {
+    if (Check_Weld_Input(c, stream, c.context.messages, detail >= 2)) {
         c.check_error_flags |= 1;
         c.U_max = U_Not_Determinable;
         Print_Result_Block(c, stream, detail);

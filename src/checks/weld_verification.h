@@ -7,7 +7,8 @@
 
 #include "checks/weld_record.h"
 
-// Runs the whole check; with a stream it writes every line at the detail level. messages asks the
-// input check for message boxes; the subscript stands in every utilisation "U". Result: 1 when the
-// input check or a resistance check reported an error (U_max −1), else 0.
-int Verify_Weld_Connection(Weld_Connection& connection, FILE* stream, int detail, int messages, const char* subscript);
+// Runs the whole check; with a stream it writes every line at the detail level. The input check says
+// its errors in boxes as well where the connection's context asks for them (the window road); the
+// subscript stands in every utilisation "U". Result: 1 when the input check or a resistance check
+// reported an error (U_max −1), else 0.
+int Verify_Weld_Connection(Weld_Connection& connection, FILE* stream, int detail, const char* subscript);

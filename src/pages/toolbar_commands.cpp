@@ -64,16 +64,32 @@ std::optional<std::string> Input_Text() {
 // would write another text.
 std::string saved_input;
 
+// What a save found at the input's name: an input that another program wrote since this window
+// loaded or saved its own (its identity in `found`); the save then asks before it replaces it.
+struct Input_Found {
+    std::string accepted;   // the input on disk that the user agreed to overwrite
+    std::string found;      // another program's input met by the last attempt, else empty
+};
+
 // Writes the input file as every file is written (Open_Replacing_File): a new file beside the old
 // one under a name of this process, which takes the old one's place in one step while no batch run
 // of the position reads it, so that such a run reads the old file or the new one whole and its report
-// follows the file it read. Result: empty when written, else why not ("ein Link", "kein Platz",
-// "wird seit 10 s von einem Rechenlauf gelesen", ...; " " when the cause is not known).
-std::string Write_Input(const std::string& path, const std::string& text) {
+// follows the file it read. The old file is replaced only while it is the input that the record holds
+// (no other program wrote it since the window loaded or saved it) or the one the user agreed to
+// overwrite; else nothing is written and `input.found` names it. Result: empty when written or
+// stopped so, else why not ("ein Link", "kein Platz", "wird seit 10 s von einem Rechenlauf gelesen",
+// ...; " " when the cause is not known).
+std::string Write_Input(const std::string& path, const std::string& text, Input_Found& input) {
+    input.found.clear();
     Replacing_File file;
     if (!Open_Replacing_File(file, path.c_str())) return file.refusal.empty() ? " " : file.refusal;
     const bool complete = std::fwrite(text.data(), 1, text.size(), file.stream) == text.size() && std::fflush(file.stream) == 0;
     const Input_File_Lock lock(Input_File_Lock::Use::Replace);
+    if (lock.held() && !Record_Is_Input(lock) && lock.identity != input.accepted) {
+        Close_Replacing_File(file, false);
+        input.found = lock.identity;
+        return std::string();
+    }
     // From here until the report of the saved input is in place the mark says which input the save
     // placed and which report it replaces: a window ended in between leaves that said. It is written
     // while the input is locked, so that no batch run places a report of the old input after it.
@@ -162,7 +178,17 @@ int Save_Input_File(int announce) {
         return 0;
     }
     const std::optional<std::string> text = Input_Text();
-    const std::string refused = text ? Write_Input(path, *text) : std::string(" ");
+    Input_Found input;
+    std::string refused = text ? Write_Input(path, *text, input) : std::string(" ");
+    // Another program wrote the input since this window loaded or saved it: its work is overwritten
+    // only on a yes, asked again when it writes once more meanwhile.
+    while (refused.empty() && !input.found.empty()) {
+        Init_Message();
+        Fill_Message(To_Cp437(path + " wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?").c_str());
+        if (!Answer_is_Yes(0)) return 0;
+        input.accepted = input.found;
+        refused = Write_Input(path, *text, input);
+    }
     if (!refused.empty()) {
         Note_Save_Ends();   // the input file stayed as it was
         const std::string shown = path + (refused == " " ? "" : Because(refused));

@@ -843,3 +843,33 @@ TEST_F(Batch_Run, PositionTitleInUtf8IsShownAsMeant) {
     EXPECT_EQ(run.err, "");
     EXPECT_HAS(Report(), "#CONTENTS\n POS. 12ä: Stütze Achse 3\n");
 }
+
+// An input error of any connection stands in the report and nowhere else on the batch road: its
+// standard error holds no box text (the window says it in a box), for each connection type alike.
+TEST_F(Batch_Run, AnInputErrorStandsInTheReportAndNotOnStandardError) {
+    struct Case {
+        const char* name;
+        int example;
+        void (*fault)(Connection_Record&);
+        const char* line;   // the report's line of the error
+    };
+    const Case cases[] = {
+        {"bolted, plate 1 of 0 mm", 1, [](Connection_Record& R) { R.bolted.plate_1.t = 0.0; }, "Blechdicke t = 0.0 mm < 0.1 mm"},
+        {"welded, plate 1 of 0 mm", 2, [](Connection_Record& R) { R.welded.plate1.t = 0.0; }, "Blechdicke t = 0.0 mm < 0.1 mm"},
+        {"T-stub in tension, flange of 0 mm", 3, [](Connection_Record& R) { R.tension.flange.t = 0.0; },
+         "Blechdicke t = 0.0 mm < 0.1 mm"},
+        {"T-stub in compression, F_c,Ed = -100 kN", 4, [](Connection_Record& R) { R.compression.F_c_Ed = -100000.0; },
+         "Bemessungswert der Druckkraft F╬\\c,Ed╬r = -100.0 kN < 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        static Connection_Record R{};
+        Example_Positions[c.example].setup(R);
+        c.fault(R);
+        Write_Input(R);
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, "");
+        EXPECT_HAS(Report(), c.line);
+    }
+}

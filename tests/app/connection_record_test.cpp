@@ -101,25 +101,30 @@ std::string Read_Back_File() {
 }
 
 // The context of every check of the position: the record's switches, its factors, its edition and
-// γc of the active annex, whatever edition the process holds.
+// γc of the active annex, whatever edition the process holds, and the road: input errors said in
+// boxes on the window road only.
 TEST(Position_Check_Context, FromTheRecordAndTheActiveAnnex) {
     static Connection_Record R{};
     Init_Connection_Record(&R);
     R.uniform_steel = 1;
     R.verification = 1;
     NAD_Get_EC2()->gamma_c[0] = 1.35;
-    for (const int edition : {Code_Edition_2010, Code_Edition_2025}) {
-        R.Code_Edition = edition;
-        Set_Code_Edition(edition == Code_Edition_2010 ? Code_Edition_2025 : Code_Edition_2010);
-        Check_Context expected;
-        expected.uniform_steel = 1;
-        expected.verification = 1;
-        expected.summary = 1;
-        expected.factors = &R.factors;
-        expected.edition = edition;
-        expected.gamma_c = 1.35;
-        EXPECT_EQ(Context_Differences(Position_Check_Context(R), expected), "") << edition;
-    }
+    for (const int batch : {0, 1})
+        for (const int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            R.Code_Edition = edition;
+            Set_Code_Edition(edition == Code_Edition_2010 ? Code_Edition_2025 : Code_Edition_2010);
+            Refresh_Mode = batch;
+            Check_Context expected;
+            expected.uniform_steel = 1;
+            expected.verification = 1;
+            expected.summary = 1;
+            expected.factors = &R.factors;
+            expected.edition = edition;
+            expected.gamma_c = 1.35;
+            expected.messages = batch ? 0 : 1;
+            EXPECT_EQ(Context_Differences(Position_Check_Context(R), expected), "") << edition << " batch " << batch;
+        }
+    Refresh_Mode = 0;
     R.uniform_steel = R.verification = 0;
     const Check_Context off = Position_Check_Context(R);
     EXPECT_EQ(off.uniform_steel, 0);

@@ -137,6 +137,44 @@ struct Held_In_Process {
     }
 };
 
+// A window of the position in a process of its own that saves "neu" over the input and is killed
+// between the input's rename and its report's, leaving its mark with the save's note; with
+// report_placed its report is placed (and its note cleared) before the kill. False when it did not
+// come so far.
+bool Window_Killed_In_Its_Save(const std::string& input, const std::string& report, bool report_placed) {
+    int ended[2];
+    if (pipe(ended) != 0) return false;
+    const pid_t window = fork();
+    if (window == 0) {
+        close(ended[0]);
+        if (!Take_Position_Mark()) _exit(1);
+        std::string temporary;
+        const int fd = Create_Temporary_Beside(input, temporary, 0644);
+        (void)!write(fd, "neu\n", 4);
+        Note_Save_Begins(fd);
+        (void)!write(ended[1], "1", 1);
+        close(ended[1]);
+        if (std::rename(temporary.c_str(), input.c_str()) != 0) _exit(1);
+        if (report_placed) {
+            Write_File(report, "Bericht neu\n");
+            Note_Save_Ends();
+        }
+        raise(SIGKILL);   // ended before it releases its mark
+    }
+    close(ended[1]);
+    const bool noted = Read_All(ended[0]) == "1";
+    close(ended[0]);
+    int status = 0;
+    waitpid(window, &status, 0);
+    return noted && WIFSIGNALED(status);
+}
+
+// The report written anew beside the input, as a batch run places it.
+void Report_Written_Anew(const std::string& report) {
+    Write_File(report + "~1", "Bericht neu\n");
+    ASSERT_EQ(std::rename((report + "~1").c_str(), report.c_str()), 0);
+}
+
 // The first user's window, with the umask: it takes the mark and holds it until the object ends.
 Held_In_Process First_Window(const std::string& base, mode_t mask) {
     return Held_In_Process(
@@ -216,8 +254,7 @@ TEST_F(Position_Mark, AFileThatNoProcessLocksIsReplaced) {
 
 // Whatever else stands at the mark's name while a save could write the position's files: the window
 // shows the position read only and says why, and the thing at the name stays as it was. A second name
-// of the input file is never cut to "pid host". Where no file can be made at all (a folder that is
-// not there), no save could write either, and the window edits without a mark.
+// of the input file is never cut to "pid host".
 TEST_F(Position_Mark, WhatStandsAtTheMarksNameMakesTheWindowReadOnlyAndStaysAsItWas) {
     const std::string input = dir.file("B001_01.INP");
     const std::string input_text(4262, 'x');
@@ -252,11 +289,23 @@ TEST_F(Position_Mark, WhatStandsAtTheMarksNameMakesTheWindowReadOnlyAndStaysAsIt
         EXPECT_EQ(fs::symlink_status(mark_file).type(), before);
         EXPECT_FALSE(fs::exists(dir.file("Netz")));
     }
-    fs::remove_all(mark_file);
+}
+
+// Where no file can be made beside the input (a folder that is not there, one that this user may not
+// write), no save could write either: the window shows the position read only as it opens and says
+// why, as for a mark that cannot be made, instead of failing first at its save.
+TEST_F(Position_Mark, AFolderThatTakesNoFileOpensTheWindowReadOnly) {
+    Set_Base_Path(dir.file("fehlt/B001").c_str());
+    EXPECT_FALSE(Take_Position_Mark());
+    EXPECT_TRUE(Position_Read_Only());
+    EXPECT_FALSE(Position_Held_Elsewhere());
+    EXPECT_EQ(Position_Read_Only_Reason(), "Die Position kann nicht markiert werden (" + dir.file("fehlt/B001_01.LCK") + ": Ordner fehlt).");
+    EXPECT_FALSE(fs::exists(dir.file("fehlt")));
+    if (geteuid() != 0) GTEST_SKIP() << "a folder that the user may not write needs a second user, a test that runs as root";
+    ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
     Reset_Position_Mark_State();
-    Set_Base_Path(dir.file("missing/B001").c_str());
-    EXPECT_TRUE(Take_Position_Mark());
-    EXPECT_FALSE(Position_Read_Only());
+    EXPECT_EQ(Second_User_Window(dir.file("B001")),
+              "Die Position kann nicht markiert werden (" + mark_file + ": Ordner nicht beschreibbar).");
 }
 
 // The reason reaches the window's boxes in their own characters (code page 437), also where it
@@ -522,35 +571,8 @@ TEST_F(Position_Mark, AnInterruptedSaveIsFoundByTheNextOneWhileTheOldReportStand
         std::remove(mark_file.c_str());
         Write_File(input, "alt\n");
         Write_File(report, "Bericht alt\n");
-        int ended[2];
-        ASSERT_EQ(pipe(ended), 0);
-        const pid_t window = fork();
-        if (window == 0) {
-            close(ended[0]);
-            if (!Take_Position_Mark()) _exit(1);
-            std::string temporary;
-            const int fd = Create_Temporary_Beside(input, temporary, 0644);
-            (void)!write(fd, "neu\n", 4);
-            Note_Save_Begins(fd);
-            (void)!write(ended[1], "1", 1);
-            close(ended[1]);
-            if (std::rename(temporary.c_str(), input.c_str()) != 0) _exit(1);
-            if (c.ended) {
-                Write_File(report, "Bericht neu\n");
-                Note_Save_Ends();
-            }
-            raise(SIGKILL);   // ended before it releases its mark
-        }
-        close(ended[1]);
-        EXPECT_EQ(Read_All(ended[0]), "1");
-        close(ended[0]);
-        int status = 0;
-        waitpid(window, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        if (c.report_anew) {
-            Write_File(report + "~1", "Bericht neu\n");
-            ASSERT_EQ(std::rename((report + "~1").c_str(), report.c_str()), 0);
-        }
+        ASSERT_TRUE(Window_Killed_In_Its_Save(input, report, c.ended));
+        if (c.report_anew) Report_Written_Anew(report);
         EXPECT_EQ(Interrupted_Save_Notice(), *c.said ? notice : "");
         EXPECT_TRUE(Take_Position_Mark());
         EXPECT_EQ(Interrupted_Save_Seen(), *c.said ? notice : "");
@@ -564,11 +586,56 @@ TEST_F(Position_Mark, AnInterruptedSaveIsFoundByTheNextOneWhileTheOldReportStand
         // Once a report of the saved input is in place, the note is gone with the mark.
         Reset_Position_Mark_State();
         ASSERT_TRUE(Take_Position_Mark());
-        Write_File(report + "~1", "Bericht neu\n");
-        ASSERT_EQ(std::rename((report + "~1").c_str(), report.c_str()), 0);
+        Report_Written_Anew(report);
         Release_Position_Mark();
         EXPECT_FALSE(File_Exists(mark_file));
     }
+}
+
+// A left mark whose note no longer holds keeps nobody out. The run that mends the pair removes it
+// (the note goes with it) unless a window holds it; one whose note still holds stays for the next to
+// say it. In a folder where only owners may replace files, another user's such mark stays; that
+// user's next window takes it as it stands, writes nothing into it, and every further window, this
+// user's or another's, finds the position held.
+TEST_F(Position_Mark, ALeftMarkWhoseNoteNoLongerHoldsKeepsNobodyOut) {
+    const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
+    std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
+    Write_File(input, "alt\n");
+    Write_File(report, "Bericht alt\n");
+    ASSERT_TRUE(Window_Killed_In_Its_Save(input, report, false));
+    const std::string left = Read_File(mark_file);
+    ASSERT_TRUE(Has(left, "\nsichert ")) << left;
+    Drop_Mended_Mark();
+    EXPECT_EQ(Read_File(mark_file), left) << "the note holds: the report is still the old one";
+    {
+        // A window carries the note on in its own mark; the report written anew meanwhile ends it.
+        const Held_In_Process window([&] { return Take_Position_Mark(); }, [] { Release_Position_Mark(); });
+        Report_Written_Anew(report);
+        Drop_Mended_Mark();
+        EXPECT_TRUE(Has(Read_File(mark_file), "\nsichert ")) << "a window holds it";
+    }
+    EXPECT_FALSE(File_Exists(mark_file)) << "the window does not keep a mark whose note no longer holds";
+    Write_File(mark_file, left);   // left by a window killed before the report was written anew
+    Drop_Mended_Mark();
+    EXPECT_FALSE(File_Exists(mark_file));
+
+    if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
+    ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
+    const std::string base = dir.file("B001");
+    Write_File(mark_file, left);   // root's, as the colleague's mark
+    const std::string held = "Die Position ist bereits in einem anderen Fenster geöffnet."_cp;
+    {
+        const Held_In_Process owner(
+            [&] { return setgid(65534) == 0 && setuid(65534) == 0 && (Set_Base_Path(base.c_str()), Take_Position_Mark()); },
+            [] { Release_Position_Mark(); });
+        EXPECT_EQ(Second_User_Window(base), held);
+        Reset_Position_Mark_State();
+        EXPECT_FALSE(Take_Position_Mark());
+        EXPECT_EQ(Position_Read_Only_Reason(), held);
+    }
+    EXPECT_EQ(Read_File(mark_file), left) << "nothing is written into another user's mark";
+    Reset_Position_Mark_State();
+    EXPECT_EQ(Second_User_Window(base), "edits") << "the mark is free again once its window has ended";
 }
 
 // A run whose report took its place while the input changed notes the report as older than the input:

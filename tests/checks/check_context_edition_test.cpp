@@ -82,7 +82,7 @@ std::string Welded_Report(const Check_Context& context) {
     F.c.V_perp_Ed = 100000.0;
     return Paragraph_Of([&](FILE* f) {
         Print_Weld_Input(F.c, f, 1);
-        Verify_Weld_Connection(F.c, f, 2, 1, "");
+        Verify_Weld_Connection(F.c, f, 2, "");
     });
 }
 

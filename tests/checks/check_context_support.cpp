@@ -22,5 +22,6 @@ std::string Context_Differences(const Check_Context& actual, const Check_Context
     member("spare", number(actual.spare), number(expected.spare));
     member("edition", number(actual.edition), number(expected.edition));
     member("gamma_c", number(actual.gamma_c), number(expected.gamma_c));
+    member("messages", number(actual.messages), number(expected.messages));
     return differences;
 }

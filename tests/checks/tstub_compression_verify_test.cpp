@@ -390,6 +390,7 @@ TEST_F(TStubCompressionVerify, InputErrorShowsItsMessagesAndIsNotVerified) {
     T_Stub_Compression T = Test_Base_Plate();
     T.c1 = 0.5;
     Prepare(T);
+    T.context.messages = 1;   // the window road says it in a box
     Clear_Host_Message_History();
     EXPECT_EQ(Verified_Text(T, 1), Para_Head + " Fehler in den Geometriedaten: Ausbreitungsmaß c╬\\1╬r = 0.5 mm < 1 mm\n"_cp +
                                        " ╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "_cp +

@@ -670,10 +670,10 @@ TEST_F(TStubTensionVerify, ColumnFlangeWithFourBoltsIsTakenWithTwo) {
     EXPECT_NE(report.find(" F╬\\T,Ed╬r = 4╬/.╬rF╬\\t,Ed╬r = 400.0 kN  "_cp), std::string::npos) << report;
     EXPECT_NE(Tension_Report(two, 1).find(" F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 200.0 kN  "_cp), std::string::npos);
 
-    // The window's recomputation says it in a box.
-    Refresh_Mode = 0;
+    // The window's recomputation (its context on the window road) says it in a box.
     Clear_Host_Message_History();
     T_Stub_Tension boxed = column_flange(4);
+    boxed.check_context.messages = 1;
     Verify_T_Stub_Tension(&boxed, nullptr, 1, 0);
     EXPECT_EQ(Host_Message_History(),
               std::vector<std::string>{"Äquivalenter T-Stummel (Zug)\nStützenflansch: 4 Schrauben je Schraubenreihe nur am"
@@ -725,11 +725,12 @@ TEST_F(TStubTensionVerify, GivenLengthsWithFourBoltsSayThatTheEndPlateIsTaken) {
         EXPECT_NEAR(T.F_T_Rd, 344676.2667, 0.001) << c.location;
         EXPECT_EQ(T.Check_Error_Flags, 0) << c.location;
 
-        // The window's recomputation says it in a box.
-        Refresh_Mode = 0;
+        // The window's recomputation (its context on the window road) says it in a box.
         T_Stub_Tension boxed = Four_Bolt_Row(Four_Bolt_Handbook, &factors);
         boxed.location = c.location;
-        Prepare_T_Stub_Tension_Check(&boxed, Test_Check_Context(0, 1, &factors));
+        Check_Context window = Test_Check_Context(0, 1, &factors);
+        window.messages = 1;
+        Prepare_T_Stub_Tension_Check(&boxed, window);
         Clear_Host_Message_History();
         Verify_T_Stub_Tension(&boxed, nullptr, 1, 0);
         EXPECT_EQ(Host_Message_History(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box})

@@ -30,7 +30,7 @@ Weld_Run Report_Of(const std::function<void(Weld_Fixture&)>& set, int detail) {
     Weld_Fixture F;
     set(F);
     Weld_Run r;
-    r.report = Paragraph_Of([&](FILE* f) { r.result = Verify_Weld_Connection(F.c, f, detail, 0, ""); });
+    r.report = Paragraph_Of([&](FILE* f) { r.result = Verify_Weld_Connection(F.c, f, detail, ""); });
     return r;
 }
 
@@ -144,10 +144,10 @@ TEST(Weld_Print_Roads, VerdictWithoutAReportIsTheVerdictWithOne) {
         k.set(quiet);
         Weld_Fixture loud;
         k.set(loud);
-        const int quiet_result = Verify_Weld_Connection(quiet.c, nullptr, 2, 0, "");
+        const int quiet_result = Verify_Weld_Connection(quiet.c, nullptr, 2, "");
         int loud_result = -1;
         const std::string report =
-            Paragraph_Of([&](FILE* f) { loud_result = Verify_Weld_Connection(loud.c, f, 2, 0, ""); });
+            Paragraph_Of([&](FILE* f) { loud_result = Verify_Weld_Connection(loud.c, f, 2, ""); });
         EXPECT_EQ(quiet_result, k.result) << k.what << "\n" << report;
         EXPECT_EQ(loud_result, k.result) << k.what;
         EXPECT_NEAR(quiet.c.U_max, k.U_max, 1e-9) << k.what << "\n" << report;
@@ -315,7 +315,7 @@ TEST(Weld_Print_Roads, ZeroResistanceFromItsFactors) {
     }
     Resultant_Given(F);
     int result = -1;
-    const std::string report = Paragraph_Of([&](FILE* f) { result = Verify_Weld_Connection(F.c, f, 1, 0, ""); });
+    const std::string report = Paragraph_Of([&](FILE* f) { result = Verify_Weld_Connection(F.c, f, 1, ""); });
     EXPECT_TRUE(Holds(report,
                       "F╬\\w,Rd╬r = 0 (Beiwerte der Tragfähigkeit = 0)  ⇒  Nachweis wird nicht geführt"_rf));
     EXPECT_EQ(F.c.check_error_flags & 1, 1);

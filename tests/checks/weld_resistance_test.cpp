@@ -172,7 +172,7 @@ TEST(Compute_Weld_Design_Shear_Strength, GradeWithoutCorrelationFactor) {
                     F.c.weld.type = Weld_Plug;
                     F.c.weld.a = 10.0;
                     F.c.weld.d = F.c.weld.l = 20.0;
-                    Verify_Weld_Connection(F.c, f, c.detail, 0, "");
+                    Verify_Weld_Connection(F.c, f, c.detail, "");
                     break;
                 case Road::T_Stub: Compute_Weld_Shear_Strength(F.c.plate1, F.c.plate2, 0.0, 1.25, f, c.detail, c.edition); break;
             }

@@ -29,7 +29,8 @@ namespace {
 
 std::string Report_Of(Weld_Connection& c, int detail, int messages = 1, int* result = nullptr) {
     return Paragraph_Of([&](FILE* f) {
-        const int r = Verify_Weld_Connection(c, f, detail, messages, "");
+        c.context.messages = messages;
+        const int r = Verify_Weld_Connection(c, f, detail, "");
         if (result) *result = r;
     });
 }
@@ -156,7 +157,7 @@ TEST(Weld_Roads, FilletWeldWithoutAngleIsARightAngle) {
         Weld_Fixture F;
         F.c.weld.theta = k == 0 ? 0.0 : 90.0;
         F.c.N_Ed = 100000.0;
-        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 0, 0, ""), 0);
+        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 0, ""), 0);
         U[k] = F.c.U_max;
     }
     // Each weld 50 kN over 100 mm = 500 kN/m; σ⊥ = τ⊥ = 500/√2/4 = 88.4 N/mm²; σ1 = 2·88.4 = 176.8 N/mm²;
@@ -382,7 +383,7 @@ TEST(Weld_Roads, ZeroThroatWithoutLoadLeavesTheResistanceOut) {
     F.c.flags = Weld_Flag_Eccentricity | Weld_Flag_No_Detailing;
     F.c.force_mode = Weld_Line_Forces;
     F.c.weld.a = 0.0;
-    EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 0, 0, ""), 0);
+    EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 0, ""), 0);
     EXPECT_EQ(Weld_Left_Out_Text(F.c), "Tragfähigkeit der Naht, Konstruktionsregeln der Naht"_cp);
 }
 

@@ -20,14 +20,14 @@ namespace {
 std::string Chapter(Weld_Connection& c, int detail, int* result = nullptr) {
     return Paragraph_Of([&](FILE* f) {
         Print_Weld_Input(c, f, 0);
-        const int r = Verify_Weld_Connection(c, f, detail, 1, "");
+        const int r = Verify_Weld_Connection(c, f, detail, "");
         if (result) *result = r;
     });
 }
 
 std::string Verification(Weld_Connection& c, int detail, int* result = nullptr) {
     return Paragraph_Of([&](FILE* f) {
-        const int r = Verify_Weld_Connection(c, f, detail, 1, "");
+        const int r = Verify_Weld_Connection(c, f, detail, "");
         if (result) *result = r;
     });
 }
@@ -113,7 +113,7 @@ TEST(Verify_Weld_Connection, TwoSidedFilletWeldDirectionalMethodFullDetail) {
 
     // Computing without a report gives the same utilisation.
     const double U_report = F.c.U_max;
-    EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 2, 0, ""), 0);
+    EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 2, ""), 0);
     EXPECT_DOUBLE_EQ(F.c.U_max, U_report);
 
     // At detail level 0 with every U ≤ 1 the verification lines close, as at every level, with the
@@ -373,7 +373,7 @@ TEST(Verify_Weld_Connection, PlugWeldOverTheAreaOfTheHole) {
         F.c.weld.l = k.l;
         F.c.V_par_Ed = k.V_par;
         F.c.V_perp_Ed = k.V_perp;
-        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 1, 0, ""), 0) << k.d << " " << k.l;
+        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 1, ""), 0) << k.d << " " << k.l;
         EXPECT_NEAR(F.c.results.A_w, k.A_w, 1e-4);
         // F_w,Rd per length (N/m) times l_eff (m) is f_vw,d·A_w.
         EXPECT_NEAR(F.c.results.F_w_Rd * k.l * 0.001, 207.846097 * k.A_w, 0.01);
@@ -398,7 +398,7 @@ TEST(Verify_Weld_Connection, PackingPlates) {
         F.c.F_w_Ed = 415692.19;   // half of F_w,Rd = 831.38 kN/m
         F.c.packing = 1;
         F.c.t_p = k.t_p;
-        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 0, 0, ""), 0);
+        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 0, ""), 0);
         EXPECT_NEAR(F.c.U_max, 0.5, 1e-6) << k.t_p;   // the packing rule does not enter U_max
         EXPECT_NEAR(F.c.results.a_erf, k.a_erf, 1e-9) << k.t_p;
         EXPECT_EQ(F.c.check_error_flags, k.flags) << k.t_p;
@@ -517,7 +517,7 @@ TEST(Verify_Weld_Connection, InputErrorAndUndeterminableForces) {
     EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
     EXPECT_EQ(G.c.check_error_flags, 3);
-    EXPECT_EQ(Verify_Weld_Connection(G.c, nullptr, 0, 0, ""), 1);
+    EXPECT_EQ(Verify_Weld_Connection(G.c, nullptr, 0, ""), 1);
     EXPECT_DOUBLE_EQ(G.c.U_max, -1.0);
 
     // The simplified method takes the same way.
@@ -734,7 +734,7 @@ TEST(Verify_Weld_Connection, UtilisationsOnTheSafeSide) {
         EXPECT_EQ(text.find("-inf"), std::string::npos) << k.name;
         EXPECT_EQ(text.find("nan"), std::string::npos) << k.name;
         // The compute-only run gives the same.
-        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 0, 0, ""), 0) << k.name;
+        EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 0, ""), 0) << k.name;
         EXPECT_NEAR(F.c.U_max, k.U, 0.00001) << k.name;
     }
 }
@@ -747,7 +747,7 @@ TEST(Verify_Weld_Connection, WeldsThatAreNeverDeclaredVerified) {
     F.c.weld.l_w = 40.0;
     F.c.weld.full_length = 0;
     F.c.N_Ed = 10000;
-    EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 1, 0, ""), 0);
+    EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 1, ""), 0);
     EXPECT_EQ(F.c.check_error_flags & 1, 1);
     EXPECT_GT(F.c.U_max, 0.0);
     const std::string text = Verification(F.c, 1);
@@ -757,7 +757,7 @@ TEST(Verify_Weld_Connection, WeldsThatAreNeverDeclaredVerified) {
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
     // Unloaded it only carries the warning.
     F.c.N_Ed = 0.0;
-    EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 1, 0, ""), 0);
+    EXPECT_EQ(Verify_Weld_Connection(F.c, nullptr, 1, ""), 0);
     EXPECT_EQ(F.c.check_error_flags, 0);
 
     // A kind of weld outside 0 to 3: input error, not determinable.
@@ -780,7 +780,7 @@ TEST(Verify_Weld_Connection, WeldsThatAreNeverDeclaredVerified) {
     H.c.side = Weld_One_Sided_Right;
     H.c.weld.a = 12.0;
     H.c.N_Ed = 10000;
-    EXPECT_EQ(Verify_Weld_Connection(H.c, nullptr, 1, 0, ""), 1);
+    EXPECT_EQ(Verify_Weld_Connection(H.c, nullptr, 1, ""), 1);
     EXPECT_DOUBLE_EQ(H.c.U_max, -1.0);
 
     // A plug weld whose force cannot be determined (no plug thickness, detailing rules off, a plate
@@ -791,7 +791,7 @@ TEST(Verify_Weld_Connection, WeldsThatAreNeverDeclaredVerified) {
     P.c.weld.a = 0.0;
     P.c.weld.d = P.c.weld.l = 22.0;
     P.c.V_par_Ed = 20000;
-    EXPECT_EQ(Verify_Weld_Connection(P.c, nullptr, 1, 0, ""), 1);
+    EXPECT_EQ(Verify_Weld_Connection(P.c, nullptr, 1, ""), 1);
     EXPECT_DOUBLE_EQ(P.c.U_max, -1.0);
 
     // Detailing rules switched off (a flag only a file sets): the plates still take their

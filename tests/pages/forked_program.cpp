@@ -30,7 +30,12 @@ int Run_Program_Here(const std::string& folder, const std::vector<std::string>& 
 
 int Save_Tension_50() {
     Take_Position_Mark();
-    if (Load_Input_File() != 0) return 3;
+    {
+        // Loaded as the window loads it: the input read is the one its save may replace.
+        const Input_File_Lock lock(Input_File_Lock::Use::Read);
+        if (Load_Input_File() != 0) return 3;
+        Note_Record_Input(lock.identity);
+    }
     Remember_Saved_Input();
     Connection.bolted.F_t_Ed = 50000.0;
     return Save_Input_File(0) ? 1 : 4;

@@ -85,6 +85,8 @@ struct Window_Shot {
 //   xdo A ; B ...    xdotool commands run back to back without waiting for the program: keys and
 //                    characters typed in one go, as a person types ahead (type --delay 30 41 ; key
 //                    --delay 30 Tab ; ...); a typed text has no blanks
+//   sh COMMAND       the command run by bash in the position's folder, as another program run
+//                    beside the window (an editor that saves the input)
 //   stop, cont       the program held (SIGSTOP) and let go on: keys typed meanwhile wait for it
 //                    as they wait for a busy program, whatever the machine's speed
 //   size W H         the window resized
@@ -143,6 +145,7 @@ while IFS= read -r line; do
     xdo) shift; cmd=(); for w in "$@" ";"; do
            if [ "$w" = ";" ]; then [ ${#cmd[@]} -gt 0 ] && xdotool "${cmd[@]}"; cmd=(); else cmd+=("$w"); fi
          done ;;
+    sh) bash -c "${line#sh }" ;;
     stop) kill -STOP "$pid" ;;
     cont) kill -CONT "$pid" ;;
     size) xdotool windowsize "$W" "$2" "$3" ;;
@@ -768,6 +771,40 @@ TEST_F(Main_Window_Real, ASaveWaitsForABatchRunHeldAtItsRenameUnderXvfb) {
     EXPECT_EQ(ended.err, "");
     EXPECT_TRUE(Has(From_Cp437(Read_File(dir.file("B001_01.OLI"))), Tension_Line("0.0")))
         << "the report of the input as it stands";
+}
+
+// Another program's edit made while the window is open (an editor's temporary renamed over the input:
+// B001 with V = 77 kN) is never overwritten without a word: the window's save (F_t,Ed typed as 50 kN)
+// asks, Enter answers no and the editor's file stays; "speichern und beenden" asks again, and J
+// overwrites it with what the window shows.
+TEST_F(Main_Window_Real, AnotherProgramsEditIsOverwrittenOnlyOnAYesUnderXvfb) {
+    static Connection_Record R{};
+    Example_Positions[0].setup(R);
+    const double F_v_Ed = R.bolted.F_v_Ed;
+    R.bolted.F_v_Ed = 77000.0;
+    const std::string edited = Input_File_Of(R);
+    Write_File(dir.file("editor.INP"), edited);
+    const std::string question = "question \"Frage\" \"B001_01.INP wurde seit dem Öffnen von einem anderen Programm geändert. "
+                                 "Trotzdem überschreiben?\"";
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 110 30\nawait 1 sheet 1 code 10002\n"
+               "click 845 403\nawait 1 821 407 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
+               "xdo key --delay 30 End BackSpace BackSpace BackSpace ; type --delay 30 50 ; key --delay 30 Return\n"
+               "await 1 821 407 0 0,0,0 \"  50.0\"\n"
+               "sh mv editor.INP B001_01.INP\n"
+               "key ctrl+s\nawait 1 " + question + "\nshot question\nkey Return\nawait 1 answer no\n"
+               "sh cp B001_01.INP after-no.INP\n"
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\nawait 2 " + question + "\nkey j\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    Keep_Shot("question", "overwrite-question-after-another-programs-edit");
+    EXPECT_GT(Shot("question").count(Title_Blue, 250, 250, 774, 518), 1000) << "the question stands in the window";
+    EXPECT_EQ(Trace_Lines(trace, {"question", "answer"}), question + "\nanswer no\n" + question + "\nanswer yes\n");
+    EXPECT_EQ(Read_File(dir.file("after-no.INP")), edited) << "no keeps the other program's file";
+    EXPECT_EQ(exit_code, 1);
+    const Connection_Record& saved = Saved();
+    EXPECT_DOUBLE_EQ(saved.bolted.F_t_Ed, 50000.0);
+    EXPECT_DOUBLE_EQ(saved.bolted.F_v_Ed, F_v_Ed) << "yes writes what the window shows";
 }
 
 // Every question of the window takes its own keys (Enter, Esc, J, N) and gives every other key to the

@@ -349,6 +349,25 @@ TEST(Print_List_Command, RefusesAnInputThatIsNoFileAndAnOutputThatIsTheInput) {
     }
 }
 
+// Page images that cannot be written are each named, not only the first: a list of three pages whose
+// first and third image have a folder in their place. The PDF and the second image are written; the
+// run ends with 1.
+TEST(Print_List_Command, NamesEveryPageItCouldNotWrite) {
+    Scratch_Dir dir;
+    const std::string list = dir.file("B001_01.OLI");
+    Write_File(list, "#CONTENTS\n POS. 1\n" + Paragraph(" a\n #NEWPAGE\n b\n #NEWPAGE\n c\n"));
+    for (const char* page : {"seiten/B001_01-1.png", "seiten/B001_01-3.png"}) std::filesystem::create_directories(dir.file(page));
+    const Program_Run run = Run_Program_File(DRUCKLISTE_EXECUTABLE, dir.path, {list, "--png", dir.file("seiten")}, {});
+    EXPECT_EQ(run.exit_code, 1);
+    const auto refused = [&](int page) {
+        return "druckliste: Die Seite " + dir.file("seiten/B001_01-" + std::to_string(page) + ".png") +
+               " (ein Ordner) kann nicht geschrieben werden.\n";
+    };
+    EXPECT_EQ(run.err, refused(1) + refused(3));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("seiten/B001_01-2.png")));
+    EXPECT_TRUE(File_Exists(dir.file("B001_01.pdf")));
+}
+
 // End to end: the batch road writes the report of the example position, the viewer turns it into
 // a PDF, and poppler reads the PDF back: its pages and its outline. The example's report holds four
 // chapters with sketches, the result and the standards: several pages, one outline entry a heading.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The check of the context reads on two small trees: one whose checks read the process's code edition
-# and the annex in every form the check refuses (a partial factor of any block of the active annex
-# among them, as a check of the T-stub in tension might read γ_M7), beside the reads it allows (the
-# context, comments and texts, the concrete coefficients of the EN 1992 block, the annex's own v_min
-# turned back with its own γc, the German material rules, another floor), which must fail naming each
-# refused read and nothing else; and the same tree without them, which must pass.
+# The check of the context reads on two small trees: one whose checks read the process's code edition,
+# the road of the run and the annex in every form the check refuses (a partial factor of any block of
+# the active annex among them, as a check of the T-stub in tension might read γ_M7), beside the reads
+# it allows (the context, comments and texts, the concrete coefficients of the EN 1992 block, the
+# annex's own v_min turned back with its own γc, the German material rules, another floor), which must
+# fail naming each refused read and nothing else; and the same tree without them, which must pass.
 set -uo pipefail
 check=${1:?usage: check_context_reads_test.sh PATH/TO/check-context-reads.sh}
 scratch=$(mktemp -d)
@@ -28,6 +28,7 @@ const double a = Get_Gamma_M_Ser_From_NAD() + Get_Gamma_M_Fi_From_NAD();
 const double gamma_c = NAD_Get_EC2()->gamma_c[0];
 const double gamma_M7 = NAD_Get_EC3()->ec3_8.gamma_M7;
 const NAD_EC3_Block* ec3 = NAD_Get_EC3(); if (Is_NAD_Active(1)) return;
+Check_Bolt_Input(&C, stream, Refresh_Mode ? 0 : 1);
 '
 
 make_tree() {
@@ -52,7 +53,8 @@ src/checks/bolt.cpp:14: reads gamma_c of the annex, which the check context hold
 src/checks/bolt.cpp:15: reads NAD_Get_EC3, which the check context holds
 src/checks/bolt.cpp:16: reads NAD_EC3_Block, which the check context holds
 src/checks/bolt.cpp:16: reads NAD_Get_EC3, which the check context holds
-src/checks/bolt.cpp:16: reads Is_NAD_Active, which the check context holds'
+src/checks/bolt.cpp:16: reads Is_NAD_Active, which the check context holds
+src/checks/bolt.cpp:17: reads Refresh_Mode, which the check context holds'
 
 output=$(bash "$check" "$scratch/bad"); status=$?
 if [[ $status -ne 1 || "$output" != "$expected" ]]; then

@@ -72,28 +72,6 @@ bool Foreign_In_Sticky_Folder(const std::string& path, const struct stat& file) 
            folder.st_uid != me;
 }
 
-// Why the temporary beside the target could not be created.
-std::string Creation_Refusal(int error) {
-    switch (error) {
-        case ENOENT:
-        case ENOTDIR:
-            return "Ordner fehlt";
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return "Ordner nicht beschreibbar";
-        case ENOSPC:
-        case EDQUOT:
-            return "kein Platz";
-        case ENAMETOOLONG:
-            return "Name zu lang";
-        case EIO:
-            return "Schreibfehler";
-        default:
-            return std::strerror(error);
-    }
-}
-
 // Why the new file could not be written to the end or flushed to the disk: a full disk or a quota is
 // said, any other cause (a failing disk, a lost network folder) is a write error.
 std::string Write_Failure(int error) {
@@ -190,6 +168,27 @@ bool Writer_Gone(const Named_Writer& writer, const struct stat& file, const std:
 }
 
 }  // namespace
+
+std::string Creation_Refusal(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return "Ordner fehlt";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return "Ordner nicht beschreibbar";
+        case ENOSPC:
+        case EDQUOT:
+            return "kein Platz";
+        case ENAMETOOLONG:
+            return "Name zu lang";
+        case EIO:
+            return "Schreibfehler";
+        default:
+            return std::strerror(error);
+    }
+}
 
 // The new file's stream writes through here, so that the cause of the first write that fails (a
 // full disk) is kept for the message, whatever the program calls between that write and the close.

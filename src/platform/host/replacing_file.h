@@ -53,6 +53,11 @@ std::string Write_Path_Refusal(const char* path, bool* device = nullptr);
 // letter, digit, '-', '_' or '.' as '_'.
 std::string Writer_Name();
 
+// Why no file could be made in a folder, from the errno of the attempt (Create_Temporary_Beside):
+// "Ordner fehlt", "Ordner nicht beschreibbar", "kein Platz", "Name zu lang", "Schreibfehler", else
+// the system's text.
+std::string Creation_Refusal(int error);
+
 // Creates a new file beside the target, "<target>~<writer>" (Writer_Name) or, when a stopped writer
 // of the same name left that name, "<target>~<writer>~<k>", exclusively and never through a link,
 // with the mode (the process's umask applies). The descriptor, or -1 with errno.

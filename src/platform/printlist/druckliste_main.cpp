@@ -59,7 +59,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "druckliste: %d weitere Warnungen\n",
                      result.warnings.count - static_cast<int>(result.warnings.texts.size()));
     if (!result.read || !result.written) {
-        std::fprintf(stderr, "druckliste: %s\n", result.error.c_str());
+        // One line for each output not written.
+        for (std::size_t at = 0, end = 0; end != std::string::npos; at = end + 1) {
+            end = result.error.find('\n', at);
+            std::fprintf(stderr, "druckliste: %s\n", result.error.substr(at, end - at).c_str());
+        }
         return Exit_Unreadable;
     }
     std::printf("%s: %d %s\n", options.pdf_path.c_str(), result.pages, result.pages == 1 ? "Seite" : "Seiten");

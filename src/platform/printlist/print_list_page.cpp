@@ -15,8 +15,9 @@ constexpr double Head_Baseline = Page_Margin_Top + 0.4 * Points_Per_Cm;
 constexpr double Head_Rule = Page_Margin_Top + 0.55 * Points_Per_Cm;
 constexpr double Head_Gap = 0.5 * Points_Per_Cm;   // between the contents text and the page number
 
+// Each output that cannot be written is named on a line of its own: the PDF and every page image.
 void Fail(Print_List_Output& out, const std::string& text) {
-    if (out.error.empty()) out.error = text;
+    out.error += (out.error.empty() ? "" : "\n") + text;
 }
 
 void Draw_Running_Head(Print_List_Output& out) {

@@ -33,7 +33,7 @@ struct Print_List_Output {
     cairo_t* cr = nullptr;                 // the page being drawn
     int pages = 0;                         // pages begun
     std::string running_head;              // CP437 contents text of the page head
-    std::string error;                     // German message of the first output failure
+    std::string error;                     // German message of the output failures, a line each
 };
 
 // Creates the PDF when wanted; false (with the error) when it cannot be written.

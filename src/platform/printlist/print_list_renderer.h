@@ -73,7 +73,8 @@ struct Print_List_Render_Result {
     int pages = 0;
     Print_List_Warnings warnings;          // what was skipped
     std::vector<Print_List_Outline_Entry> outline;
-    std::string error;                     // German message when not read or not written
+    std::string error;                     // German message when not read or not written: a line for
+                                           // each output that could not be written (PDF, every page image)
     // With keep_layout: the output lines in the order drawn, and the plain text of each text line
     // (UTF-8, escapes left out, a tab as one blank).
     std::vector<Placed_Line> lines;

@@ -1,6 +1,7 @@
 #include "checks/load_table.h"
 
 #include <algorithm>
+#include <array>
 
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -88,8 +89,9 @@ constexpr int Replaceable_Pin_Service_Takers =
     Left_Out_Serviceability | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Bending;
 bool Always(const B&) { return true; }
 
-constexpr Load_Entry<B> Pin_Loads_Of(int service_takers, bool (*service_required)(const B&), int k) {
-    const Load_Entry<B> loads[] = {
+// The pin's loads; a replaceable pin's force in service is taken by more checks and required.
+constexpr std::array<Load_Entry<B>, 7> Pin_Loads_With(int service_takers, bool (*service_required)(const B&)) {
+    return {{
         {.field = &B::F_v_Ed, .symbol = "F╬\\Ed╬r"_cp, .takes = Pin_Takers, .unit = Fastener_Force},
         {.field = &B::F_v_Ed_ser, .symbol = "F╬\\Ed,ser╬r"_cp, .state = Service, .takes = service_takers,
          .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = service_required},
@@ -99,21 +101,10 @@ constexpr Load_Entry<B> Pin_Loads_Of(int service_takers, bool (*service_required
          .unit = Fastener_Force, .ultimate = &B::F_t_Ed},
         {.field = &B::V_eff_Ed, .symbol = "V╬\\eff,Ed╬r"_cp, .in_force = Never, .unit = Fastener_Force},
         {.field = &B::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .in_force = Never, .unit = Fastener_Force},
-    };
-    return loads[k];
+    }};
 }
-constexpr Load_Entry<B> Pin_Loads[] = {
-    Pin_Loads_Of(Pin_Service_Takers, nullptr, 0), Pin_Loads_Of(Pin_Service_Takers, nullptr, 1),
-    Pin_Loads_Of(Pin_Service_Takers, nullptr, 2), Pin_Loads_Of(Pin_Service_Takers, nullptr, 3),
-    Pin_Loads_Of(Pin_Service_Takers, nullptr, 4), Pin_Loads_Of(Pin_Service_Takers, nullptr, 5),
-    Pin_Loads_Of(Pin_Service_Takers, nullptr, 6),
-};
-constexpr Load_Entry<B> Replaceable_Pin_Loads[] = {
-    Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 0), Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 1),
-    Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 2), Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 3),
-    Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 4), Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 5),
-    Pin_Loads_Of(Replaceable_Pin_Service_Takers, Always, 6),
-};
+constexpr auto Pin_Loads = Pin_Loads_With(Pin_Service_Takers, nullptr);
+constexpr auto Replaceable_Pin_Loads = Pin_Loads_With(Replaceable_Pin_Service_Takers, Always);
 
 // ---------------------------------------------------------------------------------------------
 // The welded connection: the loads of the form they are given in (section forces, line forces on
@@ -192,7 +183,7 @@ constexpr Load_Entry<TC> T_Stub_Compression_Loads[] = {
 
 std::span<const Load_Entry<Bolt_Connection>> Load_Table_Of(const Bolt_Connection& C) {
     if (C.fastener.type != Fastener_Pin) return Fastener_Loads;
-    return C.fastener.replaceable ? std::span<const Load_Entry<B>>(Replaceable_Pin_Loads) : Pin_Loads;
+    return C.fastener.replaceable ? std::span<const Load_Entry<B>>(Replaceable_Pin_Loads) : std::span<const Load_Entry<B>>(Pin_Loads);
 }
 std::span<const Load_Entry<Weld_Connection>> Load_Table_Of(const Weld_Connection&) { return Weld_Loads; }
 std::span<const Load_Entry<T_Stub_Tension>> Load_Table_Of(const T_Stub_Tension&) { return T_Stub_Tension_Loads; }

@@ -122,9 +122,11 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
     if (!filler_list_ready) Build_Filler_List();
 
     const Weld_Layout l = Layout_Of(options);
+    // Slot and plug welds share their columns, which leave room for the plug's longer throat label,
+    // so that a change between the two moves no field.
     const Weld_Columns c = l.compact ? Weld_Columns{-25, 0, 65}
-                           : w.type == Weld_Plug ? Weld_Columns{165, 190, 255}
-                                                 : Weld_Columns{125, 150, 215};
+                           : Is_Slot_Or_Plug(w.type) ? Weld_Columns{165, 190, 255}
+                                                     : Weld_Columns{125, 150, 215};
     const bool compact = l.compact, reduced = l.reduced, fillet_only = l.fillet_only;
     const bool partial_butt_only = l.partial_butt_only, no_length = l.no_length, no_angle = l.no_angle;
     const bool right_angles = l.right_angles, filler_block = l.filler_block;
@@ -183,10 +185,15 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
         Add_Value_Row(area, x, *y, {"Schweißnahtlänge"_cp, 0, "l", c.S, "w", c.S + 4, c.V, "%6.1f", "mm", c.U, Length_Input}, &w.l_w,
                       Clamp_Not_Negative, slot, colours);
         *y += row_pitch;
-        if (w.type == Weld_Fillet && !reduced) {
-            Add_Check_Box_to_View_Area(area, x + 20, *y, "Schweißnaht voll ausgeführt"_cp, font, colours.label,
-                                       &w.full_length, slot);
-            Add_Formula(area, x + 190, *y, {"(l", "eff", " = l", "w", ")"}, font, colours.label);
+        if (!reduced) {
+            // A butt weld is always executed over its full length: the box stands greyed in its place,
+            // so that the rows below it stay where they are when the weld type changes.
+            const bool fillet = w.type == Weld_Fillet;
+            const int* box = fillet ? slot : Take_Part_Slot(0);
+            const int colour = fillet ? colours.label : Part_Colours_For(0, Screen_Palette.Black).label;
+            Add_Check_Box_to_View_Area(area, x + 20, *y, "Schweißnaht voll ausgeführt"_cp, font, colour, &w.full_length,
+                                       box);
+            Add_Formula(area, x + 190, *y, {"(l", "eff", " = l", "w", ")"}, font, colour);
             *y += row_pitch;
         }
     }
@@ -196,12 +203,15 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
     const char* throat_label = compact ? nullptr : "wirksame Nahtdicke";
     if (Is_Full_Penetration_Butt(w)) {
         if (!(options & (Weld_Input_Butt_No_Length | Weld_Input_Right_Angles))) {
-            if (throat_label) Add_Part_Text(area, x, *y, throat_label, colours.label);
-            Add_Part_Text(area, x + c.S, *y, "a", colours.label, 1);
+            // The throat of a full-penetration butt weld is the plate's thickness: the field stands
+            // greyed in its place with the rule beside it, so that the rows below it stay where they
+            // are when the penetration changes.
+            Add_Value_Row(area, x, *y, {throat_label, 0, "a", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Throat_Input},
+                          &w.a, Clamp_Not_Negative, Take_Part_Slot(0), Part_Colours_For(0, Screen_Palette.Black));
             if (w.theta >= 0.1) {
-                Add_Formula(area, x + c.S, *y, {" = t", "2"}, font, colours.label);
+                Add_Formula(area, x + c.U + 30, *y, {"a = t", "2"}, font, Screen_Palette.Brown);
             } else {
-                Add_Formula(area, x + c.S, *y, {" = min(t", "1", ",t", "2", ")"}, font, colours.label);
+                Add_Formula(area, x + c.U + 30, *y, {"a = min(t", "1", ",t", "2", ")"}, font, Screen_Palette.Brown);
             }
             *y += row_pitch;
         }
@@ -211,10 +221,18 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
                       &w.a, Clamp_Not_Negative, throat_slot, colours);
         *y += row_pitch;
     }
-    if (w.type == Weld_Fillet && !reduced) {
-        Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Optional_Length_Input}, &w.e,
-                      Clamp_Not_Negative, throat_slot, colours);
-        Add_Formula(area, x + c.U + 30, *y, {"≤ e"_cp, "max"}, font, colours.label);
+    if (!slot_or_plug && !reduced) {
+        // The penetration depth counts for a fillet weld only; a butt weld keeps the row greyed in its
+        // place with the reason beside it.
+        if (w.type == Weld_Fillet) {
+            Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Optional_Length_Input},
+                          &w.e, Clamp_Not_Negative, throat_slot, colours);
+            Add_Formula(area, x + c.U + 30, *y, {"≤ e"_cp, "max"}, font, colours.label);
+        } else {
+            Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Optional_Length_Input},
+                          &w.e, Clamp_Not_Negative, Take_Part_Slot(0), Part_Colours_For(0, Screen_Palette.Black));
+            Add_Part_Note(area, x + c.U + 30, *y, "nur bei Kehlnähten"_cp, Screen_Palette.Brown);
+        }
         *y += row_pitch;
     }
 
@@ -244,19 +262,23 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
             int* slot = Take_Part_Slot(editable);
             Add_Check_Box_to_View_Area(area, x + 20, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen"_cp, font,
                                        colours.label, &w.high_strength_filler, slot);
-            if (w.high_strength_filler) {
-                Add_Choice_List_to_View_Area(area, x + 320, *y, Filler_List.data(), font, 4,
-                                             static_cast<int>(Filler_List.size()), &w.filler_index,
-                                             w.own_strength ? &Screen_Palette.Inactive : slot);
-                Add_Check_Box_to_View_Area(area, x + 410, *y, "Vorgabe", font, colours.label, &w.own_strength, slot);
-                if (w.own_strength) {
-                    *y += row_pitch;
-                    Add_Value_Row(area, x, *y,
-                                  {"Zugfestigkeit des Schweißzusatzwerkstoffs", 20, "f", 155 + c.S, "u,FM", 163 + c.S,
-                                   170 + c.V, "%6.1f", "N/mm²"_cp, 170 + c.U, Strength_Input},
-                                  &w.f_u_FM, Clamp_Not_Negative, slot, colours);
-                }
-            }
+            // The filler's list, its own-value box and its own strength stand always, greyed in their
+            // places while the box before them leaves them without meaning, so that ticking a box
+            // moves no row while a person types ahead.
+            const bool filler = editable && w.high_strength_filler;
+            const int* chosen = Take_Part_Slot(filler && !w.own_strength);
+            const int* own = Take_Part_Slot(filler);
+            const Part_Colours own_colours = Part_Colours_For(filler, Screen_Palette.Black);
+            Add_Choice_List_to_View_Area(area, x + 320, *y, Filler_List.data(), font, 4,
+                                         static_cast<int>(Filler_List.size()), &w.filler_index, chosen);
+            Add_Check_Box_to_View_Area(area, x + 410, *y, "Vorgabe", font, own_colours.label, &w.own_strength, own);
+            *y += row_pitch;
+            const bool own_value = filler && w.own_strength;
+            Add_Value_Row(area, x, *y,
+                          {"Zugfestigkeit des Schweißzusatzwerkstoffs"_cp, 20, "f", 155 + c.S, "u,FM", 163 + c.S,
+                           170 + c.V, "%6.1f", "N/mm²"_cp, 170 + c.U, Strength_Input},
+                          &w.f_u_FM, Clamp_Not_Negative, Take_Part_Slot(own_value),
+                          Part_Colours_For(own_value, Screen_Palette.Black));
             *y += row_pitch;
         }
     }

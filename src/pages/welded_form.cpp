@@ -117,6 +117,10 @@ Value_Row Load_Row(const char* label, const char* symbol, const char* subscript,
 
 const Field_Quantity Stress_Input{10000, Negative_Input::Absolute, "Spannung als Betrag übernommen"_cp};   // N/mm²
 
+// Where a note on a radio button's row stands: right of the longest label of the loads, of the
+// methods.
+constexpr int Loads_Note = 330, Method_Note = 240;
+
 struct Weld_Form {
     Weld_Connection& W;
     int area, x, rp, sp, editable;
@@ -158,14 +162,9 @@ struct Weld_Form {
         Add_Text_to_View_Area(area, x + 802, yr, u.text, S.Font_Normal, u.colour, 0);
     }
 
-    // The rows of the plate's section forces: the red zero-length line where the weld has no length,
-    // then the forces of a fillet or butt weld, or the two shear forces of a slot or plug weld.
+    // The rows of the plate's section forces: those of a fillet or butt weld, or the two shear forces
+    // of a slot or plug weld.
     void Plate_Force_Rows(int& y) {
-        if (W.weld.l_w < Weld_Length_Min) {
-            y += rp;
-            Add_Formula(area, x + 20, y, {"Schweißnahtlänge l"_cp, "w", " = 0  ⇒  kein Nachweis !!"_rf}, S.Font_Normal,
-                        S.Red);
-        }
         const int* rows = Take_Group_Slot(editable, W.context.verification != 0);
         const Part_Colours rc = Colours_Of_Group(rows);
         y += rp;
@@ -191,24 +190,26 @@ struct Weld_Form {
         }
     }
 
-    // The rows of the forces on the weld: the resultant (simplified method) or three components.
-    void Line_Force_Rows(int& y) {
-        const int* rows = Take_Group_Slot(editable, true);
-        const Part_Colours rc = Colours_Of_Group(rows);
+    // The rows of the forces on the weld: the resultant of the simplified method, then the three
+    // components of the directional method. Both stand whichever method is chosen, the other's greyed
+    // in its place, so that a change of the method moves no row while a person types ahead.
+    void Line_Force_Rows(int& y, bool verification, bool directional) {
         // Up to the length threshold the forces are per metre; otherwise totals over the weld.
         const char* unit = Without_Length() ? "kN/m" : "kN";
         y += rp;
-        if (!Page_Edit_Flags.weld_directional_method) {
-            Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit, Force_Input, Weld_Line_Force_Scale(W)), &W.F_w_Ed,
-                          Clamp_To_Absolute, rows, rc);
-            if (Without_Length())
-                Add_Part_Note(area, x + 20, y + 12,
-                              W.side == Weld_Two_Sided ? "bezogen auf die gesamte wirksame Nahtlänge"_cp
-                                                       : "bezogen auf die wirksame Nahtlänge"_cp,
-                              rc.label);
-            y += rp;
-            return;
-        }
+        const int* resultant = Take_Group_Slot(editable, verification && !directional);
+        const Part_Colours rc = Colours_Of_Group(resultant);
+        Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit, Force_Input, Weld_Line_Force_Scale(W)), &W.F_w_Ed,
+                      Clamp_To_Absolute, resultant, rc);
+        if (directional)
+            Add_Part_Note(area, x + 20, y, "nur beim vereinfachten Verfahren", S.Brown);
+        else if (Without_Length())
+            Add_Part_Note(area, x + 20, y + 12,
+                          W.side == Weld_Two_Sided ? "bezogen auf die gesamte wirksame Nahtlänge"_cp
+                                                   : "bezogen auf die wirksame Nahtlänge"_cp,
+                          rc.label);
+        y += Noted_Row_Pitch(rp, 1);
+        const int* rows = Take_Group_Slot(editable, verification && directional);
         const Noted_Row components[] = {
             {"Kraft senkrecht zur Nahtachse", "F(σ"_rf, "⊥"_rf, &W.F_sigma_perp, "senkrecht zur Nahtfläche"_cp},
             {"Kraft senkrecht zur Nahtachse", "F(τ"_rf, "⊥"_rf, &W.F_tau_perp, "in der Nahtfläche"_cp},
@@ -220,15 +221,16 @@ struct Weld_Form {
         }
     }
 
-    // The rows of the stresses on the throat (directional method only).
-    void Stress_Rows(int& y, const int* g) {
-        int below = rp;
+    // The rows of the stresses on the throat (directional method; greyed with the simplified one,
+    // which only a file gives stresses). The note on the weld length has its place whether it is
+    // said or not, so that a length typed moves no row.
+    void Stress_Rows(int& y, const int* g, bool editable_rows) {
         if (W.weld.l_w > Weld_Length_Min) {
             const int colour = *g ? S.Brown : S.Grey_130;
             Add_Formula(area, x + 20, y + 12, {"l", "w", " nicht relevant"}, S.Font_Subscript, colour);
-            below = Noted_Row_Pitch(rp, 1) + 2;   // the note's index stands 2 px below its line
         }
-        const int* rows = Take_Group_Slot(editable, true);
+        const int below = Noted_Row_Pitch(rp, 1) + 2;   // the note's index stands 2 px below its line
+        const int* rows = Take_Group_Slot(editable, editable_rows);
         const Noted_Row stresses[] = {
             {"Spannung senkrecht zur Nahtachse", "σ"_rf, "⊥,Ed"_rf, &W.sigma_perp, "senkrecht zur Nahtfläche"_cp},
             {"Spannung senkrecht zur Nahtachse", "τ"_rf, "⊥,Ed"_rf, &W.tau_perp, "in der Nahtfläche"_cp},
@@ -242,42 +244,50 @@ struct Weld_Form {
     }
 
     // The design loads. Fillet and butt welds: the three ways of giving them, one radio button each,
-    // a sub-row apart (the stresses with the directional method only), then the rows of the way
+    // a sub-row apart (the stresses greyed with the simplified method), then the rows of the way
     // chosen, so that a choice adds and removes rows below the whole group and its buttons keep their
-    // places. Slot and plug welds: the section forces of plate 1.
+    // places. Slot and plug welds: the section forces of plate 1. Without the verification the loads
+    // stand greyed in their places with the reason beside the first.
     void Loads(int& y) {
-        const int* g = Take_Group_Slot(editable, true);
+        const bool verification = W.context.verification != 0;
+        const int* g = Take_Group_Slot(editable, verification);
         y += 5;
         if (!Fillet_Or_Butt()) {
             Add_Part_Text(area, x, y, "Bemessungsschnittgrößen im Anschlussblech 1"_cp, Colours_Of_Group(g).label);
+            if (!verification) Add_Part_Note(area, x + Loads_Note, y, "nur mit Nachweis", S.Brown);
             Plate_Force_Rows(y);
             y += sp + rp;
             return;
         }
-        const bool verification = W.context.verification != 0;
         const bool directional = Page_Edit_Flags.weld_directional_method != 0;
         Radio(20, y, "Bemessungsschnittgrößen im Anschlussblech 2"_cp, Weld_Section_Forces, &W.force_mode, g,
               Colours_Of_Group(g).label);
+        if (!verification) Add_Part_Note(area, x + Loads_Note, y, "nur mit Nachweis", S.Brown);
         y += sp;
         const int* g_line = Take_Group_Slot(editable, verification);
         Radio(20, y,
               directional ? "Bemessungskräfte in der wirks. Nahtebene"_cp : "Bemessungskraft in der wirks. Nahtebene",
-              Weld_Line_Forces, &W.force_mode, g_line, S.Black);
+              Weld_Line_Forces, &W.force_mode, g_line, Colours_Of_Group(g_line).label);
         if (W.side == Weld_Two_Sided) Add_Part_Note(area, x + (directional ? 280 : 270), y, "(je Naht)", S.Brown);
-        const int* g_stress = Take_Group_Slot(editable, verification);
-        if (directional) {
-            y += sp;
-            Radio(20, y, "Bemessungsspannungen in der wirks. Nahtebene", Weld_Stresses, &W.force_mode, g_stress, S.Black);
-        }
+        // Stresses on the throat are given with the directional method only.
+        const int* g_stress = Take_Group_Slot(editable, verification && directional);
+        y += sp;
+        Radio(20, y, "Bemessungsspannungen in der wirks. Nahtebene", Weld_Stresses, &W.force_mode, g_stress,
+              Colours_Of_Group(g_stress).label);
+        if (verification && !directional) Add_Part_Note(area, x + Loads_Note, y, "nur richtungsbezogen", S.Brown);
         switch (W.force_mode) {
             case Weld_Section_Forces: Plate_Force_Rows(y); break;
-            case Weld_Line_Forces: Line_Force_Rows(y); break;
-            case Weld_Stresses:
-                if (directional) Stress_Rows(y, g_stress);
-                else y += rp;
-                break;
+            case Weld_Line_Forces: Line_Force_Rows(y, verification, directional); break;
+            case Weld_Stresses: Stress_Rows(y, g_stress, verification && directional); break;
             default: y += rp; break;
         }
+    }
+
+    // A weld without length takes no plate forces: said in red under the loads, where it moves no row.
+    void Zero_Length_Line(int& y) {
+        if (W.weld.l_w >= Weld_Length_Min || (Fillet_Or_Butt() && W.force_mode != Weld_Section_Forces)) return;
+        Add_Formula(area, x + 20, y, {"Schweißnahtlänge l"_cp, "w", " = 0  ⇒  kein Nachweis !!"_rf}, S.Font_Normal, S.Red);
+        y += rp;
     }
 };
 
@@ -322,19 +332,20 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
         Add_Part_Text(area, R, yr, "Blech 2:", S.Black);
         Draw_Plate_Input(&W.plate2, area, x + 552, &yr, rp, sub_pitch, width, Current_Slot_Value(), S.Black,
                          plate_options, "2");
-        if (W.weld.type == Weld_Fillet) {
-            yr += 5;
-            Add_Check_Box_to_View_Area(area, x + 512, yr, "Futterblech", S.Font_Normal, S.Black, &W.packing,
-                                       Current_Slot());
-            Add_Packing_Thickness_Row(area, x, yr, V, &W.t_p, editable, W.packing != 0);
-            yr += rp;
-            // The packing's weld result has its row whether the box is ticked or not, so that the
-            // rows below stay in place when it is.
-            if (W.context.verification) {
-                if (W.packing) F.Packing_Weld(yr);
-                yr += rp;
-            }
-        }
+        // A packing plate is bridged by a fillet weld only: with a butt weld its rows stand greyed in
+        // their places with the reason beside them, so that the rows below stay where they are when
+        // the weld type changes. The packing's weld result has its row whether the box is ticked or
+        // not, and with or without the verification.
+        const bool fillet = W.weld.type == Weld_Fillet;
+        yr += 5;
+        const int* box = Take_Group_Slot(editable, fillet);
+        Add_Check_Box_to_View_Area(area, x + 512, yr, "Futterblech", S.Font_Normal, Colours_Of_Group(box).label,
+                                   &W.packing, box);
+        Add_Packing_Thickness_Row(area, x, yr, V, &W.t_p, editable, fillet && W.packing != 0);
+        if (!fillet) Add_Part_Note(area, R + V + 165, yr, "nur bei Kehlnähten"_cp, S.Brown);
+        yr += rp;
+        if (fillet && W.packing && W.context.verification) F.Packing_Weld(yr);
+        yr += rp;
     }
 
     int yb = std::max(yr, yl);
@@ -348,17 +359,22 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
 
     // The method and the loads.
     const bool verification = W.context.verification != 0;
-    if (W.weld.type == Weld_Plug) {
-        if (!verification) Add_Part_Text(area, x, yb, "keine Parameter erforderlich", Colours_Of_Group(g).label);
-    } else {
-        F.Radio(20, yb, "Richtungsbezogenes Verfahren", 1, &Page_Edit_Flags.weld_directional_method, g,
-                Colours_Of_Group(g).label);
-        yb += sub_pitch;
-        F.Radio(20, yb, "Vereinfachtes Verfahren", 0, &Page_Edit_Flags.weld_directional_method, g, S.Black);
-        yb += rp;
-    }
+    // A plug weld is verified by the resultant of its forces: the method stands greyed in its place
+    // with the reason beside it, so that a change between slot and plug moves no row.
+    const bool plug = W.weld.type == Weld_Plug;
+    const int* method = plug ? Take_Group_Slot(editable, false) : g;
+    F.Radio(20, yb, "Richtungsbezogenes Verfahren", 1, &Page_Edit_Flags.weld_directional_method, method,
+            Colours_Of_Group(method).label);
+    if (plug)
+        Add_Part_Note(area, x + Method_Note, yb, verification ? "entfällt bei Lochschweißung"_cp : "keine Parameter erforderlich",
+                      S.Brown);
+    yb += sub_pitch;
+    F.Radio(20, yb, "Vereinfachtes Verfahren", 0, &Page_Edit_Flags.weld_directional_method, method,
+            plug ? Colours_Of_Group(method).label : S.Black);
+    yb += rp;
+    F.Loads(yb);
     if (verification) {
-        F.Loads(yb);
+        F.Zero_Length_Line(yb);
         if (editable) {
             Add_Grey_Line(area, x, yb, x + 462, yb);
             yb += rp;

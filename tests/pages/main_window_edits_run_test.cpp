@@ -171,7 +171,7 @@ TEST_F(Main_Window_Edits, ErrorsLeftOnATabAreSaidOnceWhenTheTabIsLeft) {
 // fields are framed in red and the reason stands on the row of l, right of its unit, clear of the rows
 // above and below; the sketch names it as well.
 TEST_F(Main_Window_Edits, AnErrorIsSaidAtItsFieldAndNoBoxComesBetweenTwoKeys) {
-    constexpr Point Slot_Weld_Radio{25, 152}, Slot_Diameter_Field{190, 192};
+    constexpr Point Slot_Weld_Radio{25, 152}, Slot_Diameter_Field{230, 192};
     const std::string picture = dir.file("slot.png");
     const std::string trace = Run(Click(Welded_Tab) + Click(Slot_Weld_Radio) + Click(Slot_Diameter_Field) +
                                       "type \"41\"\nkey Tab\nmark d\ndump " + picture + "\ntype \"100\"\nkey Enter\nmark l\n" +
@@ -186,18 +186,18 @@ TEST_F(Main_Window_Edits, AnErrorIsSaidAtItsFieldAndNoBoxComesBetweenTwoKeys) {
     EXPECT_DOUBLE_EQ(stored.welded.weld.l, 100.0);
 
     // After d: the reason beside l, its first line on the row of l (baseline 218) from 8 px right of
-    // its unit "mm" (to x 249), its box within the left column (which ends at the separator at 491).
+    // its unit "mm" (to x 289), its box within the left column (which ends at the separator at 491).
     const std::vector<Note_Line> note = Last_Note(Before(trace, "l"));
     EXPECT_EQ(Joined(note), "Schlitzlänge l = 0.0 mm ≤ Schlitzdurchmesser d = 41.0 mm") << Trace_Lines(Before(trace, "l"), {"text"});
     ASSERT_FALSE(note.empty());
-    EXPECT_EQ(note.front().x, 258);
+    EXPECT_EQ(note.front().x, 298);
     EXPECT_EQ(note.front().y, 218);
     const Screen_Dump shown(picture);
     int note_off_place = 0, red_frames = 0;
     for (int y = 60; y < 760; ++y)
         for (int x = 10; x < 1000; ++x) {
-            if (shown.pixel(x, y) == 0xFFFFE1 && (y < 206 || x < 250 || x > 490)) ++note_off_place;
-            if (shown.pixel(x, y) == 0xDC0000 && x < 240 && y > 170 && y < 230) ++red_frames;
+            if (shown.pixel(x, y) == 0xFFFFE1 && (y < 206 || x < 290 || x > 490)) ++note_off_place;
+            if (shown.pixel(x, y) == 0xDC0000 && x < 280 && y > 170 && y < 230) ++red_frames;
         }
     EXPECT_EQ(note_off_place, 0);
     EXPECT_GT(red_frames, 100) << "d framed in red (l has the keyboard, framed in blue)";
@@ -210,7 +210,7 @@ TEST_F(Main_Window_Edits, AnErrorIsSaidAtItsFieldAndNoBoxComesBetweenTwoKeys) {
 // that the fillet weld's choice opens at 0 ("no deep penetration") is a value, not one framed as
 // wanted.
 TEST_F(Main_Window_Edits, ASlotWeldKeepsTheLoadsItLeavesOutForTheFilletWeldChosenAgain) {
-    constexpr Point Fillet_Weld_Radio{25, 98}, Slot_Weld_Radio{25, 152}, Slot_Diameter_Field{190, 192};
+    constexpr Point Fillet_Weld_Radio{25, 98}, Slot_Weld_Radio{25, 152}, Slot_Diameter_Field{230, 192};
     Run(Click(Welded_Tab) + Click(Slot_Weld_Radio) + Click(Slot_Diameter_Field) + "type \"41\"\nkey Tab\ntype \"100\"\nkey Enter\n" +
             "key Ctrl+S\n",
         "B003");
@@ -401,7 +401,7 @@ TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTa
     const std::string trace =
         Run(Click(Welded_Tab) + Click(Packing_Box) + Enter_Value(Packing_Thickness, "2") + "mark futter\n", "B003");
     const std::string part = Before(trace, "futter");
-    for (const char* shown : {" 349 647 4096 0,128,0 \"0.368  ≤ 1  ok\"", "\" = 4.4 mm\"", "4096 255,0,0 \"U =\"",
+    for (const char* shown : {" 349 669 4096 0,128,0 \"0.368  ≤ 1  ok\"", "\" = 4.4 mm\"", "4096 255,0,0 \"U =\"",
                               "4096 255,0,0 \"1.104  > 1  nicht ok !!\""})
         EXPECT_TRUE(Has(part, shown)) << shown << "\n" << part;
 }

@@ -356,9 +356,9 @@ TEST_F(Main_Window_Real, EnterTakesTheValueAndMovesOnUnderXvfb) {
     position = "B003";
     if (!Drive("await 1 sheet define 1 \n"
                "click 181 30\nawait 1 sheet 1 code 10003\n"
-               "click 370 511\nawait 1 339 515 0 0,0,0 \"150.00\"\n"   // N_Ed's editor shows its number
+               "click 370 533\nawait 1 339 537 0 0,0,0 \"150.00\"\n"   // N_Ed's editor shows its number
                "xdo type --delay 30 250 ; key --delay 30 Return ; type --delay 30 3 ; key --delay 30 Return\n"
-               "await 1 339 537 0 0,0,0 \"    3.00\"\nshot focus\n"
+               "await 1 339 559 0 0,0,0 \"    3.00\"\nshot focus\n"
                + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
@@ -367,11 +367,11 @@ TEST_F(Main_Window_Real, EnterTakesTheValueAndMovesOnUnderXvfb) {
     Keep_Shot("focus", "enter-moves-on");
 
     // V∥,Ed has the keyboard, its editor open: framed in blue 2 px outside its dotted frame (text at
-    // 339, 559), from x 330 to 412, y 544 to 566, where the editor's box leaves the frame in view.
+    // 339, 581), from x 330 to 412, y 566 to 588, where the editor's box leaves the frame in view.
     const Window_Shot focus = Shot("focus");
     ASSERT_EQ(focus.width, 1024);
-    EXPECT_GT(focus.count(0x005AD2, 330, 544, 412, 566), 150);
-    EXPECT_EQ(focus.count(0x005AD2, 0, 0, 1023, 767), focus.count(0x005AD2, 330, 544, 412, 566)) << "one frame";
+    EXPECT_GT(focus.count(0x005AD2, 330, 566, 412, 588), 150);
+    EXPECT_EQ(focus.count(0x005AD2, 0, 0, 1023, 767), focus.count(0x005AD2, 330, 566, 412, 588)) << "one frame";
 
     EXPECT_DOUBLE_EQ(Saved().welded.N_Ed, 250000.0);     // 250 kN
     EXPECT_DOUBLE_EQ(Saved().welded.M_perp_Ed, 3000.0);  // 3 kNm in N·m
@@ -385,9 +385,9 @@ TEST_F(Main_Window_Real, ASlotWeldTypedAheadLosesNoKeyUnderXvfb) {
     if (!Drive("await 1 sheet define 1 \n"
                "click 181 30\nawait 1 sheet 1 code 10003\n"
                "click 25 152\nawait 1 \"Schlitzdurchmesser\"\n"
-               "click 190 192\n"
+               "click 230 192\n"
                "xdo type --delay 30 41 ; key --delay 30 Tab ; type --delay 30 100 ; key --delay 30 Return\n"
-               "await 1 169 218 0 0,0,0 \" 100.0\"\nshot typed\n"
+               "await 1 209 218 0 0,0,0 \" 100.0\"\nshot typed\n"
                + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"))
         GTEST_SKIP() << run.err;
@@ -526,18 +526,19 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvf
 // A whole new position entered and saved without a click, 30 ms a key: on the general tab the bolted
 // connection and both T-stubs switched off and the verification on (past the seven partial factors,
 // greyed in their places while the standard's values hold), Ctrl+Tab twice to the welded tab, its
-// values one after another with Enter (one more past the packing's greyed thickness), Ctrl+S, and
+// values one after another with Enter (one more each past the filler's greyed strength and the
+// packing's greyed thickness), Ctrl+S, and
 // Ctrl+Q with the end dialog's first choice.
 TEST_F(Main_Window_Real, ANewPositionIsEnteredAndSavedByKeyboardUnderXvfb) {
     position = "N001";
     if (!Drive("await 1 sheet define 1 \n"
                "xdo key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
                "await 1 \"Schweißnahtlänge\"\n"
-               "xdo type --delay 30 200 ; key --delay 30 Return ; type --delay 30 4 ; key --delay 30 Return Return Return ; "
+               "xdo type --delay 30 200 ; key --delay 30 Return ; type --delay 30 4 ; key --delay 30 Return Return Return Return ; "
                "type --delay 30 10 ; key --delay 30 Return ; type --delay 30 B1 ; key --delay 30 Return ; type --delay 30 12 ; "
                "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 150 ; key --delay 30 Return ; "
                "type --delay 30 20 ; key --delay 30 Return\n"
-               "await 1 339 519 0 0,0,0 \"   20.00\"\n"
+               "await 1 339 541 0 0,0,0 \"   20.00\"\n"
                + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nshot end\nkey Return\n"))
         GTEST_SKIP() << run.err;
@@ -612,7 +613,7 @@ TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
     if (!Drive("await 1 sheet define 1 \n"
                "xdo key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space Tab Tab space Tab space Tab space ctrl+Tab ctrl+Tab Tab Tab Tab Tab Tab\n"
                "await 1 \"Schweißnahtlänge\"\n"
-               "xdo type --delay 30 200 ; key --delay 30 Return ; type --delay 30 4 ; key --delay 30 Return Return Return ; "
+               "xdo type --delay 30 200 ; key --delay 30 Return ; type --delay 30 4 ; key --delay 30 Return Return Return Return ; "
                "type --delay 30 25 ; key --delay 30 Return ; type --delay 30 B1 ; key --delay 30 Return ; type --delay 30 12 ; "
                "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 15 ; key --delay 30 Return ; "
                "type --delay 30 2 ; key --delay 30 Return\n"
@@ -937,4 +938,49 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBefore
     EXPECT_DOUBLE_EQ(C.F_c_Ed, 150000.0);   // 150 kN
     EXPECT_DOUBLE_EQ(C.plate.t, 20.0);
     EXPECT_DOUBLE_EQ(C.plate.l, 400.0);
+}
+
+// B003's fillet weld typed ahead across the welded tab's re-layouts while the program is held, so that
+// every key waits for the re-laid page. From the tab without focus: two Tabs to "Stumpfnaht", Space
+// (a butt weld: the box of the full length and the penetration depth lose their meaning), five Tabs
+// to l_w, "150", Enter, "5" into a, Enter past e, "60" into θ, Enter; then Esc and nine Shift+Tabs
+// back from the last field to "Vereinfachtes Verfahren", Space (the stresses lose their meaning),
+// four Tabs to N_Ed, "120", Enter, "7" into M⊥,Ed, Enter, as the rows stood before each edit. Every
+// field stands where it stood, and each value lands in the field it was typed for.
+TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheWeldedTabsReLayoutsLandInTheirFieldsUnderXvfb) {
+    position = "B003";
+    const std::string heading = "Nachweis einer Schweißverbindung:";
+    if (!Drive("await 1 sheet define 1 \n"
+               "key alt+3\nawait 1 \"" + heading + "\"\nupto before\n"
+               "stop\n"
+               "xdo key --delay 30 Tab Tab space Tab Tab Tab Tab Tab ; type --delay 30 150 ; key --delay 30 Return ; "
+               "type --delay 30 5 ; key --delay 30 Return Return ; type --delay 30 60 ; key --delay 30 Return Escape ; "
+               "key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ; "
+               "key --delay 30 space Tab Tab Tab Tab ; type --delay 30 120 ; key --delay 30 Return ; type --delay 30 7 ; "
+               "key --delay 30 Return\n"
+               "cont\n"
+               + Save_By_Key +
+               "upto after\nshot butt\n"
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+    Keep_Shot("butt", "weld-butt-simplified-typed-ahead");
+    const auto length = [&](const char* name) { return static_cast<std::size_t>(std::atol(Read_File(dir.file(name)).c_str())); };
+    const std::set<std::pair<int, int>> before = Field_Places(trace, length("before.len"), heading),
+                                        after = Field_Places(trace, length("after.len"), heading);
+    EXPECT_GT(before.size(), 12u);
+    EXPECT_EQ(after, before) << "a field came, went or moved";
+    const Weld_Connection& W = Saved().welded;
+    EXPECT_EQ(W.weld.type, Weld_Butt);
+    EXPECT_DOUBLE_EQ(W.weld.l_w, 150.0);
+    EXPECT_DOUBLE_EQ(W.weld.a, 5.0);
+    EXPECT_DOUBLE_EQ(W.weld.e, 0.0);
+    EXPECT_DOUBLE_EQ(W.weld.theta, 60.0);
+    EXPECT_EQ(W.flags & Weld_Flag_Directional, 0) << "the simplified method chosen";
+    EXPECT_EQ(W.force_mode, Weld_Section_Forces);
+    EXPECT_DOUBLE_EQ(W.N_Ed, 120000.0);      // 120 kN
+    EXPECT_DOUBLE_EQ(W.M_perp_Ed, 7000.0);   // 7 kNm
+    EXPECT_DOUBLE_EQ(W.plate1.t, 10.0);
+    EXPECT_DOUBLE_EQ(W.plate2.t, 16.0);
 }

@@ -1106,7 +1106,7 @@ TEST_F(Main_Window_Run, TypingIntoANumberFieldReplacesItsNumber) {
 namespace {
 
 // B003's welded tab: the plate forces N_Ed and, one row below, M⊥,Ed (kNm), each field's text.
-constexpr Point Normal_Force_Field{370, 511}, Normal_Force_Text{339, 515}, Moment_Text{339, 537};
+constexpr Point Normal_Force_Field{370, 533}, Normal_Force_Text{339, 537}, Moment_Text{339, 559};
 constexpr int Focus_Blue = 0x005AD2, Mark_Red = 0xDC0000;
 
 // The pixels of the colour in the rectangle of a screen dump.
@@ -1141,11 +1141,11 @@ TEST_F(Main_Window_Run, TabTakesTheValueAndOpensTheNextFieldAndCtrlSSaves) {
     EXPECT_DOUBLE_EQ(Stored("B003").welded.N_Ed, 250000.0);
     EXPECT_DOUBLE_EQ(Stored("B003").welded.M_perp_Ed, 3000.0);
     // V∥,Ed, the field after M⊥,Ed, has the keyboard and its editor open: framed in blue 2 px outside
-    // its dotted frame (text at 339, 559): from x 330 to 412, y 544 to 566, where the editor's box
+    // its dotted frame (text at 339, 581): from x 330 to 412, y 566 to 588, where the editor's box
     // leaves the frame in view; nothing else is framed.
     const Screen_Dump shown(picture);
-    EXPECT_GT(Pixels_Of(shown, Focus_Blue, 330, 544, 412, 566), 150);
-    EXPECT_EQ(Pixels_Of(shown, Focus_Blue, 0, 0, 1023, 767), Pixels_Of(shown, Focus_Blue, 330, 544, 412, 566)) << "one frame";
+    EXPECT_GT(Pixels_Of(shown, Focus_Blue, 330, 566, 412, 588), 150);
+    EXPECT_EQ(Pixels_Of(shown, Focus_Blue, 0, 0, 1023, 767), Pixels_Of(shown, Focus_Blue, 330, 566, 412, 588)) << "one frame";
 }
 
 // N_Ed, M⊥,Ed and V∥,Ed stand one under another on B003's welded tab: Enter and Down take the value
@@ -1250,8 +1250,8 @@ TEST_F(Main_Window_Run, TheEndDialogShowsTheOnlyKeyboardFrame) {
     const Screen_Dump d(dialog), b(back);
     EXPECT_GT(Pixels_Of(d, Focus_Blue, 400, 360, 620, 379), 300);
     EXPECT_EQ(Pixels_Of(d, Focus_Blue, 0, 0, 1023, 767), Pixels_Of(d, Focus_Blue, 400, 360, 620, 379)) << "one mark";
-    // N_Ed's frame (its text at 339, 515) is back.
-    EXPECT_GT(Pixels_Of(b, Focus_Blue, 330, 500, 412, 522), 150);
+    // N_Ed's frame (its text at 339, 537) is back.
+    EXPECT_GT(Pixels_Of(b, Focus_Blue, 330, 522, 412, 544), 150);
 }
 
 // A field is framed in red only while the page says why, and never for a value the check accepts:
@@ -1265,10 +1265,11 @@ TEST_F(Main_Window_Run, ARedFrameStandsOnlyWithItsReason) {
     const std::string four_bolts = verification + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 411}) +
                                    Click({270, 535}) + Click({264, 566}) + Click({262, 579}) +
                                    "type \"60\\n40\\n40\\n40\\n12\\n3\\n\"\n";
-    // Past the seven partial factors and the packing's thickness, greyed in their places.
+    // Past the seven partial factors, the filler's strength and the packing's thickness, greyed in
+    // their places.
     const std::string weld = "key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Space Tab Tab Space Tab Space Tab Space Ctrl+Tab Ctrl+Tab "
                              "Tab Tab Tab Tab Tab\n"
-                             "type \"200\\n4\\n\\n\\n25\\nB1\\n12\\nB2\\n\\n15\\n2\\n\"\n";
+                             "type \"200\\n4\\n\\n\\n\\n25\\nB1\\n12\\nB2\\n\\n15\\n2\\n\"\n";
     const struct {
         const char* name;
         std::string script, id;
@@ -1534,7 +1535,7 @@ TEST_F(Main_Window_Run, AnOptionWhoseFieldStartsEmptyMarksTheFieldAndSaysTheErro
 // B001's welded tab: the three ways of giving the loads stand one below the other whichever is
 // chosen, so that a click on the next one after a choice hits it.
 TEST_F(Main_Window_Run, RadioButtonsKeepTheirPlacesAfterAChoice) {
-    constexpr Point Line_Forces_Radio{30, 470}, Stresses_Radio{30, 488};
+    constexpr Point Line_Forces_Radio{30, 492}, Stresses_Radio{30, 510};
     const Window_Run w = Run(Click(Tab[3]) + Click(Line_Forces_Radio) + Click(Stresses_Radio) + Click(Save_Icon));
     EXPECT_EQ(Stored().welded.force_mode, Weld_Stresses);
 }

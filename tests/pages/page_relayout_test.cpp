@@ -83,6 +83,47 @@ TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
              R.welded.packing = 0;
          },
          [](Connection_Record& R) { R.welded.packing = 1; }},
+        // The welded tab (B003: two-sided fillet weld, l_w = 200 mm, directional method, section forces).
+        {"welded: simplified method under section forces", 2, Page_Welded, [](Connection_Record&) {},
+         [](Connection_Record&) { Page_Edit_Flags.weld_directional_method = 0; }},
+        {"welded: simplified method under line forces", 2, Page_Welded,
+         [](Connection_Record& R) { R.welded.force_mode = Weld_Line_Forces; },
+         [](Connection_Record&) { Page_Edit_Flags.weld_directional_method = 0; }},
+        {"welded: directional method under line forces", 2, Page_Welded,
+         [](Connection_Record& R) {
+             R.welded.force_mode = Weld_Line_Forces;
+             Page_Edit_Flags.weld_directional_method = 0;
+         },
+         [](Connection_Record&) { Page_Edit_Flags.weld_directional_method = 1; }},
+        {"welded: weld length 0 under section forces", 2, Page_Welded, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.welded.weld.l_w = 0.0; }},
+        {"welded: weld length given under stresses", 2, Page_Welded,
+         [](Connection_Record& R) {
+             R.welded.force_mode = Weld_Stresses;
+             R.welded.weld.l_w = 0.0;
+         },
+         [](Connection_Record& R) { R.welded.weld.l_w = 150.0; }},
+        {"welded: fillet weld becomes a butt weld", 2, Page_Welded, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.welded.weld.type = Weld_Butt; }},
+        {"welded: butt weld fully penetrated", 2, Page_Welded,
+         [](Connection_Record& R) {
+             R.welded.weld.type = Weld_Butt;
+             R.welded.weld.full_penetration = 0;
+         },
+         [](Connection_Record& R) { R.welded.weld.full_penetration = 1; }},
+        {"welded: filler for high-strength plates ticked", 2, Page_Welded, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.welded.weld.high_strength_filler = 1; }},
+        {"welded: own strength of the filler ticked", 2, Page_Welded,
+         [](Connection_Record& R) { R.welded.weld.high_strength_filler = 1; },
+         [](Connection_Record& R) { R.welded.weld.own_strength = 1; }},
+        {"welded: slot weld becomes a plug weld", 2, Page_Welded,
+         [](Connection_Record& R) { R.welded.weld.type = Weld_Slot; },
+         [](Connection_Record& R) { R.welded.weld.type = Weld_Plug; }},
+        {"welded: verification switched off", 2, Page_Welded, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.verification = 0; }},
+        {"welded: verification switched off under line forces", 2, Page_Welded,
+         [](Connection_Record& R) { R.welded.force_mode = Weld_Line_Forces; },
+         [](Connection_Record& R) { R.verification = 0; }},
         {"T-stub in tension: backing plate of a column flange ticked", 3, Page_T_Stub_Tension,
          [](Connection_Record& R) {
              R.tension.location = T_Stub_Column_Flange;

@@ -86,7 +86,10 @@ TEST_F(WeldPart, FilletWeldRowsAndColumns) {
     EXPECT_EQ(angle->text, "%6.0f");
     EXPECT_EQ(Text("θ"_rf)->x1, 10 + 125);   // 0xDA, the screen font's angle sign
     EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen"_cp)->y1, 304);
-    EXPECT_EQ(y, 326);
+    // The filler's own strength has its row while the box above leaves it without meaning.
+    EXPECT_EQ(Field(&w.f_u_FM)->y1, 326);
+    EXPECT_TRUE(View_Item_Held_In_Place(*Field(&w.f_u_FM)));
+    EXPECT_EQ(y, 348);
 
     // The fillet weld's clamps sit on throat and angle; the throat's, as every weld's, is never
     // negative (the field refuses a negative one before, see the editing tests).
@@ -99,17 +102,19 @@ TEST_F(WeldPart, FilletWeldRowsAndColumns) {
     EXPECT_EQ(w.theta, 60);
 }
 
+// A butt weld keeps the fillet weld's rows in their places: the box of the full length and the
+// penetration depth greyed (the depth with its reason), the throat greyed with the rule beside it
+// where the weld is fully penetrated.
 TEST_F(WeldPart, ButtWeldStatesTheThroatRule) {
     struct Case {
         int full_penetration;
         double angle;
         std::vector<std::string> rule;
-        bool field;
     };
     const std::vector<Case> cases = {
-        {1, 0, {" = min(t", "1", ",t", "2", ")"}, false},
-        {1, 60, {" = t", "2"}, false},
-        {0, 60, {}, true},
+        {1, 0, {"a = min(t", "1", ",t", "2", ")"}},
+        {1, 60, {"a = t", "2"}},
+        {0, 60, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.full_penetration << " " << c.angle);
@@ -125,18 +130,33 @@ TEST_F(WeldPart, ButtWeldStatesTheThroatRule) {
         EXPECT_EQ(Radio("nicht durchgeschweißt"_cp)->y1, 136);
         EXPECT_EQ(Radio("Schlitznaht")->y1, 154);
         EXPECT_EQ(w.full_length, 0);   // choosing a butt weld sets its full length, not the drawing
-        EXPECT_EQ(Field(&w.a) != nullptr, c.field);
-        EXPECT_EQ(Box("Schweißnaht voll ausgeführt"_cp), nullptr);
-        EXPECT_EQ(Field(&w.e), nullptr);
+        // The rows stand where they stand for a fillet weld.
+        const View_Area_Item* box = Box("Schweißnaht voll ausgeführt"_cp);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->y1, 216);
+        EXPECT_TRUE(View_Item_Held_In_Place(*box));
+        const View_Area_Item* a = Field(&w.a);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->y1, 238);
+        EXPECT_EQ(a->x1, 10 + 150);
+        EXPECT_EQ(Enabled(a), c.rule.empty());
+        EXPECT_EQ(View_Item_Held_In_Place(*a), !c.rule.empty());
+        const View_Area_Item* e = Field(&w.e);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->y1, 260);
+        EXPECT_TRUE(View_Item_Held_In_Place(*e));
+        EXPECT_EQ(Text("nur bei Kehlnähten"_cp)->x1, 10 + 245);
+        EXPECT_EQ(Field(&w.theta)->y1, 282);
         if (!c.rule.empty()) {
             const View_Area_Item* first = Text(c.rule[0]);
             ASSERT_NE(first, nullptr);
-            EXPECT_EQ(first->x1, 10 + 125);
-            const View_Area_Item* a = Text("a");
-            EXPECT_EQ(a->x1 + 6, 10 + 125);   // right-aligned at S
+            EXPECT_EQ(first->x1, 10 + 245);
+            EXPECT_EQ(first->y1, 238);
+            EXPECT_EQ(first->colour, Screen_Palette.Brown);
             for (std::size_t k = 1; k < c.rule.size(); ++k) EXPECT_NE(Text(c.rule[k]), nullptr) << c.rule[k];
         }
         EXPECT_NE(Text("θ = 0°: geschweißter Stoß"_rf), nullptr);
+        EXPECT_EQ(y, 348);
         // A butt weld's angle keeps 0 for a welded butt joint.
         const View_Area_Item* angle = Field(&w.theta);
         double v = 180;
@@ -157,42 +177,64 @@ TEST_F(WeldPart, SlotAndPlugWeldsUseTheirOwnRows) {
     EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen"_cp), nullptr);
     // A slot weld's throat takes the one rule of every weld's throat.
     EXPECT_EQ(Field(&w.a)->on_change, &Clamp_Not_Negative);
-    EXPECT_EQ(Field(&w.d)->x1, 10 + 150);
 
-    New_Page();
-    w.type = Weld_Plug;
-    Draw();
-    EXPECT_EQ(Field(&w.d)->x1, 10 + 190);
-    EXPECT_EQ(Text("d")->x1, 10 + 165);
-    EXPECT_EQ(Text("mm")->x1, 10 + 255);
+    // Slot and plug welds share their columns, so that a change between them moves no field.
+    for (const int type : {Weld_Slot, Weld_Plug}) {
+        SCOPED_TRACE(type);
+        New_Page();
+        w.type = type;
+        Draw();
+        for (const double* v : {&w.d, &w.l, &w.a}) EXPECT_EQ(Field(v)->x1, 10 + 190);
+        EXPECT_EQ(Text("d")->x1, 10 + 165);
+        EXPECT_EQ(Text("mm")->x1, 10 + 255);
+    }
     EXPECT_NE(Text("Dicke der Lochschweißung"_cp), nullptr);
     EXPECT_NE(Text("Lochlänge"_cp), nullptr);
     EXPECT_EQ(Text("wirksame Nahtdicke"), nullptr);
 }
 
+// The filler's list, its own-value box and its own strength stand always, each editable only while
+// the boxes before it give it a meaning, and greyed in its place otherwise.
 TEST_F(WeldPart, OwnFillerStrengthLocksTheFillerList) {
-    w.high_strength_filler = 1;
-    Draw();
-    const View_Area_Item* list = List(&w.filler_index);
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->x1, 10 + 320);
-    EXPECT_EQ(list->aux, 4);
-    EXPECT_EQ(Shown(list), "G42");
-    EXPECT_TRUE(Enabled(list));
-    EXPECT_EQ(Field(&w.f_u_FM), nullptr);
-
-    New_Page();
-    w.own_strength = 1;
-    w.f_u_FM = 600;
-    Draw();
-    EXPECT_EQ(List(&w.filler_index)->enabled, &Screen_Palette.Inactive);
-    EXPECT_EQ(Box("Vorgabe")->x1, 10 + 410);
-    const View_Area_Item* f_u = Field(&w.f_u_FM);
-    ASSERT_NE(f_u, nullptr);
-    EXPECT_EQ(f_u->x1, 10 + 170 + 150);
-    EXPECT_EQ(f_u->y1, 326);
-    EXPECT_EQ(Text("u,FM")->x1, 10 + 163 + 125);
-    EXPECT_EQ(y, 348);
+    struct Case {
+        int filler, own;
+        bool list, own_box, strength;   // editable
+    };
+    const Case cases[] = {
+        {0, 0, false, false, false},
+        {0, 1, false, false, false},
+        {1, 0, true, true, false},
+        {1, 1, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "filler " << c.filler << ", own " << c.own);
+        New_Page();
+        w.high_strength_filler = c.filler;
+        w.own_strength = c.own;
+        w.f_u_FM = 600;
+        Draw();
+        const View_Area_Item* list = List(&w.filler_index);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->x1, 10 + 320);
+        EXPECT_EQ(list->aux, 4);
+        EXPECT_EQ(Shown(list), "G42");
+        EXPECT_EQ(Enabled(list), c.list);
+        EXPECT_EQ(View_Item_Held_In_Place(*list), !c.list);
+        const View_Area_Item* own = Box("Vorgabe");
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->x1, 10 + 410);
+        EXPECT_EQ(Enabled(own), c.own_box);
+        EXPECT_EQ(View_Item_Held_In_Place(*own), !c.own_box);
+        const View_Area_Item* f_u = Field(&w.f_u_FM);
+        ASSERT_NE(f_u, nullptr);
+        EXPECT_EQ(f_u->x1, 10 + 170 + 150);
+        EXPECT_EQ(f_u->y1, 326);
+        EXPECT_EQ(Enabled(f_u), c.strength);
+        EXPECT_EQ(View_Item_Held_In_Place(*f_u), !c.strength);
+        EXPECT_EQ(Text("u,FM")->x1, 10 + 163 + 125);
+        EXPECT_NE(Text("Zugfestigkeit des Schweißzusatzwerkstoffs"_cp), nullptr);
+        EXPECT_EQ(y, 348);
+    }
 }
 
 TEST_F(WeldPart, ReadOnlyWeldIsGrey) {

@@ -34,6 +34,7 @@ class WeldedForm : public Form_Area {
         Draw_Weld_Connection_Form(&W, area, x, &y, 22, 18, 960, editable);
         EXPECT_EQ(kept.Changed(), "") << "drawing wrote into the welded connection";
     }
+    static bool Editable(const View_Area_Item* it) { return it && it->enabled && *it->enabled != 0; }
     // The unit text right of a field: the text item at the unit column on the field's row.
     std::string Unit_Of(const double* value) {
         const View_Area_Item* f = Field_Of(value);
@@ -74,12 +75,20 @@ TEST_F(WeldedForm, ForcesOnTheWeldReadAsTotalsOrPerMetre) {
         EXPECT_EQ(Unit_Of(&W.F_w_Ed), "kN/m");
         EXPECT_NE(Find(c.note), nullptr) << c.side;
     }
-    // The directional method: three components on the same units.
+    // Under the simplified method the components stand greyed in their places below the resultant.
+    for (const double* v : {&W.F_sigma_perp, &W.F_tau_perp, &W.F_tau_par})
+        EXPECT_TRUE(View_Item_Held_In_Place(*Field_Of(v)));
+    // The directional method: three components on the same units, the resultant greyed in its place
+    // with its reason.
     W.weld.l_w = 0.05;
     Page_Edit_Flags.weld_directional_method = 1;
     Draw();
-    EXPECT_EQ(Field_Of(&W.F_w_Ed), nullptr);
+    ASSERT_NE(Field_Of(&W.F_w_Ed), nullptr);
+    EXPECT_TRUE(View_Item_Held_In_Place(*Field_Of(&W.F_w_Ed)));
+    ASSERT_NE(Find("nur beim vereinfachten Verfahren"), nullptr);
+    EXPECT_EQ(Find("nur beim vereinfachten Verfahren")->colour, Screen_Palette.Brown);
     for (const double* v : {&W.F_sigma_perp, &W.F_tau_perp, &W.F_tau_par}) {
+        EXPECT_TRUE(Editable(Field_Of(v)));
         EXPECT_EQ(Unit_Of(v), "kN/m");
         EXPECT_EQ(Field_Of(v)->limit->quantity.upper, 1e6);   // bounded as a force, whatever its unit
         // The sign of a force on the throat means nothing to the check: a typed one is its magnitude.
@@ -136,11 +145,16 @@ TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {
 // The rows that follow the method and the weld type; the drawing leaves the force mode as it is
 // stored (choosing the method or the type corrects it, pages/choice_memory.h).
 TEST_F(WeldedForm, RowsOfTheMethodAndTheWeldType) {
-    // Stresses are offered with the directional method only.
+    // Stresses are offered with the directional method only: under the simplified one their button
+    // stands greyed in its place with the reason beside it.
     W.force_mode = Weld_Line_Forces;
     Page_Edit_Flags.weld_directional_method = 0;
     Draw();
-    EXPECT_EQ(Find("Bemessungsspannungen in der wirks. Nahtebene", View_Item_Kind::Radio_Button), nullptr);
+    const View_Area_Item* stresses = Find("Bemessungsspannungen in der wirks. Nahtebene", View_Item_Kind::Radio_Button);
+    ASSERT_NE(stresses, nullptr);
+    EXPECT_TRUE(View_Item_Held_In_Place(*stresses));
+    ASSERT_NE(Find("nur richtungsbezogen"), nullptr);
+    EXPECT_EQ(Find("nur richtungsbezogen")->y1, stresses->y1);
     EXPECT_EQ(W.force_mode, Weld_Line_Forces);
     W.force_mode = Weld_Stresses;
     Page_Edit_Flags.weld_directional_method = 1;
@@ -170,8 +184,19 @@ TEST_F(WeldedForm, PlugWeldWithoutVerificationAndTheErrorLine) {
     W.context.verification = 0;
     Draw();
     EXPECT_NE(Find("keine Parameter erforderlich"), nullptr);
-    EXPECT_EQ(Find("Richtungsbezogenes Verfahren", View_Item_Kind::Radio_Button), nullptr);
+    // A plug weld has no method, and without the verification no loads: both stand greyed in their
+    // places, the loads with their reason.
+    const View_Area_Item* method = Find("Richtungsbezogenes Verfahren", View_Item_Kind::Radio_Button);
+    ASSERT_NE(method, nullptr);
+    EXPECT_TRUE(View_Item_Held_In_Place(*method));
+    for (const double* v : {&W.V_par_Ed, &W.V_perp_Ed}) EXPECT_TRUE(View_Item_Held_In_Place(*Field_Of(v)));
+    EXPECT_NE(Find("nur mit Nachweis"), nullptr);
     EXPECT_EQ(Find("maximale Ausnutzung"), nullptr);
+    W.context.verification = 1;
+    Draw();
+    EXPECT_NE(Find("entfällt bei Lochschweißung"_cp), nullptr);
+    EXPECT_EQ(Find("keine Parameter erforderlich"), nullptr);
+    for (const double* v : {&W.V_par_Ed, &W.V_perp_Ed}) EXPECT_TRUE(Editable(Field_Of(v)));
 
     W.weld.type = Weld_Fillet;
     W.context.verification = 1;

@@ -941,46 +941,91 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBefore
 }
 
 // B003's fillet weld typed ahead across the welded tab's re-layouts while the program is held, so that
-// every key waits for the re-laid page. From the tab without focus: two Tabs to "Stumpfnaht", Space
-// (a butt weld: the box of the full length and the penetration depth lose their meaning), five Tabs
-// to l_w, "150", Enter, "5" into a, Enter past e, "60" into θ, Enter; then Esc and nine Shift+Tabs
-// back from the last field to "Vereinfachtes Verfahren", Space (the stresses lose their meaning),
-// four Tabs to N_Ed, "120", Enter, "7" into M⊥,Ed, Enter, as the rows stood before each edit. Every
-// field stands where it stood, and each value lands in the field it was typed for.
+// every key waits for the re-laid page, 30 ms a key, as the rows stood before each edit; from the tab
+// without focus (Tab reaches the first button, Shift+Tab the last field). Each way every field stands
+// where it stood, and each value lands in the field it was typed for:
+// - a butt weld (the full-length box and the penetration depth lose their meaning) with l_w, a and θ,
+//   then the simplified method (the stresses' button loses its meaning) with N_Ed and M⊥,Ed;
+// - a fully penetrated butt weld (its throat loses its meaning) with l_w and θ, then the filler for
+//   high-strength plates with its own strength;
+// - under the forces on the weld (chosen before the keys are held), the simplified method, whose
+//   resultant stands before the directional method's components, with F_w,Ed.
 TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheWeldedTabsReLayoutsLandInTheirFieldsUnderXvfb) {
     position = "B003";
     const std::string heading = "Nachweis einer Schweißverbindung:";
-    if (!Drive("await 1 sheet define 1 \n"
-               "key alt+3\nawait 1 \"" + heading + "\"\nupto before\n"
-               "stop\n"
-               "xdo key --delay 30 Tab Tab space Tab Tab Tab Tab Tab ; type --delay 30 150 ; key --delay 30 Return ; "
-               "type --delay 30 5 ; key --delay 30 Return Return ; type --delay 30 60 ; key --delay 30 Return Escape ; "
-               "key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ; "
-               "key --delay 30 space Tab Tab Tab Tab ; type --delay 30 120 ; key --delay 30 Return ; type --delay 30 7 ; "
-               "key --delay 30 Return\n"
-               "cont\n"
-               + Save_By_Key +
-               "upto after\nshot butt\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
-        GTEST_SKIP() << run.err;
-    ASSERT_TRUE(Driven());
-    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
-    Keep_Shot("butt", "weld-butt-simplified-typed-ahead");
-    const auto length = [&](const char* name) { return static_cast<std::size_t>(std::atol(Read_File(dir.file(name)).c_str())); };
-    const std::set<std::pair<int, int>> before = Field_Places(trace, length("before.len"), heading),
-                                        after = Field_Places(trace, length("after.len"), heading);
-    EXPECT_GT(before.size(), 12u);
-    EXPECT_EQ(after, before) << "a field came, went or moved";
-    const Weld_Connection& W = Saved().welded;
-    EXPECT_EQ(W.weld.type, Weld_Butt);
-    EXPECT_DOUBLE_EQ(W.weld.l_w, 150.0);
-    EXPECT_DOUBLE_EQ(W.weld.a, 5.0);
-    EXPECT_DOUBLE_EQ(W.weld.e, 0.0);
-    EXPECT_DOUBLE_EQ(W.weld.theta, 60.0);
-    EXPECT_EQ(W.flags & Weld_Flag_Directional, 0) << "the simplified method chosen";
-    EXPECT_EQ(W.force_mode, Weld_Section_Forces);
-    EXPECT_DOUBLE_EQ(W.N_Ed, 120000.0);      // 120 kN
-    EXPECT_DOUBLE_EQ(W.M_perp_Ed, 7000.0);   // 7 kNm
-    EXPECT_DOUBLE_EQ(W.plate1.t, 10.0);
-    EXPECT_DOUBLE_EQ(W.plate2.t, 16.0);
+    const auto keys = [](int n, const char* key) {
+        std::string k;
+        for (int i = 0; i < n; ++i) k += std::string(" ") + key;
+        return k;
+    };
+    const struct {
+        const char* name;
+        std::string before, held;   // steps before the page is taken as shown; the keys typed ahead
+        void (*check)(const Weld_Connection&);
+    } cases[] = {
+        {"butt weld, then the simplified method", "",
+         "xdo key --delay 30 Tab Tab space" + keys(5, "Tab") + " ; type --delay 30 150 ; key --delay 30 Return ; "
+         "type --delay 30 5 ; key --delay 30 Return Return ; type --delay 30 60 ; key --delay 30 Return Escape ; "
+         "key --delay 30" + keys(9, "shift+Tab") + " ; key --delay 30 space Tab Tab Tab Tab ; type --delay 30 120 ; "
+         "key --delay 30 Return ; type --delay 30 7 ; key --delay 30 Return\n",
+         [](const Weld_Connection& W) {
+             EXPECT_EQ(W.weld.type, Weld_Butt);
+             EXPECT_EQ(W.weld.full_penetration, 0);
+             EXPECT_DOUBLE_EQ(W.weld.l_w, 150.0);
+             EXPECT_DOUBLE_EQ(W.weld.a, 5.0);
+             EXPECT_DOUBLE_EQ(W.weld.e, 0.0);
+             EXPECT_DOUBLE_EQ(W.weld.theta, 60.0);
+             EXPECT_EQ(W.flags & Weld_Flag_Directional, 0) << "the simplified method chosen";
+             EXPECT_EQ(W.force_mode, Weld_Section_Forces);
+             EXPECT_DOUBLE_EQ(W.N_Ed, 120000.0);      // 120 kN
+             EXPECT_DOUBLE_EQ(W.M_perp_Ed, 7000.0);   // 7 kNm
+             EXPECT_DOUBLE_EQ(W.plate1.t, 10.0);
+         }},
+        {"fully penetrated butt weld, then the filler's own strength", "",
+         "xdo key --delay 30 Tab Tab space Tab space" + keys(4, "Tab") + " ; type --delay 30 180 ; "
+         "key --delay 30 Return Return Return ; type --delay 30 45 ; key --delay 30 Tab space Tab Tab space Tab ; "
+         "type --delay 30 620 ; key --delay 30 Return\n",
+         [](const Weld_Connection& W) {
+             EXPECT_EQ(W.weld.type, Weld_Butt);
+             EXPECT_EQ(W.weld.full_penetration, 1);
+             EXPECT_DOUBLE_EQ(W.weld.l_w, 180.0);
+             EXPECT_DOUBLE_EQ(W.weld.a, 4.0);
+             EXPECT_DOUBLE_EQ(W.weld.theta, 45.0);
+             EXPECT_EQ(W.weld.high_strength_filler, 1);
+             EXPECT_EQ(W.weld.own_strength, 1);
+             EXPECT_DOUBLE_EQ(W.weld.f_u_FM, 620.0);
+             EXPECT_DOUBLE_EQ(W.plate1.t, 10.0);
+         }},
+        {"forces on the weld, then the simplified method",
+         "key" + keys(7, "shift+Tab") + " space\nawait 1 \"Kraft senkrecht zur Nahtachse\"\n",
+         "xdo key --delay 30 Escape" + keys(8, "shift+Tab") + " space" + keys(4, "Tab") + " ; type --delay 30 90 ; "
+         "key --delay 30 Return\n",
+         [](const Weld_Connection& W) {
+             EXPECT_EQ(W.flags & Weld_Flag_Directional, 0) << "the simplified method chosen";
+             EXPECT_EQ(W.force_mode, Weld_Line_Forces);
+             EXPECT_DOUBLE_EQ(W.F_w_Ed, 450000.0);   // 90 kN over l_eff = l_w = 200 mm
+             EXPECT_DOUBLE_EQ(W.weld.l_w, 200.0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples/B003_01.INP", dir.file("B003_01.INP"),
+                 fs::copy_options::overwrite_existing);
+        if (!Drive("await 1 sheet define 1 \n"
+                   "key alt+3\nawait 1 \"" + heading + "\"\n" + c.before + "upto before\n"
+                   "stop\n" + c.held + "cont\n"
+                   + Save_By_Key +
+                   "upto after\nshot typed\n"
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+            GTEST_SKIP() << run.err;
+        ASSERT_TRUE(Driven());
+        EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+        Keep_Shot("typed", std::string("weld-typed-ahead-") + std::to_string(&c - cases));
+        const auto length = [&](const char* name) { return static_cast<std::size_t>(std::atol(Read_File(dir.file(name)).c_str())); };
+        const std::set<std::pair<int, int>> before = Field_Places(trace, length("before.len"), heading),
+                                            after = Field_Places(trace, length("after.len"), heading);
+        EXPECT_GT(before.size(), 12u);
+        EXPECT_EQ(after, before) << "a field came, went or moved";
+        c.check(Saved().welded);
+    }
 }

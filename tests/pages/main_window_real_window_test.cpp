@@ -538,7 +538,7 @@ TEST_F(Main_Window_Real, ANewPositionIsEnteredAndSavedByKeyboardUnderXvfb) {
                "type --delay 30 10 ; key --delay 30 Return ; type --delay 30 B1 ; key --delay 30 Return ; type --delay 30 12 ; "
                "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 150 ; key --delay 30 Return ; "
                "type --delay 30 20 ; key --delay 30 Return\n"
-               "await 1 339 541 0 0,0,0 \"   20.00\"\n"
+               "await 1 339 559 0 0,0,0 \"   20.00\"\n"
                + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nshot end\nkey Return\n"))
         GTEST_SKIP() << run.err;

@@ -198,41 +198,32 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
         }
     }
 
-    // Throat thickness, or the rule that fixes it for a full-penetration butt weld.
+    // Throat thickness; the throat of a full-penetration butt weld is the plate's thickness: its field
+    // stands greyed in its place with the rule beside it, so that the rows below it stay where they
+    // are when the penetration changes.
     int* throat_slot = Take_Part_Slot(editable);
-    const char* throat_label = compact ? nullptr : "wirksame Nahtdicke";
-    if (Is_Full_Penetration_Butt(w)) {
-        if (!(options & (Weld_Input_Butt_No_Length | Weld_Input_Right_Angles))) {
-            // The throat of a full-penetration butt weld is the plate's thickness: the field stands
-            // greyed in its place with the rule beside it, so that the rows below it stay where they
-            // are when the penetration changes.
-            Add_Value_Row(area, x, *y, {throat_label, 0, "a", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Throat_Input},
-                          &w.a, Clamp_Not_Negative, Take_Part_Slot(0), Part_Colours_For(0, Screen_Palette.Black));
-            if (w.theta >= 0.1) {
-                Add_Formula(area, x + c.U + 30, *y, {"a = t", "2"}, font, Screen_Palette.Brown);
-            } else {
-                Add_Formula(area, x + c.U + 30, *y, {"a = min(t", "1", ",t", "2", ")"}, font, Screen_Palette.Brown);
-            }
-            *y += row_pitch;
-        }
-    } else {
-        if (w.type == Weld_Plug) throat_label = "Dicke der Lochschweißung"_cp;
+    const Part_Colours held = Part_Colours_For(0, Screen_Palette.Black);
+    const char* throat_label = compact ? nullptr : w.type == Weld_Plug ? "Dicke der Lochschweißung"_cp : "wirksame Nahtdicke";
+    const bool full_butt = Is_Full_Penetration_Butt(w);
+    if (!full_butt || !(options & (Weld_Input_Butt_No_Length | Weld_Input_Right_Angles))) {
         Add_Value_Row(area, x, *y, {throat_label, 0, "a", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Throat_Input},
-                      &w.a, Clamp_Not_Negative, throat_slot, colours);
+                      &w.a, Clamp_Not_Negative, full_butt ? Take_Part_Slot(0) : throat_slot, full_butt ? held : colours);
+        if (full_butt && w.theta >= 0.1)
+            Add_Formula(area, x + c.U + 30, *y, {"a = t", "2"}, font, Screen_Palette.Brown);
+        else if (full_butt)
+            Add_Formula(area, x + c.U + 30, *y, {"a = min(t", "1", ",t", "2", ")"}, font, Screen_Palette.Brown);
         *y += row_pitch;
     }
     if (!slot_or_plug && !reduced) {
         // The penetration depth counts for a fillet weld only; a butt weld keeps the row greyed in its
         // place with the reason beside it.
-        if (w.type == Weld_Fillet) {
-            Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Optional_Length_Input},
-                          &w.e, Clamp_Not_Negative, throat_slot, colours);
+        const bool fillet = w.type == Weld_Fillet;
+        Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Optional_Length_Input},
+                      &w.e, Clamp_Not_Negative, fillet ? throat_slot : Take_Part_Slot(0), fillet ? colours : held);
+        if (fillet)
             Add_Formula(area, x + c.U + 30, *y, {"≤ e"_cp, "max"}, font, colours.label);
-        } else {
-            Add_Value_Row(area, x, *y, {"Einbrandtiefe", 0, "e", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Optional_Length_Input},
-                          &w.e, Clamp_Not_Negative, Take_Part_Slot(0), Part_Colours_For(0, Screen_Palette.Black));
+        else
             Add_Part_Note(area, x + c.U + 30, *y, "nur bei Kehlnähten"_cp, Screen_Palette.Brown);
-        }
         *y += row_pitch;
     }
 

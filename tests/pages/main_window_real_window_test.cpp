@@ -617,7 +617,7 @@ TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
                "type --delay 30 25 ; key --delay 30 Return ; type --delay 30 B1 ; key --delay 30 Return ; type --delay 30 12 ; "
                "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 15 ; key --delay 30 Return ; "
                "type --delay 30 2 ; key --delay 30 Return\n"
-               "await 1 339 519 0 0,0,0 \"    2.00\"\nshot weld\n"
+               "await 1 339 559 0 0,0,0 \"    2.00\"\nshot weld\n"
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());

@@ -97,6 +97,12 @@ TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
          [](Connection_Record&) { Page_Edit_Flags.weld_directional_method = 1; }},
         {"welded: weld length 0 under section forces", 2, Page_Welded, [](Connection_Record&) {},
          [](Connection_Record& R) { R.welded.weld.l_w = 0.0; }},
+        {"welded: weld length 0 under the resultant force", 2, Page_Welded,
+         [](Connection_Record& R) {
+             R.welded.force_mode = Weld_Line_Forces;
+             Page_Edit_Flags.weld_directional_method = 0;
+         },
+         [](Connection_Record& R) { R.welded.weld.l_w = 0.0; }},
         {"welded: weld length given under stresses", 2, Page_Welded,
          [](Connection_Record& R) {
              R.welded.force_mode = Weld_Stresses;

@@ -318,20 +318,27 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
         yl += rp;
     }
 
-    // The connected plates in the right column.
+    // The connected plates in the right column. Under the uniform steel of the first tab a plate's
+    // material rows stay in their places, greyed, and show the grade that stands in for them; the
+    // heading says why.
+    const bool uniform = W.context.uniform_steel != 0;
     int yr = y0;
     Add_Part_Heading(area, R, yr, "Anschlussbleche", S.Black);
+    if (uniform) Add_Part_Note(area, R + 160, yr, "Stahlsorte einheitlich (erstes Registerblatt)", S.Brown);
     yr += rp;
     const int plate_rows = Plate_Input_Thickness | Plate_Input_Beta_W;
-    const int plate_options = W.context.uniform_steel ? plate_rows : plate_rows | Plate_Input_Material;
-    Add_Part_Text(area, R, yr, "Blech 1:", S.Black);
-    Draw_Plate_Input(&W.plate1, area, x + 552, &yr, rp, sub_pitch, width, Current_Slot_Value(), S.Black, plate_options,
-                     "1");
+    const auto plate = [&](Plate& p, const char* label, const char* index) {
+        Add_Part_Text(area, R, yr, label, S.Black);
+        Draw_Plate_Input(&p, area, x + 552, &yr, rp, sub_pitch, width, Current_Slot_Value(), S.Black,
+                         uniform ? plate_rows : plate_rows | Plate_Input_Material, index);
+        if (!uniform) return;
+        Draw_Plate_Material_Input(&p.material, area, x + 552, &yr, rp, sub_pitch, width, 0, S.Black, plate_rows);
+        Take_Group_Slot(editable, true);
+    };
+    plate(W.plate1, "Blech 1:", "1");
     if (F.Fillet_Or_Butt()) {
         yr += 5;
-        Add_Part_Text(area, R, yr, "Blech 2:", S.Black);
-        Draw_Plate_Input(&W.plate2, area, x + 552, &yr, rp, sub_pitch, width, Current_Slot_Value(), S.Black,
-                         plate_options, "2");
+        plate(W.plate2, "Blech 2:", "2");
         // A packing plate is bridged by a fillet weld only: with a butt weld its rows stand greyed in
         // their places with the reason beside them, so that the rows below stay where they are when
         // the weld type changes. The packing's weld result has its row whether the box is ticked or

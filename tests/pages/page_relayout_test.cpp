@@ -127,6 +127,8 @@ TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
          [](Connection_Record& R) { R.welded.weld.type = Weld_Plug; }},
         {"welded: verification switched off", 2, Page_Welded, [](Connection_Record&) {},
          [](Connection_Record& R) { R.verification = 0; }},
+        {"welded: uniform steel grade on", 2, Page_Welded, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.uniform_steel = 1; }},
         {"welded: verification switched off under line forces", 2, Page_Welded,
          [](Connection_Record& R) { R.welded.force_mode = Weld_Line_Forces; },
          [](Connection_Record& R) { R.verification = 0; }},

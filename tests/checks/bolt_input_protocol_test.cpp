@@ -115,6 +115,39 @@ TEST(Print_Bolt_Input, CategoriesZeroPrintTheirForcesOnly) {
     EXPECT_FALSE(Has(text, "Zugverbindung Kategorie D")) << text;
 }
 
+// Under the shear category "none" each shear force given stands alone, whichever of them it is: the
+// SLS force or the sum through the critical section without F_v,Ed opens the block as well, and a
+// force not given has no line in it.
+TEST(Print_Bolt_Input, CategoryZeroStatesEachShearForceGivenAlone) {
+    struct Case {
+        double F_v_Ed, F_v_Ed_ser, Sum_F_v_Ed;
+    };
+    const Case cases[] = {
+        {0.0, 30000.0, 0.0},
+        {0.0, 0.0, 150000.0},
+        {0.0, 30000.0, 150000.0},
+        {50000.0, 30000.0, 0.0},
+    };
+    const std::string ultimate = "Bemessungswert der einwirkenden Scherkraft je Schraube F╬\\v,Ed╬r = 50.0 kN\n"_cp;
+    const std::string service = "Bemessungswert der einwirkenden Scherkraft (GZG) je Schraube F╬\\v,Ed,ser╬r = 30.0 kN\n"_cp;
+    const std::string sum = "Summe der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = 150.0 kN\n"_rf;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.F_v_Ed) + " " + std::to_string(c.F_v_Ed_ser) + " " + std::to_string(c.Sum_F_v_Ed));
+        Use_Recommended_Rules();
+        Bolt_Connection C = Loaded_Bolt(1);
+        C.Shear_Category = Shear_Category_None;
+        C.F_t_Ed = 0.0;
+        C.F_v_Ed = c.F_v_Ed;
+        C.F_v_Ed_ser = c.F_v_Ed_ser;
+        C.Sum_F_v_Ed = c.Sum_F_v_Ed;
+        const std::string text = Protocol(C);
+        EXPECT_TRUE(Has(text, "Scherverbindung ohne Kategorie (kein Nachweis):\n")) << text;
+        EXPECT_EQ(Has(text, ultimate), c.F_v_Ed > 0.0) << text;
+        EXPECT_EQ(Has(text, service), c.F_v_Ed_ser > 0.0) << text;
+        EXPECT_EQ(Has(text, sum), c.Sum_F_v_Ed > 0.0) << text;
+    }
+}
+
 TEST(Print_Bolt_Input, SlipClassForCategoriesBAndCOnly) {
     Use_Recommended_Rules();
     for (const int category : {Shear_Category_A, Shear_Category_B, Shear_Category_C}) {

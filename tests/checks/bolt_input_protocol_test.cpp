@@ -9,6 +9,7 @@
 #include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -128,9 +129,18 @@ TEST(Print_Bolt_Input, CategoryZeroStatesEachShearForceGivenAlone) {
         {0.0, 30000.0, 150000.0},
         {50000.0, 30000.0, 0.0},
     };
-    const std::string ultimate = "Bemessungswert der einwirkenden Scherkraft je Schraube F╬\\v,Ed╬r = 50.0 kN\n"_cp;
-    const std::string service = "Bemessungswert der einwirkenden Scherkraft (GZG) je Schraube F╬\\v,Ed,ser╬r = 30.0 kN\n"_cp;
-    const std::string sum = "Summe der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = 150.0 kN\n"_rf;
+    // Each force's line: its words, and its value where it is given.
+    struct Line {
+        const std::string words, value;
+        double Case::*force;
+    };
+    const Line lines[] = {
+        {"Bemessungswert der einwirkenden Scherkraft je Schraube F╬\\v,Ed╬r = "_cp, "50.0 kN\n", &Case::F_v_Ed},
+        {"Bemessungswert der einwirkenden Scherkraft (GZG) je Schraube F╬\\v,Ed,ser╬r = "_cp, "30.0 kN\n",
+         &Case::F_v_Ed_ser},
+        {"Summe der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = "_rf, "150.0 kN\n",
+         &Case::Sum_F_v_Ed},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.F_v_Ed) + " " + std::to_string(c.F_v_Ed_ser) + " " + std::to_string(c.Sum_F_v_Ed));
         Use_Recommended_Rules();
@@ -142,9 +152,13 @@ TEST(Print_Bolt_Input, CategoryZeroStatesEachShearForceGivenAlone) {
         C.Sum_F_v_Ed = c.Sum_F_v_Ed;
         const std::string text = Protocol(C);
         EXPECT_TRUE(Has(text, "Scherverbindung ohne Kategorie (kein Nachweis):\n")) << text;
-        EXPECT_EQ(Has(text, ultimate), c.F_v_Ed > 0.0) << text;
-        EXPECT_EQ(Has(text, service), c.F_v_Ed_ser > 0.0) << text;
-        EXPECT_EQ(Has(text, sum), c.Sum_F_v_Ed > 0.0) << text;
+        for (const Line& line : lines) {
+            const bool given = c.*line.force > 0.0;
+            EXPECT_EQ(Has(text, line.words), given) << From_Cp437(line.words) << text;
+            if (given) {
+                EXPECT_TRUE(Has(text, line.words + line.value)) << From_Cp437(line.words) << text;
+            }
+        }
     }
 }
 

@@ -63,6 +63,27 @@ std::vector<int> Typed(const char* utf8) {
     return codes;
 }
 
+// A key's time is the stamp SDL put on it when it read it from the window system, taken to the
+// backend's clock: two keys stamped T ms apart are T ms apart, however late the program takes them.
+TEST(HostSdl, AKeyCarriesTheTimeOfItsStamp) {
+    while (SDL_GetTicks() < 60) SDL_Delay(10);
+    SDL_Event first{}, second{};
+    first.type = second.type = SDL_KEYDOWN;
+    first.key.keysym.sym = second.key.keysym.sym = SDLK_TAB;
+    first.common.timestamp = 0;
+    second.common.timestamp = SDL_GetTicks();
+    SDL_Delay(30);   // taken later than stamped
+    const std::vector<Host_Event> a = Translate(first), b = Translate(second);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(b[0].at - a[0].at), static_cast<double>(second.common.timestamp), 2.0);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    typed.common.timestamp = second.common.timestamp;
+    std::strncpy(typed.text.text, "7", sizeof typed.text.text - 1);
+    EXPECT_NEAR(static_cast<double>(Translate(typed).at(0).at - b[0].at), 0.0, 2.0);
+}
+
 TEST(HostSdl, TypedTextGivesCp437Keys) {
     EXPECT_EQ(Typed("ä ö ü ß Ä Ö Ü"),
               (std::vector<int>{0x84, ' ', 0x94, ' ', 0x81, ' ', 0xE1, ' ', 0x8E, ' ', 0x99, ' ', 0x9A}));

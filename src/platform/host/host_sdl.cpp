@@ -357,6 +357,10 @@ int Sdl_Key_Code(SDL_Keycode key, Uint16 modifiers) {
 }
 
 void Sdl_Translate_Event(const SDL_Event& e, std::vector<Host_Event>& out) {
+    // When the key reached the window system: its stamp (SDL's ticks) taken to the backend's clock, so
+    // that keys queued while the program was busy keep the spacing they were typed with.
+    const Uint32 age = SDL_GetTicks() - e.common.timestamp;
+    const long long at = std::max(0LL, Clock() - static_cast<long long>(age));
     switch (e.type) {
         case SDL_MOUSEMOTION: out.push_back(Event_Of(Host_Event::Move, e.motion.x, e.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -383,6 +387,7 @@ void Sdl_Translate_Event(const SDL_Event& e, std::vector<Host_Event>& out) {
             if (code < 0) break;
             Host_Event h = Event_Of(Host_Event::Key);
             h.amount = code;
+            h.at = at;
             out.push_back(h);
             break;
         }
@@ -393,6 +398,7 @@ void Sdl_Translate_Event(const SDL_Event& e, std::vector<Host_Event>& out) {
             for (const char ch : To_Cp437_Typed(std::string_view(e.text.text, n))) {
                 Host_Event h = Event_Of(Host_Event::Key);
                 h.amount = static_cast<unsigned char>(ch);
+                h.at = at;
                 out.push_back(h);
             }
             break;

@@ -847,6 +847,31 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheCloseQuestionReachThePageAtOnceUnderX
     EXPECT_DOUBLE_EQ(Saved().bolted.plate_1.t, 12.5);
 }
 
+// The end dialog ("BEARBEITUNG BEENDEN") takes its own keys only (Enter, Esc, the steps between its
+// two choices) and gives every other key to the page as it closes, as the questions do. B001's t1
+// with its editor open, typed at 30 ms a key: "1" and Ctrl+Q (which takes the editor's 1.0 into t1,
+// as every command does), "2" typed before the dialog shows, "." on it, Esc: t1's editor shows "2."
+// at once; "5" and Enter make t1 = 2.5. Then Ctrl+Q again, "7" on the dialog and Enter saves and
+// ends: the file holds 2.5, the "7" typed after the person chose to end goes nowhere.
+TEST_F(Main_Window_Real, KeysTypedAcrossTheEndDialogReachThePageUnderXvfb) {
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 110 30\nawait 1 sheet 1 code 10002\n"
+               "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // t1's editor shows its number
+               "xdo type --delay 30 1 ; key --delay 30 ctrl+q ; type --delay 30 2\nawait 1 BEARBEITUNG BEENDEN\n"
+               "xdo type --delay 30 . ; key --delay 30 Escape\nawait 1 681 124 0 0,0,0 \"2.\"\nshot cancelled\n"
+               "xdo type --delay 30 5 ; key --delay 30 Return\n"
+               "key ctrl+q\nawait 2 BEARBEITUNG BEENDEN\n"
+               "xdo type --delay 30 7 ; key --delay 30 Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    Keep_Shot("cancelled", "keys-typed-across-the-end-dialog");
+    EXPECT_EQ(exit_code, 1) << "ended after a save";
+    const Window_Shot cancelled = Shot("cancelled");
+    ASSERT_EQ(cancelled.width, 1024);
+    EXPECT_EQ(cancelled.count(Title_Blue, 380, 300, 650, 470), 0) << "the dialog is gone";
+    EXPECT_DOUBLE_EQ(Saved().bolted.plate_1.t, 2.5);
+}
+
 // The same across the overwrite question ("Die Eingabedatei konnte nicht gelesen werden. Trotzdem
 // überschreiben?", asked by the save after a failed load, "Nein" its default), B001 damaged, its
 // defaults on the bolted tab: t1's editor open, "1", Ctrl+S and "2" typed in one go, "." on the

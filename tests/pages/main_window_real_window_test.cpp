@@ -742,9 +742,9 @@ TEST_F(Main_Window_Real, ASaveWaitsForABatchRunHeldAtItsRenameUnderXvfb) {
     EXPECT_FALSE(File_Exists(dir.file("B001_01.LCK"))) << "the first window's mark went with it";
     if (!Drive("await 1 sheet define 1 \n"
                "click 110 30\nawait 1 sheet 1 code 10002\n"
-               "click 845 403\nawait 1 821 407 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
+               "click 845 511\nawait 1 821 515 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
                "xdo key --delay 30 End BackSpace BackSpace BackSpace ; type --delay 30 50 ; key --delay 30 Return\n"
-               "await 1 821 407 0 0,0,0 \"  50.0\"\n"
+               "await 1 821 515 0 0,0,0 \"  50.0\"\n"
                "key ctrl+s\nawait 1 message shown\nshot waiting\n"
                "await 1 seit 10 s von einem Rechenlauf gelesen\nshot refused\nkey Return\nawait 1 sheet undefine 2\n"
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
@@ -788,9 +788,9 @@ TEST_F(Main_Window_Real, AnotherProgramsEditIsOverwrittenOnlyOnAYesUnderXvfb) {
                                  "Trotzdem überschreiben?\"";
     if (!Drive("await 1 sheet define 1 \n"
                "click 110 30\nawait 1 sheet 1 code 10002\n"
-               "click 845 403\nawait 1 821 407 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
+               "click 845 511\nawait 1 821 515 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
                "xdo key --delay 30 End BackSpace BackSpace BackSpace ; type --delay 30 50 ; key --delay 30 Return\n"
-               "await 1 821 407 0 0,0,0 \"  50.0\"\n"
+               "await 1 821 515 0 0,0,0 \"  50.0\"\n"
                "sh mv editor.INP B001_01.INP\n"
                "key ctrl+s\nawait 1 " + question + "\nshot question\nkey Return\nawait 1 answer no\n"
                "sh cp B001_01.INP after-no.INP\n"

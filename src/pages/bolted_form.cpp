@@ -200,17 +200,19 @@ struct Bolt_Form {
         const bool uniform = B.context.uniform_steel != 0;
         const int options = uniform ? rows : rows | Plate_Input_Material;
         // Under the uniform steel of the first tab a plate's material rows stay in their place,
-        // greyed, and show the grade that stands in for them.
+        // greyed, and show the grade that stands in for them; the heading says why.
         const auto uniform_material = [&](Plate& plate, int plate_x) {
             if (!uniform) return;
-            const int y_rows = yr;
             Draw_Plate_Material_Input(&plate.material, area, x + plate_x, &yr, rp, sp, width, 0, S.Black, rows);
-            Add_Part_Note(area, x + plate_x + 320, y_rows, "einheitliche Stahlsorte", S.Brown);
             Take_Group_Slot(editable, true);
         };
-        if (Anchor()) {
-            Add_Part_Heading(area, R, yr, "Anschlusselemente", S.Black);
+        const auto heading = [&](const char* text) {
+            Add_Part_Heading(area, R, yr, text, S.Black);
+            if (uniform) Add_Part_Note(area, R + 160, yr, "Stahlsorte einheitlich (erstes Registerblatt)", S.Brown);
             yr += rp;
+        };
+        if (Anchor()) {
+            heading("Anschlusselemente");
             Add_Part_Text(area, R, yr, "Stahlplatte", S.Black);
             Draw_Plate_Input(&B.plate_1, area, x + 572, &yr, rp, sp, width, Current_Slot_Value(), S.Black, options, "p");
             uniform_material(B.plate_1, 572);
@@ -241,8 +243,7 @@ struct Bolt_Form {
             Draw_Concrete_Input(&B.plate_2.material, area, R, &yr, V + 80, rp, 0, 0, Current_Slot_Value());
             return;
         }
-        Add_Part_Heading(area, R, yr, "Anschlussbleche", S.Black);
-        yr += rp;
+        heading("Anschlussbleche");
         const bool pin = Kind() == Fastener_Pin;
         const int plate_x = pin ? 582 : 552;
         const int unchecked_x = pin ? 824 : 794;
@@ -341,7 +342,7 @@ struct Bolt_Form {
             c = Colours_Of_Group(g);
             Radio(20, y, "Gewinde ...", c.label, 1, &P.thread_in_shear_plane, g);
             Radio(150, y, "Schaft liegt in der Scherfuge", c.label, 0, &P.thread_in_shear_plane, g);
-            if (kind == Fastener_Injection_Bolt) Add_Part_Note(area, x + 345, y, "Schaft im Injektionsharz", S.Brown);
+            if (kind == Fastener_Injection_Bolt) Add_Part_Note(area, x + 345, y, "Schaft im Harz", S.Brown);
             y += rp;
         }
         Distances(y, "in Kraftrichtung:", "1", &B.e_11, &B.e_12, &B.p_1, sheared);

@@ -193,15 +193,17 @@ void Draw_Anchorage(const Fastener_Draw& D) {
     Fastener& f = D.f;
     const int* slot = Take_Part_Slot(D.editable);
     D.Text(0, 0, "Verankerung mit");
+    // The rows of each anchorage stand for both, greyed for the one not chosen.
+    const bool rod = f.anchorage == Anchorage_Threaded_Rod, plate = f.anchorage == Anchorage_Anchor_Plate;
     D.Radio(135, 0, "Gewindestange/Rippenstahl", Anchorage_Threaded_Rod, &f.anchorage, slot);
-    if (f.anchorage == Anchorage_Threaded_Rod) D.Check_Box(335, "mit Eignungsprüfungen"_cp, &f.suitability_tests, slot);
+    D.Where(rod).Check_Box(335, "mit Eignungsprüfungen"_cp, &f.suitability_tests, rod ? slot : Take_Part_Slot(0));
     *D.y += D.sub_pitch;
     D.Radio(135, 0, "Ankerplatte/Kopfbolzen", Anchorage_Anchor_Plate, &f.anchorage, slot);
-    if (f.anchorage == Anchorage_Anchor_Plate) {
-        D.Row({"Durchmesser", 285, "d", 365, "h", 373, 390, "%6.1f", "mm", 455, Length_Input}, &f.d_h, Clamp_Not_Negative, slot);
-        *D.y += D.row_pitch;
-        D.Row({"Dicke", 285, "t", 365, "h", 371, 390, "%6.1f", "mm", 455, Thickness_Input}, &f.t_h, Clamp_Not_Negative, slot);
-    }
+    const Fastener_Draw P = D.Where(plate);
+    const int* head = plate ? slot : Take_Part_Slot(0);
+    P.Row({"Durchmesser", 285, "d", 365, "h", 373, 390, "%6.1f", "mm", 455, Length_Input}, &f.d_h, Clamp_Not_Negative, head);
+    *D.y += D.row_pitch;
+    P.Row({"Dicke", 285, "t", 365, "h", 371, 390, "%6.1f", "mm", 455, Thickness_Input}, &f.t_h, Clamp_Not_Negative, head);
     *D.y += D.row_pitch + 5;
 }
 

@@ -50,6 +50,12 @@ class Page_Relayout : public Form_Area {
     }
 };
 
+// The code edition of the position as the first tab sets it: the record's and the one in force.
+void Use_Edition(Connection_Record& R, int edition) {
+    R.Code_Edition = edition;
+    Set_Code_Edition(edition);
+}
+
 // Each edit on a page that leaves rows without meaning or gives it back, from the example that shows
 // the page: the input items stand in the same places, in the same order, before and after it.
 TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
@@ -121,53 +127,43 @@ TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
         {"bolted: uniform steel grade on", 0, Page_Bolted, [](Connection_Record&) {},
          [](Connection_Record& R) { R.uniform_steel = 1; }},
         {"bolted: edition 2025 -> 2010", 0, Page_Bolted,
-         [](Connection_Record& R) {
-             R.Code_Edition = Code_Edition_2025;
-             Set_Code_Edition(Code_Edition_2025);
-         },
-         [](Connection_Record& R) {
-             R.Code_Edition = Code_Edition_2010;
-             Set_Code_Edition(Code_Edition_2010);
-         }},
+         [](Connection_Record& R) { Use_Edition(R, Code_Edition_2025); },
+         [](Connection_Record& R) { Use_Edition(R, Code_Edition_2010); }},
         {"bolted, edition 2010: slip-resistant connection ticked (long slots)", 0, Page_Bolted,
          [](Connection_Record& R) {
              R.bolted.fastener.slip_resistant = 0;
-             R.Code_Edition = Code_Edition_2010;
-             Set_Code_Edition(Code_Edition_2010);
+             Use_Edition(R, Code_Edition_2010);
          },
          [](Connection_Record& R) { R.bolted.fastener.slip_resistant = 1; }},
         {"bolted, edition 2010: countersunk bolt ticked", 0, Page_Bolted,
          [](Connection_Record& R) {
              R.bolted.fastener.large_width = 0;
              R.bolted.fastener.countersunk = 0;
-             R.Code_Edition = Code_Edition_2010;
-             Set_Code_Edition(Code_Edition_2010);
+             Use_Edition(R, Code_Edition_2010);
          },
          [](Connection_Record& R) { R.bolted.fastener.countersunk = 1; }},
         {"bolted, edition 2025: M20 -> M12 (2 mm clearance)", 0, Page_Bolted,
-         [](Connection_Record& R) {
-             R.Code_Edition = Code_Edition_2025;
-             Set_Code_Edition(Code_Edition_2025);
-         },
+         [](Connection_Record& R) { Use_Edition(R, Code_Edition_2025); },
          [](Connection_Record& R) { R.bolted.fastener.size_index = Bolt_Size_M12; }},
         {"rivet, edition 2025: countersunk rivet ticked", 0, Page_Bolted,
          [](Connection_Record& R) {
              R.bolted.fastener.type = Fastener_Rivet;
              R.bolted.fastener.countersunk = 0;
-             R.Code_Edition = Code_Edition_2025;
-             Set_Code_Edition(Code_Edition_2025);
+             Use_Edition(R, Code_Edition_2025);
          },
          [](Connection_Record& R) { R.bolted.fastener.countersunk = 1; }},
         {"rivet: edition 2025 -> 2010", 0, Page_Bolted,
          [](Connection_Record& R) {
              R.bolted.fastener.type = Fastener_Rivet;
-             R.Code_Edition = Code_Edition_2025;
-             Set_Code_Edition(Code_Edition_2025);
+             Use_Edition(R, Code_Edition_2025);
          },
+         [](Connection_Record& R) { Use_Edition(R, Code_Edition_2010); }},
+        {"anchor bolt: anchor plate chosen instead of a threaded rod", 0, Page_Bolted,
          [](Connection_Record& R) {
-             R.Code_Edition = Code_Edition_2010;
-             Set_Code_Edition(Code_Edition_2010);
-         }},
+             R.bolted.fastener.type = Fastener_Anchor_Bolt;
+             R.bolted.fastener.anchorage = Anchorage_Threaded_Rod;
+         },
+         [](Connection_Record& R) { R.bolted.fastener.anchorage = Anchorage_Anchor_Plate; }},
         {"pin: verification off", 0, Page_Bolted, [](Connection_Record& R) { R.bolted.fastener.type = Fastener_Pin; },
          [](Connection_Record& R) { R.verification = 0; }},
     };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -937,4 +938,96 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBefore
     EXPECT_DOUBLE_EQ(C.F_c_Ed, 150000.0);   // 150 kN
     EXPECT_DOUBLE_EQ(C.plate.t, 20.0);
     EXPECT_DOUBLE_EQ(C.plate.l, 400.0);
+}
+
+// B001's bolted tab typed ahead across the edits that re-lay it, while the program is held, so that
+// every key waits for the re-laid page. The stops in the order the tab shows for B001 (first Tab:
+// the kind list): 1 kind, 2 size, 3 "Vorgabe", 4 "Lochspiel 2 mm", 5 class, 6 "Vorgabe", 7 f_b,resin,
+// 8-9 width across flats, 10 "Passschraube", 11 "gleitfeste Verbindung", 12 F_p,C, 13-18 hole and
+// slots, 19 the hole's dimension, 20 "Senkschraube", 21 t_k,s, 22 t_m,s, 23 "Bohrloch mit Gewinde",
+// 24 Δe, 25-35 the plates, 36-37 the shear planes, 38 shear category, 39-40 thread, 41 e_1,1,
+// 42 e_1,2, ..., 52 A_net, 53 "Loch-/Randabstände nicht überprüfen", 54 F_v,Ed, 55 F_v,Ed,ser,
+// 56 ΣF_v,Ed. Each edit greys or frees rows in their places, so that the values typed after it
+// land in the fields they were typed for; a value typed into a greyed field is refused there.
+// Schraube -> Niet and -> Bolzen or Ankerschraube replace the form by one of another kind and are
+// no case here.
+TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheBoltedTabsReLayoutsLandInTheirFieldsUnderXvfb) {
+    // n presses of Tab, as key names for xdotool.
+    const auto tab = [](int n) {
+        std::string keys;
+        for (int k = 0; k < n; ++k) keys += " Tab";
+        return keys;
+    };
+    const std::string keys = "key --delay 30", typed = " ; type --delay 30 ", then = " ; key --delay 30";
+    const struct {
+        const char* what;
+        const char* shot;
+        std::string keys;   // xdotool commands, typed in one go from no field with the keyboard
+        const char* refused;   // the note of a value typed into a greyed field, or none
+        std::function<void(const Connection_Record& saved, const Connection_Record& example)> check;
+    } cases[] = {
+        {"tapped hole ticked: the thread engagement freed, the shear planes greyed", "bolted-tapped-hole-typed-ahead",
+         keys + tab(23) + " space Tab" + typed + "12" + then + tab(17) + typed + "45" + then + " Return", nullptr,
+         [](const Connection_Record& R, const Connection_Record& B001) {
+             EXPECT_EQ(R.bolted.fastener.tapped_hole, 1);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.l_e, 12.0);
+             EXPECT_DOUBLE_EQ(R.bolted.e_11, 45.0);
+             EXPECT_DOUBLE_EQ(R.bolted.e_12, B001.bolted.e_12);
+             EXPECT_EQ(R.bolted.shear_planes, 1);
+         }},
+        {"bolt -> injection bolt in the kind list: the resin's strength freed, the tension greyed",
+         "bolted-injection-bolt-typed-ahead",
+         keys + tab(1) + " space Down Down Return" + tab(6) + typed + "25" + then + tab(47) + typed + "55" + then + " Return", nullptr,
+         [](const Connection_Record& R, const Connection_Record& B001) {
+             EXPECT_EQ(R.bolted.fastener.type, Fastener_Injection_Bolt);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.f_b_resin, 25.0);
+             EXPECT_DOUBLE_EQ(R.bolted.F_v_Ed, 55000.0);
+         }},
+        {"fitted bolt ticked: the hole block greyed, a value typed for the hole's dimension refused",
+         "bolted-fitted-bolt-typed-ahead",
+         keys + tab(10) + " space" + tab(9) + typed + "5" + then + tab(22) + typed + "45" + then + " Return",
+         "\"5\" verworfen: Eingabe hier zurzeit ohne Bedeutung",
+         [](const Connection_Record& R, const Connection_Record& B001) {
+             EXPECT_EQ(R.bolted.fastener.fitted, 1);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.hole_enlargement, B001.bolted.fastener.hole_enlargement);
+             EXPECT_DOUBLE_EQ(R.bolted.e_11, 45.0);
+         }},
+        {"slip-resistant connection ticked, then shear category A -> C: F_p,C, A_net and the sum of the shear forces freed",
+         "bolted-category-c-typed-ahead",
+         keys + tab(11) + " space Tab" + typed + "120" + then + tab(26) + " space Down Down Return" + tab(14) + typed + "8" + then +
+             tab(4) + typed + "90" + then + " Return",
+         nullptr,
+         [](const Connection_Record& R, const Connection_Record& B001) {
+             EXPECT_EQ(R.bolted.fastener.slip_resistant, 1);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.F_pC_given, 120000.0);   // 120 kN
+             EXPECT_EQ(R.bolted.Shear_Category, Shear_Category_C);
+             EXPECT_DOUBLE_EQ(R.bolted.A_net, 800.0);   // 8 cm²
+             EXPECT_DOUBLE_EQ(R.bolted.Sum_F_v_Ed, 90000.0);
+             EXPECT_DOUBLE_EQ(R.bolted.F_v_Ed, B001.bolted.F_v_Ed);
+         }},
+    };
+    const std::string example = Read_File(dir.file("B001_01.INP"));
+    static Connection_Record B001{};
+    {
+        Text_Source input(example);
+        ASSERT_EQ(Read_Input_File(input, &B001), 0);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(dir.file("B001_01.INP"), example);
+        if (!Drive("await 1 sheet define 1 \n"
+                   "key alt+2\nawait 1 \"Schrauben-, Niet- oder Bolzenverbindung:\"\n"
+                   "stop\n"
+                   "xdo " + c.keys + "\n"
+                   "cont\n"
+                   + Save_By_Key +
+                   "shot typed\n"
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+            GTEST_SKIP() << run.err;
+        ASSERT_TRUE(Driven());
+        EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+        Keep_Shot("typed", c.shot);
+        c.check(Saved(), B001);
+        if (c.refused) EXPECT_TRUE(Has(Notes_Said(trace), c.refused)) << Notes_Said(trace);
+    }
 }

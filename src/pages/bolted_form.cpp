@@ -327,7 +327,9 @@ struct Bolt_Form {
             const int colour = Colours_Of_Group(planes).label;
             Radio(20, y, "einschnittiger ...", colour, 1, &B.shear_planes, planes);
             Radio(150, y, "zweischnittiger Anschluss", colour, 2, &B.shear_planes, planes);
-            if (tapped) Add_Part_Note(area, x + 345, y, "Bohrloch mit Gewinde", S.Brown);
+            // The reason on the heading's row just above them, where the column has room for it.
+            if (tapped)
+                Add_Part_Note(area, x + 150, y - rp, "Schraube im Bohrloch mit Gewinde: einschnittiger Anschluss", S.Brown);
             g = Take_Group_Slot(editable, true);
         }
         y += rp;

@@ -121,8 +121,10 @@ TEST_F(BoltedForm, RowsOfferedByKind) {
     B.block_tearing_check = 1;
     B.angle_check = 1;
     Draw();
-    EXPECT_NE(Find("Bohrloch mit Gewinde"), nullptr);
+    const View_Area_Item* reason = Find("Schraube im Bohrloch mit Gewinde: einschnittiger Anschluss");
+    ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(Held(Find("zweischnittiger Anschluss", View_Item_Kind::Radio_Button)));
+    EXPECT_LT(reason->y1, Find("zweischnittiger Anschluss", View_Item_Kind::Radio_Button)->y1) << "above the radios";
     EXPECT_TRUE(Enabled(List_On(&Page_Edit_Flags.tension_category_row)));
     EXPECT_EQ(B.block_tearing_check, 1);
     EXPECT_EQ(B.angle_check, 1);
@@ -131,7 +133,7 @@ TEST_F(BoltedForm, RowsOfferedByKind) {
     const View_Area_Item* two = Find("zweischnittiger Anschluss", View_Item_Kind::Radio_Button);
     ASSERT_NE(two, nullptr);
     EXPECT_TRUE(Enabled(two));
-    EXPECT_EQ(Find("Bohrloch mit Gewinde"), nullptr);
+    EXPECT_EQ(Find("Schraube im Bohrloch mit Gewinde: einschnittiger Anschluss"), nullptr);
     EXPECT_EQ(two->state, 2);
     EXPECT_EQ(two->value, &B.shear_planes);
 

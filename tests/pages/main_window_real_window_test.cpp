@@ -696,8 +696,9 @@ TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
     Failing_Block_Tearing(R);
     Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
     position = "B002";
+    // The check stands below the first screen of the tab: Page Down brings it into view.
     if (!Drive("await 1 sheet define 1 \n"
-               "click 110 30\nawait 1 \"maßgebend für U\"\nshot block\n"
+               "click 110 30\nawait 1 \"maximale Ausnutzung\"\nkey Next\nawait 1 \"maßgebend für U\"\nshot block\n"
                "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -708,17 +709,25 @@ TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
     const Window_Shot shot = Shot("block");
     ASSERT_EQ(shot.width, 1024);
     constexpr std::uint32_t Red = 0xFF0000, Black = 0x000000;
-    // U_max in its place (its value from 821 on the baseline 473), red.
-    EXPECT_GT(shot.count(Red, 821, 463, 960, 476), 150);
-    // The heading on the baseline 517 and the stored areas and force in their read-only fields (their
-    // values from 821 on the baselines 539, 561, 583 and 627).
-    EXPECT_GT(shot.count(Black, 511, 507, 720, 520), 150) << "Blockversagen von Schraubengruppen";
-    for (const int y : {539, 561, 583, 627}) EXPECT_GT(shot.count(Black, 821, y - 10, 870, y + 2), 40) << y;
-    // Its utilisation "U = 1.786  > 1  nicht ok !!" in red on the baseline 649, and the red note
-    // "maßgebend für U_max" on 661 under it.
-    EXPECT_GT(shot.count(Red, 761, 639, 960, 652), 150);
-    EXPECT_GT(shot.count(Red, 821, 655, 940, 666), 60);
-    EXPECT_TRUE(Has(trace, " 821 649 4096 255,0,0 \"1.786  > 1  nicht ok !!\"")) << trace;
+    // Its utilisation "U = 1.786  > 1  nicht ok !!" in red, as drawn last (the page scrolled): every
+    // other place below is measured from its baseline B.
+    const std::string utilisation = " 4096 255,0,0 \"1.786  > 1  nicht ok !!\"";
+    const std::size_t at = trace.rfind(utilisation);
+    ASSERT_NE(at, std::string::npos) << trace;
+    const std::size_t start = trace.rfind(' ', at - 1);
+    ASSERT_EQ(trace.compare(start - 4, 4, " 821"), 0) << trace.substr(start - 20, 80);
+    const int B = std::stoi(trace.substr(start + 1, at - start - 1));
+    ASSERT_GT(B, 200);
+    ASSERT_LT(B, 740);
+    EXPECT_GT(shot.count(Red, 761, B - 10, 960, B + 3), 150);
+    // U_max in its place above it (its value from 821, 176 px higher), red.
+    EXPECT_GT(shot.count(Red, 821, B - 186, 960, B - 173), 150);
+    // The heading 132 px above it and the stored areas and force in their read-only fields (their
+    // values from 821 on the baselines 110, 88, 66 and 22 px above it).
+    EXPECT_GT(shot.count(Black, 511, B - 142, 720, B - 129), 150) << "Blockversagen von Schraubengruppen";
+    for (const int dy : {110, 88, 66, 22}) EXPECT_GT(shot.count(Black, 821, B - dy - 10, 870, B - dy + 2), 40) << dy;
+    // The red note "maßgebend für U_max" 12 px under it.
+    EXPECT_GT(shot.count(Red, 821, B + 6, 940, B + 17), 60);
 }
 
 // A batch run held from outside at its report's rename (strace) while the window that had the
@@ -1028,6 +1037,8 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheBoltedTabsReLayoutsLandInTheirFi
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
         Keep_Shot("typed", c.shot);
         c.check(Saved(), B001);
-        if (c.refused) EXPECT_TRUE(Has(Notes_Said(trace), c.refused)) << Notes_Said(trace);
+        if (c.refused) {
+            EXPECT_TRUE(Has(Notes_Said(trace), c.refused)) << Notes_Said(trace);
+        }
     }
 }

@@ -1178,21 +1178,22 @@ TEST_F(Main_Window_Run, EnterAndTheArrowsTakeTheValueAndMoveOn) {
 }
 
 // B004's T-stub in tension typed ahead from the count of bolt rows: "2" re-lays the page (new rows, a
-// new field p), and the keys typed after it are taken in the page as it then stands, in its reading
-// order: the count, the box of single rows, e, then m, e1 and p take the values.
-TEST_F(Main_Window_Run, KeysTypedAfterAValueThatReLaysThePageGoIntoItsNewRows) {
+// new field p). The keys after it were typed for the rows shown before (three Tab to e, "50", m "40",
+// e1 "60"); where the re-laid page has another field at that stop the value is refused beside it, and
+// none lands in another field: e, m and e1 keep their values, p stays 0.
+TEST_F(Main_Window_Run, KeysTypedAfterAValueThatReLaysThePageLandInNoOtherField) {
     constexpr Point Row_Count_Field{263, 473};
     const std::string example = Input("B004");
-    const double e_original = Stored("B004").tension.e;
+    const T_Stub_Tension original = Stored("B004").tension;
     Write_File(dir.file("B004_01.INP"), example);
     const Window_Run w = Run(Click(Tab[4]) + Click(Row_Count_Field) + "type \"2\t\t\t50\t40\t60\\n\"\nkey Ctrl+S\n", "B004");
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
     const T_Stub_Tension& T = Stored("B004").tension;
     EXPECT_EQ(T.row_count, 2);
-    EXPECT_DOUBLE_EQ(T.e, e_original);
-    EXPECT_DOUBLE_EQ(T.m, 50.0);
-    EXPECT_DOUBLE_EQ(T.e_1, 40.0);
-    EXPECT_DOUBLE_EQ(T.p, 60.0);
+    EXPECT_DOUBLE_EQ(T.e, original.e);
+    EXPECT_DOUBLE_EQ(T.m, original.m);
+    EXPECT_DOUBLE_EQ(T.e_1, original.e_1);
+    EXPECT_DOUBLE_EQ(T.p, 0.0);
 }
 
 // Tab follows the reading order of each plate's rows on the bolted tab: from plate 1's "Kennung" to

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -919,7 +920,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBefore
 // B004's T-stub in tension typed ahead at 30 ms a key from the count of bolt rows, in the order of the
 // rows shown for its one row, while the program is held, so that every key waits for the page that
 // "2" re-lays: past the inner and outer row and the group's box (greyed), e = 50, m = 40, past m2
-// (greyed), e1 = 60 and p = 70, which the second row gives its input. Each value lands in the field it
+// (greyed), e1 = 65 and p = 70, which the second row gives its input. Each value lands in the field it
 // was typed for, and the fields stand where they stood.
 TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheRowCountLandInTheRowsShownBeforeUnderXvfb) {
     position = "B004";
@@ -929,7 +930,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheRowCountLandInTheRowsShownBefore
                "click 263 561\nawait 1 239 565 0 0,0,0 \"1\"\nupto before\n"   // n_b's editor shows its number
                "stop\n"
                "xdo type --delay 30 2 ; key --delay 30 Tab Tab Tab Tab ; type --delay 30 50 ; key --delay 30 Tab ; "
-               "type --delay 30 40 ; key --delay 30 Tab Tab ; type --delay 30 60 ; key --delay 30 Tab ; type --delay 30 70 ; "
+               "type --delay 30 40 ; key --delay 30 Tab Tab ; type --delay 30 65 ; key --delay 30 Tab ; type --delay 30 70 ; "
                "key --delay 30 Return\n"
                "cont\n"
                + Save_By_Key +
@@ -959,9 +960,62 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheRowCountLandInTheRowsShownBefore
         if (!before.count(place)) EXPECT_GT(place.first, 482) << place.first << "," << place.second;
     const T_Stub_Tension& T = Saved().tension;
     EXPECT_EQ(T.row_count, 2);
-    EXPECT_DOUBLE_EQ(T.e, 50.0);
+    EXPECT_DOUBLE_EQ(T.e, 50.0);   // as it stood
     EXPECT_DOUBLE_EQ(T.m, 40.0);
     EXPECT_DOUBLE_EQ(T.m_2, 0.0);
-    EXPECT_DOUBLE_EQ(T.e_1, 60.0);
+    EXPECT_DOUBLE_EQ(T.e_1, 65.0);
     EXPECT_DOUBLE_EQ(T.p, 70.0);
+}
+
+// "Vorgabe" of a material typed ahead at 30 ms a key while the program is held, in the order of the
+// rows shown before it was ticked, where the own values stand greyed with the grade's: on B001's
+// T-stub in tension the flange's box, past "Kennung", f_y = 300 and f_u = 420, then the backing plate
+// ticked and its t_p = 8; on B005 the concrete's box, f_ck = 35 and c1 = 20. Each value lands in the
+// field it was typed for.
+TEST_F(Main_Window_Real, KeysTypedAheadAcrossVorgabeLandInTheRowsShownBeforeUnderXvfb) {
+    const struct {
+        const char* name;
+        const char* position;
+        std::string steps;   // from the first input on to the held program's keys
+        std::function<void(const Connection_Record&)> check;
+    } cases[] = {
+        {"flange of B001's T-stub in tension", "B001",
+         "click 252 30\nawait 1 sheet 1 code 10004\n"
+         "click 650 186\nawait 1 \"Kennung\"\nkey shift+Tab\n"   // from "Kennung" back to the box
+         "stop\n"
+         "xdo key --delay 30 space Tab Tab ; type --delay 30 300 ; key --delay 30 Tab ; type --delay 30 420 ; "
+         "key --delay 30 Tab space Tab ; type --delay 30 8 ; key --delay 30 Return\n"
+         "cont\n",
+         [](const Connection_Record& R) {
+             const T_Stub_Tension& T = R.tension;
+             EXPECT_EQ(T.flange.material.own_values, 1);
+             EXPECT_DOUBLE_EQ(T.flange.material.band[0].f_y, 300.0);
+             EXPECT_DOUBLE_EQ(T.flange.material.band[0].f_u, 420.0);
+             EXPECT_EQ(T.backing_plate, 1);
+             EXPECT_DOUBLE_EQ(T.t_bp, 8.0);
+         }},
+        {"concrete of B005's T-stub in compression", "B005",
+         "key alt+5\nawait 1 \"Nachweis eines T-Stummels unter Druckbeanspruchung:\"\n"
+         // From the last field back: F_c,Ed, b_s, t_s, c2, c1, f_ck (greyed) to the box.
+         "key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab\n"
+         "stop\n"
+         "xdo key --delay 30 space Tab ; type --delay 30 35 ; key --delay 30 Tab ; type --delay 30 20 ; key --delay 30 Return\n"
+         "cont\n",
+         [](const Connection_Record& R) {
+             const T_Stub_Compression& C = R.compression;
+             EXPECT_EQ(C.concrete.own_values, 1);
+             EXPECT_DOUBLE_EQ(C.concrete.f_y, 35.0);
+             EXPECT_DOUBLE_EQ(C.c1, 20.0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        position = c.position;
+        if (!Drive("await 1 sheet define 1 \n" + c.steps + Save_By_Key +
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+            GTEST_SKIP() << run.err;
+        ASSERT_TRUE(Driven());
+        EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+        c.check(Saved());
+    }
 }

@@ -451,6 +451,27 @@ std::vector<std::size_t> Tab_Order(const Scrollable_View_Area& a) {
     return order;
 }
 
+// One step from index `at` of a list (npos: none) through `order`, the indices the step stops at in
+// keyboard order, round it: from an index in it the next or previous one; from an index that the
+// step passes over the next or previous one after it in the list; from none the first or the last.
+// npos when the order is empty.
+std::size_t Step_In_Order(const std::vector<std::size_t>& order, std::size_t at, std::size_t list_size, int step) {
+    if (order.empty()) return std::string::npos;
+    const std::size_t n = order.size();
+    const auto found = std::find(order.begin(), order.end(), at);
+    if (found != order.end()) {
+        const std::size_t i = static_cast<std::size_t>(found - order.begin());
+        return order[step > 0 ? (i + 1) % n : (i + n - 1) % n];
+    }
+    if (at >= list_size) return step > 0 ? order.front() : order.back();
+    if (step > 0) {
+        const auto next = std::find_if(order.begin(), order.end(), [&](std::size_t j) { return j > at; });
+        return next != order.end() ? *next : order.front();
+    }
+    const auto previous = std::find_if(order.rbegin(), order.rend(), [&](std::size_t j) { return j < at; });
+    return previous != order.rend() ? *previous : order.back();
+}
+
 // The item Tab (step 1) or Shift+Tab (step -1) leads to from item k in reading order, round the
 // page; with step 2 or -2 (Enter, Down, Up) the next or previous field that takes typed values,
 // passing lists, boxes and radio buttons over. From an item that takes no keyboard the next or
@@ -459,20 +480,71 @@ std::size_t Tab_Target(const Scrollable_View_Area& a, std::size_t k, int step) {
     std::vector<std::size_t> order = Tab_Order(a);
     if (step == 2 || step == -2)
         std::erase_if(order, [&](std::size_t j) { return !Takes_Values(a.items[j]); });
-    if (order.empty()) return std::string::npos;
-    const std::size_t n = order.size();
-    const auto at = std::find(order.begin(), order.end(), k);
-    if (at != order.end()) {
-        const std::size_t i = static_cast<std::size_t>(at - order.begin());
-        return order[step > 0 ? (i + 1) % n : (i + n - 1) % n];
-    }
-    if (k >= a.items.size()) return step > 0 ? order.front() : order.back();
-    if (step > 0) {
-        const auto next = std::find_if(order.begin(), order.end(), [&](std::size_t j) { return j > k; });
-        return next != order.end() ? *next : order.front();
-    }
-    const auto previous = std::find_if(order.rbegin(), order.rend(), [&](std::size_t j) { return j < k; });
-    return previous != order.rend() ? *previous : order.back();
+    return Step_In_Order(order, k, a.items.size(), step);
+}
+
+// ---- Keys typed ahead across a re-layout (View_Area_Typed_Ahead) ----
+
+int Own_Value(const View_Area_Item& it) { return it.kind == View_Item_Kind::Radio_Button ? it.state : 0; }
+
+std::vector<View_Area_Stop> Stops_Of(const Scrollable_View_Area& a) {
+    std::vector<View_Area_Stop> stops;
+    for (const std::size_t k : Tab_Order(a)) stops.push_back({View_Item_Bound(a.items[k]), Own_Value(a.items[k]), Takes_Values(a.items[k])});
+    return stops;
+}
+
+// The stop of the page shown before that the keys typed ahead have reached; null outside a run or
+// at none.
+const View_Area_Stop* Typed_Ahead_Stop(const Scrollable_View_Area& a) {
+    const View_Area_Typed_Ahead& t = a.typed_ahead;
+    if (!t.running) return nullptr;
+    const auto seen = t.seen.find(t.page);
+    return seen != t.seen.end() && t.cursor < seen->second.size() ? &seen->second[t.cursor] : nullptr;
+}
+
+// Whether a key that edits may act on the item that has the keyboard: outside a run always, in a run
+// only where the keys typed ahead are at the same stop of the page shown before.
+bool Typed_Ahead_Agrees(const Scrollable_View_Area& a, const View_Area_Item& it) {
+    if (!a.typed_ahead.running) return true;
+    const View_Area_Stop* s = Typed_Ahead_Stop(a);
+    return s && s->bound == View_Item_Bound(it) && s->own == Own_Value(it);
+}
+
+// The run ends: the page as it now stands is the one the person has.
+void End_Typed_Ahead(Scrollable_View_Area& a) {
+    View_Area_Typed_Ahead& t = a.typed_ahead;
+    t.running = false;
+    t.cursor = std::string::npos;
+    t.seen[t.page] = t.shown;
+}
+
+// The keys typed ahead move through the page shown before as Tab_Target moves on the page.
+void Step_Typed_Ahead(Scrollable_View_Area& a, int step) {
+    View_Area_Typed_Ahead& t = a.typed_ahead;
+    if (!t.running) return;
+    const std::vector<View_Area_Stop>& stops = t.seen[t.page];
+    std::vector<std::size_t> order;
+    for (std::size_t j = 0; j < stops.size(); ++j)
+        if ((step != 2 && step != -2) || stops[j].values) order.push_back(j);
+    t.cursor = Step_In_Order(order, t.cursor, stops.size(), step);
+}
+
+// A character typed on a list or box of the page shown before went on to the next number field after
+// it there (never round the page).
+void Forward_Typed_Ahead_To_Field(Scrollable_View_Area& a) {
+    View_Area_Typed_Ahead& t = a.typed_ahead;
+    const std::vector<View_Area_Stop>& stops = t.seen[t.page];
+    std::size_t j = t.cursor < stops.size() ? t.cursor + 1 : stops.size();
+    while (j < stops.size() && !stops[j].values) ++j;
+    t.cursor = j < stops.size() ? j : std::string::npos;
+}
+
+// A key of the area arrives: one after a pause (or the first one) ends a run.
+void Typed_Ahead_Key_Arrives(Scrollable_View_Area& a) {
+    View_Area_Typed_Ahead& t = a.typed_ahead;
+    if (!t.running) return;
+    const long long before = Host_Last_Key_Arrival_Ms(), now = Host_Key_Arrival_Ms();
+    if (before < 0 || now < 0 || now - before >= Typed_Ahead_Pause_Ms) End_Typed_Ahead(a);
 }
 
 // The move that the key which ended an editor asks for: 1 Tab, -1 Shift+Tab, 0 none. On a page with
@@ -495,9 +567,16 @@ int Move_Step(const Scrollable_View_Area& a, int key) {
 // first (focus_move); the next Handle_View_Area_Event carries it out. `clicked`: the first field was
 // opened by a click (every later one is reached by keyboard).
 int Edit_From(int area, std::size_t k, bool clicked = false) {
-    for (bool by_keyboard = !clicked;; by_keyboard = true) {
+    for (bool by_keyboard = !clicked, edited = false;; by_keyboard = edited = true) {
         Scrollable_View_Area* a = View_Area_Of(area);
         if (!a || k >= a->items.size()) return 1;
+        // Keys typed ahead for another stop of the page shown before: the item takes the keyboard,
+        // its editor stays shut.
+        if (by_keyboard && !Typed_Ahead_Agrees(*a, a->items[k])) {
+            Give_Focus(*a, a->items[k]);
+            Repaint(area);
+            return edited ? 1 : 0;
+        }
         // One keyboard mark at a time: the frame leaves the item left before the editor opens.
         const void* had = a->focus;
         const int had_own = a->focus_own;
@@ -521,6 +600,7 @@ int Edit_From(int area, std::size_t k, bool clicked = false) {
                 Repaint(area);
                 return 1;
             }
+            Step_Typed_Ahead(*a, step);
             next = Tab_Target(*a, k, step);
         } else if (result != 0 && !a->live_fields) {
             for (std::size_t j = k + 1; j < a->items.size() && next == std::string::npos; ++j)
@@ -566,8 +646,10 @@ int Move_Focus_To(int area, std::size_t next) {
 // has the keyboard: the next or previous item takes it, shown in view, and a field opens its editor.
 // 1 when a value may have changed.
 int Move_Focus(int area, int step) {
-    const Scrollable_View_Area* a = View_Area_Of(area);
-    return a ? Move_Focus_To(area, Tab_Target(*a, Focus_Index(*a), step)) : 0;
+    Scrollable_View_Area* a = View_Area_Of(area);
+    if (!a) return 0;
+    Step_Typed_Ahead(*a, step);
+    return Move_Focus_To(area, Tab_Target(*a, Focus_Index(*a), step));
 }
 
 // The number field that a character typed on a list, check box or radio button (item k) goes to:
@@ -585,15 +667,19 @@ std::size_t Field_For_Typed_Character(const Scrollable_View_Area& a, std::size_t
 }
 
 // The reasons of a refused character: no number field after a list, check box or radio button in its
-// block; an item held in its place while a choice leaves it inactive.
+// block; an item held in its place while a choice leaves it inactive; keys typed ahead for another
+// stop of the page shown before a re-layout (a key that is no character says the same reason).
 const char* const No_Field_Follows = "\" verworfen: kein Zahlenfeld folgt in diesem Abschnitt";
 const char* const Item_Inactive = "\" verworfen: Eingabe hier zurzeit ohne Bedeutung";
+const std::string Page_Rearranged = "Seite umgestellt, Feld bitte neu wählen"_cp;
+const std::string Typed_On_Rearranged_Page = "\" verworfen: " + Page_Rearranged;
+const std::string Key_On_Rearranged_Page = "Taste verworfen: " + Page_Rearranged;
 
 // A character refused on the item, said beside it with the reason, with the last characters refused
 // there one after another (a key held down keeps the note to one short line).
-void Refuse_Typed_Character(int area, const View_Area_Item& it, int key, const char* reason) {
+void Refuse_Typed_Character(int area, const View_Area_Item& it, int key, const std::string& reason) {
     Scrollable_View_Area* a = View_Area_Of(area);
-    const int own = it.kind == View_Item_Kind::Radio_Button ? it.state : 0;
+    const int own = Own_Value(it);
     std::string refused;
     const std::size_t said = a->notice.rfind(reason);
     if (a->notice_field == View_Item_Bound(it) && a->notice_own == own && said != std::string::npos && a->notice[0] == '"')
@@ -658,6 +744,9 @@ Hit_Action Try_Hit(View_Area_Item& it, const Area_View& v, int mx, int my) {
 int Handle_Click(int area) {
     Scrollable_View_Area* a = View_Area_Of(area);
     const Area_View v = View_Of(*a);
+    // A click is made looking at the page: keys typed ahead for the page shown before end here.
+    a->typed_ahead.keys_at_click = Host_Keys_Taken();
+    if (a->typed_ahead.running) End_Typed_Ahead(*a);
     // The notice of the last editing has been read once the user clicks again.
     const bool noticed = a->notice_field != nullptr;
     Clear_View_Area_Notice(area);
@@ -741,7 +830,71 @@ void Scroll_Page(int area, int direction) {
     if (dy != 0) Show_View_Area(area);
 }
 
+// A key of a run of keys typed ahead, before the page acts on it (item k has the keyboard, npos for
+// none). Enter in a field of the page shown before moves on as its editor would have; a key that edits
+// (a character, Backspace, Delete, Space, Enter on a box or list) acts only where the keys typed ahead
+// and the keyboard are at the same stop, else it is refused beside the item that has the keyboard.
+// -1 when the page takes the key as always; else what Handle_View_Area_Key returns.
+int Typed_Ahead_Key(int area, int key, std::size_t k) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    if (!a->typed_ahead.running) return -1;
+    const View_Area_Stop* s = Typed_Ahead_Stop(*a);
+    const bool in_field = s && s->values;   // its editor stood open: what was typed went into it
+    if (key == Key_Enter && in_field) {
+        getkey();
+        return Move_Focus(area, 2);
+    }
+    if (!Typed_Character(key) && !Erasing_Key(key) && key != Key_Space && key != Key_Enter) return -1;
+    if (k != std::string::npos && Typed_Ahead_Agrees(*a, a->items[k])) {
+        if (Typed_Character(key) && !in_field) Forward_Typed_Ahead_To_Field(*a);
+        return -1;
+    }
+    getkey();
+    if (k == std::string::npos) return 0;
+    const View_Area_Item& it = a->items[k];
+    if (Typed_Character(key) || key == Key_Space) {
+        Refuse_Typed_Character(area, it, key, Typed_On_Rearranged_Page);
+        return 0;
+    }
+    Set_View_Area_Notice(area, View_Item_Bound(it), Key_On_Rearranged_Page, Own_Value(it));
+    Repaint(area);
+    return 0;
+}
+
 }  // namespace
+
+void Set_View_Area_Page(int area, int page) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    if (!a || a->typed_ahead.page == page) return;
+    if (a->typed_ahead.running) End_Typed_Ahead(*a);
+    a->typed_ahead.page = page;
+}
+
+void Note_View_Area_Stops(int area) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    if (!a) return;
+    View_Area_Typed_Ahead& t = a->typed_ahead;
+    t.shown = Stops_Of(*a);
+    const auto seen = t.seen.find(t.page);
+    if (seen != t.seen.end() && seen->second == t.shown) {
+        t.running = false;
+        t.cursor = std::string::npos;
+        return;
+    }
+    if (t.running) return;
+    if (seen == t.seen.end() || Host_Keys_Taken() == t.keys_at_click) {
+        t.seen[t.page] = t.shown;
+        return;
+    }
+    // Re-laid after a key: the keys that follow are typed for the page shown before, from the stop
+    // that had the keyboard there.
+    t.running = true;
+    const std::vector<View_Area_Stop>& before = seen->second;
+    const auto at = std::find_if(before.begin(), before.end(), [&](const View_Area_Stop& stop) {
+        return a->focus && stop.bound == a->focus && stop.own == a->focus_own;
+    });
+    t.cursor = at != before.end() ? static_cast<std::size_t>(at - before.begin()) : std::string::npos;
+}
 
 int View_Area_Wait_Mask(int area) {
     const Scrollable_View_Area* a = View_Area_Of(area);
@@ -785,6 +938,10 @@ int Handle_View_Area_Key(int area) {
     // Backspace and Delete; one typed on a list or box goes on to the next number field of its block,
     // pending for it, or is refused beside it where there is none.
     const std::size_t k = a && a->keyboard ? Focus_Index(*a) : std::string::npos;
+    if (a && a->keyboard) {
+        Typed_Ahead_Key_Arrives(*a);
+        if (const int taken = Typed_Ahead_Key(area, key, k); taken >= 0) return taken;
+    }
     // An item held in its place while inactive takes nothing: Enter and Down go on from its field as
     // its editor would have; a character or Space is refused beside it, Enter on a list or box and
     // Backspace or Delete are said there.
@@ -801,8 +958,7 @@ int Handle_View_Area_Key(int area) {
         }
         if (key == Key_Enter || Erasing_Key(key)) {
             getkey();
-            Set_View_Area_Notice(area, View_Item_Bound(it), "Eingabe hier zurzeit ohne Bedeutung",
-                                 it.kind == View_Item_Kind::Radio_Button ? it.state : 0);
+            Set_View_Area_Notice(area, View_Item_Bound(it), "Eingabe hier zurzeit ohne Bedeutung", Own_Value(it));
             Repaint(area);
             return 0;
         }

@@ -185,6 +185,7 @@ void Show_View_Area(int area) {
     if (a->vslider) Change_Activity_PS(a->vslider, Height(*a) < a->content_height ? 1 : -1);
     if (a->hslider && a->hslider_shown) Change_Activity_PS(a->hslider, Width(*a) < a->content_width ? 1 : -1);
     Change_Activity_PS(a->handle, 1);
+    Note_View_Area_Stops(area);
 }
 
 void Clear_View_Area(int area) {
@@ -202,6 +203,7 @@ void Release_View_Area(int area) {
     a->focus = nullptr;
     a->focus_move = 0;
     a->marked_fields.clear();
+    a->typed_ahead = {};
     a->handle = -1;
 }
 

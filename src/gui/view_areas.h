@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,33 @@ struct View_Area_Key_Action {
     int value = 0;
     int* target = nullptr;
 };
+
+// One keyboard stop of a page: the caller's variable it edits (a radio button by its own value as
+// well), and whether Enter, Down and Up stop at it (a field that takes typed values).
+struct View_Area_Stop {
+    const void* bound = nullptr;
+    int own = 0;
+    bool values = false;
+    bool operator==(const View_Area_Stop&) const = default;
+};
+
+// Keys typed ahead across a re-layout. A person who types without looking types for the page as
+// they last saw it: when an edit (or a switch on another page) builds the page with other stops,
+// the keys that follow without a pause move a cursor through the stops shown before alongside the
+// real keyboard, and a key that edits (a character, Backspace, Delete, Space or Enter on a box or
+// list) acts only where both point at the same stop; elsewhere it is refused beside the item that
+// has the keyboard. The run ends at a pause of Typed_Ahead_Pause_Ms between two keys (by the times
+// the keys reached the host), at a click into the area, or when the page has the stops shown before
+// again; then the page as it stands is the one remembered.
+struct View_Area_Typed_Ahead {
+    int page = 0;                                          // Set_View_Area_Page
+    std::map<int, std::vector<View_Area_Stop>> seen;       // of each page, as the person last had it
+    std::vector<View_Area_Stop> shown;                     // of the page as last shown
+    bool running = false;                                  // keys follow seen[page]
+    std::size_t cursor = static_cast<std::size_t>(-1);     // the stop of seen[page] they are at; -1: none
+    long long keys_at_click = -1;                          // Host_Keys_Taken at the last click into the area
+};
+constexpr long long Typed_Ahead_Pause_Ms = 1000;
 
 struct Scrollable_View_Area {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // visible rectangle in sheet coordinates, sliders' strips taken off
@@ -61,6 +89,7 @@ struct Scrollable_View_Area {
     // radio buttons the chosen one): framed in red until the caller takes the marks away; they
     // outlive a rebuild of the page.
     std::vector<const void*> marked_fields;
+    View_Area_Typed_Ahead typed_ahead;
     int wait_region_on = 0;               // the wait ends when the mouse leaves the region (content coordinates)
     int wait_x1 = 0, wait_y1 = 0, wait_x2 = 0, wait_y2 = 0;
     View_Area_Key_Action esc_action, enter_action, help_action;
@@ -193,6 +222,16 @@ void Set_View_Area_Wait_Region(int area, int x1, int y1, int x2, int y2);
 // keyboard in the order of the display list (its reading order), the one that has it framed in blue
 // (View_Area_Focus_Box); any key ends the area's wait (Handle_View_Area_Key takes it).
 void Set_View_Area_Keyboard(int area, int flag);
+// The page the caller builds into the area next (a tab page rebuilt into the same area after an
+// edit and after a tab change): the keyboard stops of each page are remembered apart, so that keys
+// typed ahead across a re-layout follow the stops the page showed before (View_Area_Typed_Ahead).
+// 0 until set; a run of keys typed ahead on the page left ends.
+void Set_View_Area_Page(int area, int page);
+// Notes the stops of the page just built (Show_View_Area does): where they differ from those the
+// person last had and a key was taken since the last click into the area (the edit or the tab change
+// came by keyboard), the keys that follow without a pause are typed ahead for the page shown before;
+// where they agree again, the run ends.
+void Note_View_Area_Stops(int area);
 // The items bound to values that the page's input error names, framed in red; none takes the marks
 // away. A value the area does not show is left out.
 void Set_View_Area_Marked_Fields(int area, const std::vector<const void*>& fields);

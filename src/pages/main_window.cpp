@@ -529,6 +529,8 @@ int Run_Main_Window() {
     const int xm = NPIXEL_X - 1, ym = NPIXEL_Y - 1;
     const auto build_page = [&] {
         Clear_View_Area(view);
+        // Each tab's keyboard stops are remembered apart (keys typed ahead across a re-layout).
+        Set_View_Area_Page(view, Main_Window_Tab);
         // A page without a sketch names no reason: the last connection tab's must not frame its fields.
         Sketch_Reason_Values.clear();
         Draw_Main_Window_Page(Main_Window_Tab, view, draw_dx, draw_dy, xm, ym);

@@ -9,6 +9,7 @@
 #include "checks/check_context_support.h"
 #include "frame/code_edition.h"
 #include "test_support.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -113,6 +114,52 @@ TEST(Print_Bolt_Input, CategoriesZeroPrintTheirForcesOnly) {
     EXPECT_TRUE(Has(text, "Zugverbindung ohne Kategorie (kein Zugnachweis):\n")) << text;
     EXPECT_TRUE(Has(text, "F╬\\t,Ed╬r = 20.0 kN\n"_cp)) << text;
     EXPECT_FALSE(Has(text, "Zugverbindung Kategorie D")) << text;
+}
+
+// Under the shear category "none" each shear force given stands alone, whichever of them it is: the
+// SLS force or the sum through the critical section without F_v,Ed opens the block as well, and a
+// force not given has no line in it.
+TEST(Print_Bolt_Input, CategoryZeroStatesEachShearForceGivenAlone) {
+    struct Case {
+        double F_v_Ed, F_v_Ed_ser, Sum_F_v_Ed;
+    };
+    const Case cases[] = {
+        {0.0, 30000.0, 0.0},
+        {0.0, 0.0, 150000.0},
+        {0.0, 30000.0, 150000.0},
+        {50000.0, 30000.0, 0.0},
+    };
+    // Each force's line: its words, and its value where it is given.
+    struct Line {
+        const std::string words, value;
+        double Case::*force;
+    };
+    const Line lines[] = {
+        {"Bemessungswert der einwirkenden Scherkraft je Schraube F╬\\v,Ed╬r = "_cp, "50.0 kN\n", &Case::F_v_Ed},
+        {"Bemessungswert der einwirkenden Scherkraft (GZG) je Schraube F╬\\v,Ed,ser╬r = "_cp, "30.0 kN\n",
+         &Case::F_v_Ed_ser},
+        {"Summe der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = "_rf, "150.0 kN\n",
+         &Case::Sum_F_v_Ed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.F_v_Ed) + " " + std::to_string(c.F_v_Ed_ser) + " " + std::to_string(c.Sum_F_v_Ed));
+        Use_Recommended_Rules();
+        Bolt_Connection C = Loaded_Bolt(1);
+        C.Shear_Category = Shear_Category_None;
+        C.F_t_Ed = 0.0;
+        C.F_v_Ed = c.F_v_Ed;
+        C.F_v_Ed_ser = c.F_v_Ed_ser;
+        C.Sum_F_v_Ed = c.Sum_F_v_Ed;
+        const std::string text = Protocol(C);
+        EXPECT_TRUE(Has(text, "Scherverbindung ohne Kategorie (kein Nachweis):\n")) << text;
+        for (const Line& line : lines) {
+            const bool given = c.*line.force > 0.0;
+            EXPECT_EQ(Has(text, line.words), given) << From_Cp437(line.words) << text;
+            if (given) {
+                EXPECT_TRUE(Has(text, line.words + line.value)) << From_Cp437(line.words) << text;
+            }
+        }
+    }
 }
 
 TEST(Print_Bolt_Input, SlipClassForCategoriesBAndCOnly) {

@@ -152,6 +152,39 @@ TEST_F(Bolt_Verification, LoadsSetAgainstNoResistanceLeaveTheResultOpen) {
         }
 }
 
+// A pin given its force in service alone (F_Ed = 0, F_Ed,ser = 60 kN): every verification at the
+// ultimate limit state meets no force and none is open, but a non-replaceable pin verifies nothing
+// in service, so its load meets no resistance: the result is not determinable, in both editions and
+// at every level. A replaceable pin verifies bearing, contact stress and bending in service under
+// the same force, and holds.
+TEST_F(Bolt_Verification, PinUnderItsServiceForceAloneVerifiesNothingUnlessReplaceable) {
+    for (const int edition : {Code_Edition_2010, Code_Edition_2025})
+        for (const int replaceable : {0, 1})
+            for (const int detail : {0, 1, 2}) {
+                SCOPED_TRACE("edition " + std::to_string(edition) + ", replaceable " + std::to_string(replaceable) +
+                             ", detail " + std::to_string(detail));
+                Use_Pin_Test_Rules();
+                Bolt_Connection C = Test_Pin_Joint(&Factors(), edition);
+                C.fastener.replaceable = replaceable;
+                C.F_v_Ed = 0.0;
+                C.F_v_Ed_ser = 60000.0;
+                const std::string text = Verify(C, detail);
+                EXPECT_EQ(C.results.verifications > 0, replaceable == 1);
+                EXPECT_EQ(Bolt_Verified_Nothing(C), replaceable == 0);
+                EXPECT_EQ(Bolt_Open_Text(C), "");
+                EXPECT_EQ(C.Check_Error_Flags, 0);
+                EXPECT_EQ(Has(text, " " + Not_Determinable_Verdict), replaceable == 0) << text;
+                EXPECT_EQ(Has(text, "Maximale Ausnutzung"), replaceable == 1) << text;
+                EXPECT_EQ(Has(text, "Nachweis erbracht"), replaceable == 1) << text;
+                if (replaceable) {
+                    EXPECT_GT(C.U_max, 0.001);
+                    EXPECT_LE(C.U_max, 1.0);
+                } else {
+                    EXPECT_EQ(C.U_max, 0.0);
+                }
+            }
+}
+
 TEST_F(Bolt_Verification, FailedResistanceKeepsUMaxAtMinusOne) {
     // Category C: slip first (γM3 0 makes it undeterminable), then bearing with U = 0.676.
     Safety_Factors factors = Test_Safety_Factors();
@@ -443,6 +476,13 @@ TEST_F(Bolt_Verification, InjectionBoltOfCategoryBBearsInTheResinAtBothLimitStat
                           ultimate))
         << text;
     EXPECT_TRUE(Has(text, Verified)) << text;
+    // Without a report both limit states are verified alike.
+    Bolt_Connection silent = joint();
+    EXPECT_EQ(Verify_Bolt_Connection(&silent, nullptr, 0), 0);
+    EXPECT_NEAR(silent.results.F_b_Rd_resin_ser, 41600.0, 0.01);
+    EXPECT_NEAR(silent.results.F_b_Rd_resin, 49920.0, 0.01);
+    EXPECT_EQ(silent.results.verifications, C.results.verifications);
+    EXPECT_DOUBLE_EQ(silent.U_max, C.U_max);
     // Level 0 names each limit state's line.
     C = joint();
     const std::string short_text = Report_Text_Lines(Verify(C, 0));

@@ -167,3 +167,59 @@ TEST(Load_Table, ALeftOutBitWithoutARowLeavesTheResultOpen) {
     EXPECT_EQ(Left_Out_Names(Bolt_Verifications(), C, beyond, true), Unnamed_Verification);
     EXPECT_EQ(Left_Out_Names(Bolt_Verifications(), C, beyond, false), "");
 }
+
+// The form of a weld's loads decides which of its loads are in force: the section forces, the line
+// forces or the stresses on the throat, each by the directional or the simplified method. A slot or
+// plug weld takes its two shear forces alone, as section forces, whatever form the record names (a
+// file may name another): no normal force, moment, line force or stress of it is a load.
+TEST(Load_Table, AWeldsLoadsInForceFollowItsFormAndASlotOrPlugWeldTakesShearOnly) {
+    const std::vector<double Weld_Connection::*> section = {&Weld_Connection::N_Ed, &Weld_Connection::M_par_Ed,
+                                                            &Weld_Connection::M_perp_Ed};
+    const std::vector<double Weld_Connection::*> shear = {&Weld_Connection::V_par_Ed, &Weld_Connection::V_perp_Ed};
+    const std::vector<double Weld_Connection::*> throat_forces = {
+        &Weld_Connection::F_sigma_perp, &Weld_Connection::F_tau_perp, &Weld_Connection::F_tau_par};
+    const std::vector<double Weld_Connection::*> resultant_force = {&Weld_Connection::F_w_Ed};
+    const std::vector<double Weld_Connection::*> throat_stresses = {&Weld_Connection::sigma_perp,
+                                                                    &Weld_Connection::tau_perp, &Weld_Connection::tau_par};
+    const std::vector<double Weld_Connection::*> resultant_stress = {&Weld_Connection::sigma_w_Ed};
+    auto join = [](std::vector<double Weld_Connection::*> a, const std::vector<double Weld_Connection::*>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        int type, mode;
+        bool directional;
+        std::vector<double Weld_Connection::*> in_force;
+    };
+    const Case cases[] = {
+        {Weld_Fillet, Weld_Section_Forces, false, join(section, shear)},
+        {Weld_Butt, Weld_Section_Forces, true, join(section, shear)},
+        {Weld_Fillet, Weld_Line_Forces, true, throat_forces},
+        {Weld_Fillet, Weld_Line_Forces, false, resultant_force},
+        {Weld_Fillet, Weld_Stresses, true, throat_stresses},
+        {Weld_Butt, Weld_Stresses, false, resultant_stress},
+        {Weld_Slot, Weld_Section_Forces, false, shear},
+        {Weld_Slot, Weld_Line_Forces, true, shear},
+        {Weld_Slot, Weld_Stresses, false, shear},
+        {Weld_Plug, Weld_Line_Forces, false, shear},
+        {Weld_Plug, Weld_Stresses, true, shear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ", mode " + std::to_string(c.mode) +
+                     (c.directional ? ", directional" : ", simplified"));
+        Weld_Connection W{};
+        W.weld.type = c.type;
+        W.force_mode = c.mode;
+        W.flags = c.directional ? Weld_Flag_Directional : 0;
+        Fill_Loads(W);
+        int in_force = 0;
+        for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(W)) {
+            const bool expected = std::find(c.in_force.begin(), c.in_force.end(), load.field) != c.in_force.end();
+            EXPECT_EQ(In_Force(load, W), expected) << From_Cp437(load.symbol);
+            // Every value is given: a load in force is a load of the record.
+            EXPECT_EQ(Load_Given(load, W), expected) << From_Cp437(load.symbol);
+            in_force += expected ? 1 : 0;
+        }
+        EXPECT_EQ(in_force, static_cast<int>(c.in_force.size()));
+    }
+}

@@ -896,3 +896,97 @@ TEST_F(Events, AFieldInactiveByAChoiceKeepsItsStopAndRefusesWhatIsTyped) {
     EXPECT_EQ(s.notice, "Eingabe hier zurzeit ohne Bedeutung");
     EXPECT_DOUBLE_EQ(b, 2);
 }
+
+// Keys typed ahead across a re-layout: a live page with keyboard navigation, built anew after every
+// edit as the main window builds its tab. c2 of 10 mm or more takes the field b off the page (as a
+// T-stub flange drops the base plate's rows); the stops shown before are c2, f, b, the box, t. Each
+// case starts with a click on c2 and types the script after it without a pause unless it waits.
+struct Typed_Ahead_Case {
+    const char* name;
+    const char* script;
+    double c2, f, b, t;
+    int box;
+    const char* refused;   // what the last refusal says it refused ("7"), null for none
+    int note_at;           // where: 1 c2, 2 t
+    bool running;          // the keys still follow the stops shown before when the script ends
+};
+
+class Typed_Ahead : public Events {
+  protected:
+    double c2 = 5, f = 1, b = 2, t = 4;
+    int box = 0;
+    int page = 0;
+    void Build() {
+        Clear_View_Area(area);
+        Set_View_Area_Page(area, page);
+        Add_Float_Field_to_View_Area(area, 40, 40, &c2, "%6.1f", 0, 0, &on);
+        Add_Float_Field_to_View_Area(area, 40, 80, &f, "%6.1f", 0, 0, &on);
+        if (c2 < 10) Add_Float_Field_to_View_Area(area, 40, 120, &b, "%6.1f", 0, 0, &on);
+        Add_Check_Box_to_View_Area(area, 40, 160, "Futterblech", 0, 0, &box, &on);
+        Add_Float_Field_to_View_Area(area, 40, 200, &t, "%6.1f", 0, 0, &on);
+        Show_View_Area(area);
+    }
+    // The page's loop until the script ends: build, show, handle; a key the area leaves pending goes
+    // to its key handler, as the main window hands it over.
+    void Run(const std::string& script) {
+        Set_View_Area_Keyboard(area, 1);
+        Set_View_Area_Live_Fields(area, 1);
+        Set_Prop_Sheet_Edit_Float_Auto_Mode();
+        Run_Headless(script, [&] {
+            for (int rounds = 0; rounds < 200 && getkeymask() == 0; ++rounds) {
+                Build();
+                if (Handle_View_Area_Event(area) == 0 && hitkey() >= 0 && !View_Area_Focus_Pending(area))
+                    Handle_View_Area_Key(area);
+            }
+            return 0;
+        });
+    }
+};
+
+TEST_F(Typed_Ahead, KeysFollowTheStopsShownBeforeUntilAPauseAClickOrTheOldOrderAgain) {
+    const Typed_Ahead_Case cases[] = {
+        // Tab from c2 reaches f on both pages: 150 lands; the next Tab reaches b as shown before and
+        // the box on the page: "280" is refused at the box (it neither ticks it nor goes on to t); the
+        // next reaches the box as shown before and t on the page: "7" is refused at t.
+        {"Tab", "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\ntype \"280\"\nkey Tab\ntype \"7\"\n", 30, 150, 2, 4, 0, "7", 2,
+         true},
+        // Enter goes from field to field: f on both pages, then b as shown before and t on the page,
+        // then t as shown before and c2 on the page (round).
+        {"Enter", "type \"30\"\nkey Enter\ntype \"150\"\nkey Enter\ntype \"280\"\nkey Enter\ntype \"7\"\n", 30, 150, 2, 4, 0,
+         "7", 1, true},
+        // Shift+Tab brings both back to f, where 9 lands.
+        {"Shift+Tab", "type \"30\"\nkey Tab\nkey Tab\ntype \"280\"\nkey Shift+Tab\ntype \"9\"\nkey Tab\n", 30, 9, 2, 4, 0,
+         nullptr, 0, true},
+        // Space typed for b's editor does not tick the box; Space meant for the box is refused at t.
+        {"Space", "type \"30\"\nkey Tab\nkey Tab\nkey Space\nkey Tab\nkey Space\n", 30, 1, 2, 4, 0, " ", 2, true},
+        // After a pause of 1.5 s the keys go into the page as it stands: "280" typed on the box goes
+        // on to t, the next number field.
+        {"pause", "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\nwait 1500\ntype \"280\"\nkey Enter\n", 30, 150, 2, 280, 0,
+         nullptr, 0, false},
+        // A click on t ends the run.
+        {"click", "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\nclick 150 298\ntype \"280\"\nkey Enter\n", 30, 150, 2, 280, 0,
+         nullptr, 0, false},
+        // c2 back to 5 shows b again: the page has the stops shown before, the run ends, and the
+        // keys go on as on any page.
+        {"agreement", "type \"30\"\nkey Tab\nkey Shift+Tab\ntype \"5\"\nkey Tab\ntype \"1\"\nkey Tab\ntype \"3\"\nkey Tab\n", 5,
+         1, 3, 4, 0, nullptr, 0, false},
+    };
+    const Scrollable_View_Area& s = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+    for (const Typed_Ahead_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c2 = 5, f = 1, b = 2, t = 4, box = 0;
+        ++page;   // a page of its own: nothing remembered from the case before
+        Clear_View_Area_Notice(area);
+        Set_View_Area_Focus(area, nullptr, 0);
+        Run(Click(150, 138) + c.script);
+        EXPECT_DOUBLE_EQ(c2, c.c2);
+        EXPECT_DOUBLE_EQ(f, c.f);
+        EXPECT_DOUBLE_EQ(b, c.b);
+        EXPECT_DOUBLE_EQ(t, c.t);
+        EXPECT_EQ(box, c.box);
+        EXPECT_EQ(s.typed_ahead.running, c.running);
+        if (!c.refused) continue;
+        EXPECT_EQ(s.notice_field, c.note_at == 1 ? &c2 : &t);
+        EXPECT_EQ(s.notice, "\"" + std::string(c.refused) + "\" verworfen: Seite umgestellt, Feld bitte neu wählen"_cp);
+    }
+}

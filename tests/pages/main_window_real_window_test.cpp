@@ -917,6 +917,151 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBefore
     EXPECT_DOUBLE_EQ(C.plate.l, 400.0);
 }
 
+namespace {
+
+// A switch that replaces the rows of a form, made by keyboard or click, with keys typed after it at
+// 30 ms a key for the rows shown before it, while the program is held, so that every key waits for
+// the re-laid page as for a busy program. `steps` runs from the first input to the last key; `check`
+// looks at the saved file.
+struct Kind_Switch_Case {
+    const char* name;        // also the screenshot's
+    const char* position;
+    std::string steps;
+    bool error_box;          // the save shows the box of input errors first
+    void (*check)(const Connection_Record& R);
+};
+
+// The bolted tab of B001 by Alt+2, its fastener list reached by Tab and opened by Enter, the kind
+// chosen by Down and Enter; then, for the bolt's rows shown before, Down to t1, "30", Enter to t1's
+// name, "31", Enter.
+std::string Fastener_Kind_Then_Typed_Ahead(const std::string& downs) {
+    return "key alt+2\nawait 1 \"Verbindungsmittel\"\nstop\nxdo key --delay 30 Tab Return " + downs +
+           " Return Down ; type --delay 30 30 ; key --delay 30 Return ; type --delay 30 31 ; key --delay 30 Return\n";
+}
+
+}  // namespace
+
+// Keys typed ahead across each switch that replaces a form's rows follow the rows shown before it: a
+// value lands where the field it was typed for stands at the same stop of the re-laid page, and is
+// refused beside the field that has the keyboard where another stands there ("30" verworfen: Seite
+// umgestellt, Feld bitte neu wählen), so that no typed value lands in another field:
+// - B001, bolt to pin by the fastener list: Down (t1 as shown before, the pin's d on the page), "30",
+//   Enter (t1's name, d0), "31": d and d0 keep 0, t1 keeps 10 mm;
+// - B001, bolt to anchor: Down (t1, h_ef), "30", Enter, "31": h_ef keeps 40 mm, t_p 10 mm;
+// - B003, fillet weld to slot weld by Space on its radio button: Tab Tab (l_w, the slot's d) "150",
+//   Tab Tab (a on both pages) "5", Enter (the penetration e, t1) "3": a = 5 lands, d and t1 keep theirs;
+// - B003, section forces to line forces: Tab Tab (N_Ed, F(σ⊥)) "50", Enter "20", Enter "7": every
+//   force keeps its value;
+// - B004, column flange to end plate between the beam flanges: seven Tab (m, e) "28": e keeps 50 mm;
+// - B001, the verification switched off on the general tab, then Alt+2 and six Shift+Tab (F_v,Ed, p2 as
+//   the load rows are gone) "20": p2 keeps 80 mm.
+TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMeantUnderXvfb) {
+    const Kind_Switch_Case cases[] = {
+        {"bolt-to-pin", "B001", Fastener_Kind_Then_Typed_Ahead("Down Down Down"), true,
+         [](const Connection_Record& R) {
+             EXPECT_EQ(R.bolted.fastener.type, Fastener_Pin);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.d_pin, 0.0);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.d_0, 0.0);
+             EXPECT_DOUBLE_EQ(R.bolted.plate_1.t, 10.0);
+         }},
+        {"bolt-to-anchor", "B001", Fastener_Kind_Then_Typed_Ahead("Down Down Down Down"), false,
+         [](const Connection_Record& R) {
+             EXPECT_EQ(R.bolted.fastener.type, Fastener_Anchor_Bolt);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.l_e, 40.0);
+             EXPECT_DOUBLE_EQ(R.bolted.plate_1.t, 10.0);
+         }},
+        {"fillet-to-slot-weld", "B003",
+         "key alt+3\nawait 1 \"Schweißnahtlänge\"\nstop\n"
+         "xdo key --delay 30 Tab Tab Tab Tab Tab space Tab Tab ; type --delay 30 150 ; key --delay 30 Tab Tab ; "
+         "type --delay 30 5 ; key --delay 30 Return ; type --delay 30 3\n",
+         true,
+         [](const Connection_Record& R) {
+             EXPECT_EQ(R.welded.weld.type, Weld_Slot);
+             EXPECT_DOUBLE_EQ(R.welded.weld.d, 0.0);
+             EXPECT_DOUBLE_EQ(R.welded.weld.a, 5.0);
+             EXPECT_DOUBLE_EQ(R.welded.weld.l_w, 200.0);
+             EXPECT_DOUBLE_EQ(R.welded.plate1.t, 10.0);
+         }},
+        {"section-to-line-forces", "B003",
+         "click 181 30\nawait 1 sheet 1 code 10003\n"
+         "click 370 511\nawait 1 339 515 0 0,0,0 \"150.00\"\nstop\n"   // N_Ed's editor shows its number
+         "xdo key --delay 30 shift+Tab shift+Tab space Tab Tab ; type --delay 30 50 ; key --delay 30 Return ; "
+         "type --delay 30 20 ; key --delay 30 Return ; type --delay 30 7\n",
+         false,
+         [](const Connection_Record& R) {
+             // The line forces as the shipped file holds them (derived from the section forces).
+             Text_Source shipped(Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B003_01.INP"));
+             static Connection_Record B003{};
+             ASSERT_EQ(Read_Input_File(shipped, &B003), 0);
+             EXPECT_EQ(R.welded.force_mode, Weld_Line_Forces);
+             EXPECT_DOUBLE_EQ(R.welded.N_Ed, 150000.0);
+             EXPECT_DOUBLE_EQ(R.welded.M_perp_Ed, 0.0);
+             EXPECT_DOUBLE_EQ(R.welded.F_sigma_perp, B003.welded.F_sigma_perp);
+             EXPECT_DOUBLE_EQ(R.welded.F_tau_perp, B003.welded.F_tau_perp);
+             EXPECT_DOUBLE_EQ(R.welded.F_tau_par, B003.welded.F_tau_par);
+         }},
+        {"column-flange-to-end-plate", "B004",
+         "click 252 30\nawait 1 sheet 1 code 10004\nclick 263 561\nstop\n"
+         "xdo key --delay 30 shift+Tab shift+Tab shift+Tab space Tab Tab Tab Tab Tab Tab Tab ; type --delay 30 28 ; "
+         "key --delay 30 Return\n",
+         false,
+         [](const Connection_Record& R) {
+             EXPECT_EQ(R.tension.location, T_Stub_End_Plate);
+             EXPECT_DOUBLE_EQ(R.tension.e, 50.0);
+             EXPECT_DOUBLE_EQ(R.tension.m, 30.0);
+         }},
+        {"verification-off-then-bolted-tab", "B001",
+         "key alt+2\nawait 1 \"Verbindungsmittel\"\nclick 39 30\nawait 1 sheet 1 code 10001\nclick 295 478\nstop\n"
+         "xdo key --delay 30 alt+2 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ; type --delay 30 20 ; "
+         "key --delay 30 Return\n",
+         false,
+         [](const Connection_Record& R) {
+             EXPECT_EQ(R.verification, 0);
+             EXPECT_DOUBLE_EQ(R.bolted.p_2, 80.0);
+             EXPECT_DOUBLE_EQ(R.bolted.F_v_Ed, 0.0);
+         }},
+    };
+    const std::string errors_then_save = "key ctrl+s\nawait 1 message \"Fehler in den Eingabedaten\"\nkey Return\n"
+                                         "await 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n";
+    for (const Kind_Switch_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        position = c.position;
+        // Each case opens its example as shipped, not as the case before saved it.
+        fs::remove(dir.file(position + "_01.OLI"));
+        for (const char* suffix : {"_01.INP", "_01.TXT"})
+            fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/" + position + suffix, dir.file(position + suffix),
+                          fs::copy_options::overwrite_existing);
+        if (!Drive("await 1 sheet define 1 \n" + c.steps + "cont\nshot refused\n" + (c.error_box ? errors_then_save : Save_By_Key) +
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+            GTEST_SKIP() << run.err;
+        ASSERT_TRUE(Driven());
+        EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+        Keep_Shot("refused", std::string("typed-ahead-") + c.name);
+        EXPECT_TRUE(Has(Notes_Said(trace), "verworfen: Seite umgestellt, Feld bitte neu wählen\n")) << "a refusal said beside its field";
+        c.check(Saved());
+    }
+}
+
+// The same keys after the fastener list's choice of the pin, with a pause of 1.5 s after the choice:
+// the person has seen the new page, and the keys go into it as it stands: Down reaches the pin's d,
+// which takes 30, Enter d0, which takes 31.
+TEST_F(Main_Window_Real, KeysAfterAPauseGoIntoTheReLaidPageUnderXvfb) {
+    if (!Drive("await 1 sheet define 1 \nkey alt+2\nawait 1 \"Verbindungsmittel\"\n"
+               "xdo key --delay 30 Tab Return Down Down Down Return ; sleep 1.5 ; key --delay 30 Down ; type --delay 30 30 ; "
+               "key --delay 30 Return ; type --delay 30 31 ; key --delay 30 Return\n"
+               "await 1 234 168 0 0,0,0 \"  31.0\"\nshot pause\n"
+               + Save_By_Key + "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    EXPECT_EQ(exit_code, 1);
+    Keep_Shot("pause", "typed-after-a-pause");
+    EXPECT_FALSE(Has(Notes_Said(trace), "Seite umgestellt"));
+    const Connection_Record& R = Saved();
+    EXPECT_EQ(R.bolted.fastener.type, Fastener_Pin);
+    EXPECT_DOUBLE_EQ(R.bolted.fastener.d_pin, 30.0);
+    EXPECT_DOUBLE_EQ(R.bolted.fastener.d_0, 31.0);
+}
+
 // B004's T-stub in tension typed ahead at 30 ms a key from the count of bolt rows, in the order of the
 // rows shown for its one row, while the program is held, so that every key waits for the page that
 // "2" re-lays: past the inner and outer row and the group's box (greyed), e = 50, m = 40, past m2

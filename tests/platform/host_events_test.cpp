@@ -114,6 +114,29 @@ TEST(HostEvents, TenPausesOfThirtyMillisecondsAdvanceTheVirtualClockBy300) {
     });
 }
 
+// A key keeps the time it reached the host (headless: the script's clock when it is fed), so that a
+// pause in typing shows between two keys: "ab" at 0 ms, Tab after the script's wait of 1500 ms; a key
+// that a box took and kept for the page keeps its time, however long the box stood.
+TEST(HostEvents, AKeyKeepsTheTimeItReachedTheHost) {
+    Run_Headless("type \"ab\"\nwait 1500\nkey Tab\n", [] {
+        EXPECT_EQ(Host_Key_Arrival_Ms(), -1);
+        EXPECT_EQ(Host_Last_Key_Arrival_Ms(), -1);
+        const long long t0 = Host_Clock_Ms();
+        EXPECT_EQ(getkey(), 'a');
+        EXPECT_EQ(Host_Last_Key_Arrival_Ms(), t0);
+        EXPECT_EQ(getkey(), 'b');
+        EXPECT_EQ(Host_Last_Key_Arrival_Ms(), t0);
+        EXPECT_EQ(getkey(), 9);
+        EXPECT_EQ(Host_Last_Key_Arrival_Ms(), t0 + 1500);
+        EXPECT_EQ(Host_Keys_Taken(), 3);
+        VEKSleep(300);
+        Host_Keep_Typed_Key(9);
+        EXPECT_EQ(hitkey(), 9);
+        EXPECT_EQ(Host_Key_Arrival_Ms(), t0 + 1500);
+        return 0;
+    });
+}
+
 TEST(HostEvents, LoopOnTheLeftButtonEndsWhenTheScriptEnds) {
     const Headless_Run_Result run = Run_Headless("move 10 10\ndown\nmove 20 20\n", [] {
         Host_Open_Screen(400, 300);

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Last: the X headers define short macro names.
+#include <SDL_syswm.h>
+
 namespace {
 
 struct Key_Case {
@@ -61,6 +64,60 @@ std::vector<int> Typed(const char* utf8) {
         codes.push_back(h.amount);
     }
     return codes;
+}
+
+// A key's time is the stamp SDL put on it when it read it from the window system, taken to the
+// backend's clock: two keys stamped T ms apart are T ms apart, however late the program takes them.
+TEST(HostSdl, AKeyCarriesTheTimeOfItsStamp) {
+    while (SDL_GetTicks() < 60) SDL_Delay(10);
+    SDL_Event first{}, second{};
+    first.type = second.type = SDL_KEYDOWN;
+    first.key.keysym.sym = second.key.keysym.sym = SDLK_TAB;
+    first.common.timestamp = 0;
+    second.common.timestamp = SDL_GetTicks();
+    SDL_Delay(30);   // taken later than stamped
+    const std::vector<Host_Event> a = Translate(first), b = Translate(second);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(b[0].at - a[0].at), static_cast<double>(second.common.timestamp), 2.0);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    typed.common.timestamp = second.common.timestamp;
+    std::strncpy(typed.text.text, "7", sizeof typed.text.text - 1);
+    EXPECT_NEAR(static_cast<double>(Translate(typed).at(0).at - b[0].at), 0.0, 2.0);
+}
+
+// Under X a key's time is the server's time of its press, which the window system's event gives right
+// before the key and its typed text: keys read in one go after the program was busy keep the spacing
+// they were pressed with (30 ms, then a pause of 1.5 s). The next event of the window system (the
+// key's release) ends it, and a key without it takes SDL's stamp again.
+TEST(HostSdl, UnderXAKeyCarriesTheTimeOfItsPress) {
+    SDL_SysWMmsg msg{};
+    msg.subsystem = SDL_SYSWM_X11;
+    SDL_Event window_event{};
+    window_event.type = SDL_SYSWMEVENT;
+    window_event.syswm.msg = &msg;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_TAB;
+    key.common.timestamp = SDL_GetTicks();
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    typed.common.timestamp = key.common.timestamp;
+    std::strncpy(typed.text.text, "7", sizeof typed.text.text - 1);
+    std::vector<long long> times;
+    for (const unsigned long pressed : {5000UL, 5030UL, 6530UL}) {
+        msg.msg.x11.event.type = KeyPress;
+        msg.msg.x11.event.xkey.time = pressed;
+        EXPECT_TRUE(Translate(window_event).empty());
+        times.push_back(Translate(key).at(0).at);
+        EXPECT_EQ(Translate(typed).at(0).at, times.back()) << "the text typed by the same press";
+    }
+    EXPECT_EQ(times[1] - times[0], 30);
+    EXPECT_EQ(times[2] - times[1], 1500);
+    msg.msg.x11.event.type = KeyRelease;
+    EXPECT_TRUE(Translate(window_event).empty());
+    EXPECT_LT(Translate(key).at(0).at, times[2] - 1000) << "SDL's stamp again, read at once";
 }
 
 TEST(HostSdl, TypedTextGivesCp437Keys) {

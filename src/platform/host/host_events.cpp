@@ -41,13 +41,21 @@ struct Rect {
     int x1, y1, x2, y2;
 };
 
+// A key not yet taken, with the time it reached the host (Host_Key_Arrival_Ms).
+struct Pending_Key {
+    int code;
+    long long at;
+};
+
 struct Input_State {
     const Host_Backend* backend = nullptr;
     bool ended = false;
     int waits_after_end = 0;
     int frame = 0;
-    std::deque<int> keys;
-    std::vector<std::deque<int>> held_keys;   // Host_Hold_Typed_Keys, the innermost hold last
+    std::deque<Pending_Key> keys;
+    std::vector<std::deque<Pending_Key>> held_keys;   // Host_Hold_Typed_Keys, the innermost hold last
+    long long last_key_at = -1;               // when the key getkey () took last reached the host
+    long long keys_taken = 0;                 // by getkey () since the input began
     bool keys_released = false;               // a box gave its kept keys back to the page since the wait began
     std::deque<Host_Event> put_back;
     int pointer_x = 0, pointer_y = 0;
@@ -111,10 +119,13 @@ void Request_Close() {
     if (answer == Close_Allowed) Host_End_Process(close_exit_code);
 }
 
-void Keep_Key(std::deque<int>& keys, int key) {
+void Keep_Key(std::deque<Pending_Key>& keys, Pending_Key key) {
     if (keys.size() == Pending_Key_Limit) keys.pop_front();
     keys.push_back(key);
 }
+
+// When a key reached the host: the backend's stamp, else now.
+long long Arrival(const Host_Event& e) { return e.at >= 0 ? e.at : input.backend->clock_ms(); }
 
 void Apply(const Host_Event& e) {
     switch (e.kind) {
@@ -129,7 +140,7 @@ void Apply(const Host_Event& e) {
         case Host_Event::Wheel:
             M_SCROLL = static_cast<int>(std::clamp(static_cast<long long>(M_SCROLL) + e.amount, -100000LL, 100000LL));
             break;
-        case Host_Event::Key: Keep_Key(input.keys, e.amount); break;
+        case Host_Event::Key: Keep_Key(input.keys, {e.amount, Arrival(e)}); break;
         case Host_Event::Close: Request_Close(); break;
         case Host_Event::Shown: break;
     }
@@ -177,7 +188,8 @@ bool Released_Keys_Taken(int mask, Host_Event* taken) {
     if (!std::exchange(input.keys_released, false) || !(mask & Key_Bit) || input.keys.empty()) return false;
     if (taken) {
         *taken = Host_Event{Host_Event::Key, M_XPOS, M_YPOS};
-        taken->amount = input.keys.front();
+        taken->amount = input.keys.front().code;
+        taken->at = input.keys.front().at;
     }
     return true;
 }
@@ -211,7 +223,7 @@ int Host_Wait(int mask, int periodic_ms, Host_Event* taken) {
     for (;;) {
         // A watched program that has ended is told at once (a viewer's failure is said when it comes).
         Host_Check_Watched_Processes();
-        if (Released_Keys_Taken(mask, taken)) return Key_Bit | (input.keys.front() & 0xFFFF);
+        if (Released_Keys_Taken(mask, taken)) return Key_Bit | (input.keys.front().code & 0xFFFF);
         Host_Event e;
         if (!input.put_back.empty()) {
             e = input.put_back.front();
@@ -230,7 +242,7 @@ int Host_Wait(int mask, int periodic_ms, Host_Event* taken) {
         }
         Apply(e);
         if (input.ended) return 0;
-        if (Released_Keys_Taken(mask, taken)) return Key_Bit | (input.keys.front() & 0xFFFF);
+        if (Released_Keys_Taken(mask, taken)) return Key_Bit | (input.keys.front().code & 0xFFFF);
         const int bits = Bits_Of(e);
         if (bits & mask) {
             if (taken) *taken = e;
@@ -243,7 +255,7 @@ void Host_Unget_Event(const Host_Event& event) { input.put_back.push_front(event
 
 void Host_Hold_Typed_Keys() {
     Backend();
-    std::deque<int> held = std::exchange(input.keys, {});
+    std::deque<Pending_Key> held = std::exchange(input.keys, {});
     // What the backend holds now was typed or done before the box could be seen: its keys are held
     // with the pending ones, its other events are taken later in their order.
     const long long now = input.backend->clock_ms();
@@ -251,19 +263,23 @@ void Host_Hold_Typed_Keys() {
         Host_Event e;
         if (input.backend->next_event(e, now) <= 0) break;   // none by now; an end is taken by the next wait
         ++input.frame;
-        if (e.kind == Host_Event::Key) Keep_Key(held, e.amount);
+        if (e.kind == Host_Event::Key) Keep_Key(held, {e.amount, Arrival(e)});
         else input.put_back.push_back(e);
     }
     input.held_keys.push_back(std::move(held));
 }
 
-void Host_Keep_Typed_Key(int key) { Keep_Key(input.held_keys.empty() ? input.keys : input.held_keys.back(), key); }
+// The key kept is the one the box just took: it keeps the time it reached the host.
+void Host_Keep_Typed_Key(int key) {
+    const long long at = input.last_key_at >= 0 ? input.last_key_at : Backend().clock_ms();
+    Keep_Key(input.held_keys.empty() ? input.keys : input.held_keys.back(), {key, at});
+}
 
 void Host_Release_Typed_Keys() {
     if (input.held_keys.empty()) return;
-    std::deque<int> keys = std::move(input.held_keys.back());
+    std::deque<Pending_Key> keys = std::move(input.held_keys.back());
     input.held_keys.pop_back();
-    for (const int key : input.keys) Keep_Key(keys, key);
+    for (const Pending_Key& key : input.keys) Keep_Key(keys, key);
     input.keys = std::move(keys);
     if (!input.keys.empty()) input.keys_released = true;
 }
@@ -334,15 +350,23 @@ int Get_Mouse_Event() {
     return Host_Wait(Mouse_Bits, 0, nullptr);
 }
 
-int hitkey() { return input.keys.empty() ? -1 : input.keys.front(); }
+int hitkey() { return input.keys.empty() ? -1 : input.keys.front().code; }
 
 int getkey() {
     while (input.keys.empty())
         if (Host_Wait(Key_Bit, 0, nullptr) == 0) return -1;
-    const int k = input.keys.front();
+    const Pending_Key k = input.keys.front();
     input.keys.pop_front();
-    return k;
+    input.last_key_at = k.at;
+    ++input.keys_taken;
+    return k.code;
 }
+
+long long Host_Key_Arrival_Ms() { return input.keys.empty() ? -1 : input.keys.front().at; }
+
+long long Host_Last_Key_Arrival_Ms() { return input.last_key_at; }
+
+long long Host_Keys_Taken() { return input.keys_taken; }
 
 int getkeymask() { return input.ended ? 1 : 0; }
 

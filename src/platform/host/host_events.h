@@ -51,6 +51,14 @@ int Get_Mouse_Event();
 int hitkey();
 int getkey();
 int getkeymask();
+// When a key reached the host, on the clock of Host_Clock_Ms: the time the window system stamped on
+// it (not when the program took it, so that keys typed while the program was busy keep their
+// spacing), the script's clock when headless. Host_Key_Arrival_Ms: of the key hitkey () returns;
+// Host_Last_Key_Arrival_Ms: of the key getkey () took last; -1 for none.
+long long Host_Key_Arrival_Ms();
+long long Host_Last_Key_Arrival_Ms();
+// The number of keys getkey () has taken since the input began.
+long long Host_Keys_Taken();
 
 // The mouse pointer. Init_Mouse_Position and msStCu put it at a point; Init_Mouse_Move_Restriction
 // sets the rectangle it can reach, Pop_Mouse_Move_Restriction confines it to a smaller one until the

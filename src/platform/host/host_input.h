@@ -14,6 +14,9 @@ struct Host_Event {
     bool at_pointer = false;
     int button = 0;   // Press, Release: 0 left, 1 right
     int amount = 0;   // Wheel: notches, positive upwards; Key: the key code
+    // Key: when it reached the host, on the backend's clock (a windowed backend takes the time its
+    // system stamped on the event); negative: when the event core takes it.
+    long long at = -1;
 };
 
 // A backend: where input comes from, what the clock reads and where the screen is shown.

@@ -12,6 +12,9 @@
 #include "platform/host/screen_raster.h"
 #include "text/cp437.h"
 
+// Last: the X headers define short macro names.
+#include <SDL_syswm.h>
+
 namespace {
 
 constexpr int Hand_Cursor = 18;
@@ -29,6 +32,12 @@ struct Sdl_State {
     SDL_Cursor* hand = nullptr;
     std::deque<Host_Event> pending;   // of an SDL event that gave several (typed text)
     bool alt_key_taken = false;       // the last key pressed was an Alt key of the program
+    // The X server's time (ms, its own clock) of the key press whose events SDL gives now, -1 for
+    // none; the difference to the backend's clock at the first press read, which takes the server's
+    // times to that clock with their spacing kept.
+    long long x_key_time = -1;
+    bool x_offset_known = false;
+    long long x_offset = 0;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -336,6 +345,8 @@ bool Sdl_Open_Window(const Window_Host& host, std::string& reason) {
     std::atexit(Close_Window);
     SDL_ShowWindow(sdl.window);
     SDL_StartTextInput();
+    // The window system's own events come along, for the time at which each key was pressed.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     Show(true);
     return true;
 }
@@ -357,6 +368,19 @@ int Sdl_Key_Code(SDL_Keycode key, Uint16 modifiers) {
 }
 
 void Sdl_Translate_Event(const SDL_Event& e, std::vector<Host_Event>& out) {
+    // When the key was pressed: the X server's time of its press (the window system's event, which
+    // SDL gives right before the key and its typed text), taken to the backend's clock; elsewhere
+    // SDL's stamp, the time SDL read the event from the window system. Keys that waited while the
+    // program was busy keep the spacing they were typed with, which SDL's stamp loses for the keys
+    // it reads in one go after the wait.
+    if (e.type == SDL_SYSWMEVENT) {
+        const bool press = e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11 && e.syswm.msg->msg.x11.event.type == KeyPress;
+        sdl.x_key_time = press ? static_cast<long long>(e.syswm.msg->msg.x11.event.xkey.time) : -1;
+        if (press && !std::exchange(sdl.x_offset_known, true)) sdl.x_offset = Clock() - sdl.x_key_time;
+        return;
+    }
+    const Uint32 age = SDL_GetTicks() - e.common.timestamp;
+    const long long at = sdl.x_key_time >= 0 ? sdl.x_key_time + sdl.x_offset : std::max(0LL, Clock() - static_cast<long long>(age));
     switch (e.type) {
         case SDL_MOUSEMOTION: out.push_back(Event_Of(Host_Event::Move, e.motion.x, e.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -383,6 +407,7 @@ void Sdl_Translate_Event(const SDL_Event& e, std::vector<Host_Event>& out) {
             if (code < 0) break;
             Host_Event h = Event_Of(Host_Event::Key);
             h.amount = code;
+            h.at = at;
             out.push_back(h);
             break;
         }
@@ -393,6 +418,7 @@ void Sdl_Translate_Event(const SDL_Event& e, std::vector<Host_Event>& out) {
             for (const char ch : To_Cp437_Typed(std::string_view(e.text.text, n))) {
                 Host_Event h = Event_Of(Host_Event::Key);
                 h.amount = static_cast<unsigned char>(ch);
+                h.at = at;
                 out.push_back(h);
             }
             break;

@@ -34,6 +34,10 @@ constexpr int Pin_File_Options =
 // The range of the bolt's degree of fixity α_M.
 constexpr double Bolt_Fixity_Min = 1.0, Bolt_Fixity_Max = 2.0;
 
+// Why a row stands greyed in its place where a choice elsewhere leaves it without use.
+constexpr const char* Without_Verification = "nur mit Nachweis (erstes Registerblatt)";
+constexpr const char* Edition_2025_Only = "nur EC 3 - Ausgabe 2025";
+
 }  // namespace
 
 void Show_Bolt_Choices(Bolt_Connection* connection) {
@@ -180,18 +184,38 @@ struct Bolt_Form {
         Add_Value_Row(area, x, y, row, value, Clamp_To_Absolute, slot, Colours_Of_Group(slot));
         y += rp;
     }
+    // The heading of a block of loads at the column's x offset dx; without verification the loads
+    // stand greyed in their place and the heading says why.
+    void Load_Heading_Row(int& y, const char* heading, const int* slot, int dx = 0) {
+        Add_Part_Heading(area, x + dx, y, heading, Colours_Of_Group(slot).label);
+        if (!B.context.verification) Add_Part_Note(area, x + dx + 200, y, Without_Verification, S.Brown);
+        y += rp;
+    }
 
     // The connected parts in the right column.
     void Plates(int& yr) {
         const int R = x + Right_Column;
         const int V = Set_Plate_Input_Style(0);
         const int rows = Plate_Input_Thickness | Plate_Input_E;
-        const int options = B.context.uniform_steel ? rows : rows | Plate_Input_Material;
-        if (Anchor()) {
-            Add_Part_Heading(area, R, yr, "Anschlusselemente", S.Black);
+        const bool uniform = B.context.uniform_steel != 0;
+        const int options = uniform ? rows : rows | Plate_Input_Material;
+        // Under the uniform steel of the first tab a plate's material rows stay in their place,
+        // greyed, and show the grade that stands in for them; the heading says why.
+        const auto uniform_material = [&](Plate& plate, int plate_x) {
+            if (!uniform) return;
+            Draw_Plate_Material_Input(&plate.material, area, x + plate_x, &yr, rp, sp, width, 0, S.Black, rows);
+            Take_Group_Slot(editable, true);
+        };
+        const auto heading = [&](const char* text) {
+            Add_Part_Heading(area, R, yr, text, S.Black);
+            if (uniform) Add_Part_Note(area, R + 160, yr, "Stahlsorte einheitlich (erstes Registerblatt)", S.Brown);
             yr += rp;
+        };
+        if (Anchor()) {
+            heading("Anschlusselemente");
             Add_Part_Text(area, R, yr, "Stahlplatte", S.Black);
             Draw_Plate_Input(&B.plate_1, area, x + 572, &yr, rp, sp, width, Current_Slot_Value(), S.Black, options, "p");
+            uniform_material(B.plate_1, 572);
             Check_Box(512, yr, "Mörtelschicht"_cp, S.Black, &B.packing, Current_Slot());
             // Without grout its thickness and the fixity keep their rows, greyed, so that the keys
             // typed ahead across the box reach the fields they were typed for.
@@ -219,18 +243,19 @@ struct Bolt_Form {
             Draw_Concrete_Input(&B.plate_2.material, area, R, &yr, V + 80, rp, 0, 0, Current_Slot_Value());
             return;
         }
-        Add_Part_Heading(area, R, yr, "Anschlussbleche", S.Black);
-        yr += rp;
+        heading("Anschlussbleche");
         const bool pin = Kind() == Fastener_Pin;
         const int plate_x = pin ? 582 : 552;
         const int unchecked_x = pin ? 824 : 794;
         Add_Part_Text(area, R, yr, pin ? "Augenstab 1:" : "Blech 1:", S.Black);
         if (pin) Check_Box(unchecked_x, yr, "ohne Nachweis", S.Black, &Page_Edit_Flags.eye_bar_1_unchecked, Current_Slot());
         Draw_Plate_Input(&B.plate_1, area, x + plate_x, &yr, rp, sp, width, Current_Slot_Value(), S.Black, options, "1");
+        uniform_material(B.plate_1, plate_x);
         yr += 5;
         Add_Part_Text(area, R, yr, pin ? "Augenstab 2:" : "Blech 2:", S.Black);
         Check_Box(unchecked_x, yr, "ohne Nachweis", S.Black, &Page_Edit_Flags.plate_2_unchecked, Current_Slot());
         Draw_Plate_Input(&B.plate_2, area, x + plate_x, &yr, rp, sp, width, Current_Slot_Value(), S.Black, options, "2");
+        uniform_material(B.plate_2, plate_x);
         if (pin) return;
         yr += 5;
         Check_Box(512, yr, "Futterblech", S.Black, &B.packing, Current_Slot());
@@ -249,12 +274,12 @@ struct Bolt_Form {
         Add_Part_Text(area, x, yl, "Abstand der Bolzenachse", Colours_Of_Group(g).label);
         Length_Row(yl, "vom Zugrand", 155, "e", "1", &B.e_11, g);
         Length_Row(yl, "zum seitl. Rand", 155, "e", "2", &B.e_21, g);
-        if (B.context.verification) {
-            g = Take_Group_Slot(editable, true);
-            Add_Part_Heading(area, x, yl, "Belastung je Bolzen", Colours_Of_Group(g).label);
-            yl += rp;
+        {
+            const bool verification = B.context.verification != 0;
+            g = Take_Group_Slot(editable, verification);
+            Load_Heading_Row(yl, "Belastung je Bolzen", g);
             Force_Row(yl, Lower_Row("Zugkraft im GZT", 0, "F", "Ed", "kN", Force_Input), &B.F_v_Ed, g);
-            g = Take_Group_Slot(editable, B.fastener.replaceable != 0);
+            g = Take_Group_Slot(editable, verification && B.fastener.replaceable != 0);
             Force_Row(yl, Lower_Row("Zugkraft im GZG", 0, "F", "Ed,ser", "kN", Force_Input), &B.F_v_Ed_ser, g);
         }
         g = Take_Group_Slot(editable, true);
@@ -295,22 +320,31 @@ struct Bolt_Form {
         const int shear = B.Shear_Category;
         const int* g = Take_Group_Slot(editable, true);
         Part_Colours c = Colours_Of_Group(g);
-        if (kind == Fastener_Bolt && B.fastener.tapped_hole) {
-            Add_Part_Text(area, x, y, "Schraube im Bohrloch mit Gewinde: einschnittiger Anschluss", c.label);
-        } else if (!Anchor()) {
-            Radio(20, y, "einschnittiger ...", c.label, 1, &B.shear_planes, g);
-            Radio(150, y, "zweischnittiger Anschluss", c.label, 2, &B.shear_planes, g);
+        if (!Anchor()) {
+            // A bolt in a tapped hole is a single-lap joint: the radios stay in their place, greyed.
+            const bool tapped = kind == Fastener_Bolt && B.fastener.tapped_hole;
+            const int* planes = Take_Group_Slot(editable, !tapped);
+            const int colour = Colours_Of_Group(planes).label;
+            Radio(20, y, "einschnittiger ...", colour, 1, &B.shear_planes, planes);
+            Radio(150, y, "zweischnittiger Anschluss", colour, 2, &B.shear_planes, planes);
+            // The reason on the heading's row just above them, where the column has room for it.
+            if (tapped)
+                Add_Part_Note(area, x + 150, y - rp, "Schraube im Bohrloch mit Gewinde: einschnittiger Anschluss", S.Brown);
+            g = Take_Group_Slot(editable, true);
         }
         y += rp;
         Category_Row(y, 0, 20, 310, "Kategorie der Scherverbindungen", "Nachweis gegen Abscheren",
                      Shear_Category_Choices, &B.Shear_Category, g);
 
         const bool sheared = shear >= Shear_Category_A;
-        if (kind == Fastener_Bolt) {
-            g = Take_Group_Slot(editable, sheared);
+        if (!Anchor()) {
+            // Only a bolt has its thread in the shear plane or not; a rivet has none, an injection
+            // bolt bears with its shank in the resin.
+            g = Take_Group_Slot(editable, sheared && kind == Fastener_Bolt);
             c = Colours_Of_Group(g);
             Radio(20, y, "Gewinde ...", c.label, 1, &P.thread_in_shear_plane, g);
             Radio(150, y, "Schaft liegt in der Scherfuge", c.label, 0, &P.thread_in_shear_plane, g);
+            if (kind == Fastener_Injection_Bolt) Add_Part_Note(area, x + 345, y, "Schaft im Harz", S.Brown);
             y += rp;
         }
         Distances(y, "in Kraftrichtung:", "1", &B.e_11, &B.e_12, &B.p_1, sheared);
@@ -330,13 +364,18 @@ struct Bolt_Form {
         }
         g = Distances(y, "quer zur Kraftrichtung:", "2", &B.e_21, &B.e_22, &B.p_2, sheared);
 
-        if (!Anchor() && Current_Code_Edition != 0) {
-            Check_Box(20, y, "Lochleibungsverformung begrenzen", Colours_Of_Group(g).label, &B.bearing_deformation, g);
+        if (!Anchor()) {
+            // A rule of the edition 2025; under 2010 the box keeps its place, greyed.
+            const bool edition_2025 = Current_Code_Edition == Code_Edition_2025;
+            const int* d = Take_Group_Slot(editable, *g && edition_2025);
+            Check_Box(20, y, "Lochleibungsverformung begrenzen", Colours_Of_Group(d).label, &B.bearing_deformation, d);
+            if (!edition_2025) Add_Part_Note(area, x + 280, y, Edition_2025_Only, S.Brown);
             y += rp;
         }
 
-        if (kind == Fastener_Bolt || kind == Fastener_Injection_Bolt) {
-            g = Take_Group_Slot(editable, shear == Shear_Category_B || shear == Shear_Category_C);
+        // Slip class and net section are categories B and C, which a rivet does not know: greyed for it.
+        if (!Anchor()) {
+            g = Take_Group_Slot(editable, kind != Fastener_Rivet && (shear == Shear_Category_B || shear == Shear_Category_C));
             c = Colours_Of_Group(g);
             Add_Part_Text(area, x, y, "Gleitflächenklasse"_cp, c.label);
             const int rows = Current_Code_Edition == 0 ? 4 : 5;
@@ -348,7 +387,7 @@ struct Bolt_Form {
                                              &Screen_Palette.Inactive);
             }
             y += rp;
-            g = Take_Group_Slot(editable, shear == Shear_Category_C);
+            g = Take_Group_Slot(editable, kind != Fastener_Rivet && shear == Shear_Category_C);
             const Value_Row A_net{"Nettoquerschnitt im kritischen Schnitt", 0, "A", 250, "net", 260, 294, "%8.3f",
                                   "cm²"_cp, 375, Area_Input, nullptr, Shown_In_cm2};
             Add_Value_Row(area, x, y, A_net, &B.A_net, Clamp_Not_Negative, g, Colours_Of_Group(g));
@@ -358,14 +397,13 @@ struct Bolt_Form {
         Check_Box(20, y, "Loch-/Randabstände nicht überprüfen"_cp, S.Black, &B.spacing_off, g);
         y += rp;
 
-        if (!B.context.verification) return;
         // The shear loads: the forces per fastener, and for the net section the sum of the forces
-        // through the critical section, each named by what it is.
-        const bool loaded = !(Current_Code_Edition == 0 && shear == Shear_Category_None);
+        // through the critical section, each named by what it is. Without verification they stay
+        // greyed in their place.
+        const bool loaded = B.context.verification && !(Current_Code_Edition == 0 && shear == Shear_Category_None);
         const bool rivet = kind == Fastener_Rivet;
         g = Take_Group_Slot(editable, loaded);
-        Add_Part_Heading(area, x, y, "Belastung", Colours_Of_Group(g).label);
-        y += rp;
+        Load_Heading_Row(y, "Belastung", g);
         Force_Row(y, Lower_Row(rivet ? "Abscherkraft je Niet im GZT" : "Abscherkraft je Schraube im GZT", 0, "F", "v,Ed",
                                "kN", Force_Input),
                   &B.F_v_Ed, g);
@@ -377,25 +415,26 @@ struct Bolt_Form {
         g = Take_Group_Slot(editable, loaded && shear == Shear_Category_C);
         Value_Row sum = Lower_Row("Summe im maßgebenden Querschnitt"_cp, 0, "Σ F"_rf, "v,Ed", "kN", Force_Input);
         sum.subscript_x = 270;
-        // What the sum is for, under its label and only while the row is in force.
-        const bool net_section = *g != 0;
-        if (net_section) Add_Part_Note(area, x + 20, y + 12, "Nachweis des Querschnittsversagens (Netto)", S.Brown);
+        // What the sum is for, under its label, greyed with it while the row is not in force; its
+        // room is kept either way.
+        Add_Part_Note(area, x + 20, y + 12, "Nachweis des Querschnittsversagens (Netto)", *g ? S.Brown : Colours_Of_Group(g).label);
         const int sum_y = y;
         Force_Row(y, sum, &B.Sum_F_v_Ed, g);
-        if (net_section) y = sum_y + Noted_Row_Pitch(rp, 1);
+        y = sum_y + Noted_Row_Pitch(rp, 1);
     }
 
     // Tension of bolts, rivets and anchor bolts in the right column.
+    // An injection bolt carries shear only: its block stands greyed in its place, so that a change
+    // between the kinds of bolts moves no row.
     void Tension_Parameters(int& yr) {
-        const int R = x + Right_Column;
-        const int* g = Take_Group_Slot(editable, true);
+        const bool tension = Kind() != Fastener_Injection_Bolt;
+        const int* g = Take_Group_Slot(editable, tension);
+        if (!tension) Add_Part_Note(area, x + Right_Column, yr - rp, "Injektionsschraube: ohne Zugbeanspruchung", S.Brown);
         Category_Row(yr, Right_Column, 512, 802, "Kategorie der Zugverbindungen", "Nachweis gegen Zug",
                      Tension_Category_Choices, &Page_Edit_Flags.tension_category_row, g);
-        if (!B.context.verification) return;
-        const bool loaded = !(Current_Code_Edition == 0 && B.Tension_Category == 0);
+        const bool loaded = tension && B.context.verification && !(Current_Code_Edition == 0 && B.Tension_Category == 0);
         g = Take_Group_Slot(editable, loaded);
-        Add_Part_Heading(area, R, yr, Load_Heading(), Colours_Of_Group(g).label);
-        yr += rp;
+        Load_Heading_Row(yr, Load_Heading(), g, Right_Column);
         const Value_Row F_t{"Zugkraft", Right_Column, "F", 742, "t,Ed", 750, 802, "%6.1f", "kN", 867, Force_Input};
         Force_Row(yr, F_t, &B.F_t_Ed, g);
         g = Take_Group_Slot(editable, loaded && B.Shear_Category == Shear_Category_B);
@@ -541,7 +580,7 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
         F.Pin_Parameters(yb, yr);
     } else {
         F.Shear_Parameters(yb);
-        if (kind != Fastener_Injection_Bolt) F.Tension_Parameters(yr);
+        F.Tension_Parameters(yr);
         if (kind == Fastener_Bolt) {
             Add_Grey_Line(area, R, yr, width - 10, yr);
             yr += rp;

@@ -18,7 +18,8 @@ int Centre_X = -1, Centre_Y = -1;
 
 // The keys that move the keyboard between the two choices, and with it the choice (the choice that
 // Enter takes is the one framed): Tab, Down and Right to the next, Shift+Tab, Up and Left back.
-constexpr int Key_Tab = 9, Key_Shift_Tab = 271, Key_Up = 328, Key_Down = 336, Key_Left = 331, Key_Right = 333;
+constexpr int Key_Tab = 9, Key_Space = 32, Key_Shift_Tab = 271, Key_Up = 328, Key_Down = 336, Key_Left = 331,
+              Key_Right = 333;
 int Choice_Step(int key) {
     if (key == Key_Tab || key == Key_Down || key == Key_Right) return 1;
     if (key == Key_Shift_Tab || key == Key_Up || key == Key_Left) return -1;
@@ -68,6 +69,11 @@ int Run_End_Dialog() {
     // area's wait and comes to the dialog through the sheet.
     Set_View_Area_Key_Return(area, 1);
     Activate_Prop_Sheet();
+    // The dialog takes its own keys only: Enter, Esc, the steps and Space on the framed choice. What
+    // was typed before it showed and every other key typed while it stands (digits, a command's key)
+    // is the page's, given back in the order typed when the dialog closes, as a message box does.
+    pxFlsh();
+    Host_Hold_Typed_Keys();
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
 
@@ -85,10 +91,14 @@ int Run_End_Dialog() {
             case Ok_Code: result = choice; break;
             case Break_Code: result = -1; break;
             case Content_Code: Handle_View_Area_Event(area); break;
-            case Key_Code:
+            case Key_Code: {
+                if (hitkey() < 0) break;
                 // Two choices: a step either way goes to the other one.
-                if (Choice_Step(getkey()) != 0) choice = choice == 1 ? 0 : 1;
+                const int key = getkey();
+                if (Choice_Step(key) != 0) choice = choice == 1 ? 0 : 1;
+                else if (key != Key_Space) Host_Keep_Typed_Key(key);
                 break;
+            }
             default: break;
         }
     }
@@ -96,6 +106,7 @@ int Run_End_Dialog() {
     Centre_Y += dy;
     Release_View_Area(area);
     Undefine_Prop_Sheet();
+    Host_Release_Typed_Keys();
     return result;
 }
 

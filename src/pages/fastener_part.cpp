@@ -127,6 +127,17 @@ struct Fastener_Draw {
     void List(int dx, const Part_List<N, W>& list, int width, int count, int* selected, const int* enabled) const {
         Add_Choice_List_to_View_Area(area, x + dx, *y, list.rows.data(), font, width, count, selected, enabled);
     }
+    // The same part greyed: rows kept in their places for a choice or a kind of fastener that does
+    // not use them, so that the rows after them stay where they are while a person types ahead.
+    Fastener_Draw Greyed() const {
+        Fastener_Draw g = *this;
+        g.editable = 0;
+        g.colours = Part_Colours_For(0, Screen_Palette.Black);
+        g.note_colour = Screen_Palette.Grey_192;
+        return g;
+    }
+    // This part where the condition holds, else the part greyed.
+    Fastener_Draw Where(bool condition) const { return condition ? *this : Greyed(); }
     // The fastener's own steel, editable as the flag says.
     void Material_Part(int flag) const {
         Draw_Plate_Material_Input(&f.material, area, x + 135, y, row_pitch, sub_pitch, 0, flag, Screen_Palette.Black, 0);
@@ -154,14 +165,17 @@ void Draw_Rivet(const Fastener_Draw& D) {
     const int* slot = Draw_Material_Choice(D, "Nietwerkstoff", F_State.rivet_materials, 7, 225, "nur NA-DE");
     D.Row({"Nietlochdurchmesser", 0, "d", 155, "0", 163, 215, "%6.1f", "mm", 280, Length_Input}, &f.d_0, Clamp_Not_Negative, slot);
     *D.y += D.row_pitch;
-    if (Current_Code_Edition == Code_Edition_2025) {
-        D.Check_Box(20, "Senkniet", &f.countersunk, slot);
-        if (f.countersunk) {
-            D.Row({nullptr, -1, "t", 155, "k,s", 161, 215, "%5.1f", "mm", 270, Thickness_Input}, &f.t_ks, Clamp_Not_Negative, slot);
-            D.Note(155, 14, "Senkung der Köpfe"_cp, Screen_Palette.Brown);
-        }
-        *D.y += D.row_pitch;
-    }
+    // Countersunk rivets are a rule of the edition 2025; under 2010 the row keeps its place, greyed,
+    // and so does the countersink depth of a plain rivet.
+    const bool edition_2025 = Current_Code_Edition == Code_Edition_2025;
+    const Fastener_Draw C = D.Where(edition_2025);
+    C.Check_Box(20, "Senkniet", &f.countersunk, edition_2025 ? slot : Take_Part_Slot(0));
+    const bool sunk = edition_2025 && f.countersunk;
+    C.Where(sunk).Row({nullptr, -1, "t", 155, "k,s", 161, 215, "%5.1f", "mm", 270, Thickness_Input}, &f.t_ks, Clamp_Not_Negative,
+                      Take_Part_Slot(D.editable && sunk));
+    if (edition_2025) C.Note(155, 14, "Senkung der Köpfe"_cp, sunk ? Screen_Palette.Brown : Screen_Palette.Grey_192);
+    else C.Note(155, 14, "nur EC 3 - Ausgabe 2025", Screen_Palette.Brown);
+    *D.y += D.row_pitch;
 }
 
 void Draw_Pin(const Fastener_Draw& D) {
@@ -179,15 +193,17 @@ void Draw_Anchorage(const Fastener_Draw& D) {
     Fastener& f = D.f;
     const int* slot = Take_Part_Slot(D.editable);
     D.Text(0, 0, "Verankerung mit");
+    // The rows of each anchorage stand for both, greyed for the one not chosen.
+    const bool rod = f.anchorage == Anchorage_Threaded_Rod, plate = f.anchorage == Anchorage_Anchor_Plate;
     D.Radio(135, 0, "Gewindestange/Rippenstahl", Anchorage_Threaded_Rod, &f.anchorage, slot);
-    if (f.anchorage == Anchorage_Threaded_Rod) D.Check_Box(335, "mit Eignungsprüfungen"_cp, &f.suitability_tests, slot);
+    D.Where(rod).Check_Box(335, "mit Eignungsprüfungen"_cp, &f.suitability_tests, rod ? slot : Take_Part_Slot(0));
     *D.y += D.sub_pitch;
     D.Radio(135, 0, "Ankerplatte/Kopfbolzen", Anchorage_Anchor_Plate, &f.anchorage, slot);
-    if (f.anchorage == Anchorage_Anchor_Plate) {
-        D.Row({"Durchmesser", 285, "d", 365, "h", 373, 390, "%6.1f", "mm", 455, Length_Input}, &f.d_h, Clamp_Not_Negative, slot);
-        *D.y += D.row_pitch;
-        D.Row({"Dicke", 285, "t", 365, "h", 371, 390, "%6.1f", "mm", 455, Thickness_Input}, &f.t_h, Clamp_Not_Negative, slot);
-    }
+    const Fastener_Draw P = D.Where(plate);
+    const int* head = plate ? slot : Take_Part_Slot(0);
+    P.Row({"Durchmesser", 285, "d", 365, "h", 373, 390, "%6.1f", "mm", 455, Length_Input}, &f.d_h, Clamp_Not_Negative, head);
+    *D.y += D.row_pitch;
+    P.Row({"Dicke", 285, "t", 365, "h", 371, 390, "%6.1f", "mm", 455, Thickness_Input}, &f.t_h, Clamp_Not_Negative, head);
     *D.y += D.row_pitch + 5;
 }
 
@@ -211,9 +227,14 @@ void Draw_Size(const Fastener_Draw& D) {
     const int* slot = Take_Part_Slot(D.editable);
     D.Check_Box(225, "Vorgabe", &f.non_standard_size, slot);
     if (!f.non_standard_size) {
-        if (Current_Code_Edition == Code_Edition_2025 && f.type == Fastener_Bolt && !f.fitted && !f.tapped_hole &&
-            f.hole_type == Hole_Normal && (f.size_index == Bolt_Size_M12 || f.size_index == Bolt_Size_M14))
-            D.Check_Box(305, "Lochspiel 2 mm", &f.clearance_2mm, slot);
+        // The 2 mm clearance of a standard M12 or M14 bolt in a normal hole (edition 2025): its box
+        // stands beside every bolt's size, greyed where it does not apply.
+        if (f.type == Fastener_Bolt || f.type == Fastener_Injection_Bolt) {
+            const bool applies = Current_Code_Edition == Code_Edition_2025 && f.type == Fastener_Bolt && !f.fitted &&
+                                 !f.tapped_hole && f.hole_type == Hole_Normal &&
+                                 (f.size_index == Bolt_Size_M12 || f.size_index == Bolt_Size_M14);
+            D.Where(applies).Check_Box(305, "Lochspiel 2 mm", &f.clearance_2mm, applies ? slot : Take_Part_Slot(0));
+        }
     } else {
         const int* dims = Take_Part_Slot(D.editable);
         struct Dimension_Row {
@@ -312,22 +333,23 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
     }
     const int y_radios = *D.y;
     int lowest_note = y_radios;   // the first baseline below every note of the rows
-    bool width_row = true;
+    const bool width_row = !(D.options & Fastener_Input_No_Width);
+    const bool preloadable_set = f.size_index > 3;   // M5 to M10: no preloadable set
     int note_dy = 14;   // below the radios; on their line with 0x08
-    if (f.size_index <= 3 || (D.options & Fastener_Input_No_Width)) {   // M5 to M10: no preloadable set
-        width_row = false;
-    } else if (D.options & Fastener_Input_Preloaded) {
+    if (width_row && (D.options & Fastener_Input_Preloaded)) {
         note_dy = 0;
-    } else {
-        D.Radio(20, 0, "normale Schlüsselweite"_cp, 0, &f.large_width, slot);
-        D.Radio(w, 0, "große Schlüsselweite"_cp, 1, &f.large_width, slot);
+    } else if (width_row) {
+        // The radios stand for every size, greyed for a size without a preloadable set.
+        const Fastener_Draw R = D.Where(preloadable_set);
+        const int* radios = preloadable_set ? slot : Take_Part_Slot(0);
+        R.Radio(20, 0, "normale Schlüsselweite"_cp, 0, &f.large_width, radios);
+        R.Radio(w, 0, "große Schlüsselweite"_cp, 1, &f.large_width, radios);
     }
-    if (width_row) {
+    if (width_row && preloadable_set) {
         if (!f.large_width) {
             // Under the first radio: the next row starts below the note.
             D.Note(20, 14, "nicht vorgespannt", D.note_colour);
             lowest_note = y_radios + 14 + Below_Note;
-            *D.y = std::max(*D.y, lowest_note);
         } else if (capable) {
             Preload_Note(D, w - 20, note_dy, D.note_colour);
             lowest_note = y_radios + note_dy + Below_Note;
@@ -342,29 +364,39 @@ void Draw_Width_And_Preload(const Fastener_Draw& D, const int* slot, int full_la
             D.Note(w, 14, "nicht vorgespannt", D.note_colour);
             lowest_note = y_radios + 14 + Below_Note;
         }
-        *D.y = std::max(*D.y, y_radios + D.row_pitch);
+    }
+    if (width_row) {
+        // The next row starts below the note under the first radio and the rows end below the two
+        // lines of notes beside them, whichever the choice, so that the rows below keep their places.
+        const int below_radios = D.options & Fastener_Input_Preloaded ? D.row_pitch : 14 + Below_Note;
+        *D.y = std::max(*D.y, y_radios + below_radios);
+        lowest_note = std::max(lowest_note, y_radios + note_dy + 12 + Below_Note);
     }
 
+    // A fitted bolt of a stainless class has no table: the box stays, greyed.
     const bool stainless_table = Is_Stainless_Bolt_Class(f.class_index) && !f.own_strengths;
-    if (!(D.options & Fastener_Input_No_Fitted) && !f.non_standard_size && !stainless_table) {
-        D.Check_Box(20, "Passschraube", &f.fitted, slot);
+    if (!(D.options & Fastener_Input_No_Fitted) && !f.non_standard_size) {
+        D.Where(!stainless_table).Check_Box(20, "Passschraube", &f.fitted, stainless_table ? Take_Part_Slot(0) : slot);
         *D.y += D.row_pitch;
     }
 
+    // The slip-resistant connection and its preload stand for every bolt, greyed where the width
+    // across flats or the class rules them out, and the preload while the box is clear.
     const bool slip_class = f.own_strengths ? f.f_ub > 700.1
                                             : f.class_index == Bolt_Class_8_8 || f.class_index == Bolt_Class_10_9;
-    if (f.large_width && slip_class && !(D.options & Fastener_Input_No_Slip)) {
-        D.Check_Box(20, "gleitfeste Verbindung", &f.slip_resistant, slot);
-        if (f.slip_resistant) {
-            const bool wide = (D.options & Fastener_Input_No_Fitted) || f.non_standard_size;
-            *D.y += wide ? D.row_pitch : D.sub_pitch;
-            D.Row({"Vorspannkraft je Schraube", 20, "F", 190, "p,C", 198, 225, "%6.1f", "kN", 290,
-                   {.upper = Force_Input.upper, .negative = Negative_Input::Zero, .zero_allowed = true}, nullptr, Shown_In_kN},
-                  &f.F_pC_given,
-                  Clamp_Not_Negative, slot);
-            D.Note(205, 14, "= 0: volle Vorspannung", D.note_colour);
-            lowest_note = std::max(lowest_note, *D.y + 14 + Below_Note);
-        }
+    if (!(D.options & Fastener_Input_No_Slip)) {
+        const bool slip = f.large_width && slip_class;
+        const Fastener_Draw S = D.Where(slip);
+        S.Check_Box(20, "gleitfeste Verbindung", &f.slip_resistant, slip ? slot : Take_Part_Slot(0));
+        const bool preload = slip && f.slip_resistant;
+        const bool wide = (D.options & Fastener_Input_No_Fitted) || f.non_standard_size;
+        *D.y += wide ? D.row_pitch : D.sub_pitch;
+        const Fastener_Draw P = D.Where(preload);
+        P.Row({"Vorspannkraft je Schraube", 20, "F", 190, "p,C", 198, 225, "%6.1f", "kN", 290,
+               {.upper = Force_Input.upper, .negative = Negative_Input::Zero, .zero_allowed = true}, nullptr, Shown_In_kN},
+              &f.F_pC_given, Clamp_Not_Negative, preload ? slot : Take_Part_Slot(0));
+        P.Note(205, 14, "= 0: volle Vorspannung", P.note_colour);
+        lowest_note = std::max(lowest_note, *D.y + 14 + Below_Note);
         *D.y += D.row_pitch;
     }
     *D.y = std::max(*D.y, lowest_note);
@@ -377,74 +409,95 @@ void Draw_Hole_Block(const Fastener_Draw& D) {
     const int* slot = Take_Part_Slot(D.editable);
     D.Radio(20, 0, "normales Lochspiel", Hole_Normal, &f.hole_type, slot);
     D.Radio(f.type == Fastener_Anchor_Bolt ? 240 : 225, 0, "übergroßes Loch"_cp, Hole_Oversize, &f.hole_type, slot);
-    if (bolt) {
+    // Slotted holes are for bolts; under the edition 2010 without slip resistance one kind of slot
+    // each way. Both rows stand for every bolt and injection bolt, greyed where they do not apply.
+    if (f.type != Fastener_Anchor_Bolt) {
+        const int* slots = bolt ? slot : Take_Part_Slot(0);
+        const Fastener_Draw S = D.Where(bolt);
         *D.y += D.sub_pitch;
-        if (Current_Code_Edition == Code_Edition_2010 && !f.slip_resistant) {
-            D.Radio(20, 0, "Langloch horizontal", Hole_Short_Slot_Transverse, &f.hole_type, slot);
-            D.Radio(225, 0, "Langloch vertikal", Hole_Short_Slot_Parallel, &f.hole_type, slot);
+        const bool plain_2010 = Current_Code_Edition == Code_Edition_2010 && !f.slip_resistant;
+        if (plain_2010) {
+            S.Radio(20, 0, "Langloch horizontal", Hole_Short_Slot_Transverse, &f.hole_type, slots);
+            S.Radio(225, 0, "Langloch vertikal", Hole_Short_Slot_Parallel, &f.hole_type, slots);
         } else {
             // 0x87 and 0x86: the screen font's signs for transverse and parallel to the force.
-            D.Radio(20, 0, "kurzes Langloch ⊥ Kraftrichtg."_rf, Hole_Short_Slot_Transverse, &f.hole_type, slot);
-            D.Radio(225, 0, "kurzes Langloch ∥ Kraftrichtg."_rf, Hole_Short_Slot_Parallel, &f.hole_type, slot);
-            *D.y += D.sub_pitch;
-            D.Radio(20, 0, "großes Langloch ⊥ Kraftrichtg."_rf, Hole_Long_Slot_Transverse, &f.hole_type, slot);
-            D.Radio(225, 0, "großes Langloch ∥ Kraftrichtg."_rf, Hole_Long_Slot_Parallel, &f.hole_type, slot);
+            S.Radio(20, 0, "kurzes Langloch ⊥ Kraftrichtg."_rf, Hole_Short_Slot_Transverse, &f.hole_type, slots);
+            S.Radio(225, 0, "kurzes Langloch ∥ Kraftrichtg."_rf, Hole_Short_Slot_Parallel, &f.hole_type, slots);
         }
+        *D.y += D.sub_pitch;
+        const bool long_slots = bolt && !plain_2010;
+        const Fastener_Draw L = D.Where(long_slots);
+        const int* long_slot = long_slots ? slot : Take_Part_Slot(0);
+        L.Radio(20, 0, "großes Langloch ⊥ Kraftrichtg."_rf, Hole_Long_Slot_Transverse, &f.hole_type, long_slot);
+        L.Radio(225, 0, "großes Langloch ∥ Kraftrichtg."_rf, Hole_Long_Slot_Parallel, &f.hole_type, long_slot);
     }
     *D.y += D.row_pitch;
+    // The hole's own dimension: the slot's length, else the enlargement of the oversize hole, greyed
+    // in its place for a normal hole.
+    const bool normal = f.hole_type == Hole_Normal;
     const int* value_slot =
-        Take_Part_Slot(D.editable && !(Current_Code_Edition == Code_Edition_2025 && !f.non_standard_size));
-    if (f.hole_type == Hole_Oversize) {
-        D.Row({"großes Lochspiel"_cp, 20, "Δd"_rf, 129, "groß"_cp, 145, 180, "%6.1f", "mm", 245, Length_Input}, &f.hole_enlargement,
-              Clamp_Not_Negative, value_slot);
-        *D.y += D.row_pitch;
-    } else if (f.hole_type > Hole_Oversize) {
+        Take_Part_Slot(D.editable && !normal && !(Current_Code_Edition == Code_Edition_2025 && !f.non_standard_size));
+    if (f.hole_type > Hole_Oversize) {
         D.Row({"Lochlänge"_cp, 20, "d", 129, "lang", 137, 180, "%6.1f", "mm", 245, Length_Input}, &f.slot_length, Clamp_Not_Negative,
               value_slot);
-        *D.y += D.row_pitch;
+    } else {
+        D.Where(!normal).Row({"großes Lochspiel"_cp, 20, "Δd"_rf, 129, "groß"_cp, 145, 180, "%6.1f", "mm", 245, Length_Input},
+                             &f.hole_enlargement, Clamp_Not_Negative, value_slot);
     }
-    *D.y += 5;
+    *D.y += D.row_pitch + 5;
 }
 
 // Countersinking and tapped holes of bolts; the embedment depth of anchor bolts.
+// Bolts keep both rows in place, each depth greyed beside its box while the box is clear or the
+// class, the width across flats or the other box rules it out.
 void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
     Fastener& f = D.f;
     const bool edition_2025 = Current_Code_Edition == Code_Edition_2025;
     const bool stainless = Is_Stainless_Bolt_Class(f.class_index);
-    if (f.type == Fastener_Bolt) {
-        if (!(D.options & Fastener_Input_Bolt_No_Countersink) && !f.large_width) {
-            const int* slot = Take_Part_Slot(D.editable && !stainless);
-            D.Check_Box(20, "Senkschraube", &f.countersunk, slot);
-            if (f.countersunk) {
-                const int c = edition_2025 ? 10 : -35;
-                D.Row({nullptr, -1, "t", c + 145, "k,s", c + 151, c + 180, edition_2025 ? "%6.1f" : "%5.1f", "mm",
-                       edition_2025 ? c + 245 : c + 235, Thickness_Input},
-                      &f.t_ks, Clamp_Not_Negative, slot);
-                D.Note(c + 145, 14, "Senkung des Kopfes", Screen_Palette.Brown);
-                if (!edition_2025 && !(D.options & Fastener_Input_Bolt_Only) && !f.tapped_hole) {
-                    D.Row({nullptr, -1, "t", c + 265, "m,s", c + 271, c + 300, "%5.1f", "mm", c + 355, Thickness_Input}, &f.t_ms,
-                          Clamp_Not_Negative, slot);
-                    D.Note(c + 265, 14, "Senkung der Mutter", Screen_Palette.Brown);
-                }
-                *D.y += 14;
-            }
-            *D.y += D.row_pitch;
+    const bool anchor = f.type == Fastener_Anchor_Bolt;
+    const auto note_colour = [](bool on) { return on ? Screen_Palette.Brown : Screen_Palette.Grey_192; };
+    if (!anchor && !(D.options & Fastener_Input_Bolt_No_Countersink)) {
+        const bool box = !stainless && !f.large_width;
+        const bool sunk = box && f.countersunk;
+        D.Where(box).Check_Box(20, "Senkschraube", &f.countersunk, Take_Part_Slot(D.editable && box));
+        const Fastener_Draw S = D.Where(sunk);
+        const int* depth = Take_Part_Slot(D.editable && sunk);
+        // Head and nut side by side in every edition, so that the edition moves no field.
+        const int c = -35;
+        S.Row({nullptr, -1, "t", c + 145, "k,s", c + 151, c + 180, "%5.1f", "mm", c + 235, Thickness_Input}, &f.t_ks,
+              Clamp_Not_Negative, depth);
+        S.Note(c + 145, 14, "Senkung des Kopfes", note_colour(S.editable));
+        if (!(D.options & Fastener_Input_Bolt_Only)) {
+            // The nut's countersink is a rule of the edition 2010; a nut needs none in a tapped hole.
+            const bool nut = sunk && !edition_2025 && !f.tapped_hole;
+            const Fastener_Draw N = D.Where(nut);
+            N.Row({nullptr, -1, "t", c + 265, "m,s", c + 271, c + 300, "%5.1f", "mm", c + 355, Thickness_Input}, &f.t_ms,
+                  Clamp_Not_Negative, Take_Part_Slot(D.editable && nut));
+            if (edition_2025) N.Note(c + 265, 14, "nur EC 3 - Ausgabe 2010", Screen_Palette.Brown);
+            else N.Note(c + 265, 14, "Senkung der Mutter", note_colour(N.editable));
         }
+        *D.y += 14 + D.row_pitch;
     }
     if (D.options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) return;
-    if (f.class_index > Bolt_Class_10_9) return;
-    const bool anchor = f.type == Fastener_Anchor_Bolt;
-    const int* slot = Take_Part_Slot(D.editable && !f.fitted);
-    if (anchor) D.Text(0, 0, "Einbindetiefe");
-    else D.Check_Box(20, "Bohrloch mit Gewinde", &f.tapped_hole, slot);
-    if (f.tapped_hole) {
-        // The thread engagement Δe of a bolt (0xA3: the screen font's Δ); the embedment depth h_ef of an anchor.
-        const int c = anchor ? -15 : 10;
-        D.Row({nullptr, -1, anchor ? "h" : "Δe"_rf, c + 145, anchor ? "ef" : "", c + 151, c + 180, "%6.1f", "mm", c + 245,
-               Length_Input},
-              &f.l_e, Clamp_Not_Negative, slot);
-        if (!anchor) D.Note(c + 145, 14, "Einschraubtiefe", Screen_Palette.Brown);
+    if (anchor) {
+        if (f.class_index > Bolt_Class_10_9) return;
+        const int* slot = Take_Part_Slot(D.editable && !f.fitted);
+        D.Text(0, 0, "Einbindetiefe");
+        // The embedment depth h_ef of an anchor, whose hole is always a tapped one.
+        if (f.tapped_hole)
+            D.Row({nullptr, -1, "h", 130, "ef", 136, 165, "%6.1f", "mm", 230, Length_Input}, &f.l_e, Clamp_Not_Negative, slot);
+        *D.y += D.row_pitch;
+        return;
     }
+    // A fitted bolt and the stainless classes have no tapped hole.
+    const bool box = !f.fitted && f.class_index <= Bolt_Class_10_9;
+    const bool tapped = box && f.tapped_hole;
+    D.Where(box).Check_Box(20, "Bohrloch mit Gewinde", &f.tapped_hole, Take_Part_Slot(D.editable && box));
+    // The thread engagement Δe (0xA3: the screen font's Δ).
+    const Fastener_Draw T = D.Where(tapped);
+    T.Row({nullptr, -1, "Δe"_rf, 155, "", 161, 190, "%6.1f", "mm", 255, Length_Input}, &f.l_e, Clamp_Not_Negative,
+          Take_Part_Slot(D.editable && tapped));
+    T.Note(155, 14, "Einschraubtiefe", note_colour(T.editable));
     *D.y += D.row_pitch;
 }
 
@@ -520,25 +573,33 @@ void Draw_Fastener_Input(Fastener* fastener, int area, int x, int* y, int row_pi
         } else {
             Draw_Class(D);
         }
-        if (f.type == Fastener_Injection_Bolt) {
-            const int* slot = Take_Part_Slot(editable);
-            D.Row({"Festigkeit des Injektionsharzes", 0, "f", 205, "b,resin", 211, 260, "%6.1f", "N/mm²"_cp, 325,
-                   Bolt_Strength_Input},
-                  &f.f_b_resin, Clamp_To_Absolute, slot);
+        // A bolt and an injection bolt share their rows, each greyed for the kind that has no use for
+        // it, so that a change between the two moves no row: the resin's strength, the width across
+        // flats, preload and fitted bolt, the countersink and the tapped hole.
+        const bool bolt = f.type == Fastener_Bolt, injection = f.type == Fastener_Injection_Bolt;
+        const bool kind_list = !(options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink));
+        if (injection || (bolt && kind_list)) {
+            D.Where(injection).Row({"Festigkeit des Injektionsharzes", 0, "f", 205, "b,resin", 211, 260, "%6.1f", "N/mm²"_cp, 325,
+                                    Bolt_Strength_Input},
+                                   &f.f_b_resin, Clamp_To_Absolute, Take_Part_Slot(editable && injection));
             *y += row_pitch;
         }
         if (f.size_index >= Bolt_Size_Count || f.size_index < 0) to_width = false;
         if (to_width) {
-            const int* slot = Take_Part_Slot(editable);
-            if (f.type == Fastener_Bolt) Draw_Width_And_Preload(D, slot, full_layout);
+            const int* slot = Take_Part_Slot(editable && bolt);
+            if (bolt || injection) Draw_Width_And_Preload(D.Where(bolt), slot, full_layout);
 
+            // The hole block of a fitted, countersunk or tapped bolt stays in place, greyed; an anchor
+            // bolt's hole is always tapped.
             const bool bolt_only_options = (options & (Fastener_Input_Bolt_Only | Fastener_Input_Bolt_No_Countersink)) &&
                                            !(options & Fastener_Input_Hole_Block);
-            if (!(f.fitted || f.countersunk || f.tapped_hole || bolt_only_options)) Draw_Hole_Block(D);
+            const bool own_hole = !(f.fitted || f.countersunk || f.tapped_hole);
+            if (!bolt_only_options && (own_hole || !(f.type == Fastener_Anchor_Bolt))) Draw_Hole_Block(D.Where(own_hole));
 
+            // The stainless classes of the edition 2010 know neither countersink nor tapped hole.
             const bool stainless_2010 = Is_Stainless_Bolt_Class(f.class_index) && Current_Code_Edition == Code_Edition_2010;
-            if ((f.type == Fastener_Bolt || f.type == Fastener_Anchor_Bolt) && !stainless_2010)
-                Draw_Countersink_And_Tapped(D);
+            if (bolt || injection) Draw_Countersink_And_Tapped(D.Where(bolt && !stainless_2010));
+            else if (f.type == Fastener_Anchor_Bolt && !stainless_2010) Draw_Countersink_And_Tapped(D);
         }
     }
     *y = std::max(*y, y_call);

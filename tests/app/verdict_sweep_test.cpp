@@ -363,8 +363,9 @@ TEST(Verdict_Sweep, ThePinUnderLoadIsNeverVerifiedWithoutItsEyeBarGeometry) {
                         if (option == 0 && F_Ed > 0.0) {
                             EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
                             EXPECT_TRUE(Has(report, "(offen: Geometrie der Augenstäbe) !!")) << report;
-                            if (R.welded_active)
+                            if (R.welded_active) {
                                 EXPECT_TRUE(Has(report, "(offen: Bolzenverbindung: Geometrie der Augenstäbe) !!")) << report;
+                            }
                             ++open;
                         }
                     }
@@ -709,7 +710,9 @@ TEST(Verdict_Sweep, EveryRowOfATStubRaisedUntilItFailsIsNeverVerified) {
                 const std::string report = From_Cp437(Report_Of(R));
                 for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
                 EXPECT_EQ(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht"), !refused) << report;
-                if (refused) EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
+                if (refused) {
+                    EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
+                }
             }
             for (int row = 0; row < T.row_count; ++row) {
                 SCOPED_TRACE(name + ", row " + std::to_string(row + 1) + " raised, edition " + std::to_string(edition));

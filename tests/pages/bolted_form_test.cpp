@@ -11,6 +11,7 @@
 #include "app/report_driver.h"
 #include "frame/code_edition.h"
 #include "frame/safety_factors.h"
+#include "gui/view_areas.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/record_bytes.h"
@@ -59,6 +60,9 @@ class BoltedForm : public Form_Area {
         EXPECT_EQ(kept.Changed(), "") << "drawing wrote into the record";
     }
     const View_Area_Item* List_On(const int* value) { return Bound_To(value, View_Item_Kind::Choice_List); }
+    // A widget kept in its place, greyed, that keeps its keyboard stop.
+    static bool Held(const View_Area_Item* it) { return it && View_Item_Held_In_Place(*it); }
+    static bool Enabled(const View_Area_Item* it) { return it && it->enabled && *it->enabled != 0; }
 };
 
 TEST_F(BoltedForm, TensionCategoryListShowsTheEditingRow) {
@@ -99,29 +103,37 @@ TEST_F(BoltedForm, TensionCategoryListShowsTheEditingRow) {
 // The verifications a kind takes are the record's: the form draws the rows of the kind and leaves
 // the switches as stored (block tearing and the one-leg angle of a bolt included).
 TEST_F(BoltedForm, RowsOfferedByKind) {
-    // An injection bolt has no tension category and no tension loads.
+    // An injection bolt carries no tension: its tension category and loads stand greyed in their
+    // place with the reason, and so do the thread's radios; its shear stays editable.
     B.fastener.type = Fastener_Injection_Bolt;
     B.net_section_check = 0;
     Draw();
-    EXPECT_EQ(Find("Kategorie der Zugverbindungen"), nullptr);
-    EXPECT_EQ(Field_Of(&B.F_t_Ed), nullptr);
-    EXPECT_NE(Field_Of(&B.F_v_Ed), nullptr);
+    EXPECT_TRUE(Held(List_On(&Page_Edit_Flags.tension_category_row)));
+    EXPECT_TRUE(Held(Field_Of(&B.F_t_Ed)));
+    EXPECT_NE(Find("Injektionsschraube: ohne Zugbeanspruchung"), nullptr);
+    EXPECT_TRUE(Held(Find("Schaft liegt in der Scherfuge", View_Item_Kind::Radio_Button)));
+    EXPECT_TRUE(Enabled(Field_Of(&B.F_v_Ed)));
     EXPECT_EQ(B.net_section_check, 0);
 
-    // A bolt in a tapped hole: the single-lap text instead of the radio buttons.
+    // A bolt in a tapped hole is a single-lap joint: the radio buttons stand greyed, the reason beside them.
     B.fastener.type = Fastener_Bolt;
     B.fastener.tapped_hole = 1;
     B.block_tearing_check = 1;
     B.angle_check = 1;
     Draw();
-    EXPECT_NE(Find("Schraube im Bohrloch mit Gewinde: einschnittiger Anschluss"), nullptr);
-    EXPECT_EQ(Find("zweischnittiger Anschluss", View_Item_Kind::Radio_Button), nullptr);
+    const View_Area_Item* reason = Find("Schraube im Bohrloch mit Gewinde: einschnittiger Anschluss");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(Held(Find("zweischnittiger Anschluss", View_Item_Kind::Radio_Button)));
+    EXPECT_LT(reason->y1, Find("zweischnittiger Anschluss", View_Item_Kind::Radio_Button)->y1) << "above the radios";
+    EXPECT_TRUE(Enabled(List_On(&Page_Edit_Flags.tension_category_row)));
     EXPECT_EQ(B.block_tearing_check, 1);
     EXPECT_EQ(B.angle_check, 1);
     B.fastener.tapped_hole = 0;
     Draw();
     const View_Area_Item* two = Find("zweischnittiger Anschluss", View_Item_Kind::Radio_Button);
     ASSERT_NE(two, nullptr);
+    EXPECT_TRUE(Enabled(two));
+    EXPECT_EQ(Find("Schraube im Bohrloch mit Gewinde: einschnittiger Anschluss"), nullptr);
     EXPECT_EQ(two->state, 2);
     EXPECT_EQ(two->value, &B.shear_planes);
 
@@ -160,8 +172,10 @@ TEST_F(BoltedForm, LoadRowsNameWhatEachForceIs) {
           {&B.F_t_Ed, "Zugkraft"}},
          "Belastung je Niet"},
         {Fastener_Injection_Bolt,
-         {{&B.F_v_Ed, "Abscherkraft je Schraube im GZT"}, {&B.Sum_F_v_Ed, "Summe im maßgebenden Querschnitt"_cp}},
-         ""},
+         {{&B.F_v_Ed, "Abscherkraft je Schraube im GZT"},
+          {&B.Sum_F_v_Ed, "Summe im maßgebenden Querschnitt"_cp},
+          {&B.F_t_Ed, "Zugkraft"}},
+         "Belastung je Schraube"},
         {Fastener_Anchor_Bolt, {{&B.F_v_Ed, "Abscherkraft je Schraube im GZT"}, {&B.F_t_Ed, "Zugkraft"}},
          "Belastung je Schraube"},
     };
@@ -294,7 +308,9 @@ TEST_F(BoltedForm, EditionDecidesSlipListFrictionAndBearingDeformation) {
     Draw();
     EXPECT_EQ(List_On(&B.slip_class)->aux, 4);
     EXPECT_EQ(Field_Of(&Page_Edit_Flags.slip_friction_shown), nullptr);
-    EXPECT_EQ(Find("Lochleibungsverformung begrenzen", View_Item_Kind::Check_Box), nullptr);
+    // The box keeps its place, greyed, with the edition that has it.
+    EXPECT_TRUE(Held(Find("Lochleibungsverformung begrenzen", View_Item_Kind::Check_Box)));
+    EXPECT_NE(Find("nur EC 3 - Ausgabe 2025"), nullptr);
     EXPECT_EQ(B.bearing_deformation, 1) << "the edition's switch clears it (pages/choice_memory.h), not the drawing";
 }
 

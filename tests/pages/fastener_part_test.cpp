@@ -33,7 +33,15 @@ class FastenerPart : public Input_Part_Area {
         return nullptr;
     }
     const View_Area_Item* Class_List() { return List(&f.class_index); }
+    // A widget kept in its place, greyed, that keeps its keyboard stop.
+    static bool Held(const View_Area_Item* it) { return it && View_Item_Held_In_Place(*it); }
     bool Has_Hole_Block() { return Radio("normales Lochspiel") != nullptr; }
+    // The hole block: editable, or greyed in its place; never gone.
+    bool Hole_Block_Editable() {
+        const View_Area_Item* normal = Radio("normales Lochspiel");
+        EXPECT_TRUE(Enabled(normal) || Held(normal)) << "the hole block keeps its place";
+        return Enabled(normal);
+    }
 };
 
 TEST(BoltSizeList, RunsByDiameter) {
@@ -137,15 +145,16 @@ TEST_F(FastenerPart, PreloadedOptionForcesBoltLevelStrengths) {
     EXPECT_EQ(f.f_yb, 700);
 }
 
-TEST_F(FastenerPart, FittedOrCountersunkBoltHasNoHoleBlock) {
+TEST_F(FastenerPart, FittedOrCountersunkBoltGreysTheHoleBlockInPlace) {
     Draw();
-    EXPECT_TRUE(Has_Hole_Block());
+    EXPECT_TRUE(Hole_Block_Editable());
 
     New_Page();
     f.fitted = 1;
     f.hole_type = Hole_Oversize;
     Draw();
-    EXPECT_FALSE(Has_Hole_Block());
+    EXPECT_FALSE(Hole_Block_Editable());
+    EXPECT_TRUE(Held(Field(&f.hole_enlargement)));
     EXPECT_EQ(f.hole_type, Hole_Oversize) << "drawing leaves the record";
 
     New_Page();
@@ -154,11 +163,18 @@ TEST_F(FastenerPart, FittedOrCountersunkBoltHasNoHoleBlock) {
     f.countersunk = 1;
     f.hole_type = Hole_Short_Slot_Transverse;
     Draw();
-    EXPECT_NE(Box("Senkschraube"), nullptr);
-    EXPECT_FALSE(Has_Hole_Block());
+    EXPECT_TRUE(Enabled(Box("Senkschraube")));
+    EXPECT_FALSE(Hole_Block_Editable());
     EXPECT_EQ(f.hole_type, Hole_Short_Slot_Transverse);
-    EXPECT_NE(Field(&f.t_ks), nullptr);
+    EXPECT_TRUE(Enabled(Field(&f.t_ks)));
     EXPECT_EQ(Text("Senkung des Kopfes")->colour, Brown);
+
+    // Unticked, the depth stays greyed beside its box.
+    New_Page();
+    f.countersunk = 0;
+    Draw();
+    EXPECT_TRUE(Held(Field(&f.t_ks)));
+    EXPECT_NE(Text("Senkung des Kopfes")->colour, Brown);
 }
 
 TEST_F(FastenerPart, SmallBoltOffersNoWidthChoiceAndNoSlipResistance) {
@@ -166,10 +182,11 @@ TEST_F(FastenerPart, SmallBoltOffersNoWidthChoiceAndNoSlipResistance) {
     f.large_width = 0;
     f.slip_resistant = 1;
     Draw();
-    EXPECT_EQ(Radio("normale Schlüsselweite"_cp), nullptr);
-    EXPECT_EQ(Box("gleitfeste Verbindung"), nullptr);
+    EXPECT_TRUE(Held(Radio("normale Schlüsselweite"_cp)));
+    EXPECT_TRUE(Held(Box("gleitfeste Verbindung")));
+    EXPECT_TRUE(Held(Field(&f.F_pC_given)));
     EXPECT_EQ(f.slip_resistant, 1) << "drawing leaves the record";
-    EXPECT_NE(Box("Passschraube"), nullptr);
+    EXPECT_TRUE(Enabled(Box("Passschraube")));
 }
 
 TEST_F(FastenerPart, StainlessBoltOffersNeitherFittedBoltNorTappedHole) {
@@ -181,18 +198,17 @@ TEST_F(FastenerPart, StainlessBoltOffersNeitherFittedBoltNorTappedHole) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->x1, 10 + 295);
     EXPECT_EQ(note->colour, Brown);
-    EXPECT_EQ(Box("Passschraube"), nullptr);
+    EXPECT_TRUE(Held(Box("Passschraube")));
     EXPECT_EQ(f.fitted, 1) << "drawing leaves the record";
-    ASSERT_NE(Box("Senkschraube"), nullptr);
-    EXPECT_FALSE(Enabled(Box("Senkschraube")));
-    EXPECT_EQ(Box("Bohrloch mit Gewinde"), nullptr);
+    EXPECT_TRUE(Held(Box("Senkschraube")));
+    EXPECT_TRUE(Held(Box("Bohrloch mit Gewinde")));
     EXPECT_EQ(Class_List()->entries[Bolt_Class_Stainless_70].colour, Brown);
 
     Set_Code_Edition(Code_Edition_2010);
     New_Page();
     Draw();
-    EXPECT_EQ(Box("Senkschraube"), nullptr);
-    EXPECT_EQ(Box("Bohrloch mit Gewinde"), nullptr);
+    EXPECT_TRUE(Held(Box("Senkschraube")));
+    EXPECT_TRUE(Held(Box("Bohrloch mit Gewinde")));
 
     // With own strengths the fitted bolt is offered again.
     New_Page();

@@ -322,7 +322,7 @@ TEST_F(Main_Window_Edits, GroupChecksOfTheFileShowOnTheBoltedTabWithWhatGoverns)
         EXPECT_TRUE(Has(scrolled, shown)) << shown << "\n" << scrolled;
     // U_max stays in its place, and the angle, and only it, is named under its own utilisation (the
     // last of the texts "2.162 ...": U_max stands above it) as governing.
-    EXPECT_TRUE(Has(tab, " 821 473 4096 255,0,0 \"2.162  > 1  nicht ok !!\"")) << tab;
+    EXPECT_TRUE(Has(tab, " 821 581 4096 255,0,0 \"2.162  > 1  nicht ok !!\"")) << tab;
     const auto y_of_last = [](const std::string& part, const std::string& text) {
         const std::size_t at = part.rfind(" 4096 255,0,0 \"" + text + "\"");
         if (at == std::string::npos) return -1;
@@ -330,7 +330,7 @@ TEST_F(Main_Window_Edits, GroupChecksOfTheFileShowOnTheBoltedTabWithWhatGoverns)
         return std::stoi(part.substr(start + 1, at - start - 1));
     };
     const int block = y_of_last(tab, "1.786  > 1  nicht ok !!"), angle = y_of_last(scrolled, "2.162  > 1  nicht ok !!");
-    ASSERT_GT(block, 473);
+    ASSERT_GT(block, 581);
     ASSERT_GT(angle, 0);
     EXPECT_FALSE(Has(tab, " " + std::to_string(block + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << tab;
     EXPECT_TRUE(Has(scrolled, " " + std::to_string(angle + 12) + " 4098 255,0,0 \"maßgebend für U\"")) << scrolled;
@@ -414,7 +414,7 @@ TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTa
 // Kategorie" and leaves the result open, the tab shows U_max as not determinable, and the batch road
 // on the saved file says the same.
 TEST_F(Main_Window_Edits, ATensionTypedUnderTheCategoryNoneLeavesTheResultOpenOnBothRoads) {
-    constexpr Point Tension_Force_Field{845, 403};
+    constexpr Point Tension_Force_Field{845, 511};
     Connection_Record R{};
     Example_Positions[1].setup(R);
     R.bolted.Tension_Category = Tension_Category_None;

@@ -673,8 +673,9 @@ TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
     Failing_Block_Tearing(R);
     Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
     position = "B002";
+    // The check stands below the first screen of the tab: Page Down brings it into view.
     if (!Drive("await 1 sheet define 1 \n"
-               "click 110 30\nawait 1 \"maßgebend für U\"\nshot block\n"
+               "click 110 30\nawait 1 \"maximale Ausnutzung\"\nkey Next\nawait 1 \"maßgebend für U\"\nshot block\n"
                "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -685,17 +686,25 @@ TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
     const Window_Shot shot = Shot("block");
     ASSERT_EQ(shot.width, 1024);
     constexpr std::uint32_t Red = 0xFF0000, Black = 0x000000;
-    // U_max in its place (its value from 821 on the baseline 473), red.
-    EXPECT_GT(shot.count(Red, 821, 463, 960, 476), 150);
-    // The heading on the baseline 517 and the stored areas and force in their read-only fields (their
-    // values from 821 on the baselines 539, 561, 583 and 627).
-    EXPECT_GT(shot.count(Black, 511, 507, 720, 520), 150) << "Blockversagen von Schraubengruppen";
-    for (const int y : {539, 561, 583, 627}) EXPECT_GT(shot.count(Black, 821, y - 10, 870, y + 2), 40) << y;
-    // Its utilisation "U = 1.786  > 1  nicht ok !!" in red on the baseline 649, and the red note
-    // "maßgebend für U_max" on 661 under it.
-    EXPECT_GT(shot.count(Red, 761, 639, 960, 652), 150);
-    EXPECT_GT(shot.count(Red, 821, 655, 940, 666), 60);
-    EXPECT_TRUE(Has(trace, " 821 649 4096 255,0,0 \"1.786  > 1  nicht ok !!\"")) << trace;
+    // Its utilisation "U = 1.786  > 1  nicht ok !!" in red, as drawn last (the page scrolled): every
+    // other place below is measured from its baseline B.
+    const std::string utilisation = " 4096 255,0,0 \"1.786  > 1  nicht ok !!\"";
+    const std::size_t at = trace.rfind(utilisation);
+    ASSERT_NE(at, std::string::npos) << trace;
+    const std::size_t start = trace.rfind(' ', at - 1);
+    ASSERT_EQ(trace.compare(start - 4, 4, " 821"), 0) << trace.substr(start - 20, 80);
+    const int B = std::stoi(trace.substr(start + 1, at - start - 1));
+    ASSERT_GT(B, 200);
+    ASSERT_LT(B, 740);
+    EXPECT_GT(shot.count(Red, 761, B - 10, 960, B + 3), 150);
+    // U_max in its place above it (its value from 821, 176 px higher), red.
+    EXPECT_GT(shot.count(Red, 821, B - 186, 960, B - 173), 150);
+    // The heading 132 px above it and the stored areas and force in their read-only fields (their
+    // values from 821 on the baselines 110, 88, 66 and 22 px above it).
+    EXPECT_GT(shot.count(Black, 511, B - 142, 720, B - 129), 150) << "Blockversagen von Schraubengruppen";
+    for (const int dy : {110, 88, 66, 22}) EXPECT_GT(shot.count(Black, 821, B - dy - 10, 870, B - dy + 2), 40) << dy;
+    // The red note "maßgebend für U_max" 12 px under it.
+    EXPECT_GT(shot.count(Red, 821, B + 6, 940, B + 17), 60);
 }
 
 // A batch run held from outside at its report's rename (strace) while the window that had the
@@ -720,9 +729,9 @@ TEST_F(Main_Window_Real, ASaveWaitsForABatchRunHeldAtItsRenameUnderXvfb) {
     EXPECT_FALSE(File_Exists(dir.file("B001_01.LCK"))) << "the first window's mark went with it";
     if (!Drive("await 1 sheet define 1 \n"
                "click 110 30\nawait 1 sheet 1 code 10002\n"
-               "click 845 403\nawait 1 821 407 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
+               "click 845 511\nawait 1 821 515 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
                "xdo key --delay 30 End BackSpace BackSpace BackSpace ; type --delay 30 50 ; key --delay 30 Return\n"
-               "await 1 821 407 0 0,0,0 \"  50.0\"\n"
+               "await 1 821 515 0 0,0,0 \"  50.0\"\n"
                "key ctrl+s\nawait 1 message shown\nshot waiting\n"
                "await 1 seit 10 s von einem Rechenlauf gelesen\nshot refused\nkey Return\nawait 1 sheet undefine 2\n"
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
@@ -766,9 +775,9 @@ TEST_F(Main_Window_Real, AnotherProgramsEditIsOverwrittenOnlyOnAYesUnderXvfb) {
                                  "Trotzdem überschreiben?\"";
     if (!Drive("await 1 sheet define 1 \n"
                "click 110 30\nawait 1 sheet 1 code 10002\n"
-               "click 845 403\nawait 1 821 407 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
+               "click 845 511\nawait 1 821 515 0 0,0,0 \"0.0\"\n"   // F_t,Ed's editor shows its number
                "xdo key --delay 30 End BackSpace BackSpace BackSpace ; type --delay 30 50 ; key --delay 30 Return\n"
-               "await 1 821 407 0 0,0,0 \"  50.0\"\n"
+               "await 1 821 515 0 0,0,0 \"  50.0\"\n"
                "sh mv editor.INP B001_01.INP\n"
                "key ctrl+s\nawait 1 " + question + "\nshot question\nkey Return\nawait 1 answer no\n"
                "sh cp B001_01.INP after-no.INP\n"
@@ -819,6 +828,31 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheCloseQuestionReachThePageAtOnceUnderX
     EXPECT_GT(refused.count(0x000000, 689, 113, 704, 126), 20) << "the keys kept by the question are not in the page";
     EXPECT_EQ(refused.count(Title_Blue, 250, 250, 774, 518), 0) << "the question is gone";
     EXPECT_DOUBLE_EQ(Saved().bolted.plate_1.t, 12.5);
+}
+
+// The end dialog ("BEARBEITUNG BEENDEN") takes its own keys only (Enter, Esc, the steps between its
+// two choices) and gives every other key to the page as it closes, as the questions do. B001's t1
+// with its editor open, typed at 30 ms a key: "1" and Ctrl+Q (which takes the editor's 1.0 into t1,
+// as every command does), "2" typed before the dialog shows, "." on it, Esc: t1's editor shows "2."
+// at once; "5" and Enter make t1 = 2.5. Then Ctrl+Q again, "7" on the dialog and Enter saves and
+// ends: the file holds 2.5, the "7" typed after the person chose to end goes nowhere.
+TEST_F(Main_Window_Real, KeysTypedAcrossTheEndDialogReachThePageUnderXvfb) {
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 110 30\nawait 1 sheet 1 code 10002\n"
+               "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // t1's editor shows its number
+               "xdo type --delay 30 1 ; key --delay 30 ctrl+q ; type --delay 30 2\nawait 1 BEARBEITUNG BEENDEN\n"
+               "xdo type --delay 30 . ; key --delay 30 Escape\nawait 1 681 124 0 0,0,0 \"2.\"\nshot cancelled\n"
+               "xdo type --delay 30 5 ; key --delay 30 Return\n"
+               "key ctrl+q\nawait 2 BEARBEITUNG BEENDEN\n"
+               "xdo type --delay 30 7 ; key --delay 30 Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    Keep_Shot("cancelled", "keys-typed-across-the-end-dialog");
+    EXPECT_EQ(exit_code, 1) << "ended after a save";
+    const Window_Shot cancelled = Shot("cancelled");
+    ASSERT_EQ(cancelled.width, 1024);
+    EXPECT_EQ(cancelled.count(Title_Blue, 380, 300, 650, 470), 0) << "the dialog is gone";
+    EXPECT_DOUBLE_EQ(Saved().bolted.plate_1.t, 2.5);
 }
 
 // The same across the overwrite question ("Die Eingabedatei konnte nicht gelesen werden. Trotzdem
@@ -929,11 +963,14 @@ struct Kind_Switch_Case {
     std::string steps;
     bool error_box;          // the save shows the box of input errors first
     void (*check)(const Connection_Record& R);
+    // The refusal said beside the field that has the keyboard: a key for another field, or a key for
+    // a field kept greyed in its place.
+    const char* refusal = "verworfen: Seite umgestellt, Feld bitte neu wählen\n";
 };
 
 // The bolted tab of B001 by Alt+2, its fastener list reached by Tab and opened by Enter, the kind
-// chosen by Down and Enter; then, for the bolt's rows shown before, Down to t1, "30", Enter to t1's
-// name, "31", Enter.
+// chosen by Down and Enter; then, for the bolt's rows shown before, Down to the first field (the
+// resin's strength, greyed for a bolt), "30", Enter to the next (the preload, greyed), "31", Enter.
 std::string Fastener_Kind_Then_Typed_Ahead(const std::string& downs) {
     return "key alt+2\nawait 1 \"Verbindungsmittel\"\nstop\nxdo key --delay 30 Tab Return " + downs +
            " Return Down ; type --delay 30 30 ; key --delay 30 Return ; type --delay 30 31 ; key --delay 30 Return\n";
@@ -945,16 +982,16 @@ std::string Fastener_Kind_Then_Typed_Ahead(const std::string& downs) {
 // value lands where the field it was typed for stands at the same stop of the re-laid page, and is
 // refused beside the field that has the keyboard where another stands there ("30" verworfen: Seite
 // umgestellt, Feld bitte neu wählen), so that no typed value lands in another field:
-// - B001, bolt to pin by the fastener list: Down (t1 as shown before, the pin's d on the page), "30",
-//   Enter (t1's name, d0), "31": d and d0 keep 0, t1 keeps 10 mm;
-// - B001, bolt to anchor: Down (t1, h_ef), "30", Enter, "31": h_ef keeps 40 mm, t_p 10 mm;
+// - B001, bolt to pin by the fastener list: Down (f_b,resin as shown before, the pin's d on the page),
+//   "30", Enter (F_p,C, d0), "31": d and d0 keep 0, t1 keeps 10 mm;
+// - B001, bolt to anchor: Down (f_b,resin, the anchor's d_h), "30", Enter, "31": h_ef keeps 40 mm, t_p 10 mm;
 // - B003, fillet weld to slot weld by Space on its radio button: Tab Tab (l_w, the slot's d) "150",
 //   Tab Tab (a on both pages) "5", Enter (the penetration e, t1) "3": a = 5 lands, d and t1 keep theirs;
 // - B003, section forces to line forces: Tab Tab (N_Ed, F(σ⊥)) "50", Enter "20", Enter "7": every
 //   force keeps its value;
 // - B004, column flange to end plate between the beam flanges: seven Tab (m, e) "28": e keeps 50 mm;
-// - B001, the verification switched off on the general tab, then Alt+2 and six Shift+Tab (F_v,Ed, p2 as
-//   the load rows are gone) "20": p2 keeps 80 mm.
+// - B001, the verification switched off on the general tab, then Alt+2 and six Shift+Tab: the load rows
+//   keep their places greyed, so the keys reach a greyed load row, which refuses "20"; p2 keeps 80 mm.
 TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMeantUnderXvfb) {
     const Kind_Switch_Case cases[] = {
         {"bolt-to-pin", "B001", Fastener_Kind_Then_Typed_Ahead("Down Down Down"), true,
@@ -1019,7 +1056,8 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
              EXPECT_EQ(R.verification, 0);
              EXPECT_DOUBLE_EQ(R.bolted.p_2, 80.0);
              EXPECT_DOUBLE_EQ(R.bolted.F_v_Ed, 0.0);
-         }},
+         },
+         "\"20\" verworfen: Eingabe hier zurzeit ohne Bedeutung\n"},
     };
     const std::string errors_then_save = "key ctrl+s\nawait 1 message \"Fehler in den Eingabedaten\"\nkey Return\n"
                                          "await 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n";
@@ -1037,7 +1075,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
         Keep_Shot("refused", std::string("typed-ahead-") + c.name);
-        EXPECT_TRUE(Has(Notes_Said(trace), "verworfen: Seite umgestellt, Feld bitte neu wählen\n")) << "a refusal said beside its field";
+        EXPECT_TRUE(Has(Notes_Said(trace), c.refusal)) << "a refusal said beside its field";
         c.check(Saved());
     }
 }
@@ -1060,6 +1098,100 @@ TEST_F(Main_Window_Real, KeysAfterAPauseGoIntoTheReLaidPageUnderXvfb) {
     EXPECT_EQ(R.bolted.fastener.type, Fastener_Pin);
     EXPECT_DOUBLE_EQ(R.bolted.fastener.d_pin, 30.0);
     EXPECT_DOUBLE_EQ(R.bolted.fastener.d_0, 31.0);
+}
+
+// B001's bolted tab typed ahead across the edits that re-lay it, while the program is held, so that
+// every key waits for the re-laid page. The stops in the order the tab shows for B001 (first Tab:
+// the kind list): 1 kind, 2 size, 3 "Vorgabe", 4 "Lochspiel 2 mm", 5 class, 6 "Vorgabe", 7 f_b,resin,
+// 8-9 width across flats, 10 "Passschraube", 11 "gleitfeste Verbindung", 12 F_p,C, 13-18 hole and
+// slots, 19 the hole's dimension, 20 "Senkschraube", 21 t_k,s, 22 t_m,s, 23 "Bohrloch mit Gewinde",
+// 24 Δe, 25-35 the plates, 36-37 the shear planes, 38 shear category, 39-40 thread, 41 e_1,1,
+// 42 e_1,2, ..., 52 A_net, 53 "Loch-/Randabstände nicht überprüfen", 54 F_v,Ed, 55 F_v,Ed,ser,
+// 56 ΣF_v,Ed. Each edit greys or frees rows in their places, so that the values typed after it
+// land in the fields they were typed for; a value typed into a greyed field is refused there.
+// Schraube -> Niet and -> Bolzen or Ankerschraube replace the form by one of another kind and are
+// no case here.
+TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheBoltedTabsReLayoutsLandInTheirFieldsUnderXvfb) {
+    // n presses of Tab, as key names for xdotool.
+    const auto tab = [](int n) {
+        std::string keys;
+        for (int k = 0; k < n; ++k) keys += " Tab";
+        return keys;
+    };
+    const std::string keys = "key --delay 30", typed = " ; type --delay 30 ", then = " ; key --delay 30";
+    const struct {
+        const char* what;
+        const char* shot;
+        std::string keys;   // xdotool commands, typed in one go from no field with the keyboard
+        const char* refused;   // the note of a value typed into a greyed field, or none
+        std::function<void(const Connection_Record& saved, const Connection_Record& example)> check;
+    } cases[] = {
+        {"tapped hole ticked: the thread engagement freed, the shear planes greyed", "bolted-tapped-hole-typed-ahead",
+         keys + tab(23) + " space Tab" + typed + "12" + then + tab(17) + typed + "45" + then + " Return", nullptr,
+         [](const Connection_Record& R, const Connection_Record& B001) {
+             EXPECT_EQ(R.bolted.fastener.tapped_hole, 1);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.l_e, 12.0);
+             EXPECT_DOUBLE_EQ(R.bolted.e_11, 45.0);
+             EXPECT_DOUBLE_EQ(R.bolted.e_12, B001.bolted.e_12);
+             EXPECT_EQ(R.bolted.shear_planes, 1);
+         }},
+        {"bolt -> injection bolt in the kind list: the resin's strength freed, the tension greyed",
+         "bolted-injection-bolt-typed-ahead",
+         keys + tab(1) + " space Down Down Return" + tab(6) + typed + "25" + then + tab(47) + typed + "55" + then + " Return", nullptr,
+         [](const Connection_Record& R, const Connection_Record& B001) {
+             EXPECT_EQ(R.bolted.fastener.type, Fastener_Injection_Bolt);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.f_b_resin, 25.0);
+             EXPECT_DOUBLE_EQ(R.bolted.F_v_Ed, 55000.0);
+         }},
+        {"fitted bolt ticked: the hole block greyed, a value typed for the hole's dimension refused",
+         "bolted-fitted-bolt-typed-ahead",
+         keys + tab(10) + " space" + tab(9) + typed + "5" + then + tab(22) + typed + "45" + then + " Return",
+         "\"5\" verworfen: Eingabe hier zurzeit ohne Bedeutung",
+         [](const Connection_Record& R, const Connection_Record& B001) {
+             EXPECT_EQ(R.bolted.fastener.fitted, 1);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.hole_enlargement, B001.bolted.fastener.hole_enlargement);
+             EXPECT_DOUBLE_EQ(R.bolted.e_11, 45.0);
+         }},
+        {"slip-resistant connection ticked, then shear category A -> C: F_p,C, A_net and the sum of the shear forces freed",
+         "bolted-category-c-typed-ahead",
+         keys + tab(11) + " space Tab" + typed + "120" + then + tab(26) + " space Down Down Return" + tab(14) + typed + "8" + then +
+             tab(4) + typed + "90" + then + " Return",
+         nullptr,
+         [](const Connection_Record& R, const Connection_Record& B001) {
+             EXPECT_EQ(R.bolted.fastener.slip_resistant, 1);
+             EXPECT_DOUBLE_EQ(R.bolted.fastener.F_pC_given, 120000.0);   // 120 kN
+             EXPECT_EQ(R.bolted.Shear_Category, Shear_Category_C);
+             EXPECT_DOUBLE_EQ(R.bolted.A_net, 800.0);   // 8 cm²
+             EXPECT_DOUBLE_EQ(R.bolted.Sum_F_v_Ed, 90000.0);
+             EXPECT_DOUBLE_EQ(R.bolted.F_v_Ed, B001.bolted.F_v_Ed);
+         }},
+    };
+    const std::string example = Read_File(dir.file("B001_01.INP"));
+    static Connection_Record B001{};
+    {
+        Text_Source input(example);
+        ASSERT_EQ(Read_Input_File(input, &B001), 0);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(dir.file("B001_01.INP"), example);
+        if (!Drive("await 1 sheet define 1 \n"
+                   "key alt+2\nawait 1 \"Schrauben-, Niet- oder Bolzenverbindung:\"\n"
+                   "stop\n"
+                   "xdo " + c.keys + "\n"
+                   "cont\n"
+                   + Save_By_Key +
+                   "shot typed\n"
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+            GTEST_SKIP() << run.err;
+        ASSERT_TRUE(Driven());
+        EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+        Keep_Shot("typed", c.shot);
+        c.check(Saved(), B001);
+        if (c.refused) {
+            EXPECT_TRUE(Has(Notes_Said(trace), c.refused)) << Notes_Said(trace);
+        }
+    }
 }
 
 // B004's T-stub in tension typed ahead at 30 ms a key from the count of bolt rows, in the order of the

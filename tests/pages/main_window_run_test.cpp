@@ -40,10 +40,10 @@ constexpr Point Annex_Icon{714, 25}, Settings_Icon{769, 25}, Preview_Icon{814, 2
     Help_Icon{949, 25}, End_Icon{994, 25};
 // The end dialog around the screen centre: its second choice, its OK and break buttons.
 constexpr Point End_Without_Saving{418, 389}, End_Ok{616, 440}, End_Break{407, 440};
-// F_t,Ed of the bolted example on tab 2 (its text at 821, 407, its unit at 886), and the utilisation
+// F_t,Ed of the bolted example on tab 2 (its text at 821, 515, its unit at 886), and the utilisation
 // display's value text; the thickness t1 of plate 1 on tab 2; on tab 1 the box "genormt" and γM2.
-constexpr Point Tension_Force_Field{845, 403}, Tension_Force_Text{821, 407}, Tension_Force_Unit{886, 407};
-constexpr Point Utilisation_Text{821, 473};
+constexpr Point Tension_Force_Field{845, 511}, Tension_Force_Text{821, 515}, Tension_Force_Unit{886, 515};
+constexpr Point Utilisation_Text{821, 581};
 constexpr Point Plate_1_Thickness_Field{700, 120}, Plate_1_Thickness_Text{681, 124};
 constexpr Point Standardised_Box{392, 137}, Gamma_M2_Field{675, 181};
 
@@ -660,12 +660,12 @@ TEST_F(Main_Window_Run, NumberFieldsShowTheirWholeValueAndRefuseOneBeyondTheirBo
                              Click(Tension_Force_Field) + "mark editor\nkey Esc\n" + Enter_Value(Tension_Force_Field, "123456.7") +
                              "mark breit\n" + Enter_Value(Tension_Force_Field, "1000000000") + "mark zu gross\n" + Click(Save_Icon));
     EXPECT_EQ(Last_Text_At(Before(w.trace, "kompakt"), Tension_Force_Text), "\" 10500\"");
-    EXPECT_TRUE(Has(Section(w.trace, "kompakt"), " 821 407 0 0,0,0 \"10500.0\"")) << "the editor's text";
+    EXPECT_TRUE(Has(Section(w.trace, "kompakt"), " 821 515 0 0,0,0 \"10500.0\"")) << "the editor's text";
     // 8 characters of 8 px: the frame ends at 812 + 64 + 7 in the page, the unit 4 px after it.
     const std::string widened = Before(w.trace, "breit");
-    const std::string last_paint = widened.substr(widened.rfind(" 821 407 0 0,0,0 \"123456.7\""));
-    EXPECT_TRUE(Has(last_paint, " 896 407 4096 160,160,160 \"kN\"")) << last_paint;
-    EXPECT_FALSE(Has(last_paint, " 886 407 ")) << last_paint;
+    const std::string last_paint = widened.substr(widened.rfind(" 821 515 0 0,0,0 \"123456.7\""));
+    EXPECT_TRUE(Has(last_paint, " 896 515 4096 160,160,160 \"kN\"")) << last_paint;
+    EXPECT_FALSE(Has(last_paint, " 886 515 ")) << last_paint;
     EXPECT_EQ(Last_Text_At(Before(w.trace, "zu gross"), Tension_Force_Text), "\"123456.7\"");
     EXPECT_TRUE(Has(Notes_Said(Section(w.trace, "breit")), "Ft,Ed höchstens 1000000 kN, Eingabe verworfen\n")) << w.trace;
     EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 123456700.0);
@@ -944,7 +944,7 @@ TEST_F(Main_Window_Run, TheAnnexSheetsFlagsLoadWithFoldersRelativeToThePosition)
 TEST_F(Main_Window_Run, TheEditorLeavesTheUnitInView) {
     const Window_Run w = Run(Click(Tab[2]) + "dump " + dir.file("page.png") + "\n" + Click(Tension_Force_Field) + "dump " +
                              dir.file("editing.png") + "\nkey Esc\n");
-    EXPECT_TRUE(Has(w.trace, " 821 407 0 0,0,0 \"0.0\"")) << "the editor's text over the field's";
+    EXPECT_TRUE(Has(w.trace, " 821 515 0 0,0,0 \"0.0\"")) << "the editor's text over the field's";
     const Screen_Dump page(dir.file("page.png")), editing(dir.file("editing.png"));
     int unit_ink = 0;
     for (int y = Tension_Force_Unit.y - 10; y <= Tension_Force_Unit.y + 2; ++y)
@@ -1518,7 +1518,7 @@ TEST_F(Main_Window_Run, ANoteGoesWhenTheUserMovesOn) {
         ASSERT_NE(command_done, std::string::npos) << Trace_Lines(before, {"message", "note", "viewer"});
         EXPECT_TRUE(Has(Notes_Said(before.substr(0, command_done)), "Kraft als Betrag übernommen\n")) << "said before the command";
         const std::string redrawn = before.substr(command_done);
-        EXPECT_TRUE(Has(redrawn, " 821 407 0 0,0,0 \"  50.0\"")) << "the page drawn again after the command";
+        EXPECT_TRUE(Has(redrawn, " 821 515 0 0,0,0 \"  50.0\"")) << "the page drawn again after the command";
         EXPECT_FALSE(Has(Notes_Said(redrawn), "Kraft als Betrag")) << Notes_Said(redrawn);
     }
 }

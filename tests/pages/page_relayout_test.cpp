@@ -60,6 +60,12 @@ class Page_Relayout : public Form_Area {
     }
 };
 
+// The code edition of the position as the first tab sets it: the record's and the one in force.
+void Use_Edition(Connection_Record& R, int edition) {
+    R.Code_Edition = edition;
+    Set_Code_Edition(edition);
+}
+
 // Each edit on a page that leaves rows without meaning or gives it back, from the example that shows
 // the page: the input items stand in the same places, in the same order, before and after it.
 TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
@@ -193,6 +199,76 @@ TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
              R.tension.row_at_free_edge = 0;
          },
          [](Connection_Record& R) { R.tension.row_at_free_edge = 1; }},
+        {"bolted: tapped hole ticked", 0, Page_Bolted, [](Connection_Record& R) { R.bolted.fastener.tapped_hole = 0; },
+         [](Connection_Record& R) { R.bolted.fastener.tapped_hole = 1; }},
+        {"bolted: fitted bolt ticked", 0, Page_Bolted, [](Connection_Record& R) { R.bolted.fastener.fitted = 0; },
+         [](Connection_Record& R) { R.bolted.fastener.fitted = 1; }},
+        {"bolted: countersunk bolt ticked", 0, Page_Bolted,
+         [](Connection_Record& R) {
+             R.bolted.fastener.large_width = 0;
+             R.bolted.fastener.countersunk = 0;
+         },
+         [](Connection_Record& R) { R.bolted.fastener.countersunk = 1; }},
+        {"bolted: large width across flats chosen", 0, Page_Bolted, [](Connection_Record& R) { R.bolted.fastener.large_width = 0; },
+         [](Connection_Record& R) { R.bolted.fastener.large_width = 1; }},
+        {"bolted: slip-resistant connection ticked", 0, Page_Bolted,
+         [](Connection_Record& R) { R.bolted.fastener.slip_resistant = 0; },
+         [](Connection_Record& R) { R.bolted.fastener.slip_resistant = 1; }},
+        {"bolted: M20 -> M10, a size without a preloadable set", 0, Page_Bolted, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.bolted.fastener.size_index = 3; }},
+        {"bolted: stainless class A70 chosen", 0, Page_Bolted, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.bolted.fastener.class_index = Bolt_Class_Stainless_70; }},
+        {"bolted: oversize hole chosen", 0, Page_Bolted, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.bolted.fastener.hole_type = Hole_Oversize; }},
+        {"bolted: bolt -> injection bolt", 0, Page_Bolted, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.bolted.fastener.type = Fastener_Injection_Bolt; }},
+        {"bolted: injection bolt -> bolt", 0, Page_Bolted,
+         [](Connection_Record& R) { R.bolted.fastener.type = Fastener_Injection_Bolt; },
+         [](Connection_Record& R) { R.bolted.fastener.type = Fastener_Bolt; }},
+        {"bolted: verification off", 0, Page_Bolted, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.verification = 0; }},
+        {"bolted: uniform steel grade on", 0, Page_Bolted, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.uniform_steel = 1; }},
+        {"bolted: edition 2025 -> 2010", 0, Page_Bolted,
+         [](Connection_Record& R) { Use_Edition(R, Code_Edition_2025); },
+         [](Connection_Record& R) { Use_Edition(R, Code_Edition_2010); }},
+        {"bolted, edition 2010: slip-resistant connection ticked (long slots)", 0, Page_Bolted,
+         [](Connection_Record& R) {
+             R.bolted.fastener.slip_resistant = 0;
+             Use_Edition(R, Code_Edition_2010);
+         },
+         [](Connection_Record& R) { R.bolted.fastener.slip_resistant = 1; }},
+        {"bolted, edition 2010: countersunk bolt ticked", 0, Page_Bolted,
+         [](Connection_Record& R) {
+             R.bolted.fastener.large_width = 0;
+             R.bolted.fastener.countersunk = 0;
+             Use_Edition(R, Code_Edition_2010);
+         },
+         [](Connection_Record& R) { R.bolted.fastener.countersunk = 1; }},
+        {"bolted, edition 2025: M20 -> M12 (2 mm clearance)", 0, Page_Bolted,
+         [](Connection_Record& R) { Use_Edition(R, Code_Edition_2025); },
+         [](Connection_Record& R) { R.bolted.fastener.size_index = Bolt_Size_M12; }},
+        {"rivet, edition 2025: countersunk rivet ticked", 0, Page_Bolted,
+         [](Connection_Record& R) {
+             R.bolted.fastener.type = Fastener_Rivet;
+             R.bolted.fastener.countersunk = 0;
+             Use_Edition(R, Code_Edition_2025);
+         },
+         [](Connection_Record& R) { R.bolted.fastener.countersunk = 1; }},
+        {"rivet: edition 2025 -> 2010", 0, Page_Bolted,
+         [](Connection_Record& R) {
+             R.bolted.fastener.type = Fastener_Rivet;
+             Use_Edition(R, Code_Edition_2025);
+         },
+         [](Connection_Record& R) { Use_Edition(R, Code_Edition_2010); }},
+        {"anchor bolt: anchor plate chosen instead of a threaded rod", 0, Page_Bolted,
+         [](Connection_Record& R) {
+             R.bolted.fastener.type = Fastener_Anchor_Bolt;
+             R.bolted.fastener.anchorage = Anchorage_Threaded_Rod;
+         },
+         [](Connection_Record& R) { R.bolted.fastener.anchorage = Anchorage_Anchor_Plate; }},
+        {"pin: verification off", 0, Page_Bolted, [](Connection_Record& R) { R.bolted.fastener.type = Fastener_Pin; },
+         [](Connection_Record& R) { R.verification = 0; }},
     };
     for (const auto& c : cases) {
         static Connection_Record R{};

@@ -18,7 +18,7 @@ struct Screen_Point {
 // two choices, OK and break, and F_t,Ed of B001 on the bolted tab.
 constexpr Screen_Point Bolted_Tab{110, 30}, Preview_Icon{814, 25}, Print_Icon{859, 25}, Save_Icon{904, 25}, End_Icon{994, 25};
 constexpr Screen_Point End_Saving{418, 371}, End_Without_Saving{418, 389}, End_Ok{616, 440}, End_Break{407, 440};
-constexpr Screen_Point Tension_Force_Field{845, 403};
+constexpr Screen_Point Tension_Force_Field{845, 511};
 
 inline std::string Click(Screen_Point p) {
     const std::string at = std::to_string(p.x) + " " + std::to_string(p.y);

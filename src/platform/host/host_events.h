@@ -60,6 +60,19 @@ long long Host_Last_Key_Arrival_Ms();
 // The number of keys getkey () has taken since the input began.
 long long Host_Keys_Taken();
 
+// A key typed before a box appeared never goes into it (the message boxes, the end dialog).
+// Host_Hold_Typed_Keys, called once the box shows, takes every event the backend holds by then and
+// puts the keys pending so far aside (the other events stay to be taken in their order);
+// Host_Release_Typed_Keys, when the box is gone, puts them back in front of the keys typed since, so
+// that the page takes them in the order typed. Holds nest. A scripted run feeds its keys as the
+// program waits, so nothing is typed ahead of a box: there the hold only sets the pending keys aside.
+void Host_Hold_Typed_Keys();
+void Host_Release_Typed_Keys();
+// A key typed while a box stands that the box does not take itself (a digit, Tab, Ctrl+S): kept
+// behind the held keys, in the order typed, so that the page takes it after the box. Outside a hold
+// it stays pending as any key.
+void Host_Keep_Typed_Key(int key);
+
 // The mouse pointer. Init_Mouse_Position and msStCu put it at a point; Init_Mouse_Move_Restriction
 // sets the rectangle it can reach, Pop_Mouse_Move_Restriction confines it to a smaller one until the
 // matching Push_Mouse_Move_Restriction; Save_ and Restore_Mouse_Position keep and return to a

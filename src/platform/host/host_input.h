@@ -58,18 +58,6 @@ int Host_Wait(int mask, int periodic_ms, Host_Event* taken);
 // Puts an event back, to be taken first by the next wait (an editor ended by a click elsewhere).
 void Host_Unget_Event(const Host_Event& event);
 
-// A key typed before a box appeared never goes into it. Host_Hold_Typed_Keys, called once the box
-// shows, takes every event the backend holds by then and puts the keys pending so far aside (the
-// other events stay to be taken in their order); Host_Release_Typed_Keys, when the box is gone, puts
-// them back in front of the keys typed since, so that the page takes them in the order typed. Holds
-// nest. A scripted run feeds its keys as the program waits, so nothing is typed ahead of a box: there
-// the hold only sets the pending keys aside.
-void Host_Hold_Typed_Keys();
-void Host_Release_Typed_Keys();
-// A key typed while a box stands that the box does not take itself (a digit, Tab, Ctrl+S): kept
-// behind the held keys, in the order typed, so that the page takes it after the box. Outside a hold
-// it stays pending as any key.
-void Host_Keep_Typed_Key(int key);
 
 bool Host_Input_Ended();
 // The number of input events taken so far: the "frame" of a drawn text in the trace.

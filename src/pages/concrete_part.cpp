@@ -1,6 +1,7 @@
 // The concrete part: the concrete class of anchor bolts and base plates, held in a Plate_Material
 // used as concrete (grade = class code, design f_y = f_ck, E = E_cm, designation = class name), or
-// f_ck given directly with "Vorgabe". The derivation from the class is Apply_Concrete_Grade.
+// f_ck given directly with "Vorgabe"; the f_ck row stands always, greyed with the class's value
+// without it. The derivation from the class is Apply_Concrete_Grade.
 #include <array>
 
 #include "frame/field_clamps.h"
@@ -40,21 +41,22 @@ void Draw_Concrete_Input(Plate_Material* concrete, int area, int x, int* y, int 
     const Part_Colours colours = Part_Colours_For(editable, Screen_Palette.Black);
 
     Add_Part_Text(area, x, *y, "Betongüte"_cp, colours.label);
+    // With "Vorgabe" the class list stands greyed and f_ck is the user's; without, f_ck stands greyed
+    // with the class's value. Both keep their places, so that the box moves no field.
+    const bool own = concrete->own_values != 0;
     Add_Choice_List_to_View_Area(area, c, *y, Concrete_List.data(), Screen_Palette.Font_Normal, 7, Concrete_List_Rows,
-                                 &concrete->grade, concrete->own_values ? &Screen_Palette.Inactive : slot);
+                                 &concrete->grade, Take_Part_Slot(editable && !own));
     Add_Check_Box_to_View_Area(area, c + 130, *y, "Vorgabe", Screen_Palette.Font_Normal, colours.label,
                                &concrete->own_values, slot);
     *y += row_pitch;
 
-    if (concrete->own_values) {
-        const int* value_slot = Take_Part_Slot(editable);
-        const Part_Colours row{editable ? Screen_Palette.Black : Screen_Palette.Brown, colours.unit};
-        const Value_Row r{"char. Druckfestigkeit", 20, "f", value_column - 30, "ck", value_column - 24,
-                          value_column, "%6.1f", "N/mm²"_cp, value_column + 65, Strength_Input};
-        Add_Value_Row(area, x, *y, r, &concrete->f_y, Clamp_Not_Negative, value_slot, row);
-        *y += row_pitch;
-        Take_Part_Slot(editable);
-    }
+    const int* value_slot = Take_Part_Slot(editable && own);
+    const Part_Colours row = !own ? Part_Colours_For(0, Screen_Palette.Black)
+                             : Part_Colours{editable ? Screen_Palette.Black : Screen_Palette.Brown, colours.unit};
+    const Value_Row r{"char. Druckfestigkeit", 20, "f", value_column - 30, "ck", value_column - 24,
+                      value_column, "%6.1f", "N/mm²"_cp, value_column + 65, Strength_Input};
+    Add_Value_Row(area, x, *y, r, &concrete->f_y, Clamp_Not_Negative, value_slot, row);
+    *y += row_pitch;
     Take_Part_Slot(editable);
 }
 

@@ -63,6 +63,12 @@ enum Plate_Input_Option : int {
     Plate_Input_Alpha_T = 0x80,     // handed on: "Temperaturkoeffizient"
     Plate_Input_Diameter = 0x100,   // with 0x20 or 0x10: one "Durchmesser" row on b, and l := b
     Plate_Input_Length_Held = 0x200,   // l in its place but inactive (not with 0x10): a choice leaves it unused
+    // The material part in its place but inactive (not with 0x01): the uniform grade of every plate
+    // stands for the plate's own, with its reason beside "Kennung".
+    Plate_Input_Material_Held = 0x400,
+    // Handed on: the rows of the own values (f_y, f_u and the rows handed on) stand also without
+    // "Vorgabe", greyed with the grade's values, so that ticking it moves no field below them.
+    Plate_Input_Own_Values_Held = 0x800,
 };
 
 // Label style 0 long labels (value column 110), 1 short (80), 2 none (30); any other value is 0.

@@ -466,8 +466,9 @@ void Draw_Page_General(int area, int dx, int dy, int xm, int ym) {
     y += 22;
     // The uniform grade stands greyed under its switch while the switch is off, so that the keys typed
     // ahead across the switch reach the items they were typed for.
+    // Its own values' rows stand also without "Vorgabe", greyed with the grade's values.
     Draw_Uniform_Steel_Input(&R.uniform_material, area, dx + 280, &y, 22, 18, xm - dx - 40, R.uniform_steel != 0, S.Black,
-                             Plate_Input_E | Plate_Input_Beta_W);
+                             Plate_Input_E | Plate_Input_Beta_W | Plate_Input_Own_Values_Held);
 }
 
 void Draw_Page_Bolted(int area, int dx, int dy, int xm, int) {

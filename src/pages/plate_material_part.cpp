@@ -1,6 +1,7 @@
 // The plate-material part: the steel grade list (or the aluminium alloys), "Vorgabe", "Kennung"
-// and, with own values, the characteristic strengths in N/mm² and the optional E, β_w and α_T.
-// In band mode (the record's uniform steel) every thickness band has its own f_y and f_u.
+// and, with own values, the characteristic strengths in N/mm² and the optional E, β_w and α_T (a
+// form may keep those rows without own values, greyed with the grade's values). In band mode (the
+// record's uniform steel) every thickness band has its own f_y and f_u.
 //
 // The steel list shows the grade table's groups in the order structural, high-strength, flat
 // products, stainless, with a separator row after each group but the last; the list positions
@@ -73,11 +74,13 @@ struct Material_Part_State {
     int instance = 0;
     int band_mode = 0;
     std::array<char[16], Steel_List_Rows> steel_texts{};
-    std::array<Choice_List_Entry, Steel_List_Rows> steel_list{};
+    // The lists hold their entries by pointer, so that a page that shows an editable and a read-only
+    // part has one list of each (index: editable).
+    std::array<std::array<Choice_List_Entry, Steel_List_Rows>, 2> steel_list{};
     std::array<char[20], Aluminium_Grade_Count> aluminium_texts{};
-    std::array<Choice_List_Entry, Aluminium_Grade_Count> aluminium_list{};
+    std::array<std::array<Choice_List_Entry, Aluminium_Grade_Count>, 2> aluminium_list{};
     std::array<char[16], External_List_Rows> external_texts{};   // nothing in this program fills them
-    std::array<Choice_List_Entry, External_List_Rows> external_list{};
+    std::array<std::array<Choice_List_Entry, External_List_Rows>, 2> external_list{};
 };
 Material_Part_State M;
 
@@ -110,7 +113,7 @@ void Build_Steel_List(int editable) {
         const int grade = Steel_List_Grades[k];
         int colour = Screen_Palette.Grey_192;
         if (editable && grade != Separator) colour = Is_Brown_Steel_Grade(grade) ? Screen_Palette.Brown_2 : Screen_Palette.Green;
-        M.steel_list[k] = {colour, M.steel_texts[k]};
+        M.steel_list[editable ? 1 : 0][k] = {colour, M.steel_texts[k]};
     }
 }
 
@@ -120,7 +123,7 @@ void Build_Aluminium_List(int editable) {
         Copy_Bounded(M.aluminium_texts[k], sizeof M.aluminium_texts[k], Get_Aluminium_Grade_Name(row));
         int colour = Screen_Palette.Grey_192;
         if (editable) colour = Is_Brown_Aluminium_Row(row) ? Screen_Palette.Brown_2 : Screen_Palette.Green;
-        M.aluminium_list[k] = {colour, M.aluminium_texts[k]};
+        M.aluminium_list[editable ? 1 : 0][k] = {colour, M.aluminium_texts[k]};
     }
 }
 
@@ -133,7 +136,7 @@ void Build_External_List(int editable) {
             else if (row >= 4 && row <= 6) colour = Screen_Palette.Brown_2;
             else colour = Screen_Palette.Green;
         }
-        M.external_list[k] = {colour, M.external_texts[k]};
+        M.external_list[editable ? 1 : 0][k] = {colour, M.external_texts[k]};
     }
 }
 
@@ -181,6 +184,7 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
     Add_Part_Text(area, x, *y, kind == Material_Aluminium ? "Legierung" : "Stahlsorte", label_colour);
 
     const int* list_slot = Take_Part_Slot(editable && !P.own_values);
+    const std::size_t shown = editable ? 1 : 0;   // the list of the part's colours
     const int font = Screen_Palette.Font_Normal;
     if (kind == Material_Steel) {
         // The edition 2010 offers the structural steels; a grade of the later list stays and is shown.
@@ -188,19 +192,20 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
         const int rows = Current_Code_Edition == Code_Edition_2010 && stored < Steel_List_Rows_2010 ? Steel_List_Rows_2010
                                                                                                        : Steel_List_Rows;
         if (Selection_Slot* s = Take_Selection_Slot(M.cache, M.cache_ready, M.instance, material, stored)) {
-            Add_Choice_List_to_View_Area(area, x + 80, *y, M.steel_list.data(), font, 12, rows, &s->position, list_slot);
+            Add_Choice_List_to_View_Area(area, x + 80, *y, M.steel_list[shown].data(), font, 12, rows, &s->position,
+                                         list_slot);
             s->shown = s->position;
         } else {
             // No cache slot: the stored grade, read-only.
-            Add_Choice_List_to_View_Area(area, x + 80, *y, M.steel_list.data(), font, 12, rows,
+            Add_Choice_List_to_View_Area(area, x + 80, *y, M.steel_list[shown].data(), font, 12, rows,
                                          Hold_Overflow_Position(Map_Steel_Grade_To_List(P.grade)),
                                          &Screen_Palette.Inactive);
         }
     } else if (kind == Material_External) {
-        Add_Choice_List_to_View_Area(area, x + 80, *y, M.external_list.data(), font, 12, External_List_Rows, &P.grade,
+        Add_Choice_List_to_View_Area(area, x + 80, *y, M.external_list[shown].data(), font, 12, External_List_Rows, &P.grade,
                                      list_slot);
     } else {
-        Add_Choice_List_to_View_Area(area, x + 80, *y, M.aluminium_list.data(), font, 16, Aluminium_Grade_Count,
+        Add_Choice_List_to_View_Area(area, x + 80, *y, M.aluminium_list[shown].data(), font, 16, Aluminium_Grade_Count,
                                      &P.grade, list_slot);
     }
 
@@ -227,16 +232,18 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
     Set_Text_Field_Rule(area, Stored_Word_Rule("Kennung"));
     *y += row_pitch;
 
-    if (P.own_values) {
-        const int* values_slot = Take_Part_Slot(editable);
-        const Part_Colours rows{editable ? colour : Screen_Palette.Grey_130, group.unit};
-        const bool band_mode = M.band_mode && kind != Material_Aluminium &&
-                               !Is_Stainless_Steel_Grade(P.grade) &&
-                               P.grade <= Flat_Product_First + Flat_Product_Count - 1;
-        if (!band_mode) {
+    // The own values; with Plate_Input_Own_Values_Held their rows stand also while "Vorgabe" is not
+    // ticked, greyed with the grade's values, so that ticking the box moves no field below it while a
+    // person types ahead across it.
+    const bool own = P.own_values != 0;
+    if (own || (options & Plate_Input_Own_Values_Held)) {
+        const int* values_slot = Take_Part_Slot(editable && own);
+        const Part_Colours rows = own ? Part_Colours{editable ? colour : Screen_Palette.Grey_130, group.unit}
+                                      : Part_Colours_For(0, colour);
+        if (!M.band_mode || kind == Material_Aluminium) {
             // One pair serves every thickness: the edit copies it into the other bands and the design
             // values (pages/choice_memory.h).
-            const bool red = Exceeds(P.f_y, P.f_u);
+            const bool red = own && Exceeds(P.f_y, P.f_u);
             if (kind == Material_Aluminium) {
                 Strength_Row(area, x, y, row_pitch, "0,2%-Dehngrenze", "o", &P.band[0].f_y, values_slot, rows, false);
             } else {
@@ -244,16 +251,26 @@ void Draw_Material(Plate_Material* material, int area, int x, int* y, int row_pi
             }
             Strength_Row(area, x, y, row_pitch, "char. Zugfestigkeit", "u", &P.band[0].f_u, values_slot, rows, red);
         } else {
+            // The uniform grade: a pair per thickness band. A stainless grade takes one pair for every
+            // thickness; its other two bands keep their rows, greyed with that reason.
+            const bool one_pair = Is_Stainless_Steel_Grade(P.grade) || P.grade > Flat_Product_First + Flat_Product_Count - 1;
             const Band_Texts* texts = In_Rows(P.grade, Flat_Product_First, Flat_Product_Count) ? Bands_8_20 : Bands_40_80;
-            const int note_colour = *values_slot ? Screen_Palette.Blue : rows.label;
+            const int* single_slot = one_pair ? Take_Part_Slot(0) : values_slot;
+            constexpr Band_Texts One_Pair{"y", "u", "für jede Blechdicke"_cp};
             for (int b = 0; b < 3; ++b) {
+                const Band_Texts& text = one_pair && b == 0 ? One_Pair : texts[b];
+                const int* slot = b == 0 ? values_slot : single_slot;
+                const Part_Colours band_rows = b == 0 || !one_pair ? rows : Part_Colours_For(0, colour);
+                const int note_colour = *slot ? Screen_Palette.Blue : band_rows.label;
                 Strength_Band& band = P.band[b];
-                Strength_Row(area, x, y, row_pitch, "char. Streckgrenze", texts[b].sub_y, &band.f_y, values_slot, rows,
-                             false);
+                Strength_Row(area, x, y, row_pitch, "char. Streckgrenze", text.sub_y, &band.f_y, slot, band_rows, false);
                 const int y_fu = *y;
-                Strength_Row(area, x, y, row_pitch, "char. Zugfestigkeit", texts[b].sub_u, &band.f_u, values_slot, rows,
-                             Exceeds(band.f_y, band.f_u));
-                Add_Part_Note(area, x + 20, y_fu + 12, texts[b].note, note_colour);
+                Strength_Row(area, x, y, row_pitch, "char. Zugfestigkeit", text.sub_u, &band.f_u, slot, band_rows,
+                             own && Exceeds(band.f_y, band.f_u));
+                if (one_pair && b > 0)
+                    Add_Part_Note(area, x + 20, y_fu + 12, "Edelstahl: ein Wertepaar für jede Blechdicke"_cp, Screen_Palette.Brown);
+                else
+                    Add_Part_Note(area, x + 20, y_fu + 12, text.note, note_colour);
                 *y = y_fu + 12 + sub_pitch;
             }
         }
@@ -318,9 +335,10 @@ void Draw_Plate_Material_Input(Plate_Material* material, int area, int x, int* y
 
 int Plate_Material_Input_Height(const Plate_Material* material, int row_pitch, int, int options) {
     if (!material) return 0;
-    // The list row and "Kennung"; with own values f_y and f_u, and the rows the options hand on.
+    // The list row and "Kennung"; with own values (or their rows held) f_y and f_u, and the rows the
+    // options hand on.
     int rows = 2;
-    if (material->own_values) {
+    if (material->own_values || (options & Plate_Input_Own_Values_Held)) {
         rows += 2;
         for (const int option : {Plate_Input_E, Plate_Input_Beta_W, Plate_Input_Alpha_T})
             if (options & option) ++rows;

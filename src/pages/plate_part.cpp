@@ -66,8 +66,14 @@ int Draw_Plate_Input(Plate* plate, int area, int x, int* y, int row_pitch, int s
             *y += row_pitch;
         }
     }
-    if (options & Plate_Input_Material)
+    if (options & Plate_Input_Material) {
         Draw_Plate_Material_Input(&plate->material, area, x, y, row_pitch, sub_pitch, width, editable, colour, options);
+    } else if (options & Plate_Input_Material_Held) {
+        // The "Kennung" row is the second of the material part.
+        const int y_designation = *y + row_pitch;
+        Draw_Plate_Material_Input(&plate->material, area, x, y, row_pitch, sub_pitch, width, 0, colour, options);
+        Add_Part_Note(area, x + 300, y_designation, "einheitliche Stahlsorte gilt", Screen_Palette.Brown);
+    }
     Take_Part_Slot(editable);
     return *y;
 }
@@ -81,8 +87,9 @@ int Plate_Input_Height(const Plate* plate, int row_pitch, int sub_pitch, int opt
         if (options & Plate_Input_Width) ++rows;
         if (options & (Plate_Input_Length | Plate_Input_Length_Held)) ++rows;
     }
-    const int material =
-        options & Plate_Input_Material ? Plate_Material_Input_Height(&plate->material, row_pitch, sub_pitch, options) : 0;
+    const int material = options & (Plate_Input_Material | Plate_Input_Material_Held)
+                             ? Plate_Material_Input_Height(&plate->material, row_pitch, sub_pitch, options)
+                             : 0;
     return rows * row_pitch + material;
 }
 

@@ -53,7 +53,9 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
     int yr = y0;
     Add_Part_Heading(area, R, yr, flange ? "T-Stummelflansch" : "Fußplatte"_cp, S.Black);
     yr += rp;
-    const int material = C.context.uniform_steel ? 0 : Plate_Input_Material;
+    // The plate's material: greyed in its place under the uniform grade, its own values' rows held.
+    const int material = (C.context.uniform_steel ? Plate_Input_Material_Held : Plate_Input_Material) |
+                         Plate_Input_Own_Values_Held;
     const int rows = Plate_Input_Thickness | Plate_Input_Width | (flange ? Plate_Input_Length_Held : Plate_Input_Length);
     const int V = Set_Plate_Input_Style(0);
     const int y_length = yr + 2 * rp;
@@ -105,19 +107,22 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
     yl += rp;
     yl = std::max(yl, left_bottom);
 
-    // The load and the utilisation in the right column.
+    // The load and the utilisation in the right column. Without a verification the load keeps its
+    // row, greyed with its reason, so that switching the verification moves no field.
     yr = yH;
-    if (C.context.verification) {
-        const int* load = Take_Group_Slot(editable, true);
+    {
+        const bool verification = C.context.verification != 0;
+        const int* load = Take_Group_Slot(editable, verification);
         const Part_Colours lc = Colours_Of_Group(load);
         Add_Part_Heading(area, R, yr, "Belastung", lc.label);
+        if (!verification) Add_Part_Note(area, R + 100, yr, "nur mit Nachweis (Register allgemein)", S.Brown);
         yr += rp;
         const Value_Row F{"Bemessungswert der Druckkraft", Right_Column, "F", 692, "c,Ed", 700, 742, "%6.1f", "kN", 807,
                             Force_Input, nullptr, Shown_In_kN};
         Add_Value_Row(area, x, yr, F, &C.F_c_Ed, Clamp_To_Absolute, load, lc);
         const int y_force = yr;
         yr += rp;
-        if (editable) {
+        if (verification && editable) {
             Add_Line_to_View_Area(area, x + 692, y_force + 17, x + 827, y_force + 17, lc.label);
             yr = y_force + rp + 12;
             Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);

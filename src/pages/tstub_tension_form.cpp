@@ -98,7 +98,7 @@ struct T_Stub_Form {
     int area, x, rp, sp, editable;
     const Screen_Palette_Record& S = Screen_Palette;
     bool four = false;
-    bool a_st_field = false;   // the weld's throat has its field on the page
+    bool a_st_field = false;   // the weld's throat has its editable field on the page
 
     void Check_Box(int dx, int y, const char* label, int colour, int* bound, const int* slot) {
         Add_Check_Box_to_View_Area(area, x + dx, y, label, S.Font_Normal, colour, bound, slot);
@@ -116,7 +116,9 @@ struct T_Stub_Form {
         if (note) Add_Part_Note(area, x, y + 12, note, c.label);
     }
 
-    void Distance_Row(int& y, Distance d, const int* slot) {
+    // `least_notes`: the row takes the height of at least that many note lines, as the variant of the
+    // row that stands in its place at another choice does.
+    void Distance_Row(int& y, Distance d, const int* slot, int least_notes = 0) {
         const int location = T_Stub_Model_Location(T);
         const Part_Colours c = Colours_Of_Group(slot);
         int note_lines = 1;
@@ -163,7 +165,8 @@ struct T_Stub_Form {
                 Length_Row(y, "Schraubenabstand", "p", "", 198, &T.p, "zwischen den Reihen", slot);
                 break;
             case Distance::AST:
-                a_st_field = true;
+                // Greyed (two bolts per row), the throat shows read only with the web weld's check.
+                a_st_field = slot && *slot;
                 Length_Row(y, "Schweißnahtdicke"_cp, "a", "st", 198, &T.a_st, "am Trägerzugflansch"_cp, slot,
                            Throat_Input);
                 break;
@@ -171,7 +174,7 @@ struct T_Stub_Form {
                 Length_Row(y, "Dicke", "t", "w", 196, &T.t_w, "des T-Stummelstegs", slot, Thickness_Input);
                 break;
         }
-        y += Noted_Row_Pitch(rp, note_lines);
+        y += Noted_Row_Pitch(rp, std::max(note_lines, least_notes));
     }
 
     // The weld between the T-stub web and its flange (EN 1993-1-8 4.5.3), checked whenever the record
@@ -200,8 +203,9 @@ struct T_Stub_Form {
         Add_Part_Text(area, x, y, "Verfahren", c.label);
         Add_Choice_List_to_View_Area(area, x + 220, y, Procedure_Choices.data(), S.Font_Normal, 2,
                                      static_cast<int>(Procedure_Choices.size()), &T.procedure, slot);
-        Add_Part_Text(area, x + 285, y, T.procedure == 0 ? "= 1: standard" : "= 2: alternativ", c.label);
-        y += rp;
+        // Its meaning in a note under the row, where a note said at a distance above may reach.
+        Add_Part_Note(area, x, y + 12, T.procedure == 0 ? "= 1: standard" : "= 2: alternativ", c.label);
+        y += Noted_Row_Pitch(rp, 1);
     }
 };
 
@@ -235,7 +239,9 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     Draw_Fastener_Input(&T.fastener, area, x, &yl, rp, sp, width, *g, T_Stub_Fastener_Options, 1);
 
     // The flange and, for four bolts per row, the stiffener or beam flange in the right column.
-    const int material = T.check_context.uniform_steel ? 0 : Plate_Input_Material;
+    // The plates' material: greyed in its place under the uniform grade, its own values' rows held.
+    const int material = (T.check_context.uniform_steel ? Plate_Input_Material_Held : Plate_Input_Material) |
+                         Plate_Input_Own_Values_Held;
     const int with_length = Plate_Input_Thickness | Plate_Input_Length | material;
     const int without_length = Plate_Input_Thickness | material;
     // The column takes the height it has at its tallest, with four bolts per row by the method that
@@ -249,26 +255,31 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     Add_Part_Text(area, x + 602, yr, location == T_Stub_Column_Flange ? "(Stützenflansch)"_cp : "(Stirnblech)",
                   S.Black);
     yr += rp;
+    // The flange's length counts for the extension and for four bolts per row by the method that
+    // gives both plates their length; elsewhere it keeps its row, greyed with that reason.
+    const bool flange_length = location == T_Stub_Extension || (four && method_1);
+    const int y_flange_length = yr + rp;
     Draw_Plate_Input(&T.flange, area, R, &yr, rp, sp, width, Current_Slot_Value(), S.Black,
-                     location == T_Stub_Extension || (four && method_1) ? with_length : without_length, "f");
+                     flange_length ? with_length : without_length | Plate_Input_Length_Held, "f");
+    if (!flange_length)
+        Add_Part_Note(area, R + V + 95, y_flange_length, "nur Überstand, 4 Schrauben (Dissert.)"_cp, S.Brown);
     if (!four && location == T_Stub_Column_Flange) {
         yr += 5;
         Add_Check_Box_to_View_Area(area, x + 512, yr, "Verstärkung"_cp, S.Font_Normal, S.Black, &T.backing_plate,
                                    Current_Slot());
         Add_Packing_Thickness_Row(area, x, yr, V, &T.t_bp, editable, T.backing_plate != 0);
         yr += rp;
-    } else if (four) {
+    } else {
+        // The stiffener or beam flange of four bolts per row: with two bolts its rows stand greyed in
+        // their places, so that the bolts per row move no field; its length as the flange's.
         yr += 5;
-        Add_Part_Heading(area, R, yr, "Zugsteife", S.Black);
-        if (location == T_Stub_Column_Flange) {
-            yr += rp;
-            Draw_Plate_Input(&T.web, area, R, &yr, rp, sp, width, Current_Slot_Value(), S.Black, Plate_Input_Thickness, "st");
-        } else {
-            Add_Part_Text(area, x + 552, yr, "(Trägerzugflansch)"_cp, S.Black);
-            yr += rp;
-            Draw_Plate_Input(&T.web, area, R, &yr, rp, sp, width, Current_Slot_Value(), S.Black,
-                             method_1 ? with_length : without_length, "st");
-        }
+        const int* web = Take_Group_Slot(editable, four);
+        Add_Part_Heading(area, R, yr, "Zugsteife", Colours_Of_Group(web).label);
+        Add_Part_Text(area, x + 552, yr, "(Trägerzugflansch)"_cp, Colours_Of_Group(web).label);
+        if (!four) Add_Part_Note(area, x + 682, yr, "nur bei 4 Schrauben je Reihe", S.Brown);
+        yr += rp;
+        Draw_Plate_Input(&T.web, area, R, &yr, rp, sp, width, *web, S.Black,
+                         four && method_1 ? with_length : without_length | Plate_Input_Length_Held, "st");
     }
 
     yr = std::max(yr, y_four_bolt_end);
@@ -313,36 +324,47 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             // The check boxes start below the note.
             Add_Part_Note(area, x + 20, yb + 12, "nur eine Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
             yb += Noted_Row_Pitch(sp, 1);
-            // Four bolts per row take no extension stiffener; its place stays.
-            if (!four)
-                F.Check_Box(40, yb, "zusätzliche Steife im Stirnblechüberstand"_cp, S.Black, &T.extension_stiffener, g);
+            // Four bolts per row take no extension stiffener: it stays greyed in its place.
+            const int* stiffener = Take_Group_Slot(editable, !four);
+            F.Check_Box(40, yb, "zusätzliche Steife im Stirnblechüberstand"_cp, Colours_Of_Group(stiffener).label,
+                        &T.extension_stiffener, stiffener);
+            if (four) Add_Part_Note(area, x + 340, yb, "nicht bei 4 Schrauben", S.Brown);
             yb += sp;
             F.Check_Box(40, yb, "Berechnung als L-Stummel (reduzierter T-Stummel)", c.label, &T.l_stub, g);
             yb += rp;
-            // A file of more rows here: their count and forces stand on the page, which the check
-            // refuses beside them, so that the count can be set to the one row the extension takes.
-            if (n >= 1.1) {
-                Add_Value_Row(area, x, yb, Row_Count_Row(), &P.row_count, Clamp_Bolt_Row_Count, g, c);
-                Add_Part_Text(area, x + 285, yb, "> 1: im Überstand nicht berechenbar"_cp, c.label);
-                k = static_cast<int>(n + 0.1);
-                yb += rp;
-            }
+            // The extension takes one row. A file of more rows: their count and forces stand on the
+            // page, which the check refuses beside them, so that the count can be set to one; set, it
+            // stays greyed in its place.
+            const bool rows = n >= 1.1;
+            const int* count = Take_Group_Slot(editable, rows);
+            const Part_Colours cc = Colours_Of_Group(count);
+            Add_Value_Row(area, x, yb, Row_Count_Row(), &P.row_count, Clamp_Bolt_Row_Count, count, cc);
+            Add_Part_Text(area, x + 285, yb, rows ? "> 1: im Überstand nicht berechenbar"_cp : "= 1: im Überstand", cc.label);
+            k = rows ? static_cast<int>(n + 0.1) : 1;
+            yb += rp;
         } else {
+            const bool single = n < 1.1;
+            yb += sp;
             if (location == T_Stub_Column_Flange) {
-                yb += sp;
-                F.Check_Box(40, yb, n >= 1.1 ? "eine Schraubenreihe neben einer Steife" : "Schraubenreihe neben einer Steife",
+                F.Check_Box(40, yb, single ? "Schraubenreihe neben einer Steife" : "eine Schraubenreihe neben einer Steife",
                             S.Black, &T.row_next_to_stiffener, g);
-            } else if (n >= 1.1) {
-                // The count below stands below the note: its field reaches 3 px higher than a label.
-                Add_Part_Note(area, x + 40, yb + 12, "erste Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
-                yb += Noted_Row_Pitch(rp, 1) + 3 - rp;
             } else {
+                // A single row between the flanges: an inner one next to the beam flange, an outer one
+                // at the free edge (edition 2025); of several rows the first is next to the beam
+                // flange. Both boxes keep their rows, greyed where they do not apply.
+                const int* next = Take_Group_Slot(editable, single && T.inner_row);
+                F.Check_Box(40, yb, "Schraubenreihe neben dem Trägerzugflansch"_cp, Colours_Of_Group(next).label,
+                            &T.row_next_to_stiffener, next);
                 yb += sp;
-                if (T.inner_row)
-                    F.Check_Box(40, yb, "Schraubenreihe neben dem Trägerzugflansch"_cp, S.Black, &T.row_next_to_stiffener,
-                                g);
-                else if (Current_Code_Edition == 1)
-                    F.Check_Box(40, yb, "Schraubenreihe am freien Zugrand", S.Black, &T.row_at_free_edge, g);
+                const bool edition_2025 = Edition_2025(Current_Code_Edition);
+                const int* edge = Take_Group_Slot(editable, single && !T.inner_row && edition_2025);
+                F.Check_Box(40, yb, "Schraubenreihe am freien Zugrand", Colours_Of_Group(edge).label, &T.row_at_free_edge,
+                            edge);
+                if (!edition_2025) Add_Part_Note(area, x + 290, yb, "nur Ausgabe 2025", S.Brown);
+                // The count below stands below the note: its field reaches 3 px higher than a label.
+                if (!single)
+                    Add_Part_Note(area, x + 40, yb + 12, "erste Schraubenreihe neben dem Trägerzugflansch"_cp, c.label);
+                yb += Noted_Row_Pitch(rp, 1) + 3 - rp;
             }
             yb += rp;
             Add_Value_Row(area, x, yb, Row_Count_Row(), &P.row_count, Clamp_Bolt_Row_Count, g, c);
@@ -350,16 +372,20 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             k = static_cast<int>(n + 0.1);
             if (location == T_Stub_Column_Flange) Add_Part_Note(area, x, yb + 12, "2 Schrauben je Reihe", c.label);
             yb += rp;
-            if (k < 2) {
-                F.Radio(210, yb, "innere Schraubenreihe", c.label, 1, &T.inner_row, g);
-                yb += sp;
-                F.Radio(210, yb, "äußere Schraubenreihe"_cp, c.label, 0, &T.inner_row, g);
-            } else {
-                // Under the count's symbol, so that the label ends before the column divider and the box
-                // stands clear of the count's note; the index in the label's blanks, right after its "l".
-                F.Check_Box(190, yb, "l     für: Schraubenreihe einzeln betrachtet"_cp, S.Black, &T.single_row, g);
-                Add_Part_Subscript(area, x + 190 + Get_Text_Width_In_Font("l", S.Font_Normal), yb, "eff", S.Black);
-            }
+            // Inner or outer for a single row, l_eff of each row alone for a group: both keep their
+            // rows, the one that does not apply greyed.
+            const int* one = Take_Group_Slot(editable, k < 2);
+            const Part_Colours oc = Colours_Of_Group(one);
+            F.Radio(210, yb, "innere Schraubenreihe", oc.label, 1, &T.inner_row, one);
+            yb += sp;
+            F.Radio(210, yb, "äußere Schraubenreihe"_cp, oc.label, 0, &T.inner_row, one);
+            yb += sp;
+            // Under the count's symbol, so that the label ends before the column divider and the box
+            // stands clear of the count's note; the index in the label's blanks, right after its "l".
+            const int* group = Take_Group_Slot(editable, k >= 2);
+            const int gc = Colours_Of_Group(group).label;
+            F.Check_Box(190, yb, "l     für: Schraubenreihe einzeln betrachtet"_cp, gc, &T.single_row, group);
+            Add_Part_Subscript(area, x + 190 + Get_Text_Width_In_Font("l", S.Font_Normal), yb, "eff", gc);
             yb += rp;
         }
     }
@@ -374,20 +400,26 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                                      static_cast<int>(Bolts_Per_Row_Choices.size()), &P.four_bolts_per_row, g);
         yb += rp;
     }
-    if (four) {
-        Add_Part_Text(area, x, yb, "Berechnungsmethode", c.label);
+    // The rows of four bolts per row: where the list offers them (between the flanges and on the
+    // extension) they stand always, greyed for two bolts, so that the list moves no field.
+    const bool four_rows = four || (!T.lengths_given && location != T_Stub_Column_Flange);
+    if (four_rows) {
+        const int* f4 = four ? g : Take_Group_Slot(editable, false);
+        const Part_Colours fc = Colours_Of_Group(f4);
+        Add_Part_Text(area, x, yb, "Berechnungsmethode", fc.label);
         Add_Choice_List_to_View_Area(area, x + 178, yb, Four_Bolt_Method_Choices.data(), S.Font_Normal, 9,
-                                     static_cast<int>(Four_Bolt_Method_Choices.size()), &T.four_bolt_method, g);
+                                     static_cast<int>(Four_Bolt_Method_Choices.size()), &T.four_bolt_method, f4);
         yb += rp;
-        // The connection type of an inner row next to the beam flange, an input of the four-bolt
-        // models: it opens here with them, below the inner row and the bolts per row that bring it,
-        // which keep their places.
-        if (!T.lengths_given && location == T_Stub_End_Plate && T.inner_row && T.row_next_to_stiffener) {
-            F.Radio(40, yb, "IH2-Anschluss", S.Black, 1, &T.ih2_connection, g);
-            F.Radio(210, yb, "IH4-Anschluss", S.Black, 0, &T.ih2_connection, g);
+        // The connection type of an inner single row next to the beam flange, an input of the
+        // four-bolt models, below the inner row and the bolts per row that bring it.
+        if (!T.lengths_given && location == T_Stub_End_Plate) {
+            const int* ih = Take_Group_Slot(editable, four && k < 2 && T.inner_row && T.row_next_to_stiffener);
+            const int ic = Colours_Of_Group(ih).label;
+            F.Radio(40, yb, "IH2-Anschluss", ic, 1, &T.ih2_connection, ih);
+            F.Radio(210, yb, "IH4-Anschluss", ic, 0, &T.ih2_connection, ih);
             yb += sp;
         }
-        F.Length_Row(yb, "Abstand", "w", "", 198, &T.w, "der äußeren von der inneren Schraube"_cp, g);
+        F.Length_Row(yb, "Abstand", "w", "", 198, &T.w, "der äußeren von der inneren Schraube"_cp, f4);
         yb += Noted_Row_Pitch(rp, 1);
     }
     const char* e_note = T.lengths_given                         ? "zum Flanschrand"
@@ -396,43 +428,56 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
     F.Length_Row(yb, "Schraubenabstand", "e", "", 198, &T.e, e_note, g);
     yb += Noted_Row_Pitch(rp, 1);
 
-    // The distances the effective-length rules of the location need.
-    bool procedure = !four;
-    bool tail = true;   // the four-bolt rows of the end (web or weld, then the procedure of method 1)
+    // The distances the effective-length rules of the location need. For a location (not given
+    // lengths) every distance keeps its row; one that the rows' choices leave unused stands greyed.
+    const auto held = [&](bool on) { return on ? g : Take_Group_Slot(editable, false); };
     if (!T.lengths_given && location == T_Stub_Extension) {
         F.Distance_Row(yb, Distance::E1, g);
         F.Distance_Row(yb, Distance::M1, g);
     } else {
         F.Distance_Row(yb, Distance::M, g);
-        if (four || (!T.lengths_given && T.row_next_to_stiffener)) F.Distance_Row(yb, Distance::M2, g);
-        if (!T.lengths_given) {
-            if (k <= 1 && location == T_Stub_End_Plate) {
-                if (Current_Code_Edition == 1 && k == 1 && !T.inner_row && T.row_at_free_edge)
-                    F.Distance_Row(yb, Distance::E1_Short, g);
-                tail = four;
+        if (T.lengths_given) {
+            if (four) F.Distance_Row(yb, Distance::M2, g);
+        } else {
+            F.Distance_Row(yb, Distance::M2, held(four || T.row_next_to_stiffener));
+            if (location == T_Stub_End_Plate && k <= 1) {
+                // A single row between the flanges has an end distance only at the free edge; its row
+                // keeps the height of the group's end distance in its place.
+                const bool free_edge = Edition_2025(Current_Code_Edition) && k == 1 && !T.inner_row && T.row_at_free_edge;
+                F.Distance_Row(yb, Distance::E1_Short, held(free_edge), 2);
             } else {
                 F.Distance_Row(yb, Distance::E1, g);
-                if (k > 1) F.Distance_Row(yb, Distance::P, g);
             }
+            F.Distance_Row(yb, Distance::P, held(k > 1));
         }
     }
-    if (four && tail) {
-        F.Distance_Row(yb, location == T_Stub_Extension ? Distance::AST : Distance::TW, g);
-        procedure = method_1;
-    }
-    if (procedure) F.Procedure_Row(yb, g);
+    // The four-bolt rows of the end: the web or the weld, then the procedure, which method 1 and two
+    // bolts per row take.
+    if (four_rows) F.Distance_Row(yb, location == T_Stub_Extension ? Distance::AST : Distance::TW, held(four));
+    const bool procedure = !four || method_1;
+    if (procedure || four_rows) F.Procedure_Row(yb, held(procedure));
 
-    if (Current_Code_Edition != 1 && location == T_Stub_Extension && !four && verification) {
-        F.Check_Box(20, yb, "Nachweis für nur eine Schraube im Überstand"_cp, c.label, &T.one_bolt_in_extension, g);
+    if (location == T_Stub_Extension) {
+        // The check of one bolt in the extension: edition 2010, two bolts per row, with verification.
+        const bool one_bolt = Edition_2010(Current_Code_Edition) && !four && verification;
+        const int* ob = held(one_bolt);
+        F.Check_Box(20, yb, "Nachweis für nur eine Schraube im Überstand"_cp, Colours_Of_Group(ob).label,
+                    &T.one_bolt_in_extension, ob);
+        const char* reason = Edition_2025(Current_Code_Edition) ? "nur Ausgabe 2010" : four ? "nicht bei 4 Schrauben"
+                             : !verification           ? "nur mit Nachweis"
+                                                       : nullptr;
+        if (reason) Add_Part_Note(area, x + 330, yb, reason, S.Brown);
         yb += rp;
     }
 
-    // The row forces and the utilisation in the right column.
+    // The row forces and the utilisation in the right column. Without a verification the forces keep
+    // their rows, greyed with the reason, so that switching the verification moves no field.
     yr = yH;
-    if (verification) {
-        g = Take_Group_Slot(editable, true);
+    {
+        g = Take_Group_Slot(editable, verification);
         c = Colours_Of_Group(g);
         Add_Part_Heading(area, R, yr, "Belastung", c.label);
+        if (!verification) Add_Part_Note(area, R + 100, yr, "nur mit Nachweis (Register allgemein)", S.Brown);
         yr += rp;
         int y_force = yr;
         for (int i = 1; i <= k; ++i) {
@@ -448,7 +493,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             Add_Part_Note(area, R, yr + 12, "je Schraube", c.label);
             yr += Noted_Row_Pitch(rp, 1);
         }
-        if (editable && k > 0) {
+        if (verification && editable && k > 0) {
             // A rule under the last force, between its note and the utilisation.
             Add_Line_to_View_Area(area, x + 742, y_force + 17, x + 877, y_force + 17, c.label);
             yr = y_force + rp + 12;
@@ -456,7 +501,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             Draw_Utilisation(area, x + 742, x + 752, x + 792, yr, T.U_max);
             yr += rp;
         }
-        F.Web_Weld(yr);
+        if (verification) F.Web_Weld(yr);
         Add_Grey_Line(area, R, yr, width - 10, yr);
         yr += rp;
     }

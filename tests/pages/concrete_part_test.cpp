@@ -41,8 +41,13 @@ TEST_F(ConcretePart, NewRecordShowsC20_25) {
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->x1, 10 + 190 + 130);
     EXPECT_EQ(*own->value, 0);
-    EXPECT_EQ(Count(View_Item_Kind::Float_Field), 0);
-    EXPECT_EQ(y, 122);
+    // f_ck of the class stands greyed in the row that "Vorgabe" makes the user's, held in its place.
+    const View_Area_Item* f_ck = Field(&concrete.f_y);
+    ASSERT_NE(f_ck, nullptr);
+    EXPECT_EQ(f_ck->y1, 122);
+    EXPECT_TRUE(View_Item_Held_In_Place(*f_ck));
+    EXPECT_EQ(Count(View_Item_Kind::Float_Field), 1);
+    EXPECT_EQ(y, 144);
 }
 
 TEST_F(ConcretePart, ListHoldsTheOldAndTheEuropeanClasses) {
@@ -60,7 +65,10 @@ TEST_F(ConcretePart, ListHoldsTheOldAndTheEuropeanClasses) {
 TEST_F(ConcretePart, OwnValuesShowTheStrengthRowAndLockTheList) {
     concrete.own_values = 1;
     Draw();
-    EXPECT_EQ(List()->enabled, &Screen_Palette.Inactive);
+    // The class list greyed in its place, keeping its keyboard stop.
+    EXPECT_FALSE(Enabled(List()));
+    EXPECT_TRUE(View_Item_Held_In_Place(*List()));
+    EXPECT_TRUE(Enabled(Field(&concrete.f_y)));
     const View_Area_Item* f_ck = Field(&concrete.f_y);
     ASSERT_NE(f_ck, nullptr);
     EXPECT_EQ(f_ck->x1, 10 + 190);

@@ -55,4 +55,8 @@ class Form_Area : public testing::Test {
             if (item.kind == kind && item.value == value) return &item;
         return nullptr;
     }
+    // An item that takes input, and one that a choice leaves without meaning: it stands greyed in its
+    // place and keeps its keyboard stop.
+    static bool Active(const View_Area_Item* item) { return item && item->enabled && *item->enabled != 0; }
+    static bool Greyed(const View_Area_Item* item) { return item && View_Item_Held_In_Place(*item); }
 };

@@ -34,8 +34,8 @@ constexpr Point Bolted_Tab{110, 30}, Welded_Tab{181, 30}, Tension_Tab{252, 30};
 constexpr Point Preview_Icon{814, 25}, Save_Icon{904, 25}, End_Icon{994, 25}, End_Ok{616, 440};
 constexpr Point Kind_List{283, 98}, Bolt_Row{190, 116}, Anchor_Row{190, 168};
 constexpr Point Class_List{194, 142}, Class_4_6_Row{160, 160};
-// On the T-stub tab of B004: the number of bolt rows, e, and (with two rows) p.
-constexpr Point Row_Count_Field{263, 473}, E_Field{263, 517}, P_Field{263, 604};
+// On the T-stub tab of B004: the number of bolt rows and e.
+constexpr Point Row_Count_Field{263, 561}, E_Field{263, 641};
 
 std::string Click(Point p) {
     const std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
@@ -152,7 +152,10 @@ TEST_F(Main_Window_Edits, ErrorsLeftOnATabAreSaidOnceWhenTheTabIsLeft) {
     const std::string trace =
         Run(Click(Tension_Tab) + Enter_Value(Row_Count_Field, "2") + Enter_Value(E_Field, "55") + "mark verlassen\n" +
                 Click(Bolted_Tab) + "mark wieder\n" + Click(Tension_Tab) + Click(Bolted_Tab) + "mark behoben\n" +
-                Click(Tension_Tab) + Enter_Value(P_Field, "80") + Enter_Value(P_Field, "10") + "mark zuletzt\n" +
+                // p, below the window's edge, reached from e by Enter past m, m2 and e1; then back from
+                // F_t,Ed (where Enter goes after p) past the procedure's list.
+                Click(Tension_Tab) + Click(E_Field) + "key Enter Enter Enter Enter\ntype \"80\\n\"\n" +
+                "key Shift+Tab Shift+Tab\ntype \"10\\n\"\n" + "mark zuletzt\n" +
                 Click(Bolted_Tab) + "mark ende\n",
             "B004");
     const auto boxes = [&](const std::string& mark) { return Count(Trace_Lines(Section(trace, mark), {"message"}), Input_Messages_Box); };

@@ -403,33 +403,6 @@ TEST_F(Main_Window_Real, ASlotWeldTypedAheadLosesNoKeyUnderXvfb) {
     EXPECT_DOUBLE_EQ(Saved().welded.weld.l, 100.0);
 }
 
-// B004's T-stub in tension typed ahead at 30 ms a key from the count of bolt rows: "2" re-lays the
-// page (new rows, a new field p) while the keys after it wait. They were typed for the rows shown
-// before: Tab Tab Tab to e, "50", Tab to m, "40", Tab to e1, "60", Enter. Where the re-laid page has
-// another field at that stop, the value is refused beside it; none lands in another field: e, m and
-// e1 keep their values, p stays 0 (the save's box of input errors says so).
-TEST_F(Main_Window_Real, KeysTypedAheadGoIntoTheReLaidPageUnderXvfb) {
-    position = "B004";
-    if (!Drive("await 1 sheet define 1 \n"
-               "click 252 30\nawait 1 sheet 1 code 10004\n"
-               "click 263 473\n"
-               "xdo type --delay 30 2 ; key --delay 30 Tab Tab Tab ; type --delay 30 50 ; key --delay 30 Tab ; type --delay 30 40 ; "
-               "key --delay 30 Tab ; type --delay 30 60 ; key --delay 30 Return\n"
-               "await 1 \"60\" verworfen\n"
-               "key ctrl+s\nawait 1 message \"Fehler in den Eingabedaten\"\nkey Return\n"
-               "await 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
-        GTEST_SKIP() << run.err;
-    ASSERT_TRUE(Driven());
-    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
-    const T_Stub_Tension& T = Saved().tension;
-    EXPECT_EQ(T.row_count, 2);
-    EXPECT_DOUBLE_EQ(T.e, 50.0);
-    EXPECT_DOUBLE_EQ(T.m, 30.0);
-    EXPECT_DOUBLE_EQ(T.e_1, 60.0);
-    EXPECT_DOUBLE_EQ(T.p, 0.0);
-}
-
 // B004's T-stub between the beam flanges clicked as a person does: four bolts per row chosen in the
 // list, then the inner row and the list again clicked where they stood before the four bolts came;
 // each click hits its row, as the choice keeps the rows in their places, and the saved file holds
@@ -438,10 +411,10 @@ TEST_F(Main_Window_Real, FourBoltsPerRowKeepTheRowsInPlaceUnderXvfb) {
     position = "B004";
     if (!Drive("await 1 sheet define 1 \n"
                "click 252 30\nawait 1 sheet 1 code 10004\n"
-               "click 25 411\nawait 1 \"Schraubenreihe am freien Zugrand\"\n"
-               "click 285 535\nclick 264 566\nawait 1 \"Zugsteife\"\nshot four\n"
-               "click 215 495\nawait 1 \"Schraubenreihe neben dem Trägerzugflansch\"\n"
-               "click 285 535\nclick 264 553\n"
+               "click 25 499\nawait 1 \"Schraubenreihe am freien Zugrand\"\n"
+               "click 285 665\nclick 264 696\nawait 1 0,0,0 \"Zugsteife\"\nshot four\n"
+               "click 215 607\nawait 1 0,0,0 \"Schraubenreihe neben dem Trägerzugflansch\"\n"
+               "click 285 665\nclick 264 683\n"
                + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"))
         GTEST_SKIP() << run.err;
@@ -600,9 +573,9 @@ TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
     position = "N001";
     if (!Drive("await 1 sheet define 1 \n"
                "click 276 478\nkey alt+4\nawait 1 \"Nachweis eines T-Stummels unter Zugbeanspruchung:\"\n"
-               "click 645 120\ntype 20\nkey Return\nclick 25 411\nclick 270 535\nclick 264 566\nclick 262 579\n"
+               "click 645 120\ntype 20\nkey Return\nclick 25 499\nclick 270 665\nclick 264 696\nclick 262 727\n"
                "xdo type --delay 30 60 ; key --delay 30 Return ; type --delay 30 40 ; key --delay 30 Return ; "
-               "type --delay 30 40 ; key --delay 30 Return ; type --delay 30 40 ; key --delay 30 Return ; "
+               "type --delay 30 40 ; key --delay 30 Return ; type --delay 30 40 ; key --delay 30 Return Return Return ; "
                "type --delay 30 12 ; key --delay 30 Return ; type --delay 30 3 ; key --delay 30 Return\n"
                "await 1 \"0.815  ≤ 1  ok\"\nshot fourbolts\n"
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
@@ -1156,7 +1129,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
              EXPECT_DOUBLE_EQ(R.welded.F_tau_par, B003.welded.F_tau_par);
          }},
         {"column-flange-to-end-plate", "B004",
-         "click 252 30\nawait 1 sheet 1 code 10004\nclick 263 473\nstop\n"
+         "click 252 30\nawait 1 sheet 1 code 10004\nclick 263 561\nstop\n"
          "xdo key --delay 30 shift+Tab shift+Tab shift+Tab space Tab Tab Tab Tab Tab Tab Tab ; type --delay 30 28 ; "
          "key --delay 30 Return\n",
          false,
@@ -1309,5 +1282,108 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheBoltedTabsReLayoutsLandInTheirFi
         if (c.refused) {
             EXPECT_TRUE(Has(Notes_Said(trace), c.refused)) << Notes_Said(trace);
         }
+    }
+}
+
+// B004's T-stub in tension typed ahead at 30 ms a key from the count of bolt rows, in the order of the
+// rows shown for its one row, while the program is held, so that every key waits for the page that
+// "2" re-lays: past the inner and outer row and the group's box (greyed), e = 50, m = 40, past m2
+// (greyed), e1 = 65 and p = 70, which the second row gives its input. Each value lands in the field it
+// was typed for, and the fields stand where they stood.
+TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheRowCountLandInTheRowsShownBeforeUnderXvfb) {
+    position = "B004";
+    const std::string heading = "Nachweis eines T-Stummels unter Zugbeanspruchung:";
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 252 30\nawait 1 sheet 1 code 10004\n"
+               "click 263 561\nawait 1 239 565 0 0,0,0 \"1\"\nupto before\n"   // n_b's editor shows its number
+               "stop\n"
+               "xdo type --delay 30 2 ; key --delay 30 Tab Tab Tab Tab ; type --delay 30 50 ; key --delay 30 Tab ; "
+               "type --delay 30 40 ; key --delay 30 Tab Tab ; type --delay 30 65 ; key --delay 30 Tab ; type --delay 30 70 ; "
+               "key --delay 30 Return\n"
+               "cont\n"
+               + Save_By_Key +
+               "upto after\nshot rows\n"
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+    Keep_Shot("rows", "tstub-row-count-typed-ahead");
+    const auto length = [&](const char* name) { return static_cast<std::size_t>(std::atol(Read_File(dir.file(name)).c_str())); };
+    const std::set<std::pair<int, int>> before = Field_Places(trace, length("before.len"), heading),
+                                        shown = Field_Places(trace, length("after.len"), heading);
+    ASSERT_GT(before.size(), 8u);
+    ASSERT_FALSE(shown.empty());
+    // p's editor at the window's lower edge scrolled the page: the places as the page lays them out,
+    // the scroll taken off by the topmost field of each (n_b's frame is the same field).
+    const auto top = [](const std::set<std::pair<int, int>>& places) {
+        int y = 1 << 20;
+        for (const auto& [x, py] : places) y = std::min(y, py);
+        return y;
+    };
+    std::set<std::pair<int, int>> after;
+    for (const auto& [x, y] : shown) after.emplace(x, y - top(shown) + top(before));
+    EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end())) << "a field went or moved";
+    // What came is the second row's force in the right column, after every other field.
+    for (const auto& place : after)
+        if (!before.count(place)) EXPECT_GT(place.first, 482) << place.first << "," << place.second;
+    const T_Stub_Tension& T = Saved().tension;
+    EXPECT_EQ(T.row_count, 2);
+    EXPECT_DOUBLE_EQ(T.e, 50.0);   // as it stood
+    EXPECT_DOUBLE_EQ(T.m, 40.0);
+    EXPECT_DOUBLE_EQ(T.m_2, 0.0);
+    EXPECT_DOUBLE_EQ(T.e_1, 65.0);
+    EXPECT_DOUBLE_EQ(T.p, 70.0);
+}
+
+// "Vorgabe" of a material typed ahead at 30 ms a key while the program is held, in the order of the
+// rows shown before it was ticked, where the own values stand greyed with the grade's: on B001's
+// T-stub in tension the flange's box, past "Kennung", f_y = 300 and f_u = 420, then the backing plate
+// ticked and its t_p = 8; on B005 the concrete's box, f_ck = 35 and c1 = 20. Each value lands in the
+// field it was typed for.
+TEST_F(Main_Window_Real, KeysTypedAheadAcrossVorgabeLandInTheRowsShownBeforeUnderXvfb) {
+    const struct {
+        const char* name;
+        const char* position;
+        std::string steps;   // from the first input on to the held program's keys
+        std::function<void(const Connection_Record&)> check;
+    } cases[] = {
+        {"flange of B001's T-stub in tension", "B001",
+         "click 252 30\nawait 1 sheet 1 code 10004\n"
+         "click 650 186\nawait 1 \"Kennung\"\nkey shift+Tab\n"   // from "Kennung" back to the box
+         "stop\n"
+         "xdo key --delay 30 space Tab Tab ; type --delay 30 300 ; key --delay 30 Tab ; type --delay 30 420 ; "
+         "key --delay 30 Tab space Tab ; type --delay 30 8 ; key --delay 30 Return\n"
+         "cont\n",
+         [](const Connection_Record& R) {
+             const T_Stub_Tension& T = R.tension;
+             EXPECT_EQ(T.flange.material.own_values, 1);
+             EXPECT_DOUBLE_EQ(T.flange.material.band[0].f_y, 300.0);
+             EXPECT_DOUBLE_EQ(T.flange.material.band[0].f_u, 420.0);
+             EXPECT_EQ(T.backing_plate, 1);
+             EXPECT_DOUBLE_EQ(T.t_bp, 8.0);
+         }},
+        {"concrete of B005's T-stub in compression", "B005",
+         "key alt+5\nawait 1 \"Nachweis eines T-Stummels unter Druckbeanspruchung:\"\n"
+         // From the last field back: F_c,Ed, b_s, t_s, c2, c1, f_ck (greyed) to the box.
+         "key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab\n"
+         "stop\n"
+         "xdo key --delay 30 space Tab ; type --delay 30 35 ; key --delay 30 Tab ; type --delay 30 20 ; key --delay 30 Return\n"
+         "cont\n",
+         [](const Connection_Record& R) {
+             const T_Stub_Compression& C = R.compression;
+             EXPECT_EQ(C.concrete.own_values, 1);
+             EXPECT_DOUBLE_EQ(C.concrete.f_y, 35.0);
+             EXPECT_DOUBLE_EQ(C.c1, 20.0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        position = c.position;
+        if (!Drive("await 1 sheet define 1 \n" + c.steps + Save_By_Key +
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+            GTEST_SKIP() << run.err;
+        ASSERT_TRUE(Driven());
+        EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+        c.check(Saved());
     }
 }

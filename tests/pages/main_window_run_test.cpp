@@ -677,7 +677,7 @@ TEST_F(Main_Window_Run, NumberFieldsShowTheirWholeValueAndRefuseOneBeyondTheirBo
 TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
     constexpr Point Gamma_M2_Text{654, 185};
     // B001's T-stub in tension: the number of bolt rows n_b (1), a count from 1 to 20.
-    constexpr Point Row_Count_Field{263, 473}, Row_Count_Text{239, 477};
+    constexpr Point Row_Count_Field{263, 561}, Row_Count_Text{239, 565};
     const std::string count_note = "nb ganzzahlig von 1 bis 20, Eingabe verworfen";
     const struct {
         int tab;
@@ -730,8 +730,8 @@ TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
 
 // A note stands beside its field within the field's column, never over the field nor over the
 // column beside: the reason of the edge distances of a new T-stub's end plate at its e (text at
-// 239, 561 of the left column, which ends at the separator at x 482), and the refused count of bolt
-// rows of B004 (text at 239, 477), which would reach into the right column's error display; nor
+// 239, 756 of the left column, which ends at the separator at x 482), and the refused count of bolt
+// rows of B004 (text at 239, 565), which would reach into the right column's error display; nor
 // over the rule that closes the field's block.
 TEST_F(Main_Window_Run, ANoteStandsBesideItsFieldWithinItsColumn) {
     const struct {
@@ -740,8 +740,8 @@ TEST_F(Main_Window_Run, ANoteStandsBesideItsFieldWithinItsColumn) {
         Point text;
         int block_top = 0;   // the rule above the field's block, 0 none
     } cases[] = {
-        {"distances", Click({276, 478}) + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 411}), "N001", {239, 561}},
-        {"row count", Click(Tab[4]) + Enter_Value({263, 473}, "0"), "B004", {239, 477}},
+        {"distances", Click({276, 478}) + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 499}), "N001", {239, 756}},
+        {"row count", Click(Tab[4]) + Enter_Value({263, 561}, "0"), "B004", {239, 565}},
         // The pin's e_1 of 0 mm with its eye bars' geometry checked: the reason stands under the rule
         // at y 262 that closes the pin's own block, where e_1 is, not beside d_0 above it.
         {"pin's e1", Click(Tab[2]) + Click({218, 98}) + Click({175, 155}) + Click({518, 301}) + Enter_Value({258, 142}, "30") +
@@ -754,7 +754,9 @@ TEST_F(Main_Window_Run, ANoteStandsBesideItsFieldWithinItsColumn) {
         const std::vector<Note_Line> note = Last_Note(Before(w.trace, "danach"));
         ASSERT_FALSE(note.empty()) << Trace_Lines(w.trace, {"text"});
         for (const Note_Line& line : note) {
-            EXPECT_TRUE(line.x >= c.text.x + 56 || line.y >= c.text.y + 18) << "over the field: " << line.text;
+            // Right of the field, under it or over its row.
+            EXPECT_TRUE(line.x >= c.text.x + 56 || line.y >= c.text.y + 18 || line.y + 4 < c.text.y - 13)
+                << "over the field: " << line.text;
             EXPECT_LE(line.x2, 482) << "into the right column: " << line.text;
             EXPECT_GT(line.y - 12, c.block_top) << "above the block of the field: " << line.text;
         }
@@ -805,8 +807,9 @@ TEST_F(Main_Window_Run, ANoteCoversNoOtherItemOfItsPage) {
         // column: the radio buttons under n_b and the error display keep their texts.
         {"row count", "B004", 4, {{"  50.0", "5"}, {"     1", "99"}}, "nb ganzzahlig von 1 bis 20, Eingabe verworfen"},
         // The reason of the column flange's distances at e, a long paragraph: clear of the units of m
-        // and e1 and of the procedure's trailing text.
-        {"flange distances", "B004", 4, {{"  50.0", "5"}}, ""},
+        // and e1 and of the procedure's trailing text, with the page scrolled so that e stands in the
+        // window's middle (its rows reach below the window's edge).
+        {"flange distances", "B004", 4, {{"  50.0", "5"}}, "", "move 400 400\nwheel -4\n"},
         // A unit refused at F_t,Ed in the right column: clear of the rule under the force, of U_max
         // and of the grey rule above the sketch.
         {"tension force unit", "B004", 4, {{" 100.0", "5mm"}}, "Ft,Ed in kN, Eingabe verworfen"},
@@ -826,7 +829,9 @@ TEST_F(Main_Window_Run, ANoteCoversNoOtherItemOfItsPage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The page as shown before the entries, where the fields are found.
-        const Window_Run shown = Run("mark seite\n" + Click(Tab[c.tab]) + "mark gezeigt\n", c.id);
+        // (after the steps before the entries, the tab clicked once more to draw the page as they left it)
+        const Window_Run shown =
+            Run((c.before.empty() ? "" : Click(Tab[c.tab]) + c.before) + "mark seite\n" + Click(Tab[c.tab]) + "mark gezeigt\n", c.id);
         const std::string page = Section(shown.trace, "seite");
         std::string steps = Click(Tab[c.tab]) + c.before;
         Point last{-1, -1};
@@ -1177,23 +1182,23 @@ TEST_F(Main_Window_Run, EnterAndTheArrowsTakeTheValueAndMoveOn) {
     }
 }
 
-// B004's T-stub in tension typed ahead from the count of bolt rows: "2" re-lays the page (new rows, a
-// new field p). The keys after it were typed for the rows shown before (three Tab to e, "50", m "40",
-// e1 "60"); where the re-laid page has another field at that stop the value is refused beside it, and
-// none lands in another field: e, m and e1 keep their values, p stays 0.
-TEST_F(Main_Window_Run, KeysTypedAfterAValueThatReLaysThePageLandInNoOtherField) {
-    constexpr Point Row_Count_Field{263, 473};
+// B004's T-stub in tension typed ahead from the count of bolt rows in the order of the rows shown for
+// one row: "2" greys the single row's choice and gives p and the group's box their input, which all
+// keep their places, so the keys typed after it land in the rows they were typed for: past the inner
+// and outer row and the group's box to e = 50, m = 40, past m2 to e1 = 60, and p = 70.
+TEST_F(Main_Window_Run, KeysTypedAfterAValueThatReLaysThePageLandInTheRowsShownBefore) {
+    constexpr Point Row_Count_Field{263, 561};
     const std::string example = Input("B004");
-    const T_Stub_Tension original = Stored("B004").tension;
     Write_File(dir.file("B004_01.INP"), example);
-    const Window_Run w = Run(Click(Tab[4]) + Click(Row_Count_Field) + "type \"2\t\t\t50\t40\t60\\n\"\nkey Ctrl+S\n", "B004");
+    const Window_Run w =
+        Run(Click(Tab[4]) + Click(Row_Count_Field) + "type \"2\t\t\t\t50\t40\t\t60\t70\\n\"\nkey Ctrl+S\n", "B004");
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
     const T_Stub_Tension& T = Stored("B004").tension;
     EXPECT_EQ(T.row_count, 2);
-    EXPECT_DOUBLE_EQ(T.e, original.e);
-    EXPECT_DOUBLE_EQ(T.m, original.m);
-    EXPECT_DOUBLE_EQ(T.e_1, original.e_1);
-    EXPECT_DOUBLE_EQ(T.p, 0.0);
+    EXPECT_DOUBLE_EQ(T.e, 50.0);
+    EXPECT_DOUBLE_EQ(T.m, 40.0);
+    EXPECT_DOUBLE_EQ(T.e_1, 60.0);
+    EXPECT_DOUBLE_EQ(T.p, 70.0);
 }
 
 // Tab follows the reading order of each plate's rows on the bolted tab: from plate 1's "Kennung" to
@@ -1263,9 +1268,10 @@ TEST_F(Main_Window_Run, TheEndDialogShowsTheOnlyKeyboardFrame) {
 // input keeps its frame while the page's error display says why: B001's plate 1 at 0 mm.
 TEST_F(Main_Window_Run, ARedFrameStandsOnlyWithItsReason) {
     const std::string verification = Click({276, 478});
-    const std::string four_bolts = verification + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 411}) +
-                                   Click({270, 535}) + Click({264, 566}) + Click({262, 579}) +
-                                   "type \"60\\n40\\n40\\n40\\n12\\n3\\n\"\n";
+    // w, e, m, m2, past the single row's greyed e1 and p to t_w, then F_t,Ed.
+    const std::string four_bolts = verification + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 499}) +
+                                   Click({270, 665}) + Click({264, 696}) + Click({262, 727}) +
+                                   "type \"60\\n40\\n40\\n40\\n\\n\\n12\\n3\\n\"\n";
     // Past the seven partial factors, the filler's strength and the packing's thickness, greyed in
     // their places.
     const std::string weld = "key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Space Tab Tab Space Tab Space Tab Space Ctrl+Tab Ctrl+Tab "
@@ -1448,7 +1454,7 @@ std::string Last_Place_Of(const std::string& trace, const std::string& mark, con
 // buttons below it stand where they stood whichever location is chosen, so that a click where a row
 // was still hits it.
 TEST_F(Main_Window_Run, TheLocationOfTheTStubKeepsTheRowsInPlace) {
-    constexpr Point End_Plate_Radio{25, 411}, Extension_Radio{25, 433}, Column_Flange_Radio{25, 389};
+    constexpr Point End_Plate_Radio{25, 499}, Extension_Radio{25, 521}, Column_Flange_Radio{25, 477};
     const Window_Run w = Run(Click(Tab[4]) + "mark stuetze\n" + Click(End_Plate_Radio) + "mark stirnblech\n" +
                                  Click(Extension_Radio) + "mark ueberstand\n" + Click(Column_Flange_Radio) + "mark zurueck\n",
                              "B004");
@@ -1462,12 +1468,12 @@ TEST_F(Main_Window_Run, TheLocationOfTheTStubKeepsTheRowsInPlace) {
 // between the beam flanges keep the rows being worked where they were: "Nachweisparameter", the count
 // of rows and the bolts per row stand where they stood after each choice, so that each click where a
 // row was still hits it (the stiffener, the connection type of the inner row and the method's
-// procedure come and go as clicked).
+// procedure take input or stand greyed as clicked).
 TEST_F(Main_Window_Run, FourBoltsPerRowAndTheInnerRowKeepTheRowsInPlace) {
-    constexpr Point End_Plate_Radio{25, 411}, Next_To_Flange_Box{45, 451}, Inner_Row_Radio{215, 495},
-        Outer_Row_Radio{215, 513};
-    constexpr Point Bolts_List{285, 535}, Two_Bolts{264, 553}, Four_Bolts{264, 566}, Method_List{285, 557},
-        Dissertation_Row{240, 588};
+    constexpr Point End_Plate_Radio{25, 499}, Next_To_Flange_Box{45, 539}, Inner_Row_Radio{215, 607},
+        Outer_Row_Radio{215, 625};
+    constexpr Point Bolts_List{285, 665}, Two_Bolts{264, 683}, Four_Bolts{264, 696}, Method_List{285, 687},
+        Dissertation_Row{240, 718};
     const Window_Run w = Run(Click(Tab[4]) + Click(End_Plate_Radio) + "mark stirnblech\n" + Click(Bolts_List) +
                                  Click(Four_Bolts) + "mark vier\n" + Click(Inner_Row_Radio) + "mark innen\n" +
                                  Click(Next_To_Flange_Box) + "mark neben\n" + Click(Outer_Row_Radio) + "mark aussen\n" +
@@ -1481,18 +1487,20 @@ TEST_F(Main_Window_Run, FourBoltsPerRowAndTheInnerRowKeepTheRowsInPlace) {
         for (const char* mark : marks)
             EXPECT_EQ(Last_Place_Of(w.trace, mark, text), Last_Place_Of(w.trace, "stirnblech", text)) << text << ", " << mark;
     }
-    // Each click took: the page drawn last before the mark after it (from its heading on) shows its rows.
+    // Each click took: the page drawn last before the mark after it (from its heading on) shows its rows
+    // in black where they take input (greyed rows stand in their places in grey).
     const auto shown = [&](const std::string& mark, const std::string& text) {
         const std::string before = Before(w.trace, mark);
         const std::size_t page = before.rfind("\"Nachweis eines T-Stummels unter Zugbeanspruchung:\"");
-        return page != std::string::npos && Has(before.substr(page), "\"" + text + "\"");
+        return page != std::string::npos && Has(before.substr(page), " 0,0,0 \"" + text + "\"");
     };
     EXPECT_TRUE(shown("vier", "Zugsteife")) << "four bolts per row";
     EXPECT_TRUE(shown("innen", "Schraubenreihe neben dem Trägerzugflansch")) << "the inner row";
     EXPECT_TRUE(shown("neben", "IH2-Anschluss")) << "next to the beam flange";
     EXPECT_FALSE(shown("aussen", "IH2-Anschluss")) << "the outer row";
     EXPECT_TRUE(shown("wieder_innen", "IH2-Anschluss")) << "the inner row again, next to the flange as it was";
-    EXPECT_TRUE(shown("methode", "Verfahren")) << "the method of the dissertation";
+    // The procedure it brings stands below the window's edge (the form's test shows it taking input).
+    EXPECT_TRUE(shown("methode", "Dissert.")) << "the method of the dissertation";
     EXPECT_FALSE(shown("zwei", "Zugsteife")) << "two bolts per row";
 }
 
@@ -1519,7 +1527,7 @@ TEST_F(Main_Window_Run, ANoteGoesWhenTheUserMovesOn) {
 // Ticking "Verstärkung" of B004's T-stub opens the plate's thickness t_p at 0: no box at once, the
 // field is framed in red; the box says the error when the page is left.
 TEST_F(Main_Window_Run, AnOptionWhoseFieldStartsEmptyMarksTheFieldAndSaysTheErrorLater) {
-    constexpr Point Backing_Plate_Box{517, 191};
+    constexpr Point Backing_Plate_Box{517, 257};
     const std::string picture = dir.file("marked.png");
     const Window_Run w = Run(Click(Tab[4]) + "mark vorher\n" + Click(Backing_Plate_Box) + "dump " + picture +
                                  "\nmark angekreuzt\n" + Click(Tab[2]) + "mark verlassen\n",
@@ -1530,7 +1538,7 @@ TEST_F(Main_Window_Run, AnOptionWhoseFieldStartsEmptyMarksTheFieldAndSaysTheErro
               "\"T-Stummel unter Zugbelastung: Dicke des Verstärkungsblechs t_bp = 0.0 mm < 0.1 mm\"\n");
     // The field t_p right of "Verstärkung mit": framed in red.
     const Screen_Dump shown(picture);
-    EXPECT_GT(Pixels_Of(shown, Mark_Red, 660, 170, 760, 210), 150);
+    EXPECT_GT(Pixels_Of(shown, Mark_Red, 660, 236, 760, 276), 150);
 }
 
 // B001's welded tab: the three ways of giving the loads stand one below the other whichever is

@@ -3,6 +3,7 @@
 // choice reach the fields they were typed for in the order shown before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "frame/code_edition.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
+#include "pages/main_window.h"
 #include "pages/tab_page_builder.h"
 #include "text/stream_print.h"
 
@@ -35,13 +37,21 @@ class Page_Relayout : public Form_Area {
     }
     // The page as the window shows it after a load or an edit: the choices shown, the record prepared,
     // the page built anew.
-    std::vector<Input_Place> Shown(Connection_Record& R, Connection_Page page) {
+    // The general tab (Page_General) shows the window's own record, which takes the case's record.
+    std::vector<Input_Place> Shown(Connection_Record& R, int page) {
         Apply_Connection_Choices(&R);
         Prepare_Page_Records(&R);
+        Set_Code_Edition(R.Code_Edition);
         Clear_View_Area(area);
-        Draw_Connection_Page(&R, page, area, 0, 0, 1000);
+        if (page == Page_General) {
+            Connection = R;
+            Draw_Page_General(area, 0, 0, 1000, 560);
+        } else {
+            Draw_Connection_Page(&R, static_cast<Connection_Page>(page), area, 0, 0, 1000);
+        }
         return Input_Places();
     }
+    static constexpr int Page_General = -1;
     // The places as a line of text, for a failure's message.
     static std::string Text_Of(const std::vector<Input_Place>& places) {
         std::string t;
@@ -63,8 +73,11 @@ TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
     const struct {
         const char* what;
         int example;   // Example_Positions: 0 B001 ... 4 B005
-        Connection_Page page;
+        int page;      // a Connection_Page, or Page_General
         Edit before, edit;
+        // Items the edit adds (or, below 0, takes away) at the end of the page's order, after every
+        // other item: the T-stub's force of each bolt row, whose count goes up to 20.
+        int added_at_end = 0;
     } cases[] = {
         {"T-stub in compression: c2 given makes the base plate a T-stub flange", 4, Page_T_Stub_Compression,
          [](Connection_Record& R) { R.compression.c2 = 0.0; }, [](Connection_Record& R) { R.compression.c2 = 30.0; }},
@@ -145,6 +158,96 @@ TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
              R.tension.backing_plate = 0;
          },
          [](Connection_Record& R) { R.tension.backing_plate = 1; }},
+        // The material parts: "Vorgabe" shows the own values in the rows where the grade's values
+        // stood greyed; the concrete's class list keeps its stop beside it.
+        {"anchor bolt: own f_ck of the concrete", 0, Page_Bolted,
+         [](Connection_Record& R) { R.bolted.fastener.type = Fastener_Anchor_Bolt; },
+         [](Connection_Record& R) { R.bolted.plate_2.material.own_values = 1; }},
+        {"T-stub in tension: own strengths of the flange", 3, Page_T_Stub_Tension, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.tension.flange.material.own_values = 1; }},
+        {"T-stub in compression: own strengths of the plate", 4, Page_T_Stub_Compression, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.compression.plate.material.own_values = 1; }},
+        {"T-stub in compression: own f_ck of the concrete", 4, Page_T_Stub_Compression, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.compression.concrete.own_values = 1; }},
+        {"general: own strengths of the uniform grade", 0, Page_General,
+         [](Connection_Record& R) { R.uniform_steel = 1; },
+         [](Connection_Record& R) { R.uniform_material.own_values = 1; }},
+        {"general: the uniform grade with own strengths made stainless (one pair for all thicknesses)", 0,
+         Page_General,
+         [](Connection_Record& R) {
+             R.uniform_steel = 1;
+             R.uniform_material.own_values = 1;
+         },
+         [](Connection_Record& R) { R.uniform_material.grade = Stainless_Steel_First; }},
+        // The switches of the general tab on the T-stub tabs.
+        {"T-stub in tension: verification off", 3, Page_T_Stub_Tension, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.verification = 0; }},
+        {"T-stub in tension: uniform steel grade", 3, Page_T_Stub_Tension, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.uniform_steel = 1; }},
+        {"T-stub in tension: edition 2025 on the extension", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) {
+             R.Code_Edition = Code_Edition_2010;
+             R.tension.location = T_Stub_Extension;
+         },
+         [](Connection_Record& R) { R.Code_Edition = Code_Edition_2025; }},
+        {"T-stub in tension: edition 2025 between the flanges", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) {
+             R.Code_Edition = Code_Edition_2010;
+             R.tension.location = T_Stub_End_Plate;
+         },
+         [](Connection_Record& R) { R.Code_Edition = Code_Edition_2025; }},
+        {"T-stub in compression: verification off", 4, Page_T_Stub_Compression, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.verification = 0; }},
+        {"T-stub in compression: uniform steel grade", 4, Page_T_Stub_Compression, [](Connection_Record&) {},
+         [](Connection_Record& R) { R.uniform_steel = 1; }},
+        // The T-stub in tension's rows within one location.
+        {"T-stub in tension: a second bolt row on the column flange", 3, Page_T_Stub_Tension, [](Connection_Record&) {},
+         [](Connection_Record&) { Page_Edit_Flags.row_count = 2; }, 1},
+        {"T-stub in tension: three bolt rows between the flanges", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) { R.tension.location = T_Stub_End_Plate; },
+         [](Connection_Record&) { Page_Edit_Flags.row_count = 3; }, 2},
+        {"T-stub in tension: the extension's count set to its one row", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) {
+             R.tension.location = T_Stub_Extension;
+             Page_Edit_Flags.row_count = 2;
+         },
+         [](Connection_Record&) { Page_Edit_Flags.row_count = 1; }, -1},
+        {"T-stub in tension: four bolts per row between the flanges", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) { R.tension.location = T_Stub_End_Plate; },
+         [](Connection_Record&) { Page_Edit_Flags.four_bolts_per_row = 1; }},
+        {"T-stub in tension: four bolts per row on the extension", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) { R.tension.location = T_Stub_Extension; },
+         [](Connection_Record&) { Page_Edit_Flags.four_bolts_per_row = 1; }},
+        {"T-stub in tension: four bolts by the method that gives both plates their length", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) {
+             R.tension.location = T_Stub_End_Plate;
+             Page_Edit_Flags.four_bolts_per_row = 1;
+         },
+         [](Connection_Record& R) { R.tension.four_bolt_method = Four_Bolt_Dissertation; }},
+        {"T-stub in tension: the single row between the flanges made an inner row", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) {
+             R.tension.location = T_Stub_End_Plate;
+             R.tension.inner_row = 0;
+         },
+         [](Connection_Record& R) { R.tension.inner_row = 1; }},
+        {"T-stub in tension: an inner row of four bolts next to the beam flange", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) {
+             R.tension.location = T_Stub_End_Plate;
+             R.tension.inner_row = 1;
+             R.tension.row_next_to_stiffener = 0;
+             Page_Edit_Flags.four_bolts_per_row = 1;
+         },
+         [](Connection_Record& R) { R.tension.row_next_to_stiffener = 1; }},
+        {"T-stub in tension: the row on the column flange next to a stiffener", 3, Page_T_Stub_Tension,
+         [](Connection_Record&) {}, [](Connection_Record& R) { R.tension.row_next_to_stiffener = 1; }},
+        {"T-stub in tension: an outer row at the free edge (edition 2025)", 3, Page_T_Stub_Tension,
+         [](Connection_Record& R) {
+             R.Code_Edition = Code_Edition_2025;
+             R.tension.location = T_Stub_End_Plate;
+             R.tension.inner_row = 0;
+             R.tension.row_at_free_edge = 0;
+         },
+         [](Connection_Record& R) { R.tension.row_at_free_edge = 1; }},
         {"bolted: tapped hole ticked", 0, Page_Bolted, [](Connection_Record& R) { R.bolted.fastener.tapped_hole = 0; },
          [](Connection_Record& R) { R.bolted.fastener.tapped_hole = 1; }},
         {"bolted: fitted bolt ticked", 0, Page_Bolted, [](Connection_Record& R) { R.bolted.fastener.fitted = 0; },
@@ -225,8 +328,14 @@ TEST_F(Page_Relayout, AnEditOnThePageMovesNoInputItem) {
         const std::vector<Input_Place> before = Shown(R, c.page);
         ASSERT_FALSE(before.empty()) << c.what;
         c.edit(R);
-        const std::vector<Input_Place> after = Shown(R, c.page);
-        EXPECT_EQ(after, before) << c.what << "\nbefore: " << Text_Of(before) << "\nafter:  " << Text_Of(after);
+        std::vector<Input_Place> after = Shown(R, c.page);
+        EXPECT_EQ(static_cast<int>(after.size()), static_cast<int>(before.size()) + c.added_at_end)
+            << c.what << "\nbefore: " << Text_Of(before) << "\nafter:  " << Text_Of(after);
+        // The items that both orders hold stand alike, in the same order.
+        const std::size_t common = std::min(before.size(), after.size());
+        EXPECT_EQ(std::vector(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(common)),
+                  std::vector(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(common)))
+            << c.what << "\nbefore: " << Text_Of(before) << "\nafter:  " << Text_Of(after);
     }
 }
 

@@ -146,6 +146,34 @@ TEST_F(PlateMaterialPart, OwnValuesTurnTheListReadOnlyAndAddTheStrengthRows) {
     EXPECT_EQ(steel.band[2].f_u, 360);
 }
 
+// With their rows held, the own values' rows stand whether "Vorgabe" is ticked or not: unticked,
+// greyed with the grade's values and holding their keyboard stops; ticked, the same rows take input.
+TEST_F(PlateMaterialPart, HeldOwnValueRowsStandInTheSamePlacesWithAndWithoutVorgabe) {
+    const int options = Plate_Input_E | Plate_Input_Beta_W | Plate_Input_Own_Values_Held;
+    const double* values[] = {&steel.band[0].f_y, &steel.band[0].f_u, &steel.E, &steel.beta_w};
+    for (const int own : {0, 1}) {
+        SCOPED_TRACE(own);
+        New_Page();
+        steel.own_values = own;
+        Draw(steel, options);
+        EXPECT_EQ(y, 100 + 6 * 22);
+        EXPECT_EQ(y - 100, Plate_Material_Input_Height(&steel, 22, 18, options));
+        EXPECT_EQ(Enabled(List()), !own);
+        int row = 2;
+        for (const double* value : values) {
+            const View_Area_Item* field = Field(value);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->y1, 100 + row++ * 22);
+            EXPECT_EQ(Enabled(field), own == 1);
+            EXPECT_TRUE(Enabled(field) || View_Item_Held_In_Place(*field));
+        }
+    }
+    // Not held, the rows come with "Vorgabe" only.
+    New_Page();
+    steel.own_values = 0;
+    EXPECT_EQ(Plate_Material_Input_Height(&steel, 22, 18, Plate_Input_E), 2 * 22);
+}
+
 TEST_F(PlateMaterialPart, CorrelationFactorIsClippedToTheUnitRange) {
     steel.own_values = 1;
     Draw(steel, Plate_Input_Beta_W);
@@ -189,7 +217,8 @@ TEST_F(PlateMaterialPart, BandModeFollowsTheGrade) {
     const std::vector<Case> cases = {
         {36, {"y,8", "u,8", "y,20", "u,20", "y,∞"_cp, "u,∞"_cp}},
         {2, {"y,40", "u,40", "y,80", "u,80", "y,∞"_cp, "u,∞"_cp}},
-        {27, {"y", "u"}},
+        // A stainless grade: one pair for every thickness; the other bands greyed in their places.
+        {27, {"y", "u", "y,80", "u,80", "y,∞"_cp, "u,∞"_cp}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
@@ -202,6 +231,22 @@ TEST_F(PlateMaterialPart, BandModeFollowsTheGrade) {
             if (s[0] == 'y' || s[0] == 'u') subs.push_back(s);
         EXPECT_EQ(subs, c.subscripts);
     }
+    // A stainless grade's own pair stands in the first band; the other two stay greyed with the reason.
+    New_Page();
+    steel.grade = 27;
+    steel.own_values = 1;
+    Draw_Band(steel, 0);
+    EXPECT_TRUE(Enabled(Field(&steel.band[0].f_y)));
+    EXPECT_TRUE(Enabled(Field(&steel.band[0].f_u)));
+    for (const double* value : {&steel.band[1].f_y, &steel.band[1].f_u, &steel.band[2].f_y, &steel.band[2].f_u}) {
+        ASSERT_NE(Field(value), nullptr);
+        EXPECT_FALSE(Enabled(Field(value)));
+        EXPECT_TRUE(View_Item_Held_In_Place(*Field(value)));
+    }
+    EXPECT_NE(Text("für jede Blechdicke"_cp), nullptr);
+    const View_Area_Item* reason = Text("Edelstahl: ein Wertepaar für jede Blechdicke"_cp);
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->colour, Brown);
     // The band notes: blue, 12 px below their f_u row; the next band one sub-row pitch lower.
     const View_Area_Item* note = nullptr;
     New_Page();

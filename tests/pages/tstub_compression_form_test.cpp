@@ -126,12 +126,14 @@ TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
     EXPECT_EQ(sketch->data, &C);
 }
 
-TEST_F(CompressionForm, WithoutVerificationTheRightColumnBelowThePlateStaysEmpty) {
+// Without a verification the load keeps its row, greyed with the reason, and no utilisation shows.
+TEST_F(CompressionForm, WithoutVerificationTheLoadStandsGreyedAndNoUtilisationShows) {
     C.context.verification = 0;
     C.U_max = 0.7;   // left from an earlier computation
     Draw();
-    EXPECT_EQ(Find("Belastung"), nullptr);
-    EXPECT_EQ(Field_Of(&C.F_c_Ed), nullptr);
+    EXPECT_NE(Find("Belastung"), nullptr);
+    EXPECT_NE(Find("nur mit Nachweis (Register allgemein)"), nullptr);
+    EXPECT_TRUE(Greyed(Field_Of(&C.F_c_Ed)));
     EXPECT_EQ(Find("maximale Ausnutzung"), nullptr);
     EXPECT_EQ(Find("- einer Fußplatte mit Biegung aufgrund der Lagerpressung"_cp), nullptr);
 }

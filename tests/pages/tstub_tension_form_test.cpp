@@ -139,9 +139,11 @@ TEST_F(TensionForm, ThreeRowsGiveThreeForcesTheSpacingAndTheSingleRowBox) {
         EXPECT_EQ(F->x1, x + 792);
     }
     EXPECT_EQ(Field_Of(&T.F_t_Ed[3]), nullptr);
-    EXPECT_NE(Field_Of(&T.p), nullptr);
-    EXPECT_NE(Find("l     für: Schraubenreihe einzeln betrachtet"_cp, View_Item_Kind::Check_Box), nullptr);
-    EXPECT_EQ(Find("innere Schraubenreihe", View_Item_Kind::Radio_Button), nullptr);
+    EXPECT_TRUE(Active(Field_Of(&T.p)));
+    EXPECT_TRUE(Active(Find("l     für: Schraubenreihe einzeln betrachtet"_cp, View_Item_Kind::Check_Box)));
+    // The single row's choice keeps its place, greyed.
+    EXPECT_TRUE(Greyed(Find("innere Schraubenreihe", View_Item_Kind::Radio_Button)));
+    EXPECT_TRUE(Greyed(Find("äußere Schraubenreihe"_cp, View_Item_Kind::Radio_Button)));
     EXPECT_NE(Find("> 1: Schraubengruppe"), nullptr);
     const View_Area_Item* count = Field_Of(&Page_Edit_Flags.row_count);
     ASSERT_NE(count, nullptr);
@@ -152,12 +154,13 @@ TEST_F(TensionForm, ThreeRowsGiveThreeForcesTheSpacingAndTheSingleRowBox) {
     EXPECT_EQ(count->limit->quantity.upper, 20.0);
     EXPECT_TRUE(count->limit->quantity.whole);
 
-    // One row: the inner/outer choice and no row numbers.
+    // One row: the inner/outer choice and no row numbers; p and the group's box greyed in their places.
     Page_Edit_Flags.row_count = 1.0;
     Draw();
-    EXPECT_NE(Find("innere Schraubenreihe", View_Item_Kind::Radio_Button), nullptr);
+    EXPECT_TRUE(Active(Find("innere Schraubenreihe", View_Item_Kind::Radio_Button)));
     EXPECT_EQ(Find("in Reihe 1"), nullptr);
-    EXPECT_EQ(Field_Of(&T.p), nullptr);
+    EXPECT_TRUE(Greyed(Field_Of(&T.p)));
+    EXPECT_TRUE(Greyed(Find("l     für: Schraubenreihe einzeln betrachtet"_cp, View_Item_Kind::Check_Box)));
     // No row stored: no force rows and no utilisation.
     Page_Edit_Flags.row_count = 0.0;
     Draw();
@@ -181,17 +184,20 @@ TEST_F(TensionForm, ExtensionRowsAndTheOneBoltBoxOfTheOlderEdition) {
     T.row_count = 1;
     Show_T_Stub_Tension_Choices(&T);
     Draw();
-    EXPECT_EQ(Field_Of(&Page_Edit_Flags.row_count), nullptr);
+    // The count set to the one row stays greyed in its place.
+    EXPECT_TRUE(Greyed(Field_Of(&Page_Edit_Flags.row_count)));
     EXPECT_NE(Field_Of(&T.e_1), nullptr);
     EXPECT_NE(Field_Of(&T.m_1), nullptr);
     EXPECT_NE(Field_Of(&T.F_t_Ed[0]), nullptr);
     EXPECT_EQ(Field_Of(&T.F_t_Ed[1]), nullptr);
     EXPECT_EQ(Find("in Reihe 1"), nullptr);
-    EXPECT_NE(Find("Nachweis für nur eine Schraube im Überstand"_cp, View_Item_Kind::Check_Box), nullptr);
+    EXPECT_TRUE(Active(Find("Nachweis für nur eine Schraube im Überstand"_cp, View_Item_Kind::Check_Box)));
+    EXPECT_EQ(Find("nur Ausgabe 2010"), nullptr);
     T.one_bolt_in_extension = 1;
     Current_Code_Edition = 1;
     Draw();
-    EXPECT_EQ(Find("Nachweis für nur eine Schraube im Überstand"_cp, View_Item_Kind::Check_Box), nullptr);
+    EXPECT_TRUE(Greyed(Find("Nachweis für nur eine Schraube im Überstand"_cp, View_Item_Kind::Check_Box)));
+    EXPECT_NE(Find("nur Ausgabe 2010"), nullptr) << "the reason beside the greyed box";
     EXPECT_EQ(T.one_bolt_in_extension, 1) << "the edition's switch clears it, not the drawing";
 }
 
@@ -206,9 +212,10 @@ TEST_F(TensionForm, OuterRowBetweenTheFlangesAtTheFreeEdge) {
     EXPECT_NE(Find("Schraubenreihe am freien Zugrand", View_Item_Kind::Check_Box), nullptr);
     EXPECT_NE(Field_Of(&T.e_1), nullptr);
     EXPECT_EQ(Field_Of(&T.m_1), nullptr);
+    EXPECT_TRUE(Active(Field_Of(&T.e_1)));
     T.row_at_free_edge = 0;
     Draw();
-    EXPECT_EQ(Field_Of(&T.e_1), nullptr);
+    EXPECT_TRUE(Greyed(Field_Of(&T.e_1)));
     // The drawing leaves both; unticking the free edge clears e1 (pages/choice_memory.h).
     EXPECT_EQ(T.e_1, 40.0);
     EXPECT_EQ(T.m_1, 25.0);
@@ -229,8 +236,10 @@ TEST_F(TensionForm, FourBoltMethodDecidesTheProcedureRowAndTheFlangeLength) {
     for (const auto& c : cases) {
         T.four_bolt_method = c.method;
         Draw();
-        EXPECT_EQ(Find("Verfahren") != nullptr, c.procedure) << c.method;
-        EXPECT_EQ(Field_Of(&T.flange.l) != nullptr, c.procedure) << c.method;
+        // Both rows keep their places; the method decides whether they take input.
+        EXPECT_EQ(Active(Bound_To(&T.procedure, View_Item_Kind::Choice_List)), c.procedure) << c.method;
+        EXPECT_EQ(Active(Field_Of(&T.flange.l)), c.procedure) << c.method;
+        EXPECT_EQ(Greyed(Field_Of(&T.flange.l)), !c.procedure) << c.method;
         ASSERT_NE(Field_Of(&T.t_w), nullptr);
         EXPECT_EQ(Field_Of(&T.t_w)->limit->quantity.upper, 1000);   // a thickness
         ASSERT_NE(Field_Of(&T.w), nullptr);
@@ -295,12 +304,19 @@ TEST_F(TensionForm, TheWebWeldShowsWhereverItIsChecked) {
         T.F_T_w_Rd = 150000.0;
         Draw();
         EXPECT_NE(Find("Schweißnaht zwischen Steg und Flansch"_cp), nullptr);
-        const View_Area_Item* a_st = Field_Of(&T.a_st);
-        const View_Area_Item* t_st = Field_Of(&T.web.t);
-        ASSERT_NE(a_st, nullptr);
-        ASSERT_NE(t_st, nullptr);
-        EXPECT_EQ(a_st->enabled == &Screen_Palette.Inactive, c.a_st_read_only);
-        EXPECT_EQ(t_st->enabled == &Screen_Palette.Inactive, c.t_st_read_only);
+        // The weld's rows read only: fields bound to a_st and t_st with the read-only flag, beside
+        // the web plate's rows that two bolts per row leave greyed in their places.
+        const auto read_only = [&](const double* value) {
+            for (const View_Area_Item& item : Items())
+                if (item.kind == View_Item_Kind::Float_Field && item.number == value &&
+                    item.enabled == &Screen_Palette.Inactive)
+                    return true;
+            return false;
+        };
+        ASSERT_NE(Field_Of(&T.a_st), nullptr);
+        ASSERT_NE(Field_Of(&T.web.t), nullptr);
+        EXPECT_EQ(read_only(&T.a_st), c.a_st_read_only);
+        EXPECT_EQ(read_only(&T.web.t), c.t_st_read_only);
         // Equal to F_T,Rd: the weld governs, and U_max is its utilisation.
         EXPECT_NE(Find(" = 150.00 kN"), nullptr);
         EXPECT_NE(Find("0.800  ≤ 1  ok"_cp), nullptr);

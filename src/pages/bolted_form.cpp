@@ -34,10 +34,6 @@ constexpr int Pin_File_Options =
 // The range of the bolt's degree of fixity α_M.
 constexpr double Bolt_Fixity_Min = 1.0, Bolt_Fixity_Max = 2.0;
 
-// Why a row stands greyed in its place where a choice elsewhere leaves it without use.
-constexpr const char* Without_Verification = "nur mit Nachweis (erstes Registerblatt)";
-constexpr const char* Edition_2025_Only = "nur EC 3 - Ausgabe 2025";
-
 }  // namespace
 
 void Show_Bolt_Choices(Bolt_Connection* connection) {
@@ -188,7 +184,7 @@ struct Bolt_Form {
     // stand greyed in their place and the heading says why.
     void Load_Heading_Row(int& y, const char* heading, const int* slot, int dx = 0) {
         Add_Part_Heading(area, x + dx, y, heading, Colours_Of_Group(slot).label);
-        if (!B.context.verification) Add_Part_Note(area, x + dx + 200, y, Without_Verification, S.Brown);
+        if (!B.context.verification) Add_Part_Note(area, x + dx + 200, y, Greyed_Without_Verification, S.Brown);
         y += rp;
     }
 
@@ -208,7 +204,7 @@ struct Bolt_Form {
         };
         const auto heading = [&](const char* text) {
             Add_Part_Heading(area, R, yr, text, S.Black);
-            if (uniform) Add_Part_Note(area, R + 160, yr, "Stahlsorte einheitlich (erstes Registerblatt)", S.Brown);
+            if (uniform) Add_Part_Note(area, R + 160, yr, Greyed_Uniform_Steel, S.Brown);
             yr += rp;
         };
         if (Anchor()) {
@@ -369,7 +365,7 @@ struct Bolt_Form {
             const bool edition_2025 = Current_Code_Edition == Code_Edition_2025;
             const int* d = Take_Group_Slot(editable, *g && edition_2025);
             Check_Box(20, y, "Lochleibungsverformung begrenzen", Colours_Of_Group(d).label, &B.bearing_deformation, d);
-            if (!edition_2025) Add_Part_Note(area, x + 280, y, Edition_2025_Only, S.Brown);
+            if (!edition_2025) Add_Part_Note(area, x + 280, y, Greyed_Edition_2025_Only, S.Brown);
             y += rp;
         }
 

@@ -18,6 +18,7 @@
 #include "frame/field_clamps.h"
 #include "gui/text_width.h"
 #include "gui/view_area_items.h"
+#include "pages/form_rows.h"
 #include "pages/input_part_rows.h"
 #include "pages/input_parts.h"
 #include "sketches/screen_palette.h"
@@ -174,7 +175,7 @@ void Draw_Rivet(const Fastener_Draw& D) {
     C.Where(sunk).Row({nullptr, -1, "t", 155, "k,s", 161, 215, "%5.1f", "mm", 270, Thickness_Input}, &f.t_ks, Clamp_Not_Negative,
                       Take_Part_Slot(D.editable && sunk));
     if (edition_2025) C.Note(155, 14, "Senkung der Köpfe"_cp, sunk ? Screen_Palette.Brown : Screen_Palette.Grey_192);
-    else C.Note(155, 14, "nur EC 3 - Ausgabe 2025", Screen_Palette.Brown);
+    else C.Note(155, 14, Greyed_Edition_2025_Only, Screen_Palette.Brown);
     *D.y += D.row_pitch;
 }
 
@@ -473,7 +474,7 @@ void Draw_Countersink_And_Tapped(const Fastener_Draw& D) {
             const Fastener_Draw N = D.Where(nut);
             N.Row({nullptr, -1, "t", c + 265, "m,s", c + 271, c + 300, "%5.1f", "mm", c + 355, Thickness_Input}, &f.t_ms,
                   Clamp_Not_Negative, Take_Part_Slot(D.editable && nut));
-            if (edition_2025) N.Note(c + 265, 14, "nur EC 3 - Ausgabe 2010", Screen_Palette.Brown);
+            if (edition_2025) N.Note(c + 265, 14, Greyed_Edition_2010_Only, Screen_Palette.Brown);
             else N.Note(c + 265, 14, "Senkung der Mutter", note_colour(N.editable));
         }
         *D.y += 14 + D.row_pitch;

@@ -16,6 +16,15 @@ void Add_Grey_Line(int area, int x1, int y1, int x2, int y2);
 int Add_Form_Sketch(int area, int x1, int y1, int x2, int y2, void* record,
                     void (*painter)(int x1, int y1, int x2, int y2, void* data));
 
+// Why a row stands greyed in its place where a switch of the general tab or the code edition leaves
+// it without use, said beside it: the verification switched off (the short text where the column
+// leaves no room for the tab's name), the uniform steel grade, an edition's own row.
+inline constexpr const char* Greyed_Without_Verification = "nur mit Nachweis (erstes Registerblatt)";
+inline constexpr const char* Greyed_Without_Verification_Short = "nur mit Nachweis";
+inline constexpr const char* Greyed_Uniform_Steel = "Stahlsorte einheitlich (erstes Registerblatt)";
+inline constexpr const char* Greyed_Edition_2010_Only = "nur EC 3 - Ausgabe 2010";
+inline constexpr const char* Greyed_Edition_2025_Only = "nur EC 3 - Ausgabe 2025";
+
 // The value of the pool slot taken last (the trailing slot of the part drawn last): a widget that
 // follows inherits that part's editability.
 int Current_Slot_Value();

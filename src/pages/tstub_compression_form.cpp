@@ -115,7 +115,7 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
         const int* load = Take_Group_Slot(editable, verification);
         const Part_Colours lc = Colours_Of_Group(load);
         Add_Part_Heading(area, R, yr, "Belastung", lc.label);
-        if (!verification) Add_Part_Note(area, R + 100, yr, "nur mit Nachweis (Register allgemein)", S.Brown);
+        if (!verification) Add_Part_Note(area, R + 100, yr, Greyed_Without_Verification, S.Brown);
         yr += rp;
         const Value_Row F{"Bemessungswert der Druckkraft", Right_Column, "F", 692, "c,Ed", 700, 742, "%6.1f", "kN", 807,
                             Force_Input, nullptr, Shown_In_kN};

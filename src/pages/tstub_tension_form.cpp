@@ -464,7 +464,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         F.Check_Box(20, yb, "Nachweis für nur eine Schraube im Überstand"_cp, Colours_Of_Group(ob).label,
                     &T.one_bolt_in_extension, ob);
         const char* reason = Edition_2025(Current_Code_Edition) ? "nur Ausgabe 2010" : four ? "nicht bei 4 Schrauben"
-                             : !verification           ? "nur mit Nachweis"
+                             : !verification           ? Greyed_Without_Verification_Short
                                                        : nullptr;
         if (reason) Add_Part_Note(area, x + 330, yb, reason, S.Brown);
         yb += rp;
@@ -477,7 +477,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         g = Take_Group_Slot(editable, verification);
         c = Colours_Of_Group(g);
         Add_Part_Heading(area, R, yr, "Belastung", c.label);
-        if (!verification) Add_Part_Note(area, R + 100, yr, "nur mit Nachweis (Register allgemein)", S.Brown);
+        if (!verification) Add_Part_Note(area, R + 100, yr, Greyed_Without_Verification, S.Brown);
         yr += rp;
         int y_force = yr;
         for (int i = 1; i <= k; ++i) {

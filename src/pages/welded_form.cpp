@@ -254,7 +254,7 @@ struct Weld_Form {
         y += 5;
         if (!Fillet_Or_Butt()) {
             Add_Part_Text(area, x, y, "Bemessungsschnittgrößen im Anschlussblech 1"_cp, Colours_Of_Group(g).label);
-            if (!verification) Add_Part_Note(area, x + Loads_Note, y, "nur mit Nachweis", S.Brown);
+            if (!verification) Add_Part_Note(area, x + Loads_Note, y, Greyed_Without_Verification_Short, S.Brown);
             Plate_Force_Rows(y);
             y += sp + rp;
             return;
@@ -262,7 +262,7 @@ struct Weld_Form {
         const bool directional = Page_Edit_Flags.weld_directional_method != 0;
         Radio(20, y, "Bemessungsschnittgrößen im Anschlussblech 2"_cp, Weld_Section_Forces, &W.force_mode, g,
               Colours_Of_Group(g).label);
-        if (!verification) Add_Part_Note(area, x + Loads_Note, y, "nur mit Nachweis", S.Brown);
+        if (!verification) Add_Part_Note(area, x + Loads_Note, y, Greyed_Without_Verification_Short, S.Brown);
         y += sp;
         const int* g_line = Take_Group_Slot(editable, verification);
         Radio(20, y,
@@ -324,7 +324,7 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
     const bool uniform = W.context.uniform_steel != 0;
     int yr = y0;
     Add_Part_Heading(area, R, yr, "Anschlussbleche", S.Black);
-    if (uniform) Add_Part_Note(area, R + 160, yr, "Stahlsorte einheitlich (erstes Registerblatt)", S.Brown);
+    if (uniform) Add_Part_Note(area, R + 160, yr, Greyed_Uniform_Steel, S.Brown);
     yr += rp;
     const int plate_rows = Plate_Input_Thickness | Plate_Input_Beta_W;
     const auto plate = [&](Plate& p, const char* label, const char* index) {

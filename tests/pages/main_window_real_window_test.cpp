@@ -1324,8 +1324,11 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheRowCountLandInTheRowsShownBefore
     for (const auto& [x, y] : shown) after.emplace(x, y - top(shown) + top(before));
     EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end())) << "a field went or moved";
     // What came is the second row's force in the right column, after every other field.
-    for (const auto& place : after)
-        if (!before.count(place)) EXPECT_GT(place.first, 482) << place.first << "," << place.second;
+    for (const auto& place : after) {
+        if (!before.count(place)) {
+            EXPECT_GT(place.first, 482) << place.first << "," << place.second;
+        }
+    }
     const T_Stub_Tension& T = Saved().tension;
     EXPECT_EQ(T.row_count, 2);
     EXPECT_DOUBLE_EQ(T.e, 50.0);   // as it stood

@@ -132,7 +132,7 @@ TEST_F(CompressionForm, WithoutVerificationTheLoadStandsGreyedAndNoUtilisationSh
     C.U_max = 0.7;   // left from an earlier computation
     Draw();
     EXPECT_NE(Find("Belastung"), nullptr);
-    EXPECT_NE(Find("nur mit Nachweis (Register allgemein)"), nullptr);
+    EXPECT_NE(Find("nur mit Nachweis (erstes Registerblatt)"), nullptr);
     EXPECT_TRUE(Greyed(Field_Of(&C.F_c_Ed)));
     EXPECT_EQ(Find("maximale Ausnutzung"), nullptr);
     EXPECT_EQ(Find("- einer Fußplatte mit Biegung aufgrund der Lagerpressung"_cp), nullptr);

@@ -412,9 +412,9 @@ TEST_F(Main_Window_Real, FourBoltsPerRowKeepTheRowsInPlaceUnderXvfb) {
     if (!Drive("await 1 sheet define 1 \n"
                "click 252 30\nawait 1 sheet 1 code 10004\n"
                "click 25 499\nawait 1 \"Schraubenreihe am freien Zugrand\"\n"
-               "click 285 665\nclick 264 696\nawait 1 0,0,0 \"Zugsteife\"\nshot four\n"
+               "click 285 665\nupto list\nclick 264 696\nawait 1 0,0,0 \"Zugsteife\"\nshot four\n"
                "click 215 607\nawait 1 0,0,0 \"Schraubenreihe neben dem Trägerzugflansch\"\n"
-               "click 285 665\nclick 264 683\n"
+               "click 285 665\nupto list\nclick 264 683\n"
                + Save_By_Key +
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"))
         GTEST_SKIP() << run.err;
@@ -567,13 +567,14 @@ TEST_F(Main_Window_Real, ANameReachedByKeyboardIsReplacedUnderXvfb) {
 // with four bolts per row, whose new stiffener t_st = 0.0 the check accepts (U_max = 0.815 ok), and a
 // new welded connection typed ahead, whose throat a = 4.0 mm lies below the German annex's
 // a_min = 4.5 mm for its 25 mm plate 1, a note the check accepts: said at a when it came, and no frame
-// once the user moved on.
+// once the user moved on. The list of bolts per row is chosen from once it stands open ("upto"): a
+// click that came before the list showed would hit the page under it.
 TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
     constexpr std::uint32_t Mark_Red = 0xDC0000;
     position = "N001";
     if (!Drive("await 1 sheet define 1 \n"
                "click 276 478\nkey alt+4\nawait 1 \"Nachweis eines T-Stummels unter Zugbeanspruchung:\"\n"
-               "click 645 120\ntype 20\nkey Return\nclick 25 499\nclick 270 665\nclick 264 696\nclick 262 727\n"
+               "click 645 120\ntype 20\nkey Return\nclick 25 499\nclick 270 665\nupto list\nclick 264 696\nclick 262 727\n"
                "xdo type --delay 30 60 ; key --delay 30 Return ; type --delay 30 40 ; key --delay 30 Return ; "
                "type --delay 30 40 ; key --delay 30 Return ; type --delay 30 40 ; key --delay 30 Return Return Return ; "
                "type --delay 30 12 ; key --delay 30 Return ; type --delay 30 3 ; key --delay 30 Return\n"

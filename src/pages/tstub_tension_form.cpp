@@ -315,7 +315,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         // sums them all, so the page shows them all.
         Add_Value_Row(area, x, yb, Row_Count_Row(), &P.row_count, Clamp_Bolt_Row_Count, g, c);
         Add_Part_Text(area, x + 285, yb, n < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", c.label);
-        if (n >= 1.1) Add_Part_Note(area, x, yb + 12, "Reihen einzeln als T-Stummel: nicht nachgewiesen", c.label);
+        if (n >= 1.1) Add_Part_Note(area, x, yb + 12, "Reihen einzeln: nicht nachgewiesen", c.label);
         k = static_cast<int>(n + 0.1);
         yb += Noted_Row_Pitch(rp, 1);
     } else {
@@ -347,7 +347,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             const int* count = Take_Group_Slot(editable, rows);
             const Part_Colours cc = Colours_Of_Group(count);
             Add_Value_Row(area, x, yb, Row_Count_Row(), &P.row_count, Clamp_Bolt_Row_Count, count, cc);
-            Add_Part_Text(area, x + 285, yb, rows ? "> 1: im Überstand nicht berechenbar"_cp : "= 1: im Überstand", cc.label);
+            Add_Part_Text(area, x + 285, yb, rows ? "> 1: im Überstand nicht berechenbar"_cp : "= 1: im Überstand"_cp,
+                          cc.label);
             k = rows ? static_cast<int>(n + 0.1) : 1;
             yb += rp;
         } else {

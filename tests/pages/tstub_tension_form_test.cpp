@@ -184,8 +184,10 @@ TEST_F(TensionForm, ExtensionRowsAndTheOneBoltBoxOfTheOlderEdition) {
     T.row_count = 1;
     Show_T_Stub_Tension_Choices(&T);
     Draw();
-    // The count set to the one row stays greyed in its place.
+    // The count set to the one row stays greyed in its place, its note in the page's code page (it
+    // showed "├£berstand").
     EXPECT_TRUE(Greyed(Field_Of(&Page_Edit_Flags.row_count)));
+    EXPECT_NE(Find("= 1: im Überstand"_cp), nullptr);
     EXPECT_NE(Field_Of(&T.e_1), nullptr);
     EXPECT_NE(Field_Of(&T.m_1), nullptr);
     EXPECT_NE(Field_Of(&T.F_t_Ed[0]), nullptr);
@@ -491,7 +493,7 @@ TEST_F(TensionForm, GivenLengthsShowEveryRowsForceAndTheLocationChosen) {
         ASSERT_NE(count, nullptr);
         EXPECT_TRUE(Active(count));
         EXPECT_NE(Find("> 1: Schraubengruppe"), nullptr);
-        EXPECT_NE(Find("Reihen einzeln als T-Stummel: nicht nachgewiesen"), nullptr);
+        EXPECT_NE(Find("Reihen einzeln: nicht nachgewiesen"), nullptr);
         for (int row = 0; row < 2; ++row) {
             const View_Area_Item* F = Field_Of(&T.F_t_Ed[static_cast<std::size_t>(row)]);
             ASSERT_NE(F, nullptr) << row;
@@ -508,7 +510,7 @@ TEST_F(TensionForm, GivenLengthsShowEveryRowsForceAndTheLocationChosen) {
         Show_T_Stub_Tension_Choices(&T);
         Draw_Page();
         EXPECT_NE(Find("= 1: Schraubenreihe einzeln"), nullptr);
-        EXPECT_EQ(Find("Reihen einzeln als T-Stummel: nicht nachgewiesen"), nullptr);
+        EXPECT_EQ(Find("Reihen einzeln: nicht nachgewiesen"), nullptr);
         EXPECT_NE(Field_Of(&T.F_t_Ed[0]), nullptr);
         EXPECT_EQ(Field_Of(&T.F_t_Ed[1]), nullptr);
         EXPECT_EQ(Find("in Reihe 1"), nullptr);

@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <regex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@
 #include "example_positions.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
+#include "material/fastener_materials.h"
 #include "pages/generated_positions.h"
 #include "report/headings.h"
 #include "report/report_capture.h"
@@ -727,6 +729,109 @@ TEST(Verdict_Sweep, EveryRowOfATStubRaisedUntilItFailsIsNeverVerified) {
             }
         }
     EXPECT_EQ(raised_rows, 2 * (2 * (2 * 1 + 2 * 2 * 2 + 2 * 2 * 3) + 1 + 2 + 3));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every row's bolts raised past their own resistance, on every road of a T-stub in tension
+
+namespace {
+
+// How the rows of a T-stub in tension are verified.
+enum class Row_Road { Given_Lengths, Rows_Alone, Group };
+
+struct Bolt_Row_Position {
+    std::string name;
+    Row_Road road;
+    Connection_Record R;
+};
+
+// Two and three rows of two M20 10.9 on a flange 15 mm S355, e 40, m 35, e₁ 60, p 250 mm, 40 kN per
+// bolt in each row, on every road that verifies several rows: given lengths of 172.5 mm a row for
+// either mode, at each location chosen and whichever way the rows were considered; computed lengths
+// with the rows alone and as a group, at every location (the extension, which takes one row, refuses
+// more), with and without a row next to a stiffener or the beam flange (m₂ 40).
+std::vector<Bolt_Row_Position> T_Stub_Bolt_Row_Positions() {
+    std::vector<Bolt_Row_Position> positions;
+    const auto add = [&](Row_Road road, int location, int rows, int single_row, int stiffener) {
+        Connection_Record R{};
+        Example_Positions[3].setup(R);
+        R.verification = 1;
+        T_Stub_Tension& T = R.tension;
+        T.location = location;
+        T.lengths_given = road == Row_Road::Given_Lengths;
+        T.sum_l_eff_1 = T.sum_l_eff_2 = 172.5 * rows;
+        T.row_count = rows;
+        T.single_row = single_row;
+        T.inner_row = stiffener;   // between the beam flanges the row next to the flange is an inner row
+        T.row_next_to_stiffener = stiffener;
+        T.flange.t = 15.0;
+        T.flange.material.grade = 2;   // S355
+        T.fastener.class_index = Bolt_Class_10_9;
+        T.e = 40.0;
+        T.m = 35.0;
+        T.e_1 = 60.0;
+        T.m_2 = 40.0;
+        T.p = 250.0;
+        for (int row = 0; row < rows; ++row) T.F_t_Ed[static_cast<std::size_t>(row)] = 40000.0;
+        const char* names[] = {"given lengths", "rows alone", "group"};
+        positions.push_back({std::string(names[static_cast<int>(road)]) + ", location " + std::to_string(location) +
+                                 ", " + std::to_string(rows) + " rows, single " + std::to_string(single_row) +
+                                 ", stiffener " + std::to_string(stiffener),
+                             road, R});
+    };
+    for (int location : {T_Stub_Column_Flange, T_Stub_End_Plate, T_Stub_Extension})
+        for (int rows : {2, 3}) {
+            for (int single_row : {0, 1}) add(Row_Road::Given_Lengths, location, rows, single_row, 0);
+            for (int stiffener : {0, 1}) {
+                add(Row_Road::Rows_Alone, location, rows, 1, stiffener);
+                add(Row_Road::Group, location, rows, 0, stiffener);
+            }
+        }
+    return positions;
+}
+
+}  // namespace
+
+// A row's bolts never carry more than their own resistance, whichever road verifies the rows: each
+// row in turn raised to 1.01·F_t,Rd per bolt (F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN; the other rows
+// at 40 kN, which the T-stub as a whole holds on every road) ends no report "Nachweis erbracht", in
+// either edition. Where each row is a T-stub of its own its mode 3 fails it; where the rows are
+// verified together (given lengths, a group) the line of the row's bolts does. With given lengths and
+// several rows the verdict names the verification of each row as a T-stub of its own as not made.
+TEST(Verdict_Sweep, EveryRowsBoltsRaisedPastTheirResistanceFailOnEveryRoad) {
+    NAD_Get_EC3()->variant = 0;
+    const double raised = 1.01 * 0.9 * 1000.0 * 244.8 / 1.25;
+    std::set<std::string> swept;   // road, location, rows and edition of every row raised
+    for (auto& [name, road, position] : T_Stub_Bolt_Row_Positions())
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position;
+            given.Code_Edition = edition;
+            const T_Stub_Tension& T = given.tension;
+            const bool refused = road != Row_Road::Given_Lengths && T.location == T_Stub_Extension;
+            {
+                SCOPED_TRACE(name + ", as given, edition " + std::to_string(edition));
+                Connection_Record R = given;
+                const std::string report = From_Cp437(Report_Of(R));
+                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                const std::string verdict = Position_Verdict(Lines_Of(report));
+                EXPECT_EQ(Has(verdict, "Nachweis erbracht"), !refused) << report;
+                if (refused) EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
+                if (road == Row_Road::Given_Lengths)
+                    EXPECT_TRUE(Has(verdict, "nicht geführt: Schraubenreihen einzeln")) << report;
+            }
+            for (int row = 0; row < T.row_count; ++row) {
+                SCOPED_TRACE(name + ", row " + std::to_string(row + 1) + " raised, edition " + std::to_string(edition));
+                Connection_Record R = given;
+                R.tension.F_t_Ed[static_cast<std::size_t>(row)] = raised;
+                const std::string report = From_Cp437(Report_Of(R));
+                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                EXPECT_FALSE(Has(report, "Nachweis erbracht")) << report;
+                swept.insert(std::to_string(static_cast<int>(road)) + "/" + std::to_string(T.location) + "/" +
+                             std::to_string(T.row_count) + "/" + std::to_string(edition));
+            }
+        }
+    // Every road at every location with two and three rows in both editions.
+    EXPECT_EQ(swept.size(), 3u * 3u * 2u * 2u);
 }
 
 // ---------------------------------------------------------------------------------------------

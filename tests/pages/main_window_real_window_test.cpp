@@ -106,7 +106,8 @@ set -uf
 "$PROGRAM" "$POSITION" 0 1 1 >out.txt 2>err.txt </dev/null &
 pid=$!
 limit=${STEP_SECONDS:-240}
-fail() { echo "$1" >> driver.txt; kill "$pid" 2>/dev/null; wait "$pid"; exit 1; }
+# SIGKILL ends the program also where a step holds it (stop), where a SIGTERM would wait for a cont.
+fail() { echo "$1" >> driver.txt; kill -KILL "$pid" 2>/dev/null; wait "$pid"; exit 1; }
 # Runs the test until it holds, every 50 ms, for at most the deadline.
 within() {
   local what=$1 end=$((SECONDS + limit)); shift

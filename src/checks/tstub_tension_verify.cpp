@@ -319,7 +319,7 @@ double Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::strin
             if (one_bolt_of && out1) OLI_Printf(stream, "/%d", one_bolt_of);
             OLI_Printf(stream, " = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf, F_T_Rd * kN, U,
                        Get_Relation_Sign_LE(U, 1.0));
-            OLI_Printf(stream, "  %s\n", failed ? Mark_Not_Ok() : Mark_Ok());
+            OLI_Printf(stream, "  %s\n", Utilisation_Mark(line));
         }
     }
     return U;

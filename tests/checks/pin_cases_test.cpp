@@ -178,9 +178,15 @@ TEST_F(Pin_Cases, TensionIsNotVerified) {
         " M╬\\Rd╬r = 1.352 kNm\n"
         " F╬\\t,Rd╬r = 0.000 kN\n"_cp));
     EXPECT_EQ(governing, -1);
-    // 0.1 N or less is no tension.
-    C.F_t_Ed = 0.1;
+    // A tension at or below the zero of every load is none; 0.1 N above it is a tension that the pin
+    // does not carry, named by its block as the verdict names it.
+    C.F_t_Ed = Load_Zero;
+    C.results = Bolt_Results{};
     EXPECT_EQ(Verify(0, 1).find("Zug"), std::string::npos);
+    EXPECT_EQ(C.results.left_out & Left_Out_Tension, 0);
+    C.F_t_Ed = 0.1;
+    EXPECT_NE(Verify(0, 1).find("Zug"), std::string::npos);
+    EXPECT_EQ(C.results.left_out & Left_Out_Tension, Left_Out_Tension);
 }
 
 // d0 < d: the contact stress cannot be determined; its error line comes before the f_h,Rd line, the

@@ -432,9 +432,11 @@ TEST(Weld_Roads, PackingPlateLines) {
           "2 x a╬\\erf╬r = 2 x 4.0 mm."_cp},
          0},
         // a_erf raised to 3.0 mm, short of it by 0.002 mm (U = 1.0007): about equal, counted as 1, ok.
-        {1, 1, 2.998, 10.0, 0, {"Nahtdicke a = 3.0 mm  ≈  a╬\\erf╬r = 3.0 mm  "_rf}, 0},
+        {1, 1, 2.998, 10.0, 0, {"Nahtdicke a = 3.0 mm  ≈  a╬\\erf╬r = 3.0 mm  "_rf + Ok_Mark + "\n"}, 0},
+        // Short of it by 0.004 mm (U = 1.0013): fails.
+        {1, 1, 2.996, 10.0, 0, {"Nahtdicke a = 3.0 mm  <  a╬\\erf╬r = 3.0 mm  "_cp + Not_Ok_Mark + "\n"}, 1},
         {1, 1, 2.0, 10.0, 1, {"Nahtdicke a = 2.0 mm  <  a╬\\erf╬r = 3.0 mm\n"_cp}, 1},
-        {1, 1, 0.0, 10.0, 0, {"Nahtdicke a = 0.0 mm  <  a╬\\erf╬r = 3.0 mm  "_cp}, 1},
+        {1, 1, 0.0, 10.0, 0, {"Nahtdicke a = 0.0 mm  <  a╬\\erf╬r = 3.0 mm  "_cp + Not_Ok_Mark}, 1},
         // Bridged: a_erf = (5.66 + 2)·0.707 = 5.4 mm.
         {0, 0, 4.0, 2.0, 0, {"a╬\\erf╬r = 5.4 mm\n"_cp}, 0},
     };

@@ -9,7 +9,6 @@
 #include <map>
 #include <numbers>
 #include <regex>
-#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -560,59 +559,80 @@ double U_Max_At(const Connection_Record& given, double factor, Connection_Record
     return R.U_max;
 }
 
+// The connection kind of a position with one connection active: its fastener, its weld or its T-stub.
+std::string Kind_Of(const Connection_Record& R) {
+    if (R.bolted_active) return "fastener " + std::to_string(R.bolted.fastener.type);
+    if (R.welded_active) return "weld " + std::to_string(R.welded.weld.type);
+    return R.tension_active ? "T-stub in tension" : "T-stub in compression";
+}
+
 }  // namespace
 
-// On a generated position of every kind, both editions: the loads are raised together until the
-// governing line stands at U = 1, then by a hundred-thousandth more. That line's E/R lies just above 1,
-// which every line counts as 1: its U prints 1.000 with "≤  1  ok", U_max is 1 exactly, the window's
-// display says "1.000  ≤ 1  ok", and the position is verified. Three per mille more, it fails on every
-// road. A line that forms its U by hand (E/R without the rule) or decides its mark on the raw value
-// fails here where it governs.
+// On a position of every connection kind (the roads of the bolted connection in round holes, the
+// generated positions of every kind), both editions: the loads are raised together until the
+// governing line stands at U = 1, then by a hundred-thousandth more. That line's E/R lies just above
+// 1, which every line counts as 1: its U prints 1.000 with "≤  1  ok", U_max is 1 exactly, the
+// window's display says "1.000  ≤ 1  ok", and the position is verified. Three per mille more, it fails.
+// A line that forms its U by hand (E/R without the rule) or decides its mark on the raw value fails
+// here where it governs. Positions left open or refused at the loads just below are left to the tests
+// above.
 TEST(Verdict_Sweep, AGoverningLineJustAboveOneCountsAsOneOnEveryKind) {
     NAD_Get_EC3()->variant = 0;
-    int raised = 0;
-    std::set<std::string> kinds;
+    std::vector<std::pair<std::string, Connection_Record>> positions;
+    for (auto& [name, R] : Bolt_Roads())
+        if (R.bolted.fastener.hole_type == Hole_Normal) positions.emplace_back(name, R);
     for (const Generated_Kind kind : All_Generated_Kinds)
         for (unsigned seed = 1; seed <= 4; ++seed)
-            for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
-                Connection_Record given = Generate_Position(kind, seed);
-                given.verification = 1;
-                given.Code_Edition = edition;
-                const std::string name = "kind " + std::to_string(static_cast<int>(kind)) + ", seed " +
-                                         std::to_string(seed) + ", edition " + std::to_string(edition);
-                SCOPED_TRACE(name);
-                Connection_Record R;
-                std::string report;
-                // A position refused, open or without a determinable utilisation is left to the tests above.
-                const double U_given = U_Max_At(given, 1.0, R, report);
-                if (!(U_given > 0.0) || Has(report, "offen: ") || Has(report, "Fehler")) continue;
-                double low = 0.0, high = 1.0;
-                while (U_Max_At(given, high, R, report) < 1.0 && high < 1e9) {
-                    low = high;
-                    high *= 2.0;
-                }
-                if (!(R.U_max >= 1.0)) continue;   // no load that reaches a resistance
-                for (int step = 0; step < 40; ++step) {
-                    const double middle = 0.5 * (low + high);
-                    (U_Max_At(given, middle, R, report) < 1.0 ? low : high) = middle;
-                }
-                U_Max_At(given, high * (1.0 + 1e-5), R, report);
-                if (Has(report, "offen: ") || Has(report, "Fehler")) continue;
-                ++raised;
-                kinds.insert(name.substr(0, name.find(',')));
-                EXPECT_EQ(R.U_max, 1.0) << report;
-                EXPECT_TRUE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
-                EXPECT_FALSE(Has(report, "nicht ok")) << report;
-                EXPECT_STREQ(Format_Utilisation(R.U_max).text, "1.000  ≤ 1  ok"_cp);
-                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
-                U_Max_At(given, high * 1.003, R, report);
-                EXPECT_GT(R.U_max, 1.0) << report;
-                EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
-                EXPECT_TRUE(Has(report, "nicht ok")) << report;
-                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+            positions.emplace_back("kind " + std::to_string(static_cast<int>(kind)) + ", seed " + std::to_string(seed),
+                                   Generate_Position(kind, seed));
+    std::map<std::string, int> kinds;
+    for (auto& [name, position] : positions)
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position;
+            given.verification = 1;
+            given.Code_Edition = edition;
+            Bolt_Connection& B = given.bolted;
+            if (given.bolted_active) {
+                // Loads that leave the result open whatever their size are cleared: a tension without
+                // category, a pin's or an injection bolt's; a pin's eye bars take geometry option A.
+                const int type = B.fastener.type;
+                if (B.Tension_Category == Tension_Category_None || type == Fastener_Pin ||
+                    type == Fastener_Injection_Bolt)
+                    B.F_t_Ed = B.F_t_Ed_ser = 0.0;
+                if (type == Fastener_Pin && B.pin_geometry == 0) B.pin_geometry = 1;
             }
-    // Every kind reaches its line at 1 on some position.
-    EXPECT_EQ(kinds.size(), std::size(All_Generated_Kinds)) << raised;
+            SCOPED_TRACE(name + ", edition " + std::to_string(edition));
+            Connection_Record R;
+            std::string report;
+            double low = 0.0, high = 1.0;
+            while (U_Max_At(given, high, R, report) < 1.0 && high < 1e9) {
+                low = high;
+                high *= 2.0;
+            }
+            if (!(R.U_max >= 1.0)) continue;   // no load that reaches a resistance
+            for (int step = 0; step < 40; ++step) {
+                const double middle = 0.5 * (low + high);
+                (U_Max_At(given, middle, R, report) < 1.0 ? low : high) = middle;
+            }
+            U_Max_At(given, low, R, report);
+            if (!(R.U_max > 0.999) || !Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) continue;
+            ++kinds[Kind_Of(given)];
+            U_Max_At(given, high * (1.0 + 1e-5), R, report);
+            EXPECT_EQ(R.U_max, 1.0) << report;
+            EXPECT_TRUE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+            EXPECT_FALSE(Has(report, "nicht ok")) << report;
+            EXPECT_STREQ(Format_Utilisation(R.U_max).text, "1.000  ≤ 1  ok"_cp);
+            for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+            U_Max_At(given, high * 1.003, R, report);
+            EXPECT_GT(R.U_max, 1.0) << report;
+            EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+            EXPECT_TRUE(Has(report, "nicht ok")) << report;
+            for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+        }
+    // Every fastener, every weld and both T-stubs reach their line at 1 on some position.
+    std::string reached;
+    for (const auto& [kind, n] : kinds) reached += kind + ": " + std::to_string(n) + "; ";
+    EXPECT_EQ(kinds.size(), 11u) << reached;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -648,6 +648,30 @@ TEST(Weld_Roads, UtilisationRoundedToOneOnlyJustAboveIt) {
     EXPECT_TRUE(Utilisation_Of(0.0, 0.0).failed);
 }
 
+// Every check line of a weld takes that rule for its U, its relation to 1, its mark and U_max: an
+// action effect 0.04 % above the resistance stands as U = 1.000 ≤ 1 ok with U_max = 1, one 0.11 %
+// above it as U = 1.001 > 1 nicht ok with U_max = 1.0011.
+TEST(Weld_Roads, ACheckLineJustAboveOneCountsAsOne) {
+    const struct {
+        double ratio;
+        std::string tail;
+        double U_max;
+    } cases[] = {
+        {1.0004, "F╬\\w,Ed╬r = 500.20 kN/m  ≈  F╬\\w,Rd╬r = 500.00 kN/m  ⇒  U╬\\╬r = 1.000  ≤  1  "_rf + Ok_Mark + "\n", 1.0},
+        {1.0011, "F╬\\w,Ed╬r = 500.55 kN/m  >  F╬\\w,Rd╬r = 500.00 kN/m  ⇒  U╬\\╬r = 1.001  >  1  "_rf + Not_Ok_Mark + "\n",
+         1.0011},
+    };
+    for (const auto& c : cases) {
+        Weld_Fixture F;
+        const double R = 500000.0;   // N/m
+        const std::string text =
+            Paragraph_Of([&](FILE* s) { Verify_Weld_Value(F.c, s, "", Weld_Force_Check, c.ratio * R, R); });
+        EXPECT_TRUE(Holds(text, c.tail)) << text;
+        EXPECT_NEAR(F.c.U_max, c.U_max, 1e-12) << c.ratio;
+        EXPECT_EQ(F.c.check_error_flags, 0);
+    }
+}
+
 // The filler of high-strength steels counts for fillet and butt welds only: a slot weld that kept
 // the switch from another kind of weld has the plate's own shear strength
 // f_vw,d = 580/(√3·0.90·1.25) = 297.7 N/mm² (S500 Q, edition 2025), the fillet weld another.

@@ -201,18 +201,18 @@ TEST_F(Pin_Cases, AShearLineJustAboveOneCountsAsOne) {
     const struct {
         double ratio;
         const char* sign;
-        const char* tail;
+        std::string tail;
         double U_max;
     } cases[] = {
-        {1.0004, " kN  ≈  F╬\\v,Rd╬r = "_rf, " kN  ⇒  U = 1.000  ≤  1  {ok}\n"_rf, 1.0},
-        {1.0011, " kN  >  F╬\\v,Rd╬r = "_rf, " kN  ⇒  U = 1.001  >  1  {not ok}\n"_rf, 1.0011},
+        {1.0004, " kN  ≈  F╬\\v,Rd╬r = "_rf, " kN  ⇒  U = 1.000  ≤  1  "_rf + Ok_Mark + "\n", 1.0},
+        {1.0011, " kN  >  F╬\\v,Rd╬r = "_rf, " kN  ⇒  U = 1.001  >  1  "_rf + Not_Ok_Mark + "\n", 1.0011},
     };
     for (const auto& c : cases) {
         C.F_v_Ed = 2.0 * c.ratio * F_v_Rd;
         C.U_max = 0.0;
         const std::string text = Verify(0, 0);
-        const std::string line = Format_Text("%.2lf", F_v_Rd * 0.001) + Expand_Pin_Lines(c.tail);
-        EXPECT_NE(text.find(c.sign + line), std::string::npos) << text;
+        const std::string line = c.sign + Format_Text("%.2lf", F_v_Rd * 0.001) + c.tail;
+        EXPECT_NE(text.find(line), std::string::npos) << text;
         EXPECT_NEAR(C.U_max, c.U_max, 1e-12) << c.ratio;
     }
 }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "checks/load_table.h"
 #include "checks/tstub_tension.h"
 #include "checks/weld_test_support.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 using namespace weld_text;
 
@@ -541,18 +543,13 @@ TEST(Check_Weld_Input, ThroatOfFullPenetrationButtWeldsAndPlateErrors) {
 
 // Whether a weld carries load follows the form its loads are given in: a fillet weld too short to
 // carry load (l_eff = 20 mm below 30 mm and 6a) is not effective under each load of its form alone,
-// whatever its sign, and under no load of another form. Every load field of the weld, by each form
-// and method.
+// whatever its sign, and under no load of another form. Every load of the weld's table of loads, by
+// each form and method: a load the table gains and this test does not place in a form fails here.
 TEST(Check_Weld_Input, LoadByTheFormOfTheLoads) {
     using W = Weld_Connection;
     const std::vector<double W::*> section = {&W::N_Ed, &W::M_par_Ed, &W::M_perp_Ed, &W::V_par_Ed, &W::V_perp_Ed};
     const std::vector<double W::*> throat_forces = {&W::F_sigma_perp, &W::F_tau_perp, &W::F_tau_par};
     const std::vector<double W::*> throat_stresses = {&W::sigma_perp, &W::tau_perp, &W::tau_par};
-    std::vector<double W::*> every = section;
-    every.insert(every.end(), throat_forces.begin(), throat_forces.end());
-    every.insert(every.end(), throat_stresses.begin(), throat_stresses.end());
-    every.push_back(&W::F_w_Ed);
-    every.push_back(&W::sigma_w_Ed);
     struct Case {
         const char* name;
         int force_mode;
@@ -568,18 +565,17 @@ TEST(Check_Weld_Input, LoadByTheFormOfTheLoads) {
         {"resultant stress", Weld_Stresses, false, {&W::sigma_w_Ed}},
     };
     for (const Case& k : cases)
-        for (double W::*field : every)
+        for (const Load_Entry<W>& load : Load_Table_Of(W{}))
             for (const double value : {5.0, -5.0}) {
                 Weld_Fixture F;
                 F.c.force_mode = k.force_mode;
                 F.c.flags = Weld_Flag_Eccentricity | (k.directional ? Weld_Flag_Directional : 0);
                 F.c.l_eff = 20.0;
                 EXPECT_EQ(Is_Weld_Ineffective_Under_Load(F.c), 0) << k.name;
-                F.c.*field = value;
-                const bool loaded = std::find(k.loads.begin(), k.loads.end(), field) != k.loads.end();
+                F.c.*load.field = value;
+                const bool loaded = std::find(k.loads.begin(), k.loads.end(), load.field) != k.loads.end();
                 EXPECT_EQ(Is_Weld_Ineffective_Under_Load(F.c), loaded ? 1 : 0)
-                    << k.name << ", field " << (std::find(every.begin(), every.end(), field) - every.begin())
-                    << ", value " << value;
+                    << k.name << ", " << From_Cp437(load.symbol) << " = " << value;
             }
 }
 

@@ -12,6 +12,8 @@ check=${1:?usage: check_context_reads_test.sh PATH/TO/check-context-reads.sh}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
+# shellcheck source=scratch_tree_check.sh
+source "$(dirname "$0")/scratch_tree_check.sh"
 
 allowed='const bool late = Edition_2025(C.context.edition);
 const double gamma = Context_Gamma(C.context, Gamma_M2) / C.context.gamma_c;
@@ -98,17 +100,6 @@ src/checks/bolt.cpp:19: reads Get_EC2_Gamma_C of the material floor, which reads
 src/checks/bolt.cpp:20: reads Compute_EC2_Fcd of the material floor, which reads the annex; the check context holds its values
 src/checks/bolt.cpp:21: reads Load_EC2_Factors of the material floor, which reads the annex; the check context holds its values'
 
-output=$(bash "$check" "$scratch/bad"); status=$?
-if [[ $status -ne 1 || "$output" != "$expected" ]]; then
-    echo "tree with refused reads: exit $status (expected 1), output:"; echo "$output"
-    echo "expected:"; echo "$expected"
-    failed=1
-fi
-
-output=$(bash "$check" "$scratch/good"); status=$?
-if [[ $status -ne 0 || -n "$output" ]]; then
-    echo "clean tree: exit $status (expected 0), output:"; echo "$output"
-    failed=1
-fi
+Expect_Refused_And_Clean "$check" "$scratch/bad" "$scratch/good" "$expected" "refused reads"
 
 exit $failed

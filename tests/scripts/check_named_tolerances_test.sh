@@ -11,6 +11,8 @@ check=${1:?usage: check_named_tolerances_test.sh PATH/TO/check-named-tolerances.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
+# shellcheck source=scratch_tree_check.sh
+source "$(dirname "$0")/scratch_tree_check.sh"
 
 allowed='constexpr double Length_Tolerance = 0.001;   // mm
 inline constexpr double Negative_Resistance = -0.001;
@@ -48,17 +50,6 @@ src/checks/bolt.cpp:12: compares with a bare 0.0010: Load_Zero for a load, a nam
 src/checks/bolt.cpp:13: compares with a bare 1e-3: Load_Zero for a load, a named tolerance otherwise
 src/checks/bolt.cpp:14: compares with a bare 0.001: Load_Zero for a load, a named tolerance otherwise'
 
-output=$(bash "$check" "$scratch/bad"); status=$?
-if [[ $status -ne 1 || "$output" != "$expected" ]]; then
-    echo "tree with bare literals: exit $status (expected 1), output:"; echo "$output"
-    echo "expected:"; echo "$expected"
-    failed=1
-fi
-
-output=$(bash "$check" "$scratch/good"); status=$?
-if [[ $status -ne 0 || -n "$output" ]]; then
-    echo "clean tree: exit $status (expected 0), output:"; echo "$output"
-    failed=1
-fi
+Expect_Refused_And_Clean "$check" "$scratch/bad" "$scratch/good" "$expected" "bare literals"
 
 exit $failed

@@ -1,7 +1,5 @@
 #include "checks/check_summary.h"
 
-#include <cmath>
-
 #include "checks/check_context.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"

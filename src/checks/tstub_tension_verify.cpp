@@ -288,7 +288,7 @@ Line_Utilisation Take_Utilisation(T_Stub_Tension& T, double E, double R) {
 // The end of a verification line from the resistance on: " = R kN  ⇒  Ausnutzung U = ...  ok".
 void Print_Line_End(FILE* stream, double R, const Line_Utilisation& line) {
     OLI_Printf(stream, " = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf, R * kN, line.U, Get_Relation_Sign_LE(line.U, 1.0));
-    OLI_Printf(stream, "  %s\n", line.failed ? Mark_Not_Ok() : Mark_Ok());
+    OLI_Printf(stream, "  %s\n", Utilisation_Mark(line));
 }
 
 // One verification line: F_T,Ed against F_T,Rd, its utilisation into U_max and the failed bit. head

@@ -26,6 +26,7 @@
 #include "frame/concrete_grade.h"
 #include "material/fastener_materials.h"
 #include "pages/generated_positions.h"
+#include "pages/tab_page_builder.h"
 #include "report/headings.h"
 #include "report/report_capture.h"
 #include "test_support.h"
@@ -127,6 +128,14 @@ std::vector<std::string> Faults_Of(const std::string& report, const Connection_R
             largest = 0.0;
         } else if (std::regex_search(line, m, utilisation)) {
             largest = std::max(largest, std::stod(m[1]));
+        }
+        // A line's relation to 1 and its mark say what its printed utilisation says: at most 1.000
+        // is "≤"/"<" and ok, more is ">" and not ok (a value just above 1 prints and counts as 1).
+        if (std::regex_search(line, m, utilisation)) {
+            const bool above = std::stod(m[1]) > 1.0;
+            const bool not_ok = Has(line, "nicht ok"), ok = !not_ok && Has(line, " ok");
+            if (above != (m[2] == ">") || (above && ok) || (!above && not_ok))
+                faults.push_back("a line whose sign or mark disagrees with its utilisation: " + line);
         }
     }
     return faults;
@@ -485,7 +494,7 @@ std::string Verdict_Lines(const std::string& report) {
 // utilisation is printed below zero, no verdict stands over a loaded verification left out, and each
 // load takes its rule. A magnitude gives the report of the positive load, with the line that says
 // the magnitude was taken; a refused load ends in the input error; a direction is computed by its
-// sign.
+// sign. After each run the record holds the load as it was given.
 TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
     static const std::regex negative_U("(^|[^A-Za-z])U[^ =]* = -[0-9]");
     NAD_Get_EC3()->variant = 0;
@@ -508,8 +517,11 @@ TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
                 const Table_Load load = Table_Loads(loaded)[k];
                 SCOPED_TRACE(name + ", " + load.name + " negated, edition " + std::to_string(edition));
                 Connection_Record negated = loaded;
-                *Table_Loads(negated)[k].value = -*load.value;
+                double& given = *Table_Loads(negated)[k].value;
+                given = -*load.value;
                 const std::string report = From_Cp437(Report_Of(negated));
+                // The run puts back what was given, whatever its rule took of it.
+                EXPECT_EQ(given, -*load.value);
                 for (const std::string& fault : Faults_Of(report, negated)) ADD_FAILURE() << fault;
                 for (const std::string& line : Lines_Of(report))
                     if (std::regex_search(line, negative_U)) ADD_FAILURE() << "utilisation below zero: " << line;
@@ -533,6 +545,96 @@ TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
     EXPECT_GT(magnitudes, 500);
     EXPECT_GT(refused, 10);
     EXPECT_GT(directions, 20);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every kind's loads raised until its governing line stands just above 1
+
+namespace {
+
+// The record with every load in force of its active connection multiplied by factor; its report is
+// run, and the position's largest utilisation returned.
+double U_Max_At(const Connection_Record& given, double factor, Connection_Record& R, std::string& report) {
+    R = given;
+    for (const Table_Load& load : Table_Loads(R)) *load.value *= factor;
+    report = From_Cp437(Report_Of(R));
+    return R.U_max;
+}
+
+// The connection kind of a position with one connection active: its fastener, its weld or its T-stub.
+std::string Kind_Of(const Connection_Record& R) {
+    if (R.bolted_active) return "fastener " + std::to_string(R.bolted.fastener.type);
+    if (R.welded_active) return "weld " + std::to_string(R.welded.weld.type);
+    return R.tension_active ? "T-stub in tension" : "T-stub in compression";
+}
+
+}  // namespace
+
+// On a position of every connection kind (the roads of the bolted connection in round holes, the
+// generated positions of every kind), both editions: the loads are raised together until the
+// governing line stands at U = 1, then by a hundred-thousandth more. That line's E/R lies just above
+// 1, which every line counts as 1: its U prints 1.000 with "≤  1  ok", U_max is 1 exactly, the
+// window's display says "1.000  ≤ 1  ok", and the position is verified. Three per mille more, it fails.
+// A line that forms its U by hand (E/R without the rule) or decides its mark on the raw value fails
+// here where it governs. Positions left open or refused at the loads just below are left to the tests
+// above.
+TEST(Verdict_Sweep, AGoverningLineJustAboveOneCountsAsOneOnEveryKind) {
+    NAD_Get_EC3()->variant = 0;
+    std::vector<std::pair<std::string, Connection_Record>> positions;
+    for (auto& [name, R] : Bolt_Roads())
+        if (R.bolted.fastener.hole_type == Hole_Normal) positions.emplace_back(name, R);
+    for (const Generated_Kind kind : All_Generated_Kinds)
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            positions.emplace_back("kind " + std::to_string(static_cast<int>(kind)) + ", seed " + std::to_string(seed),
+                                   Generate_Position(kind, seed));
+    std::map<std::string, int> kinds;
+    for (auto& [name, position] : positions)
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position;
+            given.verification = 1;
+            given.Code_Edition = edition;
+            Bolt_Connection& B = given.bolted;
+            if (given.bolted_active) {
+                // Loads that leave the result open whatever their size are cleared: a tension without
+                // category, a pin's or an injection bolt's; a pin's eye bars take geometry option A.
+                const int type = B.fastener.type;
+                if (B.Tension_Category == Tension_Category_None || type == Fastener_Pin ||
+                    type == Fastener_Injection_Bolt)
+                    B.F_t_Ed = B.F_t_Ed_ser = 0.0;
+                if (type == Fastener_Pin && B.pin_geometry == 0) B.pin_geometry = 1;
+            }
+            SCOPED_TRACE(name + ", edition " + std::to_string(edition));
+            Connection_Record R;
+            std::string report;
+            double low = 0.0, high = 1.0;
+            while (U_Max_At(given, high, R, report) < 1.0 && high < 1e9) {
+                low = high;
+                high *= 2.0;
+            }
+            if (!(R.U_max >= 1.0)) continue;   // no load that reaches a resistance
+            for (int step = 0; step < 40; ++step) {
+                const double middle = 0.5 * (low + high);
+                (U_Max_At(given, middle, R, report) < 1.0 ? low : high) = middle;
+            }
+            U_Max_At(given, low, R, report);
+            if (!(R.U_max > 0.999) || !Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) continue;
+            ++kinds[Kind_Of(given)];
+            U_Max_At(given, high * (1.0 + 1e-5), R, report);
+            EXPECT_EQ(R.U_max, 1.0) << report;
+            EXPECT_TRUE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+            EXPECT_FALSE(Has(report, "nicht ok")) << report;
+            EXPECT_STREQ(Format_Utilisation(R.U_max).text, "1.000  ≤ 1  ok"_cp);
+            for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+            U_Max_At(given, high * 1.003, R, report);
+            EXPECT_GT(R.U_max, 1.0) << report;
+            EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+            EXPECT_TRUE(Has(report, "nicht ok")) << report;
+            for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+        }
+    // Every fastener, every weld and both T-stubs reach their line at 1 on some position.
+    std::string reached;
+    for (const auto& [kind, n] : kinds) reached += kind + ": " + std::to_string(n) + "; ";
+    EXPECT_EQ(kinds.size(), 11u) << reached;
 }
 
 // ---------------------------------------------------------------------------------------------

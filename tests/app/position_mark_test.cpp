@@ -621,6 +621,7 @@ TEST_F(Position_Mark, ALeftMarkWhoseNoteNoLongerHoldsKeepsNobodyOut) {
 
     if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
     ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
+    for (const std::string& file : {input, report}) ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);   // the owner's
     const std::string base = dir.file("B001");
     Write_File(mark_file, left);   // root's, as the colleague's mark
     const std::string held = "Die Position ist bereits in einem anderen Fenster geöffnet."_cp;
@@ -692,5 +693,29 @@ TEST_F(Position_Mark, AReportPlacedWhileTheInputChangedIsNotedAsOlder) {
     Write_File(report + "~1", "Bericht neu\n");
     ASSERT_EQ(std::rename((report + "~1").c_str(), report.c_str()), 0);
     Drop_Report_Older_Note();
+    EXPECT_FALSE(File_Exists(mark_file));
+}
+
+// In a folder where only owners may replace files, a file of the position that another user saved
+// last cannot be replaced by this user's save: the window shows the position read only from the
+// start and says whose file stands in the way and who may replace it, instead of refusing first at
+// the save. The owner of the files edits.
+TEST_F(Position_Mark, AWindowWhoseSaveCouldNotReplaceTheFilesOpensReadOnly) {
+    if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
+    const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
+    std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
+    ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
+    Write_File(input, "alt\n");   // root's, as a colleague saved them
+    Write_File(report, "Bericht alt\n");
+    const std::string base = dir.file("B001");
+    const auto refused = [](const std::string& file) {
+        return To_Cp437("Die Position kann hier nicht gesichert werden (" + file +
+                        ": Datei des Benutzers root, die in diesem Ordner nur root oder der Besitzer des Ordners ersetzen darf).");
+    };
+    EXPECT_EQ(Second_User_Window(base), refused(input));
+    ASSERT_EQ(chown(input.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Second_User_Window(base), refused(report));
+    ASSERT_EQ(chown(report.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Second_User_Window(base), "edits");
     EXPECT_FALSE(File_Exists(mark_file));
 }

@@ -178,7 +178,8 @@ Program_Process::Program_Process(const std::string& folder, const std::vector<st
         for (const Held_Call* call : {&held, &failing}) {
             if (call->calls.empty()) continue;
             const std::string file = call->file.back() == '~' ? call->file + Writer_Of(own_namespace) : call->file;
-            const std::string what = call->error ? "error=" + std::to_string(call->error) : std::string("delay_enter=") + Hold_Microseconds;
+            const std::string delay = call->delay_ms > 0 ? std::to_string(call->delay_ms * 1000L) : std::string(Hold_Microseconds);
+            const std::string what = call->error ? "error=" + std::to_string(call->error) : "delay_enter=" + delay;
             words.insert(words.end(), {"-P", file, "-P", base + file, "-e",
                                        "inject=" + call->calls + ":" + what + ":when=" + std::to_string(call->nth) + (call->and_later ? "+" : "")});
             traced += (traced.empty() ? "" : ",") + call->calls;
@@ -199,7 +200,7 @@ Program_Process::~Program_Process() {
     Wait();
 }
 
-::testing::AssertionResult Program_Process::Held() {
+::testing::AssertionResult Program_Process::Held(const std::string& call) {
     const std::string prefix = std::to_string(program) + " ";
     std::string last;
     bool gone = false;
@@ -211,7 +212,7 @@ Program_Process::~Program_Process() {
             if (line.rfind(prefix, 0) == 0 && line.find("---") == std::string::npos && line.find("+++") == std::string::npos)
                 last = line;
         return !last.empty() && last.find(" = ") == std::string::npos && last.find("resumed>") == std::string::npos &&
-               State_Of(program) == 't';
+               last.find(call) != std::string::npos && State_Of(program) == 't';
     });
     if (held && !gone) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the program did not reach its held call (" << (gone ? "ended" : "still running")

@@ -379,7 +379,8 @@ std::string Open_Refusal(int error) {
 std::string User_Name(uid_t uid) {
     struct passwd entry {}, *found = nullptr;
     char buffer[1024];
-    return getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found ? std::string(found->pw_name) : "Nr. " + std::to_string(uid);
+    if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->pw_name;
+    return "Nr. " + std::to_string(uid);
 }
 
 // A mark that no process holds and that this user may not replace (in a folder where only owners
@@ -519,7 +520,8 @@ std::vector<std::string> Note_Files() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(path.has_parent_path() ? path.parent_path() : ".", ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() > head.size() && name.starts_with(head) && name.find('~') == std::string::npos) files.push_back(entry.path().string());
+        if (name.size() > head.size() && name.starts_with(head) && name.find('~') == std::string::npos)
+            files.push_back(entry.path().string());
     }
     return files;
 }

@@ -683,7 +683,8 @@ TEST_F(Position_Mark, AReportPlacedWhileTheInputChangedIsNotedAsOlder) {
         if (c.mark) {
             struct stat mark_after {};
             ASSERT_EQ(lstat(mark_file.c_str(), &mark_after), 0);
-            EXPECT_TRUE(mark_after.st_ino == mark_before.st_ino && Read_File(mark_file) == c.mark) << "nothing is written at the mark's name";
+            EXPECT_TRUE(mark_after.st_ino == mark_before.st_ino && Read_File(mark_file) == c.mark)
+                << "nothing is written at the mark's name";
         } else {
             EXPECT_FALSE(File_Exists(mark_file));
         }

@@ -526,7 +526,8 @@ const Step Backup_Copied_Back = [](Held_Steps& t) {
     ASSERT_EQ(std::system(("cd '" + t.folder + "' && cp -p backup.INP B001_01.INP").c_str()), 0);
 };
 const Step Backup_Written_Back_And_Touched = [](Held_Steps& t) {
-    ASSERT_EQ(std::system(("cd '" + t.folder + "' && cat backup.INP > B001_01.INP && touch -d \"$(stat -c %y backup.INP)\" B001_01.INP").c_str()), 0);
+    const std::string in_folder = "cd '" + t.folder + "' && ";
+    ASSERT_EQ(std::system((in_folder + "cat backup.INP > B001_01.INP && touch -d \"$(stat -c %y backup.INP)\" B001_01.INP").c_str()), 0);
 };
 
 // Another program's input (F_t,Ed in kN) renamed over the input while that program holds its whole
@@ -577,8 +578,8 @@ TEST_F(Held_Steps, TheReportIsComparedWithTheBytesItWasComputedFrom) {
          {Backup_Made, Batch("batch", Load_Read_Slowed, false, Report_Flush), Written_In_Place(66.0), Held_At("batch", "fsync"),
           Backup_Written_Back_And_Touched, Go_On("batch"), Ends("batch", 1, anew), Nothing_Left}},
         {"an editor's text written in place during a window's load; the backup copied back with cp -p; the window previews",
-         {Backup_Made, Window("window", "dump " + folder + "/opened.png\n" + Click(Preview_Icon) + End_Without_Save, Load_Read_Slowed, false,
-                              Dump_Rename),
+         {Backup_Made,
+          Window("window", "dump " + folder + "/opened.png\n" + Click(Preview_Icon) + End_Without_Save, Load_Read_Slowed, false, Dump_Rename),
           Written_In_Place(66.0), Held_At("window", "rename"), Backup_Copied_Back, Pair_Judged, Go_On("window"), Ends("window", 0),
           Nothing_Left}},
     };

@@ -219,9 +219,11 @@ TEST_F(Shared_Folder, AWindowOnAColleaguesLeftMarkLeavesItsNotesForTheNextRun) {
     const std::string left_mark = "4711 kollege\nsichert 1 0000000000000000 | 1 0000000000000000\n";
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "the window killed at its report's rename" : "another program's input renamed over meanwhile");
-        const std::string said = killed ? "(ein Sichern wurde unterbrochen)" : "(sie wurde geändert, während der Bericht geschrieben wurde)";
-        fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP", dir.file("B001_01.INP"), fs::copy_options::overwrite_existing);
-        fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/B002_01.INP", dir.file("anderes.INP"), fs::copy_options::overwrite_existing);
+        const std::string said =
+            killed ? "(ein Sichern wurde unterbrochen)" : "(sie wurde geändert, während der Bericht geschrieben wurde)";
+        const std::string examples = std::string(BASIS_SOURCE_DIR) + "/examples/";
+        fs::copy_file(examples + "B001_01.INP", dir.file("B001_01.INP"), fs::copy_options::overwrite_existing);
+        fs::copy_file(examples + "B002_01.INP", dir.file("anderes.INP"), fs::copy_options::overwrite_existing);
         ASSERT_EQ(Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, Host_Folders()).exit_code, 1);
         for (const char* name : {"B001_01.INP", "B001_01.OLI", "B001_01.TXT", "anderes.INP"})
             ASSERT_EQ(chown(dir.file(name).c_str(), Nobody, Nobody), 0) << name;

@@ -165,6 +165,27 @@ class Held_Steps : public ::testing::Test {
 // A step of a scenario, run on the fixture; the pair is checked after each.
 using Step = std::function<void(Held_Steps&)>;
 
+// A scenario: its steps, and F_t,Ed in the input at its end.
+struct Scenario {
+    std::string what;
+    std::vector<Step> steps;
+    double tension_kN;
+};
+
+// Plays each scenario from the example's pair; one that needs a PID namespace of its own is left out,
+// with a line that says why, where none can be made.
+void Play_Each(Held_Steps& t, const std::vector<Scenario>& scenarios) {
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.what);
+        const std::string ns = Namespaces_Unavailable();
+        if (Has(s.what, "namespace") && !ns.empty()) {
+            std::printf("left out: %s (%s)\n", s.what.c_str(), ns.c_str());
+            continue;
+        }
+        t.Play(s.steps, s.tension_kN);
+    }
+}
+
 const Held_Call Report_Write{Write_Calls, "B001_01.OLI~"}, Report_Flush{Flush_Calls, "B001_01.OLI~"},
     Report_Rename{Rename_Calls, "B001_01.OLI~"}, Input_Write{Write_Calls, "B001_01.INP~"}, Input_Flush{Flush_Calls, "B001_01.INP~"},
     Input_Rename{Rename_Calls, "B001_01.INP~"};
@@ -434,11 +455,6 @@ TEST_F(Held_Steps, ThePairHoldsWhenTheLockFailsOrAnotherProgramReplacesTheInput)
     const Held_Call lock_fails{Lock_Calls, "B001_01.INP", 1, ENOLCK, true};
     const std::string saved = "Der aktuelle Datenzustand wurde gesichert.";
     const std::string unguarded = "Eingabedatei nicht gesperrt: B001_01.INP (Sperren nicht möglich)";
-    struct Scenario {
-        std::string what;
-        std::vector<Step> steps;
-        double tension_kN;
-    };
     std::vector<Scenario> scenarios = {
         {"a batch run whose lock request fails, held at its report's rename; a window saves and ends meanwhile",
          {Batch("batch", Report_Rename, false, lock_fails), Window("window", Saves_50), Ends("window", 1, saved),
@@ -472,15 +488,7 @@ TEST_F(Held_Steps, ThePairHoldsWhenTheLockFailsOrAnotherProgramReplacesTheInput)
                               Ends("batch", 1, "(sie wurde geändert, während der Bericht geschrieben wurde), er wird neu geschrieben")},
                              77.0});
     }
-    for (const auto& s : scenarios) {
-        SCOPED_TRACE(s.what);
-        const std::string ns = Namespaces_Unavailable();
-        if (Has(s.what, "namespace") && !ns.empty()) {
-            std::printf("left out: %s (%s)\n", s.what.c_str(), ns.c_str());
-            continue;
-        }
-        Play(s.steps, s.tension_kN);
-    }
+    Play_Each(*this, scenarios);
 }
 
 namespace {
@@ -567,26 +575,22 @@ const Step Nothing_Left = [](Held_Steps& t) {
 // its preview out of the position's report.
 TEST_F(Held_Steps, TheReportIsComparedWithTheBytesItWasComputedFrom) {
     const std::string anew = "der Bericht gibt die geänderte Eingabe wieder";
-    const struct {
-        const char* what;
-        std::vector<Step> steps;
-    } scenarios[] = {
+    Play_Each(*this, {
         {"an editor's text written in place during the batch run's load; the backup copied back with cp -p during its report's flush",
          {Backup_Made, Batch("batch", Load_Read_Slowed, false, Report_Flush), Written_In_Place(66.0), Held_At("batch", "fsync"),
-          Backup_Copied_Back, Go_On("batch"), Ends("batch", 1, anew), Nothing_Left}},
+          Backup_Copied_Back, Go_On("batch"), Ends("batch", 1, anew), Nothing_Left},
+         0.0},
         {"an editor's text written in place during the batch run's load; the old text written back and its time set by touch -d",
          {Backup_Made, Batch("batch", Load_Read_Slowed, false, Report_Flush), Written_In_Place(66.0), Held_At("batch", "fsync"),
-          Backup_Written_Back_And_Touched, Go_On("batch"), Ends("batch", 1, anew), Nothing_Left}},
+          Backup_Written_Back_And_Touched, Go_On("batch"), Ends("batch", 1, anew), Nothing_Left},
+         0.0},
         {"an editor's text written in place during a window's load; the backup copied back with cp -p; the window previews",
          {Backup_Made,
           Window("window", "dump " + folder + "/opened.png\n" + Click(Preview_Icon) + End_Without_Save, Load_Read_Slowed, false, Dump_Rename),
           Written_In_Place(66.0), Held_At("window", "rename"), Backup_Copied_Back, Pair_Judged, Go_On("window"), Ends("window", 0),
-          Nothing_Left}},
-    };
-    for (const auto& s : scenarios) {
-        SCOPED_TRACE(s.what);
-        Play(s.steps, 0.0);
-    }
+          Nothing_Left},
+         0.0},
+    });
 }
 
 // A test of the mark that fails (ENOLCK of a share whose lock service cannot be reached; every test,
@@ -598,11 +602,6 @@ TEST_F(Held_Steps, AFailedTestOfTheMarkNeverFreesIt) {
     const std::string saved = "Der aktuelle Datenzustand wurde gesichert.";
     const std::string read_only = "Position schreibgeschützt";
     const std::string first_script = "dump " + folder + "/opened.png\n" + Tension("60") + "mark sichern\n" + Save + End_Without_Save;
-    struct Scenario {
-        std::string what;
-        std::vector<Step> steps;
-        double tension_kN;
-    };
     std::vector<Scenario> scenarios = {
         {"a second window whose every lock call on the mark fails",
          {Window("first", first_script, Dump_Rename), Window("second", Saves_50, {}, false, {Lock_Calls, "B001_01.LCK", 1, ENOLCK, true}),
@@ -626,10 +625,7 @@ TEST_F(Held_Steps, AFailedTestOfTheMarkNeverFreesIt) {
                               Window("second", Saves_50, {}, false, {Lock_Calls, "B001_01.LCK", nth, ENOLCK}),
                               Ends("second", 0, read_only), Go_On("first"), Ends("first", 1, saved), Nothing_Left},
                              60.0});
-    for (const auto& s : scenarios) {
-        SCOPED_TRACE(s.what);
-        Play(s.steps, s.tension_kN);
-    }
+    Play_Each(*this, scenarios);
 }
 
 // What a note says is what happened: a save whose report was refused (a full disk) is said so by the

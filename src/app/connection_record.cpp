@@ -9,6 +9,7 @@
 #include "annex/legacy_annex_list.h"
 #include "app/input_annex.h"
 #include "app/input_file_head.h"
+#include "app/position_mark.h"
 #include "app/startup.h"
 #include "common/base_path.h"
 #include "common/text_cursor.h"
@@ -217,6 +218,9 @@ int Load_Input_File() {
     const int error = state == Path_Missing        ? ENOENT
                       : state == Path_Regular_File ? Read_Base_File(Input_File_Suffix, text, &failure)
                                                    : path_error;
+    // The report of this record is the input's report while the input holds the bytes read here, not
+    // those of a read of its own before or after, which another program's write may have put between.
+    Note_Input_Loaded(error ? Input_File_Key() : Input_Read_Key(text));
     int failed = 0;
     if (error) {
         if (error == ENOENT) {

@@ -9,13 +9,16 @@
 #include <cerrno>
 #include <cinttypes>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "common/base_path.h"
 #include "common/run_state.h"
@@ -52,19 +55,30 @@ struct Mark_State {
     std::string refusal;           // why no mark could be taken
     std::string interrupted;       // the note of an interrupted save found before the mark was taken
     std::string carried;           // that note's line, carried on in this window's mark
+    std::string loaded_input = "-";   // the input that the last load read
     std::string record_input;      // the input that the window's record holds
     bool adopted = false;          // the mark is a left one of another user, held by a lock for reading
-    struct stat note_mark {};      // the mark file that bears this run's note (Note_Report_Older)
-    bool note_mark_made = false;
+    std::string unsaveable;        // a file of the position that a save could not replace, and whose it is
+    // This process's note of its own beside the mark (Place_Own_Note): its name while it stands, the
+    // file placed there, and a window's descriptor of it, which holds it locked while the window lives.
+    std::string note_path;
+    struct stat note_file {};
+    int note_fd = -1;
 };
 Mark_State mark;
 
-// The mark file beside the input file: "_01.INP" gives "_01.LCK".
-std::string Mark_Suffix() {
+// The input file's suffix without its extension: "_01.INP" gives "_01".
+std::string Suffix_Stem() {
     const std::string input = Input_File_Suffix;
-    const std::size_t dot = input.rfind('.');
-    return (dot == std::string::npos ? input : input.substr(0, dot)) + ".LCK";
+    return input.substr(0, input.rfind('.'));
 }
+
+// The mark file beside the input file: "_01.LCK".
+std::string Mark_Suffix() { return Suffix_Stem() + ".LCK"; }
+
+// The notes of their own beside the mark, each named for its writer (Writer_Name):
+// "_01.veraltet-4711@rechner".
+std::string Note_Suffix() { return Suffix_Stem() + ".veraltet-"; }
 
 // Locks (F_WRLCK, F_RDLCK) or unlocks (F_UNLCK) one byte of the file for this open file, so that a
 // second open of it in the same process or the descriptor that a started program inherits changes
@@ -81,20 +95,28 @@ bool Set_Byte_Lock(int fd, off_t byte, short type) {
     return r == 0;
 }
 
-// The lock that another open file holds on the byte (l_type F_UNLCK when none); a test only, through
-// a descriptor that may be opened for reading alone.
-struct flock Lock_Elsewhere(int fd, off_t byte) {
+// What a test of the byte finds: no lock of another open file, one (in `found`), or nothing known,
+// where the test itself fails (ENOLCK: a share whose lock service cannot be reached). A test only,
+// through a descriptor that may be opened for reading alone.
+enum class Lock_Seen { Free, Held, Unknown };
+
+Lock_Seen Test_Byte_Lock(int fd, off_t byte, struct flock* found = nullptr) {
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = byte;
     lock.l_len = 1;
-    if (fcntl(fd, F_OFD_GETLK, &lock) != 0) lock.l_type = F_UNLCK;
-    return lock;
+    if (fcntl(fd, F_OFD_GETLK, &lock) != 0) return Lock_Seen::Unknown;
+    if (found) *found = lock;
+    return lock.l_type == F_UNLCK ? Lock_Seen::Free : Lock_Seen::Held;
 }
 
-// True when another open file holds a lock on the byte.
-bool Locked_Elsewhere(int fd, off_t byte) { return Lock_Elsewhere(fd, byte).l_type != F_UNLCK; }
+// True unless the test found the byte free: a test that failed frees nothing, and a note that may be
+// a live save's is not taken for an interrupted one.
+bool Locked_Elsewhere(int fd, off_t byte) { return Test_Byte_Lock(fd, byte) != Lock_Seen::Free; }
+
+// Why a mark or note cannot be taken over where the test of its lock failed.
+constexpr const char* Untestable = "Sperre nicht prüfbar";
 
 enum class Wait_Result { Locked, Timed_Out, No_Locks, Foreign };
 
@@ -181,7 +203,10 @@ int Open_Mark_For_Reading(const std::string& path) {
 // The window that holds the mark open as fd, as the mark names it; none for a window that holds a
 // left mark of another user by a lock for reading (Adopt_Left_Mark), whose file names the window that
 // left it.
-std::string Window_Holder(int fd) { return Lock_Elsewhere(fd, Mark_Byte).l_type == F_WRLCK ? Read_Holder(fd) : std::string(); }
+std::string Window_Holder(int fd) {
+    struct flock found {};
+    return Test_Byte_Lock(fd, Mark_Byte, &found) == Lock_Seen::Held && found.l_type == F_WRLCK ? Read_Holder(fd) : std::string();
+}
 
 // The window that holds the position's mark, as its mark names it ("Prozess 4711 auf rechner"), or
 // empty; window_seen tells whether a window holds it at all.
@@ -195,47 +220,65 @@ std::string Mark_Holder(bool* window_seen = nullptr) {
     return holder;
 }
 
-// The key of a file as every client of a shared folder sees it alike: its size, its last change and
-// a 64-bit FNV-1a hash of its bytes. Device and file number are left out: they differ from one
-// client of a share to the next, and a copy over the file keeps its number. What is no regular file
-// is named by its kind, size and last change, its bytes unread (a pipe would wait), and so is a file
-// that cannot be read.
+// The key of a file as every client of a shared folder sees it alike: a 64-bit FNV-1a hash of its
+// bytes with their count, and for a report its last change as well (Timed): a report written anew
+// with the same bytes is no longer the one a note names. An input is named by its bytes alone
+// (Content): its report is the report of those bytes, whenever and however they were written, and a
+// run compares the bytes it computed with those at the input's name (Input_Read_Key). Device and file
+// number are left out: they differ from one client of a share to the next, and a copy over the file
+// keeps its number. What is no regular file is named by its kind, size and last change, its bytes
+// unread (a pipe would wait), and so is a file that cannot be read.
+enum class Key_Kind { Content, Timed };
+
 std::string Stat_Key(const struct stat& st) {
     return Format_Text("%jd %jd.%09ld", static_cast<intmax_t>(st.st_size), static_cast<intmax_t>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec);
 }
 
 std::string Unread_Key(const struct stat& st) { return Format_Text("%o ", static_cast<unsigned>(st.st_mode & S_IFMT)) + Stat_Key(st); }
 
+// The hash of bytes that follow those already hashed.
+constexpr std::uint64_t Hash_Start = 14695981039346656037ull;
+std::uint64_t Hash_On(std::uint64_t hash, std::string_view bytes) {
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+std::string Bytes_Key(std::uint64_t count, std::uint64_t hash) { return Format_Text("%" PRIu64 " %016" PRIx64, count, hash); }
+
 // The key of the regular file open for reading at fd.
-std::string Key_Of_Open_File(int fd) {
+std::string Key_Of_Open_File(int fd, Key_Kind kind) {
     struct stat st {};
     if (fstat(fd, &st) != 0) return "?";
     if (!S_ISREG(st.st_mode)) return Unread_Key(st);
-    std::uint64_t hash = 14695981039346656037ull;
+    std::uint64_t hash = Hash_Start;
     char block[65536];
-    for (off_t at = 0;;) {
+    off_t at = 0;
+    for (;;) {
         const ssize_t n = pread(fd, block, sizeof block, at);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Unread_Key(st);
         if (n == 0) break;
-        for (ssize_t k = 0; k < n; ++k) hash = (hash ^ static_cast<unsigned char>(block[k])) * 1099511628211ull;
+        hash = Hash_On(hash, std::string_view(block, static_cast<std::size_t>(n)));
         at += n;
     }
-    return Stat_Key(st) + Format_Text(" %016" PRIx64, hash);
+    if (kind == Key_Kind::Timed) return Stat_Key(st) + Format_Text(" %016" PRIx64, hash);
+    return Bytes_Key(static_cast<std::uint64_t>(at), hash);
 }
 
 // The key of the file at the name; "-" when none stands there. A symbolic link is named as one, with
 // the key of the file it leads to, which a reader of the name reads.
-std::string File_Key(const char* path) {
+std::string File_Key(const char* path, Key_Kind kind) {
     struct stat st {};
     if (!path || lstat(path, &st) != 0) return "-";
     const bool link = S_ISLNK(st.st_mode);
     if (!link && !S_ISREG(st.st_mode)) return Unread_Key(st);
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
-    const std::string key = fd >= 0 ? Key_Of_Open_File(fd) : errno == ENOENT && !link ? std::string("-") : std::string("?");
+    const std::string key = fd >= 0 ? Key_Of_Open_File(fd, kind) : errno == ENOENT && !link ? std::string("-") : std::string("?");
     if (fd >= 0) close(fd);
     return link ? Unread_Key(st) + " -> " + key : key;
 }
+
+std::string Report_Key() { return File_Key(Get_Base_File_Name(Report_File_Suffix), Key_Kind::Timed); }
 
 // A lock on the input's byte that is no batch run's and no save's, said at once instead of waited
 // for: the program's locks belong to open files and name no process, so a lock that names its
@@ -243,8 +286,8 @@ std::string File_Key(const char* path) {
 // mark, and never for the save itself (only its window saves the position). Then "wird von einem
 // anderen Prozess gesperrt (Prozess 4711)", else empty.
 std::string Foreign_Lock(int fd, Input_File_Lock::Use use) {
-    const struct flock held = Lock_Elsewhere(fd, Input_Lock_Byte);
-    if (held.l_type == F_UNLCK) return {};
+    struct flock held {};
+    if (Test_Byte_Lock(fd, Input_Lock_Byte, &held) != Lock_Seen::Held) return {};   // none known: waited for
     if (held.l_pid <= 0) {
         if (held.l_type == F_RDLCK) return {};   // batch runs read
         bool window = false;
@@ -255,31 +298,47 @@ std::string Foreign_Lock(int fd, Input_File_Lock::Use use) {
     return "wird von einem anderen Prozess gesperrt" + process;
 }
 
-// The note in a mark, after the holder's line: a save's (its window placed the input and was to
-// replace the report) or a run's that found the input changed after its report was placed (the report
-// is of the input it read). Either names the input and the report by their keys.
-constexpr const char* Save_Note = "sichert ";
-constexpr const char* Change_Note = "geaendert ";
+// The note in a mark, after the holder's line, by what happened: a save's (its window placed the
+// input and was to replace the report; left so, the save was interrupted), a save's whose report was
+// refused (a full disk), or a run's that found the input changed after its report was placed (the
+// report is of the input it read). Each names the input and the report by their keys.
+enum class Note_Kind { Save, Refused, Changed };
+struct Note_Kind_Row {
+    Note_Kind kind;
+    const char* word;    // the note's first word in the mark
+    const char* cause;   // what the next window and run say of the report ("... (cause)")
+};
+constexpr Note_Kind_Row Note_Kinds[] = {
+    {Note_Kind::Save, "sichert ", "ein Sichern wurde unterbrochen"},
+    {Note_Kind::Refused, "verweigert ", "der Bericht konnte beim Sichern nicht geschrieben werden"},
+    {Note_Kind::Changed, "geaendert ", "sie wurde geändert, während der Bericht geschrieben wurde"},
+};
 constexpr const char* Note_Separator = " | ";
+
+const Note_Kind_Row& Row_Of(Note_Kind kind) {
+    for (const Note_Kind_Row& row : Note_Kinds)
+        if (row.kind == kind) return row;
+    return Note_Kinds[0];
+}
 
 // A note as read from a mark: the input and the report it names, by their keys (Note_Holds); empty
 // fields when the mark bears none.
 struct Save_Note_Read {
     std::string input, report;
-    bool changed = false;   // a run's note of an input changed under its report, not a save's
+    Note_Kind kind = Note_Kind::Save;
     bool empty() const { return input.empty(); }
 };
 
 // The note in a mark's text: after the holder's line, or a note's line alone.
 Save_Note_Read Parse_Save_Note(const std::string& note) {
-    for (const char* kind : {Save_Note, Change_Note}) {
-        const std::size_t begin = note.find(std::string("\n") + kind);
+    for (const Note_Kind_Row& row : Note_Kinds) {
+        const std::size_t begin = note.find(std::string("\n") + row.word);
         const std::size_t separator = note.find(Note_Separator, begin);
         const std::size_t end = note.find('\n', separator);
         if (begin == std::string::npos || separator == std::string::npos || end == std::string::npos) continue;
-        const std::size_t input_at = begin + 1 + std::strlen(kind);
+        const std::size_t input_at = begin + 1 + std::strlen(row.word);
         const std::size_t report_at = separator + std::strlen(Note_Separator);
-        return {note.substr(input_at, separator - input_at), note.substr(report_at, end - report_at), kind == Change_Note};
+        return {note.substr(input_at, separator - input_at), note.substr(report_at, end - report_at), row.kind};
     }
     return {};
 }
@@ -293,17 +352,12 @@ Save_Note_Read Read_Save_Note(int fd) {
 Save_Note_Read Read_Save_Note_Line(const std::string& line) { return Parse_Save_Note("\n" + line); }
 
 // The note's line as the mark holds it.
-std::string Note_Line(const Save_Note_Read& note) {
-    return (note.changed ? Change_Note : Save_Note) + note.input + Note_Separator + note.report + "\n";
-}
+std::string Note_Line(const Save_Note_Read& note) { return Row_Of(note.kind).word + note.input + Note_Separator + note.report + "\n"; }
 
 // The input that the note names stands at its name and the report beside it is still the one the note
 // names (the one the save replaced, or the run placed).
 bool Note_Holds(const Save_Note_Read& note) {
-    const char* input = Get_Base_File_Name(Input_File_Suffix);
-    const std::string input_key = File_Key(input);
-    const char* report = Get_Base_File_Name(Report_File_Suffix);
-    return !note.empty() && note.report != "-" && input_key == note.input && File_Key(report) == note.report;
+    return !note.empty() && note.report != "-" && Input_File_Key() == note.input && Report_Key() == note.report;
 }
 
 // What stands at the mark's name in the way of a mark, from the failed open of it for reading or
@@ -321,17 +375,21 @@ std::string Open_Refusal(int error) {
     }
 }
 
+// The user's name, or "Nr. 1001" where the system names none.
+std::string User_Name(uid_t uid) {
+    struct passwd entry {}, *found = nullptr;
+    char buffer[1024];
+    if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->pw_name;
+    return "Nr. " + std::to_string(uid);
+}
+
 // A mark that no process holds and that this user may not replace (in a folder where only owners
 // may replace files): what it is, whose it is and who can remove it. "übrig gebliebene Markierung
 // (Prozess 4711 auf rechner) des Benutzers anna, von keinem Prozess gehalten und hier nicht
 // ersetzbar; anna oder der Besitzer des Ordners kann sie löschen".
 std::string Left_Mark_Refusal(int fd, const struct stat& st) {
     const std::string holder = Read_Holder(fd);
-    struct passwd entry {}, *found = nullptr;
-    char buffer[1024];
-    const std::string user = getpwuid_r(st.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found
-                                 ? std::string(found->pw_name)
-                                 : "Nr. " + std::to_string(st.st_uid);
+    const std::string user = User_Name(st.st_uid);
     return "übrig gebliebene Markierung" + Because(holder) + " des Benutzers " + user +
            ", von keinem Prozess gehalten und hier nicht ersetzbar; " + user + " oder der Besitzer des Ordners kann sie löschen";
 }
@@ -339,26 +397,44 @@ std::string Left_Mark_Refusal(int fd, const struct stat& st) {
 // The outcome of one attempt at the mark.
 enum class Attempt { Held_Here, Held_Elsewhere, Refused, Again, Adopted };
 
-// A left mark that this user may not replace (a folder where only owners may replace files) and
-// whose save's note no longer holds (a run or a window has written the report of the saved input
-// since) keeps nobody out: the window holds it as its mark by a lock for reading, which every other
-// window's test sees as held, and writes nothing into it. Locks for reading do not exclude each
-// other: a window that finds another lock on it once it holds its own lets it go and shows the
-// position read only, so that of two windows at most one takes it. Adopted when taken, Refused
-// where the mark may not be taken so.
-Attempt Adopt_Left_Mark(int other) {
+// A mark or note that no process holds is claimed before it is replaced, taken as it stands or
+// removed: by a lock for reading on its byte through fd (open for reading), then a test for any other
+// lock there. Two processes that claim one file at once see each other, and a live window's lock
+// refuses the claim: so no two replace, take or remove one file, and none a live window's mark. Free:
+// claimed by this process alone (the lock stays with fd); Held: another process holds or claims it;
+// Unknown: the lock or its test failed (no lock service), nothing claimed, and nothing is taken as free.
+Lock_Seen Claim_Unheld(int fd) {
+    if (!Set_Byte_Lock(fd, Mark_Byte, F_RDLCK)) return errno == EAGAIN || errno == EACCES ? Lock_Seen::Held : Lock_Seen::Unknown;
+    const Lock_Seen seen = Test_Byte_Lock(fd, Mark_Byte);
+    if (seen != Lock_Seen::Free) Set_Byte_Lock(fd, Mark_Byte, F_UNLCK);
+    return seen;
+}
+
+// A left mark, claimed, that this user may not replace (a folder where only owners may replace
+// files): where its save's note no longer holds (a run or a window has written the report of the
+// saved input since) it keeps nobody out, and the window holds it as its mark by the claim's lock for
+// reading, which every other window's test sees as held, and writes nothing into it; else it is
+// refused with whose it is and who may remove it.
+Attempt Adopt_Left_Mark(int other, const struct stat& st) {
     const Save_Note_Read note = Read_Save_Note(other);
-    if (note.empty() || Note_Holds(note) || !Set_Byte_Lock(other, Mark_Byte, F_RDLCK)) return Attempt::Refused;
-    if (!Locked_Elsewhere(other, Mark_Byte)) return Still_Named(other, mark.path) ? Attempt::Adopted : Attempt::Again;
-    Set_Byte_Lock(other, Mark_Byte, F_UNLCK);
-    return Attempt::Held_Elsewhere;
+    if (!note.empty() && !Note_Holds(note)) return Attempt::Adopted;
+    mark.refusal = Left_Mark_Refusal(other, st);
+    return Attempt::Refused;
+}
+
+// Gives the temporary the name where none stands, and never replaces one that stands by then; a file
+// system that cannot tell (no exclusive rename) takes it by a plain rename.
+bool Rename_To_Free_Name(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    return (errno == EINVAL || errno == ENOSYS) && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // The new mark file, locked and named for the holder, takes the mark's name. A name that stands
 // there is examined: a mark of another window makes this one read only; a mark that no process locks
-// (its window was killed) is replaced by the new one, or, where this user may not replace it and its
-// note no longer holds, taken as it stands (Adopt_Left_Mark: its descriptor in adopted); anything
-// else is refused with what it is.
+// (its window was killed) is claimed and replaced by the new one, or, where this user may not replace
+// it and its note no longer holds, taken as it stands (Adopt_Left_Mark: its descriptor in adopted); a
+// mark whose lock cannot be tested is left as it is and the window is read only ("Sperre nicht
+// prüfbar"); anything else is refused with what it is.
 Attempt Place_Mark(int fd, const std::string& temporary, int& adopted) {
     if (link(temporary.c_str(), mark.path.c_str()) == 0) {
         End_Temporary(temporary);
@@ -368,7 +444,7 @@ Attempt Place_Mark(int fd, const std::string& temporary, int& adopted) {
     struct stat named {};
     if (link_error != EEXIST && lstat(mark.path.c_str(), &named) != 0 && errno == ENOENT) {
         // A file system without hard links: the name is taken by a rename.
-        if (std::rename(temporary.c_str(), mark.path.c_str()) != 0) return Attempt::Again;
+        if (!Rename_To_Free_Name(temporary, mark.path)) return Attempt::Again;
         return Still_Named(fd, mark.path) ? Attempt::Held_Here : Attempt::Again;
     }
     int other = open(mark.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -383,21 +459,23 @@ Attempt Place_Mark(int fd, const std::string& temporary, int& adopted) {
     if (!kind.empty()) {
         mark.refusal = kind;
         result = Attempt::Refused;
-    } else if (Locked_Elsewhere(other, Mark_Byte)) {
-        mark.holder = Window_Holder(other);
-        result = Still_Named(other, mark.path) ? Attempt::Held_Elsewhere : Attempt::Again;
     } else if (st.st_nlink > 1) {
         // A second name of another file (linked to the input file, say) is no mark of a window.
         mark.refusal = "eine Datei mit zweitem Namen";
         result = Attempt::Refused;
+    } else if (const Lock_Seen seen = Claim_Unheld(other); seen == Lock_Seen::Unknown) {
+        mark.refusal = Untestable;
+        result = Attempt::Refused;
+    } else if (seen == Lock_Seen::Held) {
+        mark.holder = Window_Holder(other);
+        result = Still_Named(other, mark.path) ? Attempt::Held_Elsewhere : Attempt::Again;
     } else if (Still_Named(other, mark.path)) {
-        // Left by a killed window: replaced, never written into.
+        // Left by a killed window, and claimed: replaced, never written into.
         if (std::rename(temporary.c_str(), mark.path.c_str()) == 0)
             result = Still_Named(fd, mark.path) ? Attempt::Held_Here : Attempt::Again;
         else if (errno == EPERM || errno == EACCES) {
-            result = Adopt_Left_Mark(other);
+            result = Adopt_Left_Mark(other, st);
             if (result == Attempt::Adopted) adopted = std::exchange(other, -1);
-            if (result == Attempt::Refused) mark.refusal = Left_Mark_Refusal(other, st);
         }
     }
     if (other >= 0) close(other);
@@ -416,15 +494,109 @@ bool Read_Only(bool elsewhere) {
     return false;
 }
 
-// The note of an interrupted save in the mark at the name, when it still holds: a mark that a window
-// holds bears the note of its save in progress, which counts only with in_progress_too.
-Save_Note_Read Interrupted_Save_Note(bool in_progress_too) {
-    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
-    const int fd = name ? Open_Mark_For_Reading(name) : -1;
+// The note of the mark or note file open for reading at fd (closed here), when it still holds: a file
+// that a live process holds bears the note of its save in progress, which counts only with
+// in_progress_too (and so does one whose lock cannot be tested).
+Save_Note_Read Holding_Note(int fd, bool in_progress_too) {
     if (fd < 0) return {};
     const Save_Note_Read note = in_progress_too || !Locked_Elsewhere(fd, Mark_Byte) ? Read_Save_Note(fd) : Save_Note_Read{};
     close(fd);
     return Note_Holds(note) ? note : Save_Note_Read{};
+}
+
+// The note in the mark at the name, when it still holds.
+Save_Note_Read Mark_Note(bool in_progress_too) {
+    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
+    return Holding_Note(name ? Open_Mark_For_Reading(name) : -1, in_progress_too);
+}
+
+// The notes of their own beside the mark (Place_Own_Note), by their paths; temporaries are none.
+std::vector<std::string> Note_Files() {
+    std::vector<std::string> files;
+    const char* prefix = Get_Base_File_Name(Note_Suffix().c_str());
+    if (!prefix) return files;
+    const std::filesystem::path path(prefix);
+    const std::string head = path.filename().string();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path.has_parent_path() ? path.parent_path() : ".", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > head.size() && name.starts_with(head) && name.find('~') == std::string::npos)
+            files.push_back(entry.path().string());
+    }
+    return files;
+}
+
+// The note of an interrupted save, or of a report older than its input, that still holds: in the mark
+// at the name, or in a note of its own beside it.
+Save_Note_Read Interrupted_Save_Note(bool in_progress_too) {
+    if (Save_Note_Read note = Mark_Note(in_progress_too); !note.empty()) return note;
+    for (const std::string& file : Note_Files())
+        if (Save_Note_Read note = Holding_Note(Open_Mark_For_Reading(file), in_progress_too); !note.empty()) return note;
+    return {};
+}
+
+// This process's note of its own beside the mark, "<id>_01.veraltet-<writer>", where it has no mark
+// of its own to write it into (a batch run, a window that holds another user's left mark as it
+// stands): written whole under a temporary name beside the mark and renamed to its own name, which no
+// other process writes, so that it never takes the place of a mark or of another's note. A window
+// holds it locked while it lives (hold), so that the note of its save in progress is not taken for an
+// interrupted one; a batch run's note is final when written. False when it could not be placed.
+bool Place_Own_Note(const std::string& text, bool hold) {
+    const char* mark_name = Get_Base_File_Name(Mark_Suffix().c_str());
+    if (!mark_name) return false;
+    const std::string mark_path = mark_name;
+    const char* prefix = Get_Base_File_Name(Note_Suffix().c_str());
+    if (!prefix) return false;
+    const std::string path = prefix + Writer_Name();
+    Remove_Stale_Temporaries(mark_path, std::string());
+    std::string temporary;
+    const int fd = Create_Temporary_Beside(mark_path, temporary, Mark_Mode);
+    if (fd < 0) return false;
+    if (hold) (void)Set_Byte_Lock(fd, Mark_Byte, F_WRLCK);
+    const bool placed = pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0 &&
+                        std::rename(temporary.c_str(), path.c_str()) == 0;
+    End_Temporary(temporary);
+    if (!placed) {
+        close(fd);
+        return false;
+    }
+    if (mark.note_fd >= 0) close(mark.note_fd);
+    mark.note_path = path;
+    (void)fstat(fd, &mark.note_file);
+    mark.note_fd = hold ? fd : -1;
+    if (!hold) close(fd);
+    return true;
+}
+
+// Removes this process's note of its own, where it still stands as placed.
+void Drop_Own_Note() {
+    struct stat named {};
+    if (!mark.note_path.empty() && lstat(mark.note_path.c_str(), &named) == 0 && Same_File(named, mark.note_file))
+        unlink(mark.note_path.c_str());
+    if (mark.note_fd >= 0) close(mark.note_fd);
+    mark.note_fd = -1;
+    mark.note_path.clear();
+}
+
+// Ends this process's note of its own: it stays while it holds (its window's descriptor closed),
+// else it goes.
+void End_Own_Note() {
+    if (mark.note_path.empty()) return;
+    const int fd = Open_Mark_For_Reading(mark.note_path);
+    const bool holds = fd >= 0 && Note_Holds(Read_Save_Note(fd));
+    if (fd >= 0) close(fd);
+    if (!holds) return Drop_Own_Note();
+    if (mark.note_fd >= 0) close(mark.note_fd);
+    mark.note_fd = -1;
+    mark.note_path.clear();
+}
+
+// Writes the note into this window's own mark, or, where the window holds another user's left mark as
+// it stands, into its note of its own. False when it could not be written.
+bool Write_Window_Note(const std::string& text) {
+    if (mark.adopted) return Place_Own_Note(text, true);
+    if (pwrite(mark.fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) return false;
+    return ftruncate(mark.fd, static_cast<off_t>(text.size())) == 0;
 }
 
 // The folder that holds the path.
@@ -442,9 +614,25 @@ bool Take_Position_Mark() {
     const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
     if (!name) return true;   // a name beyond the limit: no file of the position can be written
     mark.path = name;
+    // A file of the position that another user saved last and that this user's save could not replace
+    // (one without write permission for this user, or in a folder where only owners may replace files)
+    // is said as the window opens, not first at a save.
+    for (const char* suffix : {Input_File_Suffix, Report_File_Suffix}) {
+        const char* file = Get_Base_File_Name(suffix);
+        struct stat st {};
+        if (!file || lstat(file, &st) != 0 || st.st_uid == geteuid()) continue;
+        const std::string refusal = Write_Path_Refusal(file), user = User_Name(st.st_uid);
+        if (refusal == Foreign_File_Refusal)
+            mark.unsaveable = file + (": Datei des Benutzers " + user + ", die in diesem Ordner nur " + user +
+                                      " oder der Besitzer des Ordners ersetzen darf");
+        else if (refusal == Write_Protected_Refusal)
+            mark.unsaveable = file + (": Datei des Benutzers " + user + ", " + refusal);
+        if (!mark.unsaveable.empty()) return Read_Only(false);
+    }
     Remove_Stale_Temporaries(mark.path, std::string());
-    // The note of an interrupted save goes on in the mark that replaces the one that bears it.
-    const Save_Note_Read carried = Interrupted_Save_Note(false);
+    // The note of an interrupted save goes on in the mark that replaces the one that bears it; a note
+    // of its own beside the mark stays where it is.
+    const Save_Note_Read carried = Mark_Note(false);
     mark.carried = carried.empty() ? std::string() : Note_Line(carried);
     mark.interrupted = Interrupted_Save_Notice();
     for (int attempt = 0; attempt < Take_Attempts; ++attempt) {
@@ -488,8 +676,11 @@ bool Take_Position_Mark() {
 
 void Release_Position_Mark() {
     if (mark.fd < 0) return;
-    // The note of a save whose report is still the old one stays for the next window or batch run.
-    if (Still_Named(mark.fd, mark.path) && !Note_Holds(Read_Save_Note(mark.fd))) unlink(mark.path.c_str());
+    // The note of a save whose report is still the old one stays for the next window or batch run: in
+    // the window's own mark, or in its note of its own beside a mark it took as it stands (which it
+    // never removes).
+    if (mark.adopted) End_Own_Note();
+    else if (Still_Named(mark.fd, mark.path) && !Note_Holds(Read_Save_Note(mark.fd))) unlink(mark.path.c_str());
     close(mark.fd);
     mark.fd = -1;
 }
@@ -512,6 +703,7 @@ std::string Position_Read_Only_Reason() {
     if (mark.lost)
         return To_Cp437("Die Markierung dieses Fensters (" + mark.path + ") wurde entfernt" +
                         (mark.held_elsewhere ? "; die Position ist jetzt in einem anderen Fenster geöffnet" + Because(mark.holder) : "") + ".");
+    if (!mark.unsaveable.empty()) return To_Cp437("Die Position kann hier nicht gesichert werden (" + mark.unsaveable + ").");
     if (!mark.held_elsewhere)
         return To_Cp437("Die Position kann nicht markiert werden (" + mark.path + ": " + mark.refusal + ").");
     const std::string text = "Die Position ist bereits in einem anderen Fenster geöffnet"_cp;
@@ -566,7 +758,7 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
             // Something that is no input file stands there, or it does not open: nothing to hold; the
             // load or the save says what it is.
             if (file >= 0) close(file);
-            identity = File_Key(name);
+            identity = File_Key(name, Key_Kind::Content);
             return;
         }
         waited = Wait_For([&] { return Set_Byte_Lock(file, Input_Lock_Byte, use == Use::Read ? F_RDLCK : F_WRLCK); }, end,
@@ -580,7 +772,7 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
         if (waited == Wait_Result::No_Locks) Not_Guarded(use);
         if (waited == Wait_Result::Timed_Out) refusal = timed_out();
         if (waited == Wait_Result::Foreign) refusal = foreign;
-        identity = File_Key(name);
+        identity = File_Key(name, Key_Kind::Content);
         return;
     }
     refusal = "wird ständig ersetzt";
@@ -599,87 +791,83 @@ Input_File_Lock::~Input_File_Lock() {
 
 bool Input_File_Lock::Unchanged() const { return Input_Unchanged_Since(identity); }
 
-std::string Input_File_Key() { return File_Key(Get_Base_File_Name(Input_File_Suffix)); }
+std::string Input_File_Key() { return File_Key(Get_Base_File_Name(Input_File_Suffix), Key_Kind::Content); }
+
+std::string Input_Read_Key(std::string_view bytes) {
+    const std::string key = Bytes_Key(bytes.size(), Hash_On(Hash_Start, bytes));
+    const char* input = Get_Base_File_Name(Input_File_Suffix);
+    struct stat st {};
+    // Read through a symbolic link: named as the link, as Input_File_Key names it.
+    if (input && lstat(input, &st) == 0 && S_ISLNK(st.st_mode)) return Unread_Key(st) + " -> " + key;
+    return key;
+}
 
 bool Input_Unchanged_Since(const std::string& key) { return Input_File_Key() == key; }
+
+void Note_Input_Loaded(const std::string& key) { mark.loaded_input = key; }
+
+const std::string& Loaded_Input_Key() { return mark.loaded_input; }
 
 void Note_Record_Input(const std::string& identity) { mark.record_input = identity; }
 
 bool Record_Is_Input(const Input_File_Lock& lock) { return lock.held() && lock.identity == mark.record_input; }
 
 std::string Note_Save_Begins(int new_input_fd) {
-    const std::string input = Key_Of_Open_File(new_input_fd);
-    if (mark.fd >= 0 && !mark.adopted) {
-        const std::string note = Own_Holder_Text() + Note_Line({input, File_Key(Get_Base_File_Name(Report_File_Suffix))});
-        if (pwrite(mark.fd, note.data(), note.size(), 0) == static_cast<ssize_t>(note.size()))
-            (void)!ftruncate(mark.fd, static_cast<off_t>(note.size()));
-    }
+    const std::string input = Key_Of_Open_File(new_input_fd, Key_Kind::Content);
+    if (mark.fd >= 0) (void)Write_Window_Note(Own_Holder_Text() + Note_Line({input, Report_Key()}));
     return input;
 }
 
 void Note_Save_Ends() {
-    if (mark.fd < 0 || mark.adopted) return;
+    if (mark.fd < 0) return;
     // A note carried over from an interrupted save stays while it holds (this save placed no input).
-    const std::string text = Own_Holder_Text() + (Note_Holds(Read_Save_Note_Line(mark.carried)) ? mark.carried : std::string());
-    if (pwrite(mark.fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
-        (void)!ftruncate(mark.fd, static_cast<off_t>(text.size()));
+    const bool carried = Note_Holds(Read_Save_Note_Line(mark.carried));
+    if (mark.adopted && !carried) return Drop_Own_Note();
+    (void)Write_Window_Note(Own_Holder_Text() + (carried ? mark.carried : std::string()));
 }
+
+void Note_Save_Report_Refused() {
+    const int fd = mark.adopted ? mark.note_fd : mark.fd;
+    if (fd < 0) return;
+    Save_Note_Read note = Read_Save_Note(fd);
+    if (note.empty() || note.kind != Note_Kind::Save) return;
+    note.kind = Note_Kind::Refused;
+    (void)Write_Window_Note(Own_Holder_Text() + Note_Line(note));
+}
+
+namespace {
+
+// "Der Bericht B001_01.OLI ist älter als die Eingabedatei B001_01.INP (cause)" (UTF-8).
+std::string Report_Older_Text(Note_Kind kind) {
+    const char* input = Get_Base_File_Name(Input_File_Suffix);
+    const std::string input_name = input ? input : "";
+    return Format_Text("Der Bericht %s ist älter als die Eingabedatei %s (%s)", Get_Base_File_Name(Report_File_Suffix), input_name.c_str(),
+                       Row_Of(kind).cause);
+}
+
+}  // namespace
 
 std::string Interrupted_Save_Notice(bool in_progress_too) {
     const Save_Note_Read note = Interrupted_Save_Note(in_progress_too);
-    if (note.empty()) return {};
-    const char* input = Get_Base_File_Name(Input_File_Suffix);
-    const std::string input_name = input ? input : "";
-    return Format_Text("Der Bericht %s ist älter als die Eingabedatei %s (%s)", Get_Base_File_Name(Report_File_Suffix),
-                       input_name.c_str(),
-                       note.changed ? "sie wurde geändert, während der Bericht geschrieben wurde" : "ein Sichern wurde unterbrochen");
+    return note.empty() ? std::string() : Report_Older_Text(note.kind);
 }
 
+std::string Report_Changed_Notice() { return Report_Older_Text(Note_Kind::Changed); }
+
 bool Note_Report_Older() {
-    const std::string input = Input_File_Key();
-    const std::string report = File_Key(Get_Base_File_Name(Report_File_Suffix));
-    const std::string line = Note_Line({input, report, true});
+    const std::string line = Note_Line({Input_File_Key(), Report_Key(), Note_Kind::Changed});
     const std::string text = Own_Holder_Text() + line;
     if (mark.fd >= 0) {
-        // The window's own mark: the note stays in it, through later saves, while it holds.
+        // The window's note stays, through later saves, while it holds.
         mark.carried = line;
-        if (pwrite(mark.fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) return false;
-        return ftruncate(mark.fd, static_cast<off_t>(text.size())) == 0;
+        return Write_Window_Note(text);
     }
-    const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
-    if (!name) return false;
-    const std::string path = name;
-    // A mark that a window holds is its own to write; a mark left by a window that ended is replaced
-    // by the note's, as a window replaces it; anything else at the name stays.
-    const int other = Open_Mark_For_Reading(path);
-    struct stat st {};
-    const bool left = other >= 0 && !Locked_Elsewhere(other, Mark_Byte) && fstat(other, &st) == 0 && st.st_nlink == 1;
-    if (other >= 0) close(other);
-    if (other < 0 && errno != ENOENT) return false;
-    if (other >= 0 && !left) return false;
-    std::string temporary;
-    const int fd = Create_Temporary_Beside(path, temporary, Mark_Mode);
-    if (fd < 0) return false;
-    bool placed = pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
-    placed = placed && (left ? std::rename(temporary.c_str(), path.c_str()) == 0 : link(temporary.c_str(), path.c_str()) == 0);
-    mark.note_mark_made = placed && fstat(fd, &mark.note_mark) == 0;
-    End_Temporary(temporary);
-    close(fd);
-    return placed;
+    // A batch run's note is a file of its own beside the mark, whatever stands at the mark's name.
+    return Place_Own_Note(text, false);
 }
 
 void Drop_Report_Older_Note() {
-    if (!mark.note_mark_made) return;
-    mark.note_mark_made = false;
-    const char* base_name = Get_Base_File_Name(Mark_Suffix().c_str());
-    if (!base_name) return;
-    const std::string name = base_name;
-    struct stat named {};
-    if (lstat(name.c_str(), &named) != 0 || !Same_File(named, mark.note_mark)) return;   // a window took the name since
-    const int fd = Open_Mark_For_Reading(name);
-    if (fd < 0) return;
-    if (!Locked_Elsewhere(fd, Mark_Byte) && !Note_Holds(Read_Save_Note(fd)) && Still_Named(fd, name)) unlink(name.c_str());
-    close(fd);
+    if (mark.fd < 0) End_Own_Note();
 }
 
 const std::string& Interrupted_Save_Seen() { return mark.interrupted; }
@@ -688,13 +876,18 @@ void Drop_Mended_Mark() {
     const char* base_name = Get_Base_File_Name(Mark_Suffix().c_str());
     if (!base_name) return;
     const std::string name = base_name;   // the next name formed takes the same buffer
-    const int fd = Open_Mark_For_Reading(name);
-    if (fd < 0) return;
-    const Save_Note_Read note = Read_Save_Note(fd);
-    // A window that replaces the dead mark between the test and the removal finds its own mark gone
-    // and says so before it saves anything (Position_Mark_Lost).
-    if (!note.empty() && !Note_Holds(note) && !Locked_Elsewhere(fd, Mark_Byte) && Still_Named(fd, name)) unlink(name.c_str());
-    close(fd);
+    // A mark or note is removed only once claimed (Claim_Unheld): a window that takes the dead mark
+    // meanwhile, or holds it, keeps it.
+    const auto drop_if_mended = [](const std::string& file, bool noted_only) {
+        const int fd = Open_Mark_For_Reading(file);
+        if (fd < 0) return;
+        const Save_Note_Read note = Read_Save_Note(fd);
+        if ((!noted_only || !note.empty()) && !Note_Holds(note) && Claim_Unheld(fd) == Lock_Seen::Free && Still_Named(fd, file))
+            unlink(file.c_str());
+        close(fd);
+    };
+    drop_if_mended(name, true);
+    for (const std::string& file : Note_Files()) drop_if_mended(file, false);
 }
 
 void Set_Lock_Wait_Notice(Lock_Wait_Begins begins, Lock_Wait_Ends ends) {
@@ -704,6 +897,7 @@ void Set_Lock_Wait_Notice(Lock_Wait_Begins begins, Lock_Wait_Ends ends) {
 
 void Reset_Position_Mark_State() {
     Release_Position_Mark();
+    if (mark.note_fd >= 0) close(mark.note_fd);
     mark = Mark_State{};
     wait_begins = nullptr;
     wait_ends = nullptr;

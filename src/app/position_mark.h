@@ -14,8 +14,11 @@
 // ever writes into a mark file it did not make.
 //
 // Where no mark can be taken (a link, a file with a second name, a folder or a pipe at the mark's
-// name, a mark that cannot be read, a file system without locks, a folder that takes no file, where
-// no save could write either), the window shows the position read only and says why.
+// name, a mark that cannot be read, a file system without locks, a mark whose lock cannot be tested, a
+// folder that takes no file, where no save could write either), and where a save could not replace the
+// position's files (another user's, in a folder where only owners may replace files), the window
+// shows the position read only and says why as it opens. A test of a lock that fails (ENOLCK) finds
+// nothing free: no mark or note is replaced, taken or removed on it.
 //
 // Batch runs never mark a position, and an open window does not hold them up. What keeps a batch
 // run's report and a window's save apart is a lock on the input file itself (Input_File_Lock), on a
@@ -35,10 +38,14 @@
 // input. A left mark whose note no longer holds keeps nobody out: the batch run that mends the pair
 // removes it where it may (Drop_Mended_Mark), and a window that may not replace it (another user's,
 // in a folder where only owners may replace files) holds it as it stands by a lock for reading and
-// writes nothing into it (nor a note of its own saves).
+// writes nothing into it: its notes go into a note of its own beside the mark
+// ("B001_01.veraltet-4711@rechner", named for its writer and written by none else), as a batch run's
+// do. A left mark or note is claimed (a lock for reading, then a test for any other) before it is
+// replaced, taken or removed, so that no two processes take one, and none a live window's mark.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // How long a batch run waits for a window's save, and a save for the batch runs, in milliseconds.
 inline constexpr int Position_Write_Wait_Ms = 10000;
@@ -103,53 +110,71 @@ struct Input_File_Lock {
     int fd = -1;   // the input file, or its folder where none stands
 };
 
-// The input file at its name as every client of a shared folder sees it alike: its size, its last
-// change and a hash of its bytes; "-" where none stands, its kind, size and last change where it is no
-// regular file or cannot be read; a symbolic link as one, with the key of the file it leads to. Two
-// keys differ when another program
-// wrote into the input, replaced it, linked another file or a link over it, or removed it, between
-// them; device and file number take no part, as they differ from one client of a share to the next.
+// The input file at its name as every client of a shared folder sees it alike: its bytes (their count
+// and a hash of them); "-" where none stands, its kind, size and last change where it is no regular
+// file or cannot be read; a symbolic link as one, with the key of the file it leads to. Two keys differ
+// when another program wrote other bytes into the input, replaced it, linked another file or a link
+// over it, or removed it, between them, whatever time it gave the file; device and file number take
+// no part, as they differ from one client of a share to the next.
 std::string Input_File_Key();
-// The test both roads make of the input on disk against the input they read (a batch run's load, the
-// window's opening or its last save): true while the input at its name has the key taken then.
+// The key of the input whose bytes a load has just read at the input's name, as Input_File_Key names
+// the input while it holds those bytes: the report computed from them is the input's report exactly
+// while the input has this key.
+std::string Input_Read_Key(std::string_view bytes);
+// The input that the last load read (Load_Input_File), as Input_Read_Key names the bytes it read, or as
+// Input_File_Key names what stood there when no bytes could be read ("-" for none): what a report of
+// the loaded record is compared with.
+void Note_Input_Loaded(const std::string& key);
+const std::string& Loaded_Input_Key();
+// The test both roads make of the input on disk against the input they computed (the bytes of a batch
+// run's load, of the window's load or of its last save): true while the input at its name has the key
+// taken then.
 bool Input_Unchanged_Since(const std::string& key);
 
-// The input that the window's record holds: the one it loaded (Input_File_Lock::identity) or the one
-// its save placed (Note_Save_Begins). A report of the record is the position's report only while that
-// input stands at its name (Record_Is_Input).
+// The input that the window's record holds: the one it loaded (the key of the bytes it read,
+// Loaded_Input_Key) or the one its save placed (Note_Save_Begins). A report of the record is the
+// position's report only while that input stands at its name (Record_Is_Input).
 void Note_Record_Input(const std::string& identity);
 bool Record_Is_Input(const Input_File_Lock& lock);
 
-// A save's note in the window's mark: the new input file (its descriptor, before its rename) and the
-// report it will replace; Note_Save_Ends clears it once a report of the saved input is in place (or
-// the input was not replaced). Nothing is noted without a mark of this process. Result: the new
-// input's key, as Input_File_Key names it once the input is in place.
+// A save's note in the window's mark (or its note of its own beside a mark it took as it stands): the
+// new input file (its descriptor, before its rename) and the report it will replace; Note_Save_Ends
+// clears it once a report of the saved input is in place (or the input was not replaced), and
+// Note_Save_Report_Refused turns it into the note of a save whose report could not be written.
+// Nothing is noted without a mark of this process. Result: the new input's key, as Input_File_Key
+// names it once the input is in place.
 std::string Note_Save_Begins(int new_input_fd);
 void Note_Save_Ends();
-// A save whose window ended between the input's rename and its report's: the mark that no window
-// holds says so, and the report at its name is still the one the save replaced. Then the text
-// "Der Bericht B001_01.OLI ist älter als die Eingabedatei B001_01.INP (ein Sichern wurde
-// unterbrochen)" (UTF-8), else empty. Take_Position_Mark reads it before it replaces such a mark
+void Note_Save_Report_Refused();
+// The report at its name is older than the input at its name, as a note that no live process holds
+// says (in the mark, or in a note of its own beside it) while the input and the report are the ones
+// it names. Then the text "Der Bericht B001_01.OLI ist älter als die Eingabedatei B001_01.INP
+// (cause)" (UTF-8) with what happened: "ein Sichern wurde unterbrochen" (a window ended between the
+// input's rename and its report's), "der Bericht konnte beim Sichern nicht geschrieben werden" (its
+// report was refused), "sie wurde geändert, während der Bericht geschrieben wurde"
+// (Note_Report_Older); else empty. Take_Position_Mark reads it before it replaces such a mark
 // (Interrupted_Save_Seen). With in_progress_too, the note of a save that its window makes right now
 // counts as well.
 std::string Interrupted_Save_Notice(bool in_progress_too = false);
 const std::string& Interrupted_Save_Seen();
+// That text for a report that took its place while another program changed the input.
+std::string Report_Changed_Notice();
 // The run that has placed the report of the input that a left mark's note names (the pair holds
-// again) drops the note with the mark, where the mark is no process's and this user may remove it.
-// Where it may not (another user's mark in a folder where only owners may remove files), the mark
-// stays and keeps nobody out: a window of this user takes it as it stands (held for reading, nothing
-// written into it), since its note no longer holds.
+// again) drops the note with the mark, where the mark is no process's and this user may remove it, and
+// so every note of its own beside the mark that no longer holds. Where it may not (another user's mark
+// in a folder where only owners may remove files), the mark stays and keeps nobody out: a window of
+// this user takes it as it stands (held for reading, nothing written into it), since its note no
+// longer holds.
 void Drop_Mended_Mark();
 
 // A run whose report took its place while the input changed (Input_Unchanged_Since said no after the
 // report's rename) notes that the report at its name is older than the input at its name: in the
-// window's own mark (where it stays while it holds, through the window's later saves), or, in a batch
-// run, in a mark file of its own where none stands or one that no window holds (left by a window that
-// ended). The next window and batch run say it (Interrupted_Save_Notice: "... (sie wurde geändert,
+// window's own mark (where it stays while it holds, through the window's later saves), or in a note
+// of its own beside the mark (a batch run; a window on another user's left mark), never at the mark's
+// name. The next window and batch run say it (Interrupted_Save_Notice: "... (sie wurde geändert,
 // während der Bericht geschrieben wurde)") and write the report anew. False when nothing could be
-// noted (a window holds the mark, or nothing can be written there). Drop_Report_Older_Note removes
-// the batch run's mark file again once its report of the input is in place and the note no longer
-// holds, unless a window took it over.
+// noted (nothing can be written there). Drop_Report_Older_Note removes the batch run's note again
+// once its report of the input is in place and the note no longer holds.
 bool Note_Report_Older();
 void Drop_Report_Older_Note();
 

@@ -83,11 +83,13 @@ void Say_Report_Older(const char* id, bool placed) {
 // it meanwhile; one that holds the input file beyond the wait for its save ends the run with 2. Where
 // the lock request fails (a share whose lock service cannot be reached), the run says so and goes on
 // unguarded. Whatever the locks did, the input is looked at once more before the report's rename and
-// once more after it: an input changed where it stands (by another program, or by a save that no lock
-// held off) is read and computed anew, and one line says so; when it changes under every attempt, or
-// cannot be read anew, the report beside it is older, the run says so, notes it for the next window
-// and run (Note_Report_Older) and ends with 2. A component id too long for the names of its files ends
-// the run before anything is read.
+// once more after it, against the bytes its load read and its report was computed from: an input
+// changed where it stands (by another program, or by a save that no lock held off) is read and
+// computed anew, and one line says so; when it changes under every attempt, or cannot be read anew,
+// the report beside it is older, the run says so, notes it for the next window and run
+// (Note_Report_Older) and ends with 2. A note that the report is older, left by an earlier save or
+// run, is said after the load with what the run does about it. A component id too long for the names
+// of its files ends the run before anything is read.
 int Run_Batch_Road(const char* id) {
     const std::size_t length = std::strlen(id) + std::strlen(Input_File_Suffix);
     if (length > Base_Path_Limit) {
@@ -110,20 +112,23 @@ int Run_Batch_Road(const char* id) {
             unguarded_said = true;
         }
         const std::string stale = attempt ? std::string() : Interrupted_Save_Notice();
-        if (!stale.empty()) std::fprintf(stderr, "%s, er wird neu geschrieben\n", stale.c_str());
         // An unreadable input file ends the run before the report is opened: the old report stays. The
         // file is read as the window reads it.
         if (Load_Position_Input() != 0) {
+            if (!stale.empty())
+                std::fprintf(stderr, "%s, er wird nicht neu geschrieben, da die Eingabedatei nicht gelesen werden kann\n", stale.c_str());
             if (attempt) Say_Report_Older(id, placed);
             return Exit_Batch_Failed;
         }
-        // The report takes its place only while the input is still the file read here, and it is the
-        // input's report only while it still is once the report is in place.
+        if (!stale.empty()) std::fprintf(stderr, "%s, er wird neu geschrieben\n", stale.c_str());
+        // The report takes its place only while the input still holds the bytes read here, and it is
+        // the input's report only while it still does once the report is in place.
+        const std::string read = Loaded_Input_Key();
         bool changed = false;
-        Set_Report_Placement_Check([&] { return !(changed = !lock.Unchanged()); });
+        Set_Report_Placement_Check([&] { return !(changed = !Input_Unchanged_Since(read)); });
         const int failed = Compute_And_Report(1);
         Set_Report_Placement_Check(nullptr);
-        if (!changed && !failed && !lock.Unchanged()) {
+        if (!changed && !failed && !Input_Unchanged_Since(read)) {
             // The report of the input read stands beside another one: said at once, until the run has
             // written the report of the input that stands now.
             changed = placed = true;

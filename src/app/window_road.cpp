@@ -85,11 +85,12 @@ void Say_Position_Read_Only() {
 
 namespace {
 
-void Show_Report_Older(const std::string& notice, const char* remedy) {
+void Show_Report_Older(const std::string& notice, const char* remedy, const char* more = nullptr) {
     Init_Message();
     Set_Message_Title("Bericht veraltet");
     Fill_Message(To_Cp437(notice + ".").c_str());
     Fill_Message(remedy);
+    if (more) Fill_Message(more);
     Draw_Message();
 }
 
@@ -101,9 +102,10 @@ void Say_Interrupted_Save() {
     Show_Report_Older(Interrupted_Save_Seen(), "Er gibt die Eingabe nicht wieder; \"sichern\", \"Vorschau\" oder \"drucken\" schreibt ihn neu."_cp);
 }
 
-void Say_Report_Older() {
-    Show_Report_Older(Interrupted_Save_Notice(true),
-                      "Er gibt die Eingabe dieses Fensters wieder, nicht die Eingabedatei; der nächste Rechenlauf oder ein neu geöffnetes Fenster schreibt ihn neu."_cp);
+void Say_Report_Older(bool noted) {
+    Show_Report_Older(Report_Changed_Notice(),
+                      "Er gibt die Eingabe dieses Fensters wieder, nicht die Eingabedatei; der nächste Rechenlauf oder ein neu geöffnetes Fenster schreibt ihn neu."_cp,
+                      noted ? nullptr : "Der Vermerk dafür konnte nicht abgelegt werden: ein neu geöffnetes Fenster sagt es nicht."_cp);
 }
 
 void Reset_Window_Road_State() {

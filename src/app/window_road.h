@@ -35,10 +35,10 @@ void Say_Position_Read_Only();
 // and the report beside the input is still the one the save replaced): a box says that the report is
 // older than the input and what writes it anew.
 void Say_Interrupted_Save();
-// When another program replaced the input while the window placed its report (Note_Report_Older has
-// noted it in the window's mark): a box says that the report is older than the input and what writes
-// it anew.
-void Say_Report_Older();
+// When another program replaced the input while the window placed its report: a box says that the
+// report is older than the input and what writes it anew, whether or not Note_Report_Older could note
+// it for the next window (noted), and when it could not, that the next window will not say it.
+void Say_Report_Older(bool noted);
 
 // No save, nothing said, no mark, as at process start.
 void Reset_Window_Road_State();

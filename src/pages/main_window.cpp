@@ -394,7 +394,7 @@ int Compute_With_Input_Messages(int report, const char* suffix) {
 void Load_Saved_Input() {
     const Input_File_Lock lock(Input_File_Lock::Use::Read);
     Load_Position_Input();
-    Note_Record_Input(lock.identity);
+    Note_Record_Input(Loaded_Input_Key());
 }
 
 void Load_Record_For_Window() {

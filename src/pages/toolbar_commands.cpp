@@ -114,9 +114,11 @@ std::string Report_Place(const char* suffix) {
 
 // The position's report of the record, placed only while the input at its name is the one the
 // record holds (loaded or saved in this window; no other window's save and no other program replaced
-// it since), which the lock keeps so until the report is in place. Then the pair holds, and a save's
-// note in the mark goes. Another program that replaced the input past the lock meanwhile is found
-// once the report is in place: the mark notes the report as older than the input, and a box says so.
+// it since), which the lock keeps so until the report is in place. Then the pair holds: a save's note
+// in the mark goes, and so do left notes that no longer hold. Another program that replaced the input
+// past the lock meanwhile is found once the report is in place: the window notes the report as older
+// than the input for the next window and run, and a box says so, whether or not the note could be
+// written.
 // Result: 0 written, 1 failed (the report on disk stays as it was), -1 the input is another one now,
 // or is being saved (nothing written).
 int Write_Report_Of_Record() {
@@ -124,16 +126,21 @@ int Write_Report_Of_Record() {
     if (!Record_Is_Input(lock)) return -1;
     const int failed = Compute_With_Input_Messages(1);
     if (failed) return failed;
-    if (lock.Unchanged()) Note_Save_Ends();
-    else if (Note_Report_Older()) Say_Report_Older();
+    if (lock.Unchanged()) {
+        Note_Save_Ends();
+        Drop_Mended_Mark();   // and the notes beside the mark that no longer hold
+    } else {
+        Say_Report_Older(Note_Report_Older());
+    }
     return 0;
 }
 
 // The position's report, written from the input just saved, so that no report on disk contradicts
-// the saved input whichever way the window ends. A failure is said, and the save's note stays: the
-// report on disk is older than the input.
+// the saved input whichever way the window ends. A failure is said, and the save's note stays, now as
+// the note of a save whose report was refused: the report on disk is older than the input.
 void Write_Position_Report() {
     if (Write_Report_Of_Record() == 0) return;
+    Note_Save_Report_Refused();
     Show_Failure("Fehler", "Der Bericht kann nicht geschrieben werden:", Report_Place(Report_File_Suffix),
                  "Er gibt die gesicherte Eingabe nicht wieder.");
 }

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -621,6 +622,7 @@ TEST_F(Position_Mark, ALeftMarkWhoseNoteNoLongerHoldsKeepsNobodyOut) {
 
     if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
     ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
+    for (const std::string& file : {input, report}) ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);   // the owner's
     const std::string base = dir.file("B001");
     Write_File(mark_file, left);   // root's, as the colleague's mark
     const std::string held = "Die Position ist bereits in einem anderen Fenster geöffnet."_cp;
@@ -638,15 +640,22 @@ TEST_F(Position_Mark, ALeftMarkWhoseNoteNoLongerHoldsKeepsNobodyOut) {
     EXPECT_EQ(Second_User_Window(base), "edits") << "the mark is free again once its window has ended";
 }
 
-// A run whose report took its place while the input changed notes the report as older than the input:
-// in a mark file of its own where none stands or where a window that ended left one, never in a mark
-// that a window holds. The next window and batch run find the note while the report and the input are
-// the ones it names; the run removes its mark file once its report of the input is in place.
+// A run whose report took its place while the input changed notes the report as older than the input
+// in a note of its own beside the mark, whatever stands at the mark's name (nothing, a mark left by an
+// ended window, a window's live mark), and writes nothing at the mark's name. The next window and batch
+// run find the note while the report and the input are the ones it names; the run removes its note
+// once its report of the input is in place.
 TEST_F(Position_Mark, AReportPlacedWhileTheInputChangedIsNotedAsOlder) {
     const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
     std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
     const std::string notice =
         "Der Bericht " + report + " ist älter als die Eingabedatei " + input + " (sie wurde geändert, während der Bericht geschrieben wurde)";
+    const auto notes = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path))
+            if (e.path().filename().string().starts_with("B001_01.veraltet-")) names.push_back(e.path().string());
+        return names;
+    };
     const struct {
         const char* what;
         const char* mark;   // what stands at the mark's name before: nothing, a mark left by an ended window
@@ -660,19 +669,28 @@ TEST_F(Position_Mark, AReportPlacedWhileTheInputChangedIsNotedAsOlder) {
         SCOPED_TRACE(c.what);
         Reset_Position_Mark_State();
         std::remove(mark_file.c_str());
+        for (const std::string& note : notes()) std::remove(note.c_str());
         Write_File(input, "neu\n");
         Write_File(report, "Bericht alt\n");
         if (c.mark) Write_File(mark_file, c.mark);
+        struct stat mark_before {};
+        if (c.mark) { ASSERT_EQ(lstat(mark_file.c_str(), &mark_before), 0); }
         Other_Open window(c.held ? mark_file : dir.file("unused"));
         if (c.held) { ASSERT_TRUE(window.Lock(0)); }
-        EXPECT_EQ(Note_Report_Older(), !c.held);
-        EXPECT_EQ(Interrupted_Save_Notice(), c.held ? "" : notice);
-        if (c.held) {
-            EXPECT_EQ(Read_File(mark_file), c.mark) << "a window's mark is never written into";
-            continue;
+        EXPECT_TRUE(Note_Report_Older());
+        EXPECT_EQ(Interrupted_Save_Notice(), notice);
+        EXPECT_EQ(notes().size(), 1u);
+        if (c.mark) {
+            struct stat mark_after {};
+            ASSERT_EQ(lstat(mark_file.c_str(), &mark_after), 0);
+            EXPECT_TRUE(mark_after.st_ino == mark_before.st_ino && Read_File(mark_file) == c.mark)
+                << "nothing is written at the mark's name";
+        } else {
+            EXPECT_FALSE(File_Exists(mark_file));
         }
-        // A window that opens now says it and carries the note on; a batch run's report of the input
-        // ends it.
+        if (c.held) continue;
+        // A window that opens now says it; the note stays after it, and a batch run's report of the
+        // input ends it.
         ASSERT_TRUE(Take_Position_Mark());
         EXPECT_EQ(Interrupted_Save_Seen(), notice);
         Release_Position_Mark();
@@ -681,16 +699,75 @@ TEST_F(Position_Mark, AReportPlacedWhileTheInputChangedIsNotedAsOlder) {
         ASSERT_EQ(std::rename((report + "~1").c_str(), report.c_str()), 0);
         EXPECT_EQ(Interrupted_Save_Notice(), "");
     }
-    // The batch run's own mark file goes once its report of the input is in place.
+    // The batch run's own note goes once its report of the input is in place.
     Reset_Position_Mark_State();
     std::remove(mark_file.c_str());
+    for (const std::string& note : notes()) std::remove(note.c_str());
     Write_File(report, "Bericht alt\n");
     ASSERT_TRUE(Note_Report_Older());
     Drop_Report_Older_Note();
-    EXPECT_TRUE(File_Exists(mark_file)) << "the note still holds";
+    EXPECT_EQ(notes().size(), 1u) << "the note still holds";
     ASSERT_TRUE(Note_Report_Older());
     Write_File(report + "~1", "Bericht neu\n");
     ASSERT_EQ(std::rename((report + "~1").c_str(), report.c_str()), 0);
     Drop_Report_Older_Note();
+    EXPECT_EQ(notes(), std::vector<std::string>{});
     EXPECT_FALSE(File_Exists(mark_file));
+}
+
+// A file of the position that another user saved last and that this user's save could not replace
+// (in a folder where only owners may replace files, or without write permission for this user): the
+// window shows the position read only from the start and says whose file stands in the way and why,
+// instead of refusing first at the save. The owner of the files edits.
+TEST_F(Position_Mark, AWindowWhoseSaveCouldNotReplaceTheFilesOpensReadOnly) {
+    if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
+    const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI");
+    std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
+    ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
+    Write_File(input, "alt\n");   // root's, as a colleague saved them for everyone to write
+    Write_File(report, "Bericht alt\n");
+    for (const std::string& file : {input, report}) ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    const std::string base = dir.file("B001");
+    const std::string sticky = ": Datei des Benutzers root, die in diesem Ordner nur root oder der Besitzer des Ordners ersetzen darf";
+    const auto refused = [](const std::string& file, const std::string& why) {
+        return To_Cp437("Die Position kann hier nicht gesichert werden (" + file + why + ").");
+    };
+    EXPECT_EQ(Second_User_Window(base), refused(input, sticky));
+    ASSERT_EQ(chown(input.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Second_User_Window(base), refused(report, sticky));
+    ASSERT_EQ(chmod(dir.path.c_str(), 0777), 0);
+    EXPECT_EQ(Second_User_Window(base), "edits") << "another user's file that this user may write and replace";
+    ASSERT_EQ(chmod(report.c_str(), 0644), 0);
+    EXPECT_EQ(Second_User_Window(base), refused(report, ": Datei des Benutzers root, schreibgeschützt"));
+    ASSERT_EQ(chown(report.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Second_User_Window(base), "edits");
+    EXPECT_FALSE(File_Exists(mark_file));
+}
+
+// A run compares the input with the bytes it computed from: the key of the bytes a load read is the
+// input's key while the input holds those bytes, whatever time they were given, and differs once it
+// holds others, also of the same size with the old time put back (cp -p); bytes read through a
+// symbolic link are named with the link, as the input's key names it.
+TEST_F(Position_Mark, TheKeyOfTheBytesReadIsTheInputsKeyWhileItHoldsThem) {
+    const std::string input = dir.file("B001_01.INP");
+    Write_File(input, "alt\n");
+    struct stat st {};
+    ASSERT_EQ(stat(input.c_str(), &st), 0);
+    const std::string read = Input_Read_Key("alt\n");
+    EXPECT_TRUE(Input_Unchanged_Since(read));
+    const auto time_set = [&](std::time_t shift) {
+        const struct timespec times[2] = {{st.st_atim.tv_sec + shift, st.st_atim.tv_nsec}, {st.st_mtim.tv_sec + shift, st.st_mtim.tv_nsec}};
+        ASSERT_EQ(utimensat(AT_FDCWD, input.c_str(), times, 0), 0);
+    };
+    Write_File(input, "alt\n");
+    time_set(3600);
+    EXPECT_TRUE(Input_Unchanged_Since(read)) << "the same bytes written anew at another time";
+    Write_File(input, "neu\n");
+    time_set(0);
+    EXPECT_FALSE(Input_Unchanged_Since(read)) << "other bytes of the same size, the old time put back";
+    std::remove(input.c_str());
+    Write_File(dir.file("same.INP"), "alt\n");
+    ASSERT_EQ(symlink("same.INP", input.c_str()), 0);
+    EXPECT_FALSE(Input_Unchanged_Since(read)) << "a symbolic link in the input's place";
+    EXPECT_TRUE(Input_Unchanged_Since(Input_Read_Key("alt\n"))) << "the bytes read through the link";
 }

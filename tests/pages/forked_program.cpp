@@ -34,7 +34,7 @@ int Save_Tension_50() {
         // Loaded as the window loads it: the input read is the one its save may replace.
         const Input_File_Lock lock(Input_File_Lock::Use::Read);
         if (Load_Input_File() != 0) return 3;
-        Note_Record_Input(lock.identity);
+        Note_Record_Input(Loaded_Input_Key());
     }
     Remember_Saved_Input();
     Connection.bolted.F_t_Ed = 50000.0;

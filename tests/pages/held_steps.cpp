@@ -204,9 +204,11 @@ Program_Process::Program_Process(const std::string& folder, const std::vector<st
             if (call->calls.empty()) continue;
             const std::string file = call->file.back() == '~' ? call->file + Writer_Of(own_namespace) : call->file;
             // A held call goes on by itself once the step deadline has passed, so that no hold outlasts
-            // the waits of its test; Release tells when it did so before the test let it go on.
+            // the waits of its test; Release tells when it did so before the test let it go on. A slowed
+            // call (delay_ms) goes on by itself after its delay.
+            const long long delay_us = call->delay_ms > 0 ? call->delay_ms * 1000LL : hold.count() * 1000000LL;
             const std::string action = call->error ? "error=" + std::to_string(call->error)
-                                                   : "delay_enter=" + std::to_string(hold.count() * 1000000);
+                                                   : "delay_enter=" + std::to_string(delay_us);
             words.insert(words.end(), {"-P", file, "-P", base + file, "-e",
                                        "inject=" + call->calls + ":" + action + ":when=" + std::to_string(call->nth) + (call->and_later ? "+" : "")});
             traced += (traced.empty() ? "" : ",") + call->calls;
@@ -227,14 +229,14 @@ Program_Process::~Program_Process() {
     Wait();
 }
 
-::testing::AssertionResult Program_Process::Held() {
+::testing::AssertionResult Program_Process::Held(const std::string& call) {
     std::string last;
     bool gone = false;
     const bool held = Within_Deadline([&] {
         if ((gone = !Running())) return true;
         // The log's lines of the traced calls; the held one stays without its result.
         last = Last_Traced(Read_File(capture.file("trace")), program);
-        return Unfinished(last) && State_Of(program) == 't';
+        return Unfinished(last) && last.find(call) != std::string::npos && State_Of(program) == 't';
     });
     if (held && !gone) {
         held_line = last;

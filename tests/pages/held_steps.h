@@ -27,6 +27,7 @@ struct Held_Call {
     int nth = 1;
     int error = 0;   // 0: held until Release or Kill; else the call fails with this errno value at once
     bool and_later = false;   // every later call of them as well (a failing lock service)
+    int delay_ms = 0;         // with error 0: the call waits this long and goes on by itself (a slow step)
 };
 
 // The calls by which a file is written, flushed and moved into place.
@@ -57,9 +58,10 @@ class Program_Process {
     Program_Process(const Program_Process&) = delete;
     Program_Process& operator=(const Program_Process&) = delete;
 
-    // Waits (the step deadline) until the program sits in the held call; false, with what happened,
-    // when it ended first or the deadline passed.
-    ::testing::AssertionResult Held();
+    // Waits (the step deadline) until the program sits in the held call (with `call`, in a traced call
+    // whose line holds it: "fsync", "B001_01.LCK"); false, with what happened, when it ended first or
+    // the deadline passed.
+    ::testing::AssertionResult Held(const std::string& call = {});
     // The held call goes on (strace is killed, so that the kernel detaches it whatever its state); a
     // failure when the hold had run out before.
     void Release();

@@ -7,6 +7,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -167,6 +168,27 @@ class Held_Steps : public ::testing::Test {
 // A step of a scenario, run on the fixture; the pair is checked after each.
 using Step = std::function<void(Held_Steps&)>;
 
+// A scenario: its steps, and F_t,Ed in the input at its end.
+struct Scenario {
+    std::string what;
+    std::vector<Step> steps;
+    double tension_kN;
+};
+
+// Plays each scenario from the example's pair; one that needs a PID namespace of its own is left out,
+// with a line that says why, where none can be made.
+void Play_Each(Held_Steps& t, const std::vector<Scenario>& scenarios) {
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.what);
+        const std::string ns = Namespaces_Unavailable();
+        if (Has(s.what, "namespace") && !ns.empty()) {
+            std::printf("left out: %s (%s)\n", s.what.c_str(), ns.c_str());
+            continue;
+        }
+        t.Play(s.steps, s.tension_kN);
+    }
+}
+
 const Held_Call Report_Write{Write_Calls, "B001_01.OLI~"}, Report_Flush{Flush_Calls, "B001_01.OLI~"},
     Report_Rename{Rename_Calls, "B001_01.OLI~"}, Input_Write{Write_Calls, "B001_01.INP~"}, Input_Flush{Flush_Calls, "B001_01.INP~"},
     Input_Rename{Rename_Calls, "B001_01.INP~"};
@@ -176,15 +198,19 @@ const Held_Call Report_Write{Write_Calls, "B001_01.OLI~"}, Report_Flush{Flush_Ca
 // over it (ln -f), a symbolic link to its file (ln -sf).
 enum class Replaced { Renamed_Over, Copied_Over, Hard_Linked, Sym_Linked };
 
+// The input's text with F_t,Ed in kN, as another program writes it.
+std::string Input_With_Tension(Held_Steps& t, double kN) {
+    Text_Source in(t.Input());
+    static Connection_Record R{};
+    EXPECT_EQ(Read_Input_File(in.cursor, &R), 0);
+    R.bolted.F_t_Ed = kN * 1000.0;
+    return Capture_Output([&](FILE* f) { Write_Input_File(f, &R); }) + "\n\nACTIV_NADNAME\n" + To_Cp437("«Deutschland»") + "\n";
+}
+
 // Another program replaces the input file by one with F_t,Ed in kN, its file edited.INP beside it.
 Step Input_Replaced_Outside(double kN, Replaced how = Replaced::Renamed_Over) {
     return [=](Held_Steps& t) {
-        Text_Source in(t.Input());
-        static Connection_Record R{};
-        ASSERT_EQ(Read_Input_File(in.cursor, &R), 0);
-        R.bolted.F_t_Ed = kN * 1000.0;
-        const std::string blocks = Capture_Output([&](FILE* f) { Write_Input_File(f, &R); });
-        const std::string edited = blocks + "\n\nACTIV_NADNAME\n" + To_Cp437("«Deutschland»") + "\n";
+        const std::string edited = Input_With_Tension(t, kN);
         Write_File(t.dir.file("edited.INP"), edited);
         const std::string in_folder = "cd '" + t.folder + "' && ";
         switch (how) {
@@ -436,11 +462,6 @@ TEST_F(Held_Steps, ThePairHoldsWhenTheLockFailsOrAnotherProgramReplacesTheInput)
     const Held_Call lock_fails{Lock_Calls, "B001_01.INP", 1, ENOLCK, true};
     const std::string saved = "Der aktuelle Datenzustand wurde gesichert.";
     const std::string unguarded = "Eingabedatei nicht gesperrt: B001_01.INP (Sperren nicht möglich)";
-    struct Scenario {
-        std::string what;
-        std::vector<Step> steps;
-        double tension_kN;
-    };
     std::vector<Scenario> scenarios = {
         {"a batch run whose lock request fails, held at its report's rename; a window saves and ends meanwhile",
          {Batch("batch", Report_Rename, false, lock_fails), Window("window", Saves_50), Ends("window", 1, saved),
@@ -474,15 +495,178 @@ TEST_F(Held_Steps, ThePairHoldsWhenTheLockFailsOrAnotherProgramReplacesTheInput)
                               Ends("batch", 1, "(sie wurde geändert, während der Bericht geschrieben wurde), er wird neu geschrieben")},
                              77.0});
     }
-    for (const auto& s : scenarios) {
-        SCOPED_TRACE(s.what);
-        const std::string ns = Namespaces_Unavailable();
-        if (Has(s.what, "namespace") && !ns.empty()) {
-            std::printf("left out: %s (%s)\n", s.what.c_str(), ns.c_str());
-            continue;
-        }
-        Play(s.steps, s.tension_kN);
-    }
+    Play_Each(*this, scenarios);
+}
+
+namespace {
+
+// The calls of a batch run's load (the read of the input) and of a window's dump, which a scenario
+// holds or slows.
+const Held_Call Load_Read_Slowed{"read", "B001_01.INP", 1, 0, false, 4000};
+const Held_Call Report_Flush_Slowed{Flush_Calls, "B001_01.OLI~", 1, 0, false, 4000};
+const Held_Call Dump_Rename{Rename_Calls, "opened.png~"};
+
+// Until the run sits in a held call whose traced line holds the text.
+Step Held_At(const std::string& name, const std::string& call) {
+    return [=](Held_Steps& t) { ASSERT_TRUE(t.runs.at(name)->Held(call)) << name; };
+}
+// Until the run sits in such a call, or has ended: a road that never makes the call goes on.
+Step Held_At_Or_Ended(const std::string& name, const std::string& call) {
+    return [=](Held_Steps& t) {
+        Program_Process& p = *t.runs.at(name);
+        const ::testing::AssertionResult held = p.Held(call);
+        if (!held && p.Running()) ADD_FAILURE() << name << ": " << held.message();
+    };
+}
+
+// The input's bytes as another program keeps them (a backup made with cp -p), and the input's text
+// with F_t,Ed in kN written into the input where it stands, as an editor saves in place.
+const Step Backup_Made = [](Held_Steps& t) {
+    ASSERT_EQ(std::system(("cd '" + t.folder + "' && cp -p B001_01.INP backup.INP").c_str()), 0);
+};
+Step Written_In_Place(double kN) {
+    return [=](Held_Steps& t) {
+        const std::string text = Input_With_Tension(t, kN);
+        FILE* f = std::fopen(t.dir.file("B001_01.INP").c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(ftruncate(fileno(f), 0), 0);
+        ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), f), text.size());
+        ASSERT_EQ(std::fclose(f), 0);
+        t.changed_outside = true;
+    };
+}
+// The backup put back where the input stands, with its own time: by cp -p, or written in place and
+// its time set with touch -d.
+const Step Backup_Copied_Back = [](Held_Steps& t) {
+    ASSERT_EQ(std::system(("cd '" + t.folder + "' && cp -p backup.INP B001_01.INP").c_str()), 0);
+};
+const Step Backup_Written_Back_And_Touched = [](Held_Steps& t) {
+    const std::string in_folder = "cd '" + t.folder + "' && ";
+    ASSERT_EQ(std::system((in_folder + "cat backup.INP > B001_01.INP && touch -d \"$(stat -c %y backup.INP)\" B001_01.INP").c_str()), 0);
+};
+
+// Another program's input (F_t,Ed in kN) renamed over the input while that program holds its whole
+// file with a record lock (a lock that names its process), until Lock_Released.
+int other_programs_lock = -1;
+Step Input_Replaced_And_Locked(double kN) {
+    return [=](Held_Steps& t) {
+        Write_File(t.dir.file("copy.INP"), Input_With_Tension(t, kN));
+        other_programs_lock = open(t.dir.file("copy.INP").c_str(), O_RDWR | O_CLOEXEC);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ASSERT_EQ(fcntl(other_programs_lock, F_SETLK, &lock), 0);
+        ASSERT_EQ(std::rename(t.dir.file("copy.INP").c_str(), t.dir.file("B001_01.INP").c_str()), 0);
+        t.changed_outside = true;
+    };
+}
+const Step Lock_Released = [](Held_Steps&) {
+    close(other_programs_lock);
+    other_programs_lock = -1;
+};
+
+// No mark, no temporary and no note of a report older than its input stays beside the position.
+const Step Nothing_Left = [](Held_Steps& t) {
+    EXPECT_FALSE(File_Exists(t.dir.file("B001_01.LCK")));
+    EXPECT_EQ(Files_Named(t.dir.path, "~"), std::vector<std::string>{});
+    EXPECT_EQ(Files_Named(t.dir.path, ".veraltet"), std::vector<std::string>{});
+};
+
+}  // namespace
+
+// A batch run's report is the report of the bytes its load read, or the run says it is not: an editor
+// writes its text into the input while the run's load reads it, and puts the old text back with the
+// old time (cp -p of a backup, or a write and touch -d) while the report is flushed. The run looks at
+// the input after its report's rename against the bytes it computed, not against a read of its own
+// before the load: it writes the report anew. A window that loads the input in such a moment keeps
+// its preview out of the position's report.
+TEST_F(Held_Steps, TheReportIsComparedWithTheBytesItWasComputedFrom) {
+    const std::string anew = "der Bericht gibt die geänderte Eingabe wieder";
+    Play_Each(*this, {
+        {"an editor's text written in place during the batch run's load; the backup copied back with cp -p during its report's flush",
+         {Backup_Made, Batch("batch", Load_Read_Slowed, false, Report_Flush), Written_In_Place(66.0), Held_At("batch", "fsync"),
+          Backup_Copied_Back, Go_On("batch"), Ends("batch", 1, anew), Nothing_Left},
+         0.0},
+        {"an editor's text written in place during the batch run's load; the old text written back and its time set by touch -d",
+         {Backup_Made, Batch("batch", Load_Read_Slowed, false, Report_Flush), Written_In_Place(66.0), Held_At("batch", "fsync"),
+          Backup_Written_Back_And_Touched, Go_On("batch"), Ends("batch", 1, anew), Nothing_Left},
+         0.0},
+        {"an editor's text written in place during a window's load; the backup copied back with cp -p; the window previews",
+         {Backup_Made,
+          Window("window", "dump " + folder + "/opened.png\n" + Click(Preview_Icon) + End_Without_Save, Load_Read_Slowed, false, Dump_Rename),
+          Written_In_Place(66.0), Held_At("window", "rename"), Backup_Copied_Back, Pair_Judged, Go_On("window"), Ends("window", 0),
+          Nothing_Left},
+         0.0},
+    });
+}
+
+// A test of the mark that fails (ENOLCK of a share whose lock service cannot be reached; every test,
+// or one of them) finds nothing free: a second window shows the position read only and the first one
+// saves; a batch run leaves a window's mark where it stands. A batch run's note that its report is
+// older than the input goes into a file of its own, never over the mark that a window placed while the
+// run wrote it.
+TEST_F(Held_Steps, AFailedTestOfTheMarkNeverFreesIt) {
+    const std::string saved = "Der aktuelle Datenzustand wurde gesichert.";
+    const std::string read_only = "Position schreibgeschützt";
+    const std::string first_script = "dump " + folder + "/opened.png\n" + Tension("60") + "mark sichern\n" + Save + End_Without_Save;
+    std::vector<Scenario> scenarios = {
+        {"a second window whose every lock call on the mark fails",
+         {Window("first", first_script, Dump_Rename), Window("second", Saves_50, {}, false, {Lock_Calls, "B001_01.LCK", 1, ENOLCK, true}),
+          Ends("second", 0, "Sperre nicht prüfbar"), Go_On("first"), Ends("first", 1, saved), Nothing_Left},
+         60.0},
+        {"a window carrying a left save's note; a batch run whose every lock call on the mark fails writes the report",
+         {Window("killed", Tension("50") + End_With_Save, Report_Rename), Kill("killed"), Window("window", first_script, Dump_Rename),
+          Batch("batch", {}, false, {Lock_Calls, "B001_01.LCK", 1, ENOLCK, true}), Ends("batch", 1), Go_On("window"),
+          Ends("window", 1, saved), Nothing_Left},
+         60.0},
+        {"a left mark; a batch run noting its report older, held at its note's rename; a window takes the mark meanwhile",
+         {[](Held_Steps& t) { Write_File(t.dir.file("B001_01.LCK"), "4711 rechner\n"); },
+          Batch("batch", {Rename_Calls, "B001_01.LCK~"}, false, Report_Flush_Slowed), Input_Replaced_And_Locked(77.0),
+          Held_At_Or_Ended("batch", "rename"), Window("window", first_script, Dump_Rename), Go_On("batch"),
+          Ends("batch", 2, "Bericht nicht ersetzt"), Lock_Released, Go_On("window"), Ends("window", 1, saved), Nothing_Left},
+         60.0},
+    };
+    for (int nth = 1; nth <= 4; ++nth)
+        scenarios.push_back({"a second window whose lock call " + std::to_string(nth) + " on the mark fails",
+                             {Window("first", first_script, Dump_Rename),
+                              Window("second", Saves_50, {}, false, {Lock_Calls, "B001_01.LCK", nth, ENOLCK}),
+                              Ends("second", 0, read_only), Go_On("first"), Ends("first", 1, saved), Nothing_Left},
+                             60.0});
+    Play_Each(*this, scenarios);
+}
+
+// What a note says is what happened: a save whose report was refused (a full disk) is said so by the
+// next window and batch run, not as an interrupted save; a run whose input cannot be read says, after
+// its load, that the older report stays.
+TEST_F(Held_Steps, TheNoteSaysWhatHappened) {
+    const Held_Call refused{Write_Calls, "B001_01.OLI~", 1, ENOSPC};
+    const std::string refused_said = "(der Bericht konnte beim Sichern nicht geschrieben werden)";
+    const Step folder_in_place = [](Held_Steps& t) {
+        ASSERT_EQ(std::rename(t.dir.file("B001_01.INP").c_str(), t.dir.file("kept.INP").c_str()), 0);
+        fs::create_directory(t.dir.file("B001_01.INP"));
+        t.changed_outside = true;
+    };
+    const Step input_back = [](Held_Steps& t) {
+        fs::remove(t.dir.file("B001_01.INP"));
+        ASSERT_EQ(std::rename(t.dir.file("kept.INP").c_str(), t.dir.file("B001_01.INP").c_str()), 0);
+        t.changed_outside = true;
+    };
+    Play({Window("window", Tension("50") + Save + Close_Box, refused), Ends("window", 1, "Der Bericht kann nicht geschrieben werden"),
+          Window("second", End_Without_Save), Ends("second", 0, refused_said, "unterbrochen"), Batch("batch"),
+          Ends("batch", 1, refused_said + ", er wird neu geschrieben"), Nothing_Left},
+         50.0);
+    // A folder in the input's place has no report to compare with: the pair is judged once the input is back.
+    const auto ends_unjudged = [](const std::string& name, const std::string& says, const std::string& not_says = "") -> Step {
+        return [=](Held_Steps& t) {
+            Ends(name, 2, says, not_says)(t);
+            t.changed_outside = true;
+        };
+    };
+    Play({Batch("batch", Report_Rename), folder_in_place, Go_On("batch"), ends_unjudged("batch", "Bericht veraltet"), Batch("next"),
+          ends_unjudged("next", "Lesefehler: B001_01.INP, ein Ordner\nDer Bericht B001_01.OLI ist älter als die Eingabedatei B001_01.INP",
+                        "er wird neu geschrieben"),
+          input_back, Batch("last"), Ends("last", 1), Nothing_Left},
+         0.0);
 }
 
 namespace {

@@ -19,10 +19,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/position_mark.h"
 #include "app/startup.h"
+#include "app/window_road.h"
 #include "forked_program.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -167,5 +170,85 @@ TEST_F(Shared_Folder, AWriteHeldInAnotherNamespaceOrHostKeepsItsTemporary) {
         EXPECT_EQ(Has(Report(), tension), c.held_is_window) << "the report is the input's";
         EXPECT_TRUE(Has(Report(), "#CONTENTS\n POS. 1: Anschluss Träger an Stütze\n"));
         EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+    }
+}
+
+namespace {
+
+// The owner's window in a folder where only owners may replace files, on a colleague's left mark that
+// it takes as it stands: while its report is placed another program renames its input over the
+// position's ("anderes.INP"), or the window is killed there.
+bool killed_at_the_report = false;
+void Other_Input_At_The_Reports_Rename(const char* temporary) {
+    if (fs::path(temporary).filename().string().rfind("B001_01.OLI~", 0) != 0) return;
+    if (killed_at_the_report) raise(SIGKILL);
+    (void)std::rename("anderes.INP", "B001_01.INP");
+}
+
+// A window that opens, says what a note beside the mark tells of the report (a box, on standard error
+// without a screen) and ends.
+int Open_Say_And_End() {
+    Take_Position_Mark();
+    Say_Interrupted_Save();
+    Release_Position_Mark();
+    return 0;
+}
+
+constexpr uid_t Nobody = 65534;
+
+// Runs the function as the user nobody in a process of its own: its wait status.
+int As_Nobody(const std::function<int()>& run) {
+    const pid_t child = fork();
+    if (child == 0) _exit(setgid(Nobody) == 0 && setuid(Nobody) == 0 ? run() : 98);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+}  // namespace
+
+// A window of the position's owner that took a colleague's left mark as it stands (it may not replace
+// it) has no mark to write its notes into: it keeps them in a note of its own beside the mark. A report
+// that another program made older than the input while it was placed is said at once ("Bericht
+// veraltet"), and the next window and batch run say it too; so they do of a save killed between the
+// input and its report. The batch run writes the report anew and the note goes; the colleague's mark
+// stays as it was.
+TEST_F(Shared_Folder, AWindowOnAColleaguesLeftMarkLeavesItsNotesForTheNextRun) {
+    if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
+    ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
+    const std::string left_mark = "4711 kollege\nsichert 1 0000000000000000 | 1 0000000000000000\n";
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the window killed at its report's rename" : "another program's input renamed over meanwhile");
+        const std::string said =
+            killed ? "(ein Sichern wurde unterbrochen)" : "(sie wurde geändert, während der Bericht geschrieben wurde)";
+        const std::string examples = std::string(BASIS_SOURCE_DIR) + "/examples/";
+        fs::copy_file(examples + "B001_01.INP", dir.file("B001_01.INP"), fs::copy_options::overwrite_existing);
+        fs::copy_file(examples + "B002_01.INP", dir.file("anderes.INP"), fs::copy_options::overwrite_existing);
+        ASSERT_EQ(Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, Host_Folders()).exit_code, 1);
+        for (const char* name : {"B001_01.INP", "B001_01.OLI", "B001_01.TXT", "anderes.INP"})
+            ASSERT_EQ(chown(dir.file(name).c_str(), Nobody, Nobody), 0) << name;
+        Write_File(dir.file("B001_01.LCK"), left_mark);
+        killed_at_the_report = killed;
+        const int window = As_Nobody([&] {
+            return Run_Program_Here(dir.path, Host_Folders(), Save_Tension_50, Other_Input_At_The_Reports_Rename, "err-fenster.txt");
+        });
+        const std::string window_said = Read_File(dir.file("err-fenster.txt"));
+        if (killed) {
+            EXPECT_TRUE(WIFSIGNALED(window)) << window_said;
+        } else {
+            EXPECT_EQ(WIFEXITED(window) ? WEXITSTATUS(window) : -1, 1) << window_said;
+            EXPECT_TRUE(Has(window_said, "Bericht veraltet\nDer Bericht B001_01.OLI ist älter als die Eingabedatei B001_01.INP " + said))
+                << window_said;
+        }
+        EXPECT_EQ(As_Nobody([&] { return Run_Program_Here(dir.path, Host_Folders(), Open_Say_And_End, nullptr, "err-naechstes.txt"); }), 0);
+        EXPECT_TRUE(Has(Read_File(dir.file("err-naechstes.txt")), said)) << "the next window says it";
+        const int batch = As_Nobody([&] { return Run_Program_Here(dir.path, Host_Folders(), nullptr, nullptr, "err-lauf.txt"); });
+        const std::string batch_said = Read_File(dir.file("err-lauf.txt"));
+        EXPECT_EQ(WIFEXITED(batch) ? WEXITSTATUS(batch) : -1, 1) << batch_said;
+        EXPECT_TRUE(Has(batch_said, said + ", er wird neu geschrieben")) << batch_said;
+        EXPECT_EQ(Read_File(dir.file("B001_01.LCK")), left_mark) << "the colleague's mark stays as it was";
+        EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+        for (const fs::directory_entry& e : fs::directory_iterator(dir.path))
+            EXPECT_FALSE(Has(e.path().filename().string(), "veraltet")) << "a note whose report was written anew goes";
     }
 }

@@ -328,8 +328,8 @@ std::string Write_Path_Refusal(const char* path, bool* device) {
     }
     if (!S_ISREG(st.st_mode)) return File_Kind_Text(st.st_mode);
     if (st.st_nlink > 1) return "eine Datei mit zweitem Namen";
-    if (access(path, W_OK) != 0) return "schreibgeschützt";
-    if (Foreign_In_Sticky_Folder(path, st)) return "Datei eines anderen Benutzers";
+    if (access(path, W_OK) != 0) return Write_Protected_Refusal;
+    if (Foreign_In_Sticky_Folder(path, st)) return Foreign_File_Refusal;
     return std::string();
 }
 

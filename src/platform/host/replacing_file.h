@@ -42,9 +42,13 @@ struct Replacing_File {
 
 // Why the program may not write a file at the path, as the end of a line that names the path
 // ("B001_01.OLI (ein Link)"): "ein Link", "eine Datei mit zweitem Namen", "ein Ordner", "eine Pipe",
-// "ein Socket", "schreibgeschützt", "Datei eines anderen Benutzers"; empty when the path is free, a
-// regular file of one name that may be replaced, or a device. device is set for a device.
+// "ein Socket", Write_Protected_Refusal, Foreign_File_Refusal; empty when the path is free, a regular file
+// of one name that may be replaced, or a device. device is set for a device.
 std::string Write_Path_Refusal(const char* path, bool* device = nullptr);
+// The refusals of a file without write permission, and of another user's file in a folder where only
+// owners may replace files (the sticky bit).
+inline constexpr const char* Write_Protected_Refusal = "schreibgeschützt";
+inline constexpr const char* Foreign_File_Refusal = "Datei eines anderen Benutzers";
 
 // This process as the writer of a file: "<process id>@<host>", and for a process of another PID
 // namespace than the machine's first one "<process id>.<namespace>@<host>" ("4711@rechner",

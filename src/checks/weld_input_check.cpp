@@ -327,7 +327,8 @@ std::vector<Weld_Connection> Other_Forms(const Weld_Connection& c) {
             Given_As(c, Weld_Stresses, false)};
 }
 
-// The line of loads given in another form only, each with its value:
+// The line of loads given in another form only (none of the form in force is given), each with its
+// value:
 //   Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\w,Ed╬r = 75.00 kN/m  ⇒  nicht angesetzt, Ergebnis offen !!
 // (the warning's mark)
 void Print_Loads_In_Another_Form(const Weld_Connection& c, FILE* stream) {
@@ -335,9 +336,9 @@ void Print_Loads_In_Another_Form(const Weld_Connection& c, FILE* stream) {
     std::string given;
     for (const Weld_Connection& other : Other_Forms(c))
         for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(other)) {
-            if (!Load_Given(load, other) || In_Force(load, c)) continue;
+            if (!Load_Given(load, other)) continue;
             given += Format_Text("%s%s = %.*lf %s", given.empty() ? "" : ", ", load.symbol, load.unit.decimals,
-                                 other.*load.field * load.unit.scale, load.unit.unit);
+                                 Load_At(load, other, 0) * load.unit.scale, load.unit.unit);
         }
     OLI_Printf(stream, "%sBelastung der gewählten Form = 0, nur in anderer Form vorhanden: %s  ⇒  nicht angesetzt, Ergebnis offen %s\n"_rf,
                Report_Line_Prefix, given.c_str(), Mark_Warning());

@@ -521,15 +521,20 @@ bool Typed_Ahead_Agrees(const Scrollable_View_Area& a, const View_Area_Item& it)
     return s && s->bound == View_Item_Bound(it) && s->own == Own_Value(it);
 }
 
+// A run begins or ends: the next one names what it refuses itself; the note of the last stays until
+// the person moves on.
+void Forget_Refused(View_Area_Typed_Ahead& t) {
+    t.refused.clear();
+    t.keys_refused = 0;
+}
+
 // The run ends: the page as it now stands is the one the person has.
 void End_Typed_Ahead(Scrollable_View_Area& a) {
     View_Area_Typed_Ahead& t = a.typed_ahead;
     t.running = false;
     t.cursor = std::string::npos;
     t.seen[t.page] = t.shown;
-    // The note of what the run refused stays until the person moves on; the next run names its own.
-    t.refused.clear();
-    t.keys_refused = 0;
+    Forget_Refused(t);
 }
 
 // The keys typed ahead move through the page shown before as Tab_Target moves on the page.
@@ -682,7 +687,8 @@ std::size_t Field_For_Typed_Character(const Scrollable_View_Area& a, std::size_t
 
 // The reasons of a refused character: no number field after a list, check box or radio button in its
 // block; an item held in its place while a choice leaves it inactive; keys typed ahead for another
-// stop of the page shown before a re-layout (a key that is no character says the same reason).
+// stop of the page shown before a re-layout (Refuse_Typed_Ahead_Key, which names keys without a sign
+// as well).
 const char* const No_Field_Follows = "\" verworfen: kein Zahlenfeld folgt in diesem Abschnitt";
 const char* const Item_Inactive = "\" verworfen: Eingabe hier zurzeit ohne Bedeutung";
 const std::string Page_Rearranged = "Seite umgestellt, Feld bitte neu wählen"_cp;
@@ -928,8 +934,7 @@ void Note_View_Area_Stops(int area) {
     if (seen != t.seen.end() && seen->second == t.shown) {
         t.running = false;
         t.cursor = std::string::npos;
-        t.refused.clear();
-        t.keys_refused = 0;
+        Forget_Refused(t);
         return;
     }
     if (t.running) return;
@@ -940,8 +945,7 @@ void Note_View_Area_Stops(int area) {
     // Re-laid after a key: the keys that follow are typed for the page shown before, from the stop
     // that had the keyboard there.
     t.running = true;
-    t.refused.clear();
-    t.keys_refused = 0;
+    Forget_Refused(t);
     const std::vector<View_Area_Stop>& before = seen->second;
     const auto at = std::find_if(before.begin(), before.end(), [&](const View_Area_Stop& stop) {
         return a->focus && stop.bound == a->focus && stop.own == a->focus_own;

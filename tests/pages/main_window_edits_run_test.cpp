@@ -541,3 +541,26 @@ TEST_F(Main_Window_Edits, ASwitchOfTheWeldsMethodOrFormCarriesTheLoadGiven) {
         }
     }
 }
+
+// B002 (F_v,Ed = 60 kN, F_t,Ed = 40 kN per bolt) whose file switches shear and bearing off: the report
+// leaves the result open and names both; the bolted tab shows U_max as not determinable and says
+// why under it, in red, as the report does: "offen: Abscheren, Lochleibung Blech 1, Lochleibung
+// Blech 2". The file's own example keeps its page without such a line.
+TEST_F(Main_Window_Edits, AResultLeftOpenSaysWhyUnderUMax) {
+    const std::string picture = dir.file("open.png");
+    std::string trace = Run(Click(Bolted_Tab) + "mark shown\n", "B002");
+    EXPECT_TRUE(Has(Before(trace, "shown"), "\"maximale Ausnutzung\""));
+    EXPECT_FALSE(Has(Before(trace, "shown"), "\"offen: ")) << "the shipped example verifies";
+    Connection_Record R{};
+    Example_Positions[1].setup(R);
+    R.bolted.shear_check = 0;
+    R.bolted.bearing_check = 0;
+    Write_Position("B002", R);
+    trace = Run(Click(Bolted_Tab) + "mark shown\ndump " + picture + "\n", "B002");
+    const std::string report = Batch("B002");
+    EXPECT_TRUE(Has(report, "offen: Abscheren, Lochleibung Blech 1, Lochleibung Blech 2")) << From_Cp437(report);
+    const std::string shown = Before(trace, "shown");
+    EXPECT_TRUE(Has(shown, "\"XXXXXX\"")) << shown;
+    // On the row under U_max (baseline 581 on B002's tab) from the right column's edge.
+    EXPECT_TRUE(Has(shown, " 511 603 4096 255,0,0 \"offen: Abscheren, Lochleibung Blech 1, Lochleibung Blech 2\"")) << shown;
+}

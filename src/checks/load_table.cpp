@@ -130,8 +130,10 @@ bool Resultant_Force(const W& c) { return Given_As(c, Weld_Line_Forces, false); 
 bool Throat_Stresses(const W& c) { return Given_As(c, Weld_Stresses, true); }
 bool Resultant_Stress(const W& c) { return Given_As(c, Weld_Stresses, false); }
 
-constexpr int Weld_Takers = Weld_Left_Out_Resistance;
-constexpr int Weld_Bending_Takers = Weld_Left_Out_Resistance | Weld_Left_Out_Loads;
+// Every load of a weld, given in another form than the one in force, leaves the result open there
+// (Weld_Left_Out_Form).
+constexpr int Weld_Takers = Weld_Left_Out_Resistance | Weld_Left_Out_Form;
+constexpr int Weld_Bending_Takers = Weld_Takers | Weld_Left_Out_Loads;
 
 constexpr Load_Entry<W> Weld_Loads[] = {
     {.field = &W::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .sign = Direction, .takes = Weld_Bending_Takers,

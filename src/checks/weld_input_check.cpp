@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "checks/load_table.h"
@@ -13,6 +14,7 @@
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -319,6 +321,41 @@ std::vector<double Weld_Connection::*> Loads_A_Slot_Cannot_Carry(const Weld_Conn
     return loads;
 }
 
+// The record as if its loads were given in another form (section forces, line forces or stresses,
+// by the directional or the simplified method): the loads that form puts in force.
+Weld_Connection Given_As(const Weld_Connection& c, int mode, bool directional) {
+    Weld_Connection other = c;
+    other.force_mode = mode;
+    other.flags = directional ? c.flags | Weld_Flag_Directional : c.flags & ~Weld_Flag_Directional;
+    return other;
+}
+
+// The other forms whose loads a record holds beside those of its own form: with line forces or
+// stresses those of the other method, with section forces the forces and the stresses on the throat
+// of either method, from which the section forces cannot be had back.
+std::vector<Weld_Connection> Other_Forms(const Weld_Connection& c) {
+    if (c.force_mode != Weld_Section_Forces) return {Given_As(c, c.force_mode, !(c.flags & Weld_Flag_Directional))};
+    return {Given_As(c, Weld_Line_Forces, true), Given_As(c, Weld_Line_Forces, false), Given_As(c, Weld_Stresses, true),
+            Given_As(c, Weld_Stresses, false)};
+}
+
+// The line of loads given in another form only (none of the form in force is given), each with its
+// value:
+//   Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\w,Ed╬r = 75.00 kN/m  ⇒  nicht angesetzt, Ergebnis offen !!
+// (the warning's mark)
+void Print_Loads_In_Another_Form(const Weld_Connection& c, FILE* stream) {
+    if (!stream) return;
+    std::string given;
+    for (const Weld_Connection& other : Other_Forms(c))
+        for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(other)) {
+            if (!Load_Given(load, other)) continue;
+            given += Format_Text("%s%s = %.*lf %s", given.empty() ? "" : ", ", load.symbol, load.unit.decimals,
+                                 Load_At(load, other, 0) * load.unit.scale, load.unit.unit);
+        }
+    OLI_Printf(stream, "%sBelastung der gewählten Form = 0, nur in anderer Form vorhanden: %s  ⇒  nicht angesetzt, Ergebnis offen %s\n"_rf,
+               Report_Line_Prefix, given.c_str(), Mark_Warning());
+}
+
 }   // namespace
 
 int Refuse_Negative_Throat(int of, double a, FILE* stream, int messages, const char* line_text, const char* box_text) {
@@ -438,6 +475,12 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
     return short_30 || short_6a ? 1 : 0;
 }
 
+bool Weld_Loads_In_Another_Form(const Weld_Connection& c) {
+    if (Is_Slot_Or_Plug(c.weld.type) || Any_Load_Given(c)) return false;
+    const std::vector<Weld_Connection> others = Other_Forms(c);
+    return std::any_of(others.begin(), others.end(), [](const Weld_Connection& other) { return Any_Load_Given(other); });
+}
+
 int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
     if (c.weld.type != Weld_Fillet || (c.flags & Weld_Flag_No_Detailing) || !Any_Load_Given(c)) return 0;
     return Check_Weld_Effective_Length(Weld_Fillet, c.weld.full_penetration, c.weld.a, c.l_eff, nullptr, "", 0, 1);
@@ -449,6 +492,13 @@ void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* conne
     // A plug hole shorter than its diameter (0: not given) is round for the check, l = d, which every
     // run says.
     if (connection->weld.type == Weld_Plug) connection->weld.l = given.weld.l;
+    // Section forces all 0 derive forces and stresses of 0 on the throat: those given there stay, as
+    // the result stays open under them.
+    if ((connection->results.left_out & Weld_Left_Out_Form) && given.force_mode == Weld_Section_Forces) {
+        for (const Weld_Connection& other : Other_Forms(given))
+            for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(other))
+                if (load.field) connection->*load.field = given.*load.field;
+    }
     if (!connection->loads_dropped) return;
     for (double Weld_Connection::*load : Loads_A_Slot_Cannot_Carry(given)) connection->*load = given.*load;
 }
@@ -487,6 +537,12 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
     // The loads count only where the verification runs: there a load below zero whose sign means
     // nothing to it is its magnitude.
     if (c.context.verification) Take_Load_Magnitudes(c, stream);
+    // Loads given in another form only: none of them is derived for the form in force, the result
+    // stays open until one is given there.
+    if (c.context.verification && Weld_Loads_In_Another_Form(c)) {
+        c.results.left_out |= Weld_Left_Out_Form;
+        Print_Loads_In_Another_Form(c, stream);
+    }
     if (Check_Fillet_Angle(w, stream, messages)) {
         Write_Input_Error_Line(stream);
         return 1;

@@ -19,11 +19,12 @@ int Check_Weld_Input(Weld_Connection& connection, FILE* stream, int messages, in
 
 // Puts back what the check replaced for its model and says on every run: the normal force and the
 // moments that a slot or plug weld cannot carry and the check set to 0 (loads_dropped), the loads
-// below zero that it took as their magnitudes (those whose signs mean nothing to the verification)
-// and the length of a plug hole shorter than its diameter, taken as d. The record keeps them as the
-// user gave them: each recomputation replaces them and says so again, a save writes what was given,
-// and a change of the weld kind computes with them. `given` is the record as it stood before the
-// check (or before Check_Weld_Throat).
+// below zero that it took as their magnitudes (those whose signs mean nothing to the verification),
+// the length of a plug hole shorter than its diameter, taken as d, and, where the section forces
+// are all 0 beside loads on the throat (Weld_Left_Out_Form), those loads, which the run derived as 0
+// from the section forces. The record keeps them as the user gave them: each recomputation replaces
+// them and says so again, a save writes what was given, and a change of the weld kind computes with
+// them. `given` is the record as it stood before the check (or before Check_Weld_Throat).
 void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection);
 
 // Angle, plate thickness, filler, throat and slot/plug-length rules of one weld under the code
@@ -47,6 +48,14 @@ double Compute_Weld_Effective_Length(const Weld& weld, FILE* stream);
 // marked as a warning, or as not ok when the weld is loaded.
 int Check_Weld_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE* stream, const char* text,
                                 int verbose, int loaded = 0);
+
+// A fillet or butt weld whose loads in the form in force are all 0 while loads stand in another form
+// that the record holds beside it: with line forces or stresses those of the other method (F_w,Ed
+// beside F(σ⊥), F(τ⊥), F(τ∥), σ_w,Ed beside σ⊥, τ⊥, τ∥), with section forces the forces or stresses
+// on the throat of either method. No load is derived from such a form: the verification leaves the
+// result open (Weld_Left_Out_Form) until a load of the form in force is given, so that a load that
+// was given is never verified as 0.
+bool Weld_Loads_In_Another_Form(const Weld_Connection& connection);
 
 // 1 when a loaded fillet weld is too short to carry load (EN 1993-1-8 4.5.1(2)): it is not
 // verified. 0 with the detailing rules switched off.

@@ -67,12 +67,14 @@ struct Weld_Results {
 
 // What a verification run left out (`Weld_Results::left_out`), named by the verdict: a resistance of
 // 0 under no load (under a load it fails the weld), the detailing rules switched off, the normal
-// force and the moments of a slot or plug weld, which carries shear only.
+// force and the moments of a slot or plug weld, which carries shear only, and loads given only in
+// another form than the one the method and the form in force take (Weld_Loads_In_Another_Form).
 enum Weld_Left_Out : int {
     Weld_Left_Out_Resistance = 0x1,
     Weld_Left_Out_Detailing = 0x2,
     Weld_Left_Out_Loads = 0x4,
-    Weld_Left_Out_End = 0x8,   // above the last bit (checks/verification_table.cpp holds a row for each)
+    Weld_Left_Out_Form = 0x8,
+    Weld_Left_Out_End = 0x10,   // above the last bit (checks/verification_table.cpp holds a row for each)
 };
 
 struct Weld_Connection {

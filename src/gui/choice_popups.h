@@ -32,8 +32,10 @@ struct Choice_Popup {
 Choice_Popup Place_Choice_List_Popup(int x, int y, const View_Area_Item& item);
 // Opens the list of the choice list item whose text stands at (x, y) on the screen. Writes the chosen
 // index into the item's bound int and returns 1 when the user took a row with Enter; a click on a row
-// writes it too and returns 0; any other key and a click outside return 0 and change nothing. An
-// empty list opens nothing and returns 0.
+// writes it too and returns 0; Esc and a click outside return 0 and change nothing; any other key (a
+// tab's or a command's key, Tab, a character) closes it unchanged and stays pending for the caller,
+// which acts on it as on a key typed beside the list. Keys pending when the list opens (typed before
+// it, kept by a box) are taken first, in their order. An empty list opens nothing and returns 0.
 int Run_Choice_List_Popup(int x, int y, const View_Area_Item& item);
 // Draws the open list; without highlight while the mouse is outside it.
 void Paint_Choice_List_Popup(const Choice_Popup& p, bool highlight);

@@ -263,6 +263,17 @@ std::string Read_Typed_Value(const Float_Field_Limit* l, const std::string& text
     return refused;
 }
 
+// The note of an edit said at its field. Within a run of keys typed ahead across a re-layout, an
+// edit with nothing to say leaves the run's note of the keys refused standing, so that every value
+// the run refused stays in view until the person moves on after it.
+void Say_Edit_Note(int area, const void* field, const std::string& note) {
+    const Scrollable_View_Area* a = View_Area_Of(area);
+    if (!a) return;
+    const View_Area_Typed_Ahead& t = a->typed_ahead;
+    if (note.empty() && t.running && (!t.refused.empty() || t.keys_refused > 0)) return;
+    Set_View_Area_Notice(area, field, note);
+}
+
 // Edits a float field: the editor in the field's own font over the value in the field's unit, then
 // the field's rule and the change callback (after every opening, changed or not). A refusal or
 // correction is said at the field. The caller's value is written only when the shown one changed.
@@ -295,7 +306,7 @@ int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
         const std::string& range = limit->quantity.range;
         note = limit->name + " = " + shown + " übernommen"_cp + Because(range);
     }
-    Set_View_Area_Notice(area, number, note);
+    Say_Edit_Note(area, number, note);
     return result;
 }
 
@@ -348,7 +359,7 @@ int Open_Field(int area, const View_Area_Item& it, const Area_View& v, bool by_k
                 const std::string note = Take_By_Rule(*it.text_rule, before, text, static_cast<std::size_t>(max_length));
                 // What was left out keeps the field's length: the text is padded as the editor pads it.
                 if (text.size() < before.size()) text.resize(before.size(), ' ');
-                Set_View_Area_Notice(area, it.buffer, note);
+                Say_Edit_Note(area, it.buffer, note);
             }
             std::memcpy(it.buffer, text.data(), text.size());
             it.buffer[text.size()] = '\0';
@@ -510,12 +521,20 @@ bool Typed_Ahead_Agrees(const Scrollable_View_Area& a, const View_Area_Item& it)
     return s && s->bound == View_Item_Bound(it) && s->own == Own_Value(it);
 }
 
+// A run begins or ends: the next one names what it refuses itself; the note of the last stays until
+// the person moves on.
+void Forget_Refused(View_Area_Typed_Ahead& t) {
+    t.refused.clear();
+    t.keys_refused = 0;
+}
+
 // The run ends: the page as it now stands is the one the person has.
 void End_Typed_Ahead(Scrollable_View_Area& a) {
     View_Area_Typed_Ahead& t = a.typed_ahead;
     t.running = false;
     t.cursor = std::string::npos;
     t.seen[t.page] = t.shown;
+    Forget_Refused(t);
 }
 
 // The keys typed ahead move through the page shown before as Tab_Target moves on the page.
@@ -668,12 +687,52 @@ std::size_t Field_For_Typed_Character(const Scrollable_View_Area& a, std::size_t
 
 // The reasons of a refused character: no number field after a list, check box or radio button in its
 // block; an item held in its place while a choice leaves it inactive; keys typed ahead for another
-// stop of the page shown before a re-layout (a key that is no character says the same reason).
+// stop of the page shown before a re-layout (Refuse_Typed_Ahead_Key, which names keys without a sign
+// as well).
 const char* const No_Field_Follows = "\" verworfen: kein Zahlenfeld folgt in diesem Abschnitt";
 const char* const Item_Inactive = "\" verworfen: Eingabe hier zurzeit ohne Bedeutung";
 const std::string Page_Rearranged = "Seite umgestellt, Feld bitte neu wählen"_cp;
-const std::string Typed_On_Rearranged_Page = "\" verworfen: " + Page_Rearranged;
-const std::string Key_On_Rearranged_Page = "Taste verworfen: " + Page_Rearranged;
+
+// The values refused in a run named in its note: the last this many, each by its last characters.
+constexpr std::size_t Refused_Values_Shown = 12;
+constexpr std::size_t Refused_Shown = 8;
+
+// The note of the keys that a run typed ahead has refused so far, every value named in the order
+// typed: "\"40\", \"25\" und \"35\" verworfen: …", "Taste verworfen: …" for a key without a sign alone.
+std::string Refused_In_Run_Text(const View_Area_Typed_Ahead& t) {
+    std::vector<std::string> items;
+    const std::size_t first = t.refused.size() > Refused_Values_Shown ? t.refused.size() - Refused_Values_Shown : 0;
+    if (first > 0) items.push_back("...");
+    for (std::size_t k = first; k < t.refused.size(); ++k) items.push_back("\"" + t.refused[k] + "\"");
+    if (t.keys_refused == 1) items.push_back(t.refused.empty() ? "Taste" : "eine Taste");
+    if (t.keys_refused > 1) items.push_back(std::to_string(t.keys_refused) + " Tasten");
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k) text += (k == 0 ? "" : k + 1 == items.size() ? " und " : ", ") + items[k];
+    return text + " verworfen: " + Page_Rearranged;
+}
+
+bool Typed_Character(int key);
+
+// A key typed ahead for another stop of the page shown before, refused beside the item that has the
+// keyboard: one note names it with every key the run refused before it, so that a refusal beside the
+// next item does not hide the one before. The characters of a value typed one after another are one
+// value.
+void Refuse_Typed_Ahead_Key(int area, const View_Area_Item& it, int key) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    View_Area_Typed_Ahead& t = a->typed_ahead;
+    const long long taken = Host_Keys_Taken();
+    if (Typed_Character(key) || key == Key_Space) {
+        if (t.refused.empty() || t.refused_at != taken - 1) t.refused.emplace_back();
+        std::string& value = t.refused.back();
+        value += static_cast<char>(key);
+        if (value.size() > Refused_Shown) value.erase(0, value.size() - Refused_Shown);
+        t.refused_at = taken;
+    } else {
+        ++t.keys_refused;
+    }
+    Set_View_Area_Notice(area, View_Item_Bound(it), Refused_In_Run_Text(t), Own_Value(it));
+    Repaint(area);
+}
 
 // A character refused on the item, said beside it with the reason, with the last characters refused
 // there one after another (a key held down keeps the note to one short line).
@@ -685,7 +744,6 @@ void Refuse_Typed_Character(int area, const View_Area_Item& it, int key, const s
     if (a->notice_field == View_Item_Bound(it) && a->notice_own == own && said != std::string::npos && a->notice[0] == '"')
         refused = a->notice.substr(1, said - 1);
     refused += static_cast<char>(key);
-    constexpr std::size_t Refused_Shown = 8;
     if (refused.size() > Refused_Shown) refused.erase(0, refused.size() - Refused_Shown);
     Set_View_Area_Notice(area, View_Item_Bound(it), "\"" + refused + reason, own);
     Repaint(area);
@@ -813,6 +871,9 @@ int Act_On_Focus(int area) {
     Scrollable_View_Area* a = View_Area_Of(area);
     const std::size_t k = Focus_Index(*a);
     if (k == std::string::npos) return 0;
+    // The person has moved on, as with a click: the note said before goes with the choice (an input
+    // error of the weld kind left), unless it names the keys a run typed ahead has refused.
+    Say_Edit_Note(area, nullptr, "");
     View_Area_Item& it = a->items[k];
     if (!Is_Box(it)) return Edit_From(area, k);
     const int value = it.kind == View_Item_Kind::Radio_Button ? it.state : *it.value == 0 ? 1 : 0;
@@ -851,13 +912,7 @@ int Typed_Ahead_Key(int area, int key, std::size_t k) {
     }
     getkey();
     if (k == std::string::npos) return 0;
-    const View_Area_Item& it = a->items[k];
-    if (Typed_Character(key) || key == Key_Space) {
-        Refuse_Typed_Character(area, it, key, Typed_On_Rearranged_Page);
-        return 0;
-    }
-    Set_View_Area_Notice(area, View_Item_Bound(it), Key_On_Rearranged_Page, Own_Value(it));
-    Repaint(area);
+    Refuse_Typed_Ahead_Key(area, a->items[k], key);
     return 0;
 }
 
@@ -879,6 +934,7 @@ void Note_View_Area_Stops(int area) {
     if (seen != t.seen.end() && seen->second == t.shown) {
         t.running = false;
         t.cursor = std::string::npos;
+        Forget_Refused(t);
         return;
     }
     if (t.running) return;
@@ -889,6 +945,7 @@ void Note_View_Area_Stops(int area) {
     // Re-laid after a key: the keys that follow are typed for the page shown before, from the stop
     // that had the keyboard there.
     t.running = true;
+    Forget_Refused(t);
     const std::vector<View_Area_Stop>& before = seen->second;
     const auto at = std::find_if(before.begin(), before.end(), [&](const View_Area_Stop& stop) {
         return a->focus && stop.bound == a->focus && stop.own == a->focus_own;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gui/view_area_item.h"
+#include "platform/host/host_events.h"
 
 constexpr int View_Area_Slots = 20;
 constexpr int View_Area_Slider_Strip = 17;   // px taken from the rectangle for a slider
@@ -52,8 +53,13 @@ struct View_Area_Typed_Ahead {
     bool running = false;                                  // keys follow seen[page]
     std::size_t cursor = static_cast<std::size_t>(-1);     // the stop of seen[page] they are at; -1: none
     long long keys_at_click = -1;                          // Host_Keys_Taken at the last click into the area
+    // What the run refused, said in one note beside the item that has the keyboard: the values typed
+    // (a value's characters typed one after another), and the keys without a sign.
+    std::vector<std::string> refused;
+    int keys_refused = 0;
+    long long refused_at = -1;                             // Host_Keys_Taken at the last character refused
 };
-constexpr long long Typed_Ahead_Pause_Ms = 1000;
+constexpr long long Typed_Ahead_Pause_Ms = Host_Typing_Pause_Ms;
 
 struct Scrollable_View_Area {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // visible rectangle in sheet coordinates, sliders' strips taken off

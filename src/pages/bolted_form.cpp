@@ -8,6 +8,7 @@
 #include <string>
 
 #include "checks/bolt_resistances.h"
+#include "checks/verification_table.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
 #include "gui/view_area_items.h"
@@ -587,6 +588,8 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
         Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);
         Draw_Utilisation(area, x + 742, x + 752, x + 802, yr, B.U_max);
         yr += rp;
+        // A result left open says why, as the report does.
+        yr += Add_Open_Reason(area, R, yr, width - 10 - R, rp, Bolt_Open_Text(B));
         if (B.Check_Error_Flags & Bolt_Error_Pin_Geometry) {
             Add_Part_Heading(area, x + 742, yr, "Geometrie !!", S.Red);
             yr += rp;

@@ -1,7 +1,10 @@
 #include "pages/choice_memory.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 
@@ -445,6 +448,48 @@ void Mirror_Fields(const State& before, State& now) {
     single_pair(now.compression.plate.material, before.compression.plate.material);
 }
 
+// The load of a fillet or butt weld carried over a switch of its method or of the form its loads
+// are given in, as the check derives one form from another: the simplified method's resultant
+// F_w,Ed from the three forces on the throat (EN 1993-1-8 4.5.3.3: the resultant of all forces
+// per unit length), the forces on the throat from the stresses on it (F = σ·a, the stresses the
+// check derives as |F|/a). From a resultant no three forces follow, nor section forces from forces
+// on the throat: forces on the throat that do not give the resultant shown are cleared, and the check
+// leaves the result open under the load of the other form until one is given in the form in force
+// (Weld_Loads_In_Another_Form). An edit that sets the last section force to 0 takes away the forces
+// and stresses on the throat that the check derived from them, so that they leave nothing open.
+void Carry_Weld_Loads(const State& before, State& now) {
+    if (!Fillet_Or_Butt(before) || !Fillet_Or_Butt(now)) return;
+    const Weld_Connection& B = before.welded;
+    Weld_Connection& W = now.welded;
+    const bool was_directional = before.flags.weld_directional_method != 0, directional = now.flags.weld_directional_method != 0;
+    const auto resultant = [](double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); };
+    const auto given = [](std::initializer_list<double> loads) {
+        return std::any_of(loads.begin(), loads.end(), [](double v) { return std::fabs(v) > Load_Zero; });
+    };
+    // The forces on the throat from the stresses given (N/m from N/mm² over a in mm).
+    if (B.force_mode == Weld_Stresses && was_directional && W.force_mode == Weld_Line_Forces && W.weld.a > Load_Zero) {
+        W.F_sigma_perp = 1000.0 * std::fabs(B.sigma_perp) * W.weld.a;
+        W.F_tau_perp = 1000.0 * std::fabs(B.tau_perp) * W.weld.a;
+        W.F_tau_par = 1000.0 * std::fabs(B.tau_par) * W.weld.a;
+        if (!directional) W.F_w_Ed = resultant(W.F_sigma_perp, W.F_tau_perp, W.F_tau_par);
+        return;
+    }
+    if (B.force_mode == Weld_Line_Forces && W.force_mode == Weld_Line_Forces && was_directional != directional) {
+        const double from_forces = resultant(W.F_sigma_perp, W.F_tau_perp, W.F_tau_par);
+        if (!directional && from_forces > Load_Zero) W.F_w_Ed = from_forces;
+        if (directional && std::fabs(W.F_w_Ed) > Load_Zero &&
+            std::fabs(from_forces - std::fabs(W.F_w_Ed)) > 1e-6 * std::fabs(W.F_w_Ed) + Load_Zero)
+            W.F_sigma_perp = W.F_tau_perp = W.F_tau_par = 0.0;
+        return;
+    }
+    if (B.force_mode == Weld_Section_Forces && W.force_mode == Weld_Section_Forces &&
+        given({B.N_Ed, B.M_par_Ed, B.M_perp_Ed, B.V_par_Ed, B.V_perp_Ed}) &&
+        !given({W.N_Ed, W.M_par_Ed, W.M_perp_Ed, W.V_par_Ed, W.V_perp_Ed})) {
+        W.F_sigma_perp = W.F_tau_perp = W.F_tau_par = W.F_w_Ed = 0.0;
+        W.sigma_perp = W.tau_perp = W.tau_par = W.sigma_w_Ed = 0.0;
+    }
+}
+
 }  // namespace
 
 Page_Record_State Capture_Page_Records(const Connection_Record& record) {
@@ -481,6 +526,7 @@ int Apply_Choice_Memory(const Page_Record_State& before, Connection_Record& reco
         if (!moved) break;
     }
     Mirror_Fields(before, now);
+    Carry_Weld_Loads(before, now);
 
     if (std::memcmp(&now, &edited, sizeof now) == 0) return 0;
     record.bolted = now.bolted;

@@ -1,9 +1,14 @@
 #include "pages/form_rows.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/field_clamps.h"
+#include "gui/text_width.h"
 #include "gui/view_area_items.h"
 #include "pages/input_part_rows.h"
 #include "pages/tab_page_builder.h"
+#include "report/escape_tools.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
 
@@ -34,4 +39,25 @@ void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int edi
     const Value_Row t_p{nullptr, 0, "t", Right_Column + V + 30, "p", Right_Column + V + 36, Right_Column + V + 60,
                         "%6.1f", "mm", Right_Column + V + 125, Thickness_Input};
     Add_Value_Row(area, x, y, t_p, t, Clamp_Not_Negative, g, c);
+}
+
+int Add_Open_Reason(int area, int x, int y, int width, int row_pitch, const std::string& open) {
+    if (open.empty()) return 0;
+    std::vector<char> plain(open.begin(), open.end());
+    plain.push_back('\0');
+    OLI_Strip_Escapes(plain.data(), 1, 0);
+    const std::string text = "offen: " + std::string(plain.data());
+    const int font = Screen_Palette.Font_Normal;
+    std::vector<std::string> lines(1);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        const std::string longer = lines.back().empty() ? word : lines.back() + " " + word;
+        if (!lines.back().empty() && Get_Text_Width_In_Font(longer.c_str(), font) > width) lines.push_back(word);
+        else lines.back() = longer;
+        at = end + 1;
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        Add_Part_Text(area, x, y + static_cast<int>(k) * row_pitch, lines[k].c_str(), Screen_Palette.Red);
+    return static_cast<int>(lines.size()) * row_pitch;
 }

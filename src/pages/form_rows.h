@@ -3,6 +3,8 @@
 // drawn before it.
 #pragma once
 
+#include <string>
+
 // Offset of the right column from the form's left edge, and of the grey separator between them.
 inline constexpr int Right_Column = 492;
 inline constexpr int Column_Separator = 472;
@@ -37,3 +39,10 @@ const int* Current_Slot();
 // the row stays greyed in its place, so that the keys typed ahead across the box reach the fields
 // they were typed for.
 void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int editable, bool ticked);
+
+// Why U_max is not determinable where a verification that carries load was left out: "offen: " and
+// the names the verdict gives them (Bolt_Open_Text, Weld_Open_Text; their report escapes dropped, a
+// subscript written on the line as the field notes name a value, "Fv,Ed,ser"), in red from x at
+// baseline y, broken at blanks into lines of at most `width` px, row_pitch apart. Result: the px the
+// lines take, 0 for an empty text.
+int Add_Open_Reason(int area, int x, int y, int width, int row_pitch, const std::string& open);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "checks/verification_table.h"
 #include "checks/weld_input_check.h"
 #include "checks/weld_resistance.h"
 #include "frame/field_clamps.h"
@@ -388,6 +389,8 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
             Add_Part_Heading(area, x, yb, "maximale Ausnutzung", S.Black);
             Draw_Utilisation(area, x + 280, x + 290, x + 330, yb, W.U_max);
             yb += rp;
+            // A result left open says why, as the report does.
+            yb += Add_Open_Reason(area, x + 20, yb, Column_Separator - 30, rp, Weld_Open_Text(W));
             if (W.check_error_flags) {
                 // An input the check refuses (a negative throat, say) is said as such; the sketch
                 // beside it names the value.

@@ -758,3 +758,103 @@ TEST(Weld_Roads, ZeroResistanceNamesItsCauses) {
         EXPECT_EQ(F.c.results.left_out & Weld_Left_Out_Resistance, Weld_Left_Out_Resistance) << k.what;
     }
 }
+
+// Loads that stand only in another form than the one in force (a method or a form switched after
+// they were given, as a file keeps them) are never verified as 0: the result stays open, the report
+// names each of them on a line of the input check, and no load of the form in force is derived from
+// them. Beside a load of the form in force they are left alone, a slot weld takes its shear forces
+// whatever else its file holds, and a weld without any load is verified as unloaded. With the
+// section forces all 0 the run derives forces of 0 on the throat: those given are put back after it
+// (Keep_Given_Weld_Inputs), so that the next run leaves the result open again.
+TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
+    const std::string open = "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben)"_cp;
+    struct Case {
+        const char* what;
+        std::function<void(Weld_Connection&)> set;
+        std::string given;   // the loads the line names, "" when the result is not open
+    };
+    const auto simplified = [](Weld_Connection& c) { c.flags &= ~Weld_Flag_Directional; };
+    const Case cases[] = {
+        {"simplified, F_w,Ed = 0 beside the directional line forces",
+         [&](Weld_Connection& c) {
+             simplified(c);
+             c.force_mode = Weld_Line_Forces;
+             c.F_sigma_perp = c.F_tau_perp = 265165.042945;
+         },
+         "F╬\\Ed╬r(σ╬\\⊥╬r) = 265.17 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 265.17 kN/m"_rf},
+        {"directional, its line forces 0 beside F_w,Ed",
+         [](Weld_Connection& c) {
+             c.force_mode = Weld_Line_Forces;
+             c.F_w_Ed = 375000.0;
+         },
+         "F╬\\w,Ed╬r = 375.00 kN/m"_cp},
+        {"directional, its stresses 0 beside σ_w,Ed",
+         [](Weld_Connection& c) {
+             c.force_mode = Weld_Stresses;
+             c.sigma_w_Ed = 50.0;
+         },
+         "σ╬\\w,Ed╬r = 50.0 N/mm²"_rf},
+        {"simplified, σ_w,Ed = 0 beside the directional stresses",
+         [&](Weld_Connection& c) {
+             simplified(c);
+             c.force_mode = Weld_Stresses;
+             c.tau_par = 30.0;
+         },
+         "τ╬\\∥,Ed╬r = 30.0 N/mm²"_rf},
+        {"section forces 0 beside forces on the throat",
+         [](Weld_Connection& c) {
+             c.F_tau_par = 100000.0;
+             c.sigma_w_Ed = 20.0;
+         },
+         "F╬\\Ed╬r(τ╬\\∥╬r) = 100.00 kN/m, σ╬\\w,Ed╬r = 20.0 N/mm²"_rf},
+        {"simplified with its F_w,Ed beside other line forces",
+         [&](Weld_Connection& c) {
+             simplified(c);
+             c.force_mode = Weld_Line_Forces;
+             c.F_w_Ed = 100000.0;
+             c.F_sigma_perp = 900000.0;
+         },
+         ""},
+        {"section forces given beside stale forces on the throat",
+         [](Weld_Connection& c) {
+             c.N_Ed = 10000.0;
+             c.F_w_Ed = 900000.0;
+         },
+         ""},
+        {"a slot weld's shear beside a fillet weld's line forces",
+         [](Weld_Connection& c) {
+             c.weld.type = Weld_Slot;
+             c.weld.d = 40.0;
+             c.weld.l = 80.0;
+             c.F_w_Ed = 900000.0;
+         },
+         ""},
+        {"no load in any form", [](Weld_Connection&) {}, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Weld_Fixture F;
+        k.set(F.c);
+        const Weld_Connection given = F.c;
+        const std::string report = Report_Of(F.c, 0);
+        Keep_Given_Weld_Inputs(given, &F.c);
+        if (k.given.empty()) {
+            EXPECT_FALSE(F.c.results.left_out & Weld_Left_Out_Form);
+            EXPECT_FALSE(Holds(report, "offen")) << report;
+            continue;
+        }
+        EXPECT_TRUE(Holds(report, "Belastung der gewählten Form = 0, nur in anderer Form vorhanden: "_cp + k.given +
+                                      "  ⇒  nicht angesetzt, Ergebnis offen "_rf + Mark_Warning()));
+        EXPECT_TRUE(Holds(report, open));
+        EXPECT_FALSE(Holds(report, "Nachweis erbracht"));
+        EXPECT_EQ(F.c.U_max, -1.0);
+        EXPECT_EQ(F.c.results.left_out & Weld_Left_Out_Form, Weld_Left_Out_Form);
+        // The record keeps every load as given: a second run says the same.
+        for (double Weld_Connection::*load : {&Weld_Connection::F_sigma_perp, &Weld_Connection::F_tau_perp,
+                                              &Weld_Connection::F_tau_par, &Weld_Connection::F_w_Ed,
+                                              &Weld_Connection::sigma_perp, &Weld_Connection::tau_perp,
+                                              &Weld_Connection::tau_par, &Weld_Connection::sigma_w_Ed})
+            EXPECT_EQ(F.c.*load, given.*load);
+        EXPECT_TRUE(Holds(Report_Of(F.c, 0), open));
+    }
+}

@@ -90,6 +90,7 @@ struct Popup_Run {
     int result = 0;
     int selected = 0;
     bool mouse_freed = false;   // the confinement lifted after the list closed
+    int pending = -1;           // the key pending for the caller once the list closed
     std::string trace;
 };
 
@@ -104,6 +105,7 @@ Popup_Run Run_Five(const std::string& script, int under[2] = nullptr) {
         Host_Open_Screen(800, 600);
         const int before = Host_Pixel(150, 150);
         const int r = Run_Choice_List_Popup(100, 100, item);
+        out.pending = hitkey();
         if (under) {
             under[0] = before;
             under[1] = Host_Pixel(150, 150);
@@ -117,10 +119,13 @@ Popup_Run Run_Five(const std::string& script, int under[2] = nullptr) {
     return out;
 }
 
+// Enter takes the row and Esc closes the list, both taken; any other key (a character, Tab, a tab's
+// key Alt+2) closes it unchanged and stays pending for the page, which acts on it.
 TEST(ChoiceListPopup, EnterTakesTheRowAClickWritesItAndOtherKeysKeepTheSelection) {
     struct Case {
         const char* script;
         int result, selected;
+        int pending = -1;
     };
     const Case cases[] = {
         {"key Enter\n", 1, 1},
@@ -128,7 +133,9 @@ TEST(ChoiceListPopup, EnterTakesTheRowAClickWritesItAndOtherKeysKeepTheSelection
         {"key Up\nkey Up\nkey Enter\n", 1, 0},                              // Up on the first keeps it
         {"key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", 1, 4},      // Down on the last keeps it
         {"key Down\nkey Esc\n", 0, 1},
-        {"key Down\nkey 65\n", 0, 1},
+        {"key Down\nkey 65\n", 0, 1, 65},
+        {"key Down\nkey Alt+2\n", 0, 1, 377},
+        {"key Tab\n", 0, 1, 9},
         {"click 150 151\n", 0, 3},                                          // a click on row 3
         {"key Down\nmove 5 5\nclick 5 5\n", 0, 2},   // the mouse held on the list's edge: a click inside
         {"", 0, 1},                                  // the input ends: closed unchanged
@@ -137,6 +144,7 @@ TEST(ChoiceListPopup, EnterTakesTheRowAClickWritesItAndOtherKeysKeepTheSelection
         const Popup_Run run = Run_Five(c.script);
         EXPECT_EQ(run.result, c.result) << c.script;
         EXPECT_EQ(run.selected, c.selected) << c.script;
+        EXPECT_EQ(run.pending, c.pending) << c.script;
         EXPECT_TRUE(run.mouse_freed) << c.script;
     }
 }

@@ -906,8 +906,8 @@ struct Typed_Ahead_Case {
     const char* script;
     double c2, f, b, t;
     int box;
-    const char* refused;   // what the last refusal says it refused ("7"), null for none
-    int note_at;           // where: 1 c2, 2 t
+    const char* refused;   // what the note of the run's refusals names ("\"280\" und \"7\""), null for none
+    int note_at;           // where: 1 c2, 2 t, 3 the box
     bool running;          // the keys still follow the stops shown before when the script ends
 };
 
@@ -947,18 +947,22 @@ TEST_F(Typed_Ahead, KeysFollowTheStopsShownBeforeUntilAPauseAClickOrTheOldOrderA
     const Typed_Ahead_Case cases[] = {
         // Tab from c2 reaches f on both pages: 150 lands; the next Tab reaches b as shown before and
         // the box on the page: "280" is refused at the box (it neither ticks it nor goes on to t); the
-        // next reaches the box as shown before and t on the page: "7" is refused at t.
-        {"Tab", "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\ntype \"280\"\nkey Tab\ntype \"7\"\n", 30, 150, 2, 4, 0, "7", 2,
-         true},
+        // next reaches the box as shown before and t on the page: "7" is refused at t, and its note
+        // names both.
+        {"Tab", "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\ntype \"280\"\nkey Tab\ntype \"7\"\n", 30, 150, 2, 4, 0,
+         "\"280\" und \"7\"", 2, true},
         // Enter goes from field to field: f on both pages, then b as shown before and t on the page,
         // then t as shown before and c2 on the page (round).
         {"Enter", "type \"30\"\nkey Enter\ntype \"150\"\nkey Enter\ntype \"280\"\nkey Enter\ntype \"7\"\n", 30, 150, 2, 4, 0,
-         "7", 1, true},
-        // Shift+Tab brings both back to f, where 9 lands.
+         "\"280\" und \"7\"", 1, true},
+        // Shift+Tab brings both back to f, where 9 lands; the note of "280" refused at the box stays.
         {"Shift+Tab", "type \"30\"\nkey Tab\nkey Tab\ntype \"280\"\nkey Shift+Tab\ntype \"9\"\nkey Tab\n", 30, 9, 2, 4, 0,
-         nullptr, 0, true},
+         "\"280\"", 3, true},
         // Space typed for b's editor does not tick the box; Space meant for the box is refused at t.
-        {"Space", "type \"30\"\nkey Tab\nkey Tab\nkey Space\nkey Tab\nkey Space\n", 30, 1, 2, 4, 0, " ", 2, true},
+        {"Space", "type \"30\"\nkey Tab\nkey Tab\nkey Space\nkey Tab\nkey Space\n", 30, 1, 2, 4, 0, "\" \" und \" \"", 2, true},
+        // Backspace meant for b is a key without a sign: named beside the values.
+        {"keys", "type \"30\"\nkey Tab\nkey Tab\ntype \"28\"\nkey Backspace\ntype \"0\"\nkey Tab\ntype \"7\"\n", 30, 1, 2, 4, 0,
+         "\"28\", \"0\", \"7\" und eine Taste", 2, true},
         // After a pause of 1.5 s the keys go into the page as it stands: "280" typed on the box goes
         // on to t, the next number field.
         {"pause", "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\nwait 1500\ntype \"280\"\nkey Enter\n", 30, 150, 2, 280, 0,
@@ -986,7 +990,7 @@ TEST_F(Typed_Ahead, KeysFollowTheStopsShownBeforeUntilAPauseAClickOrTheOldOrderA
         EXPECT_EQ(box, c.box);
         EXPECT_EQ(s.typed_ahead.running, c.running);
         if (!c.refused) continue;
-        EXPECT_EQ(s.notice_field, c.note_at == 1 ? &c2 : &t);
-        EXPECT_EQ(s.notice, "\"" + std::string(c.refused) + "\" verworfen: Seite umgestellt, Feld bitte neu wählen"_cp);
+        EXPECT_EQ(s.notice_field, c.note_at == 1 ? static_cast<const void*>(&c2) : c.note_at == 2 ? static_cast<const void*>(&t) : &box);
+        EXPECT_EQ(s.notice, std::string(c.refused) + " verworfen: Seite umgestellt, Feld bitte neu wählen"_cp);
     }
 }

@@ -5,6 +5,7 @@
 // after every edit, the page built again; compared through the saved input file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -166,6 +167,48 @@ TEST_F(Choice_Memory, TheSimplifiedMethodTakesTheStressesOutAndTheDirectionalGiv
     Edit([&] { W().force_mode = Weld_Section_Forces; });
     Edit([&] { Page_Edit_Flags.weld_directional_method = 1; });
     EXPECT_EQ(W().force_mode, Weld_Section_Forces);
+}
+
+// A switch of the weld's method or the form of its loads carries the load given as the check derives
+// one form from another (B003: N_Ed 150 kN, a = 4 mm; the check derives F(σ⊥) = F(τ⊥) = 265.17 kN/m
+// and σ⊥ = τ⊥ = 66.29 N/mm² from it): the resultant from the three forces on the throat, the forces
+// from the stresses (F = σ·a). Three forces that give the resultant shown stay when the directional
+// method comes back; those that do not are cleared, since none follow from a resultant. An edit that
+// sets the last section force to 0 takes the forces and stresses derived from it away.
+TEST_F(Choice_Memory, AWeldsLoadGoesAlongWithASwitchOfMethodOrForm) {
+    const double F = 150000.0 / (2 * 0.2) * std::sqrt(0.5);   // N/m on each weld's throat
+    Open_Example(2, 3);
+    Edit([&] { W().force_mode = Weld_Line_Forces; });
+    EXPECT_NEAR(W().F_sigma_perp, F, 1e-6);
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 0; });
+    EXPECT_NEAR(W().F_w_Ed, std::sqrt(2.0) * F, 1e-6) << "the resultant of the forces shown";
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 1; });
+    EXPECT_NEAR(W().F_sigma_perp, F, 1e-6) << "the forces that give the resultant stay";
+    EXPECT_NEAR(W().F_tau_perp, F, 1e-6);
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 0; });
+    Edit([&] { W().F_w_Ed = 500000.0; });
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 1; });
+    EXPECT_EQ(W().F_sigma_perp, 0.0) << "no three forces follow from a resultant typed";
+    EXPECT_EQ(W().F_tau_perp, 0.0);
+    EXPECT_EQ(W().F_w_Ed, 500000.0);
+    EXPECT_EQ(W().U_max, -1.0) << "left open";
+    Edit([&] { Page_Edit_Flags.weld_directional_method = 0; });
+    EXPECT_EQ(W().F_w_Ed, 500000.0) << "no forces on the throat: the resultant given stays";
+
+    Open_Example(2, 3);
+    Edit([&] { W().force_mode = Weld_Stresses; });
+    Edit([&] { W().sigma_perp = 100.0; });
+    Edit([&] { W().force_mode = Weld_Line_Forces; });
+    EXPECT_DOUBLE_EQ(W().F_sigma_perp, 400000.0);   // 100 N/mm² over a = 4 mm
+    EXPECT_NEAR(W().F_tau_perp, F, 1e-6);
+    EXPECT_EQ(W().F_tau_par, 0.0);
+
+    Open_Example(2, 3);
+    Edit([&] { W().N_Ed = 0.0; });
+    for (double Weld_Connection::*load : {&Weld_Connection::F_sigma_perp, &Weld_Connection::F_tau_perp, &Weld_Connection::F_w_Ed,
+                                          &Weld_Connection::sigma_perp, &Weld_Connection::tau_perp})
+        EXPECT_EQ(W().*load, 0.0);
+    EXPECT_EQ(W().U_max, 0.0) << "nothing left open by the forces derived from the section force";
 }
 
 // The T-stub of B004 (one outer row at the column flange, e1 60, m1 25 kept in the file) through the

@@ -208,6 +208,32 @@ TEST_F(Main_Window_Edits, AnErrorIsSaidAtItsFieldAndNoBoxComesBetweenTwoKeys) {
     EXPECT_FALSE(Has(Notes_Said(Section(trace, "l")), "Schlitzlänge")) << Section(trace, "l");
 }
 
+// The note of an input error goes with the choice that brought it, by keyboard as by a click: B003 as a
+// slot weld says "Schlitzlänge l = 0.0 mm ≤ Schlitzdurchmesser d = 0.0 mm" at l; Tab and Space choose
+// the plug weld, whose own error is said instead, and the slot's note stands nowhere after the switch.
+TEST_F(Main_Window_Edits, AnErrorNoteGoesWithTheChoiceThatBroughtIt) {
+    constexpr Point Slot_Weld_Radio{25, 152};
+    const std::string trace =
+        Run(Click(Welded_Tab) + Click(Slot_Weld_Radio) + "mark slot\nkey Tab\nmark tab\nkey Space\nmark plug\n", "B003");
+    EXPECT_EQ(Joined(Last_Note(Section(trace, "slot"))), "Schlitzlänge l = 0.0 mm ≤ Schlitzdurchmesser d = 0.0 mm")
+        << Notes_Said(trace);
+    // After Space on the plug weld's button: its own error, and no note of the slot.
+    EXPECT_EQ(Joined(Last_Note(Section(trace, "tab"))), "Lochdurchmesser d = 0.0 mm < erf d = 18.0 mm") << Notes_Said(trace);
+    EXPECT_FALSE(Has(Notes_Said(Section(trace, "tab")), "Schlitzlänge")) << Notes_Said(Section(trace, "tab"));
+}
+
+// A tab's key typed on an open list closes the list unchanged and changes the tab, as typed beside
+// it: on B001's bolted tab the list of fastener kinds opened, Alt+3 shows the welded tab, and the
+// save keeps the bolt.
+TEST_F(Main_Window_Edits, ATabsKeyOnAnOpenListChangesTheTab) {
+    const std::string trace = Run(Click(Bolted_Tab) + Click(Kind_List) + "mark list\nkey Alt+3\nmark welded\nkey Ctrl+S\n", "B001");
+    EXPECT_TRUE(Has(Section(trace, "list"), "\"Nachweis einer Schweißverbindung:\"")) << Section(trace, "list");
+    Text_Source in(Input("B001"));
+    static Connection_Record stored{};
+    ASSERT_EQ(Read_Input_File(in.cursor, &stored), 0);
+    EXPECT_EQ(stored.bolted.fastener.type, Fastener_Bolt);
+}
+
 // B003 (N_Ed 150 kN) as a slot weld, which carries shear only: the save keeps the normal force that
 // the slot weld leaves out, and the fillet weld chosen again computes with it. The penetration depth
 // that the fillet weld's choice opens at 0 ("no deep penetration") is a value, not one framed as
@@ -446,3 +472,95 @@ TEST_F(Main_Window_Edits, TheExamplesOpenedAndSavedKeepTheirBytes) {
 }
 
 }  // namespace
+
+// Every switch of a weld's method and of the form of its loads after a load is given carries that load
+// into the form chosen, as the check derives one form from another, or leaves the result open with
+// the line that names the load where none follows from it; no load given is ever verified as 0. Each
+// case from B003 (two-sided fillet weld a = 4 mm, l_eff = l_w = 200 mm, directional method, N_Ed =
+// 150 kN, whose forces on the throat F(σ⊥) = F(τ⊥) = 150/(2·0.2 m)·sin 45° = 265.17 kN/m and stresses
+// σ⊥ = τ⊥ = 265.17/4 = 66.29 N/mm² the check derives); the save's report and the batch road's on the
+// saved file say the same. By hand: F_w,Rd = 360/(√3·0.8·1.25)·4 = 831.38 kN/m.
+// - line forces, then the simplified method: F_w,Ed = √2·265.17 = 375.00 kN/m (75.00 kN over 200 mm),
+//   U = 0.451;
+// - F(σ⊥) typed as 100 kN (500 kN/m), then the simplified method: F_w,Ed = √(500² + 265.17²) =
+//   565.96 kN/m (113.19 kN), U = 0.681;
+// - the simplified method, line forces (75 kN derived), F_w,Ed typed as 100 kN (500 kN/m), then the
+//   directional method: no three forces follow from a resultant; open with F_w,Ed named;
+// - stresses, σ⊥ typed as 100 N/mm², then line forces: F(σ⊥) = 100·4 = 400 kN/m (80.00 kN), F(τ⊥) =
+//   66.29·4 = 265.17 kN/m (53.03 kN);
+// - stresses, σ⊥ typed as 100 N/mm², then the simplified method (the stresses go with the directional
+//   method, line forces come): F_w,Ed = 4·√(100² + 66.29²) = 479.91 kN/m (95.98 kN), U = 0.577;
+// - B003 with N_Ed = 0: line forces, F(σ⊥) typed as 100 kN, then section forces, all 0: open with
+//   F(σ⊥) named, the typed force kept in the file;
+// - section forces, then stresses: σ⊥ = τ⊥ = 66.29 N/mm², U_max = 0.368 as under the section force.
+TEST_F(Main_Window_Edits, ASwitchOfTheWeldsMethodOrFormCarriesTheLoadGiven) {
+    constexpr Point Directional{25, 430}, Simplified{25, 448}, Section_Forces{25, 475}, Line_Forces{25, 493},
+        Stresses{25, 511};
+    constexpr Point F_w_Ed{370, 533}, F_Sigma_Perp{370, 558}, Sigma_Perp{370, 538};
+    const std::string open = "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben) !!"_cp;
+    struct Case {
+        const char* what;
+        double N_Ed;   // kN
+        std::string steps;
+        std::vector<std::string> report;   // lines of the report, each in both
+        bool verified;
+    };
+    const Case cases[] = {
+        {"line forces, then the simplified method", 150, Click(Line_Forces) + Click(Simplified),
+         {"Bemessungskraft in der Schweißnaht (je Naht)  F╬\\w,Ed╬r = 75.00 kN\n"_cp,
+          "F╬\\w,Ed╬r = 375.00 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m"_cp, "U╬\\max╬r = 0.451"_cp},
+         true},
+        {"a force on the throat typed, then the simplified method", 150,
+         Click(Line_Forces) + Enter_Value(F_Sigma_Perp, "100") + Click(Simplified),
+         {"F╬\\w,Ed╬r = 113.19 kN\n"_cp, "F╬\\w,Ed╬r = 565.96 kN/m"_cp, "U╬\\max╬r = 0.681"_cp}, true},
+        {"a resultant typed, then the directional method", 150,
+         Click(Simplified) + Click(Line_Forces) + Enter_Value(F_w_Ed, "100") + Click(Directional),
+         {"Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\\w,Ed╬r = 500.00 kN/m  ⇒  "_rf, open},
+         false},
+        {"a stress typed, then line forces", 150, Click(Stresses) + Enter_Value(Sigma_Perp, "100") + Click(Line_Forces),
+         {"F╬\\Ed╬r(σ╬\\⊥╬r) = 80.00 kN\n"_rf, "F╬\\Ed╬r(τ╬\\⊥╬r) = 53.03 kN\n"_rf}, true},
+        {"a stress typed, then the simplified method", 150,
+         Click(Stresses) + Enter_Value(Sigma_Perp, "100") + Click(Simplified),
+         {"F╬\\w,Ed╬r = 95.98 kN\n"_cp, "F╬\\w,Ed╬r = 479.91 kN/m"_cp, "U╬\\max╬r = 0.577"_cp}, true},
+        {"a force on the throat typed, then section forces of 0", 0,
+         Click(Line_Forces) + Enter_Value(F_Sigma_Perp, "100") + Click(Section_Forces),
+         {"Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\\Ed╬r(σ╬\\⊥╬r) = 500.00 kN/m"_rf, open}, false},
+        {"section forces, then stresses", 150, Click(Stresses),
+         {"σ╬\\⊥,Ed╬r = 66.3 N/mm²"_rf, "τ╬\\⊥,Ed╬r = 66.3 N/mm²"_rf, "U╬\\max╬r = 0.368"_cp}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Connection_Record R{};
+        Example_Positions[2].setup(R);
+        R.welded.N_Ed = c.N_Ed * 1000.0;
+        Write_Position("B003", R);
+        Run(Click(Welded_Tab) + c.steps + "key Ctrl+S\n", "B003");
+        for (const std::string& report : {Read_File(dir.file("B003_01.OLI")), Batch("B003")}) {
+            for (const std::string& line : c.report) EXPECT_TRUE(Has(report, line)) << From_Cp437(line) << "\n" << From_Cp437(report);
+            EXPECT_EQ(Has(report, "Nachweis erbracht"), c.verified) << From_Cp437(report);
+        }
+    }
+}
+
+// B002 (F_v,Ed = 60 kN, F_t,Ed = 40 kN per bolt) whose file switches shear and bearing off: the report
+// leaves the result open and names both; the bolted tab shows U_max as not determinable and says
+// why under it, in red, as the report does: "offen: Abscheren, Lochleibung Blech 1, Lochleibung
+// Blech 2". The file's own example keeps its page without such a line.
+TEST_F(Main_Window_Edits, AResultLeftOpenSaysWhyUnderUMax) {
+    const std::string picture = dir.file("open.png");
+    std::string trace = Run(Click(Bolted_Tab) + "mark shown\n", "B002");
+    EXPECT_TRUE(Has(Before(trace, "shown"), "\"maximale Ausnutzung\""));
+    EXPECT_FALSE(Has(Before(trace, "shown"), "\"offen: ")) << "the shipped example verifies";
+    Connection_Record R{};
+    Example_Positions[1].setup(R);
+    R.bolted.shear_check = 0;
+    R.bolted.bearing_check = 0;
+    Write_Position("B002", R);
+    trace = Run(Click(Bolted_Tab) + "mark shown\ndump " + picture + "\n", "B002");
+    const std::string report = Batch("B002");
+    EXPECT_TRUE(Has(report, "offen: Abscheren, Lochleibung Blech 1, Lochleibung Blech 2")) << From_Cp437(report);
+    const std::string shown = Before(trace, "shown");
+    EXPECT_TRUE(Has(shown, "\"XXXXXX\"")) << shown;
+    // On the row under U_max (baseline 581 on B002's tab) from the right column's edge.
+    EXPECT_TRUE(Has(shown, " 511 603 4096 255,0,0 \"offen: Abscheren, Lochleibung Blech 1, Lochleibung Blech 2\"")) << shown;
+}

@@ -1440,3 +1440,118 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossVorgabeLandInTheRowsShownBeforeUnde
         c.check(Saved());
     }
 }
+
+// B001's bolted tab with the rivet chosen, whose hole diameter d0 = 0 is an input error: Alt+1 leaves
+// the tab and brings the box of its errors, while Alt+2, Tab, Return, Up, Return are typed on at once,
+// 30, 45 and 60 ms a key, to come back and choose the bolt in the kind list, as a person types who
+// knows the way. Whenever the box shows between those keys it takes none of them, the Returns meant
+// for the list included: it stands until Return is typed after a pause, and then the keys reach the
+// page in their order: the bolted tab, its kind list opened by the Return meant for it, "Schraube"
+// chosen by Up and Return. The saved file holds the bolt; no editor opened, no key was refused.
+TEST_F(Main_Window_Real, KeysTypedOnAcrossTheBoxOfATabChangeReachTheListTheyWereMeantForUnderXvfb) {
+    const std::string box = "message \"Fehler in den Eingabedaten\" \"Nietverbindung: Nietlochdurchmesser = 0.0 mm\"\n";
+    for (const char* delay : {"30", "45", "60"}) {
+        SCOPED_TRACE(std::string(delay) + " ms a key");
+        fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP", dir.file("B001_01.INP"),
+                      fs::copy_options::overwrite_existing);
+        if (!Drive("await 1 sheet define 1 \n"
+                   "key alt+2\nawait 1 \"Verbindungsmittel\"\n"
+                   "xdo key --delay 45 Tab Return Down Return\nawait 1 \"Nietlochdurchmesser\"\nupto rivet\nsh sleep 1.2\n"
+                   "xdo key --delay " + std::string(delay) + " alt+1 alt+2 Tab Return Up Return\n"
+                   "await 1 " + box + "upto box\nshot box\nsh sleep 1.2\n"
+                   "key Return\nawait 1 sheet undefine 2\nupto chosen\n"
+                   + Save_By_Key +
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+            GTEST_SKIP() << run.err;
+        ASSERT_TRUE(Driven());
+        EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+        Keep_Shot("box", std::string("box-of-a-tab-change-amid-typing-") + delay);
+        // The box stood after every key was typed: its title bar in the window's middle.
+        EXPECT_GT(Shot("box").count(Title_Blue, 250, 250, 774, 518), 3000);
+        EXPECT_EQ(Trace_Lines(trace, {"message"}), box) << "the box once, none on the save";
+        EXPECT_FALSE(Has(Notes_Said(trace), "verworfen")) << Notes_Said(trace);
+        // The kind list (its text from 154 on the baseline 102) showed "Schraube" last before the save.
+        const std::string chosen = trace.substr(0, static_cast<std::size_t>(std::atol(Read_File(dir.file("chosen.len")).c_str())));
+        const std::string kind = " 154 102 4096 0,0,0 \"";
+        const std::size_t last = chosen.rfind(kind);
+        ASSERT_NE(last, std::string::npos);
+        EXPECT_EQ(chosen.compare(last + kind.size(), 9, "Schraube\""), 0) << chosen.substr(last, 60);
+        EXPECT_EQ(Saved().bolted.fastener.type, Fastener_Bolt);
+    }
+}
+
+// Keys typed ahead at 30 to 60 ms a key across a switch that re-lays the page, for the fields shown
+// before it, where the re-laid page has others: each value is refused beside the item that has the
+// keyboard, and one note names all three, "40", "25" and "35", rather than the last alone; none lands
+// in a field. The program runs at its own pace:
+// - B003's welded tab under the stresses on the throat: from the button of the line forces Space,
+//   Tab, Tab and the values for σ⊥, τ⊥ and τ∥ as they stood; the line forces keep the values carried
+//   over from the stresses (F(σ⊥) = F(τ⊥) = 66.29·4 = 265.17 kN/m), the stresses theirs;
+// - B004's T-stub at the column flange: the end-plate extension chosen by Tab, Tab, Space, then six
+//   Tab to e as the rows stood, e, Tab, m, Tab, Tab, e1: e, m and e1 keep 50, 30 and 60 mm;
+// - B004: "Vorgabe der wirksamen Längen" ticked by Space, then nine Tab to e as the rows stood: the
+//   page has fewer stops now; e, m and e1 keep theirs.
+TEST_F(Main_Window_Real, EveryValueTypedAheadAndRefusedAcrossAReLayoutIsNamedUnderXvfb) {
+    const auto unchanged_t_stub = [](const Connection_Record& R) {
+        EXPECT_DOUBLE_EQ(R.tension.e, 50.0);
+        EXPECT_DOUBLE_EQ(R.tension.m, 30.0);
+        EXPECT_DOUBLE_EQ(R.tension.e_1, 60.0);
+        EXPECT_DOUBLE_EQ(R.tension.m_2, 0.0);
+    };
+    const struct {
+        const char* name;
+        const char* position;
+        std::string steps;   // from the first input on to the last key typed ahead
+        std::function<void(const Connection_Record&)> check;
+    } cases[] = {
+        {"stresses-to-line-forces", "B003",
+         "key alt+3\nawait 1 \"Nachweis einer Schweißverbindung:\"\nclick 25 511\nawait 1 \"Spannung parallel zur Nahtachse\"\n"
+         "key shift+Tab\nupto stresses\nsh sleep 1.2\n"
+         "xdo key --delay 45 space Tab Tab ; type --delay 45 40 ; key --delay 45 Tab ; type --delay 45 25 ; "
+         "key --delay 45 Tab ; type --delay 45 35\n",
+         [](const Connection_Record& R) {
+             const Weld_Connection& W = R.welded;
+             EXPECT_EQ(W.force_mode, Weld_Line_Forces);
+             EXPECT_NEAR(W.F_sigma_perp, 265165.04, 0.01);
+             EXPECT_NEAR(W.F_tau_perp, 265165.04, 0.01);
+             EXPECT_DOUBLE_EQ(W.F_tau_par, 0.0);
+             EXPECT_NEAR(W.sigma_perp, 66.29, 0.01);
+             EXPECT_NEAR(W.tau_perp, 66.29, 0.01);
+             EXPECT_DOUBLE_EQ(W.tau_par, 0.0);
+         }},
+        {"column-flange-to-extension", "B004",
+         "key alt+4\nawait 1 \"Nachweis eines T-Stummels unter Zugbeanspruchung:\"\nclick 25 477\nupto flange\nsh sleep 1.2\n"
+         "xdo key --delay 30 Tab Tab space Tab Tab Tab Tab Tab Tab ; type --delay 30 40 ; key --delay 30 Tab ; "
+         "type --delay 30 25 ; key --delay 30 Tab Tab ; type --delay 30 35\n",
+         [&](const Connection_Record& R) {
+             EXPECT_EQ(R.tension.location, T_Stub_Extension);
+             unchanged_t_stub(R);
+         }},
+        {"lengths-given", "B004",
+         "key alt+4\nawait 1 \"Nachweis eines T-Stummels unter Zugbeanspruchung:\"\nclick 25 477\nkey shift+Tab\nupto box\n"
+         "sh sleep 1.2\n"
+         "xdo key --delay 60 space Tab Tab Tab Tab Tab Tab Tab Tab Tab ; type --delay 60 40 ; key --delay 60 Tab ; "
+         "type --delay 60 25 ; key --delay 60 Tab Tab ; type --delay 60 35\n",
+         [&](const Connection_Record& R) {
+             EXPECT_EQ(R.tension.lengths_given, 1);
+             unchanged_t_stub(R);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        position = c.position;
+        fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/" + position + "_01.INP", dir.file(position + "_01.INP"),
+                      fs::copy_options::overwrite_existing);
+        if (!Drive("await 1 sheet define 1 \n" + c.steps + "shot refused\n" + Save_By_Key +
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+            GTEST_SKIP() << run.err;
+        ASSERT_TRUE(Driven());
+        EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+        Keep_Shot("refused", std::string("refused-values-named-") + c.name);
+        EXPECT_TRUE(Has(Notes_Said(trace), "\"40\", \"25\" und \"35\" verworfen: Seite umgestellt, Feld bitte neu wählen\n"))
+            << Notes_Said(trace);
+        // The note stands in the window: its pale box.
+        EXPECT_GT(Shot("refused").count(Note_Pale, 0, 60, 1023, 767), 1500);
+        c.check(Saved());
+    }
+}

@@ -368,6 +368,14 @@ long long Host_Last_Key_Arrival_Ms() { return input.last_key_at; }
 
 long long Host_Keys_Taken() { return input.keys_taken; }
 
+bool Host_Key_Continues_Typing(long long shown_at) {
+    if (input.keys.empty()) return false;
+    long long before = input.last_key_at;
+    if (!input.held_keys.empty() && !input.held_keys.back().empty()) before = std::max(before, input.held_keys.back().back().at);
+    const long long at = input.keys.front().at;
+    return before >= 0 && at - before < Host_Typing_Pause_Ms && at - shown_at < Host_Typing_Pause_Ms;
+}
+
 int getkeymask() { return input.ended ? 1 : 0; }
 
 void Init_Mouse_Position(int x, int y) { msStCu(x, y); }

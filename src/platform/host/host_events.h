@@ -59,6 +59,15 @@ long long Host_Key_Arrival_Ms();
 long long Host_Last_Key_Arrival_Ms();
 // The number of keys getkey () has taken since the input began.
 long long Host_Keys_Taken();
+// A person types a run of keys without looking up from the keyboard: a pause this long between two
+// keys ends the run (the view areas' keys typed ahead across a re-layout, a box that comes amid
+// typing).
+constexpr long long Host_Typing_Pause_Ms = 1000;
+// Whether the pending key belongs to the run of keys typed before a box that showed at `shown_at`
+// (Host_Clock_Ms): it reached the host less than a typing pause after the key typed before it (one
+// held for the box or the one getkey () took last) and less than a typing pause after the box showed,
+// before the person could have read it. False without a pending key or a key before it.
+bool Host_Key_Continues_Typing(long long shown_at);
 
 // A key typed before a box appeared never goes into it (the message boxes, the end dialog).
 // Host_Hold_Typed_Keys, called once the box shows, takes every event the backend holds by then and

@@ -39,6 +39,8 @@ std::string next_symbol;
 // The rectangle the next box keeps clear of; empty when none is set.
 constexpr Screen_Rect No_Rect{0, 0, -1, -1};
 Screen_Rect next_clear_of = No_Rect;
+// The next box comes amid typing (Set_Message_Amid_Typing).
+bool next_amid_typing = false;
 constexpr int Clear_Gap = 4;   // px between the box and what it keeps clear of
 
 Message_Box open_box;
@@ -128,6 +130,13 @@ int Answer_Letter(int key) {
     return 0;
 }
 
+// The answer that Enter and Esc give: OK for a message; on a question Esc "Nein", Enter the default.
+int Answer_Key(int key, bool question, int default_button) {
+    if (key == 27) return question ? No_Code : Yes_Code;
+    if (key == 13) return !question || default_button == 1 ? Yes_Code : No_Code;
+    return 0;
+}
+
 // The title a box shows: its own, else the kind of box, so that no title bar stands empty.
 std::string Shown_Title(const Message_Box& box, bool question) {
     if (!box.title.empty()) return box.title;
@@ -161,16 +170,23 @@ int Show_Box(const Message_Box& given, bool question, int default_button) {
     } else {
         Add_Single_Button_to_PS(centre - 32, row, 1, Yes_Code, "OK", 0, nullptr);
     }
-    Set_Windows_OK_Button(!question || default_button == 1 ? Yes_Code : No_Code);
-    Set_Windows_Break_Button(question ? No_Code : Yes_Code);
+    // Amid typing Enter and Esc come back from the sheet's wait as every other key, so that the box
+    // tells whether they continue the run typed before it.
+    const bool amid_typing = std::exchange(next_amid_typing, false);
+    if (!amid_typing) {
+        Set_Windows_OK_Button(!question || default_button == 1 ? Yes_Code : No_Code);
+        Set_Windows_Break_Button(question ? No_Code : Yes_Code);
+    }
     // Every key the box does not take itself comes back from its wait.
     Set_Prop_Sheet_Key_Return(Key_Code);
     Activate_Prop_Sheet();
     // A person answers the box as it shows: what was typed before it showed is the page's. The box is
     // traced once it takes keys.
     const bool scripted = Host_Choices_Scripted();
+    long long shown_at = 0;
     if (!scripted) {
         pxFlsh();
+        shown_at = Host_Clock_Ms();
         Host_Hold_Typed_Keys();
     }
     Trace_Box(question ? "question " : "message ", box, next_symbol);
@@ -178,13 +194,18 @@ int Show_Box(const Message_Box& given, bool question, int default_button) {
     if (scripted) {
         if (question) answer = Script_Take_Answer() == 0 ? No_Code : Yes_Code;
     } else {
-        // The box takes only its own keys: Enter, Esc and a question's letters. Every other key typed
-        // while it stands (digits, Tab, a command's key) is kept for the page, in the order typed.
+        // The box takes only its own keys: Enter, Esc and a question's letters, amid typing only those
+        // typed after the person could have read it. Every other key typed while it stands (digits,
+        // Tab, a command's key) is kept for the page, in the order typed.
         for (answer = Edit_Prop_Sheet(); answer != Yes_Code && answer != No_Code; answer = Edit_Prop_Sheet()) {
             if (answer != Key_Code || hitkey() < 0) continue;
+            const bool typed_ahead = amid_typing && Host_Key_Continues_Typing(shown_at);
             const int key = getkey();
-            if (question && Answer_Letter(key)) {
-                answer = Answer_Letter(key);
+            const int own = typed_ahead ? 0 : question && Answer_Letter(key) ? Answer_Letter(key)
+                                              : amid_typing                   ? Answer_Key(key, question, default_button)
+                                                                              : 0;
+            if (own) {
+                answer = own;
                 break;
             }
             Host_Keep_Typed_Key(key);
@@ -205,6 +226,7 @@ int Show(const Message_Box& box, const std::string& text, bool question, int def
     else answer = Show_Box(box, question, default_button);
     next_symbol.clear();
     next_clear_of = No_Rect;
+    next_amid_typing = false;
     return answer;
 }
 
@@ -253,6 +275,8 @@ void Set_Message_Symbol(int kind, int a, int b, int c) {
 }
 
 void Set_Message_Clear_Of(int x1, int y1, int x2, int y2) { next_clear_of = Normalised(x1, y1, x2, y2); }
+
+void Set_Message_Amid_Typing() { next_amid_typing = true; }
 
 // The box that stays on the screen until Quit_Message: where it lies and the screen under it.
 namespace {
@@ -335,6 +359,7 @@ void Clear_Host_Message_History() { history.clear(); }
 void Reset_Host_Message_State() {
     next_symbol.clear();
     next_clear_of = No_Rect;
+    next_amid_typing = false;
     open_box = Message_Box{};
     history.clear();
     help_file.clear();

@@ -32,6 +32,13 @@ void Set_Message_Symbol(int kind, int a, int b, int c);
 // with more room), else beside it, always wholly on the screen. It holds for the next box with buttons only (a message,
 // a question or help).
 void Set_Message_Clear_Of(int x1, int y1, int x2, int y2);
+// The next box comes unasked amid the person's typing (the errors left behind on a tab that a key
+// left): a person typing a run of keys does not answer a box they have not yet seen. Enter and Esc
+// (J and N on a question) answer it only when typed after a pause of Host_Typing_Pause_Ms from the
+// key typed before them, or that long after the box showed; typed sooner, they belong to the run and
+// are kept for the page with every other key, in the order typed. It holds for the next box with
+// buttons only.
+void Set_Message_Amid_Typing();
 
 // A box that stays: Show_Message shows the open box (Init_Message, Fill_Message) without buttons and
 // returns at once, leaving it on the screen until Quit_Message puts back what was under it. The box

@@ -451,10 +451,14 @@ void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* conne
     // A plug hole shorter than its diameter (0: not given) is round for the check, l = d, which every
     // run says.
     if (connection->weld.type == Weld_Plug) connection->weld.l = given.weld.l;
-    if (!connection->loads_dropped) return;
-    connection->N_Ed = given.N_Ed;
-    connection->M_par_Ed = given.M_par_Ed;
-    connection->M_perp_Ed = given.M_perp_Ed;
+    Keep_Dropped_Weld_Loads(given, *connection);
+}
+
+void Keep_Dropped_Weld_Loads(const Weld_Connection& given, Weld_Connection& connection) {
+    if (!connection.loads_dropped) return;
+    connection.N_Ed = given.N_Ed;
+    connection.M_par_Ed = given.M_par_Ed;
+    connection.M_perp_Ed = given.M_perp_Ed;
 }
 
 int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose) {

@@ -19,6 +19,7 @@
 #include "checks/record_field_tables.h"
 #include "common/field_table_checks.h"
 #include "common/text_cursor.h"
+#include "example_positions.h"
 #include "frame/frame_field_tables.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -32,14 +33,19 @@ const std::string Old_Report = "alter Bericht\n";
 
 struct Damaged_Input : ::testing::Test {
     Scratch_Dir dir;
-    std::string input;    // B002_01.INP as shipped: bolted M20 10.9, F_v,Ed 60 kN, F_t,Ed 40 kN
+    // B002_01.INP, bolted M20 10.9, F_v,Ed 60 kN, F_t,Ed 40 kN, as the program writes the example
+    // (the shipped file holds these bytes, Example_Files.InputAndPositionFilesMatchTheWriter): so
+    // that a field or block version that the writer gains moves each case's place with it, also
+    // before the shipped examples are written anew.
+    std::string input;
     std::string report;   // its report
 
     void SetUp() override {
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        input = Read_File(dir.file("B002_01.INP"));
+        input = Example_Input_File(Example_Positions[1]);
+        Write_File(dir.file("B002_01.INP"), input);
         ASSERT_EQ(Run().exit_code, 1);
         report = Read_File(dir.file("B002_01.OLI"));
     }

@@ -30,6 +30,7 @@
 #include "platform/printlist/print_list_library.h"
 #include "report/headings.h"
 #include "report/paragraph_writer.h"
+#include "report/utilisation_rule.h"
 #include "report/relation_signs.h"
 #include "sketches/report_sketches.h"
 #include "text/cp437.h"
@@ -44,9 +45,6 @@ constexpr float Chapter_Space_With_Sketch = 10.0f;
 constexpr float Section_Space = 3.0f;
 // Print-list flags of the whole report run.
 constexpr int Report_Run_Flags = 0x380;
-// Range in which the overall utilisation is printed as a number.
-constexpr double U_Print_Min = 0.001;
-constexpr double U_Print_Max = 999.999;
 // The overall utilisation that cannot be determined.
 constexpr double U_Not_Determinable = -1.0;
 
@@ -309,6 +307,7 @@ void Run_T_Stub_Tension(Connection_Record& R, FILE* F, int detail) {
 
 void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {
     T_Stub_Compression& C = R.compression;
+    const T_Stub_Compression given = C;
     Prepare_T_Stub_Compression_Check(&C, Position_Check_Context(R));
     if (F) {
         const Chapter chapter = {
@@ -322,6 +321,7 @@ void Run_T_Stub_Compression(Connection_Record& R, FILE* F, int detail) {
         Write_Chapter(R, chapter, F);
     }
     Write_Under_Heading(F, Write_Resistance_Heading, [&](FILE* s) { Verify_T_Stub_Compression(&C, s, detail); });
+    Keep_Given_T_Stub_Compression_Inputs(given, &C);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -402,10 +402,11 @@ std::string Open_Of_Connections(const Connection_Record& R) {
 // The lines of the chapter "Ergebnis": the overall utilisation, the error lines and the verdict.
 void Write_Result_Lines(const Connection_Record& R, FILE* F, int detail) {
     const double U = R.U_max;
-    if (U > U_Print_Min && U < U_Print_Max) {
+    if (U > U_Shown_Min && U < U_Shown_Max) {
         OLI_Printf(F, "%s╬HMaximale Ausnutzung:  "_cp, Report_Line_Prefix);
-        OLI_Printf(F, "U╬\\max╬r╬H = %.3lf  %s  1  %s"_cp, U,
-                   Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+        const Line_Utilisation line = Utilisation_Of(U);
+        OLI_Printf(F, "U╬\\max╬r╬H = %.3lf  %s  1  %s"_cp, line.U,
+                   Get_Relation_Sign_LE(static_cast<float>(line.U), 1.0f), Utilisation_Mark(line));
         OLI_Printf(F, "\n");
     }
     bool error = false;

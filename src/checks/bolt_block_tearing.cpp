@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr double Zero = 0.001;   // mm², mm, N
+constexpr double Length_Tolerance = 0.001;   // mm; lengths this close count as equal
+constexpr double Area_Zero = 0.001;          // mm²; a smaller area is none
 
 // "Tragfähigkeit N_u,Rd = " of the angle connected by one leg, whichever rule gives it.
 const char* const Angle_Resistance_Head = "Tragfähigkeit N╬\\u,Rd╬r = "_cp;
@@ -30,8 +31,8 @@ void Indent_Less() { OLI_Set_Indent(OLI_Get_Indent() - 0.3); }
 // 5 d_0.
 double Angle_Beta(int n, double p_1, double d_0) {
     const double low = n == 2 ? 0.4 : 0.5, high = 0.7;
-    if (p_1 < 2.5 * d_0 + Zero) return low;
-    if (p_1 > 5.0 * d_0 - Zero) return high;
+    if (p_1 < 2.5 * d_0 + Length_Tolerance) return low;
+    if (p_1 > 5.0 * d_0 - Length_Tolerance) return high;
     double beta = low;
     Interpolate_Linear(2.5 * d_0, low, 5.0 * d_0, high, p_1, &beta);
     return beta;
@@ -54,7 +55,7 @@ double Compute_Block_Tearing_Resistance(int symmetric, double t, double A_nt, do
     A_nt *= t;
     A_nv *= t;
     A_gv *= t;
-    const bool nt = A_nt >= Zero, nv = A_nv >= Zero, gv = !edition_2010 && A_gv >= Zero;
+    const bool nt = A_nt >= Area_Zero, nv = A_nv >= Area_Zero, gv = !edition_2010 && A_gv >= Area_Zero;
     if (!nt && !nv && !gv) return 0.0;
     if (gamma_M2 < Gamma_Min || (edition_2010 && gamma_M0 < Gamma_Min)) {
         Print_Not_Determinable(out, "V╬\\eff,Rd╬r"_cp);
@@ -103,7 +104,7 @@ double Compute_Angle_Net_Section_Resistance(int n, double e_1, double p_1, doubl
         Print_Not_Determinable(out, "N╬\\u,Rd╬r"_cp);
         return Not_Determinable;
     }
-    if (n <= 1 || p_1 < Zero) {
+    if (n <= 1 || p_1 < Length_Tolerance) {
         const double N_u = 2.0 * (e_2 - 0.5 * d_0) * t * f_u / gamma_M2;
         if (out) {
             OLI_Printf(out, "%s%s(2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / γ╬\\M2╬r = %.2lf kN"_rf, Report_Line_Prefix,
@@ -168,7 +169,7 @@ void Print_Fastener_Group_Resistance(int n, double f_y, const double* F_b_Rd, co
     bool ductile = true;
     if (shear)
         for (int i = 0; i < n; ++i)
-            if (F_v_Rd[i] < c * F_b_Rd[i] - Zero) ductile = false;
+            if (F_v_Rd[i] < c * F_b_Rd[i] - Resistance_Zero) ductile = false;
     const bool redistribute = plastic && ductile;
 
     OLI_Printf(out, "%sVerbindungsmittelgruppe mit %d Verbindungsmitteln\n", Report_Line_Prefix, n);

@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr double Zero = 0.001;                // mm; a distance or depth up to this is not given
+constexpr double Length_Tolerance = 0.001;    // mm; a distance or depth up to this is not given, and a
+                                              // limit is met within it
+constexpr double Strength_Zero = 0.001;       // N/mm²; a smaller strength is none
 constexpr double Min_Plate_Thickness = 1.0;   // mm
 constexpr double Countersink_Margin = 1.0;    // mm of plate that must remain below a countersink
 constexpr double Concrete_Cover = 30.0;       // mm of concrete below the embedment depth
@@ -88,7 +90,7 @@ void Normalise_By_Kind(Bolt_Connection& C, Findings& R) {
         break;
     case Fastener_Rivet:
         Limit_Categories(C);
-        if (C.shear_planes == 1 && C.p_1 < Zero && C.p_2 < Zero)
+        if (C.shear_planes == 1 && C.p_1 < Length_Tolerance && C.p_2 < Length_Tolerance)
             R.Error("%sEinschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden %s\n"_cp,
                     "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!"_cp);
         C.net_section_check = 0;   // a rivet has no tapped hole (the derivation clears the switch)
@@ -127,7 +129,7 @@ constexpr Distance_Field Distance_Fields[] = {
 void Check_Negative_Distances(const Bolt_Connection& C, Findings& R) {
     for (const Distance_Field& d : Distance_Fields) {
         const double value = C.*d.value;
-        if (value >= -Zero) continue;
+        if (value >= -Length_Tolerance) continue;
         R.error = 1;
         const Input_Message_Subject subject{&(C.*d.value)};
         if (R.stream) OLI_Printf(R.stream, d.line, Report_Line_Prefix, value, Mark_Error());
@@ -159,13 +161,13 @@ void Check_Depths(Bolt_Connection& C, Findings& R) {
     const Fastener& F = C.fastener;
     const double t_1 = C.plate_1.t, t_2 = C.plate_2.t;
     if (F.countersunk) {
-        if (F.t_ks > Zero && t_1 > Zero && t_1 < F.t_ks + Countersink_Margin)
+        if (F.t_ks > Length_Tolerance && t_1 > Length_Tolerance && t_1 < F.t_ks + Countersink_Margin)
             R.Error("%sSenkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm %s\n"_cp, "Senkschraube: tk,s > t1 - 1 mm !!");
-        if (F.t_ms > Zero && t_2 > Zero && t_2 < F.t_ms + Countersink_Margin)
+        if (F.t_ms > Length_Tolerance && t_2 > Length_Tolerance && t_2 < F.t_ms + Countersink_Margin)
             R.Error("%sSenkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm %s\n"_cp, "Senkschraube: tm,s > t2 - 1 mm !!");
     }
     if (!F.tapped_hole) return;
-    if (t_2 > Zero && F.l_e > t_2 + Zero) {
+    if (t_2 > Length_Tolerance && F.l_e > t_2 + Length_Tolerance) {
         if (F.type == Fastener_Anchor_Bolt)
             R.Error("%sAnkerschraube: Verankerungstiefe h╬\\ef╬r > t╬\\f╬r %s\n"_cp,
                     "Ankerschraube: Verankerungstiefe hef > tf !!"_cp);
@@ -217,7 +219,7 @@ void Check_Class_Against_Categories(Bolt_Connection& C, Findings& R) {
 // otherwise).
 void Check_Countersink_Given(const Bolt_Connection& C, Findings& R) {
     const Fastener& F = C.fastener;
-    if (!F.countersunk || F.t_ks > Zero || F.t_ms > Zero) return;
+    if (!F.countersunk || F.t_ks > Length_Tolerance || F.t_ms > Length_Tolerance) return;
     if (F.type == Fastener_Rivet)
         R.Error("%sSenkniet: Senkung der Köpfe t╬\\k,s╬r nicht angegeben %s\n"_cp,
                 "Senkniet: Senkung der Köpfe tk,s nicht angegeben !!"_cp);
@@ -235,7 +237,7 @@ void Check_Slot_Length(const Bolt_Connection& C, Findings& R) {
     const Fastener& F = C.fastener;
     if (F.type != Fastener_Bolt || !Is_Slotted_Hole(F.hole_type)) return;
     const double d_L = F.d + F.hole_enlargement, d_0 = Get_Fastener_Hole_Diameter(F);
-    if (d_L > d_0 + Zero) return;
+    if (d_L > d_0 + Length_Tolerance) return;
     R.error = 1;
     if (R.stream)
         OLI_Printf(R.stream, "%sLangloch: Lochlänge d╬\\L╬r = %.1lf mm ≤ d╬\\0╬r = %.1lf mm %s\n"_cp, Report_Line_Prefix,
@@ -261,7 +263,7 @@ void Check_Pin_Edge_Distances(const Bolt_Connection& C, Findings& R) {
         const char* index;
     } distances[] = {{C.e_11, "1"}, {C.e_21, "2"}};
     for (const auto& d : distances) {
-        if (d.e > Zero) continue;
+        if (d.e > Length_Tolerance) continue;
         const Input_Message_Subject subject{&d.e};
         const std::string line =
             Format_Text("%%sGeometrie: Randabstand e╬\\%s╬r fehlt (e╬\\%s╬r = %.1lf mm) %%s\n"_cp, d.index, d.index, d.e);
@@ -280,7 +282,7 @@ void Check_Anchor_Plates(Bolt_Connection& C, Findings& R) {
     Apply_Concrete_Grade(&C.plate_2.material);
     // A concrete of own values without compressive strength gives the cone, pry-out and bond
     // resistances 0, which would leave those verifications out without a word.
-    if (C.plate_2.material.f_y < Zero) {
+    if (C.plate_2.material.f_y < Strength_Zero) {
         const Input_Message_Subject subject{&C.plate_2.material.f_y};
         const double f_ck = C.plate_2.material.f_y;
         const std::string line = Format_Text("%%sFehler: Betonfestigkeit f╬\\ck╬r = %.1lf N/mm² ≤ 0 %%s\n"_cp, f_ck);
@@ -330,13 +332,14 @@ public:
     void Run() {
         if (R_.stream) OLI_Set_Tab_Step(Tab_Unit_Cm, Tab_Step);
         const double &e_11 = C_.e_11, &e_12 = C_.e_12, &e_21 = C_.e_21, &e_22 = C_.e_22;
-        if (e_11 > Zero) End_Distance(e_11, C_.plate_1.t, "1");
-        if (e_12 > Zero && (std::fabs(e_12 - e_11) > Same_Distance || std::fabs(C_.plate_2.t - C_.plate_1.t) > Same_Distance))
+        if (e_11 > Length_Tolerance) End_Distance(e_11, C_.plate_1.t, "1");
+        if (e_12 > Length_Tolerance &&
+            (std::fabs(e_12 - e_11) > Same_Distance || std::fabs(C_.plate_2.t - C_.plate_1.t) > Same_Distance))
             End_Distance(e_12, C_.plate_2.t, "2");
-        if (e_21 > Zero) Edge_Distance(e_21);
-        if (e_22 > Zero && std::fabs(e_22 - e_21) > Same_Distance) Edge_Distance(e_22);
-        if (C_.p_1 > Zero) Spacing(C_.p_1, "1", 2.2, slot_parallel_);
-        if (C_.p_2 > Zero) Spacing(C_.p_2, "2", 2.4, slot_transverse_);
+        if (e_21 > Length_Tolerance) Edge_Distance(e_21);
+        if (e_22 > Length_Tolerance && std::fabs(e_22 - e_21) > Same_Distance) Edge_Distance(e_22);
+        if (C_.p_1 > Length_Tolerance) Spacing(C_.p_1, "1", 2.2, slot_parallel_);
+        if (C_.p_2 > Length_Tolerance) Spacing(C_.p_2, "2", 2.4, slot_transverse_);
         if (!R_.stream) return;
         if (maximum_exceeded_)
             OLI_Printf(R_.stream, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "
@@ -401,7 +404,7 @@ private:
     void Minimum(const char* label, const char* format, double value, double minimum, const char* slot_part,
                  const char* symbol, double factor) {
         R_.lines = true;
-        line_error_ = value < minimum - Zero;
+        line_error_ = value < minimum - Length_Tolerance;
         line_warning_ = false;
         if (R_.stream) {
             const std::string head = std::string(Report_Line_Prefix) + label;
@@ -427,7 +430,7 @@ private:
         if (R_.stream) {
             OLI_Printf(R_.stream, format.c_str(), ",  ", value, Get_Relation_Sign_LE(value, maximum), Times_Dot, maximum);
         }
-        if (value > maximum + Zero) {
+        if (value > maximum + Length_Tolerance) {
             line_warning_ = true;
             maximum_exceeded_ = true;
         }
@@ -462,7 +465,8 @@ void Check_Plates_And_Distances(Bolt_Connection& C, Findings& R) {
     if (Check_Plate(&C.plate_2, R.stream, R.show_messages, options, "Blech 2: ", C.context.edition)) R.error = 1;
     Check_Plate_Thicknesses(C, R);
     if (C.Shear_Category == Shear_Category_None) return;
-    if (C.e_11 <= Zero && C.e_12 <= Zero && C.e_21 <= Zero && C.e_22 <= Zero && C.p_1 <= Zero && C.p_2 <= Zero) {
+    const auto none = [](double distance) { return distance <= Length_Tolerance; };
+    if (none(C.e_11) && none(C.e_12) && none(C.e_21) && none(C.e_22) && none(C.p_1) && none(C.p_2)) {
         const Input_Message_Subject subject{&C.e_11, &C.e_12, &C.e_21, &C.e_22, &C.p_1, &C.p_2};
         R.Error("%sFehler bei den Schraubenabständen %s\n"_cp, "Fehler bei den Schraubenabständen !!"_cp);
     }

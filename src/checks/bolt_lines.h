@@ -8,7 +8,7 @@
 #include "checks/bolt_connection.h"
 
 // A resistance below this value (N) is reported as negative by the operation's result.
-inline constexpr double Negative_Resistance = -0.001;
+inline constexpr double Negative_Resistance = -Resistance_Zero;
 // The value stored for a resistance that cannot be determined.
 inline constexpr double Not_Determinable = -1.0;
 

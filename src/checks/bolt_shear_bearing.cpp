@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr double Zero = 0.001;                  // mm, N/mm², N
+constexpr double Length_Tolerance = 0.001;      // mm; lengths this close count as equal (to 0 or a limit)
+constexpr double Strength_Tolerance = 0.001;    // N/mm²; strengths this close count as equal
 constexpr double Hole_Tolerance = 0.01;         // mm; an enlargement this close to Δd is no larger clearance
 constexpr double Packing_Min = 0.01;            // mm; a thinner packing plate counts as none
 constexpr double Distance_Given = 0.1;          // mm; e_1, p_1 and the limits of k count from here on
@@ -52,7 +53,7 @@ double Fastener_Diameter(const Fastener& F) {
 
 // β_p of a packing plate thicker than d/3 (EN 1993-1-8 3.6.1(12)); 1 without reduction.
 double Packing_Factor(const Bolt_Connection& C, double d) {
-    if (!C.packing || C.t_p <= Packing_Min || C.t_p <= d / 3.0 + Zero) return 1.0;
+    if (!C.packing || C.t_p <= Packing_Min || C.t_p <= d / 3.0 + Length_Tolerance) return 1.0;
     return std::min(9.0 * d / (8.0 * d + 3.0 * C.t_p), 1.0);
 }
 
@@ -210,8 +211,8 @@ double Anchor_Steel_Failure_Shear(const Bolt_Connection& C, FILE* stream, FILE* 
                  d_s = 0.0, N_Rk = 0.0, N_Rd = 0.0, N_Ed = 0.0, gamma_Ms_N = 0.0;
     if (!lever_arm) {
         constexpr double k_7 = 1.0;
-        k_6 = f_ub < 500.0 + Zero ? 0.6 : 0.5;
-        c = F.l_e >= 5.0 * d || f_c >= 20.0 - Zero ? 1.0 : 0.8;
+        k_6 = f_ub < 500.0 + Strength_Tolerance ? 0.6 : 0.5;
+        c = F.l_e >= 5.0 * d || f_c >= 20.0 - Strength_Tolerance ? 1.0 : 0.8;
         V_0 = c * k_6 * F.A_s * f_ub;
         V_Rk = k_7 * V_0;
     } else {
@@ -284,14 +285,14 @@ double Anchor_Steel_Failure_Shear(const Bolt_Connection& C, FILE* stream, FILE* 
             OLI_Printf(out, "%sAbschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = %.2lf kN\n"_cp,
                        Report_Line_Prefix, V_Rd * 0.001);
     }
-    return V_Rk > Zero ? V_Rd : 0.0;
+    return V_Rk > Resistance_Zero ? V_Rd : 0.0;
 }
 
 // The shear resistance of a ribbed bar or threaded rod without lever arm: the smaller of its F_v,Rd
 // after EN 1993-1-8 and the steel failure V_Rd,s of EN 1992-4 7.2.2.3.1, the line naming V_Rd,s by
 // its relation to F_v,Rd (none where both agree to the newton).
 double Limit_Anchor_Shear(FILE* out, double F_v, double V_Rd_s) {
-    if (F_v <= Zero || V_Rd_s <= Zero) return F_v;
+    if (F_v <= Resistance_Zero || V_Rd_s <= Resistance_Zero) return F_v;
     if (out) {
         OLI_Printf(out, "%sAbschertragfähigkeit einer Ankerschraube "_cp, Report_Line_Prefix);
         if (std::fabs(V_Rd_s - F_v) > Same_Force)
@@ -308,7 +309,7 @@ double Reduce_Shear_By_Packing(const Bolt_Connection& C, FILE* out, int level, d
     if (!Has_Packing(C)) return F_v;
     const char* label = C.fastener.type == Fastener_Pin ? "%sTrennschicht" : "%sFutterblech";
     const double beta_p = Packing_Factor(C, d);
-    if (C.t_p > d / 3.0 + Zero) {
+    if (C.t_p > d / 3.0 + Length_Tolerance) {
         const double before = F_v;
         F_v *= beta_p;
         if (out) {
@@ -356,9 +357,9 @@ Bearing_Plate Plate_Data(const Bolt_Connection& C, int plate) {
                     P.material.f_y,
                     P.material.f_u,
                     e_1 > Distance_Given,
-                    e_2 > Zero,
+                    e_2 > Length_Tolerance,
                     C.p_1 > Distance_Given,
-                    C.p_2 > Zero,
+                    C.p_2 > Length_Tolerance,
                     C.p_2 > Distance_Given || e_2 > Distance_Given};
     // A bolt screwed into plate 2 bears over its thread engagement.
     if (plate == 2 && C.fastener.type == Fastener_Bolt && C.fastener.tapped_hole) B.t = C.fastener.l_e;
@@ -637,7 +638,7 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
     const double d_0 = rivet ? F.d_0 : d + (F.hole_type == Hole_Oversize ? F.hole_enlargement : F.delta_d);
     const double f_ub = rivet ? F.material.f_u : F.f_ub;
 
-    if (gamma_M2 < Gamma_Min || d_0 < Zero || P.f_u < Zero) {
+    if (gamma_M2 < Gamma_Min || d_0 < Length_Tolerance || P.f_u < Strength_Tolerance) {
         Print_Not_Determinable(out, "F╬\\b,Rd╬r"_cp);
         return Not_Determinable;
     }
@@ -657,8 +658,8 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
         const double c = plate == 1 ? F.t_ks : F.t_ms;
         if (C.shear_planes != 2) {
             P.t -= c / 2.0;
-            countersink = c > Zero;
-        } else if (plate == 2 && c > Zero) {
+            countersink = c > Length_Tolerance;
+        } else if (plate == 2 && c > Length_Tolerance) {
             P.t -= std::max(F.t_ks, F.t_ms) / 2.0;
             countersink = true;
         }
@@ -675,7 +676,7 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
     double k_alpha = B.k * B.k_b * B.alpha_b;
     // Single lap joint with one bolt row, EN 1993-1-8 3.6.1(10).
     const bool single_lap = (F.type == Fastener_Bolt || F.type == Fastener_Injection_Bolt) &&
-                            (C.options & Bolt_Option_Single_Lap_One_Row) && C.shear_planes == 1 && C.p_1 < Zero;
+                            (C.options & Bolt_Option_Single_Lap_One_Row) && C.shear_planes == 1 && C.p_1 < Length_Tolerance;
     if (single_lap) {
         if (out && level >= 2)
             OLI_Printf(out, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  %s = %.2lf %s 1.5"_cp,
@@ -731,7 +732,7 @@ int Is_M12_Or_M14_In_2mm_Hole(const Fastener* fastener) {
     const double c = F.hole_type == Hole_Oversize ? F.hole_enlargement : F.delta_d;
     const bool own_size = F.type == Fastener_Bolt && F.non_standard_size &&
                           (F.effective_size_index == Bolt_Size_M12 || F.effective_size_index == Bolt_Size_M14) &&
-                          c > 1.001 && c < 2.001;
+                          c > 1.0 + Length_Tolerance && c < 2.0 + Length_Tolerance;
     return F.clearance_2mm || own_size ? 1 : 0;
 }
 
@@ -749,7 +750,7 @@ int Get_Shear_Reduction_Factor(const Fastener* fastener, double* factor) {
 
 double Apply_Long_Joint_Reduction(const char* symbol, FILE* stream, int level, double p_1, double L_j, double d,
                                   double F) {
-    if (!(p_1 > Distance_Given && L_j > p_1 + Zero) || d <= 0.0) return F;
+    if (!(p_1 > Distance_Given && L_j > p_1 + Length_Tolerance) || d <= 0.0) return F;
     const double beta = 1.0 - (L_j - 15.0 * d) / (200.0 * d);
     const bool limited = beta < 0.75;
     const bool unchanged = beta >= 0.999;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double Zero = Load_Zero;   // N
+constexpr double Preload_Zero = 0.001;   // N; a given preload at or below this is not given
 constexpr double Given_Preload_Tolerance = 0.1;   // N above the computed preload that a given one may lie
 
 bool In_Table(int slip_class) { return slip_class >= 0 && slip_class < Slip_Class_Count; }
@@ -56,7 +56,7 @@ const Slip_State SLS = {
 // continuation.
 double Slip_Preload(const Fastener& F, FILE* out, int level) {
     const double computed = Compute_Preload_Force(F.f_ub, F.A_s, 0.0, nullptr, 0);
-    if (F.F_pC_given > Zero && F.F_pC_given < computed + Given_Preload_Tolerance) {
+    if (F.F_pC_given > Preload_Zero && F.F_pC_given < computed + Given_Preload_Tolerance) {
         if (out) OLI_Printf(out, "F╬\\p,C╬r = %.1lf kN"_cp, F.F_pC_given * 0.001);
         return F.F_pC_given;
     }
@@ -97,7 +97,7 @@ int Compute_Slip(Bolt_Connection& C, FILE* stream, int level, const Slip_State& 
     }
     const double F_t = S.serviceability ? C.F_t_Ed_ser : C.F_t_Ed;
     double F_s;
-    if (F_t > Zero) {
+    if (F_t > Load_Zero) {
         F_s = k_s * n * mu * (F_pC - 0.8 * F_t) / gamma;
         if (out) {
             OLI_Printf(out, S.tension, F_t * 0.001);

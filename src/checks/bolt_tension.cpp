@@ -22,7 +22,9 @@ namespace {
 // The line of an anchor's tension resistance, with or without the concrete's limit.
 const char* const Anchor_Tension_Head = "Zugtragfähigkeit einer Ankerschraube "_cp;
 
-constexpr double Zero = 0.001;               // N, mm, N/mm²
+constexpr double Length_Tolerance = 0.001;     // mm; lengths this close count as equal (to 0 or a limit)
+constexpr double Strength_Tolerance = 0.001;   // N/mm²; strengths this close count as equal
+constexpr double Gamma_Tolerance = 0.001;      // a partial factor this close to 1 is 1
 constexpr double Preload_Given = 0.01;       // N; a smaller given preload counts as none
 constexpr double Gamma_M7_Min = 0.01;        // a smaller γM7 caps nothing
 constexpr double Same_Force = 1.0;           // N; two resistances this close show no relation
@@ -98,7 +100,7 @@ double Anchor_Bond_Resistance(const Bolt_Connection& C, FILE* out, int level) {
 // The tension resistance limited by a further resistance R (N_Rd,s of the anchor steel, bond F_bd or
 // pull-out N_Rd,p), the line naming R by its relation to F_t,Rd.
 double Limit_Tension(FILE* out, const char* symbol, double F_t, double R) {
-    if (F_t <= Zero || R <= Zero) return F_t;
+    if (F_t <= Resistance_Zero || R <= Resistance_Zero) return F_t;
     if (out) {
         OLI_Printf(out, "%s%s", Report_Line_Prefix, Anchor_Tension_Head);
         if (std::fabs(R - F_t) > Same_Force)
@@ -169,10 +171,10 @@ const Plate& Punched_Plate(const Bolt_Connection& C) {
 // Row of the tapped-hole table by the bolt's strength; -1 for a bolt the table does not hold.
 int Tapped_Hole_Row(const Fastener& F) {
     if (F.own_strengths) {
-        if (F.f_ub < 400.0 + Zero) return 0;
-        if (F.f_ub < 500.0 + Zero) return 1;
-        if (F.f_ub < 800.0 + Zero) return 2;
-        if (F.f_ub < 1000.0 + Zero) return 3;
+        if (F.f_ub < 400.0 + Strength_Tolerance) return 0;
+        if (F.f_ub < 500.0 + Strength_Tolerance) return 1;
+        if (F.f_ub < 800.0 + Strength_Tolerance) return 2;
+        if (F.f_ub < 1000.0 + Strength_Tolerance) return 3;
         return -1;
     }
     switch (F.effective_class_index) {
@@ -214,7 +216,7 @@ double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fractur
         if (stream) OLI_Printf(stream, "F╬\\t,Rd╬r nicht ermittelbar %s"_cp, Mark_Error());
         return Not_Determinable;
     }
-    const bool characteristic = std::fabs(gamma - 1.0) <= 0.001;
+    const bool characteristic = std::fabs(gamma - 1.0) <= Gamma_Tolerance;
     const bool rivet = F.type == Fastener_Rivet;
     const bool countersunk_rivet = rivet && F.countersunk;
     const bool countersunk_bolt = F.type == Fastener_Bolt && F.countersunk;
@@ -231,7 +233,7 @@ double Compute_Fastener_Tension_Resistance(const Fastener* fastener, int fractur
     const double F_t = k_2 * f * A / gamma;
 
     const double P = Preload_Cap(F, gamma_M7);
-    const bool capped = P > Zero && P < F_t - Zero;
+    const bool capped = P > Resistance_Zero && P < F_t - Resistance_Zero;
     const double result = capped ? P : F_t;
     if (!stream) return result;
     const char* symbol = characteristic ? "F╬\\t,Rk╬r"_cp : "F╬\\t,Rd╬r"_cp;
@@ -316,7 +318,7 @@ int Compute_Tension_Resistance(Bolt_Connection* connection, FILE* stream, int le
     if (R == Not_Determinable) return Store_Resistance(C.results.F_t_Rd, Not_Determinable);
     // Concrete without strength (an own f_ck of 0) carries nothing: the anchor's tension resistance
     // is not determinable, never the steel's alone.
-    if (R <= Zero) {
+    if (R <= Resistance_Zero) {
         Print_Not_Determinable(out, rod ? "F╬\\bd╬r"_cp : "N╬\\Rd,p╬r"_cp);
         return Store_Resistance(C.results.F_t_Rd, Not_Determinable);
     }
@@ -359,7 +361,7 @@ double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FI
         L_b = t_ges;
         if (labels) OLI_Printf(out, "%sDehnlänge einer Senkschraube "_cp, Report_Line_Prefix);
         if (out) OLI_Printf(out, "L╬\\b╬r = t╬\\ges╬r"_cp);
-        if (F.t_ks < Zero) {
+        if (F.t_ks < Length_Tolerance) {
             L_b += F.t_k / 2.0;
             head = true;
             if (out) OLI_Printf(out, " + t╬\\k╬r/2"_cp);
@@ -369,7 +371,7 @@ double Compute_Bolt_Elongation_Length(const Fastener* fastener, double t_ges, FI
                 if (out) OLI_Printf(out, " + t╬\\p╬r"_cp);
             }
         }
-        if (F.t_ms < Zero) {
+        if (F.t_ms < Length_Tolerance) {
             L_b += F.t_m / 2.0 + t_p;
             washer = nut = true;
             if (out) OLI_Printf(out, " + t╬\\p╬r + t╬\\m╬r/2"_cp);
@@ -463,13 +465,13 @@ int Check_Tapped_Hole(const Plate* plate, const Bolt_Connection* connection, FIL
 
     double l_e_min = 0.0, L_t_d = 0.0;
     if (Edition_2010(connection->context.edition)) {
-        if (f_u < Zero) {
+        if (f_u < Strength_Tolerance) {
             if (stream)
                 OLI_Printf(stream, "%sFestigkeiten f╬\\u╬r = %.1lf N/mm² nicht zugelassen %s\n"_cp, Report_Line_Prefix, f_u,
                            Mark_Error());
             return 1;
         }
-        if (f_ub + Zero < f_u) {
+        if (f_ub + Strength_Tolerance < f_u) {
             if (stream) {
                 OLI_Printf(stream, "%sFestigkeiten f╬\\u╬r = %.1lf N/mm² > f╬\\ub╬r = %.1lf N/mm²"_cp, Report_Line_Prefix,
                            f_u, f_ub);
@@ -480,7 +482,7 @@ int Check_Tapped_Hole(const Plate* plate, const Bolt_Connection* connection, FIL
         l_e_min = d * 600.0 / f_u * (0.3 + 0.4 * f_ub / 500.0);
     } else {
         bool refused = false;
-        if (d < 12.0 - Zero || d > 36.0 + Zero) {
+        if (d < 12.0 - Length_Tolerance || d > 36.0 + Length_Tolerance) {
             refused = true;
             if (stream)
                 OLI_Printf(stream, d < 12.0 ? "%sSchraubegröße nicht zugelassen %.1lf mm < 12 mm %s\n"_cp

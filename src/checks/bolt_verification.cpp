@@ -28,10 +28,11 @@
 
 namespace {
 
-constexpr double Zero = Load_Zero;         // N; a smaller resistance or utilisation counts as none
+constexpr double Input_Zero = 0.001;        // mm, mm², N/mm², N; an input at or below this is none
+constexpr double Same_Value = 0.001;        // mm, N/mm²; two plates' values this close are the same
+constexpr double Length_Tolerance = 0.001;  // mm; a length exceeds a limit by more than this
 constexpr double Net_Area_Min = 0.1;       // mm²; a smaller net area gives no net section check
 constexpr double Result_Space = 0.3;       // cm before "Maximale Ausnutzung" and the verdict
-constexpr double U_Shown_Max = 999.999;    // a larger utilisation is not shown as a number
 constexpr double U_Kept_Negative = -0.1;   // U_max at or below this stays -1 for the rest of the run
 
 
@@ -45,7 +46,7 @@ struct Input_Value {
 std::string Inputs_At_Zero(std::initializer_list<Input_Value> inputs) {
     std::string text;
     for (const Input_Value& input : inputs)
-        if (!(input.value > Zero)) text += (text.empty() ? "" : ", ") + Format_Text(input.format, input.value);
+        if (!(input.value > Input_Zero)) text += (text.empty() ? "" : ", ") + Format_Text(input.format, input.value);
     return text;
 }
 
@@ -89,7 +90,8 @@ struct Bolt_Run {
         return nest_stream();
     }
 
-    void Raise_U_Max(double U) {
+    void Raise_U_Max(const Line_Utilisation& line) {
+        const double U = line.U;
         ++C.results.verifications;
         // A utilisation that is not a number cannot be determined, for the rest of the run.
         if (std::isnan(U)) {
@@ -129,17 +131,17 @@ struct Bolt_Run {
             if (stream && detail <= 0) OLI_Printf(stream, "%s%s = %.2lf kN\n", Report_Line_Prefix, R_symbol, R * 0.001);
             return 0.0;
         }
-        if (R < Zero) {
+        if (R < Resistance_Zero) {
             Leave_Out(R_symbol, left_out, Zero_Cause(left_out));
             return 0.0;
         }
-        const double U = Utilisation_Of(E, R).U;
+        const Line_Utilisation line = Utilisation_Of(E, R);
         if (stream)
             OLI_Printf(stream, "%s%s%s = %.1lf kN  %s  %s = %.2lf kN  ⇒  U = %.3lf  %s  1  %s\n"_rf, Report_Line_Prefix,
-                       E_symbol, half, E * 0.001, Get_Verification_Sign(E, R), R_symbol, R * 0.001, U,
-                       Get_Relation_Sign_LE(U, 1.0), U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
-        Raise_U_Max(U);
-        return U;
+                       E_symbol, half, E * 0.001, Get_Verification_Sign(E, R), R_symbol, R * 0.001, line.U,
+                       Get_Relation_Sign_LE(line.U, 1.0), Utilisation_Mark(line));
+        Raise_U_Max(line);
+        return line.U;
     }
 
     // A verification left out for a resistance of 0: its line with the cause, and its bit for the
@@ -176,7 +178,7 @@ struct Bolt_Run {
             const double t = engaged ? B.l_e : first ? C.plate_1.t : C.plate_2.t;
             const double countersink = B.countersunk ? (first ? B.t_ks : B.t_ms) / 2.0 : 0.0;
             cause = Inputs_At_Zero({{engaged ? "Einschraubtiefe l╬\\e╬r = %.1lf mm"_cp
-                                     : countersink > Zero ? "t - t╬\\k,s╬r/2 = %.1lf mm"_cp
+                                     : countersink > Input_Zero ? "t - t╬\\k,s╬r/2 = %.1lf mm"_cp
                                                           : "t = %.1lf mm",
                                      t - countersink},
                                     {rivet ? "d╬\\0╬r = %.1lf mm"_cp : "d = %.1lf mm", rivet ? B.d_0 : B.d},
@@ -189,7 +191,7 @@ struct Bolt_Run {
         }
         case Left_Out_Slip:
             if (rivet) return "Niet: kein Gleitwiderstand";
-            cause = B.F_pC_given > Zero ? Inputs_At_Zero({{"F╬\\p,C╬r = %.1lf kN"_cp, 0.001 * B.F_pC_given}})
+            cause = B.F_pC_given > Input_Zero ? Inputs_At_Zero({{"F╬\\p,C╬r = %.1lf kN"_cp, 0.001 * B.F_pC_given}})
                                         : Inputs_At_Zero({{f_ub, strength}, {"A╬\\s╬r = %.2lf cm²"_cp, 0.01 * B.A_s}});
             if (cause.empty()) cause = "F╬\\t,Ed╬r = F╬\\p,C╬r/0.8"_cp;
             break;
@@ -226,9 +228,9 @@ struct Bolt_Run {
 
     // The line of a utilisation formed here (interactions): the formula line is open; it gets the
     // relation to 1 and the mark.
-    void Close_Utilisation_Line(double U) {
-        if (stream) OLI_Printf(stream, "  %s  1  %s\n", Get_Relation_Sign_LE(U, 1.0), U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
-        Raise_U_Max(U);
+    void Close_Utilisation_Line(const Line_Utilisation& line) {
+        if (stream) OLI_Printf(stream, "  %s  1  %s\n", Get_Relation_Sign_LE(line.U, 1.0), Utilisation_Mark(line));
+        Raise_U_Max(line);
     }
 
     // γ_Mc of anchors in concrete: γ_c of the check context (the active annex's EN 1992 block).
@@ -266,7 +268,7 @@ struct Bolt_Run {
     // against it is not met, and no utilisation can be given. Result: whether this was the case.
     bool Shear_Not_Carried() {
         const double E = C.F_v_Ed / planes();
-        if (!verification || !Anchor_Lever_Arm_Without_Moment(C) || E <= Zero || C.results.F_v_Rd >= Zero) return false;
+        if (!verification || !Anchor_Lever_Arm_Without_Moment(C) || E <= Load_Zero || C.results.F_v_Rd >= Resistance_Zero) return false;
         ++C.results.verifications;
         C.Check_Error_Flags |= Bolt_Error_Shear;
         C.U_max = -1.0;
@@ -401,9 +403,9 @@ struct Bolt_Run {
     void M12_Rule() {
         if (!Is_M12_Or_M14_In_2mm_Hole(&F())) return;
         const double F_v = C.results.F_v_Rd, F_b_1 = C.results.F_b_Rd_1, F_b_2 = C.results.F_b_Rd_2;
-        if (F_v <= Zero || F_b_1 <= Zero) return;
+        if (F_v <= Resistance_Zero || F_b_1 <= Resistance_Zero) return;
         const int n = planes();
-        const double F_b = F_b_2 > Zero ? std::min(F_b_1, n * F_b_2) : F_b_1;
+        const double F_b = F_b_2 > Resistance_Zero ? std::min(F_b_1, n * F_b_2) : F_b_1;
         const bool ok = F_b <= n * F_v;
         Report_Block_Indent nest(Open(M12_Oversize_Name));
         if (!ok) C.Check_Error_Flags |= Bolt_Error_Shear;
@@ -420,7 +422,7 @@ struct Bolt_Run {
     // γ_c F_bd (EN 1992-1-1 8.4.2, F_bd with f_ctd = α_ct f_ctk,0.05/γ_c).
     void Pry_Out() {
         const double N_Rk_c = Compute_Concrete_Cone_Resistance(&C, 0, nullptr, 0);
-        if (N_Rk_c <= Zero) return;
+        if (N_Rk_c <= Resistance_Zero) return;
         const bool bonded = F().anchorage == Anchorage_Threaded_Rod;
         const double gamma_Mc = Gamma_Mc();
         const bool determinable = gamma_Mc >= Gamma_Min;
@@ -511,7 +513,7 @@ struct Bolt_Run {
                        Report_Line_Prefix, r, beta, t_b);
         if (!Edition_2010(C.context.edition)) {
             const double L_b = Compute_Bolt_Elongation_Length(&B, t_1 + planes() * t_2, nullptr, 0);
-            if (L_b > 3.0 * d + Zero && t_b > 3.0 * d) {
+            if (L_b > 3.0 * d + Length_Tolerance && t_b > 3.0 * d) {
                 t_b = 3.0 * d;
                 if (lines)
                     OLI_Printf(out,
@@ -587,7 +589,7 @@ struct Bolt_Run {
     // Concrete cone of anchors in tension (EN 1992-4 7.2.1.4): N_Rd,c = N_Rk,c / γ_Mc.
     void Concrete_Cone() {
         const double N_Rk = Compute_Concrete_Cone_Resistance(&C, 0, nullptr, 0);
-        if (N_Rk <= Zero) return;
+        if (N_Rk <= Resistance_Zero) return;
         const double gamma_Mc = Gamma_Mc();
         const double N_Rd = gamma_Mc < Gamma_Min ? Not_Determinable : N_Rk / gamma_Mc;
         C.results.N_Rd_c = N_Rd;
@@ -607,17 +609,18 @@ struct Bolt_Run {
     void Steel_Interaction() {
         const bool anchor = F().type == Fastener_Anchor_Bolt;
         const double F_v = C.results.F_v_Rd, F_t = anchor ? C.results.N_Rd_s : C.results.F_t_Rd;
-        if (F_v <= Zero || F_t <= Zero) return;
+        if (F_v <= Resistance_Zero || F_t <= Resistance_Zero) return;
         const double beta_V = C.F_v_Ed / planes() / F_v, beta_N = C.F_t_Ed / F_t;
         const char* shear = two_planes() ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp;
         const char* label = anchor ? "Kombination von Querlast mit Zug (Stahlbruch, EN 1992-4 Tabelle 7.3)"
                                    : "Kombination von Abscheren und Zug";
-        const double U = Utilisation_Of(anchor ? beta_V * beta_V + beta_N * beta_N : beta_V + beta_N / 1.4).U;
+        const Line_Utilisation line = Utilisation_Of(anchor ? beta_V * beta_V + beta_N * beta_N : beta_V + beta_N / 1.4);
+        const double U = line.U;
         C.results.U_interaction = U;
         // Without shear and tension there is nothing to combine: no heading without its line.
-        if (!(U < -Zero || U > Zero)) return;
+        if (!(U < U_Undeterminable_Limit || U > U_Shown_Min)) return;
         Report_Block_Indent nest(Open(label, true));
-        if (U < -Zero) {
+        if (U < U_Undeterminable_Limit) {
             Fail("Ausnutzung U"_cp, Bolt_Error_Interaction);
             return;
         }
@@ -628,7 +631,7 @@ struct Bolt_Run {
                 OLI_Printf(stream, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf"_cp, Report_Line_Prefix, shear,
                            Times_Dot, U);
         }
-        Close_Utilisation_Line(U);
+        Close_Utilisation_Line(line);
     }
 
     // Shear and tension together in concrete (EN 1992-4 7.2.3.1, Table 7.3): β_N the largest ratio of
@@ -637,23 +640,23 @@ struct Bolt_Run {
     void Concrete_Interaction() {
         // Bond or pull-out also where the tension resistance was not verified.
         const double V = C.results.V_Rd_cp, N_c = C.results.N_Rd_c, N_p = Compute_Anchor_Concrete_Tension_Resistance(&C);
-        if (V <= Zero || N_c <= Zero) return;
+        if (V <= Resistance_Zero || N_c <= Resistance_Zero) return;
         const bool by_bond = F().anchorage == Anchorage_Threaded_Rod;
         const char* p_symbol = by_bond ? "F╬\\bd╬r"_cp : "N╬\\Rd,p╬r"_cp;
         // The concrete resistance in tension that governs β_N: the cone, or bond or pull-out below it.
-        const bool p_governs = N_p > Zero && N_p < N_c;
+        const bool p_governs = N_p > Resistance_Zero && N_p < N_c;
         const double N = p_governs ? N_p : N_c;
         const char* N_symbol = p_governs ? p_symbol : "N╬\\Rd,c╬r"_cp;
         const double beta_V = C.F_v_Ed / planes() / V, beta_N = C.F_t_Ed / N;
         const char* shear = two_planes() ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp;
         Report_Block_Indent nest(Open("Kombination von Querlast mit Zug (Betonbruch, EN 1992-4 Tabelle 7.3)", true));
-        if (stream && detail >= 1 && N_p > Zero)
+        if (stream && detail >= 1 && N_p > Resistance_Zero)
             OLI_Printf(stream, "%sβ╬\\N╬r mit min(N╬\\Rd,c╬r; %s) = min(%.2lf; %.2lf) kN = %s (%s)\n"_rf, Report_Line_Prefix,
                        p_symbol, N_c * 0.001, N_p * 0.001, N_symbol,
                        !p_governs ? "kegelförmiger Betonausbruch"_cp : by_bond ? "Verbund" : "Herausziehen");
         const double U_1 = Utilisation_Of(Power_1_5(beta_V) + Power_1_5(beta_N)).U;
         const double U_2 = Utilisation_Of((beta_V + beta_N) / 1.2).U;
-        const bool first = U_1 > Zero, second = U_2 > Zero;
+        const bool first = U_1 > U_Shown_Min, second = U_2 > U_Shown_Min;
         if (stream) {
             if (first)
                 OLI_Printf(stream, "%s(%s/V╬\\Rd,cp╬r)╬/1.5╬r + (F╬\\t,Ed╬r/%s)╬/1.5╬r = %.3lf"_cp, Report_Line_Prefix, shear,
@@ -664,14 +667,15 @@ struct Bolt_Run {
             else if (first)
                 OLI_Printf(stream, "\n");
         }
+        // The smaller of two lines of the rule stands under the rule as it is.
         const double U = first && second ? std::min(U_1, U_2) : first ? U_1 : second ? U_2 : std::min(U_1, U_2);
-        if (U < -Zero) {
+        if (U < U_Undeterminable_Limit) {
             Fail("Ausnutzung U"_cp, Bolt_Error_Interaction);
             return;
         }
         const double shown = first || second ? U : 0.0;
         if (stream) OLI_Printf(stream, "%s ⇒  Ausnutzung U = %.3lf"_rf, Report_Line_Prefix, shown);
-        Close_Utilisation_Line(shown);
+        Close_Utilisation_Line(Utilisation_Of(shown));
     }
 
     // Concrete edge failure and splitting (EN 1992-4 7.2.2.5, 7.2.1.7) are not verified here, and no
@@ -705,8 +709,8 @@ struct Bolt_Run {
         const bool anchor = F().type == Fastener_Anchor_Bolt;
         const bool both = !anchor && !(C.options & Bolt_Option_Plate_2_Unverified);
         const Plate &P_1 = C.plate_1, &P_2 = C.plate_2;
-        const double area_factor = P_1.t > Zero ? P_2.t / P_1.t : 1.0;
-        auto equal = [](double a, double b) { return std::fabs(a - b) <= Zero; };
+        const double area_factor = P_1.t > Input_Zero ? P_2.t / P_1.t : 1.0;
+        auto equal = [](double a, double b) { return std::fabs(a - b) <= Same_Value; };
         const bool same = both && !two_planes() && equal(P_1.t, P_2.t) && equal(P_1.material.f_u, P_2.material.f_u) &&
                           equal(P_1.material.f_y, P_2.material.f_y);
         const bool separate = both && !same;
@@ -756,7 +760,7 @@ struct Bolt_Run {
         const double V_1 = verify_plate(1);
         const double V_2 = separate ? verify_plate(2) : V_1;
         // The group's resistance: the smaller of plate 1 and, in double shear, twice plate 2.
-        const double V_group = V_1 < Zero || V_2 < Zero ? std::min(V_1, V_2) : std::min(V_1, planes() * V_2);
+        const double V_group = V_1 < Resistance_Zero || V_2 < Resistance_Zero ? std::min(V_1, V_2) : std::min(V_1, planes() * V_2);
         C.results.V_eff_Rd = separate ? V_group : V_1;
         C.results.block_tearing_per_plate = separate ? 1 : 0;
     }
@@ -822,13 +826,14 @@ struct Bolt_Run {
         note(Loaded_For(C, Left_Out_Angle), Left_Out_Angle);
         note(true, Left_Out_Spacing);
         // A category "none" under a force of its kind, an injection bolt under tension, and an SLS
-        // force of 0 beside its ULS force in category B leave the result open.
+        // force of 0 beside its ULS force in category B where slip in service has a shear to verify
+        // leave the result open.
         auto note_loaded = [&](bool asked, int bit) {
             if (asked && Bolt_Loaded(C, bit)) left_out |= bit;
         };
         note_loaded(Bolt_Switched_Off(C, Left_Out_Shear_Category), Left_Out_Shear_Category);
         note_loaded(injection || Bolt_Switched_Off(C, Left_Out_Tension_Category), Left_Out_Tension_Category);
-        left_out |= Bolt_Zero_Service_Forces(C);
+        left_out |= Zero_Service_Loads(C);
     }
 
     void Run_Checks() {
@@ -860,14 +865,15 @@ void Print_Closing_Block(const Bolt_Connection& C, int governing, FILE* stream, 
     if (!stream || !C.context.verification || !C.context.summary) return;
     const bool error = C.Check_Error_Flags & Bolt_Error_Any;
     const std::string open = Bolt_Open_Text(C);
-    if (C.U_max > Zero || error || !open.empty()) {
+    if (C.U_max > U_Shown_Min || error || !open.empty()) {
         OLI_Add_Paragraph_Space(Result_Space);
         OLI_Printf(stream, detail >= 2 ? "%s╬HMaximale Ausnutzung╬r"_cp : "%sMaximale Ausnutzung", Report_Line_Prefix);
-        if (C.U_max > Zero && C.U_max < U_Shown_Max) {
+        if (C.U_max > U_Shown_Min && C.U_max < U_Shown_Max) {
             if (C.fastener.type == Fastener_Pin && !Edition_2010(C.context.edition) && governing >= 0)
                 OLI_Printf(stream, " (Situation %d)", governing + 1);
-            OLI_Printf(stream, " U╬\\max╬r = %.3lf  %s  1  %s\n"_cp, C.U_max, Get_Relation_Sign_LE(C.U_max, 1.0),
-                       C.U_max <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+            const Line_Utilisation line = Utilisation_Of(C.U_max);
+            OLI_Printf(stream, " U╬\\max╬r = %.3lf  %s  1  %s\n"_cp, line.U, Get_Relation_Sign_LE(line.U, 1.0),
+                       Utilisation_Mark(line));
             if (C.Check_Error_Flags & Bolt_Error_Pin_Geometry)
                 Write_Error_Text_Line(stream, "Voraussetzungen nicht erfüllt (Geometrie)"_cp);
             if (C.Check_Error_Flags & Bolt_Error_Thread_Engagement_Bit)

@@ -1,9 +1,11 @@
 // The values that the report driver puts into every connection record before a check runs, and
-// the utilisation rules that all checks share.
+// the rules of the largest utilisation and of a load's zero that all checks share (the rule of a
+// line's utilisation stands in report/utilisation_rule.h, which the window's display shares).
 #pragma once
 
 #include "frame/code_edition.h"
 #include "frame/safety_factors.h"
+#include "report/utilisation_rule.h"
 
 // Filled by the driver (or the recomputation after an edit) right before a verification; never
 // stored in the input file. The welded connection uses `extra` as its fourth word (kept 0), the
@@ -43,9 +45,12 @@ inline Check_Context Prepared_Check_Context(int uniform_steel, int verification,
 // A utilisation below this value cannot be determined and makes the overall value undeterminable.
 inline constexpr double U_Undeterminable_Limit = -0.001;
 
-// Whether a largest utilisation lets a verification stand: determinable and at most 1. A value that
-// is not a number (from a load or a resistance that is none) proves nothing and fails.
-inline bool U_Max_Verifies(double U_max) { return U_max >= U_Undeterminable_Limit && U_max <= 1.0; }
+// Whether a largest utilisation lets a verification stand: determinable and not failed by the rule of
+// the lines (report/utilisation_rule.h). A value that is not a number (from a load or a resistance
+// that is none) proves nothing and fails.
+inline bool U_Max_Verifies(double U_max) {
+    return U_max >= U_Undeterminable_Limit && !Utilisation_Of(U_max).failed;
+}
 
 // A partial factor below this value cannot divide a resistance: the resistance is not determinable.
 inline constexpr double Gamma_Min = 0.001;
@@ -56,22 +61,10 @@ inline double Context_Gamma(const Check_Context& context, int index) {
 }
 
 // A design force, moment or stress at or below this value (N, N·m, N/m, N/mm²) counts as none; one at
-// or below its negative is below zero.
+// or below its negative is below zero. Every comparison of a load with zero in the checks takes it.
 inline constexpr double Load_Zero = 0.001;
 
-// A utilisation above 1 and below 1 + U_Tolerance counts as 1: the rounding of the input must not
-// fail a verification. From 1 + U_Tolerance on it fails.
-inline constexpr double U_Tolerance = 0.001;
+// A resistance (N, N·m, N/m, N/mm²) below this value is none: its verification is not made
+// ("Nachweis wird nicht geführt"); one below its negative cannot be determined.
+inline constexpr double Resistance_Zero = 0.001;
 
-// The utilisation of one check line and whether it fails: above 1 after the tolerance, or not a
-// number (a load or a resistance that is none proves nothing). Every check line of every connection
-// kind takes its U, its mark ("ok" / "nicht ok") and its failure from here.
-struct Line_Utilisation {
-    double U;
-    bool failed;
-};
-inline Line_Utilisation Utilisation_Of(double U) {
-    const double u = U > 1.0 && U < 1.0 + U_Tolerance ? 1.0 : U;
-    return {u, !(u <= 1.0)};
-}
-inline Line_Utilisation Utilisation_Of(double E, double R) { return Utilisation_Of(E / R); }

@@ -1,7 +1,5 @@
 #include "checks/check_summary.h"
 
-#include <cmath>
-
 #include "checks/check_context.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -9,7 +7,7 @@
 #include "text/cp437.h"
 
 Verdict Decide_Verdict(double U_max, bool failed, const std::string& open) {
-    if (failed || std::isnan(U_max) || U_max > 1.0) return Verdict::Not_Verified;
+    if (failed || Utilisation_Of(U_max).failed) return Verdict::Not_Verified;
     if (!open.empty()) return Verdict::Open;
     return U_Max_Verifies(U_max) ? Verdict::Verified : Verdict::Not_Verified;
 }
@@ -37,10 +35,11 @@ void Print_Check_Summary(FILE* stream, int detail, double U_max, bool failed, co
     const char* highlight = detail >= 2 ? "╬H"_cp : "";
     // Every detail level closes with the utilisation and the verdict, the shortest as well; a check
     // that failed without a utilisation to show says that it cannot be found, as every check does.
-    if (U_max > 0.001 && U_max < 999.999) {
+    if (U_max > U_Shown_Min && U_max < U_Shown_Max) {
         OLI_Add_Paragraph_Space(0.3);
-        OLI_Printf(stream, "%s%s%s%s = %.3lf  %s  1  %s\n", P, highlight, U_Max_Label, highlight, U_max,
-                   Get_Relation_Sign_LE(U_max, 1.0), U_max > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+        const Line_Utilisation line = Utilisation_Of(U_max);
+        OLI_Printf(stream, "%s%s%s%s = %.3lf  %s  1  %s\n", P, highlight, U_Max_Label, highlight, line.U,
+                   Get_Relation_Sign_LE(line.U, 1.0), Utilisation_Mark(line));
     } else if (verdict != Verdict::Verified) {
         OLI_Add_Paragraph_Space(0.3);
         OLI_Printf(stream, "%s%s%s%s nicht ermittelbar\n", P, highlight, U_Max_Label, highlight);

@@ -31,7 +31,7 @@ const char* Verdict_Phrase(Verdict verdict, const std::string& open, const std::
 // (-1), since a load without resistance has no utilisation; a failed one (above 1) stays.
 double U_Max_With_Open(double U_max, const std::string& open);
 
-// At detail 1 and 2 the line of U_max (when 0.001 < U_max < 999.999; bold labels at detail 2), or
+// At detail 1 and 2 the line of U_max (when U_Shown_Min < U_max < U_Shown_Max; bold labels at detail 2), or
 // its line of not determinable when the check failed or stands open; and at every detail level the
 // verdict of the rule above. A positive verdict names what was left out (left_out, "" for nothing).
 // Then the EC 3 condition footnote. Nothing without a stream.

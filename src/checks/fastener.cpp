@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double Compare_Tolerance = 0.01;   // mm, N/mm², N: what the input fields can show
+constexpr double Length_Tolerance = 0.001;   // mm; a shorter clamping length is none
 
 // The row, or null outside the table.
 const Bolt_Size_Row* Size_Row(int index) { return Is_Bolt_Size_Index(index) ? &Bolt_Size_Table[index] : nullptr; }
@@ -102,7 +103,7 @@ double Get_Bolt_Class_Elongation(int class_index, double d, double L, double fal
     const Bolt_Class_Row* row = Class_Row(class_index);
     if (!row) return fallback;
     if (!Is_Stainless_Bolt_Class(class_index)) return row->elongation;
-    if (L <= 0.001) return fallback;
+    if (L <= Length_Tolerance) return fallback;
     // Stainless bolts: the elongation depends on the ratio of diameter to clamping length.
     constexpr double factor[] = {0.6, 0.4, 0.3};   // classes 50, 70, 80
     return factor[class_index - Bolt_Class_Stainless_50] * d / L * 100.0;

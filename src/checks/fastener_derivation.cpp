@@ -17,6 +17,10 @@
 
 namespace {
 
+constexpr double Length_Tolerance = 0.001;     // mm; a length within this of a limit (or of 0) meets it
+constexpr double Area_Zero = 0.001;            // mm²; a smaller area is none
+constexpr double Strength_Tolerance = 0.001;   // N/mm²; a strength within this of a limit meets it
+
 // The announcements of one derivation under the rules of its code edition, and its result.
 struct Announcer {
     FILE* stream;
@@ -139,7 +143,7 @@ int Derive_Rivet(Fastener& F, Announcer& A) {
     } else {
         A.Error(Material_Refusal);
     }
-    if (F.d_0 < 0.001) {
+    if (F.d_0 < Length_Tolerance) {
         const Input_Message_Subject subject{&F.d_0};
         A.Error(Format_Text("Nietlochdurchmesser = %.1lf mm", F.d_0));
         if (!A.stream) return 1;
@@ -221,8 +225,8 @@ void Take_Size_Dimensions(Fastener& F, const Announcer& A) {
         F.t_k = F.t_m;   // a nut at each end
     }
     if (F.countersunk) {
-        if (F.t_ks > 0.001) F.t_k = F.t_ks;
-        if (F.t_ms > 0.001) F.t_m = F.t_ms;
+        if (F.t_ks > Length_Tolerance) F.t_k = F.t_ks;
+        if (F.t_ms > Length_Tolerance) F.t_m = F.t_ms;
     }
     if (F.hole_type > Hole_Normal) {
         F.washer_sides = 2;
@@ -282,9 +286,9 @@ void Take_Class_Strengths(Fastener& F, Announcer& A) {
 
 // Anchor steels from f_yb 235 to 640 N/mm² take shear; up to 900 N/mm² tension only.
 void Check_Anchor_Strength(const Fastener& F, Announcer& A) {
-    const bool too_weak = F.f_yb < 234.999;
-    const bool too_strong = F.f_yb > 900.001;
-    if (A.stream && (too_weak || F.f_yb > 640.001))
+    const bool too_weak = F.f_yb < 235.0 - Strength_Tolerance;
+    const bool too_strong = F.f_yb > 900.0 + Strength_Tolerance;
+    if (A.stream && (too_weak || F.f_yb > 640.0 + Strength_Tolerance))
         OLI_Printf(A.stream, "%sFestigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen %s\n",
                    Report_Line_Prefix, Mark_Warning());
     const char* const refused = "Festigkeit der Ankerschrauben nicht zugelassen";
@@ -332,7 +336,7 @@ void Derive_Preload(Fastener& F, Announcer& A) {
 // Anchor plate or head: wider than 1.5 d and with a thickness; it counts up to d + 6 t_h.
 void Check_Anchor_Plate(Fastener& F, Announcer& A) {
     if (F.anchorage != Anchorage_Threaded_Rod) {
-        if (F.d_h < 1.5 * F.d + 0.001) {
+        if (F.d_h < 1.5 * F.d + Length_Tolerance) {
             // The report line writes 1.5·d with the raised dot.
             if (A.show_messages)
                 Show_Input_Message("%s", "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser ≤ 1.5d"_cp);
@@ -341,7 +345,7 @@ void Check_Anchor_Plate(Fastener& F, Announcer& A) {
                            Report_Line_Prefix, Times_Dot, Mark_Error());
             A.result = 1;
         }
-        if (F.t_h < 0.001) A.Error("Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0");
+        if (F.t_h < Length_Tolerance) A.Error("Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0");
     }
     F.d_h = std::min(F.d_h, F.d + 6.0 * F.t_h);
 }
@@ -379,7 +383,7 @@ int Derive_Bolt(Fastener& F, Announcer& A) {
             A.Error(Format_Text("Schraubengröße %s nicht zugelassen"_cp, Get_Bolt_Size_Name(F.size_index)));
         }
         if (Is_Bolt_Size_Index(F.size_index)) Take_Size_Dimensions(F, A);
-    } else if (F.d < 0.001 || F.A < 0.001 || F.A_s < 0.001) {
+    } else if (F.d < Length_Tolerance || F.A < Area_Zero || F.A_s < Area_Zero) {
         // An own size without its diameter or areas has no resistance to compute.
         A.Error(Format_Text("Schraubengröße nicht normiert: d = %.1lf mm, A = %.3lf cm², A╬\\s╬r = %.3lf cm²"_cp, F.d,
                             F.A * 0.01, F.A_s * 0.01));
@@ -460,7 +464,7 @@ int Check_Fastener(Fastener* fastener, FILE* stream, int show_messages, int edit
     } else {
         A.Error(Material_Refusal);
     }
-    if (F.d_pin < 0.001) {
+    if (F.d_pin < Length_Tolerance) {
         const Input_Message_Subject subject{&F.d_pin};
         A.Error(Format_Text("Bolzendurchmesser = %.1lf mm", F.d_pin));
         if (!stream) {
@@ -515,7 +519,7 @@ int Check_Fastener_Distances(const Fastener* fastener, double t, double e, doubl
     };
     // A minimum: the line "e₁ = ... ≥ 1.2·d₀ = ..." and, when it fails, the message box.
     auto minimum = [&](const char* symbol, double value, double factor, double limit, std::string& head) {
-        const bool held = value >= limit - 0.001;
+        const bool held = value >= limit - Length_Tolerance;
         OLI_Printf(stream, "%s%s%s%s╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp, Report_Line_Prefix,
                    head.c_str(), label ? "" : "╬t"_cp, symbol, index, value, Compare_Sign_At_Least(value, limit),
                    factor, Times_Dot, limit);
@@ -527,7 +531,7 @@ int Check_Fastener_Distances(const Fastener* fastener, double t, double e, doubl
     // A maximum: "╬t" and the line "e₁ = ... ≤ 4·t + 40 mm = ...".
     auto maximum = [&](const char* symbol, double value, double limit, const std::string& rule,
                        std::string& head) {
-        const bool held = value <= limit + 0.001;
+        const bool held = value <= limit + Length_Tolerance;
         OLI_Printf(stream, "%s%s╬t%s╬\\%s╬r = %.1lf mm %s %s = %.1lf mm"_cp, Report_Line_Prefix, head.c_str(), symbol,
                    index, value, Compare_Sign_At_Most(value, limit), rule.c_str(), limit);
         head.clear();

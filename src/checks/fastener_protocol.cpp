@@ -1,6 +1,7 @@
 // The fastener's lines of the input protocol and the preloads (EN 1993-1-8 3.9) with their
 // formula lines. Forces print in kN, areas in cm².
 #include "checks/fastener.h"
+#include "checks/check_context.h"
 #include "frame/plate.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -8,6 +9,8 @@
 #include "text/cp437.h"
 
 namespace {
+
+constexpr double Length_Tolerance = 0.001;   // mm; a length within this of a limit (or of 0) meets it
 
 // The value lines of a block stand 0.3 cm further in.
 void Indent_More() { OLI_Set_Indent(OLI_Get_Indent() + 0.3); }
@@ -43,8 +46,8 @@ void Print_Strength_Block(FILE* stream, const char* heading, const char* subscri
 // "t_k,s = ... mm, t_m,s = ... mm)" of a countersunk head and nut side; without either depth the head
 // side's 0.0 mm, which the input check refuses.
 void Print_Countersunk_Depths(FILE* stream, const Fastener& F) {
-    const bool nut = F.t_ms > 0.001;
-    const bool head = F.t_ks > 0.001 || !nut;
+    const bool nut = F.t_ms > Length_Tolerance;
+    const bool head = F.t_ks > Length_Tolerance || !nut;
     if (head) OLI_Printf(stream, "t╬\\k,s╬r = %.1lf mm"_cp, F.t_ks);
     if (head && nut) OLI_Printf(stream, ", ");
     if (nut) OLI_Printf(stream, "t╬\\m,s╬r = %.1lf mm"_cp, F.t_ms);
@@ -146,7 +149,7 @@ void Print_Size_Part(FILE* stream, const Fastener& F) {
             OLI_Printf(stream, ", Einbindetiefe h╬\\ef╬r = %.1lf mm"_cp, F.l_e);
         } else {
             OLI_Printf(stream, ", Bohrloch mit Gewinde");
-            if (F.l_e > 0.001) OLI_Printf(stream, " (Δe = %.1lf mm)"_rf, F.l_e);
+            if (F.l_e > Length_Tolerance) OLI_Printf(stream, " (Δe = %.1lf mm)"_rf, F.l_e);
         }
     }
     if (F.countersunk) {
@@ -203,7 +206,7 @@ void Print_Hole_Part(FILE* stream, const Fastener& F, int detail, int edition) {
         OLI_Printf(stream, "%snormales Lochspiel", Report_Line_Prefix);
         if (F.non_standard_size) {
             const double nominal = Get_Bolt_Nominal_Clearance(F.effective_size_index, F.delta_d, F.fitted, 0, 0);
-            if (F.delta_d > nominal + 0.001)
+            if (F.delta_d > nominal + Length_Tolerance)
                 OLI_Printf(stream, " (Nennlochspiel Δd = %.1lf mm > %.1lf mm %s)"_rf, F.delta_d, nominal, Mark_Warning());
         }
         OLI_Printf(stream, "\n");
@@ -293,7 +296,7 @@ double Compute_Loosening_Preload(double f_yb, double A_s, FILE* stream, int deta
 }
 
 double Compute_Preload_Force(double f_ub, double A_s, double gamma_M7, FILE* stream, int detail) {
-    const bool design = gamma_M7 > 0.001;
+    const bool design = gamma_M7 > Gamma_Min;
     long double F_pC = 0.7L * f_ub * A_s;
     if (design) F_pC /= gamma_M7;
     if (stream)

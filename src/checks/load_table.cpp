@@ -50,10 +50,9 @@ bool Group_Checks(const B& C) {
 bool Never(const B&) { return false; }
 
 constexpr int Shear_Takers = Left_Out_Shear | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Slip | Left_Out_Resin |
-                             Left_Out_Pry_Out | Left_Out_Concrete_Edge | Left_Out_Shear_Category |
-                             Left_Out_Service_Shear;
+                             Left_Out_Pry_Out | Left_Out_Concrete_Edge | Left_Out_Shear_Category;
 constexpr int Tension_Takers = Left_Out_Tension | Left_Out_Punching | Left_Out_Cone | Left_Out_Concrete_Edge |
-                               Left_Out_Tension_Category | Left_Out_Service_Tension;
+                               Left_Out_Tension_Category;
 
 constexpr Load_Entry<B> Fastener_Loads[] = {
     {.field = &B::F_v_Ed, .symbol = "F╬\\v,Ed╬r"_cp, .takes = Shear_Takers, .unit = Fastener_Force},
@@ -61,17 +60,19 @@ constexpr Load_Entry<B> Fastener_Loads[] = {
     // resin in service (3.6.2.2).
     {.field = &B::F_v_Ed_ser, .symbol = "F╬\\v,Ed,ser╬r"_cp, .state = Service,
      .takes = Left_Out_Slip | Left_Out_Resin | Left_Out_Shear_Category, .in_force = Category_B_Or_None,
-     .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = Category_B},
+     .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = Category_B,
+     .zero_bit = Left_Out_Service_Shear},
     {.field = &B::Sum_F_v_Ed, .symbol = "ΣF╬\\v,Ed╬r"_rf, .takes = Left_Out_Net_Section | Left_Out_Shear_Category,
      .in_force = Category_C_Or_None, .unit = Fastener_Force},
     // An injection bolt carries shear only: a tension given to it is verified nowhere and leaves the
     // result open (Left_Out_Tension_Category).
     {.field = &B::F_t_Ed, .symbol = "F╬\\t,Ed╬r"_cp, .takes = Tension_Takers, .unit = Fastener_Force},
     // The tension in service lowers the slip resistance of category B (EN 1993-1-8 3.9.2), whatever
-    // the tension category; a 0 beside F_t,Ed would overrate the slip resistance in service.
-    {.field = &B::F_t_Ed_ser, .symbol = "F╬\\t,Ed,ser╬r"_cp, .state = Service,
-     .takes = Left_Out_Slip | Left_Out_Service_Tension, .in_force = Category_B, .unit = Fastener_Force,
-     .ultimate = &B::F_t_Ed, .service_required = Category_B},
+    // the tension category; a 0 beside F_t,Ed would overrate the slip resistance in service where a
+    // shear in service is set against it.
+    {.field = &B::F_t_Ed_ser, .symbol = "F╬\\t,Ed,ser╬r"_cp, .state = Service, .takes = Left_Out_Slip,
+     .in_force = Category_B, .unit = Fastener_Force, .ultimate = &B::F_t_Ed, .service_required = Category_B,
+     .zero_bit = Left_Out_Service_Tension},
     {.field = &B::V_eff_Ed, .symbol = "V╬\\eff,Ed╬r"_cp, .takes = Left_Out_Block_Tearing, .in_force = Group_Checks,
      .unit = Fastener_Force},
     {.field = &B::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .takes = Left_Out_Angle, .in_force = Group_Checks,
@@ -83,7 +84,7 @@ constexpr Load_Entry<B> Fastener_Loads[] = {
 // pin verifies bearing, contact stress and bending in service as well (Table 3.10). The forces of the
 // other fasteners are no loads of a pin.
 constexpr int Pin_Takers = Left_Out_Shear | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Bending |
-                           Left_Out_Pin_Geometry | Left_Out_Service_Shear;
+                           Left_Out_Pin_Geometry;
 constexpr int Pin_Service_Takers = Left_Out_Serviceability;
 constexpr int Replaceable_Pin_Service_Takers =
     Left_Out_Serviceability | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Bending;
@@ -94,7 +95,8 @@ constexpr std::array<Load_Entry<B>, 7> Pin_Loads_With(int service_takers, bool (
     return {{
         {.field = &B::F_v_Ed, .symbol = "F╬\\Ed╬r"_cp, .takes = Pin_Takers, .unit = Fastener_Force},
         {.field = &B::F_v_Ed_ser, .symbol = "F╬\\Ed,ser╬r"_cp, .state = Service, .takes = service_takers,
-         .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = service_required},
+         .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = service_required,
+         .zero_bit = service_required ? Left_Out_Service_Shear : 0},
         {.field = &B::F_t_Ed, .symbol = "F╬\\t,Ed╬r"_cp, .takes = Left_Out_Tension, .unit = Fastener_Force},
         {.field = &B::Sum_F_v_Ed, .symbol = "ΣF╬\\v,Ed╬r"_rf, .in_force = Never, .unit = Fastener_Force},
         {.field = &B::F_t_Ed_ser, .symbol = "F╬\\t,Ed,ser╬r"_cp, .state = Service, .in_force = Never,

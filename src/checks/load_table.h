@@ -52,11 +52,13 @@ struct Load_Entry {
     bool (*in_force)(const Record&) = nullptr;   // whether the record's choices give this load (the
                                                  // form of a weld's loads, a category); null: always
     Load_Unit unit{};
-    // A serviceability load: its force at the ultimate limit state, and whether the record requires
-    // its serviceability check (category B, a replaceable pin), so that a 0 beside a load at the
-    // ultimate limit state proves nothing.
+    // A serviceability load: its force at the ultimate limit state, whether the record requires its
+    // check in service (category B, a replaceable pin), and the left-out bit by which the verdict
+    // names it at 0 ("F_v,Ed,ser = 0"): a 0 beside its force at the ultimate limit state proves
+    // nothing where a check in service that takes it (its other bits of `takes`) has a load to check.
     double Record::*ultimate = nullptr;
     bool (*service_required)(const Record&) = nullptr;
+    int zero_bit = 0;
 };
 
 // The loads of a record's kind under its choices. Every entry of the table, in force or not.
@@ -107,6 +109,22 @@ bool Any_Load_Given(const Record& r) {
     for (const Load_Entry<Record>& load : Load_Table_Of(r))
         if (Load_Given(load, r)) return true;
     return false;
+}
+
+// The required serviceability loads at 0 that leave the result open, as their zero bits (0 for
+// none): in force, their check in service required by the record, their force at the ultimate limit
+// state given (so that the 0 stands for a force not entered, not for none), and a load given to a
+// check in service that takes them. A tension in service only lowers the slip resistance: without a
+// shear in service to set against it, its 0 changes no check and leaves the verdict alone.
+template <class Record>
+int Zero_Service_Loads(const Record& r) {
+    int bits = 0;
+    for (const Load_Entry<Record>& load : Load_Table_Of(r)) {
+        if (!load.zero_bit || !load.service_required || !load.service_required(r) || !In_Force(load, r)) continue;
+        if (Load_Given(load, r) || !(std::fabs(r.*load.ultimate) > Load_Zero)) continue;
+        if (Loaded_For(r, load.takes & ~load.zero_bit)) bits |= load.zero_bit;
+    }
+    return bits;
 }
 
 // The line of a load taken as its magnitude, in the report's units:

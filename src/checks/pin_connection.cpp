@@ -5,7 +5,7 @@
 // Every verification follows one rule: with the verification switch a negative resistance is an
 // error line (U_max not determinable, error bits), a vanishing one "Nachweis wird nicht geführt",
 // otherwise the line with U = E/R, which may raise U_max; without the switch level 0 shows the
-// resistance alone and a negative one only sets its bits. An action effect of 0.001 or less counts
+// resistance alone and a negative one only sets its bits. An action effect of Load_Zero or less counts
 // as none: its resistance is not computed and level 0 shows the zero line.
 #include "checks/pin_connection.h"
 
@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr double Zero = Load_Zero;        // N, N·m
-constexpr double Tension_Given = 0.1;     // N; a smaller F_t,Ed is no tension
+constexpr double Input_Zero = 0.001;      // mm, N/mm²; an input at or below this is none
+constexpr double In_kN = 0.001;           // N to kN, N·m to kNm as the lines print them
 constexpr double U_Determinable = -0.1;   // U_max above this can still rise
 constexpr int Situation_Count = 4;        // load situations of the code edition 2025
 
@@ -49,7 +49,7 @@ const Pin_Check Shear_Check = {
     "%sF╬\\v,Rd╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp,
-    0.001,
+    In_kN,
     Pin_Error_Shear,
     Left_Out_Shear,
 };
@@ -59,7 +59,7 @@ const Pin_Check Bearing_Check = {
     "%sF╬\\b,Rd╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp,
-    0.001,
+    In_kN,
     Pin_Error_Bearing,
     Left_Out_Bearing_1,
 };
@@ -69,7 +69,7 @@ const Pin_Check Bearing_SLS_Check = {
     "%sF╬\\b,Rd,ser╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: F╬\\b,Rd,ser╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd,ser╬r = %.2lf kN\n"_cp,
-    0.001,
+    In_kN,
     Pin_Error_Bearing,
     Left_Out_Serviceability,
 };
@@ -89,7 +89,7 @@ const Pin_Check Bending_Check = {
     "%sM╬\\Rd╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n"_cp,
     "%sM╬\\Rd╬r = %.3lf kNm\n"_cp,
-    0.001,
+    In_kN,
     Pin_Error_Bending,
     Left_Out_Bending,
 };
@@ -99,7 +99,7 @@ const Pin_Check Bending_SLS_Check = {
     "%sM╬\\Rd,ser╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: M╬\\Rd,ser╬r < 0 %s\n"_cp,
     "%sM╬\\Rd,ser╬r = %.3lf kNm\n"_cp,
-    0.001,
+    In_kN,
     Pin_Error_Bending,
     Left_Out_Serviceability,
 };
@@ -110,7 +110,7 @@ const Pin_Check Tension_Check = {
     "%sF╬\\t,Rd╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\t,Rd╬r = %.3lf kN\n"_cp,
-    0.001,
+    In_kN,
     0,
     Left_Out_Tension,
 };
@@ -132,7 +132,8 @@ double Shear_Effect_Factor(const Bolt_Connection& C) {
     return (C.options & Bolt_Option_Pin_As_Bolt) || Edition_2025(C.context.edition) ? 1.0 : 0.5;
 }
 
-void Raise_U_Max(Pin_Pass& p, double U) {
+void Raise_U_Max(Pin_Pass& p, const Line_Utilisation& line) {
+    const double U = line.U;
     ++p.C.results.verifications;
     // A utilisation that is not a number cannot be determined, for the rest of the run.
     if (std::isnan(U)) {
@@ -147,9 +148,9 @@ void Raise_U_Max(Pin_Pass& p, double U) {
 }
 
 // "U = ...  ≤  1  ok" after the first part of a verification line.
-void Print_Utilisation(FILE* stream, double U) {
-    OLI_Printf(stream, "  ⇒  U = %.3lf  %s  1"_rf, U, Get_Relation_Sign_LE(U, 1.0));
-    OLI_Printf(stream, "  %s\n", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+void Print_Utilisation(FILE* stream, const Line_Utilisation& line) {
+    OLI_Printf(stream, "  ⇒  U = %.3lf  %s  1"_rf, line.U, Get_Relation_Sign_LE(line.U, 1.0));
+    OLI_Printf(stream, "  %s\n", Utilisation_Mark(line));
 }
 
 // What makes a resistance of the check 0, named by its inputs (eye_bar 1 or 2 for the checks of an
@@ -160,7 +161,7 @@ std::string Zero_Cause(const Bolt_Connection& C, const Pin_Check& k, int eye_bar
     const Plate& bar = eye_bar == 2 ? C.plate_2 : C.plate_1;
     std::string cause;
     auto zero = [&](const char* format, double value) {
-        if (value > Zero) return;
+        if (value > Input_Zero) return;
         cause += (cause.empty() ? "" : ", ") + Format_Text(format, value);
     };
     zero("d = %.1lf mm", F.d_pin);
@@ -187,24 +188,24 @@ void Verify_Value(Pin_Pass& p, const Pin_Check& k, double E, double R, int eye_b
         if (s) OLI_Printf(s, k.error, Report_Line_Prefix, Mark_Error());
         return;
     }
-    if (R <= Zero) {
+    if (R <= Resistance_Zero) {
         // An eye bar's check names its eye bar: the bit after the one of eye bar 1.
         C.results.left_out |= eye_bar == 2 && k.left_out == Left_Out_Bearing_1 ? Left_Out_Bearing_2 : k.left_out;
         if (s) OLI_Printf(s, k.zero, Report_Line_Prefix, Zero_Cause(C, k, eye_bar).c_str(), Mark_Warning());
         return;
     }
-    const double U = Utilisation_Of(E, R).U;
+    const Line_Utilisation line = Utilisation_Of(E, R);
     if (s) {
         OLI_Printf(s, k.line, Report_Line_Prefix, E * k.scale, Get_Verification_Sign(E, R), R * k.scale);
-        Print_Utilisation(s, U);
+        Print_Utilisation(s, line);
     }
-    Raise_U_Max(p, U);
+    Raise_U_Max(p, line);
 }
 
-// With the verification switch an effect of 0.001 or less ends its check; level 0 then prints the
+// With the verification switch an effect of Load_Zero or less ends its check; level 0 then prints the
 // zero line (prefix and an empty separator). Result: true when the check ends.
 bool Zero_Effect(const Pin_Pass& p, double E, const char* zero_line) {
-    if (!p.verification() || E > Zero) return false;
+    if (!p.verification() || E > Load_Zero) return false;
     if (p.stream && p.level == 0) OLI_Printf(p.stream, zero_line, Report_Line_Prefix, "");
     return true;
 }
@@ -251,7 +252,7 @@ bool Eye_Bar_Effect(const Pin_Pass& p, int eye_bar, int serviceability, double& 
     } else {
         F = Compute_Outer_Eye_Bar_Force(&C, serviceability, s, p.level);
     }
-    if (!p.verification() || F > Zero) return true;
+    if (!p.verification() || F > Load_Zero) return true;
     if (s && p.level == 0)
         OLI_Printf(s, eye_bar == 1 ? "%sScherkraft F╬\\b,Ed%s╬r = 0\n"_cp : "%sF╬\\b,Ed%s╬r = 0\n"_cp, Report_Line_Prefix,
                    suffix);
@@ -419,14 +420,14 @@ void Combination_Block(Pin_Pass& p) {
     Compute_Pin_Moment_And_Shear(&C, p.number, 0, &M_Ed, &V, nullptr, p.level);
     const double v = Shear_Effect_Factor(C) * V / C.results.F_v_Rd;
     const double m = M_Ed / C.results.M_Rd;
-    const double U = Utilisation_Of(v * v + m * m).U;
-    C.results.U_pin_combination = U;
+    const Line_Utilisation line = Utilisation_Of(v * v + m * m);
+    C.results.U_pin_combination = line.U;
     if (p.stream) {
         OLI_Printf(p.stream, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²"_cp, Report_Line_Prefix);
-        OLI_Printf(p.stream, " = %.3lf  %s  1", U, Get_Relation_Sign_LE(U, 1.0));
-        OLI_Printf(p.stream, "  %s\n", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+        OLI_Printf(p.stream, " = %.3lf  %s  1", line.U, Get_Relation_Sign_LE(line.U, 1.0));
+        OLI_Printf(p.stream, "  %s\n", Utilisation_Mark(line));
     }
-    Raise_U_Max(p, U);
+    Raise_U_Max(p, line);
 }
 
 const char* const Situation_Titles[Situation_Count] = {
@@ -453,7 +454,7 @@ void Verify_Pin_Connection(Bolt_Connection* connection, int* governing_situation
             if (Bolt_Switched_Off(C, bit)) C.results.left_out |= bit;
         if (any_eye_bar && Bolt_Switched_Off(C, Left_Out_Pin_Geometry)) C.results.left_out |= Left_Out_Pin_Geometry;
         // A replaceable pin under F_Ed with F_Ed,ser = 0 would pass its checks in service by the zero.
-        C.results.left_out |= Bolt_Zero_Service_Forces(C);
+        C.results.left_out |= Zero_Service_Loads(C);
     }
 
     const bool situations = Edition_2025(C.context.edition);
@@ -466,8 +467,8 @@ void Verify_Pin_Connection(Bolt_Connection* connection, int* governing_situation
         if (!(C.options & Bolt_Option_No_Pin_Shear)) Shear_Block(p);
         if (!(C.options & Bolt_Option_No_Pin_Bearing) && any_eye_bar) Bearing_Block(p);
         Bending_Block(p);
-        if (C.F_t_Ed > Tension_Given) Tension_Block(p);
-        if (verification && C.results.F_v_Rd > Zero && C.results.M_Rd > Zero) Combination_Block(p);
+        if (C.F_t_Ed > Load_Zero) Tension_Block(p);
+        if (verification && C.results.F_v_Rd > Resistance_Zero && C.results.M_Rd > Resistance_Zero) Combination_Block(p);
     }
     if (governing_situation) *governing_situation = governing;
 }

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr double Requirement_Tolerance = 0.01;   // mm; a value this close to its limit meets it
-constexpr double Zero = 0.001;
+constexpr double Divisor_Zero = 0.001;   // N/mm, N/mm²; a smaller t·f_y or f_y divides nothing
 constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 // One eye bar as the requirements see it: eye bar 2 carries half the force of the pin.
@@ -67,7 +67,7 @@ void Require(Geometry_Pass& g, const char* value_label, const char* limit_label,
 // F γM0 / (2 t f_y) of option A; infinite without thickness or yield strength.
 double Force_Term(const Geometry_Pass& g, const Eye_Bar_Data& b) {
     const double denominator = 2.0 * b.t * b.f_y;
-    return denominator > Zero ? b.F * g.gamma_M0 / denominator : Infinite;
+    return denominator > Divisor_Zero ? b.F * g.gamma_M0 / denominator : Infinite;
 }
 
 void Option_A(Geometry_Pass& g, const Eye_Bar_Data& b) {
@@ -122,7 +122,7 @@ void Option_B_Distances(Geometry_Pass& g, int eye_bar) {
 
 void Option_B(Geometry_Pass& g, const Eye_Bar_Data& b, bool distances, bool distances_at_eye_bar_1) {
     const double d_0 = g.C.fastener.d_0;
-    const double t_min = b.f_y > Zero ? 0.7 * std::sqrt(b.F * g.gamma_M0 / b.f_y) : Infinite;
+    const double t_min = b.f_y > Divisor_Zero ? 0.7 * std::sqrt(b.F * g.gamma_M0 / b.f_y) : Infinite;
     // EN 1993-1-8 Table 3.9 limits the hole by the thickness of the plate it is drilled in; each
     // outer eye bar is one plate of t2.
     const double d_0_max = 2.5 * b.t;

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr double Zero = 0.001;   // N, N/mm², mm³
+constexpr double Section_Zero = 0.001;    // mm³; a smaller d²·t divides nothing
+constexpr double Radicand_Zero = 0.001;   // (N/mm²)²; E·F·(d₀-d)/(d²·t) below it counts as 0
 
 const Plate& Eye_Bar(const Bolt_Connection& C, int eye_bar) { return eye_bar == 1 ? C.plate_1 : C.plate_2; }
 
@@ -60,11 +61,11 @@ int Compute_Pin_Contact_Stress(Bolt_Connection* connection, FILE* stream, int le
     const double F = std::max(outer ? Compute_Outer_Eye_Bar_Force(&C, 1, nullptr, 0) : C.F_v_Ed_ser, 0.0);
     const double d = P.d_pin, t = bar.t;
     double sigma = Not_Determinable;
-    if (d * d * t > Zero) {
+    if (d * d * t > Section_Zero) {
         const double R = bar.material.E * F * (P.d_0 - d) / (d * d * t);
-        if (R <= -Zero)
+        if (R <= -Radicand_Zero)
             sigma = Not_Determinable;
-        else if (R < Zero)
+        else if (R < Radicand_Zero)
             sigma = 0.0;
         else
             sigma = 0.591 * std::sqrt(R);

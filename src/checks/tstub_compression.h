@@ -67,6 +67,10 @@ int Read_T_Stub_Compression(Text_Cursor& c, T_Stub_Compression* tstub);
 // and to message boxes (messages); with prefix the plate messages begin with the name of the
 // connection. Result: 0 valid, 1 invalid.
 int Check_T_Stub_Compression_Input(T_Stub_Compression* tstub, FILE* stream, int messages, int prefix);
+// Puts back the loads that a run or a page's check took as their magnitude (the table of loads,
+// Keep_Given_Load_Signs), so that each recomputation says it again and a save writes what was given.
+// `given` is the record as it stood before the check; nothing for a null tstub.
+void Keep_Given_T_Stub_Compression_Inputs(const T_Stub_Compression& given, T_Stub_Compression* tstub);
 
 // Input protocol; extra is the print settings' "zusätzliche Informationen". Nothing without stream
 // or record.

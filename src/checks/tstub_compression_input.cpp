@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "checks/load_table.h"
 #include "checks/protocol_texts.h"
 #include "common/input_messages.h"
 #include "frame/concrete_grade.h"
@@ -107,8 +108,11 @@ int Check_T_Stub_Compression_Input(T_Stub_Compression* tstub, FILE* stream, int 
         Report_Error(stream, messages, "%sAnschlussbeiwert β╬\\j╬r < 0.01\n"_rf, "Anschlussbeiwert βj < 0.01"_cp);
     }
 
-    // The page takes a force as its absolute value; a negative one read from a file is refused, as a
+    // A load whose sign means nothing to the check is taken as its magnitude, as the table of loads
+    // declares it (Keep_Given_T_Stub_Compression_Inputs puts the given sign back after the run). The
+    // page takes a force as its absolute value; a negative one read from a file is refused, as a
     // negative distance is, rather than left unverified.
+    if (T.context.verification) Take_Load_Magnitudes(T, stream);
     if (T.context.verification && T.F_c_Ed < -Load_Zero) {
         error = 1;
         const Input_Message_Subject subject{&T.F_c_Ed};
@@ -130,6 +134,10 @@ int Check_T_Stub_Compression_Input(T_Stub_Compression* tstub, FILE* stream, int 
 
     if (error) Write_Input_Error_Line(stream);
     return error;
+}
+
+void Keep_Given_T_Stub_Compression_Inputs(const T_Stub_Compression& given, T_Stub_Compression* tstub) {
+    if (tstub) Keep_Given_Load_Signs(given, *tstub);
 }
 
 void Print_T_Stub_Compression_Input(const T_Stub_Compression* tstub, FILE* stream, int extra) {

@@ -212,7 +212,7 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
     }
 
     T.F_c_Rd = f_jd * T.l_eff * T.b_eff;
-    if (report && T.F_c_Rd > -Load_Zero) {
+    if (report && T.F_c_Rd > -Resistance_Zero) {
         OLI_Printf(report, "%s%s", Report_Line_Prefix, Resistance_Head);
         OLI_Printf(report, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r"_cp, Times_Dot, Times_Dot);
         OLI_Printf(report, " = %.2lf kN\n", T.F_c_Rd * 0.001);
@@ -229,11 +229,11 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
         OLI_Printf(stream, "%s╬HNachweis\n"_cp, Report_Line_Prefix);
         Indent_More();
     }
-    if (T.F_c_Rd < -Load_Zero) {
+    if (T.F_c_Rd < -Resistance_Zero) {
         if (stream) OLI_Printf(stream, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n"_cp, Report_Line_Prefix, Mark_Error());
         T.Check_Error_Flags |= T_Stub_Compression_Failed;
         T.U_max = -1.0;
-    } else if (T.F_c_Rd < Load_Zero) {
+    } else if (T.F_c_Rd < Resistance_Zero) {
         // A resistance of 0 carries nothing: never verified. The line names the factor of
         // F_c,Rd = f_jd·b_eff·l_eff that is 0.
         if (stream)
@@ -245,12 +245,13 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
         T.Check_Error_Flags |= T_Stub_Compression_Failed;
         T.U_max = -1.0;
     } else {
-        const auto [U, failed] = Utilisation_Of(T.F_c_Ed, T.F_c_Rd);
+        const Line_Utilisation line = Utilisation_Of(T.F_c_Ed, T.F_c_Rd);
+        const auto [U, failed] = line;
         if (stream) {
             OLI_Printf(stream, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf,
                        Report_Line_Prefix, T.F_c_Ed * 0.001, Get_Verification_Sign(T.F_c_Ed, T.F_c_Rd),
                        T.F_c_Rd * 0.001, U, Get_Relation_Sign_LE(U, 1.0));
-            OLI_Printf(stream, "  %s\n", failed ? Mark_Not_Ok() : Mark_Ok());
+            OLI_Printf(stream, "  %s\n", Utilisation_Mark(line));
         }
         T.U_max = std::isnan(U) ? -1.0 : std::max(T.U_max, U);
         if (failed) T.Check_Error_Flags |= T_Stub_Compression_Failed;

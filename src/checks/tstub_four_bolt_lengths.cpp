@@ -21,6 +21,7 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double Min_Alpha = 0.001;
+constexpr double Min_E_1 = 0.1;   // mm; a smaller e₁ means no free end (e₁ = ∞)
 constexpr double Root_2_Times_0_8 = 1.1313708498984762;   // 0.8·√2: throat a to weld leg
 
 // One candidate length: its number in the symbol, its formula (prefix and dots filled in), its value.
@@ -202,22 +203,32 @@ void Extension_Row(Row_Length_Record& R, int method, const Report_Block& out) {
     out.end();
 }
 
-// The names of the handbook's further rows, for a single row and for a row of a group.
+// The names of the handbook's further rows, for a single row and for a row of a group; an end row
+// without a free end (e₁ at most 0.1 mm: the compression flange lies beyond it) has no end pattern of
+// its own and yields as an inner row does, as the rows of two bolts do with e₁ = ∞.
 constexpr const char* Other_Inner_Row = "%sandere innere Schraubenreihe\n";
 constexpr const char* Other_Outer_Row = "%sandere äußere Schraubenreihe\n"_cp;
+constexpr const char* Outer_Row_Without_Free_End =
+    "%sandere äußere Schraubenreihe ohne freies Ende (e╬\\1╬r = ∞): wie innere Schraubenreihe\n"_cp;
 
-// Further single rows of the handbook: an inner row away from the flange, an end row.
+// Whether an end row of the record has a free end at e₁.
+bool Free_End(const Row_Length_Record& R) { return R.e_1 > Min_E_1; }
+
+// Further single rows of the handbook: an inner row away from the flange (or an end row without a
+// free end), an end row at its free end.
 void Handbook_Single_Row(Row_Length_Record& R, const Report_Block& out) {
     const double m = R.m, e = R.e, w = R.w;
-    if (R.inner_row) {
-        out.begin(Other_Inner_Row);
-        Candidate_List cp{out.stream, out.detail, "cp", "i", {}};
+    if (R.inner_row || !Free_End(R)) {
+        const bool inner = R.inner_row != 0;
+        out.begin(inner ? Other_Inner_Row : Outer_Row_Without_Free_End);
+        Row_Lengths& L = inner ? R.i : R.a;
+        Candidate_List cp{out.stream, out.detail, "cp", inner ? "i" : "a", {}};
         Add_Inner_Cp(cp, R, true);
-        R.i.cp = cp.resolve();
-        R.i.nc = 4.0 * m + 1.25 * (w + e);
+        L.cp = cp.resolve();
+        L.nc = 4.0 * m + 1.25 * (w + e);
         if (out.on())
-            OLI_Printf(out.stream, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp,
-                       Report_Line_Prefix, D(), D(), R.i.nc);
+            OLI_Printf(out.stream, "%sl╬\\eff,nc,%s╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp,
+                       Report_Line_Prefix, inner ? "i" : "a", D(), D(), L.nc);
     } else {
         out.begin(Other_Outer_Row);
         Candidate_List cp{out.stream, out.detail, "cp", "a", {}};
@@ -238,14 +249,17 @@ void Handbook_Group_Row(Row_Length_Record& R, const Report_Block& out) {
     const double m = R.m, e = R.e, w = R.w, p = R.p, e_1 = R.e_1;
     const bool inner = R.inner_row != 0;
     const bool stiffened = inner && R.next_to_stiffener;
+    // An end row without a free end takes the patterns of an inner row (under its own slot).
+    const bool as_inner = inner || !Free_End(R);
     const char* slot = stiffened ? "si" : inner ? "i" : "a";
     Row_Lengths& L = stiffened ? R.si : inner ? R.i : R.a;
     out.begin(stiffened ? "%sandere innere Schraubenreihe neben einer Steife\n"
               : inner   ? Other_Inner_Row
-                        : Other_Outer_Row);
+              : as_inner ? Outer_Row_Without_Free_End
+                         : Other_Outer_Row);
     Candidate_List cp{out.stream, out.detail, "cp", slot, {}};
     cp.add(1, Format_Text("2%sπ%sm + 2%sw╬\\2╬r + 2%sp"_rf, D(), D(), D(), D()), 2.0 * Pi * m + 2.0 * w + 2.0 * p);
-    if (inner) {
+    if (as_inner) {
         cp.add(2, Format_Text("π%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p"_rf, D(), D()), Pi * m + 2.0 * (w + e) + p);
     } else {
         cp.add(2, Format_Text("2%sπ%sm + 4%se╬\\1╬r + 4%sp"_rf, D(), D(), D(), D()), 2.0 * Pi * m + 4.0 * e_1 + 4.0 * p);
@@ -259,11 +273,11 @@ void Handbook_Group_Row(Row_Length_Record& R, const Report_Block& out) {
             L.nc = alpha * m + p;
             if (out.on()) OLI_Printf(out.stream, "%sl╬\\eff,nc,si╬r = α%sm + p = %.1lf mm\n"_rf, Report_Line_Prefix, D(), L.nc);
         }
-    } else if (inner) {
+    } else if (as_inner) {
         L.nc = 4.0 * m + 1.25 * (w + e) + p;
         if (out.on())
-            OLI_Printf(out.stream, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n"_cp,
-                       Report_Line_Prefix, D(), D(), L.nc);
+            OLI_Printf(out.stream, "%sl╬\\eff,nc,%s╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n"_cp,
+                       Report_Line_Prefix, slot, D(), D(), L.nc);
     } else {
         L.nc = 2.0 * m + 0.625 * (w + e) + e_1;
         if (out.on())

@@ -144,8 +144,8 @@ void Default_T_Stub_Tension(T_Stub_Tension* tstub, int edition);
 // the target keeps). Nothing for a null target; a null source leaves the target initialised.
 void Copy_T_Stub_Tension(const T_Stub_Tension* source, T_Stub_Tension* target);
 // Puts back the inputs that a run or a page's check replaced for its model and says on every run:
-// the location (with given effective lengths it follows the bolts per row) and four bolts per row
-// (on the column flange taken as two). The record keeps them as the user gave them, so that each
+// the loads taken as their magnitude (the table of loads), the location (with given effective lengths
+// it follows the bolts per row) and four bolts per row (on the column flange taken as two). The record keeps them as the user gave them, so that each
 // recomputation replaces and says them again and a save writes what was given. `given` is the
 // record as it stood before the check; nothing for a null tstub.
 void Keep_Given_T_Stub_Inputs(const T_Stub_Tension& given, T_Stub_Tension* tstub);

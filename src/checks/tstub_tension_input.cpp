@@ -2,6 +2,7 @@
 // in a normal hole, the procedure that a four-bolt model prescribes, the lengths b_st and b_p) and
 // collects every rule that the input breaks, without stopping at the first.
 #include "checks/tstub_tension.h"
+#include "checks/load_table.h"
 #include "checks/weld_input_check.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ constexpr double Min_Thickness = 0.001;   // mm; a thinner flange cannot be comp
 constexpr double Min_Length = 0.1;        // mm; web-plate length and throat of the four-bolt dissertation model
 constexpr double Tolerance = 0.001;       // mm; the flange length may fall short of the bolts by this
 constexpr double Zero_Distance = 0.001;   // mm; a distance this close to 0 is 0
-constexpr double Zero_Force = Load_Zero;   // N; a force below minus this is negative
 
 // Where the messages of the check go: report lines with their prefix, boxes with theirs.
 struct Input_Messages {
@@ -178,12 +178,15 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
         const Input_Message_Subject subject{&T.e_1};
         out.negative_e_1(T.e_1);
     }
-    // The page takes a force as its absolute value; a negative one read from a file is refused, as a
-    // negative distance is, rather than left unverified.
+    // A load whose sign means nothing to the check is taken as its magnitude, as the table of loads
+    // declares it (Keep_Given_T_Stub_Inputs puts the given sign back after the run). The page takes a
+    // force as its absolute value; a negative one read from a file is refused, as a negative distance
+    // is, rather than left unverified.
     if (in_verification && T.check_context.verification) {
+        Take_Load_Magnitudes(T, stream);
         const int rows = std::clamp(T.row_count, 1, T_Stub_Max_Rows);
         for (int row = 0; row < rows; ++row) {
-            if (T.F_t_Ed[row] >= -Zero_Force) continue;
+            if (T.F_t_Ed[row] >= -Load_Zero) continue;
             error = 1;
             out.negative_force(T.F_t_Ed[row], rows > 1 ? row + 1 : 0);
         }

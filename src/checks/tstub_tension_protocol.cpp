@@ -2,6 +2,8 @@
 // not cover rows of four bolts, and the input protocol of the record.
 #include "checks/tstub_tension.h"
 
+#include <algorithm>
+
 #include "checks/protocol_texts.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -25,6 +27,9 @@ const char* Four_Bolt_Source(int method) {
 // A part thinner than this is not entered: the protocol leaves it out, and where the check needs it
 // the input check refuses the record.
 bool Thickness_Given(double t) { return t > 0.1; }
+
+// An end distance e₁ up to this is no free end (mm): the effective lengths take e₁ = ∞.
+constexpr double No_Free_End = 0.1;
 
 void Indent_More() { OLI_Set_Indent(OLI_Get_Indent() + 0.3); }
 void Indent_Less() { OLI_Set_Indent(OLI_Get_Indent() - 0.3); }
@@ -65,9 +70,22 @@ void Print_Single_Row(const T_Stub_Tension& T, FILE* stream) {
     OLI_Printf(stream, "\n");
 }
 
+// The end row of several rows by its number, as the check's lines number the rows, with the end
+// distance its effective lengths take: e₁, or no free end (e₁ = ∞) where e₁ is at most 0.1 mm.
+void Print_End_Row(const T_Stub_Tension& T, FILE* stream) {
+    const int rows = std::min(T.row_count, T_Stub_Max_Rows);
+    int end = 1;
+    for (int row = 0; row < rows; ++row)
+        if (T_Stub_Row_Kind_Of(T, row) == T_Stub_End_Row) end = row + 1;
+    if (T.e_1 > No_Free_End)
+        OLI_Printf(stream, "%sEndreihe: Reihe %d mit e╬\\1╬r = %.1lf mm\n"_cp, Report_Line_Prefix, end, T.e_1);
+    else
+        OLI_Printf(stream, "%sEndreihe: Reihe %d ohne freies Ende (e╬\\1╬r = ∞)\n"_cp, Report_Line_Prefix, end);
+}
+
 // The rows after the distances: a single row, or a group with its count, pitch and way of being
-// considered, and the (inner) row next to a stiffener, which next_to names ("einer Steife" on the
-// column flange, "dem Trägerzugflansch" on the end plate).
+// considered, its end row, and the (inner) row next to a stiffener, which next_to names ("einer
+// Steife" on the column flange, "dem Trägerzugflansch" on the end plate).
 void Print_Rows(const T_Stub_Tension& T, FILE* stream, const char* next_to) {
     const char* P = Report_Line_Prefix;
     if (T.row_count <= 1) {
@@ -79,6 +97,7 @@ void Print_Rows(const T_Stub_Tension& T, FILE* stream, const char* next_to) {
     OLI_Printf(stream, T.single_row ? "%sSchraubenreihe einzeln betrachtet\n"
                                     : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen betrachtet\n",
                P);
+    Print_End_Row(T, stream);
     if (T.row_next_to_stiffener)
         OLI_Printf(stream, "%sEine (innere) Schraubenreihe befindet sich neben %s\n", P, next_to);
 }
@@ -142,6 +161,8 @@ void Print_Given_Lengths(const T_Stub_Tension& T, FILE* stream) {
     }
     OLI_Printf(stream, "%sWirksame Länge des T-Stummels für Modus 1 Σl╬\\eff,1╬r = %.1lf mm\n"_rf, P, T.sum_l_eff_1);
     OLI_Printf(stream, "%sWirksame Länge des T-Stummels für Modus 2 Σl╬\\eff,2╬r = %.1lf mm\n"_rf, P, T.sum_l_eff_2);
+    // Several rows share the given lengths: their count stands beside them, each row's force above.
+    if (T.row_count > 1) OLI_Printf(stream, Row_Count_Line, P, T_Stub_Bolts_Per_Row_Given(T), T.row_count);
 }
 
 }  // namespace

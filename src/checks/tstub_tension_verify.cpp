@@ -223,9 +223,9 @@ double Resistance_Without_Prying(const T_Stub_Run& R, double L_b, double L_b_sta
     return F_T_Rd;
 }
 
-// The resistance block under its heading. Result: false when the resistance cannot be determined
-// (the record is marked so).
-bool Compute_Resistance(T_Stub_Tension& T, FILE* stream, int detail) {
+// The resistance block under its heading; F_t_Rd receives the tension resistance of one bolt.
+// Result: false when the resistance cannot be determined (the record is marked so).
+bool Compute_Resistance(T_Stub_Tension& T, FILE* stream, int detail, double* F_t_Rd = nullptr) {
     const bool four = T.bolts_per_row == 4;
     T_Stub_Run R{T,
                  stream,
@@ -264,11 +264,31 @@ bool Compute_Resistance(T_Stub_Tension& T, FILE* stream, int detail) {
         Mark_Undeterminable(T);
         return false;
     }
+    if (F_t_Rd) *F_t_Rd = R.F_t_Rd;
     double L_b = 0.0, L_b_star = 0.0;
     double F_T_Rd = Prying_Forces(R, clamping, L_b, L_b_star) ? Compute_T_Stub_Prying_Modes(R)
                                                               : Resistance_Without_Prying(R, L_b, L_b_star);
     T.F_T_Rd = Apply_T_Stub_Flange_And_Weld(R, F_T_Rd);
     return true;
+}
+
+// The utilisation of a verification line into the record: U_max takes it and a failure sets the error
+// bit; a utilisation that is not a number cannot be determined.
+Line_Utilisation Take_Utilisation(T_Stub_Tension& T, double E, double R) {
+    const Line_Utilisation line = Utilisation_Of(E, R);
+    if (std::isnan(line.U)) {
+        Mark_Undeterminable(T);
+    } else {
+        T.U_max = std::max(T.U_max, line.U);
+        if (line.failed) T.Check_Error_Flags |= Failed;
+    }
+    return line;
+}
+
+// The end of a verification line from the resistance on: " = R kN  ⇒  Ausnutzung U = ...  ok".
+void Print_Line_End(FILE* stream, double R, const Line_Utilisation& line) {
+    OLI_Printf(stream, " = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf, R * kN, line.U, Get_Relation_Sign_LE(line.U, 1.0));
+    OLI_Printf(stream, "  %s\n", Utilisation_Mark(line));
 }
 
 // One verification line: F_T,Ed against F_T,Rd, its utilisation into U_max and the failed bit. head
@@ -301,25 +321,15 @@ double Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::strin
         }
         Mark_Undeterminable(T);
     } else {
-        const Line_Utilisation line = Utilisation_Of(F_T_Ed, F_T_Rd);
-        const bool failed = line.failed;
+        const Line_Utilisation line = Take_Utilisation(T, F_T_Ed, F_T_Rd);
         U = line.U;
-        if (std::isnan(U)) {
-            // A utilisation that is not a number cannot be determined.
-            Mark_Undeterminable(T);
-        } else {
-            T.U_max = std::max(T.U_max, U);
-            if (failed) T.Check_Error_Flags |= Failed;
-        }
         if (stream) {
             OLI_Printf(stream, "%s%sF╬\\T,Ed╬r = "_cp, P, head.c_str());
             if (out1) OLI_Printf(stream, "%d%s%sF╬\\t,Ed╬r = "_cp, loaded_bolts, Times_Dot, sum ? "Σ"_rf : "");
             OLI_Printf(stream, "%.1lf kN", F_T_Ed * kN);
             OLI_Printf(stream, "  %s  F╬\\T,Rd╬r"_cp, Get_Verification_Sign(F_T_Ed, F_T_Rd));
             if (one_bolt_of && out1) OLI_Printf(stream, "/%d", one_bolt_of);
-            OLI_Printf(stream, " = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"_rf, F_T_Rd * kN, U,
-                       Get_Relation_Sign_LE(U, 1.0));
-            OLI_Printf(stream, "  %s\n", failed ? Mark_Not_Ok() : Mark_Ok());
+            Print_Line_End(stream, F_T_Rd, line);
         }
     }
     return U;
@@ -338,10 +348,37 @@ void Open_Verification(FILE* stream, int detail, const char* tail) {
     Raise_Report_Indent();
 }
 
-// F_T,Ed = n_sr·ΣF_t,Ed against F_T,Rd (both halved for one bolt in the extension). A T-stub without
-// load shows its line with F_T,Ed = 0 and U = 0, as every other check does, so that the verdict
-// stands on a utilisation; the input check has refused a negative force.
-void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
+// The bolts of each row against their own tension resistance, where the rows are verified together (a
+// group of rows, or given lengths of several rows): the T-stub's mode 3 sums the bolts of every row,
+// which would let one row's bolts carry what another row's hold in reserve. One line a row: the force
+// of its bolts against n_sr·F_t,Rd (EN 1993-1-8, 6.2.4 and Table 3.4). A row verified alone as a T-stub
+// of its own has this in its own mode 3; a bolt without resistance has made the T-stub's mode 3 and
+// its line 0 already.
+void Verify_Row_Bolts(T_Stub_Tension& T, FILE* stream, int detail, double F_t_Rd) {
+    const int rows = std::clamp(T.row_count, 1, T_Stub_Max_Rows);
+    if (rows < 2 || F_t_Rd < Min_Value) return;
+    const char* P = Report_Line_Prefix;
+    const int loaded_bolts = Loaded_Bolts(T);
+    const double R = T.bolts_per_row * F_t_Rd;
+    if (stream && detail >= 1)
+        OLI_Printf(stream, "%sZugtragfähigkeit der Schrauben jeder Schraubenreihe (EN 1993-1-8, 6.2.4 und Tabelle 3.4):\n"_cp,
+                   P);
+    for (int row = 0; row < rows; ++row) {
+        const double E = loaded_bolts * T.F_t_Ed[static_cast<std::size_t>(row)];
+        const Line_Utilisation line = Take_Utilisation(T, E, R);
+        if (!stream) continue;
+        OLI_Printf(stream, "%sReihe %d, Schrauben:  %d%sF╬\\t,Ed╬r = %.1lf kN"_cp, P, row + 1, loaded_bolts, Times_Dot,
+                   E * kN);
+        OLI_Printf(stream, "  %s  %d%sF╬\\t,Rd╬r"_cp, Get_Verification_Sign(E, R), T.bolts_per_row, Times_Dot);
+        Print_Line_End(stream, R, line);
+    }
+}
+
+// F_T,Ed = n_sr·ΣF_t,Ed against F_T,Rd (both halved for one bolt in the extension), then the bolts of
+// each row against F_t,Rd, the resistance of one bolt. A T-stub without load shows its line with
+// F_T,Ed = 0 and U = 0, as every other check does, so that the verdict stands on a utilisation; the
+// input check has refused a negative force.
+void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail, double F_t_Rd) {
     const int n_sr = T.bolts_per_row;
     const int loaded_bolts = Loaded_Bolts(T);
     const int rows = std::clamp(T.row_count, 1, T_Stub_Max_Rows);
@@ -356,6 +393,7 @@ void Verify_Load(T_Stub_Tension& T, FILE* stream, int detail) {
     }
     Open_Verification(stream, detail, one_bolt ? One_Bolt_In_Extension : "");
     Verify_Line(T, stream, detail, "", loaded_bolts, rows >= 2, F_T_Ed, F_T_Rd, one_bolt ? n_sr : 0);
+    Verify_Row_Bolts(T, stream, detail, F_t_Rd);
     if (stream && detail >= 1) Lower_Report_Indent();
 }
 
@@ -420,14 +458,14 @@ void Verify_Rows_Alone(T_Stub_Tension& T, FILE* stream, int detail,
     Take_Row_Results(T, runs[static_cast<std::size_t>(governing)]);
 }
 
-// A group of bolt rows is verified as a group here; EN 1993-1-8 6.2.7.2(6) asks for each row alone
-// as well, which this check does not do: the report says so under the group's resistance, and the
-// verdict names it as left out. The rows of a group considered individually are verified each
-// alone; the group as a whole (6.2.7.2(7)) is said and named the same way.
+// A group of bolt rows is verified as a group here, and so are several rows with given effective
+// lengths (the lengths of the T-stub as a whole, which hold no row's own); EN 1993-1-8 6.2.7.2(6)
+// asks for each row alone as well, which this check does not do: the report says so under the
+// resistance, and the verdict names it as left out. The rows of a group considered individually are
+// verified each alone; the group as a whole (6.2.7.2(7)) is said and named the same way.
 void Print_Row_Group_Note(T_Stub_Tension& T, FILE* stream) {
     if (T.row_count < 2) return;
     const bool rows_alone = T_Stub_Rows_Alone(T);
-    if (T.single_row && !rows_alone) return;
     if (T.check_context.verification) T.left_out |= rows_alone ? T_Stub_Left_Out_Group : T_Stub_Left_Out_Single_Rows;
     if (!stream) return;
     if (rows_alone)
@@ -467,15 +505,16 @@ int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) 
         // Each row of a group considered individually is a T-stub of its own.
         const bool rows_alone = T_Stub_Rows_Alone(T);
         std::array<T_Stub_Tension, T_Stub_Row_Kinds> runs{};
-        const bool determinable =
-            rows_alone ? Compute_Row_Resistances(T, stream, detail, runs) : Compute_Resistance(T, stream, detail);
+        double F_t_Rd = 0.0;
+        const bool determinable = rows_alone ? Compute_Row_Resistances(T, stream, detail, runs)
+                                             : Compute_Resistance(T, stream, detail, &F_t_Rd);
         if (determinable) Print_Row_Group_Note(T, stream);
         if (stream) OLI_Set_Indent(indent);
         if (determinable && T.check_context.verification) {
             if (rows_alone)
                 Verify_Rows_Alone(T, stream, detail, runs);
             else
-                Verify_Load(T, stream, detail);
+                Verify_Load(T, stream, detail, F_t_Rd);
         }
     }
     if (T.check_context.verification && T.check_context.summary)

@@ -11,7 +11,6 @@ using TS = T_Stub_Tension;
 using enum Left_Out_Rule;
 
 bool Pin(const B& C) { return C.fastener.type == Fastener_Pin; }
-bool Replaceable_Pin(const B& C) { return Pin(C) && C.fastener.replaceable; }
 bool Anchor(const B& C) { return C.fastener.type == Fastener_Anchor_Bolt; }
 bool Injection_Bolt(const B& C) { return C.fastener.type == Fastener_Injection_Bolt; }
 
@@ -56,7 +55,8 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     {Left_Out_Serviceability, "Nachweise im GZG", Open_Under_Load},
     // Category B verifies slip in service (EN 1993-1-8 Table 3.2), a replaceable pin its bearing,
     // contact stress and bending in service (Table 3.10): an SLS force of 0 beside its ULS force
-    // would pass them by the zero. Set only under the ULS force (Bolt_Zero_Service_Forces).
+    // would pass them by the zero. Set only under the ULS force and where the check in service has a
+    // load to check (the loads' zero bits, Zero_Service_Loads in checks/load_table.h).
     {Left_Out_Service_Shear, "F╬\\Ed,ser╬r = 0"_cp, Open, {}, Pin},
     {Left_Out_Service_Shear, "F╬\\v,Ed,ser╬r = 0"_cp, Open},
     {Left_Out_Service_Tension, "F╬\\t,Ed,ser╬r = 0"_cp, Open},
@@ -116,16 +116,6 @@ bool Bolt_Switched_Off(const Bolt_Connection& C, int bit) {
 bool Bolt_Loaded(const Bolt_Connection& C, int bit) {
     const Verification_Row<B>* row = Row_Of(Bolt_Verifications(), bit, C);
     return row && Row_Loaded(*row, C);
-}
-
-int Bolt_Zero_Service_Forces(const Bolt_Connection& C) {
-    const bool service = Replaceable_Pin(C) || (!Pin(C) && C.Shear_Category == Shear_Category_B);
-    if (!service) return 0;
-    int bits = 0;
-    if (std::fabs(C.F_v_Ed_ser) <= Load_Zero && Bolt_Loaded(C, Left_Out_Service_Shear)) bits |= Left_Out_Service_Shear;
-    if (!Pin(C) && std::fabs(C.F_t_Ed_ser) <= Load_Zero && Bolt_Loaded(C, Left_Out_Service_Tension))
-        bits |= Left_Out_Service_Tension;
-    return bits;
 }
 
 bool Bolt_Verified_Nothing(const Bolt_Connection& C) {

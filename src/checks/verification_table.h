@@ -146,10 +146,6 @@ std::span<const Verification_Row<T_Stub_Tension>> T_Stub_Tension_Verifications()
 bool Bolt_Switched_Off(const Bolt_Connection& connection, int bit);
 // Whether one of the design forces of the bit's row for the record is given.
 bool Bolt_Loaded(const Bolt_Connection& connection, int bit);
-// The SLS forces at 0 beside their ULS forces where a check in service is required (category B:
-// slip in service with F_v,Ed,ser and F_t,Ed,ser; a replaceable pin: F_Ed,ser), as their
-// Bolt_Left_Out bits; 0 when none.
-int Bolt_Zero_Service_Forces(const Bolt_Connection& connection);
 
 // What the T-stub in tension left out, as its verdict names it ("Schraubenreihen einzeln"), and
 // what of it stands open; "" when nothing, and always without loads.

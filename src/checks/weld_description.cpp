@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double Degree = std::numbers::pi / 180.0;
+constexpr double Length_Zero = 0.001;   // mm; a shorter slot or hole length is not given
 
 bool Is_Right_Angle(double theta) { return std::fabs(theta - 90.0) <= 0.1; }
 
@@ -74,7 +75,7 @@ void Print_Weld_Description(const Weld& w, int side, int packing, int high_stren
             break;
         case Weld_Slot:
             OLI_Printf(stream, "%sSchlitznaht, Schlitzdurchmesser d = %.1lf mm"_cp, Report_Line_Prefix, w.d);
-            if (w.l > 0.001) OLI_Printf(stream, ", Schlitzlänge l = %.1lf mm"_cp, w.l);
+            if (w.l > Length_Zero) OLI_Printf(stream, ", Schlitzlänge l = %.1lf mm"_cp, w.l);
             OLI_Printf(stream, ", Nahtdicke a = %.1lf mm\n", w.a);
             break;
         case Weld_Butt:
@@ -89,7 +90,7 @@ void Print_Weld_Description(const Weld& w, int side, int packing, int high_stren
             break;
         case Weld_Plug:
             OLI_Printf(stream, "%sLochschweißung, Lochdurchmesser d = %.1lf mm"_cp, Report_Line_Prefix, w.d);
-            if (w.l > 0.001) OLI_Printf(stream, ", Lochlänge l = %.1lf mm"_cp, w.l);
+            if (w.l > Length_Zero) OLI_Printf(stream, ", Lochlänge l = %.1lf mm"_cp, w.l);
             OLI_Printf(stream, ", Dicke der Lochschweißung a = %.1lf mm\n"_cp, w.a);
             break;
         default:

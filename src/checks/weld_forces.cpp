@@ -13,6 +13,9 @@
 namespace {
 
 constexpr double Degree = std::numbers::pi / 180.0;
+constexpr double Length_Zero = 0.001;   // mm; a shorter length, throat, plate or lever arm is none
+constexpr double Half_Shown = 0.01;       // N, N·m; a smaller half of a load is not listed per weld
+constexpr double Line_Force_Shown = 10.0;   // N/m; a smaller line force is not listed (0.00 kN/m)
 constexpr const char* S_ = Weld_Perpendicular;
 constexpr const char* P_ = Weld_Parallel;
 
@@ -83,10 +86,10 @@ Weld_Shape Shape_Of(const Weld_Connection& c) {
 // "je Naht": the halves of the loads that one of two welds carries (N in kN, M in kNm).
 void Print_Halves(const Weld_Connection& c, FILE* stream) {
     Item_Line line;
-    if (0.5 * std::fabs(c.N_Ed) > 0.01)
+    if (0.5 * std::fabs(c.N_Ed) > Half_Shown)
         line.add(Format_Text("N╬\\Ed╬r = N╬\\Ed╬r/2 = %.2lf kN"_cp, 0.5 * c.N_Ed * 0.001));
     auto half = [&](const char* format, const char* sub, double value) {
-        if (0.5 * std::fabs(value) > 0.01) line.add(Format_Text(format, sub, sub, 0.5 * value * 0.001));
+        if (0.5 * std::fabs(value) > Half_Shown) line.add(Format_Text(format, sub, sub, 0.5 * value * 0.001));
     };
     half("M╬\\%s,Ed╬r = M╬\\%s,Ed╬r/2 = %.2lf kNm"_cp, S_, c.M_perp_Ed);
     half("V╬\\%s,Ed╬r = V╬\\%s,Ed╬r/2 = %.2lf kN"_cp, P_, c.V_par_Ed);
@@ -107,11 +110,11 @@ double Moment_Lever(const Weld_Connection& c, Weld_Shape shape) {
 // The term of M∥ in the F_N line; empty when M∥ adds nothing.
 std::string Moment_Term(const Weld_Connection& c, Weld_Shape shape, const Weld_Components& k) {
     if (shape == Weld_Shape::One_Sided) {
-        if (k.dM > 0.001) return Format_Text("6%sΔM╬\\%s,Ed╬r/a"_rf, Times_Dot, P_);
+        if (k.dM > Load_Zero) return Format_Text("6%sΔM╬\\%s,Ed╬r/a"_rf, Times_Dot, P_);
         if (k.contact_governs) return Format_Text("ΔM╬\\%s,Ed╬r/t╬\\2╬r"_rf, P_);
         return {};
     }
-    if (std::fabs(c.M_par_Ed) <= 0.001) return {};
+    if (std::fabs(c.M_par_Ed) <= Load_Zero) return {};
     if (shape == Weld_Shape::Full_Butt)
         return Format_Text(c.weld.theta < Butt_In_Line_Angle ? "|M╬\\%s,Ed╬r|%s6/min(t╬\\1╬r,t╬\\2╬r)"_cp
                                                              : "|M╬\\%s,Ed╬r|%s6/t╬\\2╬r"_cp,
@@ -126,26 +129,26 @@ void Print_Force_Terms(const Weld_Connection& c, FILE* stream, Weld_Shape shape,
                        double f_s, double f_p) {
     OLI_Printf(stream, "%sBemessungswerte der %smaximalen Kräfte:\n"_cp, Report_Line_Prefix,
                shape == Weld_Shape::Two_Sided || shape == Weld_Shape::One_Sided ? "im Wurzelpunkt wirkenden " : "");
-    if (k.dM > 0.001)
+    if (k.dM > Load_Zero)
         OLI_Printf(stream,
                    "%sMoment aus Lastexzentrizität ΔM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s M╬\\%s,Ed╬r = %.2lf kNm\n"_rf,
                    Report_Line_Prefix, P_, Times_Dot, c.side == Weld_One_Sided_Right ? "+" : "-", P_, k.dM * 1e-6);
     else if (shape == Weld_Shape::One_Sided)
         OLI_Printf(stream, "%sMoment aus Lastexzentrizität über Kontakt:  ΔM╬\\%s,Ed╬r/t╬\\2╬r = %.2lf kN\n"_rf,
                    Report_Line_Prefix, P_, k.contact * 0.001);
-    if (f_N > 0.001) {
+    if (f_N > Load_Zero) {
         const std::string moment_term = Moment_Term(c, shape, k);
         // Where F_N adds the magnitudes, N_Ed stands as |N_Ed|; a normal force below zero stands so
         // wherever F_N takes its magnitude, i.e. everywhere but beside the contact force of a pressed
         // root, where it counts with its sign.
-        const bool magnitudes = shape == Weld_Shape::Full_Butt || k.dM > 0.001 || (c.N_Ed < 0.0 && !k.contact_governs);
+        const bool magnitudes = shape == Weld_Shape::Full_Butt || k.dM > Load_Zero || (c.N_Ed < 0.0 && !k.contact_governs);
         const char* N = magnitudes ? "|N╬\\Ed╬r|"_cp : "N╬\\Ed╬r"_cp;
-        if (!moment_term.empty() || std::fabs(c.M_par_Ed) > 0.001 || std::fabs(c.M_perp_Ed) > 0.001) {
+        if (!moment_term.empty() || std::fabs(c.M_par_Ed) > Load_Zero || std::fabs(c.M_perp_Ed) > Load_Zero) {
             std::string terms;
             auto term = [&](const std::string& t) { terms += (terms.empty() ? "" : " + ") + t; };
-            if (std::fabs(c.N_Ed) > 0.001) term(N);
+            if (std::fabs(c.N_Ed) > Load_Zero) term(N);
             if (!moment_term.empty()) term(moment_term);
-            if (std::fabs(c.M_perp_Ed) > 0.001) term(Format_Text("M╬\\%s,Ed╬r%s6/l╬\\eff╬r"_cp, S_, Times_Dot));
+            if (std::fabs(c.M_perp_Ed) > Load_Zero) term(Format_Text("M╬\\%s,Ed╬r%s6/l╬\\eff╬r"_cp, S_, Times_Dot));
             OLI_Printf(stream, "%sF╬\\N,Ed╬r = (%s) / l╬\\eff╬r = %.2lf kN/m\n"_cp, Report_Line_Prefix, terms.c_str(),
                        f_N);
         } else {
@@ -153,17 +156,17 @@ void Print_Force_Terms(const Weld_Connection& c, FILE* stream, Weld_Shape shape,
                        c.N_Ed < 0.0 ? N : "N╬\\Ed╬r"_cp, f_N);
         }
     }
-    if (f_p > 0.001)
+    if (f_p > Load_Zero)
         OLI_Printf(stream, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, Report_Line_Prefix, P_, P_,
                    f_p);
-    if (f_s > 0.001)
+    if (f_s > Load_Zero)
         OLI_Printf(stream, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, Report_Line_Prefix, S_, S_,
                    f_s);
 }
 
 // F_Ed(τ) = F_V,Ed of slot and plug welds and the τ∥ line of all welds.
 void Print_Shear_Force_Line(FILE* stream, const char* sub, double F) {
-    if (std::fabs(F) > 0.001)
+    if (std::fabs(F) > Load_Zero)
         OLI_Printf(stream, "%sF╬\\Ed╬r(τ╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/m\n"_rf, Report_Line_Prefix, sub, sub,
                    F * 0.001);
     else
@@ -174,7 +177,7 @@ void Print_Shear_Force_Line(FILE* stream, const char* sub, double F) {
 // component vanishes.
 void Print_Normal_Component(FILE* stream, const char* symbol, const char* of_N, const char* sign, const char* of_V,
                             bool shear, double F) {
-    if (std::fabs(F) <= 0.001) {
+    if (std::fabs(F) <= Load_Zero) {
         OLI_Printf(stream, "%sF╬\\Ed╬r(%s╬\\%s╬r) = 0\n"_cp, Report_Line_Prefix, symbol, S_);
         return;
     }
@@ -216,7 +219,7 @@ void Print_Decomposition(const Weld_Connection& c, FILE* stream, int detail, boo
     if (detail == 1) {
         Item_Line line;
         auto item = [&](const char* format, const char* sub, double F) {
-            if (std::fabs(F) > 0.001) line.add(Format_Text(format, sub, F * 0.001));
+            if (std::fabs(F) > Load_Zero) line.add(Format_Text(format, sub, F * 0.001));
         };
         const char* sigma = "F╬\\Ed╬r(σ╬\\%s╬r) = %.2lf kN/m"_rf;
         const char* tau = "F╬\\Ed╬r(τ╬\\%s╬r) = %.2lf kN/m"_rf;
@@ -242,7 +245,7 @@ void Print_Decomposition(const Weld_Connection& c, FILE* stream, int detail, boo
     }
     OLI_Printf(stream, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = %.2lf°):\n"_rf,
                Report_Line_Prefix, beta / Degree);
-    const bool shear = std::fabs(f_s) > 0.001;
+    const bool shear = std::fabs(f_s) > Load_Zero;
     Print_Normal_Component(stream, "σ"_rf, "sin(α)"_rf, reversed ? " - " : " + ", "cos(α)"_rf, shear, F_sigma);
     Print_Normal_Component(stream, "τ"_rf, "cos(α)"_rf, reversed ? " + " : " - ", "sin(α)"_rf, shear, F_perp);
     Print_Shear_Force_Line(stream, P_, F_par);
@@ -262,7 +265,7 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
         c.F_sigma_perp = c.F_tau_perp = c.F_tau_par = 0.0;
         return Not_Determinable(stream, detail, Forces_Heading, line);
     };
-    if (L < 0.001) return fail("%swirksame Nahtlänge = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf);
+    if (L < Length_Zero) return fail("%swirksame Nahtlänge = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf);
 
     const Weld_Shape shape = Shape_Of(c);
     const double t_2 = c.plate2.t;
@@ -270,9 +273,9 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
     const double M_perp = 1000.0 * c.M_perp_Ed;   // N·mm
     // M∥ acts with its lever arm; without one it cannot be resolved.
     const double lever = Moment_Lever(c, shape);
-    if (shape != Weld_Shape::Slot_Or_Plug && shape != Weld_Shape::One_Sided && std::fabs(c.M_par_Ed) > 0.001 &&
-        lever < 0.001)
-        return fail(t_2 < 0.001 || shape == Weld_Shape::Full_Butt
+    if (shape != Weld_Shape::Slot_Or_Plug && shape != Weld_Shape::One_Sided && std::fabs(c.M_par_Ed) > Load_Zero &&
+        lever < Length_Zero)
+        return fail(t_2 < Length_Zero || shape == Weld_Shape::Full_Butt
                         ? No_Plate_2_Thickness
                         : "%sHebelarm t╬\\2╬r-a = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf);
 
@@ -281,7 +284,7 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
         case Weld_Shape::Full_Butt:
             // Bending stress 6M/t² over the plate section, as a force per length 6M/t; it adds to
             // the stress of N at one face of the plate whatever the signs.
-            k.F_N = std::fabs(c.N_Ed) + (std::fabs(c.M_par_Ed) > 0.001 ? 6.0 * std::fabs(M_par) / lever : 0.0);
+            k.F_N = std::fabs(c.N_Ed) + (std::fabs(c.M_par_Ed) > Load_Zero ? 6.0 * std::fabs(M_par) / lever : 0.0);
             k.T = 6.0 * std::fabs(M_perp);
             k.V_p = std::fabs(c.V_par_Ed);
             k.V_s = std::fabs(c.V_perp_Ed);
@@ -293,7 +296,7 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
         case Weld_Shape::Two_Sided:
             // Each weld carries half; M∥ is a couple of the two welds with the lever arm t_2 (fillet
             // welds) or t_2 − a (the throats of a partial-penetration butt weld lie inside the plate).
-            k.F_N = (std::fabs(c.M_par_Ed) > 0.001 ? std::fabs(M_par) / lever : 0.0) + 0.5 * std::fabs(c.N_Ed);
+            k.F_N = (std::fabs(c.M_par_Ed) > Load_Zero ? std::fabs(M_par) / lever : 0.0) + 0.5 * std::fabs(c.N_Ed);
             k.T = 3.0 * std::fabs(M_perp);
             k.V_p = 0.5 * std::fabs(c.V_par_Ed);
             k.V_s = 0.5 * std::fabs(c.V_perp_Ed);
@@ -302,19 +305,19 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
         case Weld_Shape::One_Sided:
             // The load acts at mid-thickness of plate 2, eccentric to the weld root by t_2/2.
             k.dM = 0.5 * t_2 * c.N_Ed + (c.side == Weld_One_Sided_Right ? M_par : -M_par);
-            if (k.dM <= 0.001) {
+            if (k.dM <= Load_Zero) {
                 // The root is pressed: the moment is carried by contact at the far face of plate 2,
                 // whose force |ΔM|/t_2 adds to N_Ed.
                 const double dM = std::fabs(k.dM);
                 k.dM = 0.0;
-                if (dM > 0.001) {
-                    if (t_2 < 0.001) return fail(No_Plate_2_Thickness);
+                if (dM > Load_Zero) {
+                    if (t_2 < Length_Zero) return fail(No_Plate_2_Thickness);
                     k.contact = dM / t_2;
                 }
                 k.contact_governs = c.N_Ed + k.contact > std::fabs(c.N_Ed);
                 k.F_N = std::max(std::fabs(c.N_Ed), c.N_Ed + k.contact);
             } else {
-                if (w.a < 0.001) return fail("%swirksame Nahtdicke = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf);
+                if (w.a < Length_Zero) return fail("%swirksame Nahtdicke = 0  ⇒  Kräfte nicht ermittelbar %s\n"_rf);
                 // Root tension of the throat section a × l_eff in bending: 6ΔM/(a·l_eff) per length,
                 // added to that of N_Ed.
                 k.F_N = std::fabs(c.N_Ed) + 6.0 * k.dM / w.a;
@@ -367,8 +370,9 @@ int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const We
     }
     const double a = c.weld.a;
     const double F_sigma = c.F_sigma_perp, F_perp = c.F_tau_perp, F_par = c.F_tau_par;
-    const bool loaded = std::fabs(F_sigma) > 0.001 || std::fabs(F_perp) > 0.001 || std::fabs(F_par) > 0.001;
-    if (a < 0.001 && loaded) {
+    const bool loaded =
+        std::fabs(F_sigma) > Load_Zero || std::fabs(F_perp) > Load_Zero || std::fabs(F_par) > Load_Zero;
+    if (a < Length_Zero && loaded) {
         clear();
         return Not_Determinable(stream, detail, Stresses_Heading,
                                 "%swirksame Nahtdicke = 0  ⇒  Spannungen nicht ermittelbar %s\n"_rf);
@@ -376,7 +380,7 @@ int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const We
     if (c.force_mode != Weld_Section_Forces && stream && detail >= 2) {
         Item_Line line;
         auto item = [&](const char* symbol, const char* sub, double F) {
-            if (std::fabs(F) > 10.0)
+            if (std::fabs(F) > Line_Force_Shown)
                 line.add(Format_Text("F╬\\Ed╬r(%s╬\\%s╬r) = F╬\\Ed╬r(%s╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m"_cp, symbol, sub,
                                      symbol, sub, F * 0.001));
         };
@@ -386,7 +390,7 @@ int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const We
         if (line.count == 3) line.break_before_last();
         if (line.count > 0) OLI_Printf(stream, "%sbezogene Nahtkräfte: %s\n"_cp, Report_Line_Prefix, line.text.c_str());
     }
-    auto stress = [&](double F) { return a < 0.001 ? 0.0 : std::fabs(F) * 0.001 / a; };
+    auto stress = [&](double F) { return a < Length_Zero ? 0.0 : std::fabs(F) * 0.001 / a; };
     c.sigma_perp = Is_Slot_Or_Plug(c.weld.type) ? 0.0 : stress(F_sigma);
     c.tau_perp = stress(F_perp);
     c.tau_par = stress(F_par);
@@ -394,7 +398,7 @@ int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const We
     if (detail >= 2) {
         OLI_Printf(stream, Stresses_Heading, Report_Line_Prefix);
         auto part = [&](const char* lead, const char* symbol, const char* sub, double value, const char* end) {
-            if (value >= 0.001)
+            if (value >= Load_Zero)
                 OLI_Printf(stream, "%s%s╬\\%s╬r = F╬\\Ed╬r(%s╬\\%s╬r)/a = %.1lf N/mm²%s"_cp, lead, symbol, sub, symbol,
                            sub, value, end);
             else
@@ -407,7 +411,7 @@ int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const We
     } else if (detail == 1) {
         Item_Line line;
         auto item = [&](const char* symbol, const char* sub, double value) {
-            if (value > 0.001) line.add(Format_Text("%s╬\\%s╬r = %.1lf N/mm²"_cp, symbol, sub, value));
+            if (value > Load_Zero) line.add(Format_Text("%s╬\\%s╬r = %.1lf N/mm²"_cp, symbol, sub, value));
         };
         item("σ"_rf, S_, c.sigma_perp);
         item("τ"_rf, S_, c.tau_perp);
@@ -445,30 +449,31 @@ int Compute_Weld_Resultant_Force(Weld_Connection& c, FILE* stream, int detail) {
                            S_, S_, P_);
             OLI_Printf(stream, " = %.2lf kN/m\n", F);
         }
-        if (a < 0.001 && F > 0.001) {
+        if (a < Length_Zero && F > Load_Zero) {
             // The heading stands already.
             result = 0.0;
             return Not_Determinable(stream, 0, Resultant_Heading,
                                     No_Throat_For_The_Force);
         }
-        c.sigma_w_Ed = a < 0.001 ? 0.0 : F / a;
+        c.sigma_w_Ed = a < Length_Zero ? 0.0 : F / a;
         c.F_w_Ed = 1000.0 * F;
         result = 1000.0 * F;
         return 0;
     }
     if (c.force_mode == Weld_Line_Forces) {
-        if (a < 0.001 && c.F_w_Ed > 0.001) return fail("%swirksame Nahtdicke = 0  ⇒  Kraft nicht wirksam %s\n"_rf);
+        if (a < Length_Zero && c.F_w_Ed > Load_Zero)
+            return fail("%swirksame Nahtdicke = 0  ⇒  Kraft nicht wirksam %s\n"_rf);
         result = c.F_w_Ed;
         if (stream && detail >= 1 && c.weld.l_w > 0.1)
             OLI_Printf(
                 stream, "%s%sF╬\\w,Ed╬r = %.2lf kN/m\n"_cp, Report_Line_Prefix,
                 detail == 1 ? "Nahtkraft " : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft "_cp,
                 c.F_w_Ed * 0.001);
-        c.sigma_w_Ed = a < 0.001 ? 0.0 : 0.001 * c.F_w_Ed / a;
+        c.sigma_w_Ed = a < Length_Zero ? 0.0 : 0.001 * c.F_w_Ed / a;
         return 0;
     }
     // Stresses given.
-    if (a < 0.001 && c.sigma_w_Ed > 0.001) return fail(No_Throat_For_The_Force);
+    if (a < Length_Zero && c.sigma_w_Ed > Load_Zero) return fail(No_Throat_For_The_Force);
     result = 1000.0 * c.sigma_w_Ed * a;
     if (stream && detail >= 1) {
         if (detail >= 2) OLI_Printf(stream, Resultant_Heading, Report_Line_Prefix);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "checks/load_table.h"
+#include "checks/weld_forces.h"
 #include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
@@ -23,6 +25,8 @@ constexpr double T_Min_Hollow_2010 = 2.5, T_Min_Hollow_2025 = 1.5;
 // Fillet-weld angles outside 60° to 120° carry no load as fillet welds (EN 1993-1-8 4.3.2.1(1)).
 constexpr double Theta_Min = 60.0, Theta_Max = 120.0;
 constexpr double Theta_Tolerance = 0.001;   // degrees
+constexpr double Length_Tolerance = 0.001;  // mm; a thickness or length within this of a limit (or of 0) meets it
+constexpr double In_Line_Sine = 0.001;      // an angle whose sine is smaller joins the plates in line
 
 constexpr double A_Min = 3.0;               // mm, EN 1993-1-8 4.5.2(2)
 constexpr double A_Min_NA_DE_Thick = 5.0;   // mm, NA-DE for t_max ≥ 30 mm
@@ -114,7 +118,7 @@ int Check_Plate_Thicknesses(const Rule_Texts& R, double t_1, double t_2, int hol
     int error = 0;
     for (int k = 0; k < 2; ++k) {
         if (t[k] <= 0.01) continue;
-        const bool thin = t[k] < t_min - 0.001;
+        const bool thin = t[k] < t_min - Length_Tolerance;
         if (thin) error = 1;
         if (Shown(R.stream, thin, R.verbose))
             OLI_Printf(R.stream, "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %.1lf mm  %s\n"_cp, Report_Line_Prefix,
@@ -131,11 +135,11 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
     const double t_min = Weld_Min_Plate_Thickness(hollow_section, R.edition);
     const double t_max = std::max(t_1, t_2);
     const double t_small = std::min(t_1, t_2);
-    const double t_a = t_small < t_min - 0.001 ? t_max : t_small;
+    const double t_a = t_small < t_min - Length_Tolerance ? t_max : t_small;
     bool thick_plate_short = false;
     if (Is_Weld_NA_DE()) {
-        if (t_max >= 30.0 - 0.001) {
-            thick_plate_short = a < A_Min_NA_DE_Thick - 0.001;
+        if (t_max >= 30.0 - Length_Tolerance) {
+            thick_plate_short = a < A_Min_NA_DE_Thick - Length_Tolerance;
             if (Shown(R.stream, thick_plate_short, R.verbose))
                 OLI_Printf(
                     R.stream,
@@ -145,9 +149,9 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
             if (thick_plate_short && R.messages)
                 Show_Input_Message("%sNA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                                    R.text, a, Get_Relation_Sign_GE(a, A_Min_NA_DE_Thick), A_Min_NA_DE_Thick);
-        } else if (t_max > 3.0 - 0.001) {
+        } else if (t_max > 3.0 - Length_Tolerance) {
             const double a_min = std::sqrt(t_max) - 0.5;
-            const bool short_throat = a < a_min - 0.001;
+            const bool short_throat = a < a_min - Length_Tolerance;
             if (Shown(R.stream, short_throat, R.verbose))
                 OLI_Printf(R.stream,
                            "%s%sNA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = "
@@ -165,7 +169,7 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
         // rule carries it: the German annex to EN 1993-1-8 (NCI to 4.5.2) limits the throat from below
         // only, EN 1993-1-8 not at all; it stems from the withdrawn DIN 18800-1. A detailing note, then,
         // that never enters the verdict, and the line says so.
-        if (t_a > 0.001 && !hollow_section) {
+        if (t_a > Length_Tolerance && !hollow_section) {
             const double a_max = 0.7 * t_a;
             if (R.stream && (a > a_max + 0.1 || R.verbose))
                 OLI_Printf(R.stream,
@@ -173,11 +177,11 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
                            "%.1lf mm nach der zurückgezogenen DIN 18800-1 (EN 1993-1-8 und NA-DE begrenzen a nicht nach "
                            "oben)  %s\n"_cp,
                            Report_Line_Prefix, R.text, a, Get_Relation_Sign_LE(a, a_max), Times_Dot, a_max,
-                           a > a_max + 0.001 ? Mark_Warning() : Mark_Note_Ok());
+                           a > a_max + Length_Tolerance ? Mark_Warning() : Mark_Note_Ok());
         }
     }
     if (thick_plate_short) return;
-    const bool short_throat = a < A_Min - 0.001;
+    const bool short_throat = a < A_Min - Length_Tolerance;
     if (Shown(R.stream, short_throat, R.verbose))
         OLI_Printf(R.stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n"_cp, Report_Line_Prefix, R.text,
                    a, Get_Relation_Sign_GE(a, A_Min), A_Min, short_throat ? Mark_EC3_Condition() : Mark_Note_Ok());
@@ -193,7 +197,7 @@ void Check_Fillet_Throat(const Rule_Texts& R, double a, double t_1, double t_2, 
 // Result: 1 when the throat is too large.
 int Check_Partial_Penetration(const Rule_Texts& R, const Weld& w, double t_1, double t_2, int side,
                               int hollow_section) {
-    if (w.a < -0.001) return 0;   // no throat: refused by its own line
+    if (w.a < -Length_Tolerance) return 0;   // no throat: refused by its own line
     if (w.a < 0.1) {
         if (R.stream) OLI_Printf(R.stream, "%s%sNahtdicke a = 0  ⇒  kein Check\n"_rf, Report_Line_Prefix, R.text);
         return 0;
@@ -202,10 +206,10 @@ int Check_Partial_Penetration(const Rule_Texts& R, const Weld& w, double t_1, do
     // Thickness of plate 2 across the inclined fusion face, alike from either side; an angle whose
     // sine vanishes is a joint in line.
     const double sin_theta = std::sin(w.theta * Degree);
-    const bool in_line = std::fabs(w.theta) < 0.01 || std::fabs(sin_theta) < 0.001;
+    const bool in_line = std::fabs(w.theta) < 0.01 || std::fabs(sin_theta) < In_Line_Sine;
     const double t_2_eff = in_line ? std::fabs(t_2) : std::fabs(t_2 / sin_theta);
     const double t_max = std::max(t_1, t_2_eff);
-    if (t_max <= t_min - 0.001) return 0;
+    if (t_max <= t_min - Length_Tolerance) return 0;
 
     const bool two_sided = side == Weld_Two_Sided;
     auto root_face = [&](double t) { return two_sided && t <= 15.0 ? 3.0 : 0.2 * t; };
@@ -219,10 +223,10 @@ int Check_Partial_Penetration(const Rule_Texts& R, const Weld& w, double t_1, do
             found = true;
         }
     };
-    if (w.theta < 0.1 && t_1 > t_min - 0.001) candidate(t_1);
-    if (t_2_eff > t_min - 0.001) candidate(t_2_eff);
+    if (w.theta < 0.1 && t_1 > t_min - Length_Tolerance) candidate(t_1);
+    if (t_2_eff > t_min - Length_Tolerance) candidate(t_2_eff);
     const double limit = two_sided ? (t - dt) / 2.0 : t - dt;
-    const bool too_large = w.a > limit + 0.001;
+    const bool too_large = w.a > limit + Length_Tolerance;
     if (Shown(R.stream, too_large, R.verbose))
         OLI_Printf(R.stream,
                    two_sided
@@ -248,7 +252,7 @@ int Check_Slot_Diameter(const Weld_Connection& c, FILE* stream, int messages, in
     const Input_Message_Subject subject{&w.d};
     const double t = c.plate1.t;
     const double d_req = 4.0 * t;
-    const bool small = w.d < d_req - 0.001;
+    const bool small = w.d < d_req - Length_Tolerance;
     if (Shown(stream, small, verbose))
         OLI_Printf(stream, "%sSchlitzdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", Report_Line_Prefix, w.d,
                    Get_Relation_Sign_GE(w.d, d_req), Times_Dot, d_req, small ? Mark_Not_Ok() : Mark_Note_Ok());
@@ -261,7 +265,7 @@ int Check_Plug_Geometry(const Weld_Connection& c, FILE* stream, int messages, in
     const Input_Message_Subject subject{&w.d};
     const double t = c.plate1.t;
     const double d_req = t + 8.0;
-    const bool small = w.d < d_req - 0.001;
+    const bool small = w.d < d_req - Length_Tolerance;
     if (Shown(stream, small, verbose))
         OLI_Printf(stream, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", Report_Line_Prefix, w.d,
                    Get_Relation_Sign_GE(w.d, d_req), d_req, small ? Mark_Not_Ok() : Mark_Note_Ok());
@@ -271,7 +275,7 @@ int Check_Plug_Geometry(const Weld_Connection& c, FILE* stream, int messages, in
     const Input_Message_Subject throat{&w.a};
     if (t <= 16.0) {
         // Up to 16 mm the plug fills the hole.
-        wrong = std::fabs(w.a - t) > 0.001;
+        wrong = std::fabs(w.a - t) > Length_Tolerance;
         if (Shown(stream, wrong, verbose))
             OLI_Printf(stream, "%sDicke der Lochschweißung für t ≤ 16 mm:  a = %.1lf mm %s t = %.1lf mm  %s\n"_cp,
                        Report_Line_Prefix, w.a, wrong ? "!=" : "=", t, wrong ? Mark_Not_Ok() : Mark_Note_Ok());
@@ -281,7 +285,7 @@ int Check_Plug_Geometry(const Weld_Connection& c, FILE* stream, int messages, in
         // Thicker plates: at least 16 mm and at least half the plate thickness.
         const bool up_to_32 = t <= 32.0;
         const double a_req = up_to_32 ? 16.0 : t / 2.0;
-        wrong = w.a < a_req - 0.001;
+        wrong = w.a < a_req - Length_Tolerance;
         if (Shown(stream, wrong, verbose))
             OLI_Printf(stream,
                        up_to_32 ? "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm  %s\n"_cp
@@ -306,10 +310,19 @@ constexpr Throat_Name Throat_Names[] = {
      "%sSchweißnahtdicke am Trägerzugflansch a_st = %.1lf mm < 0 !!"_cp},
 };
 
+// The loads that a slot or plug weld cannot carry, as the table of loads names them: those whose
+// verification its left-out bit names (Weld_Left_Out_Loads: the normal force and the moments).
+std::vector<double Weld_Connection::*> Loads_A_Slot_Cannot_Carry(const Weld_Connection& c) {
+    std::vector<double Weld_Connection::*> loads;
+    for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(c))
+        if (load.takes & Weld_Left_Out_Loads) loads.push_back(load.field);
+    return loads;
+}
+
 }   // namespace
 
 int Refuse_Negative_Throat(int of, double a, FILE* stream, int messages, const char* line_text, const char* box_text) {
-    if (a >= -0.001 || of < Throat_Of_Weld || of > Throat_Of_T_Stub_Web_Weld) return 0;
+    if (a >= -Length_Tolerance || of < Throat_Of_Weld || of > Throat_Of_T_Stub_Web_Weld) return 0;
     const Throat_Name& name = Throat_Names[of];
     if (stream) OLI_Printf(stream, name.line, Report_Line_Prefix, line_text ? line_text : "", a, Mark_Error());
     if (messages) Show_Input_Message(name.box, box_text ? box_text : "", a);
@@ -339,7 +352,7 @@ int Check_Weld_Throat(Weld* weld, double t_1, double t_2, int side, int hollow_s
     const Input_Message_Subject throat{&w.a};
     if (w.type == Weld_Fillet && w.a >= 0.1) Check_Fillet_Throat(R, w.a, t_1, t_2, hollow_section);
     if (w.type == Weld_Butt && Check_Partial_Penetration(R, w, t_1, t_2, side, hollow_section)) error = 1;
-    if (w.type == Weld_Slot && w.l < w.d + 0.001) {
+    if (w.type == Weld_Slot && w.l < w.d + Length_Tolerance) {
         // A slot no longer than its width has no straight welds (l_eff = 2·(l - d)).
         error = 1;
         const Input_Message_Subject slot{&w.l, &w.d};
@@ -352,7 +365,7 @@ int Check_Weld_Throat(Weld* weld, double t_1, double t_2, int side, int hollow_s
     if (w.type == Weld_Plug) {
         // A hole without a diameter leaves the length nothing to be measured against: the line says
         // so and is not ok (the hole check below refuses the diameter).
-        if (w.d < 0.001) {
+        if (w.d < Length_Tolerance) {
             if (stream)
                 OLI_Printf(stream, "%s%sLochlänge l = %.1lf mm, Lochdurchmesser d = %.1lf mm nicht gegeben  %s\n"_cp,
                            Report_Line_Prefix, R.text, w.l, w.d, Mark_Not_Ok());
@@ -381,7 +394,7 @@ double Compute_Weld_Effective_Length(const Weld& w, FILE* stream) {
         if (stream) OLI_Printf(stream, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n"_cp, Report_Line_Prefix, w.l);
         return w.l;
     }
-    if (w.l_w <= 0.001) return 0.0;
+    if (w.l_w <= Length_Tolerance) return 0.0;
     if (w.type == Weld_Butt || w.full_length) {
         if (stream)
             OLI_Printf(stream, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n"_cp, Report_Line_Prefix, w.l_w);
@@ -397,7 +410,7 @@ double Compute_Weld_Effective_Length(const Weld& w, FILE* stream) {
 
 int Check_Weld_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE* stream, const char* text,
                                 int verbose, int loaded) {
-    if (l_eff < 0.001 || Is_Slot_Or_Plug(type) || (type == Weld_Butt && full_penetration)) return 0;
+    if (l_eff < Length_Tolerance || Is_Slot_Or_Plug(type) || (type == Weld_Butt && full_penetration)) return 0;
     if (!text) text = "";
     const double six_a = 6.0 * a;
     const bool short_30 = l_eff < L_Eff_Min;
@@ -425,23 +438,8 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
     return short_30 || short_6a ? 1 : 0;
 }
 
-bool Weld_Carries_Load(const Weld_Connection& c) {
-    auto any = [](std::initializer_list<double> values) {
-        return std::any_of(values.begin(), values.end(), [](double v) { return std::fabs(v) > 0.001; });
-    };
-    const bool directional = c.flags & Weld_Flag_Directional;
-    switch (c.force_mode) {
-        case Weld_Section_Forces:
-            return any({c.N_Ed, c.M_par_Ed, c.M_perp_Ed, c.V_par_Ed, c.V_perp_Ed});
-        case Weld_Line_Forces:
-            return directional ? any({c.F_sigma_perp, c.F_tau_perp, c.F_tau_par}) : any({c.F_w_Ed});
-        default:
-            return directional ? any({c.sigma_perp, c.tau_perp, c.tau_par}) : any({c.sigma_w_Ed});
-    }
-}
-
 int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
-    if (c.weld.type != Weld_Fillet || (c.flags & Weld_Flag_No_Detailing) || !Weld_Carries_Load(c)) return 0;
+    if (c.weld.type != Weld_Fillet || (c.flags & Weld_Flag_No_Detailing) || !Any_Load_Given(c)) return 0;
     return Check_Weld_Effective_Length(Weld_Fillet, c.weld.full_penetration, c.weld.a, c.l_eff, nullptr, "", 0, 1);
 }
 
@@ -456,9 +454,7 @@ void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* conne
 
 void Keep_Dropped_Weld_Loads(const Weld_Connection& given, Weld_Connection& connection) {
     if (!connection.loads_dropped) return;
-    connection.N_Ed = given.N_Ed;
-    connection.M_par_Ed = given.M_par_Ed;
-    connection.M_perp_Ed = given.M_perp_Ed;
+    for (double Weld_Connection::*load : Loads_A_Slot_Cannot_Carry(given)) connection.*load = given.*load;
 }
 
 int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose) {
@@ -476,9 +472,9 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
         // Slot and plug welds carry shear only (EN 1993-1-8:2005 4.3.3 and 4.3.5): a normal force or a
         // moment given is set to 0 and left out, which the run keeps for its report and verdict
         // through every input check of the run.
-        const bool loaded =
-            std::fabs(c.N_Ed) > 0.001 || std::fabs(c.M_par_Ed) > 0.001 || std::fabs(c.M_perp_Ed) > 0.001;
-        if (loaded) c.loads_dropped = 1;
+        const std::vector<double Weld_Connection::*> dropped = Loads_A_Slot_Cannot_Carry(c);
+        if (std::any_of(dropped.begin(), dropped.end(), [&](auto load) { return std::fabs(c.*load) > Load_Zero; }))
+            c.loads_dropped = 1;
         if (c.loads_dropped) c.results.left_out |= Weld_Left_Out_Loads;
         if (c.loads_dropped && stream)
             OLI_Printf(stream,
@@ -490,7 +486,7 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
                        Report_Line_Prefix, Mark_Warning());
         c.side = Weld_One_Sided_Left;
         c.force_mode = Weld_Section_Forces;
-        c.N_Ed = c.M_par_Ed = c.M_perp_Ed = 0.0;
+        for (double Weld_Connection::*load : dropped) c.*load = 0.0;
     }
     // The loads count only where the verification runs: there a load below zero whose sign means
     // nothing to it is its magnitude.
@@ -504,7 +500,7 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
     Normalise_Angle(w);
     if (w.type == Weld_Fillet && w.e > 0.1 && !c.packing) Limit_Penetration_Depth(c);
     if (Is_Full_Penetration_Butt(w) && stream && verbose) {
-        if (w.theta >= 0.001)
+        if (w.theta >= Butt_In_Line_Angle)
             OLI_Printf(stream, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n"_cp, Report_Line_Prefix, c.plate2.t);
         else
             OLI_Printf(stream, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n"_cp, Report_Line_Prefix,
@@ -549,7 +545,7 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
     c.l_eff = Compute_Weld_Effective_Length(w, verbose ? stream : nullptr);
     if (w.type == Weld_Fillet && !(c.flags & Weld_Flag_No_Detailing))
         Check_Weld_Effective_Length(Weld_Fillet, w.full_penetration, w.a, c.l_eff, stream, "", verbose,
-                                    Weld_Carries_Load(c));
+                                    Any_Load_Given(c));
     if (hole_error) Write_Input_Error_Line(stream);
     return hole_error;
 }

@@ -51,9 +51,6 @@ double Compute_Weld_Effective_Length(const Weld& weld, FILE* stream);
 int Check_Weld_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE* stream, const char* text,
                                 int verbose, int loaded = 0);
 
-// The weld carries a force or stress in the form its loads are given.
-bool Weld_Carries_Load(const Weld_Connection& connection);
-
 // 1 when a loaded fillet weld is too short to carry load (EN 1993-1-8 4.5.1(2)): it is not
 // verified. 0 with the detailing rules switched off.
 int Is_Weld_Ineffective_Under_Load(const Weld_Connection& connection);

@@ -21,7 +21,7 @@ const char* const Direction_Of_Tau_Par = "parallel zur Schweißnahtachse ╬S(in
 constexpr const char* S_ = Weld_Perpendicular;
 constexpr const char* P_ = Weld_Parallel;
 
-bool Given(double value) { return std::fabs(value) > 0.001; }
+bool Given(double value) { return std::fabs(value) > Load_Zero; }
 
 void Print_Plates(const Weld_Connection& c, FILE* stream, int extra) {
     const bool uniform = c.context.uniform_steel;
@@ -110,7 +110,7 @@ void Print_Line_Forces(const Weld_Connection& c, FILE* stream) {
 
 void Print_Stresses(const Weld_Connection& c, FILE* stream) {
     if (!(c.flags & Weld_Flag_Directional)) {
-        if (c.sigma_w_Ed > 0.001)
+        if (c.sigma_w_Ed > Load_Zero)
             OLI_Printf(stream, "%sBemessungsspannung in der Schweißnaht  σ╬\\w,Ed╬r = %.1lf N/mm²\n"_rf,
                        Report_Line_Prefix, c.sigma_w_Ed);
         return;

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double Compare_Tolerance = 0.01;   // mm and N/mm², as the plates compare
+constexpr double Strength_Tolerance = 0.001;   // N/mm²; a strength this close to a table row's is that row's
 
 bool Near(double x, double y) { return std::fabs(x - y) <= Compare_Tolerance; }
 
@@ -102,7 +103,7 @@ double Get_Filler_Metal_Beta_W(int own_strength, int index, double f_u_FM) {
         return Filler_Metal_Table[index].beta_w;
     // An own strength takes the row of the next stronger table filler.
     for (std::size_t k = 0; k + 1 < Filler_Metal_Table.size(); ++k)
-        if (f_u_FM < Filler_Metal_Table[k].f_u + 0.001) return Filler_Metal_Table[k].beta_w;
+        if (f_u_FM < Filler_Metal_Table[k].f_u + Strength_Tolerance) return Filler_Metal_Table[k].beta_w;
     return Filler_Metal_Table.back().beta_w;
 }
 

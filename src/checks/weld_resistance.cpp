@@ -24,6 +24,10 @@ constexpr const char* P_ = Weld_Parallel;
 // A correlation factor below this is not given; the weld then takes a stand-in (Beta_W_Stand_In).
 constexpr double Beta_W_Min = 0.001;
 
+constexpr double Input_Zero = 0.001;         // mm, N/mm²; an input at or below this is none
+constexpr double Length_Tolerance = 0.001;   // mm; a throat this close to the plate goes through it
+constexpr double In_kN = 0.001;              // N/m to kN/m as the line prints it
+
 // Characteristic thickness band of the German annex: a plate above 40 mm takes the f_u of the band
 // up to 40 mm for its welds (DIN EN 1993-1-8/NA).
 constexpr double NA_DE_Band_Limit = 40.001;
@@ -377,7 +381,7 @@ int Verify_Fillet_Weld_Simplified(Weld_Connection& c, FILE* stream, int detail, 
                        c.results.F_w_Rd * 0.001);
         return err;
     }
-    if (c.results.F_w_Ed < -0.001) {
+    if (c.results.F_w_Ed < -Load_Zero) {
         if (stream) OLI_Printf(stream, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n"_cp, Report_Line_Prefix, Mark_Error());
         return 1;
     }
@@ -428,7 +432,7 @@ int Verify_Fillet_Weld_Directional(Weld_Connection& c, FILE* stream, int detail,
         }
     }
     int err = Verify_Weld_Value(c, stream, subscript, Condition_1_Check, r.sigma_1_w_Ed, r.f_1w_d);
-    if (std::fabs(c.sigma_perp) > 0.001) {
+    if (std::fabs(c.sigma_perp) > Load_Zero) {
         r.sigma_2_w_Ed = std::fabs(c.sigma_perp);
         if (stream) {
             Print_Condition_Heading(stream, detail, 2);
@@ -471,12 +475,12 @@ int Verify_Full_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const ch
                            Report_Line_Prefix, S_, Times_Dot, S_, P_, sigma);
                 const double given[3] = {c.sigma_perp, c.tau_perp, c.tau_par};
                 if (detail >= 2 && c.force_mode == Weld_Stresses &&
-                    std::any_of(given, given + 3, [](double s) { return s > 0.001; })) {
+                    std::any_of(given, given + 3, [](double s) { return s > Load_Zero; })) {
                     const char* symbols[3] = {"σ"_rf, "τ"_rf, "τ"_rf};
                     const char* subs[3] = {S_, S_, P_};
                     const char* separator = "  mit ";
                     for (int k = 0; k < 3; ++k) {
-                        if (given[k] <= 0.001) continue;
+                        if (given[k] <= Load_Zero) continue;
                         OLI_Printf(stream, "%s%s╬\\%s╬r = %.1lf N/mm²"_cp, separator, symbols[k], subs[k], given[k]);
                         separator = ", ";
                     }
@@ -496,7 +500,7 @@ int Verify_Full_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const ch
         }
     }
     const int err = Compute_Butt_Weld_Resistance(c, stream, detail);
-    if (c.context.verification && r.F_w_Ed > 0.001)
+    if (c.context.verification && r.F_w_Ed > Load_Zero)
         Verify_Weld_Value(c, stream, subscript, Weld_Force_Check, r.F_w_Ed, r.F_w_Rd);
     return err;
 }
@@ -507,7 +511,7 @@ const Weld_Check_Texts Weld_Force_Check = {
     "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\w,Rd╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf,
     "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m"_cp,
-    0.001,
+    In_kN,
 };
 
 
@@ -520,7 +524,7 @@ std::string Zero_Resistance_Cause(const Weld_Connection& c) {
     const Weld& w = c.weld;
     std::string cause;
     auto zero = [&](const std::string& text, double value) {
-        if (value <= 0.001) cause += (cause.empty() ? "" : ", ") + text;
+        if (value <= Input_Zero) cause += (cause.empty() ? "" : ", ") + text;
     };
     zero(Format_Text("f╬\\u╬r = %.1lf N/mm² (Blech %d)"_cp, B.f_u_used, B.plate), B.f_u_used);
     if (w.type == Weld_Plug)
@@ -536,18 +540,19 @@ std::string Zero_Resistance_Cause(const Weld_Connection& c) {
 
 int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, const Weld_Check_Texts& texts, double E,
                       double R) {
-    if (R < -0.001) {
+    if (R < -Resistance_Zero) {
         if (stream) OLI_Printf(stream, texts.error, Report_Line_Prefix, Mark_Error());
         return 1;
     }
-    if (R < 0.001) {
+    if (R < Resistance_Zero) {
         c.results.left_out |= Weld_Left_Out_Resistance;
         if (stream) OLI_Printf(stream, texts.zero, Report_Line_Prefix, Zero_Resistance_Cause(c).c_str(), Mark_Warning());
         // A load that meets no resistance is not verified.
-        if (E > 0.001) c.check_error_flags |= 1;
+        if (E > Load_Zero) c.check_error_flags |= 1;
         return 0;
     }
-    const double U = Utilisation_Of(E, R).U;
+    const Line_Utilisation line = Utilisation_Of(E, R);
+    const double U = line.U;
     if (std::isnan(U)) {
         // A utilisation that is not a number cannot be determined and fails the weld.
         c.U_max = -1.0;
@@ -558,7 +563,7 @@ int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, c
     if (!stream) return 0;
     OLI_Printf(stream, texts.line, Report_Line_Prefix, E * texts.scale, Get_Verification_Sign(E, R), R * texts.scale);
     OLI_Printf(stream, "  ⇒  U╬\\%s╬r = %.3lf  %s  1"_rf, subscript ? subscript : "", U, Get_Relation_Sign_LE(U, 1.0));
-    if (!(c.flags & Weld_Flag_No_Marks)) OLI_Printf(stream, "  %s", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+    if (!(c.flags & Weld_Flag_No_Marks)) OLI_Printf(stream, "  %s", Utilisation_Mark(line));
     OLI_Printf(stream, "\n");
     return 0;
 }
@@ -601,7 +606,7 @@ int Compute_Simplified_Weld_Resistance(Weld_Connection& c, FILE* stream, int det
         }
         OLI_Printf(stream, "\n");
     }
-    return r.F_w_Rd < -0.001 ? 1 : 0;
+    return r.F_w_Rd < -Resistance_Zero ? 1 : 0;
 }
 
 int Verify_Fillet_Weld(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
@@ -614,7 +619,8 @@ int Verify_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const char* s
     // Effective thickness: the connected plate, or the thinner plate of a joint in line.
     const double t = Butt_Weld_Effective_Thickness(c);
     if (!w.full_penetration) {
-        const bool through = c.side != Weld_Two_Sided ? std::fabs(w.a - t) < 0.001 : std::fabs(w.a - t / 2.0) < 0.001;
+        const double through_t = c.side != Weld_Two_Sided ? t : t / 2.0;
+        const bool through = std::fabs(w.a - through_t) < Length_Tolerance;
         if (!through) return Verify_Fillet_Weld(c, stream, detail, subscript);
         if (stream && detail >= 2)
             OLI_Printf(stream, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n"_cp, Report_Line_Prefix, w.a);
@@ -659,7 +665,7 @@ int Compute_Butt_Weld_Resistance(Weld_Connection& c, FILE* stream, int detail) {
         }
         OLI_Printf(stream, "\n");
     }
-    return F_w_Rd < -0.001 ? 1 : 0;
+    return F_w_Rd < -Resistance_Zero ? 1 : 0;
 }
 
 void Compute_Weld_Resistance_Per_Length(Weld_Connection& c, FILE* stream, int detail) {

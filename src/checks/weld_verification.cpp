@@ -19,10 +19,13 @@ namespace {
 
 constexpr double Degree = std::numbers::pi / 180.0;
 constexpr double Packing_A_Min = 3.0;   // mm, smallest throat of a packing-plate weld
+constexpr double Length_Tolerance = 0.001;       // mm; a length, throat or thickness this close to a limit meets it
+constexpr double Angle_Tolerance = 0.001;        // degrees; an angle this close to 90° is a right angle
+constexpr double Right_Angle_Tolerance = 0.001;  // rad; the same of an angle in radians
 constexpr double U_Not_Determinable = -1.0;
 
 // Welds on both sides of a plate inclined at θ meet it at θ and at 180° − θ.
-bool Is_Inclined(double theta) { return theta > 0.1 && std::fabs(theta - 90.0) > 0.001; }
+bool Is_Inclined(double theta) { return theta > 0.1 && std::fabs(theta - 90.0) > Angle_Tolerance; }
 
 void Print_Angle_Line(FILE* stream, int detail, double theta) {
     if (stream)
@@ -79,7 +82,7 @@ int Verify_Plug_Weld(Weld_Connection& c, FILE* stream, int detail, const char* s
         OLI_Printf(stream, "%swirksame Schweißnahtfläche:  A╬\\w╬r = π%sd²/4 + (l-d)%sd = %.2lf cm²\n"_rf,
                    Report_Line_Prefix, Times_Dot, Times_Dot, r.A_w * 0.01);
     Compute_Weld_Design_Shear_Strength(c, detail >= 2 ? stream : nullptr);
-    r.F_w_Rd = c.l_eff > 0.001 ? 1000.0 * r.f_vw_d * r.A_w / c.l_eff : 0.0;
+    r.F_w_Rd = c.l_eff > Length_Tolerance ? 1000.0 * r.f_vw_d * r.A_w / c.l_eff : 0.0;
     if (stream && detail >= 1) {
         OLI_Printf(stream, "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/l╬\\eff╬r = %.2lf kN/m"_rf,
                    Report_Line_Prefix, Times_Dot, r.F_w_Rd * 0.001);
@@ -89,8 +92,8 @@ int Verify_Plug_Weld(Weld_Connection& c, FILE* stream, int detail, const char* s
         }
         OLI_Printf(stream, "\n");
     }
-    const int err = r.F_w_Rd < -0.001 ? 1 : 0;
-    if (verification && r.F_w_Ed > 0.001) Verify_Weld_Value(c, stream, subscript, Weld_Force_Check, r.F_w_Ed, r.F_w_Rd);
+    const int err = r.F_w_Rd < -Resistance_Zero ? 1 : 0;
+    if (verification && r.F_w_Ed > Load_Zero) Verify_Weld_Value(c, stream, subscript, Weld_Force_Check, r.F_w_Ed, r.F_w_Rd);
     return err;
 }
 
@@ -108,13 +111,13 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     double beta = w.theta * Degree;
     if (c.side == Weld_Two_Sided) {
         if (w.theta > 90.0) beta = std::numbers::pi - beta;
-        if (full && std::fabs(beta - std::numbers::pi / 2.0) > 0.001)
+        if (full && std::fabs(beta - std::numbers::pi / 2.0) > Right_Angle_Tolerance)
             OLI_Printf(stream, "%sminimaler Neigungswinkel θ = %.0lf°\n"_rf, Report_Line_Prefix, beta / Degree);
     }
     const double cos_half = std::cos(beta / 2.0);
 
     double a_erf = w.a;
-    if (c.U_max >= 0.001) {
+    if (c.U_max >= U_Shown_Min) {
         a_erf = c.U_max * w.a;
         if (full)
             OLI_Printf(stream,
@@ -123,7 +126,7 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     } else if (full) {
         OLI_Printf(stream, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n"_cp, Report_Line_Prefix, a_erf);
     }
-    if (a_erf < Packing_A_Min - 0.001) {
+    if (a_erf < Packing_A_Min - Length_Tolerance) {
         if (full)
             OLI_Printf(stream, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ⇒  a╬\\erf╬r = %.1lf mm\n"_rf,
                        Report_Line_Prefix, a_erf, Packing_A_Min, Packing_A_Min);
@@ -136,7 +139,7 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
             "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(θ/2) = %.1lf mm,  cos(θ/2) = %.3lf\n"_rf,
             Report_Line_Prefix, a_1, cos_half);
 
-    const bool bridged = c.t_p < a_1 - 0.001;
+    const bool bridged = c.t_p < a_1 - Length_Tolerance;
     const double a_req = bridged ? (a_1 + c.t_p) * cos_half : a_erf;
     if (stream && detail >= 1) {
         if (bridged) {
@@ -160,7 +163,7 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
     r.a_erf = a_req;
 
     if (c.context.verification) {
-        const double U_p = w.a <= 0.001 ? 1000.0 : Utilisation_Of(a_req, w.a).U;
+        const Line_Utilisation U_p = w.a <= Length_Tolerance ? Utilisation_Of(1000.0) : Utilisation_Of(a_req, w.a);
         if (stream) {
             // The throat is to be at least a_erf: a throat short of it by less than the rounding of U_p
             // stands about equal.
@@ -168,10 +171,10 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
             const char* sign = static_cast<unsigned char>(*about) == Relation_About ? about : Get_Relation_Sign_LE(w.a, a_req);
             OLI_Printf(stream, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"_cp, Report_Line_Prefix, w.a, sign,
                        a_req);
-            if (!(c.flags & Weld_Flag_No_Marks)) OLI_Printf(stream, "  %s", U_p <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+            if (!(c.flags & Weld_Flag_No_Marks)) OLI_Printf(stream, "  %s", Utilisation_Mark(U_p));
             OLI_Printf(stream, "\n");
         }
-        if (U_p > 1.0) c.check_error_flags = 1;
+        if (U_p.failed) c.check_error_flags = 1;
     } else if (stream && detail == 0) {
         if (bridged)
             OLI_Printf(stream, "%sa╬\\erf╬r = %.1lf mm\n"_cp, Report_Line_Prefix, a_req);

@@ -194,13 +194,9 @@ std::string Refusal_Text(const Text_Cursor& c) {
     const int line = Text_Line_Of(c.text, at);
     const std::size_t end = Token_End(c.text, at);
     if (end == at) return Format_Text("Zeile %d: Datei endet vorzeitig", line);
-    // A long token is cut: the line names its place, the start shows what it is. A control byte
-    // (a NUL above all, which would end the message) shows as its code.
-    std::string token;
-    for (const char ch : Quoted_Text(c.text.substr(at, end - at), Refused_Token_Shown)) {
-        const auto b = static_cast<unsigned char>(ch);
-        token += b < 0x20 || b == 0x7F ? Format_Text("\\x%02X", b) : std::string(1, ch);
-    }
+    // A long token is cut: the line names its place, the start shows what it is, a control byte
+    // (a NUL above all, which would end the message) as its code.
+    const std::string token = Control_Bytes_Shown(Quoted_Text(c.text.substr(at, end - at), Refused_Token_Shown));
     return Format_Text("Zeile %d: Wert \"%s\"", line, token.c_str());
 }
 

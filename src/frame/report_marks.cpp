@@ -54,6 +54,8 @@ const char* Mark_Ok() { static std::string mark; return Mark(mark, Colour_Tag_Bl
 
 const char* Mark_Not_Ok() { static std::string mark; return Mark(mark, Colour_Tag_Red(), "╬Hnicht ok !!"_cp); }
 
+const char* Utilisation_Mark(const Line_Utilisation& line) { return line.failed ? Mark_Not_Ok() : Mark_Ok(); }
+
 const char* Mark_EC3_Condition() {
     static std::string mark;
     return Mark(mark, Colour_Tag_Violet(), "EC 3-Bedingung !!");

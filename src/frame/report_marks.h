@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "report/paragraph_writer.h"   // Times_Dot
+#include "report/utilisation_rule.h"
 #include "text/cp437.h"
 
 // The first "%s" of nearly every report line.
@@ -36,6 +37,9 @@ const char* Mark_Error();
 const char* Mark_Warning();
 const char* Mark_Note_Ok();
 int Set_Mark_Suppression(int value);
+// The mark of a verification line by the rule of its utilisation: Mark_Ok, or Mark_Not_Ok where the
+// line fails. Every line that sets a utilisation against 1 takes its mark from here.
+const char* Utilisation_Mark(const Line_Utilisation& line);
 
 // Verdicts of the whole position.
 const char* Verdict_Verified();

@@ -10,6 +10,7 @@
 #include "pages/connection_forms.h"
 #include "pages/input_parts.h"
 #include "pages/page_edit_flags.h"
+#include "report/utilisation_rule.h"
 #include "sketches/screen_palette.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
@@ -66,10 +67,13 @@ void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
             Show_T_Stub_Tension_Choices(&R.tension);
             break;
         }
-        case Page_T_Stub_Compression:
+        case Page_T_Stub_Compression: {
+            const T_Stub_Compression given = R.compression;
             set_context(R.compression.context);
             Check_T_Stub_Compression_Input(&R.compression, nullptr, 0, 0);
+            Keep_Given_T_Stub_Compression_Inputs(given, &R.compression);
             break;
+        }
     }
 }
 
@@ -164,22 +168,24 @@ Part_Colours Colours_Of_Group(const int* slot) {
 
 Utilisation_Text Format_Utilisation(double U_max) {
     Utilisation_Text u{};
-    // Compared on the raw value: 1.0004 is not ok although it prints as 1.000. A utilisation beyond
-    // the three-decimal display fails all the same; one below it is computed and passes.
-    if (!(U_max > 0.0)) {
+    // The rule of the report's lines decides (report/utilisation_rule.h): 1.0004 counts as 1 and is
+    // ok, as the report says; from 1.001 on it fails. A utilisation beyond the three-decimal display
+    // fails all the same; one below it is computed and passes.
+    const Line_Utilisation line = Utilisation_Of(U_max);
+    if (!(line.U > 0.0)) {
         std::snprintf(u.text, sizeof u.text, "XXXXXX");   // not determinable (-1) or not computed (0)
         u.colour = Screen_Palette.Grey_130;
-    } else if (U_max > 999.9) {
+    } else if (line.U > 999.9) {
         std::snprintf(u.text, sizeof u.text, "> 999.9  > 1  nicht ok !!");
         u.colour = Screen_Palette.Red;
-    } else if (U_max < 0.01) {
+    } else if (line.U < 0.01) {
         std::snprintf(u.text, sizeof u.text, "%s", "< 0.01  ≤ 1  ok"_cp);
         u.colour = Screen_Palette.Green;
-    } else if (U_max <= 1.0) {
-        std::snprintf(u.text, sizeof u.text, "%.3lf%s", U_max, "  ≤ 1  ok"_cp);
+    } else if (!line.failed) {
+        std::snprintf(u.text, sizeof u.text, "%.3lf%s", line.U, "  ≤ 1  ok"_cp);
         u.colour = Screen_Palette.Green;
     } else {
-        std::snprintf(u.text, sizeof u.text, "%.3lf  > 1  nicht ok !!", U_max);
+        std::snprintf(u.text, sizeof u.text, "%.3lf  > 1  nicht ok !!", line.U);
         u.colour = Screen_Palette.Red;
     }
     return u;
@@ -188,12 +194,12 @@ Utilisation_Text Format_Utilisation(double U_max) {
 int Draw_Check_Result(int area, int x, int x_u, int x_value, int y, int row_pitch, const char* symbol,
                       const char* index, double R, double U, bool governs) {
     const Screen_Palette_Record& S = Screen_Palette;
-    constexpr double Zero = 0.001;   // N; a smaller resistance counts as none
-    if (R < -Zero || U < 0.0) {
+    // The resistance's zero of the report's lines: a smaller one is none, a negative one undeterminable.
+    if (R < -Resistance_Zero || U < 0.0) {
         Add_Formula(area, x, y, {symbol, index, " nicht ermittelbar"}, S.Font_Normal, S.Red);
         return row_pitch;
     }
-    if (R < Zero) {
+    if (R < Resistance_Zero) {
         Add_Formula(area, x, y, {symbol, index, " = 0: Nachweis wird nicht geführt"_cp}, S.Font_Normal, S.Brown);
         return row_pitch;
     }

@@ -52,10 +52,11 @@ Part_Colours Colours_Of_Group(const int* slot);
 // The utilisation display: "U      =" at x_u with the subscript "max" at x_max, 2 px lower, and the
 // value text at x_value, all in the colour of the verdict. The caller writes "maximale Ausnutzung".
 void Draw_Utilisation(int area, int x_u, int x_max, int x_value, int y, double U_max);
-// The value text and its colour (palette index) for U_max: "%.3lf" and "  ≤ 1  ok" in green from 0.01
-// to 1.0, "< 0.01  ≤ 1  ok" in green above 0 and below 0.01, "%.3lf  > 1  nicht ok !!" in red above
-// 1.0 up to 999.9, "> 999.9  > 1  nicht ok !!" in red above that; "XXXXXX" in grey 130 for 0 (nothing
-// computed) and below (-1: not determinable).
+// The value text and its colour (palette index) for U_max by the rule of the report's lines
+// (report/utilisation_rule.h, a value just above 1 counts as 1): "%.3lf" and "  ≤ 1  ok" in green
+// from 0.01 up to 1, "< 0.01  ≤ 1  ok" in green above 0 and below 0.01, "%.3lf  > 1  nicht ok !!" in
+// red for a failing value up to 999.9, "> 999.9  > 1  nicht ok !!" in red above that; "XXXXXX" in grey
+// 130 for 0 (nothing computed) and below (-1: not determinable).
 struct Utilisation_Text {
     char text[48];
     int colour;

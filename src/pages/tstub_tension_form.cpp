@@ -252,7 +252,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
                                 Plate_Input_Height(&T.web, rp, sp, with_length);
     int yr = y0;
     Add_Part_Heading(area, R, yr, "T-Stummelflansch", S.Black);
-    Add_Part_Text(area, x + 602, yr, location == T_Stub_Column_Flange ? "(Stützenflansch)"_cp : "(Stirnblech)",
+    // The plate of the location chosen, also where given lengths compute another model.
+    Add_Part_Text(area, x + 602, yr, T.location == T_Stub_Column_Flange ? "(Stützenflansch)"_cp : "(Stirnblech)",
                   S.Black);
     yr += rp;
     // The flange's length counts for the extension and for four bolts per row by the method that
@@ -310,6 +311,13 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
         yb += rp;
         F.Check_Box(40, yb, "Berechnung als L-Stummel (reduzierter T-Stummel)", c.label, &T.l_stub, g);
         yb += rp + 12;
+        // The rows that share the given lengths, each with its force in the right column: the check
+        // sums them all, so the page shows them all.
+        Add_Value_Row(area, x, yb, Row_Count_Row(), &P.row_count, Clamp_Bolt_Row_Count, g, c);
+        Add_Part_Text(area, x + 285, yb, n < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", c.label);
+        if (n >= 1.1) Add_Part_Note(area, x, yb + 12, "Reihen einzeln: nicht nachgewiesen", c.label);
+        k = static_cast<int>(n + 0.1);
+        yb += Noted_Row_Pitch(rp, 1);
     } else {
         F.Radio(20, yb, "Tragfähigkeit des Stützenflanschs"_cp, c.label, T_Stub_Column_Flange, &T.location, g);
         yb += rp;
@@ -339,7 +347,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             const int* count = Take_Group_Slot(editable, rows);
             const Part_Colours cc = Colours_Of_Group(count);
             Add_Value_Row(area, x, yb, Row_Count_Row(), &P.row_count, Clamp_Bolt_Row_Count, count, cc);
-            Add_Part_Text(area, x + 285, yb, rows ? "> 1: im Überstand nicht berechenbar"_cp : "= 1: im Überstand", cc.label);
+            Add_Part_Text(area, x + 285, yb, rows ? "> 1: im Überstand nicht berechenbar"_cp : "= 1: im Überstand"_cp,
+                          cc.label);
             k = rows ? static_cast<int>(n + 0.1) : 1;
             yb += rp;
         } else {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/rounding.h"
+#include "report/utilisation_rule.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
 
@@ -34,8 +35,7 @@ const char* Get_Relation_Sign_GE(float a, float b) {
 }
 
 const char* Get_Verification_Sign(double a, double b) {
-    constexpr double Utilisation_Rounding = 0.001;   // a utilisation this little above 1 counts as 1
-    if (a > b && b > 0.0 && a / b < 1.0 + Utilisation_Rounding) return "≈"_cp;
+    if (a > b && b > 0.0 && !Utilisation_Of(a, b).failed) return "≈"_cp;
     return Get_Relation_Sign_LE(static_cast<float>(a), static_cast<float>(b));
 }
 

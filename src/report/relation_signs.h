@@ -9,9 +9,9 @@ const char* Get_Relation_Sign_LE(float a, float b);
 const char* Get_Relation_Sign_GE(float a, float b);
 
 // The sign between the action effect a and the resistance b of a verification line: that of
-// Get_Relation_Sign_LE, except "≈" where a exceeds b by less than the rounding that lets the line's
-// utilisation a/b count as 1 (a/b below 1.001), so that the line never says ">" beside "U = 1.000 ≤
-// 1 ok".
+// Get_Relation_Sign_LE, except "≈" where a exceeds b and the line's utilisation a/b counts as 1 by
+// the rule of the lines (report/utilisation_rule.h), so that the line never says ">" beside "U =
+// 1.000 ≤ 1 ok".
 const char* Get_Verification_Sign(double a, double b);
 
 // Relation characters: '=', '>', '<' and '≈' (byte 247).

@@ -227,6 +227,15 @@ void Print_T_Stub_Section_View(const T_Stub_Tension& T, const T_Stub_Sketch_Geom
     Sketch_Pen(1);
 }
 
+namespace {
+
+// Paper (cm) of the automatic scale for one view, and the margins above and below the second view
+// of the two drawn one above the other.
+constexpr double Sketch_Room = 21.2;
+constexpr double Second_View_Margins = 0.8;
+
+}  // namespace
+
 int Print_T_Stub_Tension_Sketch(const T_Stub_Tension* tstub, FILE* stream, double scale, int view) {
     if (!tstub) return 1;
     if (view == 0 && tstub->lengths_given) return 0;   // the plan needs computed lengths
@@ -243,7 +252,17 @@ int Print_T_Stub_Tension_Sketch(const T_Stub_Tension* tstub, FILE* stream, doubl
     layout.ext_y = view == 0 ? g.Y0 : g.Y1;
     layout.fit_x = std::max(g.X0, g.X1);
     layout.fit_y = std::max(g.Y0, g.Y1);
-    layout.avail_y = 21.2 - (low_rows ? 1.2 : 0);
+    layout.avail_y = Sketch_Room - (low_rows ? 1.2 : 0);
+    // The plan (drawn for computed lengths) follows the section on one page where both fit there: a
+    // plan of several rows drawn at the scale of the taller view alone would leave the section alone
+    // above an empty page and stand alone on the next. The scale fits the two views together then,
+    // for both blocks alike; a scale the user gave stays as it is.
+    const double single = Sketch_Scale(scale, layout.fit_x, layout.fit_y, Sketch_Room);
+    const double stack_room = Sketch_Room - Second_View_Margins - (T.location == T_Stub_Extension ? 1.2 : 0);
+    if (!T.lengths_given && single * (g.Y0 + g.Y1) > stack_room) {
+        layout.fit_y = g.Y0 + g.Y1;
+        layout.avail_y = stack_room;
+    }
     layout.top = 0.4;
     layout.bottom = low_rows ? 1.6 : 0.4;
     layout.label = view != 0;

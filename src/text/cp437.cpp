@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "text/stream_print.h"
+
 namespace {
 
 void Append_Utf8(std::string& out, char32_t c) {
@@ -55,6 +57,17 @@ std::string Report_User_Text(std::string_view text) {
 std::string Quoted_Text(std::string_view text, std::size_t limit) {
     if (text.size() <= limit) return std::string(text);
     return std::string(text.substr(0, limit)) + "...";
+}
+
+std::string Control_Bytes_Shown(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b == 0x7F) shown += Format_Text("\\x%02X", b);
+        else shown.push_back(ch);
+    }
+    return shown;
 }
 
 std::string To_Cp437_Typed(std::string_view utf8) { return Encode(utf8, -1); }

@@ -186,6 +186,11 @@ std::string Report_User_Text(std::string_view text);
 inline constexpr std::size_t Quoted_Text_Limit = 400;
 std::string Quoted_Text(std::string_view text, std::size_t limit = Quoted_Text_Limit);
 
+// A text read from a file as a message shows it on a terminal or in a box: each control byte (below
+// 0x20, and 0x7F: an ESC that would begin a terminal's command, a BEL, a CR that would return to the
+// line's start, a NUL that would end the message) as its code, "\x1B"; every other byte as it stands.
+std::string Control_Bytes_Shown(std::string_view text);
+
 // Run-time conversions. A character that CP437 lacks becomes '?'; every byte converts back.
 std::string To_Cp437(std::string_view utf8);
 std::string From_Cp437(std::string_view bytes);

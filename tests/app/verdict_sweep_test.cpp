@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <regex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -23,7 +24,9 @@
 #include "example_positions.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
+#include "material/fastener_materials.h"
 #include "pages/generated_positions.h"
+#include "pages/tab_page_builder.h"
 #include "report/headings.h"
 #include "report/report_capture.h"
 #include "test_support.h"
@@ -125,6 +128,14 @@ std::vector<std::string> Faults_Of(const std::string& report, const Connection_R
             largest = 0.0;
         } else if (std::regex_search(line, m, utilisation)) {
             largest = std::max(largest, std::stod(m[1]));
+        }
+        // A line's relation to 1 and its mark say what its printed utilisation says: at most 1.000
+        // is "≤"/"<" and ok, more is ">" and not ok (a value just above 1 prints and counts as 1).
+        if (std::regex_search(line, m, utilisation)) {
+            const bool above = std::stod(m[1]) > 1.0;
+            const bool not_ok = Has(line, "nicht ok"), ok = !not_ok && Has(line, " ok");
+            if (above != (m[2] == ">") || (above && ok) || (!above && not_ok))
+                faults.push_back("a line whose sign or mark disagrees with its utilisation: " + line);
         }
     }
     return faults;
@@ -483,7 +494,7 @@ std::string Verdict_Lines(const std::string& report) {
 // utilisation is printed below zero, no verdict stands over a loaded verification left out, and each
 // load takes its rule. A magnitude gives the report of the positive load, with the line that says
 // the magnitude was taken; a refused load ends in the input error; a direction is computed by its
-// sign.
+// sign. After each run the record holds the load as it was given.
 TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
     static const std::regex negative_U("(^|[^A-Za-z])U[^ =]* = -[0-9]");
     NAD_Get_EC3()->variant = 0;
@@ -506,8 +517,11 @@ TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
                 const Table_Load load = Table_Loads(loaded)[k];
                 SCOPED_TRACE(name + ", " + load.name + " negated, edition " + std::to_string(edition));
                 Connection_Record negated = loaded;
-                *Table_Loads(negated)[k].value = -*load.value;
+                double& given = *Table_Loads(negated)[k].value;
+                given = -*load.value;
                 const std::string report = From_Cp437(Report_Of(negated));
+                // The run puts back what was given, whatever its rule took of it.
+                EXPECT_EQ(given, -*load.value);
                 for (const std::string& fault : Faults_Of(report, negated)) ADD_FAILURE() << fault;
                 for (const std::string& line : Lines_Of(report))
                     if (std::regex_search(line, negative_U)) ADD_FAILURE() << "utilisation below zero: " << line;
@@ -531,6 +545,96 @@ TEST(Verdict_Sweep, EveryForceAndMomentNegatedKeepsItsRule) {
     EXPECT_GT(magnitudes, 500);
     EXPECT_GT(refused, 10);
     EXPECT_GT(directions, 20);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every kind's loads raised until its governing line stands just above 1
+
+namespace {
+
+// The record with every load in force of its active connection multiplied by factor; its report is
+// run, and the position's largest utilisation returned.
+double U_Max_At(const Connection_Record& given, double factor, Connection_Record& R, std::string& report) {
+    R = given;
+    for (const Table_Load& load : Table_Loads(R)) *load.value *= factor;
+    report = From_Cp437(Report_Of(R));
+    return R.U_max;
+}
+
+// The connection kind of a position with one connection active: its fastener, its weld or its T-stub.
+std::string Kind_Of(const Connection_Record& R) {
+    if (R.bolted_active) return "fastener " + std::to_string(R.bolted.fastener.type);
+    if (R.welded_active) return "weld " + std::to_string(R.welded.weld.type);
+    return R.tension_active ? "T-stub in tension" : "T-stub in compression";
+}
+
+}  // namespace
+
+// On a position of every connection kind (the roads of the bolted connection in round holes, the
+// generated positions of every kind), both editions: the loads are raised together until the
+// governing line stands at U = 1, then by a hundred-thousandth more. That line's E/R lies just above
+// 1, which every line counts as 1: its U prints 1.000 with "≤  1  ok", U_max is 1 exactly, the
+// window's display says "1.000  ≤ 1  ok", and the position is verified. Three per mille more, it fails.
+// A line that forms its U by hand (E/R without the rule) or decides its mark on the raw value fails
+// here where it governs. Positions left open or refused at the loads just below are left to the tests
+// above.
+TEST(Verdict_Sweep, AGoverningLineJustAboveOneCountsAsOneOnEveryKind) {
+    NAD_Get_EC3()->variant = 0;
+    std::vector<std::pair<std::string, Connection_Record>> positions;
+    for (auto& [name, R] : Bolt_Roads())
+        if (R.bolted.fastener.hole_type == Hole_Normal) positions.emplace_back(name, R);
+    for (const Generated_Kind kind : All_Generated_Kinds)
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            positions.emplace_back("kind " + std::to_string(static_cast<int>(kind)) + ", seed " + std::to_string(seed),
+                                   Generate_Position(kind, seed));
+    std::map<std::string, int> kinds;
+    for (auto& [name, position] : positions)
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position;
+            given.verification = 1;
+            given.Code_Edition = edition;
+            Bolt_Connection& B = given.bolted;
+            if (given.bolted_active) {
+                // Loads that leave the result open whatever their size are cleared: a tension without
+                // category, a pin's or an injection bolt's; a pin's eye bars take geometry option A.
+                const int type = B.fastener.type;
+                if (B.Tension_Category == Tension_Category_None || type == Fastener_Pin ||
+                    type == Fastener_Injection_Bolt)
+                    B.F_t_Ed = B.F_t_Ed_ser = 0.0;
+                if (type == Fastener_Pin && B.pin_geometry == 0) B.pin_geometry = 1;
+            }
+            SCOPED_TRACE(name + ", edition " + std::to_string(edition));
+            Connection_Record R;
+            std::string report;
+            double low = 0.0, high = 1.0;
+            while (U_Max_At(given, high, R, report) < 1.0 && high < 1e9) {
+                low = high;
+                high *= 2.0;
+            }
+            if (!(R.U_max >= 1.0)) continue;   // no load that reaches a resistance
+            for (int step = 0; step < 40; ++step) {
+                const double middle = 0.5 * (low + high);
+                (U_Max_At(given, middle, R, report) < 1.0 ? low : high) = middle;
+            }
+            U_Max_At(given, low, R, report);
+            if (!(R.U_max > 0.999) || !Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) continue;
+            ++kinds[Kind_Of(given)];
+            U_Max_At(given, high * (1.0 + 1e-5), R, report);
+            EXPECT_EQ(R.U_max, 1.0) << report;
+            EXPECT_TRUE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+            EXPECT_FALSE(Has(report, "nicht ok")) << report;
+            EXPECT_STREQ(Format_Utilisation(R.U_max).text, "1.000  ≤ 1  ok"_cp);
+            for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+            U_Max_At(given, high * 1.003, R, report);
+            EXPECT_GT(R.U_max, 1.0) << report;
+            EXPECT_FALSE(Has(Position_Verdict(Lines_Of(report)), "Nachweis erbracht")) << report;
+            EXPECT_TRUE(Has(report, "nicht ok")) << report;
+            for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+        }
+    // Every fastener, every weld and both T-stubs reach their line at 1 on some position.
+    std::string reached;
+    for (const auto& [kind, n] : kinds) reached += kind + ": " + std::to_string(n) + "; ";
+    EXPECT_EQ(kinds.size(), 11u) << reached;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -727,6 +831,109 @@ TEST(Verdict_Sweep, EveryRowOfATStubRaisedUntilItFailsIsNeverVerified) {
             }
         }
     EXPECT_EQ(raised_rows, 2 * (2 * (2 * 1 + 2 * 2 * 2 + 2 * 2 * 3) + 1 + 2 + 3));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every row's bolts raised past their own resistance, on every road of a T-stub in tension
+
+namespace {
+
+// How the rows of a T-stub in tension are verified.
+enum class Row_Road { Given_Lengths, Rows_Alone, Group };
+
+struct Bolt_Row_Position {
+    std::string name;
+    Row_Road road;
+    Connection_Record R;
+};
+
+// Two and three rows of two M20 10.9 on a flange 15 mm S355, e 40, m 35, e₁ 60, p 250 mm, 40 kN per
+// bolt in each row, on every road that verifies several rows: given lengths of 172.5 mm a row for
+// either mode, at each location chosen and whichever way the rows were considered; computed lengths
+// with the rows alone and as a group, at every location (the extension, which takes one row, refuses
+// more), with and without a row next to a stiffener or the beam flange (m₂ 40).
+std::vector<Bolt_Row_Position> T_Stub_Bolt_Row_Positions() {
+    std::vector<Bolt_Row_Position> positions;
+    const auto add = [&](Row_Road road, int location, int rows, int single_row, int stiffener) {
+        Connection_Record R{};
+        Example_Positions[3].setup(R);
+        R.verification = 1;
+        T_Stub_Tension& T = R.tension;
+        T.location = location;
+        T.lengths_given = road == Row_Road::Given_Lengths;
+        T.sum_l_eff_1 = T.sum_l_eff_2 = 172.5 * rows;
+        T.row_count = rows;
+        T.single_row = single_row;
+        T.inner_row = stiffener;   // between the beam flanges the row next to the flange is an inner row
+        T.row_next_to_stiffener = stiffener;
+        T.flange.t = 15.0;
+        T.flange.material.grade = 2;   // S355
+        T.fastener.class_index = Bolt_Class_10_9;
+        T.e = 40.0;
+        T.m = 35.0;
+        T.e_1 = 60.0;
+        T.m_2 = 40.0;
+        T.p = 250.0;
+        for (int row = 0; row < rows; ++row) T.F_t_Ed[static_cast<std::size_t>(row)] = 40000.0;
+        const char* names[] = {"given lengths", "rows alone", "group"};
+        positions.push_back({std::string(names[static_cast<int>(road)]) + ", location " + std::to_string(location) +
+                                 ", " + std::to_string(rows) + " rows, single " + std::to_string(single_row) +
+                                 ", stiffener " + std::to_string(stiffener),
+                             road, R});
+    };
+    for (int location : {T_Stub_Column_Flange, T_Stub_End_Plate, T_Stub_Extension})
+        for (int rows : {2, 3}) {
+            for (int single_row : {0, 1}) add(Row_Road::Given_Lengths, location, rows, single_row, 0);
+            for (int stiffener : {0, 1}) {
+                add(Row_Road::Rows_Alone, location, rows, 1, stiffener);
+                add(Row_Road::Group, location, rows, 0, stiffener);
+            }
+        }
+    return positions;
+}
+
+}  // namespace
+
+// A row's bolts never carry more than their own resistance, whichever road verifies the rows: each
+// row in turn raised to 1.01·F_t,Rd per bolt (F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN; the other rows
+// at 40 kN, which the T-stub as a whole holds on every road) ends no report "Nachweis erbracht", in
+// either edition. Where each row is a T-stub of its own its mode 3 fails it; where the rows are
+// verified together (given lengths, a group) the line of the row's bolts does. With given lengths and
+// several rows the verdict names the verification of each row as a T-stub of its own as not made.
+TEST(Verdict_Sweep, EveryRowsBoltsRaisedPastTheirResistanceFailOnEveryRoad) {
+    NAD_Get_EC3()->variant = 0;
+    const double raised = 1.01 * 0.9 * 1000.0 * 244.8 / 1.25;
+    std::set<std::string> swept;   // road, location, rows and edition of every row raised
+    for (auto& [name, road, position] : T_Stub_Bolt_Row_Positions())
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            Connection_Record given = position;
+            given.Code_Edition = edition;
+            const T_Stub_Tension& T = given.tension;
+            const bool refused = road != Row_Road::Given_Lengths && T.location == T_Stub_Extension;
+            {
+                SCOPED_TRACE(name + ", as given, edition " + std::to_string(edition));
+                Connection_Record R = given;
+                const std::string report = From_Cp437(Report_Of(R));
+                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                const std::string verdict = Position_Verdict(Lines_Of(report));
+                EXPECT_EQ(Has(verdict, "Nachweis erbracht"), !refused) << report;
+                if (refused) EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
+                if (road == Row_Road::Given_Lengths)
+                    EXPECT_TRUE(Has(verdict, "nicht geführt: Schraubenreihen einzeln")) << report;
+            }
+            for (int row = 0; row < T.row_count; ++row) {
+                SCOPED_TRACE(name + ", row " + std::to_string(row + 1) + " raised, edition " + std::to_string(edition));
+                Connection_Record R = given;
+                R.tension.F_t_Ed[static_cast<std::size_t>(row)] = raised;
+                const std::string report = From_Cp437(Report_Of(R));
+                for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
+                EXPECT_FALSE(Has(report, "Nachweis erbracht")) << report;
+                swept.insert(std::to_string(static_cast<int>(road)) + "/" + std::to_string(T.location) + "/" +
+                             std::to_string(T.row_count) + "/" + std::to_string(edition));
+            }
+        }
+    // Every road at every location with two and three rows in both editions.
+    EXPECT_EQ(swept.size(), 3u * 3u * 2u * 2u);
 }
 
 // ---------------------------------------------------------------------------------------------

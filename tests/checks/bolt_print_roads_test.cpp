@@ -268,9 +268,10 @@ TEST(Compute_Bolt_Elongation_Length, EveryLevelOfDetail) {
 }
 
 // The verdict of a check from its largest utilisation, a failure and the open verifications: a
-// failure or U_max above 1 is never verified, open verifications leave it open, and a U_max that
-// marks a resistance as not determinable (−1) without a failure bit is not verified either, never
-// "Nachweis erbracht". Utilisations down to −0.001 are rounding around 0 (no load).
+// failure or a U_max that fails by the rule of the lines (above 1 after the tolerance: just above 1
+// counts as 1, as every line says it) is never verified, open verifications leave it open, and a
+// U_max that marks a resistance as not determinable (−1) without a failure bit is not verified
+// either, never "Nachweis erbracht". Utilisations down to −0.001 are rounding around 0 (no load).
 TEST(Decide_Verdict, FromUtilisationFailureAndOpenVerifications) {
     const struct {
         double U_max;
@@ -281,7 +282,9 @@ TEST(Decide_Verdict, FromUtilisationFailureAndOpenVerifications) {
         {0.5, false, "", Verdict::Verified},
         {1.0, false, "", Verdict::Verified},
         {-0.0005, false, "", Verdict::Verified},
-        {1.0001, false, "", Verdict::Not_Verified},
+        {1.0001, false, "", Verdict::Verified},
+        {1.0009, false, "", Verdict::Verified},
+        {1.001, false, "", Verdict::Not_Verified},
         {0.5, true, "", Verdict::Not_Verified},
         {0.5, false, "Abscheren", Verdict::Open},
         {1.2, false, "Abscheren", Verdict::Not_Verified},

@@ -592,13 +592,15 @@ TEST_F(Bolt_Verification, AForceOfCategoryNoneLeavesTheResultOpen) {
 
 // A check in service that its category or a replaceable pin requires never passes by a zero: an
 // SLS force of 0 beside its ULS force leaves the result open ("F_v,Ed,ser = 0", "F_t,Ed,ser = 0",
-// the pin's "F_Ed,ser = 0"); a zero SLS force without its ULS force, and category E's F_t,Ed,ser
-// (no check in service), leave the verdict as it was.
+// the pin's "F_Ed,ser = 0") where the check in service has a load to check; a zero SLS force
+// without its ULS force, category E's F_t,Ed,ser (no check in service), and a tension in service at
+// 0 where slip in service has no shear to verify (tension only), leave the verdict as it was.
 TEST_F(Bolt_Verification, AZeroForceInServiceBesideItsUltimateForceLeavesTheResultOpen) {
-    auto category_B = [](double F_v_Ed_ser, double F_t_Ed, double F_t_Ed_ser) {
+    auto category_B = [](double F_v_Ed_ser, double F_t_Ed, double F_t_Ed_ser, double F_v_Ed = 50000.0) {
         Bolt_Connection C = Loaded_Bolt(Slip_Resistant_10_9);
         C.Shear_Category = Shear_Category_B;
         C.Tension_Category = Tension_Category_E;
+        C.F_v_Ed = F_v_Ed;
         C.F_v_Ed_ser = F_v_Ed_ser;
         C.F_t_Ed = F_t_Ed;
         C.F_t_Ed_ser = F_t_Ed_ser;
@@ -620,6 +622,12 @@ TEST_F(Bolt_Verification, AZeroForceInServiceBesideItsUltimateForceLeavesTheResu
         {"both 0", category_B(0.0, 40000.0, 0.0), Open_Verdict("F╬\\v,Ed,ser╬r = 0, F╬\\t,Ed,ser╬r = 0"_cp)},
         {"both given", category_B(30000.0, 40000.0, 30000.0), Verified},
         {"F_t,Ed,ser = 0 without F_t,Ed", category_B(30000.0, 0.0, 0.0), Verified},
+        // Tension only: slip in service has no shear, whether F_t,Ed,ser is 0 or given.
+        {"tension only, F_t,Ed,ser = 0", category_B(0.0, 50000.0, 0.0, 0.0), Verified},
+        {"tension only, F_t,Ed,ser given", category_B(0.0, 50000.0, 35000.0, 0.0), Verified},
+        // A shear in service alone (F_v,Ed = 0) gives slip in service its load: the tension's 0 is open.
+        {"shear in service alone, F_t,Ed,ser = 0", category_B(30000.0, 50000.0, 0.0, 0.0),
+         Open_Verdict("F╬\\t,Ed,ser╬r = 0"_cp)},
         {"no shear at all", no_shear, Verified},
         {"category E", category_E, Verified},
     };

@@ -136,9 +136,21 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
             EXPECT_NE(load.unit.unit, nullptr);
             EXPECT_EQ(load.state == Limit_State::Service, load.ultimate != nullptr);
             EXPECT_TRUE(load.service_required == nullptr || load.state == Limit_State::Service);
+            // A required force in service names the bit by which the verdict says it is 0, and that
+            // bit is a verification of its own, not one that takes the force.
+            EXPECT_EQ(load.zero_bit != 0, load.service_required != nullptr);
+            EXPECT_EQ(load.takes & load.zero_bit, 0);
         }
     };
     for (auto& [kind, C] : Bolt_Kinds()) complete(Load_Table_Of(C), kind);
+    // A force in service that a category requires is a load under that category.
+    for (auto& [kind, C] : Bolt_Kinds())
+        for (int category = Shear_Category_None; category <= Shear_Category_C; ++category) {
+            C.Shear_Category = category;
+            for (const Load_Entry<Bolt_Connection>& load : Load_Table_Of(C))
+                if (load.service_required && load.service_required(C))
+                    EXPECT_TRUE(In_Force(load, C)) << kind << ", category " << category << ": " << From_Cp437(load.symbol);
+        }
     // A pin has no plates, a bolt no eye bars: each verification left open under a load has a load
     // that names it on some kind.
     for (const Verification_Row<Bolt_Connection>& row : Bolt_Verifications()) {

@@ -7,6 +7,7 @@
 #include "checks/pin_resistances.h"
 #include "checks/pin_test_support.h"
 #include "test_support.h"
+#include "text/stream_print.h"
 
 // Edge cases of the pin check on the test joint (d 30 mm, f_yp 340, f_up 420 N/mm², t1 20 and t2 12 mm
 // S355, Δt 2 mm, F_Ed 200 kN, F_Ed,ser 150 kN, γM0 1.0, γM2 1.25, γM6,ser 1.0).
@@ -178,9 +179,42 @@ TEST_F(Pin_Cases, TensionIsNotVerified) {
         " M╬\\Rd╬r = 1.352 kNm\n"
         " F╬\\t,Rd╬r = 0.000 kN\n"_cp));
     EXPECT_EQ(governing, -1);
-    // 0.1 N or less is no tension.
-    C.F_t_Ed = 0.1;
+    // A tension at or below the zero of every load is none; 0.1 N above it is a tension that the pin
+    // does not carry, named by its block as the verdict names it.
+    C.F_t_Ed = Load_Zero;
+    C.results = Bolt_Results{};
     EXPECT_EQ(Verify(0, 1).find("Zug"), std::string::npos);
+    EXPECT_EQ(C.results.left_out & Left_Out_Tension, 0);
+    C.F_t_Ed = 0.1;
+    EXPECT_NE(Verify(0, 1).find("Zug"), std::string::npos);
+    EXPECT_EQ(C.results.left_out & Left_Out_Tension, Left_Out_Tension);
+}
+
+// The pin's check lines take the rule of every line for their U, its relation to 1, their mark and
+// U_max: a shear force 0.04 % above F_v,Rd stands as U = 1.000 ≤ 1 ok with U_max = 1, one 0.11 % above
+// it as U = 1.001 > 1 nicht ok (edition 2010: F_v,Ed = F_Ed/2; bearing and bending switched off).
+TEST_F(Pin_Cases, AShearLineJustAboveOneCountsAsOne) {
+    C.options |= Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending;
+    Verify(0, 0);
+    const double F_v_Rd = C.results.F_v_Rd;
+    ASSERT_GT(F_v_Rd, 100000.0);
+    const struct {
+        double ratio;
+        const char* sign;
+        std::string tail;
+        double U_max;
+    } cases[] = {
+        {1.0004, " kN  ≈  F╬\\v,Rd╬r = "_rf, " kN  ⇒  U = 1.000  ≤  1  "_rf + Ok_Mark + "\n", 1.0},
+        {1.0011, " kN  >  F╬\\v,Rd╬r = "_rf, " kN  ⇒  U = 1.001  >  1  "_rf + Not_Ok_Mark + "\n", 1.0011},
+    };
+    for (const auto& c : cases) {
+        C.F_v_Ed = 2.0 * c.ratio * F_v_Rd;
+        C.U_max = 0.0;
+        const std::string text = Verify(0, 0);
+        const std::string line = c.sign + Format_Text("%.2lf", F_v_Rd * 0.001) + c.tail;
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_NEAR(C.U_max, c.U_max, 1e-12) << c.ratio;
+    }
 }
 
 // d0 < d: the contact stress cannot be determined; its error line comes before the f_h,Rd line, the

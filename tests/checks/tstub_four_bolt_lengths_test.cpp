@@ -31,6 +31,13 @@ Row_Length_Record Extension(int stiffener) {
     return R;
 }
 
+// An end row, alone or in a group, whose end distance e₁ is the one given.
+Row_Length_Record Without_Free_End(int individual, double e_1) {
+    Row_Length_Record R = Four_Bolt_Row_Lengths(individual, 0, 0);
+    R.e_1 = e_1;
+    return R;
+}
+
 std::string Report(Row_Length_Record& R, int method, int detail) {
     return Paragraph_Of([&](FILE* f) { Compute_Four_Bolt_Row_Lengths(&R, method, f, detail); });
 }
@@ -68,6 +75,11 @@ TEST(Compute_Four_Bolt_Row_Lengths, LengthsByMethodAndRow) {
         {"group, inner", Four_Bolt_Row_Lengths(0, 1, 0), 2, &Row_Length_Record::i, 325, 374.2477796076938},
         // min(468.5, 2πm + 4e1 + 4p 688.5, πm + 2e1 + 2p + w 404.2); 2m + 0.625(w + e) + e1.
         {"group, end", Four_Bolt_Row_Lengths(0, 0, 0), 2, &Row_Length_Record::a, 167.5, 404.2477796076938},
+        // An end row without a free end (e₁ 0, or up to 0.1 mm) has no end pattern: it yields as an
+        // inner row, alone 4m + 1.25(w + e) and the three circular patterns, in a group with p.
+        {"end row, e1 0, handbook", Without_Free_End(1, 0.0), 2, &Row_Length_Record::a, 245, 294.2477796076938},
+        {"end row, e1 0.1, handbook", Without_Free_End(1, 0.1), 2, &Row_Length_Record::a, 245, 294.2477796076938},
+        {"group, end, e1 0", Without_Free_End(0, 0.0), 2, &Row_Length_Record::a, 325, 374.2477796076938},
     };
     for (const Case& c : cases) {
         Row_Length_Record R = c.row;
@@ -209,4 +221,27 @@ TEST(Compute_Four_Bolt_Row_Lengths, ExtensionReports) {
                   Para_End);
     EXPECT_NEAR(R.sa.cp, 125.66370614359172, 1e-9);
     EXPECT_NEAR(R.sa.nc, 5.0, 1e-9);
+}
+
+// An end row without a free end (e₁ = 0: the compression flange lies beyond it) takes no end-row term
+// with an end distance of 0, which its report would show nowhere (2m + 0.625(w₂ + w₃) + e₁ = 142.5 mm
+// here): it yields as an inner row does, as the rows of two bolts do with e₁ = ∞, and its description
+// says so.
+TEST(Compute_Four_Bolt_Row_Lengths, EndRowWithoutAFreeEndYieldsAsAnInnerRow) {
+    Row_Length_Record R = Without_Free_End(1, 0.0);
+    EXPECT_EQ(Report(R, 2, 1), Para_Head +
+                                   " andere äußere Schraubenreihe ohne freies Ende (e╬\\1╬r = ∞): wie innere Schraubenreihe\n"_cp +
+                                   " l╬\\eff,cp,1╬r = 4╬/.╬rπ╬/.╬rm = 377.0 mm\n"
+                                   " l╬\\eff,cp,2╬r = 2╬/.╬r(π╬/.╬rm + w╬\\2╬r) = 308.5 mm\n"
+                                   " l╬\\eff,cp,3╬r = π╬/.╬rm + 2╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 294.2 mm\n"
+                                   " l╬\\eff,cp,a╬r = 294.2 mm\n"
+                                   " l╬\\eff,nc,a╬r = 4╬/.╬rm + 1.25╬/.╬r(w╬\\2╬r+w╬\\3╬r) = 245.0 mm\n"_rf +
+                                   Para_End);
+    EXPECT_EQ(R.i.nc, 0.0) << "the end row's own slot";
+    Row_Length_Record G = Without_Free_End(0, 0.0);
+    const std::string group = Report(G, 2, 1);
+    EXPECT_NE(group.find(" l╬\\eff,nc,a╬r = 4╬/.╬rm + 1.25╬/.╬r(w╬\\2╬r+w╬\\3╬r) + p = 325.0 mm\n"_cp), std::string::npos)
+        << group;
+    for (const char* term : {" + e╬\\1╬r", "2╬/.╬re╬\\1╬r", "4╬/.╬re╬\\1╬r"})
+        EXPECT_EQ(group.find(To_Cp437(term)), std::string::npos) << term << group;
 }

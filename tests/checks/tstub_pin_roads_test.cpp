@@ -340,23 +340,26 @@ TEST_F(TStubTensionRoads, BeamFlangeGovernsAndAWeldWithoutAWebPlate) {
 }
 
 // The note that each row of a group is to be verified alone as well stands under a group of two or
-// more rows considered together, not under one row read with the group switch, nor under rows
-// considered individually.
+// more rows considered together, and under several rows with given lengths whichever way they were
+// considered (the lengths are those of the T-stub as a whole); not under one row read with the group
+// switch, nor under rows considered individually with computed lengths.
 TEST_F(TStubTensionRoads, RowGroupNoteOnlyForAGroup) {
     const struct {
-        int row_count, single_row;
+        int row_count, single_row, lengths_given;
         bool note;
-    } cases[] = {{1, 0, false}, {2, 0, true}, {2, 1, false}};
+    } cases[] = {{1, 0, 1, false}, {2, 0, 1, true}, {2, 1, 1, true}, {2, 0, 0, true}, {2, 1, 0, false}};
     for (const auto& c : cases) {
         T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
         T.row_count = c.row_count;
         T.single_row = c.single_row;
+        T.lengths_given = c.lengths_given;
         T.p = 80.0;
         for (int row = 0; row < c.row_count; ++row) T.F_t_Ed[row] = 0.0;
+        if (!c.lengths_given) Prepare_Distances(T);
         const std::string report = Tension_Report(T, 1);
         EXPECT_EQ(report.find("Hinweis: Jede Schraubenreihe ist zusätzlich einzeln"_cp) != std::string::npos, c.note)
-            << c.row_count << c.single_row << report;
-        EXPECT_EQ(T.left_out, c.note ? T_Stub_Left_Out_Single_Rows : 0);
+            << c.row_count << c.single_row << c.lengths_given << report;
+        EXPECT_EQ(T.left_out & T_Stub_Left_Out_Single_Rows, c.note ? T_Stub_Left_Out_Single_Rows : 0);
     }
 }
 

@@ -92,6 +92,7 @@ TEST(Print_T_Stub_Tension_Input, Sections) {
     EXPECT_NE(text.find(" Anzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = 3\n"
                         " Abstand der Schraubenreihen voneinander p = 80.0 mm\n"
                         " Schraubenreihe als Teil einer Gruppe von Schraubenreihen betrachtet\n"
+                        " Endreihe: Reihe 1 mit e╬\\1╬r = 60.0 mm\n"
                         " Eine (innere) Schraubenreihe befindet sich neben einer Steife\n"_cp),
               std::string::npos)
         << text;
@@ -197,4 +198,48 @@ TEST(Print_T_Stub_Tension_Input, BoltsPerRowAsTheCheckTakesThem) {
     text = Protocol(T);
     EXPECT_NE(text.find(" Anzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = 2\n"_cp), std::string::npos) << text;
     EXPECT_EQ(text.find("0 Schrauben"), std::string::npos) << text;
+}
+
+// Several rows name their end row by its number, as the check's lines number the rows (on the column
+// flange the first, between the beam flanges the last), with the end distance its lengths take: e₁,
+// or none (e₁ = ∞) where e₁ is 0, which the report showed nowhere. Several rows with given lengths
+// state their count beside the lengths they share; one row does not.
+TEST(Print_T_Stub_Tension_Input, EndRowAndTheRowsOfGivenLengths) {
+    const Safety_Factors factors = T_Stub_Test_Factors();
+    const struct {
+        int location;
+        double e_1;
+        std::string line;
+    } cases[] = {
+        {T_Stub_End_Plate, 0.0, " Endreihe: Reihe 3 ohne freies Ende (e╬\\1╬r = ∞)\n"_cp},
+        {T_Stub_End_Plate, 0.1, " Endreihe: Reihe 3 ohne freies Ende (e╬\\1╬r = ∞)\n"_cp},
+        {T_Stub_End_Plate, 45.0, " Endreihe: Reihe 3 mit e╬\\1╬r = 45.0 mm\n"_cp},
+        {T_Stub_Column_Flange, 0.0, " Endreihe: Reihe 1 ohne freies Ende (e╬\\1╬r = ∞)\n"_cp},
+        {T_Stub_Column_Flange, 60.0, " Endreihe: Reihe 1 mit e╬\\1╬r = 60.0 mm\n"_cp},
+    };
+    for (const auto& c : cases)
+        for (int single_row : {0, 1}) {
+            T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
+            T.lengths_given = 0;
+            T.location = c.location;
+            T.row_count = 3;
+            T.single_row = single_row;
+            T.p = 80.0;
+            T.e_1 = c.e_1;
+            T.inner_row = T.row_next_to_stiffener = 1;
+            T.m_2 = 40.0;
+            const std::string text = Protocol(T);
+            EXPECT_NE(text.find(c.line), std::string::npos) << c.location << " " << c.e_1 << text;
+            T.row_count = 1;
+            EXPECT_EQ(Protocol(T).find("Endreihe:"), std::string::npos);
+        }
+
+    T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
+    T.row_count = 2;
+    EXPECT_NE(Protocol(T).find(" Wirksame Länge des T-Stummels für Modus 2 Σl╬\\eff,2╬r = 200.0 mm\n"
+                               " Anzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = 2\n"_rf),
+              std::string::npos);
+    EXPECT_EQ(Protocol(T).find("Endreihe"), std::string::npos) << "given lengths have no end row of their own";
+    T.row_count = 1;
+    EXPECT_EQ(Protocol(T).find("Anzahl Schraubenreihen"), std::string::npos);
 }

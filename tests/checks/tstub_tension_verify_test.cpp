@@ -475,8 +475,9 @@ TEST_F(TStubTensionVerify, BackingPlateNeedsItsThickness) {
 }
 
 // A group of bolt rows is verified as a group; the report says under its resistance that each row
-// is to be verified alone as its own T-stub (EN 1993-1-8 6.2.7.2(6)). A row considered individually
-// has no such note.
+// is to be verified alone as its own T-stub (EN 1993-1-8 6.2.7.2(6)). So do several rows with given
+// lengths, which are the lengths of the T-stub as a whole, whichever way the rows were considered
+// before the lengths were given (that was said nowhere). A single row has no such note.
 TEST_F(TStubTensionVerify, RowGroupNote) {
     const std::string note =
         " Hinweis: Jede Schraubenreihe ist zusätzlich einzeln als eigener T-Stummel nachzuweisen (EN 1993-1-8,"
@@ -495,7 +496,11 @@ TEST_F(TStubTensionVerify, RowGroupNote) {
         EXPECT_GT(report.find("F╬\\T,Ed╬r"_cp), at);
     }
     T.single_row = 1;
+    EXPECT_NE(Tension_Report(T, 2).find(note), std::string::npos);
+    EXPECT_EQ(T.left_out, T_Stub_Left_Out_Single_Rows);
+    T.row_count = 1;
     EXPECT_EQ(Tension_Report(T, 2).find("Hinweis"), std::string::npos);
+    EXPECT_EQ(T.left_out, 0);
 }
 
 // The web weld (S235 plates, γM2 1.25; f_vw,d = 360/(√3·0.8·1.25) = 207.846 N/mm²):
@@ -745,18 +750,21 @@ TEST_F(TStubTensionVerify, GivenLengthsWithFourBoltsSayThatTheEndPlateIsTaken) {
     EXPECT_EQ(Tension_Report(two, 1).find("Vorgabe der wirksamen"), std::string::npos);
 }
 
-// The verdict of a group of rows names the verification of each row alone as left out; a row
-// considered individually keeps the plain verdict. Two rows of 20 kN per bolt: 80 kN against
-// 282.01 kN.
+// The verdict of a group of rows names the verification of each row alone as left out, and so does
+// that of several rows with given lengths, whichever way the rows were considered before (the rows
+// "einzeln betrachtet" were verified pooled, without a word); a single row keeps the plain verdict.
+// Two rows of 20 kN per bolt: 80 kN against 282.01 kN.
 TEST_F(TStubTensionVerify, RowGroupVerdictNamesTheRowsAlone) {
     T_Stub_Tension T = Given_Column_Flange(30.0, &factors);
     T.row_count = 2;
-    T.single_row = 0;
     T.F_t_Ed[0] = T.F_t_Ed[1] = 20000.0;
-    const std::string group = Tension_Report(T, 1);
-    EXPECT_NE(group.find(" " + Verified_Except("Schraubenreihen einzeln")), std::string::npos) << group;
-    EXPECT_EQ(T.left_out, T_Stub_Left_Out_Single_Rows);
-    T.single_row = 1;
+    for (int single_row : {0, 1}) {
+        T.single_row = single_row;
+        const std::string group = Tension_Report(T, 1);
+        EXPECT_NE(group.find(" " + Verified_Except("Schraubenreihen einzeln")), std::string::npos) << group;
+        EXPECT_EQ(T.left_out, T_Stub_Left_Out_Single_Rows);
+    }
+    T.row_count = 1;
     const std::string single = Tension_Report(T, 1);
     EXPECT_NE(single.find(" " + Verified), std::string::npos) << single;
     EXPECT_EQ(T.left_out, 0);
@@ -1016,4 +1024,81 @@ TEST_F(TStubTensionVerify, ExtensionWithSeveralRowsIsRefusedWithTheRowsEntered) 
             EXPECT_EQ(T.U_max, 0.0);
         }
     }
+}
+
+// Rows verified together, with given lengths of several rows (whichever way the rows were considered
+// before the lengths were given) or as a group, pool their bolts in mode 3, ΣF_t,Rd = n_b·2·F_t,Rd:
+// each row's bolts are verified against their own 2·F_t,Rd besides (EN 1993-1-8, 6.2.4 and Table
+// 3.4), and the verdict fails where one row's bolts fail, in either edition. Two_Rows' M20 10.9:
+// F_t,Rd = 0.9·1000·244.8/1.25 = 176.256 kN, 2·F_t,Rd = 352.51 kN; rows of 40 and 200 kN per bolt: row 1
+// 80/352.512 = 0.227, row 2 400/352.512 = 1.135. The T-stub as a whole holds them: with given
+// Σl_eff = 345 mm (t_f 15 S355, m 35, n = 40) M_pl = 0.25·345·15²·355 = 6.8892 kNm, mode 2
+// (2·6.8892e6 + 40·705024)/75 = 559.73 kN, U = 480/559.73 = 0.858; the group of rows 250 mm apart
+// holds them as well. With 150 kN in row 2 (300/352.512 = 0.851) every line holds: verified, the
+// verification of each row as a T-stub of its own named as not made.
+TEST_F(TStubTensionVerify, EachRowsBoltsOfRowsVerifiedTogetherCarryNoMoreThanTheirOwn) {
+    const std::string heading =
+        " Zugtragfähigkeit der Schrauben jeder Schraubenreihe (EN 1993-1-8, 6.2.4 und Tabelle 3.4):\n"_cp;
+    const std::string row_1 =
+        " Reihe 1, Schrauben:  2╬/.╬rF╬\\t,Ed╬r = 80.0 kN  <  2╬/.╬rF╬\\t,Rd╬r = 352.51 kN  ⇒  Ausnutzung U = 0.227  <  1  "_rf +
+        Ok_Mark + "\n";
+    const std::string row_2 =
+        " Reihe 2, Schrauben:  2╬/.╬rF╬\\t,Ed╬r = 400.0 kN  >  2╬/.╬rF╬\\t,Rd╬r = 352.51 kN  ⇒  Ausnutzung U = 1.135  >  1  "_rf +
+        Not_Ok_Mark + "\n";
+    const std::string pooled =
+        " F╬\\T,Ed╬r = 2╬/.╬rΣF╬\\t,Ed╬r = 480.0 kN  <  F╬\\T,Rd╬r = 559.73 kN  ⇒  Ausnutzung U = 0.858  <  1  "_rf + Ok_Mark +
+        "\n";
+    const std::string note = " Hinweis: Jede Schraubenreihe ist zusätzlich einzeln als eigener T-Stummel nachzuweisen"_cp;
+    const struct {
+        const char* road;
+        int lengths_given, single_row;
+    } roads[] = {{"given lengths, rows alone before", 1, 1}, {"given lengths, a group before", 1, 0}, {"group", 0, 0}};
+    for (const auto& road : roads)
+        for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
+            SCOPED_TRACE(std::string(road.road) + ", edition " + std::to_string(edition));
+            const auto rows = [&](double F_2) {
+                T_Stub_Tension T = Two_Rows(road.single_row, 40000.0, F_2, &factors);
+                T.check_context.edition = edition;
+                T.p = 250.0;
+                T.lengths_given = road.lengths_given;
+                if (road.lengths_given) {
+                    T.sum_l_eff_1 = T.sum_l_eff_2 = 345.0;
+                    T.e_min = T.e;
+                    T.m_check = T.m;
+                } else {
+                    Prepare_Distances(T);
+                }
+                return T;
+            };
+            T_Stub_Tension T = rows(200000.0);
+            const std::string report = Tension_Report(T, 1);
+            for (const std::string& line : {heading, row_1, row_2, note, Not_Verified})
+                EXPECT_NE(report.find(line), std::string::npos) << line << report;
+            if (road.lengths_given) {
+                EXPECT_NE(report.find(pooled), std::string::npos) << report;
+            }
+            // The rows' lines stand under the T-stub's own, in the order of the rows.
+            EXPECT_LT(report.find(" F╬\\T,Ed╬r = "_cp), report.find(row_1));
+            EXPECT_LT(report.find(row_1), report.find(row_2));
+            EXPECT_NEAR(T.U_max, 400000.0 / (2.0 * 0.9 * 1000.0 * 244.8 / 1.25), 1e-12);
+            EXPECT_EQ(T.Check_Error_Flags & 1, 1);
+            EXPECT_EQ(T.left_out, T_Stub_Left_Out_Single_Rows);
+            // Without the heading at level 0, each line as it stands.
+            const std::string brief = Tension_Report(T, 0);
+            EXPECT_EQ(brief.find(heading), std::string::npos) << brief;
+            EXPECT_NE(brief.find(row_2), std::string::npos) << brief;
+            // The window's run without a report decides alike.
+            const double U_max = T.U_max;
+            T.U_max = 0.0;
+            EXPECT_EQ(Verify_T_Stub_Tension(&T, nullptr, 1, 0), 1);
+            EXPECT_EQ(T.U_max, U_max);
+
+            T = rows(150000.0);
+            const std::string holding = Tension_Report(T, 1);
+            EXPECT_NE(holding.find(" " + Verified_Except("Schraubenreihen einzeln")), std::string::npos) << holding;
+            EXPECT_NEAR(T.U_max, 300000.0 / (2.0 * 0.9 * 1000.0 * 244.8 / 1.25), 1e-12);
+        }
+    // A row verified alone as a T-stub of its own has its bolts in its own mode 3: no such lines.
+    T_Stub_Tension alone = Two_Rows(1, 40000.0, 200000.0, &factors);
+    EXPECT_EQ(Tension_Report(alone, 1).find("Schrauben jeder Schraubenreihe"), std::string::npos);
 }

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "checks/load_table.h"
 #include "checks/tstub_tension.h"
 #include "checks/weld_test_support.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
+#include "text/cp437.h"
 
 using namespace weld_text;
 
@@ -538,31 +541,42 @@ TEST(Check_Weld_Input, ThroatOfFullPenetrationButtWeldsAndPlateErrors) {
     EXPECT_EQ(Check_Weld_Input(c, nullptr, 1, 0), 0);
 }
 
+// Whether a weld carries load follows the form its loads are given in: a fillet weld too short to
+// carry load (l_eff = 20 mm below 30 mm and 6a) is not effective under each load of its form alone,
+// whatever its sign, and under no load of another form. Every load of the weld's table of loads, by
+// each form and method: a load the table gains and this test does not place in a form fails here.
 TEST(Check_Weld_Input, LoadByTheFormOfTheLoads) {
+    using W = Weld_Connection;
+    const std::vector<double W::*> section = {&W::N_Ed, &W::M_par_Ed, &W::M_perp_Ed, &W::V_par_Ed, &W::V_perp_Ed};
+    const std::vector<double W::*> throat_forces = {&W::F_sigma_perp, &W::F_tau_perp, &W::F_tau_par};
+    const std::vector<double W::*> throat_stresses = {&W::sigma_perp, &W::tau_perp, &W::tau_par};
     struct Case {
         const char* name;
-        int force_mode, flags;
-        double Weld_Connection::*field;
-        bool loaded;
+        int force_mode;
+        bool directional;
+        std::vector<double W::*> loads;
     };
-    const int directional = Weld_Flag_Directional | Weld_Flag_Eccentricity, simplified = Weld_Flag_Eccentricity;
     const Case cases[] = {
-        {"section force", Weld_Section_Forces, simplified, &Weld_Connection::V_perp_Ed, true},
-        {"line force, directional", Weld_Line_Forces, directional, &Weld_Connection::F_tau_par, true},
-        {"resultant, directional", Weld_Line_Forces, directional, &Weld_Connection::F_w_Ed, false},
-        {"resultant, simplified", Weld_Line_Forces, simplified, &Weld_Connection::F_w_Ed, true},
-        {"stress, directional", Weld_Stresses, directional, &Weld_Connection::sigma_perp, true},
-        {"stress of the other method", Weld_Stresses, simplified, &Weld_Connection::tau_perp, false},
-        {"resultant stress", Weld_Stresses, simplified, &Weld_Connection::sigma_w_Ed, true},
+        {"section forces, simplified", Weld_Section_Forces, false, section},
+        {"section forces, directional", Weld_Section_Forces, true, section},
+        {"line forces, directional", Weld_Line_Forces, true, throat_forces},
+        {"resultant line force", Weld_Line_Forces, false, {&W::F_w_Ed}},
+        {"stresses, directional", Weld_Stresses, true, throat_stresses},
+        {"resultant stress", Weld_Stresses, false, {&W::sigma_w_Ed}},
     };
-    for (const Case& k : cases) {
-        Weld_Fixture F;
-        F.c.force_mode = k.force_mode;
-        F.c.flags = k.flags;
-        EXPECT_FALSE(Weld_Carries_Load(F.c)) << k.name;
-        F.c.*k.field = -5.0;
-        EXPECT_EQ(Weld_Carries_Load(F.c), k.loaded) << k.name;
-    }
+    for (const Case& k : cases)
+        for (const Load_Entry<W>& load : Load_Table_Of(W{}))
+            for (const double value : {5.0, -5.0}) {
+                Weld_Fixture F;
+                F.c.force_mode = k.force_mode;
+                F.c.flags = Weld_Flag_Eccentricity | (k.directional ? Weld_Flag_Directional : 0);
+                F.c.l_eff = 20.0;
+                EXPECT_EQ(Is_Weld_Ineffective_Under_Load(F.c), 0) << k.name;
+                F.c.*load.field = value;
+                const bool loaded = std::find(k.loads.begin(), k.loads.end(), load.field) != k.loads.end();
+                EXPECT_EQ(Is_Weld_Ineffective_Under_Load(F.c), loaded ? 1 : 0)
+                    << k.name << ", " << From_Cp437(load.symbol) << " = " << value;
+            }
 }
 
 TEST(Check_Weld_Input, UnknownKindOfWeld) {

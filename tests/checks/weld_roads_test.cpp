@@ -432,9 +432,11 @@ TEST(Weld_Roads, PackingPlateLines) {
           "2 x a╬\\erf╬r = 2 x 4.0 mm."_cp},
          0},
         // a_erf raised to 3.0 mm, short of it by 0.002 mm (U = 1.0007): about equal, counted as 1, ok.
-        {1, 1, 2.998, 10.0, 0, {"Nahtdicke a = 3.0 mm  ≈  a╬\\erf╬r = 3.0 mm  "_rf}, 0},
+        {1, 1, 2.998, 10.0, 0, {"Nahtdicke a = 3.0 mm  ≈  a╬\\erf╬r = 3.0 mm  "_rf + Ok_Mark + "\n"}, 0},
+        // Short of it by 0.004 mm (U = 1.0013): fails.
+        {1, 1, 2.996, 10.0, 0, {"Nahtdicke a = 3.0 mm  <  a╬\\erf╬r = 3.0 mm  "_cp + Not_Ok_Mark + "\n"}, 1},
         {1, 1, 2.0, 10.0, 1, {"Nahtdicke a = 2.0 mm  <  a╬\\erf╬r = 3.0 mm\n"_cp}, 1},
-        {1, 1, 0.0, 10.0, 0, {"Nahtdicke a = 0.0 mm  <  a╬\\erf╬r = 3.0 mm  "_cp}, 1},
+        {1, 1, 0.0, 10.0, 0, {"Nahtdicke a = 0.0 mm  <  a╬\\erf╬r = 3.0 mm  "_cp + Not_Ok_Mark}, 1},
         // Bridged: a_erf = (5.66 + 2)·0.707 = 5.4 mm.
         {0, 0, 4.0, 2.0, 0, {"a╬\\erf╬r = 5.4 mm\n"_cp}, 0},
     };
@@ -644,6 +646,30 @@ TEST(Weld_Roads, UtilisationRoundedToOneOnlyJustAboveIt) {
         EXPECT_EQ(u.failed, c.failed) << c.E << "/" << c.R;
     }
     EXPECT_TRUE(Utilisation_Of(0.0, 0.0).failed);
+}
+
+// Every check line of a weld takes that rule for its U, its relation to 1, its mark and U_max: an
+// action effect 0.04 % above the resistance stands as U = 1.000 ≤ 1 ok with U_max = 1, one 0.11 %
+// above it as U = 1.001 > 1 nicht ok with U_max = 1.0011.
+TEST(Weld_Roads, ACheckLineJustAboveOneCountsAsOne) {
+    const struct {
+        double ratio;
+        std::string tail;
+        double U_max;
+    } cases[] = {
+        {1.0004, "F╬\\w,Ed╬r = 500.20 kN/m  ≈  F╬\\w,Rd╬r = 500.00 kN/m  ⇒  U╬\\╬r = 1.000  ≤  1  "_rf + Ok_Mark + "\n", 1.0},
+        {1.0011, "F╬\\w,Ed╬r = 500.55 kN/m  >  F╬\\w,Rd╬r = 500.00 kN/m  ⇒  U╬\\╬r = 1.001  >  1  "_rf + Not_Ok_Mark + "\n",
+         1.0011},
+    };
+    for (const auto& c : cases) {
+        Weld_Fixture F;
+        const double R = 500000.0;   // N/m
+        const std::string text =
+            Paragraph_Of([&](FILE* s) { Verify_Weld_Value(F.c, s, "", Weld_Force_Check, c.ratio * R, R); });
+        EXPECT_TRUE(Holds(text, c.tail)) << text;
+        EXPECT_NEAR(F.c.U_max, c.U_max, 1e-12) << c.ratio;
+        EXPECT_EQ(F.c.check_error_flags, 0);
+    }
 }
 
 // The filler of high-strength steels counts for fillet and butt welds only: a slot weld that kept

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -21,18 +22,12 @@ namespace fs = std::filesystem;
 
 extern char** environ;
 
-namespace {
-
-// The deadline of a wait that a loaded two-core machine meets (STEP_SECONDS, as the real window's
-// driver takes it).
 std::chrono::seconds Step_Deadline() {
     const char* seconds = std::getenv("STEP_SECONDS");
     return std::chrono::seconds(seconds && std::atoi(seconds) > 0 ? std::atoi(seconds) : 240);
 }
 
-// A held call waits this long at the most, so that a test that fails before it lets the call go on
-// leaves no program behind for good.
-constexpr const char* Hold_Microseconds = "600000000";
+namespace {
 
 std::string Proc_Line(pid_t pid, const char* file, const char* key) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
@@ -70,6 +65,33 @@ bool Within_Deadline(Test holds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+// Reaps the child within the deadline: its wait status, or false when it still runs.
+bool Reaped_Within(pid_t child, int& status, std::chrono::seconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        const pid_t got = waitpid(child, &status, WNOHANG);
+        if (got == child || (got < 0 && errno != EINTR)) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// The last line that the trace holds of the process (signals and its end left out).
+std::string Last_Traced(const std::string& trace, pid_t pid) {
+    const std::string prefix = std::to_string(pid) + " ";
+    std::istringstream log(trace);
+    std::string last;
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind(prefix, 0) == 0 && line.find("---") == std::string::npos && line.find("+++") == std::string::npos)
+            last = line;
+    return last;
+}
+
+// A traced call whose line has no result yet: it has not returned.
+bool Unfinished(const std::string& line) {
+    return !line.empty() && line.find(" = ") == std::string::npos && line.find("resumed>") == std::string::npos;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& words) {
@@ -145,6 +167,9 @@ Program_Process::Program_Process(const std::string& folder, const std::vector<st
                                  const Held_Call& failing) {
     std::vector<std::string> words = {BASIS_EXECUTABLE};
     words.insert(words.end(), args.begin(), args.end());
+    what = "the program run as";
+    for (const std::string& a : args) what += " " + a;
+    if (!held.calls.empty()) what += held.error ? " failing at " + held.calls + " of " + held.file : " held at " + held.calls + " of " + held.file;
     if (own_namespace) {
         // The namespace's first process (unshare's bash) starts the program's, which stops itself: the
         // first process of a namespace cannot be stopped from within it.
@@ -178,9 +203,12 @@ Program_Process::Program_Process(const std::string& folder, const std::vector<st
         for (const Held_Call* call : {&held, &failing}) {
             if (call->calls.empty()) continue;
             const std::string file = call->file.back() == '~' ? call->file + Writer_Of(own_namespace) : call->file;
-            const std::string what = call->error ? "error=" + std::to_string(call->error) : std::string("delay_enter=") + Hold_Microseconds;
+            // A held call goes on by itself once the step deadline has passed, so that no hold outlasts
+            // the waits of its test; Release tells when it did so before the test let it go on.
+            const std::string action = call->error ? "error=" + std::to_string(call->error)
+                                                   : "delay_enter=" + std::to_string(hold.count() * 1000000);
             words.insert(words.end(), {"-P", file, "-P", base + file, "-e",
-                                       "inject=" + call->calls + ":" + what + ":when=" + std::to_string(call->nth) + (call->and_later ? "+" : "")});
+                                       "inject=" + call->calls + ":" + action + ":when=" + std::to_string(call->nth) + (call->and_later ? "+" : "")});
             traced += (traced.empty() ? "" : ",") + call->calls;
         }
         words.insert(words.end(), {"-e", "trace=" + traced});
@@ -200,35 +228,55 @@ Program_Process::~Program_Process() {
 }
 
 ::testing::AssertionResult Program_Process::Held() {
-    const std::string prefix = std::to_string(program) + " ";
     std::string last;
     bool gone = false;
     const bool held = Within_Deadline([&] {
         if ((gone = !Running())) return true;
         // The log's lines of the traced calls; the held one stays without its result.
-        std::istringstream log(Read_File(capture.file("trace")));
-        for (std::string line; std::getline(log, line);)
-            if (line.rfind(prefix, 0) == 0 && line.find("---") == std::string::npos && line.find("+++") == std::string::npos)
-                last = line;
-        return !last.empty() && last.find(" = ") == std::string::npos && last.find("resumed>") == std::string::npos &&
-               State_Of(program) == 't';
+        last = Last_Traced(Read_File(capture.file("trace")), program);
+        return Unfinished(last) && State_Of(program) == 't';
     });
-    if (held && !gone) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the program did not reach its held call (" << (gone ? "ended" : "still running")
-                                         << "); last traced: " << last << "\n"
+    if (held && !gone) {
+        held_line = last;
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << what << " did not reach its held call within " << Step_Deadline().count() << " s ("
+                                         << (gone ? "ended" : "still running") << "); last traced: " << last << "\n"
                                          << Read_File(capture.file("err")) << Read_File(capture.file("tracer.err"));
 }
 
 void Program_Process::Release() {
-    if (tracer <= 0) return;
-    kill(tracer, SIGINT);
-    waitpid(tracer, nullptr, 0);
-    tracer = -1;
+    Hold_Kept();
+    End_Tracer();
 }
 
 void Program_Process::Kill() {
+    Hold_Kept();
     if (program > 0) kill(program, SIGKILL);
-    Release();
+    End_Tracer();
+}
+
+// A hold that ran out before the test let it go on leaves the test's steps on another course than
+// they were written for: a failure that says so, not a green run of something else.
+void Program_Process::Hold_Kept() {
+    if (held_line.empty()) return;
+    const std::string last = Last_Traced(Read_File(capture.file("trace")), program);
+    if (!Running() || last != held_line || !Unfinished(last))
+        ADD_FAILURE() << what << ": the hold ran out after " << hold.count()
+                      << " s, before the test let it go on; last traced: " << last;
+    held_line.clear();
+}
+
+// strace ends by SIGKILL: the kernel then detaches it from the program, which goes on in the call it
+// was held in, whatever strace was doing. A SIGINT would let strace detach by itself, but one that
+// sits in a wait of its own until its delay runs out (as after the exit of a process it delays) does
+// not answer it.
+void Program_Process::End_Tracer() {
+    if (tracer <= 0) return;
+    kill(tracer, SIGKILL);
+    int status = 0;
+    if (!Reaped_Within(tracer, status, Step_Deadline())) ADD_FAILURE() << "strace did not end after SIGKILL (" << what << ")";
+    tracer = -1;
 }
 
 bool Program_Process::Running() const {
@@ -240,9 +288,15 @@ Program_Run Program_Process::Wait() {
     if (ended) return result;
     ended = true;
     int status = -1;
-    if (launcher > 0) waitpid(launcher, &status, 0);
-    if (tracer > 0) waitpid(tracer, nullptr, 0);
-    tracer = -1;
+    if (launcher > 0 && !Reaped_Within(launcher, status, Step_Deadline())) {
+        ADD_FAILURE() << what << " did not end within " << Step_Deadline().count() << " s; killed there\n"
+                      << Read_File(capture.file("err")) << Read_File(capture.file("tracer.err"));
+        held_line.clear();
+        Kill();
+        kill(launcher, SIGKILL);
+        Reaped_Within(launcher, status, Step_Deadline());
+    }
+    End_Tracer();
     result.exit_code = Exit_Code(status);
     result.out = Read_File(capture.file("out"));
     result.err = Read_File(capture.file("err"));

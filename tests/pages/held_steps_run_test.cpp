@@ -4,13 +4,17 @@
 // step the report beside the input is the input's report, or a save's note marks it as older than
 // the input. The built program runs as the host starts it, headless on scripts, in a scratch folder
 // with the host folders and the shipped examples.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -222,12 +226,16 @@ Step Window(const std::string& name, const std::string& script, const Held_Call&
         if (!held.calls.empty() && !held.error) { ASSERT_TRUE(p.Held()) << name; }
     };
 }
-// Until the window's trace holds the text.
+// Until the window's trace holds the text (or the window has ended); a window that runs on without
+// it past the step deadline fails the step.
 Step Until(const std::string& name, const std::string& text) {
     return [=](Held_Steps& t) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-        while (!Has(t.Trace(name), text) && t.runs.at(name)->Running() && std::chrono::steady_clock::now() < end)
+        const auto end = std::chrono::steady_clock::now() + Step_Deadline();
+        while (!Has(t.Trace(name), text) && t.runs.at(name)->Running()) {
+            ASSERT_TRUE(std::chrono::steady_clock::now() < end)
+                << name << " has not come to \"" << text << "\" within " << Step_Deadline().count() << " s";
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         // A moment more: the window is in the step after the mark (its save), which waits for a lock.
         std::this_thread::sleep_for(std::chrono::seconds(1));
     };
@@ -475,4 +483,61 @@ TEST_F(Held_Steps, ThePairHoldsWhenTheLockFailsOrAnotherProgramReplacesTheInput)
         }
         Play(s.steps, s.tension_kN);
     }
+}
+
+namespace {
+
+// The process that traces the process, 0 when none does.
+pid_t Tracer_Of(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("TracerPid:", 0) == 0) return std::atoi(line.c_str() + 10);
+    return 0;
+}
+
+}  // namespace
+
+// A held call goes on when the test lets it go or kills its program, whatever state strace is in:
+// here strace answers no signal but SIGKILL (it is stopped), as one that sits in a wait of its own
+// until its delay runs out. Let go on, the batch run places the input's report and ends; killed at
+// its report's rename, it ends without one.
+TEST_F(Held_Steps, AHeldCallGoesOnWhenStraceAnswersNoSignal) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed at its report's rename" : "let go on at its report's rename");
+        std::remove(dir.file("B001_01.OLI").c_str());
+        Program_Process& batch = Start_Batch("batch", Report_Rename);
+        ASSERT_TRUE(batch.Held());
+        const pid_t tracer = Tracer_Of(batch.program);
+        ASSERT_GT(tracer, 0);
+        ASSERT_EQ(kill(tracer, SIGSTOP), 0);
+        if (killed) batch.Kill();
+        else batch.Release();
+        const Program_Run& run = Finish("batch");
+        EXPECT_EQ(run.exit_code, killed ? 128 + SIGKILL : 1) << run.err;
+        EXPECT_EQ(File_Exists(dir.file("B001_01.OLI")), !killed);
+        if (!killed) { EXPECT_TRUE(Report() == Report_Of_Input()); }
+    }
+}
+
+// A hold lasts the step deadline at the most, so that no held program outlasts its test; one that ran
+// out before the test let the call go on is a failure, since the steps after it were written for a
+// program that waits there. Here the deadline, and so the hold, is 3 s.
+TEST_F(Held_Steps, AHoldThatRanOutBeforeTheTestLetItGoOnFails) {
+    ASSERT_EQ(setenv("STEP_SECONDS", "3", 1), 0);
+    Program_Process& batch = Start_Batch("batch", Report_Rename);
+    ASSERT_EQ(unsetenv("STEP_SECONDS"), 0);
+    ASSERT_TRUE(batch.Held());
+    const auto end = std::chrono::steady_clock::now() + Step_Deadline();
+    while (batch.Running() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(batch.Running()) << "the hold of 3 s has not run out";
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        batch.Release();
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(Has(failures.GetTestPartResult(0).message(), "the hold ran out after 3 s"))
+        << failures.GetTestPartResult(0).message();
+    EXPECT_EQ(Finish("batch").exit_code, 1);
 }

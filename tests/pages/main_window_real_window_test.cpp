@@ -106,7 +106,8 @@ set -uf
 "$PROGRAM" "$POSITION" 0 1 1 >out.txt 2>err.txt </dev/null &
 pid=$!
 limit=${STEP_SECONDS:-240}
-fail() { echo "$1" >> driver.txt; kill "$pid" 2>/dev/null; wait "$pid"; exit 1; }
+# SIGKILL ends the program also where a step holds it (stop), where a SIGTERM would wait for a cont.
+fail() { echo "$1" >> driver.txt; kill -KILL "$pid" 2>/dev/null; wait "$pid"; exit 1; }
 # Runs the test until it holds, every 50 ms, for at most the deadline.
 within() {
   local what=$1 end=$((SECONDS + limit)); shift
@@ -425,6 +426,54 @@ TEST_F(Main_Window_Real, FourBoltsPerRowKeepTheRowsInPlaceUnderXvfb) {
     EXPECT_EQ(T.location, T_Stub_End_Plate);
     EXPECT_EQ(T.inner_row, 1);
     EXPECT_EQ(T.bolts_per_row, 2);
+}
+
+// B004's T-stub given two rows as a person does, 30 ms a key: the count 2 and row 2's force 200 kN
+// typed, the end-plate extension chosen (which takes one row: the count shows 1, greyed), then
+// "Vorgabe der wirksamen Längen" ticked, which gives the two rows back. The given lengths are shared by
+// every row, whose forces the report sums: row 2's force stands on the page (it was gone, while the
+// record kept it and the report computed with it), takes 150 kN typed, and the saved file and its
+// report hold both rows. The flange's heading names the extension chosen, "(Stirnblech)", not the
+// column flange whose model the given lengths compute.
+TEST_F(Main_Window_Real, GivenLengthsKeepEveryRowsForceOnThePageUnderXvfb) {
+    position = "B004";
+    if (!Drive("await 1 sheet define 1 \n"
+               "click 252 30\nawait 1 sheet 1 code 10004\n"
+               "click 263 561\nawait 1 239 565 0 0,0,0 \"1\"\n"   // n_b's editor shows its number
+               "xdo key --delay 30 End BackSpace ; type --delay 30 2 ; key --delay 30 Return\n"
+               "await 1 \"in Reihe 2\"\n"
+               "click 840 480\nawait 1 811 484 0 0,0,0 \"0.0\"\n"   // row 2's F_t,Ed in its editor
+               "xdo key --delay 30 End BackSpace BackSpace BackSpace ; type --delay 30 200 ; key --delay 30 Return\n"
+               "await 1 811 484 0 0,0,0 \" 200.0\"\n"
+               "click 25 521\nawait 1 \"= 1: im Überstand\"\n"
+               "upto extension\n"
+               "click 25 457\nawait 1 \"für Modus 1\"\n"
+               "click 840 480\nawait 1 811 484 0 0,0,0 \"200.0\"\n"   // row 2's force, still on the page
+               "xdo key --delay 30 End BackSpace BackSpace BackSpace BackSpace BackSpace ; type --delay 30 150 ; "
+               "key --delay 30 Return\n"
+               "await 1 811 484 0 0,0,0 \" 150.0\"\nshot given\n"
+               + Save_By_Key +
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+        GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+    Keep_Shot("given", "tstub-given-lengths-every-row");
+    const std::string given = trace.substr(static_cast<std::size_t>(std::atol(Read_File(dir.file("extension.len")).c_str())));
+    EXPECT_TRUE(Has(given, "\"in Reihe 2\"")) << "row 2 on the page with given lengths";
+    EXPECT_TRUE(Has(given, "\"(Stirnblech)\""));
+    EXPECT_FALSE(Has(given, "(Stützenflansch)")) << "the location chosen, not the model's";
+    // Row 2's label in the window, beside its field.
+    EXPECT_GT(Shot("given").count(0x000000, 688, 480, 760, 496), 20);
+    const T_Stub_Tension& T = Saved().tension;
+    EXPECT_EQ(T.lengths_given, 1);
+    EXPECT_EQ(T.location, T_Stub_Extension);
+    EXPECT_EQ(T.row_count, 2);
+    EXPECT_DOUBLE_EQ(T.F_t_Ed[0], 100000.0);   // 100 kN as B004 holds it
+    EXPECT_DOUBLE_EQ(T.F_t_Ed[1], 150000.0);
+    const std::string report = From_Cp437(Read_File(dir.file("B004_01.OLI")));
+    EXPECT_TRUE(Has(report, "Bemessungswert der Zugkraft je Schraube in Reihe 2 F╬\\t,Ed╬r = 150.0 kN")) << report;
+    EXPECT_TRUE(Has(report, "Reihe 2, Schrauben:  2╬/.╬rF╬\\t,Ed╬r = 300.0 kN")) << report;
+    EXPECT_TRUE(Has(report, "Jede Schraubenreihe ist zusätzlich einzeln")) << report;
 }
 
 // A key typed before a box appeared never goes into it: Ctrl+S and Enter typed in one go on B001 with

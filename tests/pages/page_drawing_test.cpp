@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/example_positions.h"
+#include "checks/tstub_compression.h"
 #include "frame/code_edition.h"
 #include "generated_positions.h"
 #include "gui/view_area_items.h"
@@ -123,16 +125,37 @@ TEST_F(Page_Drawing, EachTabOfTheExamplesLeavesTheRecordAsItWas) {
         }
 }
 
-TEST_F(Page_Drawing, EachTabOfGeneratedPositionsLeavesTheRecordAsItWas) {
+// A T-stub in compression of each generated position both as a base plate and as a T-stub flange
+// (c2 given), whose plate length the form greys and keeps.
+std::vector<std::pair<std::string, Connection_Record>> Generated_Positions(unsigned seeds) {
+    std::vector<std::pair<std::string, Connection_Record>> positions;
     for (const Generated_Kind kind : All_Generated_Kinds)
-        for (unsigned seed = 1; seed <= 6; ++seed) {
-            SCOPED_TRACE("kind " + std::to_string(static_cast<int>(kind)) + ", seed " + std::to_string(seed));
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            const std::string name = "kind " + std::to_string(static_cast<int>(kind)) + ", seed " + std::to_string(seed);
             Connection_Record R = Generate_Position(kind, seed);
-            // Every other position without utilisations, so that no computation has brought the
-            // record into form before its page is shown.
-            R.verification = seed % 2;
-            Show_Every_Tab(Input_File_Of(R));
+            if (kind != Generated_Kind::T_Stub_Compression) {
+                positions.emplace_back(name, R);
+                continue;
+            }
+            for (const double c2 : {0.0, 35.0}) {
+                R.compression.c2 = c2;
+                positions.emplace_back(name + (c2 > 0.0 ? ", T-stub flange" : ", base plate"), R);
+            }
         }
+    return positions;
+}
+
+TEST_F(Page_Drawing, EachTabOfGeneratedPositionsLeavesTheRecordAsItWas) {
+    int flanges = 0, count = 0;
+    for (auto& [name, R] : Generated_Positions(6)) {
+        SCOPED_TRACE(name);
+        // Every other position without utilisations, so that no computation has brought the record
+        // into form before its page is shown.
+        R.verification = ++count % 2;
+        Show_Every_Tab(Input_File_Of(R));
+        flanges += R.compression_active && Is_T_Stub_Flange(R.compression) ? 1 : 0;
+    }
+    EXPECT_EQ(flanges, 6);
 }
 
 // The paint that matters most here: the weld's sketch shows the page's choices on its own copy of
@@ -145,11 +168,10 @@ TEST_F(Page_Drawing, APagePaintedBetweenAWidgetsWriteAndTheWindowsUpdateWritesNo
         example.setup(R);
         Paint_After_Every_Widget(Input_File_Of(R));
     }
-    for (const Generated_Kind kind : All_Generated_Kinds)
-        for (unsigned seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE("kind " + std::to_string(static_cast<int>(kind)) + ", seed " + std::to_string(seed));
-            Paint_After_Every_Widget(Input_File_Of(Generate_Position(kind, seed)));
-        }
+    for (const auto& [name, R] : Generated_Positions(3)) {
+        SCOPED_TRACE(name);
+        Paint_After_Every_Widget(Input_File_Of(R));
+    }
     EXPECT_GT(widgets, 500);
 }
 

@@ -4,20 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "annex/annex_record.h"
 #include "annex/ec2_block.h"
 #include "app/startup.h"
 #include "checks/check_context_support.h"
+#include "checks/check_summary.h"
+#include "checks/load_table.h"
 #include "common/base_path.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/record_bytes.h"
+#include "report/report_capture.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
 namespace {
 
-TEST(UtilisationDisplay, VerdictOnTheRawValue) {
+TEST(UtilisationDisplay, VerdictByTheRuleOfTheReportLines) {
     Host_Open_Screen(200, 100);
     Init_Screen_Palette();
     const struct {
@@ -26,7 +31,11 @@ TEST(UtilisationDisplay, VerdictOnTheRawValue) {
         int colour;
     } cases[] = {
         {1.0, "1.000  ≤ 1  ok"_cp, Screen_Palette.Green},
-        {1.0004, "1.000  > 1  nicht ok !!", Screen_Palette.Red},
+        // Just above 1 counts as 1, as in the report; from 1.001 on it fails.
+        {1.0004, "1.000  ≤ 1  ok"_cp, Screen_Palette.Green},
+        {1.0009, "1.000  ≤ 1  ok"_cp, Screen_Palette.Green},
+        {1.001, "1.001  > 1  nicht ok !!", Screen_Palette.Red},
+        {1.0011, "1.001  > 1  nicht ok !!", Screen_Palette.Red},
         {0.01, "0.010  ≤ 1  ok"_cp, Screen_Palette.Green},
         {0.5, "0.500  ≤ 1  ok"_cp, Screen_Palette.Green},
         {999.9, "999.900  > 1  nicht ok !!", Screen_Palette.Red},
@@ -48,6 +57,28 @@ TEST(UtilisationDisplay, VerdictOnTheRawValue) {
     Exit_Grafik_Mode();
 }
 
+// The page and the report say the same of a utilisation: the display's value and verdict are those
+// of the report's closing line "maximale Ausnutzung U_max = ...  ≤  1  ok" for the same value, at 1,
+// just above it (counted as 1) and from 1.001 on (failed).
+TEST(UtilisationDisplay, PageAndReportAgreeAroundOne) {
+    Host_Open_Screen(200, 100);
+    Init_Screen_Palette();
+    for (const double U : {0.5, 1.0, 1.0004, 1.0009, 1.001, 1.0011, 1.2}) {
+        SCOPED_TRACE(U);
+        const std::string report = Report_Of([&](FILE* s) { Print_Check_Summary(s, 0, U, false); });
+        const std::size_t at = report.find(" = ");
+        ASSERT_NE(at, std::string::npos) << report;
+        const std::string shown = report.substr(at + 3, 5);   // "1.000"
+        const bool report_fails = report.find("nicht ok") != std::string::npos;
+        EXPECT_EQ(report_fails, report.find("Nachweis erbracht") == std::string::npos) << report;
+        const Utilisation_Text page = Format_Utilisation(U);
+        EXPECT_EQ(std::string(page.text).substr(0, 5), shown) << page.text << " / " << report;
+        EXPECT_EQ(page.colour == Screen_Palette.Red, report_fails) << page.text << " / " << report;
+        EXPECT_EQ(std::string(page.text).find("nicht ok") != std::string::npos, report_fails) << page.text;
+    }
+    Exit_Grafik_Mode();
+}
+
 class TabPage : public Form_Area {
   protected:
     Connection_Record R{};
@@ -60,7 +91,7 @@ class TabPage : public Form_Area {
 };
 
 TEST_F(TabPage, UtilisationDisplayPlacesItsThreeTexts) {
-    Draw_Utilisation(area, 742, 752, 802, 300, 1.0004);
+    Draw_Utilisation(area, 742, 752, 802, 300, 1.0011);
     ASSERT_EQ(Items().size(), 3u);
     const View_Area_Item& U = Items()[0];
     const View_Area_Item& max = Items()[1];
@@ -74,9 +105,46 @@ TEST_F(TabPage, UtilisationDisplayPlacesItsThreeTexts) {
     EXPECT_EQ(max.x1, 752);
     EXPECT_EQ(max.y1, 302);
     EXPECT_EQ(max.font, 4098);
-    EXPECT_EQ(value.text, "1.000  > 1  nicht ok !!");
+    EXPECT_EQ(value.text, "1.001  > 1  nicht ok !!");
     EXPECT_EQ(value.x1, 802);
     for (const View_Area_Item& item : Items()) EXPECT_EQ(item.colour, Screen_Palette.Red);
+}
+
+// The page's check of every connection kind puts back every load of its table of loads as it was
+// given, below zero: a load taken as its magnitude, one refused, one whose sign the check reads, one
+// that the record's choices rule out, and the loads a slot weld drops; each kind, with a slot weld
+// and a pin.
+TEST_F(TabPage, EveryLoadOfEveryKindStaysAsGivenAfterThePageCheck) {
+    R.bolted_active = R.welded_active = R.tension_active = R.compression_active = 1;
+    R.tension.row_count = 3;
+    int loads = 0;
+    auto negate_each = [&](auto& record, auto set_up) {
+        using Record = std::remove_reference_t<decltype(record)>;
+        const std::size_t count = Load_Table_Of(record).size();
+        for (std::size_t k = 0; k < count; ++k) {
+            set_up(record);
+            const Load_Entry<Record> load = Load_Table_Of(record)[k];
+            SCOPED_TRACE(From_Cp437(load.symbol));
+            for (int n = 0; n < Load_Count(load, record); ++n) Load_At(load, record, n) = -4500.0 - n;
+            Prepare_Page_Records(&R);
+            for (int n = 0; n < Load_Count(load, record); ++n) EXPECT_EQ(Load_At(load, record, n), -4500.0 - n);
+            ++loads;
+        }
+    };
+    negate_each(R.bolted, [](Bolt_Connection& B) { B.Shear_Category = Shear_Category_B; });
+    negate_each(R.bolted, [](Bolt_Connection& B) {
+        B.fastener.type = Fastener_Pin;
+        B.fastener.replaceable = 1;
+    });
+    for (const int type : {Weld_Fillet, Weld_Slot})
+        for (const int mode : {Weld_Section_Forces, Weld_Line_Forces, Weld_Stresses})
+            negate_each(R.welded, [&](Weld_Connection& W) {
+                W.weld.type = type;
+                W.force_mode = mode;
+            });
+    negate_each(R.tension, [](T_Stub_Tension&) {});
+    negate_each(R.compression, [](T_Stub_Compression&) {});
+    EXPECT_GT(loads, 20);
 }
 
 TEST_F(TabPage, InactiveTypeShowsOnlyTheNoticeAndLeavesItsRecordAlone) {

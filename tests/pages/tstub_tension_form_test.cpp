@@ -184,8 +184,10 @@ TEST_F(TensionForm, ExtensionRowsAndTheOneBoltBoxOfTheOlderEdition) {
     T.row_count = 1;
     Show_T_Stub_Tension_Choices(&T);
     Draw();
-    // The count set to the one row stays greyed in its place.
+    // The count set to the one row stays greyed in its place, its note in the page's code page (it
+    // showed "├£berstand").
     EXPECT_TRUE(Greyed(Field_Of(&Page_Edit_Flags.row_count)));
+    EXPECT_NE(Find("= 1: im Überstand"_cp), nullptr);
     EXPECT_NE(Field_Of(&T.e_1), nullptr);
     EXPECT_NE(Field_Of(&T.m_1), nullptr);
     EXPECT_NE(Field_Of(&T.F_t_Ed[0]), nullptr);
@@ -470,3 +472,47 @@ TEST_F(TensionForm, AChoiceKeepsTheRowsBeingWorkedInTheirPlaces) {
 }
 
 }  // namespace
+
+// Given lengths are shared by every row of the record, whose forces the check sums: the page shows
+// the count and each row's force, and says that the rows alone are not verified; ticking the lengths
+// after two rows' forces were typed showed one force while the report computed with both. The
+// flange's heading names the location chosen, also where the given lengths compute another model
+// (it said "(Stützenflansch)" at the end-plate extension).
+TEST_F(TensionForm, GivenLengthsShowEveryRowsForceAndTheLocationChosen) {
+    for (int location : {T_Stub_Column_Flange, T_Stub_End_Plate, T_Stub_Extension}) {
+        SCOPED_TRACE(location);
+        T.location = location;
+        T.lengths_given = 1;
+        T.sum_l_eff_1 = T.sum_l_eff_2 = 345.0;
+        T.row_count = 2;
+        T.F_t_Ed[0] = 40000.0;
+        T.F_t_Ed[1] = 200000.0;
+        Show_T_Stub_Tension_Choices(&T);
+        Draw_Page();
+        const View_Area_Item* count = Field_Of(&Page_Edit_Flags.row_count);
+        ASSERT_NE(count, nullptr);
+        EXPECT_TRUE(Active(count));
+        EXPECT_NE(Find("> 1: Schraubengruppe"), nullptr);
+        EXPECT_NE(Find("Reihen einzeln: nicht nachgewiesen"), nullptr);
+        for (int row = 0; row < 2; ++row) {
+            const View_Area_Item* F = Field_Of(&T.F_t_Ed[static_cast<std::size_t>(row)]);
+            ASSERT_NE(F, nullptr) << row;
+            EXPECT_TRUE(Active(F)) << row;
+            EXPECT_NE(Find("in Reihe " + std::to_string(row + 1)), nullptr) << row;
+        }
+        EXPECT_EQ(Field_Of(&T.F_t_Ed[2]), nullptr);
+        EXPECT_EQ(T.location, location) << "the record keeps the location chosen";
+        EXPECT_NE(Find(location == T_Stub_Column_Flange ? "(Stützenflansch)"_cp : "(Stirnblech)"), nullptr);
+        EXPECT_EQ(Find(location == T_Stub_Column_Flange ? "(Stirnblech)" : "(Stützenflansch)"_cp), nullptr);
+
+        // One row: its force alone, no row numbers, no note.
+        T.row_count = 1;
+        Show_T_Stub_Tension_Choices(&T);
+        Draw_Page();
+        EXPECT_NE(Find("= 1: Schraubenreihe einzeln"), nullptr);
+        EXPECT_EQ(Find("Reihen einzeln: nicht nachgewiesen"), nullptr);
+        EXPECT_NE(Field_Of(&T.F_t_Ed[0]), nullptr);
+        EXPECT_EQ(Field_Of(&T.F_t_Ed[1]), nullptr);
+        EXPECT_EQ(Find("in Reihe 1"), nullptr);
+    }
+}

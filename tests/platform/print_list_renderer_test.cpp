@@ -349,6 +349,25 @@ TEST(Print_List_Command, RefusesAnInputThatIsNoFileAndAnOutputThatIsTheInput) {
     }
 }
 
+// A damaged list's lines that the viewer skips are quoted in its messages with their control bytes as
+// codes, as the batch road quotes a damaged input: an ESC sequence that would clear the terminal or
+// set its title, a BEL, a CR that would send the cursor back over the line. A byte above 0x7F is the
+// list's code page 437 and shows as its character (0x9B is "¢" there, and a terminal's command
+// introducer where it reads 8-bit controls). Unknown lines, layout lines and graphic commands alike.
+TEST(Print_List_Command, ControlBytesOfADamagedListAreShownAsTheirCodes) {
+    Scratch_Dir dir;
+    const std::string list = dir.file("B001_01.OLI");
+    Write_File(list, "#CONTENTS\n POS. 1\n" + Paragraph(" a\n") + "x\x1B[2J\x07\r" + To_Cp437("z¢") +
+                         "1m\n#LAYOUT setFlags \x1B]0;Titel\x07\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 1 0\n 99 \x1B[31m\r\x07" +
+                         To_Cp437("ä") + "\n -1\n");
+    const Program_Run run = Run_Program_File(DRUCKLISTE_EXECUTABLE, dir.path, {list}, {});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err,
+              "druckliste: Zeile 12: unbekannte Zeile übersprungen: x\\x1B[2J\\x07\\x0Dz¢1m\n"
+              "druckliste: Zeile 13: Layoutzeile übersprungen: #LAYOUT setFlags \\x1B]0;Titel\\x07\n"
+              "druckliste: Zeile 19: Grafikbefehl übersprungen: 99 \\x1B[31m\\x0D\\x07ä\n");
+}
+
 // Page images that cannot be written are each named, not only the first: a list of three pages whose
 // first and third image have a folder in their place. The PDF and the second image are written; the
 // run ends with 1.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "text/cp437.h"
 #include "text/stream_print.h"
 
 std::vector<std::string_view> Print_List_Words(std::string_view s) {
@@ -124,6 +125,12 @@ bool Length_Line(std::string_view line, Print_List_Length& length) {
 }
 
 bool Is_End_Marker(std::string_view line) { return Trimmed(line) == "-1"; }
+
+// The start of a line of the list quoted in a warning, in UTF-8 as the warnings are: a damaged
+// list's control bytes (an ESC sequence, a BEL, a CR) as their codes, never raw on the terminal.
+std::string Quoted_Line(std::string_view line, std::size_t characters) {
+    return From_Cp437(Control_Bytes_Shown(line.substr(0, characters)));
+}
 
 bool Is_Block_Command(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
@@ -564,7 +571,7 @@ struct Reader {
             Graphic_Command command;
             command.line = source.number;
             if (!Parse_Command(line, command)) {
-                Warn(source.number, "Grafikbefehl übersprungen: " + std::string(Trimmed(line).substr(0, 40)));
+                Warn(source.number, "Grafikbefehl übersprungen: " + Quoted_Line(Trimmed(line), 40));
                 // A picture command that is malformed still owns the dump lines after it.
                 const std::vector<std::string_view> words = Print_List_Words(line);
                 if (!words.empty() && words[0] == "75" && !source.At_End() && !source.Peek().empty() &&
@@ -664,9 +671,9 @@ struct Reader {
                 if (Read_Layout(line, layout))
                     items.push_back({at, std::move(layout)});
                 else
-                    Warn(at, "Layoutzeile übersprungen: " + std::string(line.substr(0, 60)));
+                    Warn(at, "Layoutzeile übersprungen: " + Quoted_Line(line, 60));
             } else {
-                Warn(at, "unbekannte Zeile übersprungen: " + std::string(line.substr(0, 40)));
+                Warn(at, "unbekannte Zeile übersprungen: " + Quoted_Line(line, 40));
             }
         }
         return items;

@@ -12,30 +12,16 @@
 
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
-#include "app/report_driver.h"
 #include "checks/load_table.h"
 #include "checks/verification_table.h"
 #include "example_positions.h"
-#include "frame/concrete_grade.h"
 #include "pages/generated_positions.h"
-#include "report/headings.h"
-#include "report/report_capture.h"
+#include "report_positions.h"
 #include "test_support.h"
 #include "text/stream_print.h"
 #include "text/cp437.h"
 
 namespace {
-
-// The report of the record without sketches, with its input protocol (code page 437).
-std::string Report_Of(Connection_Record R) {
-    R.print.graphics = 0;
-    R.print.input_parameters = 1;
-    OLI_End_Paragraph(nullptr);
-    OLI_Reset_Chapters(0, 0, 1);
-    Report_Capture report;
-    Run_Connection_Checks(&R, report.stream);
-    return report.text();
-}
 
 // The input protocol of a report: from its heading to the heading of the resistances.
 std::string Protocol_Of(const std::string& report) {
@@ -98,7 +84,7 @@ std::vector<std::pair<std::string, Connection_Record>> Bolted_Positions() {
                     R.verification = 1;
                     Bolt_Connection& B = R.bolted;
                     Fastener& f = B.fastener;
-                    f.type = type;
+                    Set_Fastener_Kind(B, type);
                     f.slip_resistant = shear == Shear_Category_B || shear == Shear_Category_C ? 1 : 0;
                     B.Shear_Category = shear;
                     B.Tension_Category = tension;
@@ -110,26 +96,12 @@ std::vector<std::pair<std::string, Connection_Record>> Bolted_Positions() {
                     B.n = 2;
                     B.A_net_L = 900.0;
                     if (type == Fastener_Pin) {
-                        f.d_pin = 30.0;
-                        f.d_0 = 31.0;
+                        // With room around its eye bars for geometry option A.
                         f.replaceable = variant;
-                        B.shear_planes = 2;
                         B.pin_geometry = 1;
                         B.e_11 = B.e_21 = 120.0;
-                    } else if (type == Fastener_Rivet) {
-                        f.d_0 = 21.0;
-                        f.material_index = Fastener_Material_Table_1;
-                    } else if (type == Fastener_Injection_Bolt) {
-                        f.f_b_resin = 150.0;
-                    } else if (type == Fastener_Anchor_Bolt) {
-                        f.tapped_hole = 1;
-                        f.l_e = 200.0;
-                        f.d_h = 60.0;
-                        f.t_h = 15.0;
-                        B.plate_2.t = 300.0;
-                        B.plate_2.material.grade = 7;   // C20/25
-                        Apply_Concrete_Grade(&B.plate_2.material);
                     }
+                    if (type == Fastener_Rivet) f.material_index = Fastener_Material_Table_1;
                     double value = 2100.0;   // N: 2.1 kN, 3.4 kN, ...
                     for (const Load_Entry<Bolt_Connection>& load : Load_Table_Of(B)) {
                         B.*load.field = value;
@@ -168,9 +140,7 @@ TEST(Open_Loads_Protocol, EveryLoadAResultStandsOpenUnderStandsWithItsValueInThe
             Connection_Record run = R;
             run.Code_Edition = edition;
             const std::string report = Report_Of(run);
-            Connection_Record checked = run;
-            Run_Connection_Checks(&checked, nullptr);
-            const Bolt_Connection& B = checked.bolted;
+            const Bolt_Connection& B = run.bolted;
             const std::string open_text = Bolt_Open_Text(B);
             if (open_text.empty() || !Has(report, "(offen: ")) continue;
             ++open;
@@ -199,9 +169,8 @@ TEST(Open_Loads_Protocol, EveryLoadAResultStandsOpenUnderStandsWithItsValueInThe
             W.N_Ed = 20000.0;
             W.M_par_Ed = 1500.0;
             W.M_perp_Ed = 2500.0;
-            const std::string report = Report_Of(R);
             Connection_Record checked = R;
-            Run_Connection_Checks(&checked, nullptr);
+            const std::string report = Report_Of(checked);
             ASSERT_TRUE(Has(report, "(offen: ")) << From_Cp437(report);
             ++welds;
             const int bits = Open_Bits(Weld_Verifications(), checked.welded, checked.welded.results.left_out);

@@ -187,6 +187,28 @@ TEST_F(Bolt_Verification, PinUnderItsServiceForceAloneVerifiesNothingUnlessRepla
             }
 }
 
+// A force in service beside its force at the ultimate limit state is no force missing, also where
+// the file switches every check of the pin off so that no line sets a load against a resistance: the
+// result stands open for the checks left out alone, never for "F_Ed = 0".
+TEST_F(Bolt_Verification, AForceInServiceBesideItsUltimateForceIsNoMissingForce) {
+    for (const int replaceable : {0, 1}) {
+        SCOPED_TRACE("replaceable " + std::to_string(replaceable));
+        Use_Pin_Test_Rules();
+        Bolt_Connection C = Test_Pin_Joint(&Factors());
+        C.fastener.replaceable = replaceable;
+        C.options |= Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending;
+        C.F_v_Ed = 80000.0;
+        C.F_v_Ed_ser = 60000.0;
+        const std::string text = Verify(C, 0);
+        EXPECT_EQ(C.results.verifications, 0);
+        EXPECT_EQ(Bolt_Missing_Ultimate_Forces(C), 0);
+        EXPECT_EQ(C.results.left_out & Left_Out_Ultimate_Force, 0);
+        EXPECT_TRUE(Has(Bolt_Open_Text(C), "Abscheren")) << From_Cp437(Bolt_Open_Text(C));
+        EXPECT_FALSE(Has(text, "F╬\\Ed╬r = 0"_cp)) << text;
+        EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
+    }
+}
+
 TEST_F(Bolt_Verification, FailedResistanceKeepsUMaxAtMinusOne) {
     // Category C: slip first (γM3 0 makes it undeterminable), then bearing with U = 0.676.
     Safety_Factors factors = Test_Safety_Factors();

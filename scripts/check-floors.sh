@@ -2,15 +2,21 @@
 # The floors against every way of writing an include: a file under src/ may include only headers of
 # its own floor and of the floors below it (docs/architecture.md). The build's include roots refuse
 # "pages/x.h" in a lower floor, but a quoted include is looked up beside the including file first,
-# so "../pages/x.h", "./../pages/x.h" or an absolute path into src/ would pass them; this check
-# resolves each include as the compiler does and refuses it when it lands in a higher floor.
+# so "../pages/x.h", "./../pages/x.h" or an absolute path into src/ would pass them, and a path that
+# climbs out of a floor's include root (<../pages/pages/x.h>: build/*/floors/checks/.. holds the
+# roots of every floor, and the pages' root a link to each floor's folder) reaches any floor. This
+# check resolves each include as the compiler does and refuses it when it lands in a higher floor,
+# passes through the include root of a higher floor, or leaves src/ and the include roots, where no
+# floor can be told.
 #
 # The floor order is read from the one list in CMakeLists.txt (set(FLOORS ...), bottom to top).
 # src/programs holds the entry points: it is checked by no floor and stands above all of them.
 #
 # Usage: scripts/check-floors.sh [TREE]   (TREE: the source tree, default the one holding this script)
 # Exit 0 when every include stays on its floor or below; 1 with one line per climbing include
-# ("FILE:LINE: includes "HEADER" of floor F above its floor G"); 2 when the floor list is missing.
+# ("FILE:LINE: includes "HEADER" of floor F above its floor G", "... by way of the include root of
+# floor F above its floor G", "... by a path out of the include roots", "... by a path out of src/");
+# 2 when the floor list is missing.
 set -euo pipefail
 
 tree=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
@@ -64,6 +70,31 @@ cd "$tree"
         top = n + 1
         rank["programs"] = top
     }
+    # Where a lookup under the include root of floor `own` leads. The root (build/*/floors/<own>/)
+    # holds a link to src/<F> for its floor and each below; its parent, floors/, holds the root of
+    # every floor. Result: "R" and the path under src/ that a link leads to; "V" and the floor whose
+    # root the path ends in or passes through without reaching a file; "U" for a path that climbs
+    # out of floors/ (into the build folder or beyond, where no floor can be told); "" for nothing
+    # (a system header). Each folder of a floor is taken as linked in every root, so that a floor
+    # above its own is refused here as the build refuses it.
+    function root_lookup(own, header,    n, parts, i, s, depth, root, real) {
+        depth = 2; root = own; real = ""
+        n = split(header, parts, "/")
+        for (i = 1; i <= n; i++) {
+            s = parts[i]
+            if (s == "" || s == ".") continue
+            if (real != "") { real = real "/" s; continue }
+            if (s == "..") { if (depth == 0) return "U"; depth--; continue }
+            if (depth == 0) { if (s != "floors") return "U"; depth = 1; continue }
+            if (depth == 1) { root = s; depth = 2; continue }
+            if (s in rank) { real = src s; continue }
+            break
+        }
+        if (real != "") return "R" normalise(real)
+        if (depth < 2) return ""
+        if ((root in rank) && rank[root] > rank[own]) return "V" root
+        return ""
+    }
     $1 == "F" { exists[normalise(tree "/" substr($0, 3))] = 1; next }
     {
         hit = substr($0, 3)
@@ -77,21 +108,34 @@ cd "$tree"
         header = substr(text, 1, RLENGTH); sub(/^[^"<]*["<]/, "", header); sub(/[">]$/, "", header)
         # As the compiler looks it up: an absolute path as it stands; a quoted one beside the
         # including file first (always so for one that begins with "./" or "../"); else under the
-        # include root, whose links stand for the folders of src/.
+        # include root.
         dir = file; sub(/\/[^\/]*$/, "", dir)
         beside = normalise(tree "/" dir "/" header)
+        climbs = header ~ /(^|\/)\.\.(\/|$)/
         if (substr(header, 1, 1) == "/") target = normalise(header)
         else if (quoted && (header ~ /^\.\.?\// || (beside in exists))) target = beside
         else {
-            target = normalise(src header)
-            if (!quoted && !(target in exists)) next
+            found = root_lookup(own, header)
+            if (found == "") next
+            if (found == "U") { out("by a path out of the include roots"); next }
+            to = substr(found, 2)
+            if (substr(found, 1, 1) == "V") { climb(to, "by way of the include root of"); next }
+            target = to
+            # A system header never climbs; one that names no file here is left to the compiler.
+            if (!quoted && !climbs && !(target in exists)) next
         }
         to = floor_of(target)
-        if (to == "") next
+        if (to == "") { out("by a path out of src/"); next }
+        climb(to, "of")
+    }
+    function out(how) {
+        printf "%s:%s: includes \"%s\" %s\n", file, line, header, how
+        failures++
+    }
+    function climb(to, how,    to_rank) {
         to_rank = (to in rank) ? rank[to] : top
-        if (to_rank > rank[own]) {
-            printf "%s:%s: includes \"%s\" of floor %s above its floor %s\n", file, line, header, to, own
-            failures++
-        }
+        if (to_rank <= rank[own]) return
+        printf "%s:%s: includes \"%s\" %s floor %s above its floor %s\n", file, line, header, how, to, own
+        failures++
     }
     END { exit failures > 0 }'

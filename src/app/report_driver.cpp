@@ -233,7 +233,14 @@ void Run_Welded(Connection_Record& R, FILE* F, int detail) {
     if (F) {
         const Chapter chapter = {
             "Schweißverbindung"_cp, Fixed_Mask<Weld_Safety_Factor_Mask>,
-            [](Connection_Record& C) { return Check_Weld_Input(C.welded, nullptr, 0, 0); },
+            // The normal force and moments that a slot or plug weld cannot carry stand in the protocol
+            // as given: they leave the result open.
+            [](Connection_Record& C) {
+                const Weld_Connection given = C.welded;
+                const int error = Check_Weld_Input(C.welded, nullptr, 0, 0);
+                Keep_Dropped_Weld_Loads(given, C.welded);
+                return error;
+            },
             [](const Connection_Record& C, FILE* s, double x) { Print_Weld_Connection_Sketch(C.welded, s, x); },
             [](const Connection_Record& C, FILE* s, int extra) { Print_Weld_Input(C.welded, s, extra); },
         };

@@ -23,6 +23,8 @@ constexpr double Spacing_Given = 0.01;    // mm; anchor spacings
 constexpr double Net_Area_Min = 0.1;      // mm²
 constexpr double Long_Joint_Spacing = 0.1;   // mm
 
+constexpr const char* Angle_Heading = "Einseitig angeschlossene Winkel unter Zugbelastung";
+
 // Plates print thickness and material; with one steel for all parts the material once below.
 constexpr int Plate_With_Material = Plate_Option_Thickness | Plate_Option_E | Plate_Option_Material;   // 0x45
 constexpr int Plate_Without_Material = Plate_Option_Thickness | Plate_Option_E;                       // 0x44
@@ -100,15 +102,22 @@ struct Protocol {
                                  C.fastener.type == Fastener_Rivet ? "r" : "", C.context.edition);
     }
 
-    // The pin's loads and geometry rule; only with loads.
+    // The pin's loads and geometry rule; only with loads. The force in service of a pin that is not
+    // replaceable takes no check: it stands only where no force at the ultimate limit state does,
+    // which leaves the result open ("F_Ed = 0"). A tension along the pin, which no pin carries,
+    // stands with its value, since it leaves the result open ("Zug").
     void Pin_Verifications() const {
         if (!verification) return;
         OLI_Printf(stream, "%s╬HNachweise\n"_cp, Report_Line_Prefix);
         Report_Block_Indent block(stream);
         Force("%sBemessungswert der einwirkenden Zugkraft im Blech je %s F╬\\Ed╬r = %.1lf kN\n"_cp, C.F_v_Ed);
-        if (C.fastener.replaceable)
+        if (C.fastener.replaceable || (Given_Force(C.F_v_Ed_ser) && !Given_Force(C.F_v_Ed)))
             Force("%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F╬\\Ed,ser╬r = %.1lf kN\n"_cp,
                   C.F_v_Ed_ser);
+        if (Given_Force(C.F_t_Ed))
+            Force("%sBemessungswert der einwirkenden Zugkraft in Richtung der Bolzenachse je %s F╬\\t,Ed╬r = %.1lf kN "
+                  "(kein Nachweis)\n"_cp,
+                  C.F_t_Ed);
         if (C.pin_geometry == 1 || C.pin_geometry == 2)
             OLI_Printf(stream, "%sGeometrische Anforderungen an Augenstäbe mit %s\n"_cp, Report_Line_Prefix,
                        C.pin_geometry == 1 ? "Möglichkeit A: Dicke und Lochdurchmesser sind vorgegeben"_cp
@@ -167,14 +176,17 @@ struct Protocol {
                        Report_Line_Prefix, C.Sum_F_v_Ed * 0.001);
     }
 
-    // The tension of tension category "none" (of an injection bolt, which has none): F_t,Ed stands
-    // here, unverified in tension, and leaves the result open; F_t,Ed,ser of category B stands
-    // beside it, which the slip check in service takes.
+    // The tension of tension category "none", and of an injection bolt, which carries none whatever
+    // category its record holds: F_t,Ed stands here, unverified in tension, and leaves the result
+    // open; F_t,Ed,ser of category B stands beside it, which the slip check in service takes.
     void No_Tension_Category() const {
         const bool tension = Given_Force(C.F_t_Ed);
-        const bool service = C.Shear_Category == Shear_Category_B && Given_Force(C.F_t_Ed_ser);
+        // In category B the tension in service stands beside a tension given, also at 0.
+        const bool service = C.Shear_Category == Shear_Category_B && (tension || Given_Force(C.F_t_Ed_ser));
         if (!verification || !(tension || service)) return;
-        OLI_Printf(stream, "%sZugverbindung ohne Kategorie%s:\n", Report_Line_Prefix, tension ? " (kein Zugnachweis)" : "");
+        const char* why = C.fastener.type == Fastener_Injection_Bolt ? Injection_Bolt_Without_Tension
+                                                                     : "Zugverbindung ohne Kategorie";
+        OLI_Printf(stream, "%s%s%s:\n", Report_Line_Prefix, why, tension ? " (kein Zugnachweis)" : "");
         Report_Block_Indent block(stream);
         if (tension) Force("%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, C.F_t_Ed);
         if (service)
@@ -246,16 +258,20 @@ struct Protocol {
             Force("%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp, C.F_t_Ed_ser);
     }
 
-    // The force acts on the whole group; the areas are those of plate 1 (of the steel plate of
-    // anchors), from which the verification takes plate 2's by its thickness.
+    // The force of block tearing, which acts on the whole group.
+    void Block_Tearing_Force() const {
+        OLI_Printf(stream, "%sBemessungswert der einwirkenden Schubkraft der %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp,
+                   Report_Line_Prefix, C.fastener.type == Fastener_Anchor_Bolt ? "Ankergruppe" : "Schraubengruppe",
+                   C.V_eff_Ed * 0.001);
+    }
+
+    // The areas are those of plate 1 (of the steel plate of anchors), from which the verification
+    // takes plate 2's by its thickness.
     void Block_Tearing() const {
-        const bool anchor = C.fastener.type == Fastener_Anchor_Bolt;
-        const char* plate = anchor ? "der Stahlplatte" : "von Blech 1";
+        const char* plate = C.fastener.type == Fastener_Anchor_Bolt ? "der Stahlplatte" : "von Blech 1";
         OLI_Printf(stream, "%s%s:\n", Report_Line_Prefix, Block_Tearing_Check_Name);
         Report_Block_Indent block(stream);
-        if (verification)
-            OLI_Printf(stream, "%sBemessungswert der einwirkenden Schubkraft der %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp,
-                       Report_Line_Prefix, anchor ? "Ankergruppe" : "Schraubengruppe", C.V_eff_Ed * 0.001);
+        if (verification) Block_Tearing_Force();
         OLI_Printf(stream, "%szugbeanspruchte Nettofläche %s A╬\\nt╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate, C.A_nt);
         OLI_Printf(stream, "%sschubbeanspruchte Nettofläche %s A╬\\nv╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, plate, C.A_nv);
         if (Edition_2025(C.context.edition))
@@ -264,16 +280,28 @@ struct Protocol {
         Print_Block_Tearing_Group_Loading(stream, (C.options & Bolt_Option_Symmetric_Group) ? 1 : 0);
     }
 
+    // The axial force of the whole angle, which its N_u,Rd resists.
+    void Angle_Force() const {
+        OLI_Printf(stream, "%sBemessungswert der einwirkenden Normalkraft im Winkel N╬\\Ed╬r = %.1lf kN\n"_cp,
+                   Report_Line_Prefix, C.N_Ed * 0.001);
+    }
+
     void Angle() const {
-        OLI_Printf(stream, "%sEinseitig angeschlossene Winkel unter Zugbelastung:\n", Report_Line_Prefix);
+        OLI_Printf(stream, "%s%s:\n", Report_Line_Prefix, Angle_Heading);
         Report_Block_Indent block(stream);
-        // The axial force of the whole angle, which its N_u,Rd resists.
-        if (verification)
-            OLI_Printf(stream, "%sBemessungswert der einwirkenden Normalkraft im Winkel N╬\\Ed╬r = %.1lf kN\n"_cp,
-                       Report_Line_Prefix, C.N_Ed * 0.001);
+        if (verification) Angle_Force();
         // The check takes a row of at least one bolt (a record never edited holds 0).
         OLI_Printf(stream, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", Report_Line_Prefix, std::max(C.n, 1));
         OLI_Printf(stream, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, C.A_net_L);
+    }
+
+    // Block tearing or the angle connected by one leg switched off (by a file) under its force: the
+    // force stands with its value, since it leaves the result open.
+    void Unverified_Group_Force(const char* name, double force, void (Protocol::*line)() const) const {
+        if (!verification || !Given_Force(force)) return;
+        OLI_Printf(stream, "%s%s (kein Nachweis):\n", Report_Line_Prefix, name);
+        Report_Block_Indent block(stream);
+        (this->*line)();
     }
 
     void Print() const {
@@ -308,8 +336,14 @@ struct Protocol {
         }
         Tension_Category();
         if (type == Fastener_Rivet) return;
-        if (C.block_tearing_check) Block_Tearing();
-        if (C.angle_check) Angle();
+        if (C.block_tearing_check)
+            Block_Tearing();
+        else
+            Unverified_Group_Force(Block_Tearing_Check_Name, C.V_eff_Ed, &Protocol::Block_Tearing_Force);
+        if (C.angle_check)
+            Angle();
+        else
+            Unverified_Group_Force(Angle_Heading, C.N_Ed, &Protocol::Angle_Force);
     }
 };
 

@@ -30,6 +30,11 @@ enum Fastener_Type : int {
     Fastener_Anchor_Bolt = 4,      // "Ankerschraube", embedded in concrete
 };
 
+// An injection bolt carries shear only (EN 1993-1-8 3.6.2): a tension given to it is verified
+// nowhere, whatever tension category its record holds. The form, the input protocol and the verdict
+// give this reason in these words.
+inline constexpr const char* Injection_Bolt_Without_Tension = "Injektionsschraube: ohne Zugbeanspruchung";
+
 // Kind of hole. A slot's length is d + hole enlargement; "transverse" and "parallel" refer to the
 // direction of the force.
 enum Hole_Type : int {

@@ -12,6 +12,7 @@ using enum Left_Out_Rule;
 
 bool Pin(const B& C) { return C.fastener.type == Fastener_Pin; }
 bool Anchor(const B& C) { return C.fastener.type == Fastener_Anchor_Bolt; }
+bool Injection_Bolt(const B& C) { return C.fastener.type == Fastener_Injection_Bolt; }
 
 constexpr Check_Switch<B> Option_Off(int bit) { return Off_When_Set(&B::options, bit); }
 
@@ -59,12 +60,18 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     {Left_Out_Service_Shear, "F╬\\Ed,ser╬r = 0"_cp, Open, {}, Pin},
     {Left_Out_Service_Shear, "F╬\\v,Ed,ser╬r = 0"_cp, Open},
     {Left_Out_Service_Tension, "F╬\\t,Ed,ser╬r = 0"_cp, Open},
+    // A force in service alone, its force at the ultimate limit state 0, where no line set a load
+    // against a resistance (a pin that is not replaceable verifies nothing in service): the force at
+    // the ultimate limit state is missing. Set only then (Bolt_Missing_Ultimate_Forces).
+    {Left_Out_Ultimate_Force, "F╬\\Ed╬r = 0"_cp, Open, {}, Pin},
+    {Left_Out_Ultimate_Force, "Bemessungskraft im GZT = 0", Open},
     // A category "none" verifies no force of its kind (EN 1993-1-8 Table 3.2 asks for the
     // verifications by category); an injection bolt carries shear only (EN 1993-1-8 3.6.2), so its
     // tension is verified nowhere either. Set only under one of the loads: a force given there
     // leaves the result open. The slip checks of categories B and C take the tension whatever its
     // category (EN 1993-1-8 3.9.2).
     {Left_Out_Shear_Category, "Scherverbindung ohne Kategorie", Open, {Off_At_Zero(&B::Shear_Category)}},
+    {Left_Out_Tension_Category, Injection_Bolt_Without_Tension, Open, {}, Injection_Bolt},
     {Left_Out_Tension_Category, "Zugverbindung ohne Kategorie", Open, {Off_At_Zero(&B::Tension_Category)}},
     // EN 1992-4 7.2.2.5 (edge failure, under the shear) and 7.2.1.7 (splitting, under the tension):
     // no input gives the edge distance; the report says that both are to be verified separately.
@@ -117,6 +124,14 @@ bool Bolt_Loaded(const Bolt_Connection& C, int bit) {
 bool Bolt_Verified_Nothing(const Bolt_Connection& C) {
     if (!C.context.verification || C.results.verifications > 0) return false;
     return Any_Load_Given(C);
+}
+
+int Bolt_Missing_Ultimate_Forces(const Bolt_Connection& C) {
+    if (!C.context.verification || C.results.verifications > 0) return 0;
+    for (const Load_Entry<B>& load : Load_Table_Of(C))
+        if (load.state == Limit_State::Service && Load_Given(load, C) && std::fabs(C.*load.ultimate) <= Load_Zero)
+            return Left_Out_Ultimate_Force;
+    return 0;
 }
 
 std::string Bolt_Left_Out_Text(const Bolt_Connection& C) {

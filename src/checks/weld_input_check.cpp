@@ -499,8 +499,12 @@ void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* conne
             for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(other))
                 if (load.field) connection->*load.field = given.*load.field;
     }
-    if (!connection->loads_dropped) return;
-    for (double Weld_Connection::*load : Loads_A_Slot_Cannot_Carry(given)) connection->*load = given.*load;
+    Keep_Dropped_Weld_Loads(given, *connection);
+}
+
+void Keep_Dropped_Weld_Loads(const Weld_Connection& given, Weld_Connection& connection) {
+    if (!connection.loads_dropped) return;
+    for (double Weld_Connection::*load : Loads_A_Slot_Cannot_Carry(given)) connection.*load = given.*load;
 }
 
 int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose) {

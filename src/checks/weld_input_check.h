@@ -26,6 +26,9 @@ int Check_Weld_Input(Weld_Connection& connection, FILE* stream, int messages, in
 // them and says so again, a save writes what was given, and a change of the weld kind computes with
 // them. `given` is the record as it stood before the check (or before Check_Weld_Throat).
 void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection);
+// Of these the normal force and the moments that a slot or plug weld cannot carry alone: the input
+// protocol states them as given, since they leave the result open.
+void Keep_Dropped_Weld_Loads(const Weld_Connection& given, Weld_Connection& connection);
 
 // Angle, plate thickness, filler, throat and slot/plug-length rules of one weld under the code
 // edition; the text stands before each line and box. Result: 0, or 1 on an error (0 for a null weld).

@@ -51,20 +51,26 @@ void Print_Section_Forces(const Weld_Connection& c, FILE* stream) {
         if (Given(c.V_par_Ed)) OLI_Printf(stream, format, Report_Line_Prefix, "parallel", P_, c.V_par_Ed * 0.001);
         if (Given(c.V_perp_Ed)) OLI_Printf(stream, format, Report_Line_Prefix, "senkrecht", S_, c.V_perp_Ed * 0.001);
     };
+    // The normal force and the moments, each ended by the note (before the line end).
+    auto normal_and_moments = [&](const char* note) {
+        if (Given(c.N_Ed))
+            OLI_Printf(stream, "%sNormalkraft  N╬\\Ed╬r = %.2lf kN%s\n"_cp, Report_Line_Prefix, c.N_Ed * 0.001, note);
+        if (Given(c.M_par_Ed))
+            OLI_Printf(stream, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm%s\n"_cp, Report_Line_Prefix,
+                       P_, c.M_par_Ed * 0.001, note);
+        if (Given(c.M_perp_Ed))
+            OLI_Printf(stream, "%sBiegemoment senkrecht zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm%s\n"_cp, Report_Line_Prefix,
+                       S_, c.M_perp_Ed * 0.001, note);
+    };
     if (Is_Slot_Or_Plug(c.weld.type)) {
         OLI_Printf(stream, "%sBemessungsschnittgrößen im Anschlussblech 1\n"_cp, Report_Line_Prefix);
         shear("%sQuerkraft %s zur Nahtlängsachse  V╬\\%s,Ed╬r = %.2lf kN\n"_cp);
+        // What the weld cannot carry, as given: it leaves the result open.
+        if (c.loads_dropped) normal_and_moments("  (nicht übertragbar, kein Nachweis)"_cp);
         return;
     }
     OLI_Printf(stream, "%sBemessungsschnittgrößen im Anschlussblech 2\n"_cp, Report_Line_Prefix);
-    if (Given(c.N_Ed))
-        OLI_Printf(stream, "%sNormalkraft  N╬\\Ed╬r = %.2lf kN\n"_cp, Report_Line_Prefix, c.N_Ed * 0.001);
-    if (Given(c.M_par_Ed))
-        OLI_Printf(stream, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n"_cp, Report_Line_Prefix, P_,
-                   c.M_par_Ed * 0.001);
-    if (Given(c.M_perp_Ed))
-        OLI_Printf(stream, "%sBiegemoment senkrecht zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n"_cp, Report_Line_Prefix,
-                   S_, c.M_perp_Ed * 0.001);
+    normal_and_moments("");
     shear("%sQuerkraft %s zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n"_cp);
     if (c.side != Weld_Two_Sided && (Given(c.N_Ed) || Given(c.M_par_Ed)))
         OLI_Printf(

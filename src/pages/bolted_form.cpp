@@ -426,7 +426,7 @@ struct Bolt_Form {
     void Tension_Parameters(int& yr) {
         const bool tension = Kind() != Fastener_Injection_Bolt;
         const int* g = Take_Group_Slot(editable, tension);
-        if (!tension) Add_Part_Note(area, x + Right_Column, yr - rp, "Injektionsschraube: ohne Zugbeanspruchung", S.Brown);
+        if (!tension) Add_Part_Note(area, x + Right_Column, yr - rp, Injection_Bolt_Without_Tension, S.Brown);
         Category_Row(yr, Right_Column, 512, 802, "Kategorie der Zugverbindungen", "Nachweis gegen Zug",
                      Tension_Category_Choices, &Page_Edit_Flags.tension_category_row, g);
         const bool loaded = tension && B.context.verification && !(Current_Code_Edition == 0 && B.Tension_Category == 0);

@@ -15,6 +15,7 @@
 #include "platform/printlist/print_list_renderer.h"
 #include "report/headings.h"
 #include "report/report_capture.h"
+#include "report_positions.h"
 #include "test_support.h"
 #include "text/cp437.h"
 #include "text/stream_print.h"
@@ -365,16 +366,6 @@ std::string Text_Lines_Without_Graphics(const std::string& report) {
     return lines;
 }
 
-std::string Report_Of(Connection_Record R, int graphics) {
-    R.print.graphics = graphics;
-    R.print.input_parameters = 1;
-    OLI_End_Paragraph(nullptr);   // a fresh writer, as a report file begins
-    OLI_Reset_Chapters(0, 0, 1);
-    Report_Capture report;
-    Run_Connection_Checks(&R, report.stream);
-    return report.text();
-}
-
 }  // namespace
 
 // Drawing never writes a record: the sketches draw a copy brought into form, and the input protocol
@@ -399,7 +390,8 @@ TEST(Report_Driver, EveryLineStandsAlikeWithAndWithoutTheSketches) {
     std::size_t drawn = 0;   // positions whose input lets a sketch be drawn
     for (const auto& [name, R] : positions) {
         SCOPED_TRACE(name);
-        const std::string with = Report_Of(R, 1), without = Report_Of(R, 0);
+        Connection_Record with_sketches = R, without_sketches = R;
+        const std::string with = Report_Of(with_sketches, 1), without = Report_Of(without_sketches, 0);
         if (with.find("#SHOWGRAFIC") != std::string::npos) ++drawn;
         EXPECT_EQ(Text_Lines_Without_Graphics(with), Text_Lines_Without_Graphics(without));
     }

@@ -1,8 +1,44 @@
 // The generated positions of the whole-report tests, built from the shipped examples.
 #include "report_positions.h"
 
+#include "app/report_driver.h"
 #include "example_positions.h"
 #include "frame/code_edition.h"
+#include "frame/concrete_grade.h"
+#include "report/headings.h"
+#include "report/report_capture.h"
+
+std::string Report_Of(Connection_Record& R, int graphics) {
+    R.print.graphics = graphics;
+    R.print.input_parameters = 1;
+    OLI_End_Paragraph(nullptr);   // a fresh writer, as a report file begins
+    OLI_Reset_Chapters(0, 0, 1);
+    Report_Capture report;
+    Run_Connection_Checks(&R, report.stream);
+    return report.text();
+}
+
+void Set_Fastener_Kind(Bolt_Connection& B, int type) {
+    Fastener& f = B.fastener;
+    f.type = type;
+    if (type == Fastener_Pin) {
+        f.d_pin = 30.0;
+        f.d_0 = 31.0;
+        B.shear_planes = 2;
+    } else if (type == Fastener_Rivet) {
+        f.d_0 = 21.0;
+    } else if (type == Fastener_Injection_Bolt) {
+        f.f_b_resin = 150.0;
+    } else if (type == Fastener_Anchor_Bolt) {
+        f.tapped_hole = 1;
+        f.l_e = 200.0;
+        f.d_h = 60.0;
+        f.t_h = 15.0;
+        B.plate_2.t = 300.0;
+        B.plate_2.material.grade = 7;   // C20/25
+        Apply_Concrete_Grade(&B.plate_2.material);
+    }
+}
 
 // M20 anchor bolts with anchor plates 60 × 15 mm, 200 mm deep in a 300 mm concrete member, under
 // shear and tension.

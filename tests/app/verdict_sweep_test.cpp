@@ -29,6 +29,7 @@
 #include "pages/tab_page_builder.h"
 #include "report/headings.h"
 #include "report/report_capture.h"
+#include "report_positions.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
@@ -141,17 +142,6 @@ std::vector<std::string> Faults_Of(const std::string& report, const Connection_R
     return faults;
 }
 
-// The report of a record without its sketches, as a fresh report file holds it (code page 437).
-std::string Report_Of(Connection_Record& R) {
-    R.print.graphics = 0;
-    R.print.input_parameters = 1;
-    OLI_End_Paragraph(nullptr);
-    OLI_Reset_Chapters(0, 0, 1);
-    Report_Capture report;
-    Run_Connection_Checks(&R, report.stream);
-    return report.text();
-}
-
 // An M16 8.8 in an oversize hole 6 mm larger than d, beyond the 4 mm of its edition's table, through
 // plates 20 mm S355 under F_v,Ed = 80 kN (edition 2010).
 void Oversize_Beyond_Table(Connection_Record& R) {
@@ -213,7 +203,7 @@ std::vector<std::pair<std::string, Connection_Record>> Bolt_Roads() {
                         Example_Positions[1].setup(R);
                         Bolt_Connection& B = R.bolted;
                         Fastener& f = B.fastener;
-                        f.type = type;
+                        Set_Fastener_Kind(B, type);
                         f.hole_type = hole;
                         f.slip_resistant = shear != Shear_Category_A ? 1 : 0;
                         B.Shear_Category = shear;
@@ -221,25 +211,8 @@ std::vector<std::pair<std::string, Connection_Record>> Bolt_Roads() {
                         B.F_v_Ed_ser = 40000.0;
                         B.Sum_F_v_Ed = 200000.0;
                         B.A_net = 2000.0;
-                        if (type == Fastener_Pin) {
-                            f.d_pin = 30.0;
-                            f.d_0 = 31.0;
-                            B.shear_planes = 2;
-                            B.F_t_Ed = 0.0;
-                        } else if (type == Fastener_Rivet) {
-                            f.d_0 = 21.0;
-                        } else if (type == Fastener_Injection_Bolt) {
-                            f.f_b_resin = 150.0;
-                        } else if (type == Fastener_Anchor_Bolt) {
-                            f.anchorage = anchorage;
-                            f.tapped_hole = 1;
-                            f.l_e = 200.0;
-                            f.d_h = 60.0;
-                            f.t_h = 15.0;
-                            B.plate_2.t = 300.0;
-                            B.plate_2.material.grade = 7;   // C20/25
-                            Apply_Concrete_Grade(&B.plate_2.material);
-                        }
+                        if (type == Fastener_Pin) B.F_t_Ed = 0.0;
+                        if (type == Fastener_Anchor_Bolt) f.anchorage = anchorage;
                         roads.emplace_back("fastener " + std::to_string(type) + ", hole " + std::to_string(hole) +
                                                ", categories " + std::to_string(shear) + std::to_string(tension) +
                                                ", anchorage " + std::to_string(anchorage),

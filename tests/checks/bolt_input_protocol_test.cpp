@@ -101,19 +101,22 @@ TEST(Print_Bolt_Input, CategoriesZeroPrintTheirForcesOnly) {
     EXPECT_FALSE(Has(text, "Scherverbindung"));
     EXPECT_FALSE(Has(text, "Zugverbindung"));
 
-    // An injection bolt states its tension, whatever category the record holds.
-    Bolt_Connection I = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) {
-        f.type = Fastener_Injection_Bolt;
-        f.f_b_resin = 150.0;
-    });
-    I.Tension_Category = Tension_Category_D;
-    I.F_v_Ed = 50000.0;
-    I.F_t_Ed = 20000.0;
-    Prepare_Bolt_Check(&I, Test_Check_Context(0, 1, &Factors()));
-    text = Protocol(I);
-    EXPECT_TRUE(Has(text, "Zugverbindung ohne Kategorie (kein Zugnachweis):\n")) << text;
-    EXPECT_TRUE(Has(text, "F╬\\t,Ed╬r = 20.0 kN\n"_cp)) << text;
-    EXPECT_FALSE(Has(text, "Zugverbindung Kategorie D")) << text;
+    // An injection bolt states its tension, whatever category the record holds, under the reason
+    // that it carries none.
+    for (const int category : {Tension_Category_D, Tension_Category_None}) {
+        Bolt_Connection I = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) {
+            f.type = Fastener_Injection_Bolt;
+            f.f_b_resin = 150.0;
+        });
+        I.Tension_Category = category;
+        I.F_v_Ed = 50000.0;
+        I.F_t_Ed = 20000.0;
+        Prepare_Bolt_Check(&I, Test_Check_Context(0, 1, &Factors()));
+        text = Protocol(I);
+        EXPECT_TRUE(Has(text, std::string(Injection_Bolt_Without_Tension) + " (kein Zugnachweis):\n")) << text;
+        EXPECT_TRUE(Has(text, "F╬\\t,Ed╬r = 20.0 kN\n"_cp)) << text;
+        EXPECT_FALSE(Has(text, "Zugverbindung")) << text;
+    }
 }
 
 // Under the shear category "none" each shear force given stands alone, whichever of them it is: the

@@ -153,10 +153,10 @@ TEST_F(Bolt_Verification, LoadsSetAgainstNoResistanceLeaveTheResultOpen) {
 }
 
 // A pin given its force in service alone (F_Ed = 0, F_Ed,ser = 60 kN): every verification at the
-// ultimate limit state meets no force and none is open, but a non-replaceable pin verifies nothing
-// in service, so its load meets no resistance: the result is not determinable, in both editions and
-// at every level. A replaceable pin verifies bearing, contact stress and bending in service under
-// the same force, and holds.
+// ultimate limit state meets no force, and a non-replaceable pin verifies nothing in service, so its
+// load meets no resistance: the result stays open for the force missing, "F_Ed = 0", with U_max not
+// determinable, in both editions and at every level. A replaceable pin verifies bearing, contact
+// stress and bending in service under the same force, and holds.
 TEST_F(Bolt_Verification, PinUnderItsServiceForceAloneVerifiesNothingUnlessReplaceable) {
     for (const int edition : {Code_Edition_2010, Code_Edition_2025})
         for (const int replaceable : {0, 1})
@@ -170,19 +170,43 @@ TEST_F(Bolt_Verification, PinUnderItsServiceForceAloneVerifiesNothingUnlessRepla
                 C.F_v_Ed_ser = 60000.0;
                 const std::string text = Verify(C, detail);
                 EXPECT_EQ(C.results.verifications > 0, replaceable == 1);
-                EXPECT_EQ(Bolt_Verified_Nothing(C), replaceable == 0);
-                EXPECT_EQ(Bolt_Open_Text(C), "");
+                EXPECT_EQ(Bolt_Open_Text(C), replaceable ? "" : "F╬\\Ed╬r = 0"_cp);
                 EXPECT_EQ(C.Check_Error_Flags, 0);
-                EXPECT_EQ(Has(text, " " + Not_Determinable_Verdict), replaceable == 0) << text;
-                EXPECT_EQ(Has(text, "Maximale Ausnutzung"), replaceable == 1) << text;
+                EXPECT_FALSE(Has(text, " " + Not_Determinable_Verdict)) << text;
+                EXPECT_EQ(Has(text, " " + Open_Verdict("F╬\\Ed╬r = 0"_cp)), replaceable == 0) << text;
+                const std::string undetermined = detail >= 2 ? "╬HMaximale Ausnutzung╬r nicht ermittelbar\n"_cp
+                                                             : "Maximale Ausnutzung nicht ermittelbar\n";
+                EXPECT_EQ(Has(text, undetermined), replaceable == 0) << text;
                 EXPECT_EQ(Has(text, "Nachweis erbracht"), replaceable == 1) << text;
                 if (replaceable) {
                     EXPECT_GT(C.U_max, 0.001);
                     EXPECT_LE(C.U_max, 1.0);
                 } else {
-                    EXPECT_EQ(C.U_max, 0.0);
+                    EXPECT_EQ(C.U_max, -1.0);
                 }
             }
+}
+
+// A force in service beside its force at the ultimate limit state is no force missing, also where
+// the file switches every check of the pin off so that no line sets a load against a resistance: the
+// result stands open for the checks left out alone, never for "F_Ed = 0".
+TEST_F(Bolt_Verification, AForceInServiceBesideItsUltimateForceIsNoMissingForce) {
+    for (const int replaceable : {0, 1}) {
+        SCOPED_TRACE("replaceable " + std::to_string(replaceable));
+        Use_Pin_Test_Rules();
+        Bolt_Connection C = Test_Pin_Joint(&Factors());
+        C.fastener.replaceable = replaceable;
+        C.options |= Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending;
+        C.F_v_Ed = 80000.0;
+        C.F_v_Ed_ser = 60000.0;
+        const std::string text = Verify(C, 0);
+        EXPECT_EQ(C.results.verifications, 0);
+        EXPECT_EQ(Bolt_Missing_Ultimate_Forces(C), 0);
+        EXPECT_EQ(C.results.left_out & Left_Out_Ultimate_Force, 0);
+        EXPECT_TRUE(Has(Bolt_Open_Text(C), "Abscheren")) << From_Cp437(Bolt_Open_Text(C));
+        EXPECT_FALSE(Has(text, "F╬\\Ed╬r = 0"_cp)) << text;
+        EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
+    }
 }
 
 TEST_F(Bolt_Verification, FailedResistanceKeepsUMaxAtMinusOne) {
@@ -550,8 +574,11 @@ TEST_F(Bolt_Verification, AForceOfCategoryNoneLeavesTheResultOpen) {
          "Scherverbindung ohne Kategorie, Zugverbindung ohne Kategorie"},
         {"rivet, shear none", Fastener_Rivet, Shear_Category_None, Tension_Category_D, "Scherverbindung ohne Kategorie"},
         {"rivet, tension none", Fastener_Rivet, Shear_Category_A, Tension_Category_None, "Zugverbindung ohne Kategorie"},
+        // An injection bolt carries no tension, whatever category its record holds: the verdict says so.
         {"injection bolt, tension D", Fastener_Injection_Bolt, Shear_Category_A, Tension_Category_D,
-         "Zugverbindung ohne Kategorie"},
+         Injection_Bolt_Without_Tension},
+        {"injection bolt, tension none", Fastener_Injection_Bolt, Shear_Category_A, Tension_Category_None,
+         Injection_Bolt_Without_Tension},
         {"bolt, categories A and D", Fastener_Bolt, Shear_Category_A, Tension_Category_D, ""},
     };
     for (const Case& c : cases)

@@ -94,25 +94,34 @@ std::vector<std::pair<std::string, Bolt_Connection>> Bolt_Kinds() {
     return kinds;
 }
 
+// How many load values the record's table holds: one an entry, a row force of a T-stub each.
+template <class Record>
+int Load_Values(const Record& r) {
+    int n = 0;
+    for (const Load_Entry<Record>& load : Load_Table_Of(r)) n += Load_Count(load, r);
+    return n;
+}
+
 }  // namespace
 
-// Every load field of the bolted, the welded and both T-stub blocks, of every kind; a T-stub in
-// tension with all its 20 rows.
+// Every load field of the bolted, the welded and both T-stub blocks, of every kind, is an entry of
+// its kind's table, and every entry is a load field of a block (the load fields found are as many as
+// the table's values); a T-stub in tension with all its 20 rows, whose parameter block holds none.
 TEST(Load_Table, EveryLoadFieldOfEveryBlockIsALoadOfItsKind) {
     for (auto& [kind, C] : Bolt_Kinds())
-        EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(Bolt_Block_Field_Table(), C, kind), 7) << kind;
+        EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(Bolt_Block_Field_Table(), C, kind), Load_Values(C)) << kind;
     Weld_Connection W{};
-    EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(Weld_Connection_Block_Field_Table(), W, "weld"), 13);
+    EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(Weld_Connection_Block_Field_Table(), W, "weld"), Load_Values(W));
     T_Stub_Tension T{};
     Init_T_Stub_Tension(&T);
     T.row_count = T_Stub_Max_Rows;
-    EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(T_Stub_Tension_Block_Field_Table(), T, "T-stub in tension"),
-              T_Stub_Max_Rows);
-    EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(T_Stub_Parameter_Field_Table(), T, "T-stub parameters"), 0);
+    EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(T_Stub_Tension_Block_Field_Table(), T, "T-stub in tension") +
+                  Expect_Every_Load_Field_Has_An_Entry(T_Stub_Parameter_Field_Table(), T, "T-stub parameters"),
+              Load_Values(T));
     T_Stub_Compression TC{};
     Init_T_Stub_Compression(&TC);
     EXPECT_EQ(Expect_Every_Load_Field_Has_An_Entry(T_Stub_Compression_Block_Field_Table(), TC, "T-stub in compression"),
-              1);
+              Load_Values(TC));
 }
 
 // What each entry declares holds together: a symbol, a unit for its magnitude line, a load in

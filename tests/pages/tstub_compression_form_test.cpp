@@ -2,6 +2,10 @@
 // utilisation and the notes, the sketch at the top of the left column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "checks/load_table.h"
 #include "pages/connection_forms.h"
 #include "pages/form_fixture.h"
 #include "pages/record_bytes.h"
@@ -16,6 +20,7 @@ class CompressionForm : public Form_Area {
   protected:
     T_Stub_Compression C{};
     const int x = 40;
+    const int row_pitch = 22;
     int y = 60;
     void SetUp() override {
         Form_Area::SetUp();
@@ -24,7 +29,7 @@ class CompressionForm : public Form_Area {
     }
     void Draw(int editable = 1) {
         const Record_Bytes kept(C);
-        Draw_T_Stub_Compression_Form(&C, area, x, &y, 22, 18, 960, editable);
+        Draw_T_Stub_Compression_Form(&C, area, x, &y, row_pitch, 18, 960, editable);
         EXPECT_EQ(kept.Changed(), "") << "drawing wrote into the T-stub";
     }
 };
@@ -76,7 +81,7 @@ TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
         Draw();
         const View_Area_Item* parameters = Find("Nachweisparameter");
         ASSERT_NE(parameters, nullptr);
-        EXPECT_GE(parameters->y1, 60 + 160 + 22 + 22);
+        EXPECT_GE(parameters->y1, 60 + 160 + 2 * row_pitch);
         if (stale == 0) first_y = parameters->y1;
         EXPECT_EQ(parameters->y1, first_y) << stale;
     }
@@ -87,7 +92,7 @@ TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
     ASSERT_NE(beta, nullptr);
     EXPECT_EQ(beta->text, "%6.4f");
     EXPECT_EQ(beta->x1, x + 240);
-    EXPECT_EQ(beta->y1, parameters->y1 + 22);
+    EXPECT_EQ(beta->y1, parameters->y1 + row_pitch);
     EXPECT_EQ(beta->on_change, &Clamp_Joint_Coefficient);
     EXPECT_EQ(beta->limit->quantity.range, "unter 0.01: 2/3");   // said with the clamp's correction
     EXPECT_EQ(Field_Of(&C.spread_ratio)->text, "%6.3f");
@@ -101,14 +106,26 @@ TEST_F(CompressionForm, ParameterRowsAndTheLoadWithItsUtilisation) {
     const View_Area_Item* force = Field_Of(&C.F_c_Ed);
     ASSERT_NE(force, nullptr);
     EXPECT_EQ(force->x1, x + 742);
-    EXPECT_EQ(force->y1, belastung->y1 + 22);
     EXPECT_EQ(force->text, "%6.1f");
     EXPECT_EQ(Float_Field_Text(*force), " 250.0");   // kN
     EXPECT_EQ(*force->enabled, 1);
+    // Each load of the table of loads has its field in the column of F_c,Ed, a row apart from the
+    // heading on; the utilisation stands a row and 12 px below the last of them.
+    std::vector<int> load_rows;
+    for (const Load_Entry<T_Stub_Compression>& load : Load_Table_Of(C)) {
+        ASSERT_NE(load.field, nullptr);
+        const View_Area_Item* field = Field_Of(&(C.*load.field));
+        ASSERT_NE(field, nullptr) << From_Cp437(load.symbol);
+        EXPECT_EQ(field->x1, force->x1) << From_Cp437(load.symbol);
+        load_rows.push_back(field->y1);
+    }
+    std::sort(load_rows.begin(), load_rows.end());
+    for (std::size_t k = 0; k < load_rows.size(); ++k)
+        EXPECT_EQ(load_rows[k], belastung->y1 + static_cast<int>(k + 1) * row_pitch) << k;
     const View_Area_Item* verdict = Find("0.500  ≤ 1  ok"_cp);
     ASSERT_NE(verdict, nullptr);
     EXPECT_EQ(verdict->x1, x + 742);
-    EXPECT_EQ(verdict->y1, force->y1 + 22 + 12);
+    EXPECT_EQ(verdict->y1, load_rows.back() + row_pitch + 12);
     EXPECT_EQ(verdict->colour, Screen_Palette.Green);
     const View_Area_Item* note = Find("- einer Fußplatte mit Biegung aufgrund der Lagerpressung"_cp);
     ASSERT_NE(note, nullptr);

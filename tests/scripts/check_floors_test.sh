@@ -23,20 +23,29 @@ make_tree() {
     printf '#include "pages/window.h"\n#include "../pages/window.h"\n' > "$root/src/programs/main.cpp"
 }
 
-# Allowed: own floor beside and by root, lower floors by root, by "../" and by "./../".
-clean_bolt='#include "bolt.h"\n#include "checks/bolt.h"\n#include "common/text.h"\n#include "../common/text.h"\n#include "./../common/sub/deep.h"\n#include <string>\n'
+# Allowed: own floor beside and by root, lower floors by root, by "../", by "./../" and by a path that
+# leaves the include root and comes back into it (floors/checks/../checks/common is the link to common).
+clean_bolt='#include "bolt.h"\n#include "checks/bolt.h"\n#include "common/text.h"\n#include "../common/text.h"\n#include "./../common/sub/deep.h"\n#include <string>\n#include <../checks/common/text.h>\n'
 clean_deep='#include "../text.h"\n#include "common/text.h"\n'
-climbing_bolt="${clean_bolt}"'#include "pages/window.h"\n#include "../pages/window.h"\n  #  include "./../pages/window.h"\n#include "'"$scratch"'/bad/src/pages/window.h"\n#include <pages/window.h>\n// #include "../pages/window.h" (a comment)\n'
+# Climbing: by root, beside, absolute; by an angle include through the pages' root (its link to the
+# pages' folder), into the pages' root alone, through the link to its own folder and up, out of the
+# include roots into the source tree, and beside out of src/ into the build folder's roots.
+climbing_bolt="${clean_bolt}"'#include "pages/window.h"\n#include "../pages/window.h"\n  #  include "./../pages/window.h"\n#include "'"$scratch"'/bad/src/pages/window.h"\n#include <pages/window.h>\n// #include "../pages/window.h" (a comment)\n#include <../pages/pages/window.h>\n#include <../pages/window.h>\n#include <checks/../pages/window.h>\n#include <../../../src/pages/window.h>\n#include "../../build/floors/pages/pages/window.h"\n'
 climbing_deep="${clean_deep}"'#include "../../checks/bolt.h"\n#include "../../../src/pages/window.h"\n'
 
 make_tree "$scratch/bad" "$climbing_bolt" "$climbing_deep"
 make_tree "$scratch/good" "$clean_bolt" "$clean_deep"
 
-expected="src/checks/bolt.cpp:7: includes \"pages/window.h\" of floor pages above its floor checks
-src/checks/bolt.cpp:8: includes \"../pages/window.h\" of floor pages above its floor checks
-src/checks/bolt.cpp:9: includes \"./../pages/window.h\" of floor pages above its floor checks
-src/checks/bolt.cpp:10: includes \"$scratch/bad/src/pages/window.h\" of floor pages above its floor checks
-src/checks/bolt.cpp:11: includes \"pages/window.h\" of floor pages above its floor checks
+expected="src/checks/bolt.cpp:8: includes \"pages/window.h\" of floor pages above its floor checks
+src/checks/bolt.cpp:9: includes \"../pages/window.h\" of floor pages above its floor checks
+src/checks/bolt.cpp:10: includes \"./../pages/window.h\" of floor pages above its floor checks
+src/checks/bolt.cpp:11: includes \"$scratch/bad/src/pages/window.h\" of floor pages above its floor checks
+src/checks/bolt.cpp:12: includes \"pages/window.h\" of floor pages above its floor checks
+src/checks/bolt.cpp:14: includes \"../pages/pages/window.h\" of floor pages above its floor checks
+src/checks/bolt.cpp:15: includes \"../pages/window.h\" by way of the include root of floor pages above its floor checks
+src/checks/bolt.cpp:16: includes \"checks/../pages/window.h\" of floor pages above its floor checks
+src/checks/bolt.cpp:17: includes \"../../../src/pages/window.h\" by a path out of the include roots
+src/checks/bolt.cpp:18: includes \"../../build/floors/pages/pages/window.h\" by a path out of src/
 src/common/sub/deep.h:3: includes \"../../checks/bolt.h\" of floor checks above its floor common
 src/common/sub/deep.h:4: includes \"../../../src/pages/window.h\" of floor pages above its floor common"
 

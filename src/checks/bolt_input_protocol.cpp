@@ -297,11 +297,12 @@ struct Protocol {
 
     // Block tearing or the angle connected by one leg switched off (by a file) under its force: the
     // force stands with its value, since it leaves the result open.
-    void Unverified_Group_Force(const char* name, double force, void (Protocol::*line)() const) const {
+    template <class Line>
+    void Unverified_Group_Force(const char* name, double force, Line line) const {
         if (!verification || !Given_Force(force)) return;
         OLI_Printf(stream, "%s%s (kein Nachweis):\n", Report_Line_Prefix, name);
         Report_Block_Indent block(stream);
-        (this->*line)();
+        line();
     }
 
     void Print() const {
@@ -339,11 +340,11 @@ struct Protocol {
         if (C.block_tearing_check)
             Block_Tearing();
         else
-            Unverified_Group_Force(Block_Tearing_Check_Name, C.V_eff_Ed, &Protocol::Block_Tearing_Force);
+            Unverified_Group_Force(Block_Tearing_Check_Name, C.V_eff_Ed, [this] { Block_Tearing_Force(); });
         if (C.angle_check)
             Angle();
         else
-            Unverified_Group_Force(Angle_Heading, C.N_Ed, &Protocol::Angle_Force);
+            Unverified_Group_Force(Angle_Heading, C.N_Ed, [this] { Angle_Force(); });
     }
 };
 

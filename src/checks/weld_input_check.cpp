@@ -495,9 +495,8 @@ void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* conne
     // Section forces all 0 derive forces and stresses of 0 on the throat: those given there stay, as
     // the result stays open under them.
     if ((connection->results.left_out & Weld_Left_Out_Form) && given.force_mode == Weld_Section_Forces) {
-        for (const Weld_Connection& other : Other_Forms(given))
-            for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(other))
-                if (load.field) connection->*load.field = given.*load.field;
+        for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(given))
+            if (!In_Force(load, given)) connection->*load.field = given.*load.field;
     }
     Keep_Dropped_Weld_Loads(given, *connection);
 }

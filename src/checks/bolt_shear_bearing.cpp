@@ -360,7 +360,8 @@ Bearing_Plate Plate_Data(const Bolt_Connection& C, int plate) {
                     e_2 > Length_Tolerance,
                     C.p_1 > Distance_Given,
                     C.p_2 > Length_Tolerance,
-                    C.p_2 > Distance_Given || e_2 > Distance_Given};
+                    C.p_2 > Distance_Given || e_2 > Distance_Given,
+                    {}, {}, {}, {}};
     // A bolt screwed into plate 2 bears over its thread engagement.
     if (plate == 2 && C.fastener.type == Fastener_Bolt && C.fastener.tapped_hole) B.t = C.fastener.l_e;
     return B;

@@ -67,7 +67,7 @@ int Read_Text_File(const char* path, std::string& text, std::string* failure) {
 bool Take_Line_In_Cp437(std::string& line, int number, std::string& reason) {
     std::string missing;
     if (File_Text_To_Cp437(line, &missing)) return true;
-    reason = Format_Text("Zeile %d: Zeichen \"%s\" nicht darstellbar", number, missing.c_str());
+    reason = Format_Text("Zeile %d: Zeichen \"%s\" nicht darstellbar", number, Terminal_Text_Shown(missing).c_str());
     return false;
 }
 
@@ -194,9 +194,9 @@ std::string Refusal_Text(const Text_Cursor& c) {
     const int line = Text_Line_Of(c.text, at);
     const std::size_t end = Token_End(c.text, at);
     if (end == at) return Format_Text("Zeile %d: Datei endet vorzeitig", line);
-    // A long token is cut: the line names its place, the start shows what it is, a control byte
-    // (a NUL above all, which would end the message) as its code.
-    const std::string token = Control_Bytes_Shown(Quoted_Text(c.text.substr(at, end - at), Refused_Token_Shown));
+    // A long token is cut: the line names its place, the start shows what it is, a control character
+    // (a NUL above all, which would end the message) and a byte outside UTF-8 as its code.
+    const std::string token = Terminal_Text_Shown(Quoted_Text(c.text.substr(at, end - at), Refused_Token_Shown));
     return Format_Text("Zeile %d: Wert \"%s\"", line, token.c_str());
 }
 

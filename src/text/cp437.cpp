@@ -70,6 +70,22 @@ std::string Control_Bytes_Shown(std::string_view text) {
     return shown;
 }
 
+std::string Terminal_Text_Shown(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool c1 = b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80;
+        if (c1) {
+            shown += Format_Text("\\xC2\\x%02X", static_cast<unsigned char>(text[++i]));
+            continue;
+        }
+        shown += Control_Bytes_Shown(text.substr(i, 1));
+    }
+    return shown;
+}
+
 std::string To_Cp437_Typed(std::string_view utf8) { return Encode(utf8, -1); }
 
 namespace {

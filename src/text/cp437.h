@@ -191,6 +191,11 @@ std::string Quoted_Text(std::string_view text, std::size_t limit = Quoted_Text_L
 // line's start, a NUL that would end the message) as its code, "\x1B"; every other byte as it stands.
 std::string Control_Bytes_Shown(std::string_view text);
 
+// The same for a text that may be UTF-8: a C1 control in UTF-8 as well (U+0080 to U+009F, bytes C2 80
+// to C2 9F; a terminal that reads UTF-8 takes U+009B as the start of its command, as ESC [), "\xC2\x9B".
+// A lone byte above 0x7F stands as it is: code page 437, or no UTF-8 that a terminal would obey.
+std::string Terminal_Text_Shown(std::string_view text);
+
 // Run-time conversions. A character that CP437 lacks becomes '?'; every byte converts back.
 std::string To_Cp437(std::string_view utf8);
 std::string From_Cp437(std::string_view bytes);

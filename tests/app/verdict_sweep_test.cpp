@@ -890,9 +890,12 @@ TEST(Verdict_Sweep, EveryRowsBoltsRaisedPastTheirResistanceFailOnEveryRoad) {
                 for (const std::string& fault : Faults_Of(report, R)) ADD_FAILURE() << fault;
                 const std::string verdict = Position_Verdict(Lines_Of(report));
                 EXPECT_EQ(Has(verdict, "Nachweis erbracht"), !refused) << report;
-                if (refused) EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
-                if (road == Row_Road::Given_Lengths)
+                if (refused) {
+                    EXPECT_TRUE(Has(report, "Fehler in den Eingabedaten")) << report;
+                }
+                if (road == Row_Road::Given_Lengths) {
                     EXPECT_TRUE(Has(verdict, "nicht geführt: Schraubenreihen einzeln")) << report;
+                }
             }
             for (int row = 0; row < T.row_count; ++row) {
                 SCOPED_TRACE(name + ", row " + std::to_string(row + 1) + " raised, edition " + std::to_string(edition));

@@ -148,8 +148,9 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
         for (int category = Shear_Category_None; category <= Shear_Category_C; ++category) {
             C.Shear_Category = category;
             for (const Load_Entry<Bolt_Connection>& load : Load_Table_Of(C))
-                if (load.service_required && load.service_required(C))
+                if (load.service_required && load.service_required(C)) {
                     EXPECT_TRUE(In_Force(load, C)) << kind << ", category " << category << ": " << From_Cp437(load.symbol);
+                }
         }
     // A pin has no plates, a bolt no eye bars: each verification left open under a load has a load
     // that names it on some kind.

@@ -933,7 +933,7 @@ TEST_F(TStubTensionVerify, EachRowConsideredIndividuallyCarriesItsOwnForce) {
     const std::string report = Tension_Report(T, 1);
     const double F_1 = (2.0 * 0.25 * 155.0 * 225.0 * 355.0 + 40.0 * 352512.0) / 75.0;
     const double F_2 = (2.0 * 0.25 * 190.0 * 225.0 * 355.0 + 40.0 * 352512.0) / 75.0;
-    for (const std::string line :
+    for (const std::string& line :
          {" Reihe 1:  F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 80.0 kN  <  F╬\\T,Rd╬r = 270.54 kN  ⇒  Ausnutzung U = 0.296  <  1  "_rf +
               Ok_Mark + "\n",
           " Reihe 2:  F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 400.0 kN  >  F╬\\T,Rd╬r = 289.18 kN  ⇒  Ausnutzung U = 1.383  >  1  "_rf +

@@ -125,6 +125,8 @@ TEST(Position_File, Utf8LinesTakenOrRefusedWithTheirLine) {
         {"7\n12a\nTräger → Stütze\n", 2, "", "", "Zeile 3: Zeichen \"→\" nicht darstellbar"},
         {"7\n12€\nStütze\n", 2, "", "", "Zeile 2: Zeichen \"€\" nicht darstellbar"},
         {"12:Kosten in €\n", 2, "", "", "Zeile 1: Zeichen \"€\" nicht darstellbar"},
+        // A C1 control (U+009B, a terminal's CSI) is named by its bytes, never written as it is.
+        {"7\n12\xC2\x9B" "2J\nStütze\n", 2, "", "", "Zeile 2: Zeichen \"\\xC2\\x9B\" nicht darstellbar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);

@@ -192,6 +192,12 @@ TEST(Text_Cursor, RefusedFieldNamesItsLineAndToken) {
          "Zeile 1: Wert \"ACTIV_NADNAMEN\""},
         {"CR LF lines", "1\r\n2\r\nx",
          [](Text_Cursor& c) { int v[3] = {}; return Read_Fields(c, v[0], v[1], v[2]); }, "Zeile 3: Wert \"x\""},
+        // What a terminal would take as its command stands as its codes: a C0 control, a C1 control in
+        // UTF-8 (U+009B, CSI); UTF-8 and the bytes of code page 437 as they stand.
+        {"controls", " 1\x1B[2J\xC2\x9B" "31m\x07", [](Text_Cursor& c) { int v = 0; return Read_Int(c, v); },
+         "Zeile 1: Wert \"1\\x1B[2J\\xC2\\x9B31m\\x07\""},
+        {"UTF-8 and code page 437 as they stand", " 12€ü\xC2\xA0\x81\x9B",
+         [](Text_Cursor& c) { int v = 0; return Read_Int(c, v); }, "Zeile 1: Wert \"12€ü\xC2\xA0\x81\x9B\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -209,14 +209,14 @@ std::string Window_Holder(int fd) {
 }
 
 // The window that holds the position's mark, as its mark names it ("Prozess 4711 auf rechner"), or
-// empty; window_seen tells whether a window holds it at all.
-std::string Mark_Holder(bool* window_seen = nullptr) {
+// empty; seen tells whether a window holds it at all (Unknown where the test of its lock failed).
+std::string Mark_Holder(Lock_Seen* seen = nullptr) {
     const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
     const int fd = name ? Open_Mark_For_Reading(name) : -1;
-    const bool held = fd >= 0 && Locked_Elsewhere(fd, Mark_Byte);
-    const std::string holder = held ? Window_Holder(fd) : std::string();
+    const Lock_Seen lock = fd >= 0 ? Test_Byte_Lock(fd, Mark_Byte) : Lock_Seen::Free;
+    const std::string holder = lock == Lock_Seen::Held ? Window_Holder(fd) : std::string();
     if (fd >= 0) close(fd);
-    if (window_seen) *window_seen = held;
+    if (seen) *seen = lock;
     return holder;
 }
 
@@ -290,9 +290,9 @@ std::string Foreign_Lock(int fd, Input_File_Lock::Use use) {
     if (Test_Byte_Lock(fd, Input_Lock_Byte, &held) != Lock_Seen::Held) return {};   // none known: waited for
     if (held.l_pid <= 0) {
         if (held.l_type == F_RDLCK) return {};   // batch runs read
-        bool window = false;
+        Lock_Seen window = Lock_Seen::Free;
         if (use == Input_File_Lock::Use::Read) Mark_Holder(&window);
-        if (window) return {};                   // the window saves
+        if (window != Lock_Seen::Free) return {};   // the window saves (or may: its mark's lock untestable)
     }
     const std::string process = held.l_pid > 0 ? Format_Text(" (Prozess %ld)", static_cast<long>(held.l_pid)) : std::string();
     return "wird von einem anderen Prozess gesperrt" + process;
@@ -560,6 +560,7 @@ bool Place_Own_Note(const std::string& text, bool hold) {
         close(fd);
         return false;
     }
+    Flush_Folder(path);
     if (mark.note_fd >= 0) close(mark.note_fd);
     mark.note_path = path;
     (void)fstat(fd, &mark.note_file);
@@ -614,6 +615,8 @@ bool Take_Position_Mark() {
     const char* name = Get_Base_File_Name(Mark_Suffix().c_str());
     if (!name) return true;   // a name beyond the limit: no file of the position can be written
     mark.path = name;
+    // A note that holds is said whether or not this window may write the position.
+    mark.interrupted = Interrupted_Save_Notice();
     // A file of the position that another user saved last and that this user's save could not replace
     // (one without write permission for this user, or in a folder where only owners may replace files)
     // is said as the window opens, not first at a save.
@@ -634,7 +637,6 @@ bool Take_Position_Mark() {
     // of its own beside the mark stays where it is.
     const Save_Note_Read carried = Mark_Note(false);
     mark.carried = carried.empty() ? std::string() : Note_Line(carried);
-    mark.interrupted = Interrupted_Save_Notice();
     for (int attempt = 0; attempt < Take_Attempts; ++attempt) {
         std::string temporary;
         const int fd = Create_Temporary_Beside(mark.path, temporary, Mark_Mode);
@@ -693,9 +695,10 @@ bool Position_Mark_Lost() {
     if (mark.lost) return true;
     if (mark.fd < 0 || Still_Named(mark.fd, mark.path)) return false;
     mark.lost = true;
-    bool window = false;
+    // Another window is named only where its lock is seen; a test that failed tells nothing.
+    Lock_Seen window = Lock_Seen::Free;
     mark.holder = Mark_Holder(&window);
-    Read_Only(window);
+    Read_Only(window == Lock_Seen::Held);
     return true;
 }
 

@@ -69,11 +69,13 @@ constexpr int Compute_Attempts = 3;
 
 // The report beside the input is older than the input, which changed during the run: the report that
 // stood was kept (placed = false), or the run's report took its place while the input changed. The
-// note that says so is left for the next window and batch run, which say it and write the report anew.
+// note that says so is left for the next window and batch run, which say it and write the report anew;
+// where it cannot be left (a full disk), the line says that they will not know.
 void Say_Report_Older(const char* id, bool placed) {
-    std::fprintf(stderr, "%s: %s%s wurde während des Rechenlaufs geändert, der Bericht %s%s ist älter als die Eingabedatei\n",
-                 placed ? "Bericht veraltet" : "Bericht nicht ersetzt", id, Input_File_Suffix, id, Report_File_Suffix);
-    Note_Report_Older();
+    const bool noted = Note_Report_Older();
+    std::fprintf(stderr, "%s: %s%s wurde während des Rechenlaufs geändert, der Bericht %s%s ist älter als die Eingabedatei%s\n",
+                 placed ? "Bericht veraltet" : "Bericht nicht ersetzt", id, Input_File_Suffix, id, Report_File_Suffix,
+                 noted ? "" : "; der Vermerk dafür konnte nicht abgelegt werden, der nächste Rechenlauf und ein neu geöffnetes Fenster sagen es nicht");
 }
 
 // Loads the input file (an unreadable one ends the run here with exit code 2), rewrites the

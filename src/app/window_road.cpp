@@ -99,7 +99,10 @@ void Show_Report_Older(const std::string& notice, const char* remedy, const char
 void Say_Interrupted_Save() {
     if (Interrupted_Save_Seen().empty() || interrupted_save_said) return;
     interrupted_save_said = true;
-    Show_Report_Older(Interrupted_Save_Seen(), "Er gibt die Eingabe nicht wieder; \"sichern\", \"Vorschau\" oder \"drucken\" schreibt ihn neu."_cp);
+    // A window shown read only cannot save: the next batch run writes the report anew.
+    Show_Report_Older(Interrupted_Save_Seen(),
+                      Position_Read_Only() ? "Er gibt die Eingabe nicht wieder; der nächste Rechenlauf schreibt ihn neu."_cp
+                                           : "Er gibt die Eingabe nicht wieder; \"sichern\", \"Vorschau\" oder \"drucken\" schreibt ihn neu."_cp);
 }
 
 void Say_Report_Older(bool noted) {

@@ -92,8 +92,8 @@ enum Bolt_Left_Out : int {
     Left_Out_Service_Tension = 0x40000,   // category B: F_t,Ed,ser = 0 beside F_t,Ed
     Left_Out_Shear_Category = 0x80000,    // shear category "none" under a shear force
     Left_Out_Tension_Category = 0x100000, // tension category "none" (an injection bolt: always) under F_t,Ed
-    Left_Out_Ultimate_Force = 0x200000,   // a force in service alone beside its force at the ultimate limit
-                                          // state of 0, which no line set against a resistance
+    Left_Out_Ultimate_Force = 0x200000,   // a force in service given beside its force at the ultimate
+                                          // limit state of 0
     Left_Out_End = 0x400000,           // above the last bit: a new verification takes it and moves this on,
                                        // and its row in checks/verification_table.cpp names its loads
 };
@@ -244,10 +244,10 @@ int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail
 // connection without loads, whose lines show U = 0, is verified as before. The design forces are
 // those of checks/verification_table.cpp, which defines the three functions here.
 bool Bolt_Verified_Nothing(const Bolt_Connection& connection);
-// Where the last verification set no load against a resistance and a force in service is given
-// beside its force at the ultimate limit state of 0 (a pin that is not replaceable under F_Ed,ser
-// alone, which it verifies in no check), that force is missing: Left_Out_Ultimate_Force, which leaves
-// the result open and names it ("F_Ed = 0"); else 0.
+// Where a force in service is given beside its force at the ultimate limit state of 0 (a pin under
+// F_Ed,ser alone, a category B bolt under F_v,Ed,ser alone), that force is missing, whatever the
+// checks in service verified: Left_Out_Ultimate_Force, which leaves the result open and names it
+// ("F_Ed = 0"); else 0.
 int Bolt_Missing_Ultimate_Forces(const Bolt_Connection& connection);
 // The verifications that the last run left out, by name and joined by ", " ("Querschnittsversagen,
 // Rand-/Lochabstände"), as the verdict names them; "" when none. Only with loads. Left_Out: those

@@ -21,7 +21,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double Min_Alpha = 0.001;
-constexpr double Min_E_1 = 0.1;   // mm; a smaller e₁ means no free end (e₁ = ∞)
 constexpr double Root_2_Times_0_8 = 1.1313708498984762;   // 0.8·√2: throat a to weld leg
 
 // One candidate length: its number in the symbol, its formula (prefix and dots filled in), its value.
@@ -211,14 +210,11 @@ constexpr const char* Other_Outer_Row = "%sandere äußere Schraubenreihe\n"_cp;
 constexpr const char* Outer_Row_Without_Free_End =
     "%sandere äußere Schraubenreihe ohne freies Ende (e╬\\1╬r = ∞): wie innere Schraubenreihe\n"_cp;
 
-// Whether an end row of the record has a free end at e₁.
-bool Free_End(const Row_Length_Record& R) { return R.e_1 > Min_E_1; }
-
 // Further single rows of the handbook: an inner row away from the flange (or an end row without a
 // free end), an end row at its free end.
 void Handbook_Single_Row(Row_Length_Record& R, const Report_Block& out) {
     const double m = R.m, e = R.e, w = R.w;
-    if (R.inner_row || !Free_End(R)) {
+    if (R.inner_row || !Free_End_Given(R.e_1)) {
         const bool inner = R.inner_row != 0;
         out.begin(inner ? Other_Inner_Row : Outer_Row_Without_Free_End);
         Row_Lengths& L = inner ? R.i : R.a;
@@ -250,7 +246,7 @@ void Handbook_Group_Row(Row_Length_Record& R, const Report_Block& out) {
     const bool inner = R.inner_row != 0;
     const bool stiffened = inner && R.next_to_stiffener;
     // An end row without a free end takes the patterns of an inner row (under its own slot).
-    const bool as_inner = inner || !Free_End(R);
+    const bool as_inner = inner || !Free_End_Given(R.e_1);
     const char* slot = stiffened ? "si" : inner ? "i" : "a";
     Row_Lengths& L = stiffened ? R.si : inner ? R.i : R.a;
     out.begin(stiffened ? "%sandere innere Schraubenreihe neben einer Steife\n"

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double Min_E_1 = 0.1;      // mm; a smaller e₁ means no free end
 constexpr double Min_Alpha = 0.001;  // a smaller α is no α
 constexpr double Min_W = 0.1;        // mm; a smaller extension spacing is derived from b_p
 
@@ -310,7 +309,7 @@ void Compute_Column_Flange_Row_Lengths(Row_Length_Record* row, FILE* stream, int
     Row_Length_Record& R = *row;
     Clear_Results(R);
     const Column_Patterns& C = Edition_2025(R.edition) ? Column_2025 : Column_2010;
-    const bool e1_given = R.e_1 > Min_E_1;
+    const bool e1_given = Free_End_Given(R.e_1);
     const char* suffix = e1_given ? "" : "  (e╬\\1╬r = ∞)"_cp;
     const Row_Pattern* pattern;
     if (R.individual) {
@@ -338,7 +337,7 @@ void Compute_End_Plate_Row_Lengths(Row_Length_Record* row, FILE* stream, int det
     Clear_Results(R);
     if (R.individual && !R.inner_row && R.next_to_stiffener) return Compute_Extension_Row_Lengths(R, stream, detail);
     const End_Plate_Patterns& E = Edition_2025(R.edition) ? End_Plate_2025 : End_Plate_2010;
-    const bool e1_given = R.e_1 > Min_E_1;
+    const bool e1_given = Free_End_Given(R.e_1);
     const Row_Pattern* pattern;
     if (R.individual) {
         if (R.inner_row)

@@ -11,6 +11,12 @@
 #include <array>
 #include <cstdio>
 
+// An end row whose distance to the free end is at most 0.1 mm has no free end (e₁ = ∞: the compression
+// flange lies beyond it): its lengths take the patterns of a row without one, and the protocol names
+// no e₁.
+constexpr double Free_End_Min = 0.1;   // mm
+inline bool Free_End_Given(double e_1) { return e_1 > Free_End_Min; }
+
 // The non-circular and the circular length of one pattern.
 struct Row_Lengths {
     double nc;
@@ -28,7 +34,7 @@ struct Row_Length_Record {
     int free_edge;
     double m;             // bolt axis to the web
     double e;             // bolt axis to the flange edge
-    double e_1;           // end row to the free end; at most 0.1: no free end (e₁ = ∞)
+    double e_1;           // end row to the free end; see Free_End_Given
     double m_2;           // bolt axis to the stiffener or beam flange
     double p;             // row spacing
     double m_1;           // bolt axis to the beam tension flange (extension)

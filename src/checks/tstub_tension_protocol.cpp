@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "checks/protocol_texts.h"
+#include "checks/tstub_row_lengths.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
@@ -28,8 +29,6 @@ const char* Four_Bolt_Source(int method) {
 // the input check refuses the record.
 bool Thickness_Given(double t) { return t > 0.1; }
 
-// An end distance e₁ up to this is no free end (mm): the effective lengths take e₁ = ∞.
-constexpr double No_Free_End = 0.1;
 
 void Indent_More() { OLI_Set_Indent(OLI_Get_Indent() + 0.3); }
 void Indent_Less() { OLI_Set_Indent(OLI_Get_Indent() - 0.3); }
@@ -77,7 +76,7 @@ void Print_End_Row(const T_Stub_Tension& T, FILE* stream) {
     int end = 1;
     for (int row = 0; row < rows; ++row)
         if (T_Stub_Row_Kind_Of(T, row) == T_Stub_End_Row) end = row + 1;
-    if (T.e_1 > No_Free_End)
+    if (Free_End_Given(T.e_1))
         OLI_Printf(stream, "%sEndreihe: Reihe %d mit e╬\\1╬r = %.1lf mm\n"_cp, Report_Line_Prefix, end, T.e_1);
     else
         OLI_Printf(stream, "%sEndreihe: Reihe %d ohne freies Ende (e╬\\1╬r = ∞)\n"_cp, Report_Line_Prefix, end);
@@ -124,7 +123,7 @@ void Print_Row_Description(const T_Stub_Tension& T, FILE* stream) {
         break;
     case T_Stub_End_Plate:
         OLI_Printf(stream, side_edge, P, T.e);
-        if (T.e_1 > 0.1)
+        if (Free_End_Given(T.e_1))
             OLI_Printf(stream,
                        "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
                        P, T.e_1);

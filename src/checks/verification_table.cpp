@@ -60,9 +60,10 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     {Left_Out_Service_Shear, "F╬\\Ed,ser╬r = 0"_cp, Open, {}, Pin},
     {Left_Out_Service_Shear, "F╬\\v,Ed,ser╬r = 0"_cp, Open},
     {Left_Out_Service_Tension, "F╬\\t,Ed,ser╬r = 0"_cp, Open},
-    // A force in service alone, its force at the ultimate limit state 0, where no line set a load
-    // against a resistance (a pin that is not replaceable verifies nothing in service): the force at
-    // the ultimate limit state is missing. Set only then (Bolt_Missing_Ultimate_Forces).
+    // A force in service given beside its force at the ultimate limit state of 0: the force at the
+    // ultimate limit state is missing (it is never below the force in service), and the checks at the
+    // ultimate limit state that met 0 prove nothing, whatever the checks in service verified
+    // (Bolt_Missing_Ultimate_Forces).
     {Left_Out_Ultimate_Force, "F╬\\Ed╬r = 0"_cp, Open, {}, Pin},
     {Left_Out_Ultimate_Force, "Bemessungskraft im GZT = 0", Open},
     // A category "none" verifies no force of its kind (EN 1993-1-8 Table 3.2 asks for the
@@ -127,7 +128,7 @@ bool Bolt_Verified_Nothing(const Bolt_Connection& C) {
 }
 
 int Bolt_Missing_Ultimate_Forces(const Bolt_Connection& C) {
-    if (!C.context.verification || C.results.verifications > 0) return 0;
+    if (!C.context.verification) return 0;
     for (const Load_Entry<B>& load : Load_Table_Of(C))
         if (load.state == Limit_State::Service && Load_Given(load, C) && std::fabs(C.*load.ultimate) <= Load_Zero)
             return Left_Out_Ultimate_Force;

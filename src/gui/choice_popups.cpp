@@ -18,7 +18,7 @@ constexpr int Bar_Width = 14;          // the bar takes the rightmost 14 px of t
 constexpr int Repeat_Ms = 100;         // arrows repeat while held
 constexpr int Popup_Events = 0x14022;  // keys, wheel, moves, left presses
 constexpr int Key_Bit = 0x10000;
-constexpr int Key_Up = 328, Key_Down = 336, Key_Enter = 13, Key_Esc = 27;
+constexpr int Key_Up = 328, Key_Down = 336, Key_Enter = 13, Key_Esc = 27, Key_Space = 32;
 
 constexpr Mask_Rows Up_Arrow = {0xFFF8, 0x8008, 0x8008, 0x8008, 0x8208, 0x8708, 0x8F88,
                                 0x9FC8, 0xBFE8, 0x8008, 0x8008, 0x8008, 0xFFF8};
@@ -195,10 +195,11 @@ int Run_Popup(Choice_Popup& p, Row_Painter paint_row) {
         const int r = hitkey() >= 0 ? Key_Bit : GetVEKMessage(Popup_Events, &record);
         if (r == 0) break;   // the input ended: closed, nothing changed
         if (r & Key_Bit) {
-            // Up, Down, Enter and Esc are the list's; any other key (a tab's or a command's key, Tab,
-            // a character) closes the list unchanged and stays pending for the page, which acts on it.
+            // Up, Down, Enter and Esc are the list's, and Space, which closes it unchanged as Esc does
+            // (on the page it would open the list again); any other key (a tab's or a command's key,
+            // Tab, a character) closes the list unchanged and stays pending for the page, which acts on it.
             const int k = hitkey();
-            if (k != Key_Up && k != Key_Down && k != Key_Enter && k != Key_Esc) break;
+            if (k != Key_Up && k != Key_Down && k != Key_Enter && k != Key_Esc && k != Key_Space) break;
             getkey();
             if (k == Key_Up || k == Key_Down) {
                 p.sel = std::clamp(p.sel + (k == Key_Up ? -1 : 1), 0, p.n - 1);

@@ -563,7 +563,7 @@ void Typed_Ahead_Key_Arrives(Scrollable_View_Area& a) {
     View_Area_Typed_Ahead& t = a.typed_ahead;
     if (!t.running) return;
     const long long before = Host_Last_Key_Arrival_Ms(), now = Host_Key_Arrival_Ms();
-    if (before < 0 || now < 0 || now - before >= Typed_Ahead_Pause_Ms) End_Typed_Ahead(a);
+    if (before < 0 || now < 0 || now - before >= Host_Typing_Pause_Ms) End_Typed_Ahead(a);
 }
 
 // The move that the key which ended an editor asks for: 1 Tab, -1 Shift+Tab, 0 none. On a page with

@@ -43,7 +43,7 @@ struct View_Area_Stop {
 // the keys that follow without a pause move a cursor through the stops shown before alongside the
 // real keyboard, and a key that edits (a character, Backspace, Delete, Space or Enter on a box or
 // list) acts only where both point at the same stop; elsewhere it is refused beside the item that
-// has the keyboard. The run ends at a pause of Typed_Ahead_Pause_Ms between two keys (by the times
+// has the keyboard. The run ends at a pause of Host_Typing_Pause_Ms between two keys (by the times
 // the keys reached the host), at a click into the area, or when the page has the stops shown before
 // again; then the page as it stands is the one remembered.
 struct View_Area_Typed_Ahead {
@@ -59,7 +59,6 @@ struct View_Area_Typed_Ahead {
     int keys_refused = 0;
     long long refused_at = -1;                             // Host_Keys_Taken at the last character refused
 };
-constexpr long long Typed_Ahead_Pause_Ms = Host_Typing_Pause_Ms;
 
 struct Scrollable_View_Area {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // visible rectangle in sheet coordinates, sliders' strips taken off

@@ -8,6 +8,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "checks/load_table.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 #include "frame/plate.h"
@@ -451,12 +452,13 @@ void Mirror_Fields(const State& before, State& now) {
 // The load of a fillet or butt weld carried over a switch of its method or of the form its loads
 // are given in, as the check derives one form from another: the simplified method's resultant
 // F_w,Ed from the three forces on the throat (EN 1993-1-8 4.5.3.3: the resultant of all forces
-// per unit length), the forces on the throat from the stresses on it (F = σ·a, the stresses the
-// check derives as |F|/a). From a resultant no three forces follow, nor section forces from forces
-// on the throat: forces on the throat that do not give the resultant shown are cleared, and the check
-// leaves the result open under the load of the other form until one is given in the form in force
-// (Weld_Loads_In_Another_Form). An edit that sets the last section force to 0 takes away the forces
-// and stresses on the throat that the check derived from them, so that they leave nothing open.
+// per unit length), the forces on the throat from the stresses on it (F = σ·a) and the stresses
+// from the forces (σ = |F|/a, as the check derives them). From a resultant no three forces follow,
+// nor section forces from forces on the throat: forces on the throat that do not give the resultant
+// shown are cleared, and the check leaves the result open under the load of the other form until
+// one is given in the form in force (Weld_Loads_In_Another_Form). An edit that sets the last section
+// force to 0 takes away the forces and stresses on the throat that the check derived from them, so
+// that they leave nothing open.
 void Carry_Weld_Loads(const State& before, State& now) {
     if (!Fillet_Or_Butt(before) || !Fillet_Or_Butt(now)) return;
     const Weld_Connection& B = before.welded;
@@ -466,8 +468,19 @@ void Carry_Weld_Loads(const State& before, State& now) {
     const auto given = [](std::initializer_list<double> loads) {
         return std::any_of(loads.begin(), loads.end(), [](double v) { return std::fabs(v) > Load_Zero; });
     };
-    // The forces on the throat from the stresses given (N/m from N/mm² over a in mm).
-    if (B.force_mode == Weld_Stresses && was_directional && W.force_mode == Weld_Line_Forces && W.weld.a > Load_Zero) {
+    // The stresses on the throat from the forces given (N/mm² from N/m over a in mm), as the check
+    // derives them, also where it derives none (the verification switched off).
+    if (B.force_mode == Weld_Line_Forces && was_directional && W.force_mode == Weld_Stresses && directional &&
+        W.weld.a > Load_Zero && given({B.F_sigma_perp, B.F_tau_perp, B.F_tau_par})) {
+        W.sigma_perp = std::fabs(B.F_sigma_perp) / (1000.0 * W.weld.a);
+        W.tau_perp = std::fabs(B.F_tau_perp) / (1000.0 * W.weld.a);
+        W.tau_par = std::fabs(B.F_tau_par) / (1000.0 * W.weld.a);
+        return;
+    }
+    // The forces on the throat from the stresses given (N/m from N/mm² over a in mm); without a stress
+    // the forces shown stay.
+    if (B.force_mode == Weld_Stresses && was_directional && W.force_mode == Weld_Line_Forces && W.weld.a > Load_Zero &&
+        given({B.sigma_perp, B.tau_perp, B.tau_par})) {
         W.F_sigma_perp = 1000.0 * std::fabs(B.sigma_perp) * W.weld.a;
         W.F_tau_perp = 1000.0 * std::fabs(B.tau_perp) * W.weld.a;
         W.F_tau_par = 1000.0 * std::fabs(B.tau_par) * W.weld.a;
@@ -482,9 +495,8 @@ void Carry_Weld_Loads(const State& before, State& now) {
             W.F_sigma_perp = W.F_tau_perp = W.F_tau_par = 0.0;
         return;
     }
-    if (B.force_mode == Weld_Section_Forces && W.force_mode == Weld_Section_Forces &&
-        given({B.N_Ed, B.M_par_Ed, B.M_perp_Ed, B.V_par_Ed, B.V_perp_Ed}) &&
-        !given({W.N_Ed, W.M_par_Ed, W.M_perp_Ed, W.V_par_Ed, W.V_perp_Ed})) {
+    if (B.force_mode == Weld_Section_Forces && W.force_mode == Weld_Section_Forces && Any_Load_Given(B) &&
+        !Any_Load_Given(W)) {
         W.F_sigma_perp = W.F_tau_perp = W.F_tau_par = W.F_w_Ed = 0.0;
         W.sigma_perp = W.tau_perp = W.tau_par = W.sigma_w_Ed = 0.0;
     }

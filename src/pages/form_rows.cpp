@@ -1,10 +1,10 @@
 #include "pages/form_rows.h"
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "frame/field_clamps.h"
-#include "gui/text_width.h"
+#include "gui/user_comment_editor.h"
 #include "gui/view_area_items.h"
 #include "pages/input_part_rows.h"
 #include "pages/tab_page_builder.h"
@@ -47,17 +47,7 @@ int Add_Open_Reason(int area, int x, int y, int width, int row_pitch, const std:
     plain.push_back('\0');
     OLI_Strip_Escapes(plain.data(), 1, 0);
     const std::string text = "offen: " + std::string(plain.data());
-    const int font = Screen_Palette.Font_Normal;
-    std::vector<std::string> lines(1);
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        const std::string word = text.substr(at, end - at);
-        const std::string longer = lines.back().empty() ? word : lines.back() + " " + word;
-        if (!lines.back().empty() && Get_Text_Width_In_Font(longer.c_str(), font) > width) lines.push_back(word);
-        else lines.back() = longer;
-        at = end + 1;
-    }
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        Add_Part_Text(area, x, y + static_cast<int>(k) * row_pitch, lines[k].c_str(), Screen_Palette.Red);
-    return static_cast<int>(lines.size()) * row_pitch;
+    int bottom = y;
+    Draw_Wrapped_Text(area, x, width, &bottom, text.c_str(), Screen_Palette.Font_Normal, Screen_Palette.Red, row_pitch);
+    return bottom - y;
 }

@@ -733,6 +733,10 @@ TEST_F(Position_Mark, AWindowWhoseSaveCouldNotReplaceTheFilesOpensReadOnly) {
         return To_Cp437("Die Position kann hier nicht gesichert werden (" + file + why + ").");
     };
     EXPECT_EQ(Second_User_Window(base), refused(input, sticky));
+    // Saved with the usual permissions, the file is write-protected for this user as well: the folder's
+    // rule is the reason that stands in the way.
+    ASSERT_EQ(chmod(input.c_str(), 0644), 0);
+    EXPECT_EQ(Second_User_Window(base), refused(input, sticky));
     ASSERT_EQ(chown(input.c_str(), 65534, 65534), 0);
     EXPECT_EQ(Second_User_Window(base), refused(report, sticky));
     ASSERT_EQ(chmod(dir.path.c_str(), 0777), 0);

@@ -153,11 +153,11 @@ TEST_F(Bolt_Verification, LoadsSetAgainstNoResistanceLeaveTheResultOpen) {
 }
 
 // A pin given its force in service alone (F_Ed = 0, F_Ed,ser = 60 kN): every verification at the
-// ultimate limit state meets no force, and a non-replaceable pin verifies nothing in service, so its
-// load meets no resistance: the result stays open for the force missing, "F_Ed = 0", with U_max not
-// determinable, in both editions and at every level. A replaceable pin verifies bearing, contact
-// stress and bending in service under the same force, and holds.
-TEST_F(Bolt_Verification, PinUnderItsServiceForceAloneVerifiesNothingUnlessReplaceable) {
+// ultimate limit state meets no force, which proves nothing, so the result stays open for the force
+// missing, "F_Ed = 0", with U_max not determinable, in both editions and at every level. A replaceable
+// pin verifies bearing, contact stress and bending in service under the same force, and stays open as
+// well: its checks in service do not stand in for those at the ultimate limit state.
+TEST_F(Bolt_Verification, PinUnderItsServiceForceAloneIsOpenForItsForceAtTheUltimateLimitState) {
     for (const int edition : {Code_Edition_2010, Code_Edition_2025})
         for (const int replaceable : {0, 1})
             for (const int detail : {0, 1, 2}) {
@@ -170,20 +170,15 @@ TEST_F(Bolt_Verification, PinUnderItsServiceForceAloneVerifiesNothingUnlessRepla
                 C.F_v_Ed_ser = 60000.0;
                 const std::string text = Verify(C, detail);
                 EXPECT_EQ(C.results.verifications > 0, replaceable == 1);
-                EXPECT_EQ(Bolt_Open_Text(C), replaceable ? "" : "F╬\\Ed╬r = 0"_cp);
+                EXPECT_EQ(Bolt_Open_Text(C), "F╬\\Ed╬r = 0"_cp);
                 EXPECT_EQ(C.Check_Error_Flags, 0);
                 EXPECT_FALSE(Has(text, " " + Not_Determinable_Verdict)) << text;
-                EXPECT_EQ(Has(text, " " + Open_Verdict("F╬\\Ed╬r = 0"_cp)), replaceable == 0) << text;
+                EXPECT_TRUE(Has(text, " " + Open_Verdict("F╬\\Ed╬r = 0"_cp))) << text;
                 const std::string undetermined = detail >= 2 ? "╬HMaximale Ausnutzung╬r nicht ermittelbar\n"_cp
                                                              : "Maximale Ausnutzung nicht ermittelbar\n";
-                EXPECT_EQ(Has(text, undetermined), replaceable == 0) << text;
-                EXPECT_EQ(Has(text, "Nachweis erbracht"), replaceable == 1) << text;
-                if (replaceable) {
-                    EXPECT_GT(C.U_max, 0.001);
-                    EXPECT_LE(C.U_max, 1.0);
-                } else {
-                    EXPECT_EQ(C.U_max, -1.0);
-                }
+                EXPECT_TRUE(Has(text, undetermined)) << text;
+                EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
+                EXPECT_EQ(C.U_max, -1.0);
             }
 }
 
@@ -647,9 +642,12 @@ TEST_F(Bolt_Verification, AZeroForceInServiceBesideItsUltimateForceLeavesTheResu
         // Tension only: slip in service has no shear, whether F_t,Ed,ser is 0 or given.
         {"tension only, F_t,Ed,ser = 0", category_B(0.0, 50000.0, 0.0, 0.0), Verified},
         {"tension only, F_t,Ed,ser given", category_B(0.0, 50000.0, 35000.0, 0.0), Verified},
-        // A shear in service alone (F_v,Ed = 0) gives slip in service its load: the tension's 0 is open.
+        // A shear in service alone (F_v,Ed = 0) gives slip in service its load: the tension's 0 is open,
+        // and so is the shear at the ultimate limit state, which is missing.
         {"shear in service alone, F_t,Ed,ser = 0", category_B(30000.0, 50000.0, 0.0, 0.0),
-         Open_Verdict("F╬\\t,Ed,ser╬r = 0"_cp)},
+         Open_Verdict("F╬\\t,Ed,ser╬r = 0, Bemessungskraft im GZT = 0"_cp)},
+        {"shear in service alone, F_t,Ed,ser given", category_B(30000.0, 50000.0, 35000.0, 0.0),
+         Open_Verdict("Bemessungskraft im GZT = 0")},
         {"no shear at all", no_shear, Verified},
         {"category E", category_E, Verified},
     };

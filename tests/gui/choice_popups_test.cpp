@@ -119,7 +119,7 @@ Popup_Run Run_Five(const std::string& script, int under[2] = nullptr) {
     return out;
 }
 
-// Enter takes the row and Esc closes the list, both taken; any other key (a character, Tab, a tab's
+// Enter takes the row and Esc or Space closes the list, each taken; any other key (a character, Tab, a tab's
 // key Alt+2) closes it unchanged and stays pending for the page, which acts on it.
 TEST(ChoiceListPopup, EnterTakesTheRowAClickWritesItAndOtherKeysKeepTheSelection) {
     struct Case {
@@ -133,6 +133,7 @@ TEST(ChoiceListPopup, EnterTakesTheRowAClickWritesItAndOtherKeysKeepTheSelection
         {"key Up\nkey Up\nkey Enter\n", 1, 0},                              // Up on the first keeps it
         {"key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", 1, 4},      // Down on the last keeps it
         {"key Down\nkey Esc\n", 0, 1},
+        {"key Down\nkey Space\n", 0, 1},
         {"key Down\nkey 65\n", 0, 1, 65},
         {"key Down\nkey Alt+2\n", 0, 1, 377},
         {"key Tab\n", 0, 1, 9},

@@ -203,6 +203,19 @@ TEST_F(Choice_Memory, AWeldsLoadGoesAlongWithASwitchOfMethodOrForm) {
     EXPECT_NEAR(W().F_tau_perp, F, 1e-6);
     EXPECT_EQ(W().F_tau_par, 0.0);
 
+    // With the verification switched off the check derives no stress: the switch carries the forces
+    // typed to the stresses shown and back, never stresses left from the section forces before.
+    Open_Example(2, 3);
+    Edit([&] { Connection.verification = 0; });
+    Edit([&] { W().force_mode = Weld_Line_Forces; });
+    Edit([&] { W().F_sigma_perp = W().F_tau_perp = W().F_tau_par = 0.0; });
+    Edit([&] { W().F_sigma_perp = 300000.0; });
+    Edit([&] { W().force_mode = Weld_Stresses; });
+    EXPECT_DOUBLE_EQ(W().sigma_perp, 75.0) << "the stress of the force typed, 300 kN/m over a = 4 mm";
+    EXPECT_EQ(W().tau_perp, 0.0);
+    Edit([&] { W().force_mode = Weld_Line_Forces; });
+    EXPECT_EQ(W().F_sigma_perp, 300000.0) << "the force typed";
+
     Open_Example(2, 3);
     Edit([&] { W().N_Ed = 0.0; });
     for (double Weld_Connection::*load : {&Weld_Connection::F_sigma_perp, &Weld_Connection::F_tau_perp, &Weld_Connection::F_w_Ed,

@@ -170,7 +170,9 @@ TEST(Two_Roads, TheWindowAndABatchRunReportOneFileByteForByte) {
         EXPECT_TRUE(window[k] == report) << First_Difference(window[k], report);
         if (ids[k] == "U001") uniform_err = batch.err;
         for (const Trial_File& trial : trials)
-            if (trial.id == ids[k] && !trial.line.empty()) EXPECT_HAS(window[k], trial.line);
+            if (trial.id == ids[k] && !trial.line.empty()) {
+                EXPECT_HAS(window[k], trial.line);
+            }
     }
     // The file that disagrees with its switch is computed with its uniform steel on both roads, and
     // the report says so at its head, in the words of standard error.

@@ -79,16 +79,6 @@ std::string Write_Failure(int error) {
     return error == EFBIG ? "zu groß" : "Schreibfehler";
 }
 
-// Flushes the folder's entries to the disk, so that a rename into it survives a power cut. A file
-// system that cannot flush a folder has nothing to flush there; a failure cannot take the new file
-// back out of its place, and is not told.
-void Flush_Folder(const std::string& path) {
-    const int fd = open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    (void)fsync(fd);
-    close(fd);
-}
-
 // The inode number of the machine's first PID namespace, the same on every Linux machine.
 constexpr unsigned long Initial_Pid_Namespace = 0xEFFFFFFCul;
 
@@ -168,6 +158,13 @@ bool Writer_Gone(const Named_Writer& writer, const struct stat& file, const std:
 }
 
 }  // namespace
+
+void Flush_Folder(const std::string& path) {
+    const int fd = open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)fsync(fd);
+    close(fd);
+}
 
 std::string Creation_Refusal(int error) {
     switch (error) {
@@ -328,8 +325,10 @@ std::string Write_Path_Refusal(const char* path, bool* device) {
     }
     if (!S_ISREG(st.st_mode)) return File_Kind_Text(st.st_mode);
     if (st.st_nlink > 1) return "eine Datei mit zweitem Namen";
-    if (access(path, W_OK) != 0) return Write_Protected_Refusal;
+    // Another user's file in a folder where only owners may replace files: that rule is the reason,
+    // whatever the file's own permissions say.
     if (Foreign_In_Sticky_Folder(path, st)) return Foreign_File_Refusal;
+    if (access(path, W_OK) != 0) return Write_Protected_Refusal;
     return std::string();
 }
 

@@ -66,6 +66,10 @@ std::string Creation_Refusal(int error);
 // of the same name left that name, "<target>~<writer>~<k>", exclusively and never through a link,
 // with the mode (the process's umask applies). The descriptor, or -1 with errno.
 int Create_Temporary_Beside(const std::string& target, std::string& temporary, mode_t mode);
+// Flushes the folder of the path's entries to the disk, so that a rename into it survives a power
+// cut. A file system that cannot flush a folder has nothing to flush there; a failure cannot take the
+// new file back out of its place, and is not told.
+void Flush_Folder(const std::string& path);
 // Removes the name of a temporary made by Create_Temporary_Beside, if it still stands (a temporary
 // that was linked or renamed into place has left it), and forgets it as this process's own.
 void End_Temporary(const std::string& temporary);

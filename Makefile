@@ -45,7 +45,7 @@ EXCLUDED_PROGRAMS = $(filter-out unit_tests,$(shell sed -n 's/^ *add_executable.
 # The test tree: Debug with AddressSanitizer and UndefinedBehaviorSanitizer.
 CONFIGURE_TEST_TREE = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
 
-.PHONY: build run test check coverage coverage-update benchmark programs bench-setup benchmark-library references setup clean generate check-generated fuzz fuzz-run
+.PHONY: build run test check coverage coverage-update benchmark programs bench-setup benchmark-library references setup clean generate check-generated fuzz fuzz-run fuzz-test
 
 setup:
 	@bash scripts/setup.sh
@@ -103,6 +103,9 @@ fuzz: setup
 
 fuzz-run: fuzz
 	@bash scripts/fuzz.sh run
+
+fuzz-test: fuzz
+	@bash tests/scripts/fuzz_step_test.sh scripts/fuzz.sh build/fuzz
 
 generate: setup
 	@bash scripts/generate.sh

@@ -6,9 +6,21 @@
 #                   (default: the processors this process may use) at a time; the first finding stops
 #                   the run, the targets still running end, and its input is under build/fuzz/findings/<target>/
 # FUZZ_TARGETS (blank-separated names) limits the run to some targets; FUZZ_JOBS sets the build's jobs.
+# FUZZ_BUILD (default build/fuzz) and FUZZ_SEEDS (default tests/fuzz/corpus) name another folder of
+# executables and of seeds (tests/scripts/fuzz_step_test.sh runs the step on a reader of its own).
+#
+# The limits of one input: an endless loop is found by the processor time that the reader's thread
+# uses (10 s, tools/fuzz/fuzz_main.cpp), which neither a loaded machine nor a stopped process
+# stretches; libFuzzer's own -timeout counts wall-clock time and stays only a wide backstop for a
+# reader that waits without computing. An input that takes more than 2 s of wall-clock time is
+# reported as a slow unit (its log says "Slowest unit", the input is kept as slow-unit-… beside the
+# findings) without failing the run. docs/testing.md has the figures.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$top/build/fuzz
+build=${FUZZ_BUILD:-$top/build/fuzz}
+seeds=${FUZZ_SEEDS:-$top/tests/fuzz/corpus}
+wall_limit=300
+slow_unit=2
 mode=${1:-build}
 seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-2}
@@ -27,7 +39,7 @@ case "$mode" in
 build)
     cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DFUZZ=ON \
         -DBUILD_TESTS=OFF >/dev/null
-    cmake --build "$build" -j "$jobs" --target fuzz_readers
+    cmake --build "$build" -j "$jobs" --target fuzz_readers fuzz_planted_loop
     ;;
 run)
     # AddressSanitizer's quarantine of freed memory (256 MB by default) would count against the
@@ -43,9 +55,9 @@ run)
     fuzz_one() {
         local t=$1 work=$build/corpus/$1 findings=$build/findings/$1
         mkdir -p "$work" "$findings"
-        exec "$build/bin/fuzz_$t" "$work" "$top/tests/fuzz/corpus/$t" -max_total_time="$seconds" -timeout=2 \
-            -rss_limit_mb=256 -malloc_limit_mb=256 -artifact_prefix="$findings/" -print_final_stats=1 \
-            >"$logs/$t.log" 2>&1
+        exec "$build/bin/fuzz_$t" "$work" "$seeds/$t" -max_total_time="$seconds" -timeout="$wall_limit" \
+            -report_slow_units="$slow_unit" -rss_limit_mb=256 -malloc_limit_mb=256 -artifact_prefix="$findings/" \
+            -print_final_stats=1 >"$logs/$t.log" 2>&1
     }
     declare -A running=()   # process id -> target
     failed=
@@ -53,9 +65,13 @@ run)
     reap() {
         local pid status=0
         wait -n -p pid "${!running[@]}" || status=$?
-        echo "== ${running[$pid]}: $seconds s"
-        cat "$logs/${running[$pid]}.log"
-        [ "$status" -eq 0 ] || failed=${failed:-${running[$pid]}}
+        local t=${running[$pid]}
+        echo "== $t: $seconds s"
+        cat "$logs/$t.log"
+        if grep -q '^Slowest unit' "$logs/$t.log"; then
+            echo "== $t: slow inputs (more than $slow_unit s, no finding): $build/findings/$t/slow-unit-*"
+        fi
+        [ "$status" -eq 0 ] || failed=${failed:-$t}
         unset "running[$pid]"
     }
     for t in $targets; do

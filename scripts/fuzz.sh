@@ -51,12 +51,13 @@ run)
     logs=$build/logs
     mkdir -p "$logs"
     # One target: new inputs go to the work corpus, the seeds in the repository are only read; what it
-    # says goes to its log, shown when it ends.
+    # says goes to its log, shown when it ends. No line for each newly reached function
+    # (-print_funcs=0): each would start the symbolizer between two inputs.
     fuzz_one() {
         local t=$1 work=$build/corpus/$1 findings=$build/findings/$1
         mkdir -p "$work" "$findings"
         exec "$build/bin/fuzz_$t" "$work" "$seeds/$t" -max_total_time="$seconds" -timeout="$wall_limit" \
-            -report_slow_units="$slow_unit" -rss_limit_mb=256 -malloc_limit_mb=256 -artifact_prefix="$findings/" \
+            -report_slow_units="$slow_unit" -print_funcs=0 -rss_limit_mb=256 -malloc_limit_mb=256 -artifact_prefix="$findings/" \
             -print_final_stats=1 >"$logs/$t.log" 2>&1
     }
     declare -A running=()   # process id -> target

@@ -5,8 +5,8 @@
 #     fails the step: the input that loops is kept as the finding, and the log names the limit of
 #     processor time that found it;
 #  2. a sound reader, the print list's layout on the example position's report (its slowest seed),
-#     whose fuzzer is stopped twice for 5 s while it lays out pages (SIGSTOP, SIGCONT) as a stalled
-#     machine stops it, leaves the step green, and the step reports the stretched input as slow.
+#     whose fuzzer is stopped for 5 s while it lays out pages (SIGSTOP, SIGCONT) as a stalled machine
+#     stops it, leaves the step green, and the step reports the stretched input as slow.
 #   fuzz_step_test.sh FUZZ_SH FUZZ_BUILD
 set -uo pipefail
 fuzz_sh=$1 real=$(cd "$2" && pwd)
@@ -35,25 +35,30 @@ FUZZ_BUILD=$stalled FUZZ_SEEDS=$stalled/seeds FUZZ_TARGETS=print_list_render FUZ
     bash "$fuzz_sh" run >"$scratch/stalled.out" 2>&1 &
 stalled_run=$!
 # The fuzzer is the step's one child (the subshell that starts it becomes it). Once it has read its
-# seed ("INITED" in its log) it runs one input after the other, each taking far longer than the
-# steps between them, so that a stop falls on a running input; the slow input it then reports shows
-# that one did.
+# seed ("INITED" in its log) it runs one input after the other, with little between them; it is
+# stopped for 5 s until a stop has fallen on a running input, which its log then names as a slow
+# input of 5 s or more (at most four stops).
+log=$stalled/logs/print_list_render.log
 fuzzer=
 for _ in $(seq 600); do
     fuzzer=$(pgrep -P "$stalled_run" || true)
-    [ -n "$fuzzer" ] && grep -q INITED "$stalled/logs/print_list_render.log" 2>/dev/null && break
+    [ -n "$fuzzer" ] && grep -q INITED "$log" 2>/dev/null && break
     fuzzer=
     sleep 0.1
 done
+stopped_input() { grep -Eq '^Slowest unit: ([5-9]|[1-9][0-9]+) s' "$log"; }
 if [ -z "$fuzzer" ]; then
     fail "the fuzzer of print_list_render did not start fuzzing within 60 s"
 else
-    for pause in 2 3; do
-        sleep "$pause"
-        kill -STOP "$fuzzer" 2>/dev/null || true
+    for _ in 1 2 3 4; do
+        sleep 1
+        kill -STOP "$fuzzer" 2>/dev/null || break
         sleep 5
-        kill -CONT "$fuzzer" 2>/dev/null || true
+        kill -CONT "$fuzzer" 2>/dev/null || break
+        sleep 2
+        stopped_input && break
     done
+    stopped_input || fail "no stop fell on a running input"
 fi
 
 wait "$planted_run"
@@ -73,10 +78,9 @@ elif ! grep -qx weiter "$finding"; then
     fail "the finding $finding is not the input that loops"
 fi
 
-echo "== the reader stopped twice for 5 s (exit $stalled_status)"
+echo "== the reader stopped for 5 s (exit $stalled_status)"
 cat "$scratch/stalled.out"
 [ "$stalled_status" -eq 0 ] || fail "the step failed a sound reader that was only stopped"
-grep -q '^Slowest unit' "$scratch/stalled.out" || fail "no input was reported slow: the stops did not fall on a running input"
 grep -q 'slow inputs (more than 2 s, no finding)' "$scratch/stalled.out" || fail "the step did not say that the slow input is no finding"
 
 if [ "$failures" -ne 0 ]; then

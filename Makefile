@@ -33,8 +33,13 @@
 #              build/fuzz/bin/fuzz_<target> to it per reader (docs/fuzzing.md)
 # make fuzz-run  run every fuzz target for FUZZ_SECONDS (default 60) each, as many at a time as there
 #              are processors (FUZZ_PARALLEL); stops at the first finding
+# make fuzz-test the fuzz step's own test: a reader with an endless loop planted in it fails the
+#              step, a fuzzer stopped for seconds in the middle of an input does not
 
 JOBS ?= $(shell nproc)
+# ctest's jobs: a shard of the test programs counts as two (CMakeLists.txt), so that as many shards
+# as JOBS compute side by side and one job more runs a test that mostly waits (the real window).
+TEST_JOBS ?= $(shell echo $$((2 * $(JOBS) + 1)))
 SCRATCH ?= $(CURDIR)/build/run
 
 # The programs that CMakeLists.txt keeps out of the build; `make programs` names each. unit_tests is
@@ -60,7 +65,7 @@ run:
 test: setup
 	$(CONFIGURE_TEST_TREE)
 	cmake --build build/asan -j $(JOBS)
-	cd build/asan && ctest --output-on-failure -j $(JOBS)
+	cd build/asan && ctest --output-on-failure -j $(TEST_JOBS)
 
 check: setup
 	cmake -S . -B build/check -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -72,7 +77,7 @@ coverage: setup
 	cmake -S . -B build/coverage -DCMAKE_BUILD_TYPE=Debug -DCOVERAGE=ON >/dev/null
 	cmake --build build/coverage -j $(JOBS)
 	find build/coverage -name '*.gcda' -delete
-	cd build/coverage && ctest -j $(JOBS) >ctest.log 2>&1 || { cat ctest.log; exit 1; }
+	cd build/coverage && ctest -j $(TEST_JOBS) >ctest.log 2>&1 || { cat ctest.log; exit 1; }
 	@bash scripts/coverage-report.sh build/coverage
 
 coverage-update:

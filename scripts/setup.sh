@@ -9,6 +9,9 @@ command -v make >/dev/null 2>&1 || need+=(make)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
 pkg-config --exists cairo 2>/dev/null || need+=(libcairo2-dev)
+# LLVM's linker, which links the sanitizer build's test programs several times faster than the
+# default one.
+command -v ld.lld >/dev/null 2>&1 || need+=(lld)
 # The print-list viewer: the Liberation fonts of its text and tables and the DejaVu Sans of the
 # signs they lack, which it loads by file path, and poppler's tools, with which the tests read its
 # PDF back.

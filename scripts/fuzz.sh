@@ -10,7 +10,7 @@
 # executables and of seeds (tests/scripts/fuzz_step_test.sh runs the step on a reader of its own).
 #
 # The limits of one input: an endless loop is found by the processor time that the reader's thread
-# uses (10 s, tools/fuzz/fuzz_main.cpp), which neither a loaded machine nor a stopped process
+# uses (20 s, tools/fuzz/fuzz_main.cpp), which neither a loaded machine nor a stopped process
 # stretches; libFuzzer's own -timeout counts wall-clock time and stays only a wide backstop for a
 # reader that waits without computing. An input that takes more than 2 s of wall-clock time is
 # reported as a slow unit (its log says "Slowest unit", the input is kept as slow-unit-… beside the

@@ -70,7 +70,7 @@ echo "== the planted endless loop (exit $planted_status)"
 cat "$scratch/planted.out"
 [ "$planted_status" -ne 0 ] || fail "the step passed a reader with an endless loop"
 grep -q 'fuzz target planted_loop failed' "$scratch/planted.out" || fail "the step did not name the looping reader"
-grep -q 'more than 10 s of processor time' "$scratch/planted.out" || fail "the log does not name the limit of processor time"
+grep -q 'more than 20 s of processor time' "$scratch/planted.out" || fail "the log does not name the limit of processor time"
 finding=$(find "$planted/findings/planted_loop" -name 'crash-*' | head -n 1)
 if [ -z "$finding" ]; then
     fail "no finding kept"

@@ -28,9 +28,10 @@
 
 namespace {
 
-// The processor time one input may take: forty times the slowest seed under the sanitizers (the
-// print list of the example position, 0.25 s; docs/testing.md).
-constexpr double Input_Cpu_Limit_Seconds = 10.0;
+// The processor time one input may take: more than twenty times the slowest seed's first execution
+// under the sanitizers (the page layout of the example position's report, 0.6 to 0.9 s with the
+// drawing module's fonts loaded, 0.08 s each execution after; docs/testing.md).
+constexpr double Input_Cpu_Limit_Seconds = 20.0;
 
 const Fuzz_Target* Target = nullptr;
 

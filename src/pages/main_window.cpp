@@ -275,11 +275,10 @@ bool Holds(const std::vector<std::string>& texts, const std::string& text) {
 }
 
 // One box listing the input checks' messages, each with its connection; the further lines of a
-// message indented below its first. A box amid typing (a tab left by a key) takes no key that
-// continues what the person typed.
-void Show_Input_Messages(const std::vector<std::string>& messages, bool amid_typing = false) {
+// message indented below its first. Amid typing (a tab left by a key, a command's key) it takes no
+// key that continues what the person typed.
+void Show_Input_Messages(const std::vector<std::string>& messages) {
     if (messages.empty()) return;
-    if (amid_typing) Set_Message_Amid_Typing();
     Init_Message();
     Set_Message_Title("Fehler in den Eingabedaten");
     for (const std::string& message : messages)
@@ -352,14 +351,14 @@ void Say_New_Error(int view, const std::vector<Input_Message>& before) {
 // Leaving a connection's tab: the messages of its connection not said yet, in one box; left by a
 // key, the box comes amid the person's typing: the keys typed on for the next tab and its page
 // are theirs, not the box's.
-void Say_Messages_Left_Behind(int tab, bool by_key) {
+void Say_Messages_Left_Behind(int tab) {
     if (tab < 2 || tab > Tab_Count) return;
     const std::string place = Input_Message_Place(Connection, tab - 2);
     std::vector<std::string> unsaid;
     for (const Input_Message& m : Current_Messages)
         if (m.place == place && !Holds(Said_Messages, m.text)) unsaid.push_back(m.text);
     Said_Messages.insert(Said_Messages.end(), unsaid.begin(), unsaid.end());
-    Show_Input_Messages(unsaid, by_key);
+    Show_Input_Messages(unsaid);
 }
 
 // The computation after an edit of the record; its input checks' messages become the current ones.
@@ -601,7 +600,7 @@ int Run_Main_Window() {
                     Show_View_Area(view);
                 }
                 // The errors left behind on the tab are said as it is left; its marks stay with it.
-                Say_Messages_Left_Behind(Main_Window_Tab, key != nullptr);
+                Say_Messages_Left_Behind(Main_Window_Tab);
                 Main_Window_Tab = tab;
             }
             Set_Selected_Register_Member(sheet.reg, sheet.members[static_cast<std::size_t>(tab - 1)]);

@@ -248,12 +248,13 @@ std::string Picture_Difference(const Screen_Dump& shown, const Screen_Dump& refe
 
 }  // namespace
 
-// F_t,Ed = 50 kN on one M20 10.9 bolt: F_t,Rd = 0.9·1000·244.8 / 1.25 = 176.26 kN, U = 0.284. The
-// example holds no tension force, so before the edit no utilisation is determinable.
+// F_t,Ed = 50 kN on one M20 10.9 bolt: F_t,Rd = 0.9·1000·244.8 / 1.25 = 176.26 kN, U = 0.284. B001
+// as shipped carries no loads: before the edit its lines show U = 0 and its report says "Nachweis
+// erbracht", and so does its page, with the 0 of its lines.
 TEST_F(Main_Window_Run, EditingAForceOnTheBoltedTabRecomputesTheUtilisation) {
     const Window_Run w = Run(Click(Tab[2]) + "mark vorher\n" + Enter_Value(Tension_Force_Field, "50") + "mark nachher\n");
     EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
-    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Text), "\"XXXXXX\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Text), "\"0.000  ≤ 1  ok\"");
     EXPECT_EQ(Last_Text_At(w.trace, Utilisation_Text), "\"0.284  ≤ 1  ok\"");
     // The window was left through the host's close: nothing was saved.
     EXPECT_EQ(Input(), Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP"));

@@ -305,6 +305,31 @@ TEST_F(Main_Window_Run, EndWithoutSavingRightAfterASaveSaysNoInputErrors) {
     EXPECT_TRUE(Has(Report(), "Blechdicke t = 0.0 mm")) << "the report of the saved input stays";
 }
 
+// A new position holds its four connections empty: the first save says their input errors, later
+// saves and the end do not say them again while nothing is entered into them. Once the welded
+// connection takes its plate 1, its own errors are said at every save; those of the connections still
+// empty are not.
+TEST_F(Main_Window_Run, TheErrorsOfConnectionsLeftEmptyAreSaidOnce) {
+    const Window_Run w = Run(Click(Save_Icon) + "mark erste\n" + Click(Save_Icon) + "mark zweite\n" + Click(Tab[3]) +
+                                 Enter_Value(Plate_1_Thickness_Field, "10") + Click(Save_Icon) + "mark dritte\n" +
+                                 Click(Save_Icon) + "mark vierte\n" + End_With_Save(),
+                             "N001");
+    EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
+    const std::string first = Trace_Lines(Before(w.trace, "erste"), {"message"});
+    for (const char* connection : {"Schraubenverbindung", "Schweißverbindung, Blech 1", "T-Stummel unter Zugbelastung",
+                                   "T-Stummel unter Druckbelastung"})
+        EXPECT_TRUE(Has(first, connection)) << first;
+    EXPECT_EQ(Trace_Lines(Section(w.trace, "erste"), {"message"}), "") << "said once";
+    for (const char* save : {"zweite", "dritte"}) {
+        SCOPED_TRACE(save);
+        const std::string box = Trace_Lines(Section(w.trace, save), {"message"});
+        EXPECT_EQ(box, "message \"Fehler in den Eingabedaten\" \"Schweißverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\"\n");
+    }
+    EXPECT_EQ(Trace_Lines(Section(w.trace, "vierte"), {"message"}),
+              "message \"Fehler in den Eingabedaten\" \"Schweißverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\"\n")
+        << "the end's save says the welded connection's error again, the empty ones not";
+}
+
 // The note of a save goes with the next command, before that command's box shows: the top strip
 // shows the annex's name again when the preview's box ("Kein Anzeigeprogramm gefunden.") stands.
 TEST_F(Main_Window_Run, TheNoteOfASaveGoesBeforeTheNextCommandsBox) {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "checks/check_context.h"
+#include "checks/check_summary.h"
 #include "checks/fastener.h"
 #include "common/read_notices.h"
 #include "frame/plate.h"
@@ -244,6 +245,10 @@ int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail
 // connection without loads, whose lines show U = 0, is verified as before. The design forces are
 // those of checks/verification_table.cpp, which defines the three functions here.
 bool Bolt_Verified_Nothing(const Bolt_Connection& connection);
+// The connection's verdict after its last verification, as its closing block prints it and its page
+// shows it: the one rule (Decide_Verdict) over U_max, the error bits and the open verifications, not
+// determinable where it verified nothing (Bolt_Verified_Nothing).
+Verdict Bolt_Connection_Verdict(const Bolt_Connection& connection);
 // Where a force in service is given beside its force at the ultimate limit state of 0 (a pin under
 // F_Ed,ser alone, a category B bolt under F_v,Ed,ser alone), that force is missing, whatever the
 // checks in service verified: Left_Out_Ultimate_Force, which leaves the result open and names it

@@ -884,13 +884,15 @@ void Print_Closing_Block(const Bolt_Connection& C, int governing, FILE* stream, 
         }
     }
     // The verdict stands at every detail level; a verified one names what was left out without load.
-    const Verdict verdict = Decide_Verdict(C.U_max, error, open);
-    const bool nothing = verdict == Verdict::Verified && Bolt_Verified_Nothing(C);
-    const char* phrase = nothing ? Verdict_Not_Determinable() : Verdict_Phrase(verdict, open, Bolt_Left_Out_Text(C));
-    Print_Verdict_Line(stream, phrase);
+    Print_Verdict_Line(stream, Verdict_Phrase(Bolt_Connection_Verdict(C), open, Bolt_Left_Out_Text(C)));
 }
 
 }  // namespace
+
+Verdict Bolt_Connection_Verdict(const Bolt_Connection& C) {
+    const Verdict verdict = Decide_Verdict(C.U_max, C.Check_Error_Flags & Bolt_Error_Any, Bolt_Open_Text(C));
+    return verdict == Verdict::Verified && Bolt_Verified_Nothing(C) ? Verdict::Not_Determinable : verdict;
+}
 
 int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail) {
     if (!connection) return 0;

@@ -18,6 +18,8 @@ const char* Verdict_Phrase(Verdict verdict, const std::string& open, const std::
         return Verdict_Verified_Except(left_out.c_str());
     case Verdict::Open:
         return Verdict_Open(open.c_str());
+    case Verdict::Not_Determinable:
+        return Verdict_Not_Determinable();
     default:
         return Verdict_Not_Verified();
     }
@@ -27,11 +29,10 @@ double U_Max_With_Open(double U_max, const std::string& open) {
     return !open.empty() && U_Max_Verifies(U_max) ? -1.0 : U_max;
 }
 
-void Print_Check_Summary(FILE* stream, int detail, double U_max, bool failed, const std::string& open,
+void Print_Check_Summary(FILE* stream, int detail, double U_max, Verdict verdict, const std::string& open,
                          const std::string& left_out) {
     if (!stream) return;
     const char* P = Report_Line_Prefix;
-    const Verdict verdict = Decide_Verdict(U_max, failed, open);
     const char* highlight = detail >= 2 ? "╬H"_cp : "";
     // Every detail level closes with the utilisation and the verdict, the shortest as well; a check
     // that failed without a utilisation to show says that it cannot be found, as every check does.

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "checks/check_context.h"
+#include "checks/check_summary.h"
 #include "frame/plate.h"
 
 struct Text_Cursor;
@@ -79,3 +80,6 @@ void Print_T_Stub_Compression_Input(const T_Stub_Compression* tstub, FILE* strea
 // Computes F_c,Rd and, with the verification switch, the utilisation of F_c,Ed; prints its formulas
 // at the detail level when a stream is given. Result: 1 when the check failed, else 0.
 int Verify_T_Stub_Compression(T_Stub_Compression* tstub, FILE* stream, int detail);
+// The connection's verdict after its last verification, as its closing block prints it and its page
+// shows it: the one rule (Decide_Verdict) over U_max, the error bits and the open verifications.
+Verdict T_Stub_Compression_Verdict(const T_Stub_Compression& tstub);

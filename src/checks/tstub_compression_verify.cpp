@@ -261,6 +261,10 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
 
 }  // namespace
 
+Verdict T_Stub_Compression_Verdict(const T_Stub_Compression& T) {
+    return Decide_Verdict(T.U_max, T.Check_Error_Flags & T_Stub_Compression_Failed, {});
+}
+
 int Verify_T_Stub_Compression(T_Stub_Compression* tstub, FILE* stream, int detail) {
     if (!tstub) return 0;
     T_Stub_Compression& T = *tstub;
@@ -280,6 +284,6 @@ int Verify_T_Stub_Compression(T_Stub_Compression* tstub, FILE* stream, int detai
         if (determinable) Verify_Compression_Force(T, stream);
     }
     if (T.context.verification && T.context.summary)
-        Print_Check_Summary(stream, detail, T.U_max, T.Check_Error_Flags & T_Stub_Compression_Failed);
+        Print_Check_Summary(stream, detail, T.U_max, T_Stub_Compression_Verdict(T));
     return (T.Check_Error_Flags & T_Stub_Compression_Failed) ? 1 : 0;
 }

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "checks/check_context.h"
+#include "checks/check_summary.h"
 #include "checks/fastener.h"
 #include "frame/plate.h"
 #include "text/cp437.h"
@@ -269,6 +270,9 @@ int Check_T_Stub_Tension_Input(T_Stub_Tension* tstub, FILE* stream, int show_mes
 // verification against the bolt tension and the closing verdict; the report driver has prepared the
 // check and set b_p, e_min and m_check. reserved is 0 for every caller. Result: the error bit.
 int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int reserved);
+// The connection's verdict after its last verification, as its closing block prints it and its page
+// shows it: the one rule (Decide_Verdict) over U_max, the error bits and the open verifications.
+Verdict T_Stub_Tension_Verdict(const T_Stub_Tension& tstub);
 
 // Input protocol of the T-stub in tension; extra is the print setting for additional information.
 void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int extra);

@@ -480,6 +480,10 @@ void Print_Row_Group_Note(T_Stub_Tension& T, FILE* stream) {
 
 }  // namespace
 
+Verdict T_Stub_Tension_Verdict(const T_Stub_Tension& T) {
+    return Decide_Verdict(T.U_max, T.Check_Error_Flags & Failed, T_Stub_Tension_Open_Text(T));
+}
+
 int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) {
     if (!tstub) return 0;
     T_Stub_Tension& T = *tstub;
@@ -518,7 +522,7 @@ int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int) 
         }
     }
     if (T.check_context.verification && T.check_context.summary)
-        Print_Check_Summary(stream, detail, T.U_max, T.Check_Error_Flags & Failed, T_Stub_Tension_Open_Text(T),
+        Print_Check_Summary(stream, detail, T.U_max, T_Stub_Tension_Verdict(T), T_Stub_Tension_Open_Text(T),
                             T_Stub_Tension_Left_Out_Text(T));
     return T.Check_Error_Flags & Failed;
 }

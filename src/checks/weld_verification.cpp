@@ -187,7 +187,7 @@ void Verify_Packing_Plate(Weld_Connection& c, FILE* stream, int detail) {
 // forces that cannot be determined or a load without resistance show U_max as not determinable).
 void Print_Result_Block(const Weld_Connection& c, FILE* stream, int detail) {
     if (!c.context.verification || !c.context.summary) return;
-    Print_Check_Summary(stream, detail, c.U_max, c.check_error_flags & 1, Weld_Open_Text(c), Weld_Left_Out_Text(c));
+    Print_Check_Summary(stream, detail, c.U_max, Weld_Connection_Verdict(c), Weld_Open_Text(c), Weld_Left_Out_Text(c));
 }
 
 const char* Kind_Heading(const Weld& w) {
@@ -207,6 +207,10 @@ const char* Kind_Heading(const Weld& w) {
 }
 
 }   // namespace
+
+Verdict Weld_Connection_Verdict(const Weld_Connection& c) {
+    return Decide_Verdict(c.U_max, c.check_error_flags & 1, Weld_Open_Text(c));
+}
 
 int Verify_Weld_Connection(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
     c.check_error_flags = 0;

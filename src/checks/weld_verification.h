@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "checks/check_summary.h"
 #include "checks/weld_record.h"
 
 // Runs the whole check; with a stream it writes every line at the detail level. The input check says
@@ -12,3 +13,6 @@
 // subscript stands in every utilisation "U". Result: 1 when the input check or a resistance check
 // reported an error (U_max −1), else 0.
 int Verify_Weld_Connection(Weld_Connection& connection, FILE* stream, int detail, const char* subscript);
+// The connection's verdict after its last verification, as its closing block prints it and its page
+// shows it: the one rule (Decide_Verdict) over U_max, the error bits and the open verifications.
+Verdict Weld_Connection_Verdict(const Weld_Connection& connection);

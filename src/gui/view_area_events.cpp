@@ -1038,8 +1038,11 @@ int Handle_View_Area_Key(int area) {
         case Key_Page_Down:
         case Key_Page_Up: Scroll_Page(area, key == Key_Page_Down ? 1 : -1); return 0;
         case Key_Esc:
+            // The person leaves the page's items: the note said beside one goes with the keyboard, so
+            // that it covers nothing it stood over.
             if (a->focus) {
                 a->focus = nullptr;
+                Clear_View_Area_Notice(area);
                 Repaint(area);
             }
             return 0;

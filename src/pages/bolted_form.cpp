@@ -586,7 +586,7 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
 
     if (editable && B.context.verification) {
         Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);
-        Draw_Utilisation(area, x + 742, x + 752, x + 802, yr, B.U_max);
+        Draw_Utilisation(area, x + 742, x + 752, x + 802, yr, B.U_max, Bolt_Connection_Verdict(B));
         yr += rp;
         // A result left open says why, as the report does.
         yr += Add_Open_Reason(area, R, yr, width - 10 - R, rp, Bolt_Open_Text(B));

@@ -15,7 +15,9 @@
 #include "app/report_file.h"
 #include "app/startup.h"
 #include "app/window_road.h"
+#include "common/base_path.h"
 #include "common/input_messages.h"
+#include "common/run_state.h"
 #include "frame/code_edition.h"
 #include "frame/safety_factors.h"
 #include "gui/annex_warning_sheet.h"
@@ -269,17 +271,36 @@ std::vector<std::string> Opening_Messages;
 // The messages said in a box already (when the window opened, on leaving a tab): a cause that stays
 // is said once; one that comes back after it was mended is said again.
 std::vector<std::string> Said_Messages;
+// Of a new position (opened without an input file), the connections nothing has been entered into
+// in this window, by the numbers of Input_Message_Place (0 bolted to 3 the T-stub in compression):
+// their input errors are those of the empty record. Every connection of a position read from its
+// file is taken up.
+std::array<bool, 4> Taken_Up = {true, true, true, true};
+// The messages of connections not taken up that a box has said in this window: the boxes of a save,
+// preview or end say them once, not at every command.
+std::vector<std::string> Said_Of_Connections_Not_Taken_Up;
 
 bool Holds(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// Whether the current message of the text belongs to a connection not taken up.
+bool Of_Connection_Not_Taken_Up(const std::string& text) {
+    const auto m = std::find_if(Current_Messages.begin(), Current_Messages.end(), [&](const Input_Message& c) { return c.text == text; });
+    if (m == Current_Messages.end()) return false;
+    for (std::size_t type = 0; type < Taken_Up.size(); ++type)
+        if (m->place == Input_Message_Place(Connection, static_cast<int>(type))) return !Taken_Up[type];
+    return false;
+}
+
 // One box listing the input checks' messages, each with its connection; the further lines of a
-// message indented below its first. A box amid typing (a tab left by a key) takes no key that
-// continues what the person typed.
-void Show_Input_Messages(const std::vector<std::string>& messages, bool amid_typing = false) {
+// message indented below its first. Amid typing (a tab left by a key, a command's key) it takes no
+// key that continues what the person typed.
+void Show_Input_Messages(const std::vector<std::string>& messages) {
     if (messages.empty()) return;
-    if (amid_typing) Set_Message_Amid_Typing();
+    for (const std::string& message : messages)
+        if (!Holds(Said_Of_Connections_Not_Taken_Up, message) && Of_Connection_Not_Taken_Up(message))
+            Said_Of_Connections_Not_Taken_Up.push_back(message);
     Init_Message();
     Set_Message_Title("Fehler in den Eingabedaten");
     for (const std::string& message : messages)
@@ -352,14 +373,14 @@ void Say_New_Error(int view, const std::vector<Input_Message>& before) {
 // Leaving a connection's tab: the messages of its connection not said yet, in one box; left by a
 // key, the box comes amid the person's typing: the keys typed on for the next tab and its page
 // are theirs, not the box's.
-void Say_Messages_Left_Behind(int tab, bool by_key) {
+void Say_Messages_Left_Behind(int tab) {
     if (tab < 2 || tab > Tab_Count) return;
     const std::string place = Input_Message_Place(Connection, tab - 2);
     std::vector<std::string> unsaid;
     for (const Input_Message& m : Current_Messages)
         if (m.place == place && !Holds(Said_Messages, m.text)) unsaid.push_back(m.text);
     Said_Messages.insert(Said_Messages.end(), unsaid.begin(), unsaid.end());
-    Show_Input_Messages(unsaid, by_key);
+    Show_Input_Messages(unsaid);
 }
 
 // The computation after an edit of the record; its input checks' messages become the current ones.
@@ -385,9 +406,12 @@ int Compute_With_Input_Messages(int report, const char* suffix) {
     Begin_Input_Messages();
     const int failed = Compute_And_Report(report, suffix);
     Take_Messages(End_Input_Message_Records());
-    // The user asked for what the errors prevent: all of them are said, and not again on leaving a tab.
+    // The user asked for what the errors prevent: all of them are said, and not again on leaving a
+    // tab; those of a new position's connection that nothing was entered into only once in the
+    // window, so that the connections not yet taken up do not fill the box of every command.
     std::vector<std::string> texts;
     for (const Input_Message& m : Current_Messages) {
+        if (Holds(Said_Of_Connections_Not_Taken_Up, m.text) && Of_Connection_Not_Taken_Up(m.text)) continue;
         texts.push_back(m.text);
         if (!Holds(Said_Messages, m.text)) Said_Messages.push_back(m.text);
     }
@@ -402,6 +426,7 @@ void Load_Saved_Input() {
 }
 
 void Load_Record_For_Window() {
+    Taken_Up.fill(Base_File_Exists(Input_File_Suffix));
     Load_Saved_Input();
     Begin_Input_Messages();
     if (Connection.verification) Compute_And_Report(0);
@@ -601,7 +626,7 @@ int Run_Main_Window() {
                     Show_View_Area(view);
                 }
                 // The errors left behind on the tab are said as it is left; its marks stay with it.
-                Say_Messages_Left_Behind(Main_Window_Tab, key != nullptr);
+                Say_Messages_Left_Behind(Main_Window_Tab);
                 Main_Window_Tab = tab;
             }
             Set_Selected_Register_Member(sheet.reg, sheet.members[static_cast<std::size_t>(tab - 1)]);
@@ -615,6 +640,7 @@ int Run_Main_Window() {
                 saved_note = Note_State::None;
                 const Edited_Field edited = Edited_Number_Field(view, fields);
                 Complete_Page_Edit(before);
+                if (Main_Window_Tab >= 2) Taken_Up[static_cast<std::size_t>(Main_Window_Tab - 2)] = true;
                 // The page built again on the new values, which Complete_Page_Edit has checked.
                 build_page();
                 const std::vector<Input_Message> messages_before = Current_Messages;
@@ -640,4 +666,6 @@ void Reset_Main_Window_State() {
     Current_Messages.clear();
     Opening_Messages.clear();
     Said_Messages.clear();
+    Taken_Up.fill(true);
+    Said_Of_Connections_Not_Taken_Up.clear();
 }

@@ -166,12 +166,12 @@ Part_Colours Colours_Of_Group(const int* slot) {
     return {Screen_Palette.Grey_130, Screen_Palette.Grey_130};
 }
 
-Utilisation_Text Format_Utilisation(double U_max) {
+Utilisation_Text Format_Utilisation(double U) {
     Utilisation_Text u{};
     // The rule of the report's lines decides (report/utilisation_rule.h): 1.0004 counts as 1 and is
     // ok, as the report says; from 1.001 on it fails. A utilisation beyond the three-decimal display
     // fails all the same; one below it is computed and passes.
-    const Line_Utilisation line = Utilisation_Of(U_max);
+    const Line_Utilisation line = Utilisation_Of(U);
     if (!(line.U > 0.0)) {
         std::snprintf(u.text, sizeof u.text, "XXXXXX");   // not determinable (-1) or not computed (0)
         u.colour = Screen_Palette.Grey_130;
@@ -214,8 +214,16 @@ int Draw_Check_Result(int area, int x, int x_u, int x_value, int y, int row_pitc
     return Noted_Row_Pitch(row_pitch, 1);
 }
 
-void Draw_Utilisation(int area, int x_u, int x_max, int x_value, int y, double U_max) {
-    const Utilisation_Text u = Format_Utilisation(U_max);
+Utilisation_Text Format_Utilisation(double U_max, Verdict verdict) {
+    if (Utilisation_Of(U_max).U > 0.0 || verdict != Verdict::Verified) return Format_Utilisation(U_max);
+    Utilisation_Text u{};
+    std::snprintf(u.text, sizeof u.text, "%s", "0.000  ≤ 1  ok"_cp);   // no loads: its lines' U = 0
+    u.colour = Screen_Palette.Green;
+    return u;
+}
+
+void Draw_Utilisation(int area, int x_u, int x_max, int x_value, int y, double U_max, Verdict verdict) {
+    const Utilisation_Text u = Format_Utilisation(U_max, verdict);
     Add_Text_to_View_Area(area, x_u, y, "U      =", Screen_Palette.Font_Heading, u.colour, 0);
     Add_Text_to_View_Area(area, x_max, y + 2, "max", Screen_Palette.Font_Subscript, u.colour, 0);
     Add_Text_to_View_Area(area, x_value, y, u.text, Screen_Palette.Font_Heading, u.colour, 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/connection_record.h"
+#include "checks/check_summary.h"
 #include "pages/input_part_rows.h"
 
 enum Connection_Page : int {
@@ -51,17 +52,22 @@ Part_Colours Colours_Of_Group(const int* slot);
 
 // The utilisation display: "U      =" at x_u with the subscript "max" at x_max, 2 px lower, and the
 // value text at x_value, all in the colour of the verdict. The caller writes "maximale Ausnutzung".
-void Draw_Utilisation(int area, int x_u, int x_max, int x_value, int y, double U_max);
-// The value text and its colour (palette index) for U_max by the rule of the report's lines
-// (report/utilisation_rule.h, a value just above 1 counts as 1): "%.3lf" and "  ≤ 1  ok" in green
-// from 0.01 up to 1, "< 0.01  ≤ 1  ok" in green above 0 and below 0.01, "%.3lf  > 1  nicht ok !!" in
-// red for a failing value up to 999.9, "> 999.9  > 1  nicht ok !!" in red above that; "XXXXXX" in grey
-// 130 for 0 (nothing computed) and below (-1: not determinable).
+void Draw_Utilisation(int area, int x_u, int x_max, int x_value, int y, double U_max, Verdict verdict);
+// The value text and its colour (palette index) for a utilisation U by the rule of the report's
+// lines (report/utilisation_rule.h, a value just above 1 counts as 1): "%.3lf" and "  ≤ 1  ok" in
+// green from 0.01 up to 1, "< 0.01  ≤ 1  ok" in green above 0 and below 0.01, "%.3lf  > 1  nicht ok
+// !!" in red for a failing value up to 999.9, "> 999.9  > 1  nicht ok !!" in red above that; "XXXXXX"
+// in grey 130 for 0 (nothing computed) and below (-1: not determinable).
 struct Utilisation_Text {
     char text[48];
     int colour;
 };
-Utilisation_Text Format_Utilisation(double U_max);
+Utilisation_Text Format_Utilisation(double U);
+// The same for a connection's U_max beside its verdict, decided where its report's is (the checks'
+// ..._Verdict): without a utilisation (0 or below) a verified connection shows its lines' 0,
+// "0.000  ≤ 1  ok" in green, as its report says "Nachweis erbracht" of a connection without loads;
+// any other verdict "XXXXXX" (not determinable, open or failed: the page says why beside it).
+Utilisation_Text Format_Utilisation(double U_max, Verdict verdict);
 
 // The result line of a check that a form shows read only, at baseline y: its resistance R (N) as the
 // formula "<symbol><index> = %.2lf kN" at x in black, and its utilisation U as "U =" at x_u with the

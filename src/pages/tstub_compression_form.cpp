@@ -126,7 +126,7 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
             Add_Line_to_View_Area(area, x + 692, y_force + 17, x + 827, y_force + 17, lc.label);
             yr = y_force + rp + 12;
             Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);
-            Draw_Utilisation(area, x + 692, x + 702, x + 742, yr, C.U_max);
+            Draw_Utilisation(area, x + 692, x + 702, x + 742, yr, C.U_max, T_Stub_Compression_Verdict(C));
             yr += rp;
         }
         yr += 5;

@@ -507,7 +507,7 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             Add_Line_to_View_Area(area, x + 742, y_force + 17, x + 877, y_force + 17, c.label);
             yr = y_force + rp + 12;
             Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);
-            Draw_Utilisation(area, x + 742, x + 752, x + 792, yr, T.U_max);
+            Draw_Utilisation(area, x + 742, x + 752, x + 792, yr, T.U_max, T_Stub_Tension_Verdict(T));
             yr += rp;
         }
         if (verification) F.Web_Weld(yr);

@@ -11,6 +11,7 @@
 #include "checks/verification_table.h"
 #include "checks/weld_input_check.h"
 #include "checks/weld_resistance.h"
+#include "checks/weld_verification.h"
 #include "frame/field_clamps.h"
 #include "gui/text_width.h"
 #include "gui/view_area_items.h"
@@ -387,7 +388,7 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
             Add_Grey_Line(area, x, yb, x + 462, yb);
             yb += rp;
             Add_Part_Heading(area, x, yb, "maximale Ausnutzung", S.Black);
-            Draw_Utilisation(area, x + 280, x + 290, x + 330, yb, W.U_max);
+            Draw_Utilisation(area, x + 280, x + 290, x + 330, yb, W.U_max, Weld_Connection_Verdict(W));
             yb += rp;
             // A result left open says why, as the report does.
             yb += Add_Open_Reason(area, x + 20, yb, Column_Separator - 30, rp, Weld_Open_Text(W));

@@ -299,6 +299,36 @@ TEST(Decide_Verdict, FromUtilisationFailureAndOpenVerifications) {
     }
 }
 
+// A bolted connection's verdict, which its closing block prints and its page shows, is decided once
+// (Bolt_Connection_Verdict): an M20 8.8 without loads is verified, its lines at U = 0, and so the
+// report says "Nachweis erbracht"; under a shear force it is verified with its U_max. A record left
+// as if a load had met no line (no verification made, nothing left open; the open verifications say
+// such a load first in every run) is not determinable, never "erbracht", and its phrase says so.
+TEST(Bolt_Connection_Verdict, DecidedOnceForTheReportAndThePage) {
+    Use_Recommended_Rules();
+    Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8);
+    C.options = Bolt_Option_Thread_In_Shear_Plane;
+    C.e_11 = C.e_12 = 50.0;
+    C.e_21 = C.e_22 = 40.0;
+    Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), Code_Edition_2010));
+    std::string report = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
+    EXPECT_EQ(C.U_max, 0.0);
+    EXPECT_EQ(Bolt_Connection_Verdict(C), Verdict::Verified);
+    EXPECT_TRUE(Has(report, "Nachweis erbracht")) << report;
+
+    C.F_v_Ed = 50000.0;
+    report = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
+    EXPECT_GT(C.U_max, 0.0);
+    EXPECT_EQ(Bolt_Connection_Verdict(C), Verdict::Verified);
+    EXPECT_TRUE(Has(report, "Nachweis erbracht")) << report;
+
+    C.results.verifications = 0;
+    C.results.left_out = 0;
+    C.U_max = 0.0;
+    EXPECT_EQ(Bolt_Connection_Verdict(C), Verdict::Not_Determinable);
+    EXPECT_TRUE(Has(Verdict_Phrase(Verdict::Not_Determinable, "", ""), "Tragfähigkeit nicht ermittelbar !!"_cp));
+}
+
 // The derivation refuses a fastener the same way with and without a report: an anchor plate not
 // wider than 1.5·d (M20: 30 mm) and a rivet without hole diameter give the result 1 either way; the
 // report names the cause.

@@ -994,3 +994,15 @@ TEST_F(Typed_Ahead, KeysFollowTheStopsShownBeforeUntilAPauseAClickOrTheOldOrderA
         EXPECT_EQ(s.notice, std::string(c.refused) + " verworfen: Seite umgestellt, Feld bitte neu wählen"_cp);
     }
 }
+
+// The note of a run's refusals may stand over a field whose value the person wants to see: the Esc
+// that takes the keyboard from the page takes the note with it.
+TEST_F(Typed_Ahead, TheEscThatTakesTheKeyboardTakesTheNoteOfTheRefusals) {
+    const Scrollable_View_Area& s = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+    Run(Click(150, 138) + "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\ntype \"280\"\nkey Tab\ntype \"7\"\n");
+    ASSERT_EQ(s.notice, "\"280\" und \"7\" verworfen: Seite umgestellt, Feld bitte neu wählen"_cp);
+    ASSERT_EQ(s.focus, &t);
+    Run("key Esc\n");
+    EXPECT_EQ(s.focus, nullptr);
+    EXPECT_TRUE(s.notice.empty()) << s.notice;
+}

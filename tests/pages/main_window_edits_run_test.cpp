@@ -124,12 +124,13 @@ TEST_F(Main_Window_Edits, AFastenerKindAndBackKeepsTheBolt) {
     EXPECT_FALSE(Has(trace, "B15"));
 }
 
-// A new position: "Vorschau" and "Ende" → "speichern und beenden" each show one box listing every
-// input message with its connection, the bolted connection's first as its tab comes first.
+// A new position: "Vorschau" shows one box listing every input message with its connection, the
+// bolted connection's first as its tab comes first; "Ende" → "speichern und beenden" does not say
+// them again, since nothing was entered into those connections.
 TEST_F(Main_Window_Edits, InputMessagesAreSaidOnceInOneBoxWithTheirConnection) {
     const std::string trace = Run(Click(Preview_Icon) + "mark ende\n" + Click(End_Icon) + Click(End_Ok), "N001");
     const std::string box = Trace_Lines(trace, {"message"});
-    EXPECT_EQ(Count(box, Input_Messages_Box), 2) << box;
+    EXPECT_EQ(Count(box, Input_Messages_Box), 1) << box;
     const std::string first = box.substr(0, box.find('\n'));
     EXPECT_EQ(first.find(Input_Messages_Box + " \"Schraubenverbindung, Blech 1: Blechdicke t = 0.0 mm < 0.1 mm\" "
                                                "\"Schraubenverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\""),
@@ -142,7 +143,7 @@ TEST_F(Main_Window_Edits, InputMessagesAreSaidOnceInOneBoxWithTheirConnection) {
                              "\"T-Stummel unter Druckbelastung, Fehler in den Geometriedaten: Ausbreitungsmaß c1 = 0.0 mm < 1 mm\""})
         EXPECT_TRUE(Has(first, line)) << line << "\n" << first;
     EXPECT_FALSE(Has(box, "\"Äquivalenter T-Stummel")) << "the connection's own name is replaced";
-    EXPECT_EQ(Count(Trace_Lines(After(trace, "ende"), {"message"}), Input_Messages_Box), 1);
+    EXPECT_EQ(Count(Trace_Lines(After(trace, "ende"), {"message"}), Input_Messages_Box), 0);
 }
 
 // B004 with two bolt rows: the spacing p that the second row asks for opens empty. No box comes while

@@ -479,8 +479,8 @@ TEST_F(Main_Window_Real, GivenLengthsKeepEveryRowsForceOnThePageUnderXvfb) {
 // A key typed before a box appeared never goes into it: Ctrl+S and Enter typed in one go on B001 with
 // plate 1 at 0 mm (whose box of input errors the person answered when the position opened), while
 // the program is held, so that both wait for it as for a busy program. The save's box of input
-// errors shows and stays, although the Enter came before it; the person answers it, and the save's
-// note follows.
+// errors shows and stays, although the Enter came before it; the person answers it after a pause,
+// and the save's note follows.
 TEST_F(Main_Window_Real, AKeyTypedBeforeABoxNeverGoesIntoItUnderXvfb) {
     static Connection_Record R{};
     Example_Positions[0].setup(R);
@@ -488,7 +488,7 @@ TEST_F(Main_Window_Real, AKeyTypedBeforeABoxNeverGoesIntoItUnderXvfb) {
     Write_File(dir.file("B001_01.INP"), Input_File_Of(R));
     if (!Drive("await 1 message \"Fehler in den Eingabedaten\"\nkey Return\nawait 1 sheet undefine 2\n"
                "stop\nxdo key --delay 30 ctrl+s Return\ncont\n"
-               "await 2 message \"Fehler in den Eingabedaten\"\nshot box\n"
+               "await 2 message \"Fehler in den Eingabedaten\"\nshot box\nsh sleep 1.2\n"
                "key Return\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
                "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"
                "await 3 message \"Fehler in den Eingabedaten\"\nkey Return\n"))
@@ -512,8 +512,8 @@ TEST_F(Main_Window_Real, AKeyTypedBeforeABoxNeverGoesIntoItUnderXvfb) {
 //   takes no key, so 13 goes into t1 and Enter takes it; Ctrl+Q follows at once.
 // - B001's welded tab, plate 1 set to 0 mm (an error said at its field): Alt+5, Tab and "25" typed
 //   ahead at 30 ms a key; the box of input errors comes; "0", Tab and "300" are typed on it, then
-//   Enter answers it. The box keeps every key but its own: Tab opens the T-stub's t_p, which takes
-//   250, Tab b_p, which takes 300.
+//   Enter answers it after a pause. The box keeps every key but its own: Tab opens the T-stub's
+//   t_p, which takes 250, Tab b_p, which takes 300.
 TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvfb) {
     if (!Drive("await 1 sheet define 1 \n"
                "click 110 30\nawait 1 sheet 1 code 10002\n"
@@ -533,7 +533,7 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvf
                "xdo type --delay 30 0 ; key --delay 30 Return\nawait 1 Blechdicke t = 0.0 mm < 0.1 mm\n"
                "xdo key --delay 30 alt+5 Tab ; type --delay 30 25\n"
                "await 1 message \"Fehler in den Eingabedaten\"\nshot box\n"
-               "xdo type --delay 30 0 ; key --delay 30 Tab ; type --delay 30 300\nkey Return\nshot typed\n"
+               "xdo type --delay 30 0 ; key --delay 30 Tab ; type --delay 30 300\nsh sleep 1.2\nkey Return\nshot typed\n"
                "key Return ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"
                "await 2 message \"Fehler in den Eingabedaten\"\nkey Return\n"))
         GTEST_SKIP() << run.err;
@@ -1200,7 +1200,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
          },
          "\"20\" verworfen: Eingabe hier zurzeit ohne Bedeutung\n"},
     };
-    const std::string errors_then_save = "key ctrl+s\nawait 1 message \"Fehler in den Eingabedaten\"\nkey Return\n"
+    const std::string errors_then_save = "key ctrl+s\nawait 1 message \"Fehler in den Eingabedaten\"\nsh sleep 1.2\nkey Return\n"
                                          "await 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n";
     for (const Kind_Switch_Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1443,14 +1443,20 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossVorgabeLandInTheRowsShownBeforeUnde
 
 // B001's bolted tab with the rivet chosen, whose hole diameter d0 = 0 is an input error: Alt+1 leaves
 // the tab and brings the box of its errors, while Alt+2, Tab, Return, Up, Return are typed on at once,
-// 30, 45 and 60 ms a key, to come back and choose the bolt in the kind list, as a person types who
-// knows the way. Whenever the box shows between those keys it takes none of them, the Returns meant
-// for the list included: it stands until Return is typed after a pause, and then the keys reach the
-// page in their order: the bolted tab, its kind list opened by the Return meant for it, "Schraube"
-// chosen by Up and Return. The saved file holds the bolt; no editor opened, no key was refused.
+// 30, 45 and 60 ms a key and 250 ms a key without a pause, to come back and choose the bolt in the
+// kind list, as a person types who knows the way. Whenever the box shows between those keys it takes
+// none of them, the Returns meant for the list included, also the last one, typed more than a second
+// after the box showed: it stands until Return (at 250 ms a key Esc) is typed after a pause, and then
+// the keys reach the page in their order: the bolted tab, its kind list opened by the Return meant for
+// it, "Schraube" chosen by Up and Return. The saved file holds the bolt; no editor opened, no key was
+// refused.
 TEST_F(Main_Window_Real, KeysTypedOnAcrossTheBoxOfATabChangeReachTheListTheyWereMeantForUnderXvfb) {
     const std::string box = "message \"Fehler in den Eingabedaten\" \"Nietverbindung: Nietlochdurchmesser = 0.0 mm\"\n";
-    for (const char* delay : {"30", "45", "60"}) {
+    const struct {
+        const char* delay;    // ms a key
+        const char* answer;   // the key that answers the box after the pause
+    } speeds[] = {{"30", "Return"}, {"45", "Return"}, {"60", "Return"}, {"250", "Escape"}};
+    for (const auto& [delay, answer] : speeds) {
         SCOPED_TRACE(std::string(delay) + " ms a key");
         fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP", dir.file("B001_01.INP"),
                       fs::copy_options::overwrite_existing);
@@ -1459,7 +1465,7 @@ TEST_F(Main_Window_Real, KeysTypedOnAcrossTheBoxOfATabChangeReachTheListTheyWere
                    "xdo key --delay 45 Tab Return Down Return\nawait 1 \"Nietlochdurchmesser\"\nupto rivet\nsh sleep 1.2\n"
                    "xdo key --delay " + std::string(delay) + " alt+1 alt+2 Tab Return Up Return\n"
                    "await 1 " + box + "upto box\nshot box\nsh sleep 1.2\n"
-                   "key Return\nawait 1 sheet undefine 2\nupto chosen\n"
+                   "key " + answer + "\nawait 1 sheet undefine 2\nupto chosen\n"
                    + Save_By_Key +
                    "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
             GTEST_SKIP() << run.err;

@@ -248,12 +248,13 @@ std::string Picture_Difference(const Screen_Dump& shown, const Screen_Dump& refe
 
 }  // namespace
 
-// F_t,Ed = 50 kN on one M20 10.9 bolt: F_t,Rd = 0.9·1000·244.8 / 1.25 = 176.26 kN, U = 0.284. The
-// example holds no tension force, so before the edit no utilisation is determinable.
+// F_t,Ed = 50 kN on one M20 10.9 bolt: F_t,Rd = 0.9·1000·244.8 / 1.25 = 176.26 kN, U = 0.284. B001
+// as shipped carries no loads: before the edit its lines show U = 0 and its report says "Nachweis
+// erbracht", and so does its page, with the 0 of its lines.
 TEST_F(Main_Window_Run, EditingAForceOnTheBoltedTabRecomputesTheUtilisation) {
     const Window_Run w = Run(Click(Tab[2]) + "mark vorher\n" + Enter_Value(Tension_Force_Field, "50") + "mark nachher\n");
     EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
-    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Text), "\"XXXXXX\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Text), "\"0.000  ≤ 1  ok\"");
     EXPECT_EQ(Last_Text_At(w.trace, Utilisation_Text), "\"0.284  ≤ 1  ok\"");
     // The window was left through the host's close: nothing was saved.
     EXPECT_EQ(Input(), Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP"));
@@ -302,6 +303,31 @@ TEST_F(Main_Window_Run, EndWithoutSavingRightAfterASaveSaysNoInputErrors) {
     EXPECT_TRUE(Has(Before(w.trace, "gesichert"), "message \"Fehler in den Eingabedaten\"")) << "said with the save";
     EXPECT_EQ(Trace_Lines(after_save, {"message", "question"}), "") << "nothing is said where nothing is saved";
     EXPECT_TRUE(Has(Report(), "Blechdicke t = 0.0 mm")) << "the report of the saved input stays";
+}
+
+// A new position holds its four connections empty: the first save says their input errors, later
+// saves and the end do not say them again while nothing is entered into them. Once the welded
+// connection takes its plate 1, its own errors are said at every save; those of the connections still
+// empty are not.
+TEST_F(Main_Window_Run, TheErrorsOfConnectionsLeftEmptyAreSaidOnce) {
+    const Window_Run w = Run(Click(Save_Icon) + "mark erste\n" + Click(Save_Icon) + "mark zweite\n" + Click(Tab[3]) +
+                                 Enter_Value(Plate_1_Thickness_Field, "10") + Click(Save_Icon) + "mark dritte\n" +
+                                 Click(Save_Icon) + "mark vierte\n" + End_With_Save(),
+                             "N001");
+    EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
+    const std::string first = Trace_Lines(Before(w.trace, "erste"), {"message"});
+    for (const char* connection : {"Schraubenverbindung", "Schweißverbindung, Blech 1", "T-Stummel unter Zugbelastung",
+                                   "T-Stummel unter Druckbelastung"})
+        EXPECT_TRUE(Has(first, connection)) << first;
+    EXPECT_EQ(Trace_Lines(Section(w.trace, "erste"), {"message"}), "") << "said once";
+    for (const char* save : {"zweite", "dritte"}) {
+        SCOPED_TRACE(save);
+        const std::string box = Trace_Lines(Section(w.trace, save), {"message"});
+        EXPECT_EQ(box, "message \"Fehler in den Eingabedaten\" \"Schweißverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\"\n");
+    }
+    EXPECT_EQ(Trace_Lines(Section(w.trace, "vierte"), {"message"}),
+              "message \"Fehler in den Eingabedaten\" \"Schweißverbindung, Blech 2: Blechdicke t = 0.0 mm < 0.1 mm\"\n")
+        << "the end's save says the welded connection's error again, the empty ones not";
 }
 
 // The note of a save goes with the next command, before that command's box shows: the top strip

@@ -65,16 +65,51 @@ TEST(UtilisationDisplay, PageAndReportAgreeAroundOne) {
     Init_Screen_Palette();
     for (const double U : {0.5, 1.0, 1.0004, 1.0009, 1.001, 1.0011, 1.2}) {
         SCOPED_TRACE(U);
-        const std::string report = Report_Of([&](FILE* s) { Print_Check_Summary(s, 0, U, false); });
+        const std::string report = Report_Of([&](FILE* s) { Print_Check_Summary(s, 0, U, Decide_Verdict(U, false, "")); });
         const std::size_t at = report.find(" = ");
         ASSERT_NE(at, std::string::npos) << report;
         const std::string shown = report.substr(at + 3, 5);   // "1.000"
         const bool report_fails = report.find("nicht ok") != std::string::npos;
         EXPECT_EQ(report_fails, report.find("Nachweis erbracht") == std::string::npos) << report;
-        const Utilisation_Text page = Format_Utilisation(U);
+        const Utilisation_Text page = Format_Utilisation(U, Decide_Verdict(U, false, ""));
         EXPECT_EQ(std::string(page.text).substr(0, 5), shown) << page.text << " / " << report;
         EXPECT_EQ(page.colour == Screen_Palette.Red, report_fails) << page.text << " / " << report;
         EXPECT_EQ(std::string(page.text).find("nicht ok") != std::string::npos, report_fails) << page.text;
+    }
+    Exit_Grafik_Mode();
+}
+
+// A connection's U_max without a utilisation (0: no loads; −1: not determinable or open) shows what
+// its verdict says, as the report's closing block does: verified without loads, the 0 of its lines
+// and "ok" where the report says "Nachweis erbracht"; open, failed or not determinable, "XXXXXX"
+// where the report says no "erbracht".
+TEST(UtilisationDisplay, WithoutAUtilisationTheVerdictDecidesAsInTheReport) {
+    Host_Open_Screen(200, 100);
+    Init_Screen_Palette();
+    const struct {
+        double U_max;
+        Verdict verdict;
+        const char* text;
+        int colour;
+    } cases[] = {
+        {0.0, Verdict::Verified, "0.000  ≤ 1  ok"_cp, Screen_Palette.Green},
+        {-0.0005, Verdict::Verified, "0.000  ≤ 1  ok"_cp, Screen_Palette.Green},
+        {0.0, Verdict::Not_Verified, "XXXXXX", Screen_Palette.Grey_130},
+        {0.0, Verdict::Not_Determinable, "XXXXXX", Screen_Palette.Grey_130},
+        {-1.0, Verdict::Open, "XXXXXX", Screen_Palette.Grey_130},
+        {-1.0, Verdict::Not_Verified, "XXXXXX", Screen_Palette.Grey_130},
+        // A utilisation shows as its lines say it, whatever the verdict adds (an error bit).
+        {0.5, Verdict::Not_Verified, "0.500  ≤ 1  ok"_cp, Screen_Palette.Green},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.U_max);
+        const Utilisation_Text page = Format_Utilisation(c.U_max, c.verdict);
+        EXPECT_STREQ(page.text, c.text);
+        EXPECT_EQ(page.colour, c.colour);
+        if (c.U_max > 0.0) continue;
+        const std::string report =
+            Report_Of([&](FILE* s) { Print_Check_Summary(s, 0, c.U_max, c.verdict, c.verdict == Verdict::Open ? "Abscheren" : ""); });
+        EXPECT_EQ(Has(report, "Nachweis erbracht"), Has(page.text, "ok")) << report;
     }
     Exit_Grafik_Mode();
 }
@@ -91,7 +126,7 @@ class TabPage : public Form_Area {
 };
 
 TEST_F(TabPage, UtilisationDisplayPlacesItsThreeTexts) {
-    Draw_Utilisation(area, 742, 752, 802, 300, 1.0011);
+    Draw_Utilisation(area, 742, 752, 802, 300, 1.0011, Verdict::Not_Verified);
     ASSERT_EQ(Items().size(), 3u);
     const View_Area_Item& U = Items()[0];
     const View_Area_Item& max = Items()[1];

@@ -120,10 +120,24 @@ TEST_F(Person_At_The_Window, TheCloseQuestionIsGoneFromTheScreenAtOnceAfterNo) {
 
 namespace {
 
-Host_Event Key(int code) {
+Host_Event Key(int code, long long at = -1) {
     Host_Event e{Host_Event::Key, 0, 0};
     e.amount = code;
+    e.at = at;
     return e;
+}
+
+// In a list of keys typed: the person pauses 1.5 s before the next key.
+constexpr int Pause = -1;
+
+// The keys as the person types them once the program shows its next screen, 100 ms apart from the
+// clock's 0 on, with the pauses listed.
+void Type_Later(const std::vector<int>& keys) {
+    long long at = 0;
+    for (const int k : keys) {
+        at += k == Pause ? 1500 : 100;
+        if (k != Pause) person.later.push_back(Key(k, at));
+    }
 }
 
 // Every key still to come, in its order, until the person's input ends.
@@ -172,9 +186,10 @@ TEST_F(Person_At_The_Window, KeysTypedBeforeABoxShowedStayForThePage) {
     }
 }
 
-// A box takes only its own keys: Enter, Esc, and on a question its buttons' letters J and N. Every
-// other key typed while it stands (digits, Tab, Ctrl+S, F1 on a box without help) is kept for the
-// page in the order typed, behind the keys typed before the box showed.
+// A box takes only its own keys: Enter, Esc, and on a question its buttons' letters J and N (a
+// message's Enter and Esc after the person paused). Every other key typed while it stands (digits,
+// Tab, Ctrl+S, F1 on a box without help) is kept for the page in the order typed, behind the keys
+// typed before the box showed.
 TEST_F(Person_At_The_Window, KeysTypedWhileABoxStandsStayForThePage) {
     constexpr int Tab = 9, Enter = 13, Esc = 27, Ctrl_S = 19, F1 = 315;
     struct Box_Case {
@@ -185,9 +200,9 @@ TEST_F(Person_At_The_Window, KeysTypedWhileABoxStandsStayForThePage) {
         std::vector<int> left;
     };
     const Box_Case cases[] = {
-        {"digits and Tab, then Enter", false, {}, {'1', '3', Tab, Enter, '7'}, 0, {'1', '3', Tab, '7'}},
-        {"behind the keys typed ahead, Esc", false, {'2'}, {'5', Ctrl_S, F1, Esc, '8'}, 0, {'2', '5', Ctrl_S, F1, '8'}},
-        {"a letter not its own on a message", false, {}, {'j', 'N', 'o', Enter}, 0, {'j', 'N', 'o'}},
+        {"digits and Tab, then Enter", false, {}, {'1', '3', Tab, Pause, Enter, '7'}, 0, {'1', '3', Tab, '7'}},
+        {"behind the keys typed ahead, Esc", false, {'2'}, {'5', Ctrl_S, F1, Pause, Esc, '8'}, 0, {'2', '5', Ctrl_S, F1, '8'}},
+        {"a letter not its own on a message", false, {}, {'j', 'N', 'o', Pause, Enter}, 0, {'j', 'N', 'o'}},
         {"N answers no", true, {Enter}, {'4', 'n', '7'}, 0, {Enter, '4', '7'}},
         {"J answers yes", true, {}, {'x', 'J'}, 1, {'x'}},
         {"Esc answers no", true, {}, {Tab, Esc}, 0, {Tab}},
@@ -198,7 +213,7 @@ TEST_F(Person_At_The_Window, KeysTypedWhileABoxStandsStayForThePage) {
         person.events.clear();
         for (const int k : c.typed_ahead) person.events.push_back(Key(k));
         person.later.clear();
-        for (const int k : c.typed_on_the_box) person.later.push_back(Key(k));
+        Type_Later(c.typed_on_the_box);
         Init_Message();
         if (c.question) {
             Fill_Message("Aktuelle Bearbeitung abbrechen?");
@@ -207,6 +222,75 @@ TEST_F(Person_At_The_Window, KeysTypedWhileABoxStandsStayForThePage) {
             Fill_Message("Fehler in den Eingabedaten");
             Draw_Message();
         }
+        EXPECT_EQ(Keys_Left(), c.left);
+    }
+}
+
+// A message that comes amid typing takes Enter and Esc only from a key that begins a run: one typed
+// after a pause, or the first after a click or after another box's answer. An Enter typed on at
+// 250 ms a key is the run's, however long after the box showed, and the page takes it after the
+// box. A question takes its keys at once. The program took a key at 0 before the boxes; each box's
+// keys are typed once it shows, the times in ms on the clock of that key.
+TEST_F(Person_At_The_Window, AMessageAmidTypingTakesOnlyAKeyThatBeginsARun) {
+    constexpr int Tab = 9, Enter = 13, Esc = 27, Up = 328;
+    struct Typed {
+        int key;   // 0: a click into the message, clear of its button
+        long long at;
+    };
+    struct Box {
+        bool question;
+        std::vector<Typed> typed;
+    };
+    struct Run_Case {
+        const char* what;
+        std::vector<Box> boxes;
+        std::vector<int> answers;   // of the questions
+        std::vector<int> left;
+    };
+    const Run_Case cases[] = {
+        {"typed on at 250 ms a key, the box answered after a pause",
+         {{false, {{'1', 250}, {Tab, 500}, {Enter, 750}, {Up, 1000}, {Enter, 1250}, {Esc, 2500}, {'7', 2600}}}},
+         {},
+         {'1', Tab, Enter, Up, Enter, '7'}},
+        {"Enter after a click", {{false, {{'1', 250}, {0, 400}, {Enter, 450}}}}, {}, {'1'}},
+        {"Enter as the first key after another box's answer",
+         {{false, {{'1', 250}, {Enter, 1750}}}, {false, {{Enter, 1850}, {'2', 1900}}}},
+         {},
+         {'1', '2'}},
+        {"Enter as the first key after a question's Enter",
+         {{true, {{Enter, 250}}}, {false, {{Enter, 350}}}},
+         {1},
+         {}},
+        {"a question takes the run's Enter", {{true, {{'1', 250}, {Tab, 500}, {Enter, 750}}}}, {1}, {'1', Tab}},
+    };
+    for (const Run_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host_Start_Input(Person_Backend, nullptr);
+        person.events = {Key('a', 0)};
+        person.later.clear();
+        ASSERT_EQ(getkey(), 'a');
+        std::vector<int> answers;
+        for (const Box& box : c.boxes) {
+            person.later.clear();
+            for (const Typed& t : box.typed) {
+                if (t.key == 0) {
+                    for (const Host_Event::Kind kind : {Host_Event::Move, Host_Event::Press, Host_Event::Release})
+                        person.later.push_back(Host_Event{kind, 350, 425});
+                } else {
+                    person.later.push_back(Key(t.key, t.at));
+                }
+            }
+            Init_Message();
+            if (box.question) {
+                Fill_Message("Aktuelle Bearbeitung abbrechen?");
+                answers.push_back(Answer_is_Yes(1));
+            } else {
+                Set_Message_Title("Fehler in den Eingabedaten");
+                Fill_Message("Nietverbindung: Nietlochdurchmesser = 0.0 mm");
+                Draw_Message();
+            }
+        }
+        EXPECT_EQ(answers, c.answers);
         EXPECT_EQ(Keys_Left(), c.left);
     }
 }

@@ -41,10 +41,12 @@ struct Rect {
     int x1, y1, x2, y2;
 };
 
-// A key not yet taken, with the time it reached the host (Host_Key_Arrival_Ms).
+// A key not yet taken, with the time it reached the host (Host_Key_Arrival_Ms), and whether it is
+// the first key after a click or after a box's or dialog's answer: it begins a run of its own.
 struct Pending_Key {
     int code;
     long long at;
+    bool run_starts = false;
 };
 
 struct Input_State {
@@ -55,6 +57,8 @@ struct Input_State {
     std::deque<Pending_Key> keys;
     std::vector<std::deque<Pending_Key>> held_keys;   // Host_Hold_Typed_Keys, the innermost hold last
     long long last_key_at = -1;               // when the key getkey () took last reached the host
+    bool last_key_run_starts = false;         // and whether it began a run of its own
+    bool run_broken = false;                  // the next key typed begins a run of its own
     long long keys_taken = 0;                 // by getkey () since the input began
     bool keys_released = false;               // a box gave its kept keys back to the page since the wait began
     std::deque<Host_Event> put_back;
@@ -127,6 +131,9 @@ void Keep_Key(std::deque<Pending_Key>& keys, Pending_Key key) {
 // When a key reached the host: the backend's stamp, else now.
 long long Arrival(const Host_Event& e) { return e.at >= 0 ? e.at : input.backend->clock_ms(); }
 
+// The key of the event as it waits to be taken; the first after a break begins a run.
+Pending_Key Typed_Key(const Host_Event& e) { return {e.amount, Arrival(e), std::exchange(input.run_broken, false)}; }
+
 void Apply(const Host_Event& e) {
     switch (e.kind) {
         case Host_Event::Move: Put_Pointer(e.x, e.y); break;
@@ -136,11 +143,12 @@ void Apply(const Host_Event& e) {
             else Put_Pointer(e.x, e.y);
             (e.button == 1 ? M_RIGHT : M_LEFT) = e.kind == Host_Event::Press ? 1 : 0;
             if (e.button == 0) input.left_down = e.kind == Host_Event::Press;
+            if (e.kind == Host_Event::Press) input.run_broken = true;
             break;
         case Host_Event::Wheel:
             M_SCROLL = static_cast<int>(std::clamp(static_cast<long long>(M_SCROLL) + e.amount, -100000LL, 100000LL));
             break;
-        case Host_Event::Key: Keep_Key(input.keys, {e.amount, Arrival(e)}); break;
+        case Host_Event::Key: Keep_Key(input.keys, Typed_Key(e)); break;
         case Host_Event::Close: Request_Close(); break;
         case Host_Event::Shown: break;
     }
@@ -263,16 +271,17 @@ void Host_Hold_Typed_Keys() {
         Host_Event e;
         if (input.backend->next_event(e, now) <= 0) break;   // none by now; an end is taken by the next wait
         ++input.frame;
-        if (e.kind == Host_Event::Key) Keep_Key(held, {e.amount, Arrival(e)});
+        if (e.kind == Host_Event::Key) Keep_Key(held, Typed_Key(e));
         else input.put_back.push_back(e);
     }
     input.held_keys.push_back(std::move(held));
 }
 
-// The key kept is the one the box just took: it keeps the time it reached the host.
+// The key kept is the one the box just took: it keeps the time it reached the host and its place
+// in the runs.
 void Host_Keep_Typed_Key(int key) {
     const long long at = input.last_key_at >= 0 ? input.last_key_at : Backend().clock_ms();
-    Keep_Key(input.held_keys.empty() ? input.keys : input.held_keys.back(), {key, at});
+    Keep_Key(input.held_keys.empty() ? input.keys : input.held_keys.back(), {key, at, input.last_key_run_starts});
 }
 
 void Host_Release_Typed_Keys() {
@@ -358,6 +367,7 @@ int getkey() {
     const Pending_Key k = input.keys.front();
     input.keys.pop_front();
     input.last_key_at = k.at;
+    input.last_key_run_starts = k.run_starts;
     ++input.keys_taken;
     return k.code;
 }
@@ -368,12 +378,17 @@ long long Host_Last_Key_Arrival_Ms() { return input.last_key_at; }
 
 long long Host_Keys_Taken() { return input.keys_taken; }
 
-bool Host_Key_Continues_Typing(long long shown_at) {
-    if (input.keys.empty()) return false;
+bool Host_Key_Continues_Typing() {
+    if (input.keys.empty() || input.keys.front().run_starts) return false;
     long long before = input.last_key_at;
     if (!input.held_keys.empty() && !input.held_keys.back().empty()) before = std::max(before, input.held_keys.back().back().at);
-    const long long at = input.keys.front().at;
-    return before >= 0 && at - before < Host_Typing_Pause_Ms && at - shown_at < Host_Typing_Pause_Ms;
+    return before >= 0 && input.keys.front().at - before < Host_Typing_Pause_Ms;
+}
+
+// The keys still pending were typed after the answer: the first of them begins a run.
+void Host_End_Typing_Run() {
+    if (input.keys.empty()) input.run_broken = true;
+    else input.keys.front().run_starts = true;
 }
 
 int getkeymask() { return input.ended ? 1 : 0; }

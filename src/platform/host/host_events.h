@@ -61,13 +61,17 @@ long long Host_Last_Key_Arrival_Ms();
 long long Host_Keys_Taken();
 // A person types a run of keys without looking up from the keyboard: a pause this long between two
 // keys ends the run (the view areas' keys typed ahead across a re-layout, a box that comes amid
-// typing).
+// typing), and so do a click and a key that a box or dialog took as its answer, after which the
+// person has looked at the screen.
 constexpr long long Host_Typing_Pause_Ms = 1000;
-// Whether the pending key belongs to the run of keys typed before a box that showed at `shown_at`
-// (Host_Clock_Ms): it reached the host less than a typing pause after the key typed before it (one
-// held for the box or the one getkey () took last) and less than a typing pause after the box showed,
-// before the person could have read it. False without a pending key or a key before it.
-bool Host_Key_Continues_Typing(long long shown_at);
+// Whether the pending key continues the run of keys typed before it: it reached the host less than a
+// typing pause after the key typed before it (one held for a box or the one getkey () took last),
+// with no click and no answer to a box or dialog between them. False without a pending key or a key
+// before it. A box that comes amid typing takes its answer only from a key that begins a run of its
+// own: the person has seen the box, however long it has stood.
+bool Host_Key_Continues_Typing();
+// A box or dialog took the last key as its answer: the next key typed begins a run of its own.
+void Host_End_Typing_Run();
 
 // A key typed before a box appeared never goes into it (the message boxes, the end dialog).
 // Host_Hold_Typed_Keys, called once the box shows, takes every event the backend holds by then and

@@ -39,8 +39,6 @@ std::string next_symbol;
 // The rectangle the next box keeps clear of; empty when none is set.
 constexpr Screen_Rect No_Rect{0, 0, -1, -1};
 Screen_Rect next_clear_of = No_Rect;
-// The next box comes amid typing (Set_Message_Amid_Typing).
-bool next_amid_typing = false;
 constexpr int Clear_Gap = 4;   // px between the box and what it keeps clear of
 
 Message_Box open_box;
@@ -130,12 +128,8 @@ int Answer_Letter(int key) {
     return 0;
 }
 
-// The answer that Enter and Esc give: OK for a message; on a question Esc "Nein", Enter the default.
-int Answer_Key(int key, bool question, int default_button) {
-    if (key == 27) return question ? No_Code : Yes_Code;
-    if (key == 13) return !question || default_button == 1 ? Yes_Code : No_Code;
-    return 0;
-}
+// The answer that Enter and Esc give on a message: OK; 0 for any other key.
+int Answer_Key(int key) { return key == 27 || key == 13 ? Yes_Code : 0; }
 
 // The title a box shows: its own, else the kind of box, so that no title bar stands empty.
 std::string Shown_Title(const Message_Box& box, bool question) {
@@ -170,12 +164,12 @@ int Show_Box(const Message_Box& given, bool question, int default_button) {
     } else {
         Add_Single_Button_to_PS(centre - 32, row, 1, Yes_Code, "OK", 0, nullptr);
     }
-    // Amid typing Enter and Esc come back from the sheet's wait as every other key, so that the box
-    // tells whether they continue the run typed before it.
-    const bool amid_typing = std::exchange(next_amid_typing, false);
-    if (!amid_typing) {
-        Set_Windows_OK_Button(!question || default_button == 1 ? Yes_Code : No_Code);
-        Set_Windows_Break_Button(question ? No_Code : Yes_Code);
+    // A question answers Enter and Esc at once: the person asked for what it asks. On a message they
+    // come back from the sheet's wait as every other key, so that the box tells whether they continue
+    // the run typed before it.
+    if (question) {
+        Set_Windows_OK_Button(default_button == 1 ? Yes_Code : No_Code);
+        Set_Windows_Break_Button(No_Code);
     }
     // Every key the box does not take itself comes back from its wait.
     Set_Prop_Sheet_Key_Return(Key_Code);
@@ -183,10 +177,8 @@ int Show_Box(const Message_Box& given, bool question, int default_button) {
     // A person answers the box as it shows: what was typed before it showed is the page's. The box is
     // traced once it takes keys.
     const bool scripted = Host_Choices_Scripted();
-    long long shown_at = 0;
     if (!scripted) {
         pxFlsh();
-        shown_at = Host_Clock_Ms();
         Host_Hold_Typed_Keys();
     }
     Trace_Box(question ? "question " : "message ", box, next_symbol);
@@ -194,17 +186,17 @@ int Show_Box(const Message_Box& given, bool question, int default_button) {
     if (scripted) {
         if (question) answer = Script_Take_Answer() == 0 ? No_Code : Yes_Code;
     } else {
-        // The box takes only its own keys: Enter, Esc and a question's letters, amid typing only those
-        // typed after the person could have read it. Every other key typed while it stands (digits,
-        // Tab, a command's key) is kept for the page, in the order typed.
+        // The box takes only its own keys: Enter, Esc and a question's letters; a message's Enter and
+        // Esc only when they begin a run of keys, not when they continue the one the person typed on
+        // without looking up, whenever the box came amid it. Every other key typed while it stands
+        // (digits, Tab, a command's key) is kept for the page, in the order typed.
         for (answer = Edit_Prop_Sheet(); answer != Yes_Code && answer != No_Code; answer = Edit_Prop_Sheet()) {
             if (answer != Key_Code || hitkey() < 0) continue;
-            const bool typed_ahead = amid_typing && Host_Key_Continues_Typing(shown_at);
+            const bool typed_on = !question && Host_Key_Continues_Typing();
             const int key = getkey();
-            const int own = typed_ahead ? 0 : question && Answer_Letter(key) ? Answer_Letter(key)
-                                              : amid_typing                   ? Answer_Key(key, question, default_button)
-                                                                              : 0;
+            const int own = question ? Answer_Letter(key) : typed_on ? 0 : Answer_Key(key);
             if (own) {
+                Host_End_Typing_Run();
                 answer = own;
                 break;
             }
@@ -226,7 +218,6 @@ int Show(const Message_Box& box, const std::string& text, bool question, int def
     else answer = Show_Box(box, question, default_button);
     next_symbol.clear();
     next_clear_of = No_Rect;
-    next_amid_typing = false;
     return answer;
 }
 
@@ -275,8 +266,6 @@ void Set_Message_Symbol(int kind, int a, int b, int c) {
 }
 
 void Set_Message_Clear_Of(int x1, int y1, int x2, int y2) { next_clear_of = Normalised(x1, y1, x2, y2); }
-
-void Set_Message_Amid_Typing() { next_amid_typing = true; }
 
 // The box that stays on the screen until Quit_Message: where it lies and the screen under it.
 namespace {
@@ -359,7 +348,6 @@ void Clear_Host_Message_History() { history.clear(); }
 void Reset_Host_Message_State() {
     next_symbol.clear();
     next_clear_of = No_Rect;
-    next_amid_typing = false;
     open_box = Message_Box{};
     history.clear();
     help_file.clear();

@@ -5,11 +5,15 @@
 // small sheet in the middle of the screen (or clear of what Set_Message_Clear_Of names) with its
 // title, its lines and the buttons "OK", or "Ja" and "Nein" for a question; it waits for a person's
 // answer. It takes only its own keys (Enter, Esc, and J and N on a question); a key typed before it
-// showed, and every other key typed while it stands, is kept for the page in the order typed. When
-// the input comes from a script it never waits: it is shown, traced and closed at once, and a
-// question takes the script's next queued answer, "yes" when none is queued (so that the closing
-// question at the end of a script lets the program end). Each box is also kept in a short history
-// that tests read.
+// showed, and every other key typed while it stands, is kept for the page in the order typed. A
+// message takes Enter and Esc only when they begin a run of keys (Host_Key_Continues_Typing): typed
+// on without a pause after the keys before them, they belong to that run, and the page takes them
+// after the box, so that a box that comes amid typing is answered only by a person who has seen it,
+// after a pause of Host_Typing_Pause_Ms, a click or another box's answer. A question (the person
+// asked for what it asks) takes them at once. When the input comes from a script it never waits: it
+// is shown, traced and closed at once, and a question takes the script's next queued answer, "yes"
+// when none is queued (so that the closing question at the end of a script lets the program end).
+// Each box is also kept in a short history that tests read.
 #pragma once
 
 #include <string>
@@ -32,13 +36,6 @@ void Set_Message_Symbol(int kind, int a, int b, int c);
 // with more room), else beside it, always wholly on the screen. It holds for the next box with buttons only (a message,
 // a question or help).
 void Set_Message_Clear_Of(int x1, int y1, int x2, int y2);
-// The next box comes unasked amid the person's typing (the errors left behind on a tab that a key
-// left): a person typing a run of keys does not answer a box they have not yet seen. Enter and Esc
-// (J and N on a question) answer it only when typed after a pause of Host_Typing_Pause_Ms from the
-// key typed before them, or that long after the box showed; typed sooner, they belong to the run and
-// are kept for the page with every other key, in the order typed. It holds for the next box with
-// buttons only.
-void Set_Message_Amid_Typing();
 
 // A box that stays: Show_Message shows the open box (Init_Message, Fill_Message) without buttons and
 // returns at once, leaving it on the screen until Quit_Message puts back what was under it. The box

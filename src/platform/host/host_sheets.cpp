@@ -298,13 +298,16 @@ bool Own_Key(const Prop_Sheet& s, int key) {
 
 // The first pending key: the sheet's own is taken and acted on; any other ends the wait with the
 // sheet's key code and stays pending when one is set, else it is taken and dropped. True when the
-// wait ends, with its code.
+// wait ends, with its code. Enter or Esc that answers the sheet ends the run of keys typed before.
 bool Take_Key(const Prop_Sheet& s, int& code) {
     if (s.key_return && !Own_Key(s, hitkey())) {
         code = s.key_return_code;
         return true;
     }
-    return Sheet_Key(s, getkey(), code);
+    const int key = getkey();
+    const bool answered = Sheet_Key(s, key, code);
+    if (answered && (key == 13 || key == 27)) Host_End_Typing_Run();
+    return answered;
 }
 
 void Move_Sheet(Prop_Sheet& s, int dx, int dy) {

@@ -410,8 +410,8 @@ TEST_F(Main_Window_Run, AReadOnlyInputFileIsNeitherReplacedNorCountedAsSaved) {
 
 // The save writes only a file it made, under a name of its own process: whatever stands at the old
 // fixed temporary name "B001_01.INP~" (a folder, a link to a file outside) is passed by and stays as
-// it was; a link or a second name at the input file's own name is refused with what it is, and
-// nothing is written through it.
+// it was; a link or a second name at the input file's own name opens the window read only, with what
+// it is, and the save is refused, and nothing is written through it.
 TEST_F(Main_Window_Run, TheSaveWritesOnlyAFileItMade) {
     const std::string input = dir.file("B001_01.INP"), temporary = dir.file("B001_01.INP~");
     const std::string outside = dir.file("aussen.INP"), example = Input();
@@ -451,10 +451,12 @@ TEST_F(Main_Window_Run, TheSaveWritesOnlyAFileItMade) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(input)));
             EXPECT_TRUE(fs::exists(fs::symlink_status(temporary)));
         } else {
+            const std::string why = std::string("\"Die Position kann hier nicht gesichert werden (B001_01.INP: ") + c.refusal + ").\" ";
             EXPECT_EQ(Trace_Lines(w.trace, {"message"}),
-                      std::string("message \"Fehler beim Sichern\" \"Die Eingabedatei kann nicht geschrieben werden:\" "
-                                  "\"B001_01.INP (") +
-                          c.refusal + ")\" \"Die bisherige Eingabedatei bleibt unverändert.\"\n");
+                      "message \"Position schreibgeschützt\" " + why +
+                          "\"Sie wird hier nur zum Ansehen gezeigt: Änderungen können nicht gesichert werden.\"\n"
+                          "message \"Sichern nicht möglich\" " + why +
+                          "\"Dieses Fenster zeigt sie nur zum Ansehen; die Eingabedatei bleibt unverändert.\"\n");
             EXPECT_EQ(Input(), example);
             EXPECT_EQ(fs::symlink_status(input).type(), before);
         }

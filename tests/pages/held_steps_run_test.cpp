@@ -807,7 +807,7 @@ TEST_F(Held_Steps, EveryFailureSaysItsCauseInGerman) {
         std::string said;    // what one of those runs says at least
     } sweeps[] = {
         {"B001_01.LCK", 3, left_mark, "(B001_01.LCK: Lesefehler)."},
-        {"B001_01.INP", 9, nothing, "\"B001_01.OLI (B001_01.INP: Lesefehler)\" \"Er gibt die gesicherte Eingabe nicht wieder.\""},
+        {"B001_01.INP", 8, nothing, "\"B001_01.OLI (B001_01.INP: Lesefehler)\" \"Er gibt die gesicherte Eingabe nicht wieder.\""},
     };
     for (const auto& sweep : sweeps) {
         bool said = false;

@@ -516,14 +516,15 @@ TEST_F(Main_Window_Run, AfterAFailedLoadTheSaveAsksBeforeOverwriting) {
 }
 
 // An input file that exists but does not open (a link to itself) is a failed load, not a new position:
-// the window says so and a save asks before it replaces the file.
+// the window says so, and, a link being nothing a save writes through, shows the position read only
+// from the start; the save replaces nothing.
 TEST_F(Main_Window_Run, AnInputThatDoesNotOpenIsAFailedLoad) {
     fs::remove(dir.file("B001_01.INP"));
     fs::create_symlink(dir.file("B001_01.INP"), dir.file("B001_01.INP"));
     const Window_Run w = Run("answer no\n" + Click(Save_Icon));
     EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
-    EXPECT_TRUE(Has(w.trace, "question \"Frage\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
-        << w.trace;
+    EXPECT_TRUE(Has(w.trace, "message \"Sichern nicht möglich\" \"Die Position kann hier nicht gesichert werden (B001_01.INP: ein Link).\""))
+        << Trace_Lines(w.trace, {"message", "question"});
     EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.INP")));
 }
 

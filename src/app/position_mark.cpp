@@ -165,26 +165,62 @@ bool Still_Named(int fd, const std::string& path) {
     return fstat(fd, &open_file) == 0 && lstat(path.c_str(), &named) == 0 && Same_File(open_file, named);
 }
 
-// "4711 rechner": this process and its host.
-std::string Own_Holder_Text() {
+// This host's name as the system gives it.
+std::string Own_Host() {
     char host[256] = {};
     if (gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
-    return Format_Text("%ld %s\n", static_cast<long>(getpid()), host);
+    return host;
+}
+
+// "4711 rechner": this process and its host; in a PID namespace other than the machine's first one
+// the process id with the namespace, as the writer's name gives them ("12.4026532198 rechner").
+std::string Own_Holder_Text() {
+    const std::string writer = Writer_Name();
+    return writer.substr(0, writer.find('@')) + " " + Own_Host() + "\n";
+}
+
+// The holder as the mark file names it: its process id, the PID namespace's part of the writer's
+// name (".4026532198", or empty) and its host, of printable ASCII only; pid 0 when the file holds no
+// process id yet.
+struct Mark_Holder_Text {
+    long pid = 0;
+    std::string pid_namespace, host;
+};
+
+Mark_Holder_Text Read_Holder_Text(int fd) {
+    char text[Holder_Limit + 1] = {};
+    const ssize_t n = pread(fd, text, Holder_Limit, 0);
+    Mark_Holder_Text holder;
+    if (n <= 0) return holder;
+    char* end = nullptr;
+    const long pid = std::strtol(text, &end, 10);
+    if (end == text || pid <= 0) return holder;
+    holder.pid = pid;
+    const char* c = end;
+    if (*c == '.')
+        for (holder.pid_namespace = "."; *++c >= '0' && *c <= '9';) holder.pid_namespace += *c;
+    for (; c < text + n && *c != '\n'; ++c)
+        if (*c > ' ' && *c < 0x7F) holder.host += *c;
+    return holder;
 }
 
 // The holder written in the mark file, as the message names it: "Prozess 4711 auf rechner"; empty
-// when the file holds no process id yet. Only printable ASCII of the host name is kept.
+// when the file holds no process id yet.
 std::string Read_Holder(int fd) {
-    char text[Holder_Limit + 1] = {};
-    const ssize_t n = pread(fd, text, Holder_Limit, 0);
-    if (n <= 0) return {};
-    char* end = nullptr;
-    const long pid = std::strtol(text, &end, 10);
-    if (end == text || pid <= 0) return {};
-    std::string host;
-    for (const char* c = end; c < text + n && *c != '\n'; ++c)
-        if (*c > ' ' && *c < 0x7F) host += *c;
-    return host.empty() ? Format_Text("Prozess %ld", pid) : Format_Text("Prozess %ld auf %s", pid, host.c_str());
+    const Mark_Holder_Text holder = Read_Holder_Text(fd);
+    if (holder.pid <= 0) return {};
+    return holder.host.empty() ? Format_Text("Prozess %ld", holder.pid) : Format_Text("Prozess %ld auf %s", holder.pid, holder.host.c_str());
+}
+
+// The window that wrote a mark that no process locks (Writer_Of_File): one of this host and PID
+// namespace whose process may still run (its lock lost, as on a share whose lock service was
+// restarted) is told from a process that took its id over since the mark's last change; any other
+// cannot be asked for here.
+Writer_State Mark_Writer(int fd, const struct stat& st) {
+    const Mark_Holder_Text holder = Read_Holder_Text(fd);
+    if (holder.pid <= 0 || holder.host != Own_Host()) return Writer_State::Elsewhere;
+    const std::string own = Writer_Name();
+    return Writer_Of_File(std::to_string(holder.pid) + holder.pid_namespace + own.substr(own.find('@')), st);
 }
 
 // Opens the file at the mark's name for reading: -1 when none stands there or it is no regular file
@@ -360,18 +396,15 @@ bool Note_Holds(const Save_Note_Read& note) {
     return !note.empty() && note.report != "-" && Input_File_Key() == note.input && Report_Key() == note.report;
 }
 
-// What stands at the mark's name in the way of a mark, from the failed open of it for reading or
-// from what it is.
+// What stands at the mark's name in the way of a mark, from the failed open of it for reading.
 std::string Open_Refusal(int error) {
     switch (error) {
         case ELOOP:
             return "ein Link";
-        case EACCES:
-            return "nicht lesbar";
         case ENXIO:
             return "ein Socket";
         default:
-            return std::strerror(error);
+            return Read_Refusal(error);
     }
 }
 
@@ -383,15 +416,53 @@ std::string User_Name(uid_t uid) {
     return "Nr. " + std::to_string(uid);
 }
 
+}  // namespace
+
+std::string Foreign_File_Text(uid_t owner, const char* verb) {
+    const std::string user = User_Name(owner);
+    return "Datei des Benutzers " + user + ", die in diesem Ordner nur " + user + " oder der Besitzer des Ordners " + verb + " darf";
+}
+
+std::string Removal_Refusal(const char* path, int error) {
+    struct stat st {};
+    if (path && lstat(path, &st) == 0 && Foreign_In_Sticky_Folder(path, st)) return Foreign_File_Text(st.st_uid, "löschen");
+    return Creation_Refusal(error);
+}
+
+namespace {
+
+// Who may remove a file of the user that this user may not remove (in a folder where only owners
+// may remove files), with the pronoun of what it is: "anna oder der Besitzer des Ordners kann sie
+// löschen".
+std::string Who_May_Remove(uid_t owner, const char* pronoun = "sie") {
+    return User_Name(owner) + " oder der Besitzer des Ordners kann " + pronoun + " löschen";
+}
+
 // A mark that no process holds and that this user may not replace (in a folder where only owners
-// may replace files): what it is, whose it is and who can remove it. "übrig gebliebene Markierung
-// (Prozess 4711 auf rechner) des Benutzers anna, von keinem Prozess gehalten und hier nicht
-// ersetzbar; anna oder der Besitzer des Ordners kann sie löschen".
-std::string Left_Mark_Refusal(int fd, const struct stat& st) {
+// may replace files), and that is not taken as it stands (Adopt_Left_Mark): what it is, why, whose it
+// is and who can remove it. "übrig gebliebene Markierung (Prozess 4711 auf rechner) des Benutzers
+// anna, von keinem Prozess gehalten und hier nicht ersetzbar; anna oder der Besitzer des Ordners kann
+// sie löschen", or for a mark whose window may still run (its process runs and has run since before
+// the mark's last change) "…, von keinem Prozess gesperrt, doch ihr Prozess läuft noch; …".
+std::string Left_Mark_Refusal(int fd, const struct stat& st, bool process_runs) {
     const std::string holder = Read_Holder(fd);
-    const std::string user = User_Name(st.st_uid);
-    return "übrig gebliebene Markierung" + Because(holder) + " des Benutzers " + user +
-           ", von keinem Prozess gehalten und hier nicht ersetzbar; " + user + " oder der Besitzer des Ordners kann sie löschen";
+    return "übrig gebliebene Markierung" + Because(holder) + " des Benutzers " + User_Name(st.st_uid) +
+           (process_runs ? ", von keinem Prozess gesperrt, doch ihr Prozess läuft noch; "
+                         : ", von keinem Prozess gehalten und hier nicht ersetzbar; ") +
+           Who_May_Remove(st.st_uid);
+}
+
+// What stands at the mark's name and is no mark ("ein Link", "eine Datei mit zweitem Namen", "nicht
+// lesbar", ...), with whose it is and who may remove it where this user may not (another user's, in a
+// folder where only owners may remove files): "eine Datei mit zweitem Namen des Benutzers anna; anna
+// oder der Besitzer des Ordners kann sie löschen", "nicht lesbar, eine Datei des Benutzers anna; …".
+std::string No_Mark_Refusal(const std::string& what) {
+    struct stat st {};
+    if (lstat(mark.path.c_str(), &st) != 0 || !Foreign_In_Sticky_Folder(mark.path, st)) return what;
+    const bool named = what.starts_with("ein ") || what.starts_with("eine ");
+    const std::string thing = named ? what : what + ", eine Datei";
+    const char* pronoun = named && !what.starts_with("eine ") ? (what == "ein Gerät" ? "es" : "ihn") : "sie";
+    return thing + " des Benutzers " + User_Name(st.st_uid) + "; " + Who_May_Remove(st.st_uid, pronoun);
 }
 
 // The outcome of one attempt at the mark.
@@ -411,14 +482,18 @@ Lock_Seen Claim_Unheld(int fd) {
 }
 
 // A left mark, claimed, that this user may not replace (a folder where only owners may replace
-// files): where its save's note no longer holds (a run or a window has written the report of the
-// saved input since) it keeps nobody out, and the window holds it as its mark by the claim's lock for
-// reading, which every other window's test sees as held, and writes nothing into it; else it is
-// refused with whose it is and who may remove it.
+// files): where it bears no note that holds (none at all: its window was killed before any save; or
+// one that no longer holds: a run or a window has written the report of the saved input since) it
+// keeps nobody out, and the window holds it as its mark by the claim's lock for reading, which every
+// other window's test sees as held, and writes nothing into it. It is refused, with whose it is and
+// who may remove it, while its note holds (the next batch run says it and writes the report anew),
+// and where the window that wrote it may still run without its lock (a process of its id, of this
+// host and PID namespace, that has run since before the mark's last change): that window would go on
+// saving into a mark that this one holds.
 Attempt Adopt_Left_Mark(int other, const struct stat& st) {
-    const Save_Note_Read note = Read_Save_Note(other);
-    if (!note.empty() && !Note_Holds(note)) return Attempt::Adopted;
-    mark.refusal = Left_Mark_Refusal(other, st);
+    const bool process_runs = Mark_Writer(other, st) == Writer_State::Runs;
+    if (!Note_Holds(Read_Save_Note(other)) && !process_runs) return Attempt::Adopted;
+    mark.refusal = Left_Mark_Refusal(other, st, process_runs);
     return Attempt::Refused;
 }
 
@@ -450,18 +525,18 @@ Attempt Place_Mark(int fd, const std::string& temporary, int& adopted) {
     int other = open(mark.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (other < 0) {
         if (errno == ENOENT) return Attempt::Again;
-        mark.refusal = Open_Refusal(errno);
+        mark.refusal = No_Mark_Refusal(Open_Refusal(errno));
         return Attempt::Refused;
     }
     struct stat st {};
-    const std::string kind = fstat(other, &st) == 0 ? std::string(File_Kind_Text(st.st_mode)) : std::string(std::strerror(errno));
+    const std::string kind = fstat(other, &st) == 0 ? std::string(File_Kind_Text(st.st_mode)) : Read_Refusal(errno);
     Attempt result = Attempt::Again;
     if (!kind.empty()) {
-        mark.refusal = kind;
+        mark.refusal = No_Mark_Refusal(kind);
         result = Attempt::Refused;
     } else if (st.st_nlink > 1) {
         // A second name of another file (linked to the input file, say) is no mark of a window.
-        mark.refusal = "eine Datei mit zweitem Namen";
+        mark.refusal = No_Mark_Refusal("eine Datei mit zweitem Namen");
         result = Attempt::Refused;
     } else if (const Lock_Seen seen = Claim_Unheld(other); seen == Lock_Seen::Unknown) {
         mark.refusal = Untestable;
@@ -617,19 +692,24 @@ bool Take_Position_Mark() {
     mark.path = name;
     // A note that holds is said whether or not this window may write the position.
     mark.interrupted = Interrupted_Save_Notice();
-    // A file of the position that another user saved last and that this user's save could not replace
-    // (one without write permission for this user, or in a folder where only owners may replace files)
-    // is said as the window opens, not first at a save.
+    // A file of the position that this user's save could not replace is said as the window opens, not
+    // first at a save: a file that another user saved last (without write permission for this user, or
+    // in a folder where only owners may replace files), and an input that a save never writes through
+    // (a link, a second name, a folder, ...). The user's own write-protected input is refused at the
+    // save, and a report that cannot be written leaves the save of the input standing.
     for (const char* suffix : {Input_File_Suffix, Report_File_Suffix}) {
         const char* file = Get_Base_File_Name(suffix);
         struct stat st {};
-        if (!file || lstat(file, &st) != 0 || st.st_uid == geteuid()) continue;
-        const std::string refusal = Write_Path_Refusal(file), user = User_Name(st.st_uid);
-        if (refusal == Foreign_File_Refusal)
-            mark.unsaveable = file + (": Datei des Benutzers " + user + ", die in diesem Ordner nur " + user +
-                                      " oder der Besitzer des Ordners ersetzen darf");
-        else if (refusal == Write_Protected_Refusal)
-            mark.unsaveable = file + (": Datei des Benutzers " + user + ", " + refusal);
+        if (!file || lstat(file, &st) != 0) continue;
+        const std::string refusal = Write_Path_Refusal(file);
+        if (st.st_uid != geteuid()) {
+            if (refusal == Foreign_File_Refusal)
+                mark.unsaveable = file + (": " + Foreign_File_Text(st.st_uid, "ersetzen"));
+            else if (refusal == Write_Protected_Refusal)
+                mark.unsaveable = file + (": Datei des Benutzers " + User_Name(st.st_uid) + ", " + refusal);
+        }
+        if (mark.unsaveable.empty() && suffix == Input_File_Suffix && !refusal.empty() && refusal != Write_Protected_Refusal)
+            mark.unsaveable = file + (": " + refusal);
         if (!mark.unsaveable.empty()) return Read_Only(false);
     }
     Remove_Stale_Temporaries(mark.path, std::string());
@@ -760,8 +840,9 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
         if (file < 0 || fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
             // Something that is no input file stands there, or it does not open: nothing to hold; the
             // load or the save says what it is.
-            if (file >= 0) close(file);
-            identity = File_Key(name, Key_Kind::Content);
+            if (file < 0) open_error = errno;
+            else close(file);
+            Name_Input(name);
             return;
         }
         waited = Wait_For([&] { return Set_Byte_Lock(file, Input_Lock_Byte, use == Use::Read ? F_RDLCK : F_WRLCK); }, end,
@@ -775,10 +856,15 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
         if (waited == Wait_Result::No_Locks) Not_Guarded(use);
         if (waited == Wait_Result::Timed_Out) refusal = timed_out();
         if (waited == Wait_Result::Foreign) refusal = foreign;
-        identity = File_Key(name, Key_Kind::Content);
+        Name_Input(name);
         return;
     }
     refusal = "wird ständig ersetzt";
+}
+
+void Input_File_Lock::Name_Input(const char* name) {
+    identity = File_Key(name, Key_Kind::Content);
+    if (identity == "?" && open_error == 0) open_error = errno;   // the input's open or read failed
 }
 
 void Input_File_Lock::Not_Guarded(Use use) {
@@ -814,6 +900,16 @@ const std::string& Loaded_Input_Key() { return mark.loaded_input; }
 void Note_Record_Input(const std::string& identity) { mark.record_input = identity; }
 
 bool Record_Is_Input(const Input_File_Lock& lock) { return lock.held() && lock.identity == mark.record_input; }
+
+std::string Record_Input_Refusal(const Input_File_Lock& lock) {
+    if (!lock.held()) return lock.refusal;
+    if (lock.open_error != 0) return Read_Refusal(lock.open_error);
+    if (lock.identity == "-") return "fehlt";
+    const char* name = Get_Base_File_Name(Input_File_Suffix);
+    struct stat st {};
+    if (name && lstat(name, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return File_Kind_Text(st.st_mode);
+    return "von einem anderen Programm geändert";
+}
 
 std::string Note_Save_Begins(int new_input_fd) {
     const std::string input = Key_Of_Open_File(new_input_fd, Key_Kind::Content);

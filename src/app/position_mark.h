@@ -10,14 +10,15 @@
 // reading: every window on the position, whoever runs it, sees it. The operating system drops the
 // lock with the process, however it ends: a window that was killed leaves at most the file, which
 // the next window replaces by its own (where the folder lets only owners replace files and the file is
-// another user's, the window says what stands there, whose it is and who may remove it). No window
-// ever writes into a mark file it did not make.
+// another user's, the window takes it as it stands, below). No window ever writes into a mark file it
+// did not make.
 //
 // Where no mark can be taken (a link, a file with a second name, a folder or a pipe at the mark's
 // name, a mark that cannot be read, a file system without locks, a mark whose lock cannot be tested, a
 // folder that takes no file, where no save could write either), and where a save could not replace the
-// position's files (another user's, in a folder where only owners may replace files), the window
-// shows the position read only and says why as it opens. A test of a lock that fails (ENOLCK) finds
+// position's files (another user's, in a folder where only owners may replace files; an input that is
+// a link or has a second name), the window shows the position read only and says why as it opens,
+// with whose the file is and who may remove it where this user may not. A test of a lock that fails (ENOLCK) finds
 // nothing free: no mark or note is replaced, taken or removed on it.
 //
 // Batch runs never mark a position, and an open window does not hold them up. What keeps a batch
@@ -38,11 +39,15 @@
 // input. A left mark whose note no longer holds keeps nobody out: the batch run that mends the pair
 // removes it where it may (Drop_Mended_Mark), and a window that may not replace it (another user's,
 // in a folder where only owners may replace files) holds it as it stands by a lock for reading and
-// writes nothing into it: its notes go into a note of its own beside the mark
-// ("B001_01.veraltet-4711@rechner", named for its writer and written by none else), as a batch run's
-// do. A left mark or note is claimed (a lock for reading, then a test for any other) before it is
+// writes nothing into it, as it does a left mark without a note (its window was killed before any
+// save), unless the window that wrote the mark may still run without its lock (a process of its id on
+// this host and PID namespace that has run since before the mark's last change). Such a window's notes
+// go into a note of its own beside the mark ("B001_01.veraltet-4711@rechner", named for its writer and
+// written by none else), as a batch run's do. A left mark or note is claimed (a lock for reading, then a test for any other) before it is
 // replaced, taken or removed, so that no two processes take one, and none a live window's mark.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
@@ -104,8 +109,10 @@ struct Input_File_Lock {
     std::string identity;   // the input as locked (Input_File_Key); "-" for none
     std::string refusal;
     std::string unguarded;   // why nothing is held although the input could be locked; empty when held
+    int open_error = 0;      // the errno of an open or read of the input that failed: nothing held, identity "?"
 
   private:
+    void Name_Input(const char* name);
     void Not_Guarded(Use use);
     int fd = -1;   // the input file, or its folder where none stands
 };
@@ -136,6 +143,11 @@ bool Input_Unchanged_Since(const std::string& key);
 // position's report only while that input stands at its name (Record_Is_Input).
 void Note_Record_Input(const std::string& identity);
 bool Record_Is_Input(const Input_File_Lock& lock);
+// Why the input that the lock found is not the record's input where Record_Is_Input says no, as the
+// end of a line that names the input: the lock's refusal ("wird von einem anderen Prozess gesperrt
+// (Prozess 4711)"), why it could not be opened or read ("Lesefehler", "nicht lesbar"), "fehlt", what
+// stands there where it is no file ("ein Ordner"), else "von einem anderen Programm geändert".
+std::string Record_Input_Refusal(const Input_File_Lock& lock);
 
 // A save's note in the window's mark (or its note of its own beside a mark it took as it stands): the
 // new input file (its descriptor, before its rename) and the report it will replace; Note_Save_Ends
@@ -186,6 +198,16 @@ void Drop_Report_Older_Note();
 using Lock_Wait_Begins = void (*)(const std::string& lines);
 using Lock_Wait_Ends = void (*)();
 void Set_Lock_Wait_Notice(Lock_Wait_Begins begins, Lock_Wait_Ends ends);
+
+// Another user's file that only that user and the folder's owner may replace or remove here (a folder
+// where only owners may replace files), with the verb: "Datei des Benutzers anna, die in diesem
+// Ordner nur anna oder der Besitzer des Ordners ersetzen darf" (the user's name, or "Nr. 1001" where
+// the system names none).
+std::string Foreign_File_Text(uid_t owner, const char* verb);
+// Why the file at the path could not be removed, from the errno of the attempt: another user's file
+// in such a folder (Foreign_File_Text with "löschen"), else Creation_Refusal ("Ordner nicht
+// beschreibbar", ...).
+std::string Removal_Refusal(const char* path, int error);
 
 // No mark held or seen, as at process start.
 void Reset_Position_Mark_State();

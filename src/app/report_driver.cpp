@@ -672,6 +672,9 @@ int Compute_And_Report(int report, const char* suffix) {
                                  Because(refusal).c_str());
                 }
                 failed = 1;
+            } else if (!Old_Pdf_Kept().empty()) {
+                std::fprintf(stderr, "PDF des alten Berichts nicht entfernt: %s, es gibt den neuen Bericht nicht wieder\n",
+                             Old_Pdf_Kept().c_str());
             }
         }
     }

@@ -40,6 +40,9 @@ bool unknown_version_told = false;
 // while it wrote none (a file of that name that it did not write stays).
 std::string unsaved_report_written;
 
+// The PDF of the old report that stayed beside the report last placed, with why ("B001_01.pdf (…)").
+std::string pdf_kept;
+
 // The check before the position's own report takes its place, and whether it said no last time.
 std::function<bool()> placement_check;
 bool placement_refused = false;
@@ -169,13 +172,19 @@ int Close_Report_File(FILE* stream, bool written) {
         open_report.may_place = [] { return !(placement_refused = !placement_check()); };
     const int failed = Close_Replacing_File(open_report, written);
     open_report.may_place = nullptr;
-    if (!failed && !unchanged) std::remove(pdf.c_str());
+    // The caller's own failure (a part of the report it could not write) leaves the report incomplete.
+    if (failed && !placement_refused && open_report.refusal.empty()) open_report.refusal = "unvollständig";
+    pdf_kept.clear();
+    if (!failed && !unchanged && std::remove(pdf.c_str()) != 0 && errno != ENOENT)
+        pdf_kept = pdf + Because(Removal_Refusal(pdf.c_str(), errno));
     const char* unsaved = Get_Base_File_Name(Unsaved_Report_Suffix());
     if (!failed && unsaved && report == unsaved) unsaved_report_written = report;
     return failed;
 }
 
 const std::string& Report_File_Refusal() { return open_report.refusal; }
+
+const std::string& Old_Pdf_Kept() { return pdf_kept; }
 
 void Set_Report_Placement_Check(std::function<bool()> check) { placement_check = std::move(check); }
 
@@ -245,6 +254,7 @@ void Reset_Report_File_State() {
     unsaved_report_written.clear();
     placement_check = nullptr;
     placement_refused = false;
+    pdf_kept.clear();
 }
 
 const char* Get_Path_Directory(const char* path) {

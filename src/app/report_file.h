@@ -20,7 +20,8 @@ FILE* Open_Report_File(const char* number, const char* title, int continuation, 
 // Why the last Open_Report_File opened no stream, or its Close_Report_File placed no report, as the
 // end of the line that names the report: what stands in its place ("ein Link", "eine Datei mit
 // zweitem Namen", ...), why it could not be made (Open_Replacing_File) or written ("kein Platz",
-// "Schreibfehler"); empty when it opened one or for a reason that the name tells.
+// "Schreibfehler"), "unvollständig" for a report its caller knew to be incomplete; empty when it
+// opened one and placed it, or the placement check said no.
 const std::string& Report_File_Refusal();
 // Ends the open paragraph and closes the stream; the written report then takes the old one's place,
 // and a PDF beside it, which shows the old report, is removed (the viewer renders a new one) unless
@@ -29,6 +30,10 @@ const std::string& Report_File_Refusal();
 // false, and the new report is thrown away. Result: 0 closed and in place (also for a null stream);
 // nonzero when a write or the close failed or the report was incomplete, and the old report stays.
 int Close_Report_File(FILE* stream, bool written = true);
+// The PDF of the old report that the last Close_Report_File could not remove beside the new report,
+// with why: "B001_01.pdf (Datei des Benutzers anna, die in diesem Ordner nur anna oder der Besitzer
+// des Ordners löschen darf)"; empty when none stays.
+const std::string& Old_Pdf_Kept();
 
 // Asked right before the position's own report takes its place (Replacing_File::may_place); false
 // keeps the report that stands and drops the new one, and Close_Report_File fails. The batch road

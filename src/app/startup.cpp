@@ -70,11 +70,12 @@ constexpr int Compute_Attempts = 3;
 // The report beside the input is older than the input, which changed during the run: the report that
 // stood was kept (placed = false), or the run's report took its place while the input changed. The
 // note that says so is left for the next window and batch run, which say it and write the report anew;
-// where it cannot be left (a full disk), the line says that they will not know.
-void Say_Report_Older(const char* id, bool placed) {
+// where it cannot be left (a full disk), the line says that they will not know. `more` says what kept
+// the run from computing the changed input (" und wird seit 10 s gesichert (…)").
+void Say_Report_Older(const char* id, bool placed, const std::string& more = {}) {
     const bool noted = Note_Report_Older();
-    std::fprintf(stderr, "%s: %s%s wurde während des Rechenlaufs geändert, der Bericht %s%s ist älter als die Eingabedatei%s\n",
-                 placed ? "Bericht veraltet" : "Bericht nicht ersetzt", id, Input_File_Suffix, id, Report_File_Suffix,
+    std::fprintf(stderr, "%s: %s%s wurde während des Rechenlaufs geändert%s, der Bericht %s%s ist älter als die Eingabedatei%s\n",
+                 placed ? "Bericht veraltet" : "Bericht nicht ersetzt", id, Input_File_Suffix, more.c_str(), id, Report_File_Suffix,
                  noted ? "" : "; der Vermerk dafür konnte nicht abgelegt werden, der nächste Rechenlauf und ein neu geöffnetes Fenster sagen es nicht");
 }
 
@@ -100,12 +101,22 @@ int Run_Batch_Road(const char* id) {
         return Exit_Batch_Failed;
     }
     bool unguarded_said = false, placed = false;
+    // A note that held as the run began, said once the run knows what became of the report: written
+    // anew, or not, after the line that says why (a report that an earlier attempt placed ended the
+    // note, which is then not said of a report that stays).
+    std::string stale;
+    const auto say_stale = [&](bool rewritten, const char* because = "") {
+        if (stale.empty() || (!rewritten && placed)) return;
+        std::fprintf(stderr, "%s, er %s%s\n", stale.c_str(), rewritten ? "wurde neu geschrieben" : "wurde nicht neu geschrieben", because);
+    };
     for (int attempt = 0; attempt < Compute_Attempts; ++attempt) {
         const Input_File_Lock lock(Input_File_Lock::Use::Read);
         if (!lock.held()) {
-            std::fprintf(stderr, "%s: %s%s %s, der alte Bericht bleibt\n", attempt ? "Bericht nicht ersetzt" : "Eingabedatei nicht gelesen",
-                         id, Input_File_Suffix, lock.refusal.c_str());
-            if (attempt) Note_Report_Older();
+            // A later attempt follows an input changed during the run: the report beside it (the old
+            // one, or an earlier attempt's) is older than the input.
+            say_stale(false);
+            if (attempt) Say_Report_Older(id, placed, " und " + lock.refusal);
+            else std::fprintf(stderr, "Eingabedatei nicht gelesen: %s%s %s, der alte Bericht bleibt\n", id, Input_File_Suffix, lock.refusal.c_str());
             return Exit_Batch_Failed;
         }
         if (!lock.unguarded.empty() && !unguarded_said) {
@@ -113,16 +124,14 @@ int Run_Batch_Road(const char* id) {
                          Input_File_Suffix, lock.unguarded.c_str());
             unguarded_said = true;
         }
-        const std::string stale = attempt ? std::string() : Interrupted_Save_Notice();
+        if (attempt == 0) stale = Interrupted_Save_Notice();
         // An unreadable input file ends the run before the report is opened: the old report stays. The
         // file is read as the window reads it.
         if (Load_Position_Input() != 0) {
-            if (!stale.empty())
-                std::fprintf(stderr, "%s, er wird nicht neu geschrieben, da die Eingabedatei nicht gelesen werden kann\n", stale.c_str());
+            say_stale(false, ", da die Eingabedatei nicht gelesen werden kann");
             if (attempt) Say_Report_Older(id, placed);
             return Exit_Batch_Failed;
         }
-        if (!stale.empty()) std::fprintf(stderr, "%s, er wird neu geschrieben\n", stale.c_str());
         // The report takes its place only while the input still holds the bytes read here, and it is
         // the input's report only while it still does once the report is in place.
         const std::string read = Loaded_Input_Key();
@@ -137,6 +146,7 @@ int Run_Batch_Road(const char* id) {
             Note_Report_Older();
         }
         if (changed) continue;
+        say_stale(!failed);
         if (attempt && !failed)
             std::fprintf(stderr, "Bericht neu geschrieben: %s%s wurde während des Rechenlaufs geändert, der Bericht gibt die geänderte Eingabe wieder\n",
                          id, Input_File_Suffix);
@@ -146,6 +156,7 @@ int Run_Batch_Road(const char* id) {
         if (!failed) Drop_Mended_Mark();
         return failed ? Exit_Batch_Failed : Exit_Batch_Done;
     }
+    say_stale(false);
     Say_Report_Older(id, placed);
     return Exit_Batch_Failed;
 }

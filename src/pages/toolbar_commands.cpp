@@ -103,13 +103,15 @@ std::string Write_Input(const std::string& path, const std::string& text, Input_
     return file.refusal.empty() ? " " : file.refusal;
 }
 
-// The report's name for a message, with what kept it from being written where that is known:
-// "B001_01.OLI (ein Link)".
-std::string Report_Place(const char* suffix) {
+// The report's name for a message, with what kept it from being written: "B001_01.OLI (ein Link)";
+// by default the refusal of the report's own write.
+std::string Position_File_Name(const char* suffix) {
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, suffix, Base_Path_Limit);
-    const std::string& refusal = Report_File_Refusal();
-    return path + Because(refusal);
+    return path;
+}
+std::string Report_Place(const char* suffix, const std::string& why = Report_File_Refusal()) {
+    return Position_File_Name(suffix) + Because(why);
 }
 
 // The position's report of the record, placed only while the input at its name is the one the
@@ -120,11 +122,16 @@ std::string Report_Place(const char* suffix) {
 // than the input for the next window and run, and a box says so, whether or not the note could be
 // written.
 // Result: 0 written, 1 failed (the report on disk stays as it was), -1 the input is another one now,
-// or is being saved (nothing written).
-int Write_Report_Of_Record() {
+// or is being saved (nothing written). `why` says why it was not written: the report's refusal, or
+// what became of the input ("B001_01.INP: Lesefehler").
+int Write_Report_Of_Record(std::string* why = nullptr) {
     const Input_File_Lock lock(Input_File_Lock::Use::Read);
-    if (!Record_Is_Input(lock)) return -1;
+    if (!Record_Is_Input(lock)) {
+        if (why) *why = Position_File_Name(Input_File_Suffix) + ": " + Record_Input_Refusal(lock);
+        return -1;
+    }
     const int failed = Compute_With_Input_Messages(1);
+    if (why) *why = Report_File_Refusal();
     if (failed) return failed;
     if (lock.Unchanged()) {
         Note_Save_Ends();
@@ -139,9 +146,10 @@ int Write_Report_Of_Record() {
 // the saved input whichever way the window ends. A failure is said, and the save's note stays, now as
 // the note of a save whose report was refused: the report on disk is older than the input.
 void Write_Position_Report() {
-    if (Write_Report_Of_Record() == 0) return;
+    std::string why;
+    if (Write_Report_Of_Record(&why) == 0) return;
     Note_Save_Report_Refused();
-    Show_Failure("Fehler", "Der Bericht kann nicht geschrieben werden:", Report_Place(Report_File_Suffix),
+    Show_Failure("Fehler", "Der Bericht kann nicht geschrieben werden:", Report_Place(Report_File_Suffix, why),
                  "Er gibt die gesicherte Eingabe nicht wieder.");
 }
 

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,13 @@ std::string Host_Name() {
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     return host;
+}
+
+// The mark's text of this process: its id as its writer's name gives it (with the PID namespace where
+// it runs in another than the machine's first one) and its host.
+std::string Own_Mark_Text() {
+    const std::string writer = Writer_Name();
+    return writer.substr(0, writer.find('@')) + " " + Host_Name() + "\n";
 }
 
 // The umask for a scope.
@@ -195,7 +203,7 @@ TEST_F(Position_Mark, TheMarkNamesThisProcessAndGoesWithTheRelease) {
     const Umask mask(002);
     EXPECT_TRUE(Take_Position_Mark());
     EXPECT_FALSE(Position_Read_Only());
-    EXPECT_EQ(Read_File(mark_file), std::to_string(getpid()) + " " + Host_Name() + "\n");
+    EXPECT_EQ(Read_File(mark_file), Own_Mark_Text());
     struct stat st {};
     ASSERT_EQ(stat(mark_file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0664u);
@@ -219,6 +227,7 @@ TEST_F(Position_Mark, AMarkHeldElsewhereMakesTheWindowReadOnlyAndNamesItsHolder)
         {"4711 rechner\n", " (Prozess 4711 auf rechner)."},
         {"4711\n", " (Prozess 4711)."},
         {"4711 rech\tner\x01\n", " (Prozess 4711 auf rechner)."},
+        {"12.4026532198 rechner\n", " (Prozess 12 auf rechner)."},
         {"", "."},
         {"rechner 4711\n", "."},
         {"-5 rechner\n", "."},
@@ -246,7 +255,7 @@ TEST_F(Position_Mark, AFileThatNoProcessLocksIsReplaced) {
     const int old = open(mark_file.c_str(), O_RDONLY);
     EXPECT_TRUE(Take_Position_Mark());
     EXPECT_FALSE(Position_Read_Only());
-    EXPECT_EQ(Read_File(mark_file), std::to_string(getpid()) + " " + Host_Name() + "\n");
+    EXPECT_EQ(Read_File(mark_file), Own_Mark_Text());
     char kept[32] = {};
     EXPECT_EQ(pread(old, kept, sizeof kept - 1, 0), 13);
     EXPECT_STREQ(kept, "4711 rechner\n");
@@ -255,7 +264,8 @@ TEST_F(Position_Mark, AFileThatNoProcessLocksIsReplaced) {
 
 // Whatever else stands at the mark's name while a save could write the position's files: the window
 // shows the position read only and says why, and the thing at the name stays as it was. A second name
-// of the input file is never cut to "pid host".
+// of another file is never cut to "pid host" (one of the input file opens the window read only as an
+// input with a second name).
 TEST_F(Position_Mark, WhatStandsAtTheMarksNameMakesTheWindowReadOnlyAndStaysAsItWas) {
     const std::string input = dir.file("B001_01.INP");
     const std::string input_text(4262, 'x');
@@ -267,7 +277,7 @@ TEST_F(Position_Mark, WhatStandsAtTheMarksNameMakesTheWindowReadOnlyAndStaysAsIt
     const Case cases[] = {
         {"link to another file", [&] { fs::create_symlink(input, mark_file); }, "ein Link"},
         {"link that leads nowhere", [&] { fs::create_symlink(dir.file("Netz/B001_01.LCK"), mark_file); }, "ein Link"},
-        {"second name of the input file", [&] { fs::create_hard_link(input, mark_file); },
+        {"second name of another file", [&] { fs::create_hard_link(dir.file("anderes.txt"), mark_file); },
          "eine Datei mit zweitem Namen"},
         {"folder", [&] { fs::create_directory(mark_file); }, "ein Ordner"},
         {"pipe", [&] { ASSERT_EQ(mkfifo(mark_file.c_str(), 0644), 0); }, "eine Pipe"},
@@ -279,6 +289,7 @@ TEST_F(Position_Mark, WhatStandsAtTheMarksNameMakesTheWindowReadOnlyAndStaysAsIt
         Set_Base_Path(dir.file("B001").c_str());
         fs::remove_all(mark_file);
         Write_File(input, input_text);
+        Write_File(dir.file("anderes.txt"), input_text);
         c.make();
         const fs::file_type before = fs::symlink_status(mark_file).type();
         EXPECT_FALSE(Take_Position_Mark());
@@ -286,6 +297,7 @@ TEST_F(Position_Mark, WhatStandsAtTheMarksNameMakesTheWindowReadOnlyAndStaysAsIt
         EXPECT_FALSE(Position_Held_Elsewhere());
         EXPECT_EQ(Position_Read_Only_Reason(),
                   "Die Position kann nicht markiert werden (" + mark_file + ": " + c.why + ").");
+        EXPECT_EQ(Read_File(dir.file("anderes.txt")), input_text);
         EXPECT_EQ(Read_File(input), input_text);
         EXPECT_EQ(fs::symlink_status(mark_file).type(), before);
         EXPECT_FALSE(fs::exists(dir.file("Netz")));
@@ -320,8 +332,7 @@ TEST_F(Position_Mark, TheReasonIsInTheBoxesCharacters) {
 
 // A second user who may write the position's files sees the first user's mark, whatever the umask
 // gave it: a readable mark shows the holder, an unreadable one makes the window read only all the
-// same, and a mark that no process holds is replaced; where the folder lets only owners replace
-// files, the window says what stands there, whose it is and who may remove it.
+// same, and a mark that no process holds is replaced.
 TEST_F(Position_Mark, ASecondUserSeesTheMarkOfTheFirst) {
     if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
     ASSERT_EQ(chmod(dir.path.c_str(), 0777), 0);
@@ -338,13 +349,106 @@ TEST_F(Position_Mark, ASecondUserSeesTheMarkOfTheFirst) {
     EXPECT_FALSE(File_Exists(mark_file));
     Write_File(mark_file, "4711 rechner\n");   // left by the first user's killed window
     EXPECT_EQ(Second_User_Window(base), "edits");
-    Write_File(mark_file, "4711 rechner\n");
+    EXPECT_FALSE(File_Exists(mark_file)) << "replaced, and gone with the second window";
+}
+
+namespace {
+
+// A process of its own that has run since before it wrote a mark in its own name, without a lock on
+// it (as a window whose lock a share's lock service lost), until the object ends.
+std::unique_ptr<Held_In_Process> Mark_Writer_Running(const std::string& mark_file) {
+    return std::make_unique<Held_In_Process>([&] { return (Write_File(mark_file, Own_Mark_Text()), true); }, [] {});
+}
+
+// The mark's last change put back by an hour.
+void Mark_Changed_An_Hour_Ago(const std::string& mark_file) {
+    const struct timeval then[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimes(mark_file.c_str(), then), 0);
+}
+
+}  // namespace
+
+// Where the folder lets only owners replace files, another user's left mark that no process holds
+// keeps nobody out: the owner of the position's files takes it as it stands (nothing written into it)
+// where it bears no note that holds, whether its window was killed before any save or after its report
+// was written anew. It is refused, with what it is, whose it is and who may remove it, while its note
+// holds (the report still the one the interrupted save replaced), where its window's process still
+// runs (it may save into the mark yet), and where it is no mark (a second name, a link, a file this
+// user cannot read). A process that took the window's id over after the mark's last change is no
+// window of the mark.
+TEST_F(Position_Mark, AnotherUsersLeftMarkInAFolderWhereOnlyOwnersReplaceFiles) {
+    if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
+    const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI"), base = dir.file("B001");
+    std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
     ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
-    EXPECT_EQ(Second_User_Window(base),
-              To_Cp437("Die Position kann nicht markiert werden (" + mark_file + ": übrig gebliebene Markierung (Prozess 4711 auf "
-                       "rechner) des Benutzers root, von keinem Prozess gehalten und hier nicht ersetzbar; root oder der Besitzer des "
-                       "Ordners kann sie löschen)."));
-    EXPECT_EQ(Read_File(mark_file), "4711 rechner\n");
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string whose = " des Benutzers root; root oder der Besitzer des Ordners kann ";
+    const auto no_mark = [&](const std::string& why) {
+        return To_Cp437("Die Position kann nicht markiert werden (" + mark_file + ": " + why + ").");
+    };
+    const auto left_mark = [&](const std::string& holder, const std::string& why) {
+        return no_mark("übrig gebliebene Markierung (Prozess " + holder + ") des Benutzers root, " + why + "; root oder der Besitzer des "
+                       "Ordners kann sie löschen");
+    };
+    std::unique_ptr<Held_In_Process> running;
+    std::string holder;
+    const struct {
+        const char* what;
+        std::function<void()> left;
+        std::function<std::string()> seen;   // the window's answer: "edits" or its read-only reason
+    } cases[] = {
+        {"left by a window of another host", [&] { Write_File(mark_file, "4711 rechner\n"); }, [] { return std::string("edits"); }},
+        {"left by a window of this host killed before any save",
+         [&] { Write_File(mark_file, std::to_string(gone) + " " + Host_Name() + "\n"); }, [] { return std::string("edits"); }},
+        {"its window's process runs without its lock",
+         [&] {
+             running = Mark_Writer_Running(mark_file);
+             holder = std::to_string(running->pid) + " auf " + Host_Name();
+         },
+         [&] { return left_mark(holder, "von keinem Prozess gesperrt, doch ihr Prozess läuft noch"); }},
+        {"its process id taken over since the mark's last change",
+         [&] {
+             running = Mark_Writer_Running(mark_file);
+             Mark_Changed_An_Hour_Ago(mark_file);
+         },
+         [] { return std::string("edits"); }},
+        {"a save's note that still holds",
+         [&] {
+             ASSERT_TRUE(Window_Killed_In_Its_Save(input, report, false));
+             const std::string text = Read_File(mark_file);
+             holder = text.substr(0, text.find_first_of(" .")) + " auf " + Host_Name();
+         },
+         [&] { return left_mark(holder, "von keinem Prozess gehalten und hier nicht ersetzbar"); }},
+        {"a second name of another file", [&] { fs::create_hard_link(dir.file("anderes.txt"), mark_file); },
+         [&] { return no_mark("eine Datei mit zweitem Namen" + whose + "sie löschen"); }},
+        {"a link", [&] { fs::create_symlink(dir.file("anderes.txt"), mark_file); },
+         [&] { return no_mark("ein Link" + whose + "ihn löschen"); }},
+        {"a mark that this user cannot read",
+         [&] {
+             Write_File(mark_file, "4711 rechner\n");
+             ASSERT_EQ(chmod(mark_file.c_str(), 0600), 0);
+         },
+         [&] { return no_mark("nicht lesbar, eine Datei" + whose + "sie löschen"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Position_Mark_State();
+        for (const std::string& file : {mark_file, input, report}) std::remove(file.c_str());
+        Write_File(dir.file("anderes.txt"), "anders\n");
+        Write_File(input, "alt\n");
+        Write_File(report, "Bericht alt\n");
+        running.reset();
+        c.left();
+        for (const std::string& file : {input, report}) ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);   // the owner's
+        const fs::file_type type = fs::symlink_status(mark_file).type();
+        const std::string before = type == fs::file_type::regular ? Read_File(mark_file) : std::string();
+        EXPECT_EQ(Second_User_Window(base), c.seen());
+        EXPECT_EQ(fs::symlink_status(mark_file).type(), type);
+        if (type == fs::file_type::regular) { EXPECT_EQ(Read_File(mark_file), before) << "nothing is written into another user's mark"; }
+    }
+    running.reset();
 }
 
 // The input's lock: batch runs read side by side, and an open window (its mark held elsewhere) holds
@@ -746,6 +850,47 @@ TEST_F(Position_Mark, AWindowWhoseSaveCouldNotReplaceTheFilesOpensReadOnly) {
     ASSERT_EQ(chown(report.c_str(), 65534, 65534), 0);
     EXPECT_EQ(Second_User_Window(base), "edits");
     EXPECT_FALSE(File_Exists(mark_file));
+}
+
+// An input that a save never writes through (a symbolic link, a file with a second name) opens the
+// window read only, with what it is, instead of refusing first at the save; the user's own
+// write-protected input is refused at the save, and a report that cannot be replaced leaves the save
+// of the input standing: both windows edit.
+TEST_F(Position_Mark, AnInputThatASaveWouldNotWriteThroughOpensTheWindowReadOnly) {
+    const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI"), other = dir.file("anderes.INP");
+    std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* why;   // empty: the window edits
+    } cases[] = {
+        {"an input that is a symbolic link", [&] { fs::create_symlink(other, input); }, "ein Link"},
+        {"an input with a second name", [&] { fs::create_hard_link(other, input); }, "eine Datei mit zweitem Namen"},
+        {"the user's own write-protected input",
+         [&] {
+             Write_File(input, "alt\n");
+             ASSERT_EQ(chmod(input.c_str(), 0444), 0);
+         },
+         ""},
+        {"a report that is a symbolic link",
+         [&] {
+             Write_File(input, "alt\n");
+             fs::create_symlink(other, report);
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Position_Mark_State();
+        for (const std::string& file : {input, report, other}) std::remove(file.c_str());
+        Write_File(other, "alt\n");
+        c.make();
+        EXPECT_EQ(Take_Position_Mark(), !*c.why);
+        if (*c.why) { EXPECT_EQ(Position_Read_Only_Reason(), "Die Position kann hier nicht gesichert werden (" + input + ": " + c.why + ")."); }
+        Release_Position_Mark();
+        EXPECT_FALSE(File_Exists(mark_file));
+        EXPECT_EQ(Read_File(other), "alt\n");
+    }
 }
 
 // A run compares the input with the bytes it computed from: the key of the bytes a load read is the

@@ -330,7 +330,7 @@ TEST_F(Held_Steps, ThePairHoldsWhicheverStepIsHeld) {
         {"a batch run held at its report's write; a window saves meanwhile and its report is refused (a full disk)",
          {Batch("batch", Report_Write), Window("window", Tension("50") + "mark sichern\n" + Save + Close_Box, {Write_Calls, "B001_01.OLI~", 1, ENOSPC}),
           Until("window", "mark sichern"), Go_On("batch"), Ends("batch", 1), Ends("window", 1, "Der Bericht kann nicht geschrieben werden"),
-          Batch("next batch"), Ends("next batch", 1, "er wird neu geschrieben")},
+          Batch("next batch"), Ends("next batch", 1, "er wurde neu geschrieben")},
          50.0},
         {"a batch run held at its report's write; another program replaces the input meanwhile",
          {Batch("batch", Report_Write), Input_Replaced_Outside(50.0), Go_On("batch"),
@@ -384,7 +384,7 @@ TEST_F(Held_Steps, ThePairHoldsWhicheverStepIsHeld) {
          50.0},
         {"a window's save held at its report's write and killed there; the next batch run writes the report anew",
          {Window("window", Tension("50") + End_With_Save, Report_Write), Kill("window"), Batch("batch"),
-          Ends("batch", 1, "er wird neu geschrieben")},
+          Ends("batch", 1, "er wurde neu geschrieben")},
          50.0},
     };
     for (const auto& s : scenarios) {
@@ -492,7 +492,7 @@ TEST_F(Held_Steps, ThePairHoldsWhenTheLockFailsOrAnotherProgramReplacesTheInput)
         scenarios.push_back({std::string("a window's save held at its report's rename; another program's input ") + w.how + " meanwhile",
                              {Window("window", Tension("50") + End_With_Save, Report_Rename), Input_Replaced_Outside(77.0, w.replaced),
                               Go_On("window"), Ends("window", 1, "message \"Bericht veraltet\""), Pair_Judged, Batch("batch"),
-                              Ends("batch", 1, "(sie wurde geändert, während der Bericht geschrieben wurde), er wird neu geschrieben")},
+                              Ends("batch", 1, "(sie wurde geändert, während der Bericht geschrieben wurde), er wurde neu geschrieben")},
                              77.0});
     }
     Play_Each(*this, scenarios);
@@ -653,7 +653,7 @@ TEST_F(Held_Steps, TheNoteSaysWhatHappened) {
     };
     Play({Window("window", Tension("50") + Save + Close_Box, refused), Ends("window", 1, "Der Bericht kann nicht geschrieben werden"),
           Window("second", End_Without_Save), Ends("second", 0, refused_said, "unterbrochen"), Batch("batch"),
-          Ends("batch", 1, refused_said + ", er wird neu geschrieben"), Nothing_Left},
+          Ends("batch", 1, refused_said + ", er wurde neu geschrieben"), Nothing_Left},
          50.0);
     // A folder in the input's place has no report to compare with: the pair is judged once the input is back.
     const auto ends_unjudged = [](const std::string& name, const std::string& says, const std::string& not_says = "") -> Step {
@@ -664,7 +664,7 @@ TEST_F(Held_Steps, TheNoteSaysWhatHappened) {
     };
     Play({Batch("batch", Report_Rename), folder_in_place, Go_On("batch"), ends_unjudged("batch", "Bericht veraltet"), Batch("next"),
           ends_unjudged("next", "Lesefehler: B001_01.INP, ein Ordner\nDer Bericht B001_01.OLI ist älter als die Eingabedatei B001_01.INP",
-                        "er wird neu geschrieben"),
+                        "er wurde neu geschrieben"),
           input_back, Batch("last"), Ends("last", 1), Nothing_Left},
          0.0);
 }
@@ -724,4 +724,102 @@ TEST_F(Held_Steps, AHoldThatRanOutBeforeTheTestLetItGoOnFails) {
     EXPECT_TRUE(Has(failures.GetTestPartResult(0).message(), "the hold ran out after 3 s"))
         << failures.GetTestPartResult(0).message();
     EXPECT_EQ(Finish("batch").exit_code, 1);
+}
+
+namespace {
+
+// The run ends with the exit code and says the text, and the pair is not judged after it: the run has
+// said that the next window and batch run will not know that the report is older than the input.
+Step Ends_Unnoted(const std::string& name, int exit_code, const std::string& says) {
+    return [=](Held_Steps& t) {
+        Ends(name, exit_code, says)(t);
+        t.changed_outside = true;
+    };
+}
+
+}  // namespace
+
+// A batch run says what became of the report that a note left by an interrupted save calls older than
+// the input: written anew once it stands, or, where the new report could not be written (an error at
+// its creation, its flush or its rename), not written anew, after the line that says why. A later
+// attempt of a run (the input changed during the run) that cannot lock the input says that the report
+// beside it is older than the input, also when an earlier attempt's report stands there, and says
+// when its note of it could not be left.
+TEST_F(Held_Steps, ABatchRunSaysWhatBecameOfTheReport) {
+    const std::string interrupted = "Der Bericht B001_01.OLI ist älter als die Eingabedatei B001_01.INP (ein Sichern wurde unterbrochen)";
+    const std::string locked = "B001_01.INP wurde während des Rechenlaufs geändert und wird von einem anderen Prozess gesperrt (Prozess ";
+    std::vector<Scenario> scenarios = {
+        {"a batch run held at its report's rename; another program's input renamed over and locked meanwhile",
+         {Batch("batch", Report_Rename), Input_Replaced_And_Locked(77.0), Go_On("batch"),
+          Ends("batch", 2, "Bericht veraltet: " + locked, "der alte Bericht bleibt"), Lock_Released},
+         77.0},
+        // The note's rename fails while strace stays on (a slowed flush goes on by itself).
+        {"a batch run slowed at its report's flush, whose note cannot be left; another program's input renamed over and locked meanwhile",
+         {Batch("batch", {Rename_Calls, "B001_01.LCK~", 1, EIO, true}, false, Report_Flush_Slowed), Held_At("batch", "fsync"),
+          Input_Replaced_And_Locked(77.0),
+          Ends_Unnoted("batch", 2,
+                       "Bericht nicht ersetzt: " + locked + std::to_string(getpid()) +
+                           "), der Bericht B001_01.OLI ist älter als die Eingabedatei; der Vermerk dafür konnte nicht abgelegt werden"),
+          Lock_Released},
+         77.0},
+    };
+    const struct {
+        const char* step;
+        Held_Call failing;
+        const char* says;
+    } refusals[] = {
+        {"creation", {"open,openat", "B001_01.OLI~", 1, EIO}, "Der Bericht kann nicht angelegt werden: B001_01.OLI (Schreibfehler)\n"},
+        {"flush", {Flush_Calls, "B001_01.OLI~", 1, EIO}, "Schreibfehler im Bericht: B001_01.OLI (Schreibfehler)\n"},
+        {"rename", {Rename_Calls, "B001_01.OLI~", 1, EIO}, "Schreibfehler im Bericht: B001_01.OLI (Schreibfehler)\n"},
+    };
+    for (const auto& r : refusals)
+        scenarios.push_back({std::string("a save killed at its report's write; the next batch run's report fails at its ") + r.step,
+                             {Window("window", Tension("50") + End_With_Save, Report_Write), Kill("window"), Batch("batch", {}, false, r.failing),
+                              Ends("batch", 2, r.says + interrupted + ", er wurde nicht neu geschrieben\n", "er wurde neu geschrieben"),
+                              Batch("last"), Ends("last", 1, interrupted + ", er wurde neu geschrieben\n"), Nothing_Left},
+                             50.0});
+    Play_Each(*this, scenarios);
+}
+
+// No box and no read-only reason leaves out its cause or gives it in the system's English, whichever
+// open of the input or of the mark fails (EIO): the box of a report that a save could not write says
+// what became of the input (an open that failed between the input's rename and its report), and a mark
+// that cannot be read is said as a read error.
+TEST_F(Held_Steps, EveryFailureSaysItsCauseInGerman) {
+    const auto judge = [&](const std::string& what, const std::string& said) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(Has(said, "error")) << said;
+        // The file that a failure box names, with its cause in brackets.
+        const std::string head = "kann nicht geschrieben werden:\" \"";
+        for (std::size_t at = said.find(head); at != std::string::npos; at = said.find(head, at + 1)) {
+            const std::size_t begin = at + head.size();
+            EXPECT_TRUE(Has(said.substr(begin, said.find('"', begin) - begin), " (")) << "a box without its cause: " << said;
+        }
+    };
+    // A save of the input as loaded: F_t,Ed stays the example's 0 however far the window comes.
+    const std::string saves = "mark sichern\n" + Save + End_Without_Save;
+    const Step left_mark = [](Held_Steps& t) { Write_File(t.dir.file("B001_01.LCK"), "4711 rechner\n"); };
+    const Step nothing = [](Held_Steps&) {};
+    const struct {
+        const char* file;
+        int opens;           // its opens by the window, each made to fail in a run of its own
+        Step before;
+        std::string said;    // what one of those runs says at least
+    } sweeps[] = {
+        {"B001_01.LCK", 3, left_mark, "(B001_01.LCK: Lesefehler)."},
+        {"B001_01.INP", 8, nothing, "\"B001_01.OLI (B001_01.INP: Lesefehler)\" \"Er gibt die gesicherte Eingabe nicht wieder.\""},
+    };
+    for (const auto& sweep : sweeps) {
+        bool said = false;
+        for (int nth = 1; nth <= sweep.opens; ++nth)
+            Play({sweep.before, Window("window", saves, {}, false, {"open,openat", sweep.file, nth, EIO}),
+                  [&](Held_Steps& t) {
+                      t.Finish("window");
+                      const std::string messages = Trace_Lines(t.Trace("window"), {"message"});
+                      judge(std::string(sweep.file) + "'s open " + std::to_string(nth) + " fails", messages);
+                      said = said || Has(messages, sweep.said);
+                  }},
+                 0.0);
+        EXPECT_TRUE(said) << sweep.said;
+    }
 }

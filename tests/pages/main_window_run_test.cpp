@@ -436,8 +436,8 @@ TEST_F(Main_Window_Run, AReadOnlyInputFileIsNeitherReplacedNorCountedAsSaved) {
 
 // The save writes only a file it made, under a name of its own process: whatever stands at the old
 // fixed temporary name "B001_01.INP~" (a folder, a link to a file outside) is passed by and stays as
-// it was; a link or a second name at the input file's own name is refused with what it is, and
-// nothing is written through it.
+// it was; a link or a second name at the input file's own name opens the window read only, with what
+// it is, and the save is refused, and nothing is written through it.
 TEST_F(Main_Window_Run, TheSaveWritesOnlyAFileItMade) {
     const std::string input = dir.file("B001_01.INP"), temporary = dir.file("B001_01.INP~");
     const std::string outside = dir.file("aussen.INP"), example = Input();
@@ -477,10 +477,12 @@ TEST_F(Main_Window_Run, TheSaveWritesOnlyAFileItMade) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(input)));
             EXPECT_TRUE(fs::exists(fs::symlink_status(temporary)));
         } else {
+            const std::string why = std::string("\"Die Position kann hier nicht gesichert werden (B001_01.INP: ") + c.refusal + ").\" ";
             EXPECT_EQ(Trace_Lines(w.trace, {"message"}),
-                      std::string("message \"Fehler beim Sichern\" \"Die Eingabedatei kann nicht geschrieben werden:\" "
-                                  "\"B001_01.INP (") +
-                          c.refusal + ")\" \"Die bisherige Eingabedatei bleibt unverändert.\"\n");
+                      "message \"Position schreibgeschützt\" " + why +
+                          "\"Sie wird hier nur zum Ansehen gezeigt: Änderungen können nicht gesichert werden.\"\n"
+                          "message \"Sichern nicht möglich\" " + why +
+                          "\"Dieses Fenster zeigt sie nur zum Ansehen; die Eingabedatei bleibt unverändert.\"\n");
             EXPECT_EQ(Input(), example);
             EXPECT_EQ(fs::symlink_status(input).type(), before);
         }
@@ -540,14 +542,15 @@ TEST_F(Main_Window_Run, AfterAFailedLoadTheSaveAsksBeforeOverwriting) {
 }
 
 // An input file that exists but does not open (a link to itself) is a failed load, not a new position:
-// the window says so and a save asks before it replaces the file.
+// the window says so, and, a link being nothing a save writes through, shows the position read only
+// from the start; the save replaces nothing.
 TEST_F(Main_Window_Run, AnInputThatDoesNotOpenIsAFailedLoad) {
     fs::remove(dir.file("B001_01.INP"));
     fs::create_symlink(dir.file("B001_01.INP"), dir.file("B001_01.INP"));
     const Window_Run w = Run("answer no\n" + Click(Save_Icon));
     EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
-    EXPECT_TRUE(Has(w.trace, "question \"Frage\" \"Die Eingabedatei konnte nicht gelesen werden. Trotzdem überschreiben?\"\n"))
-        << w.trace;
+    EXPECT_TRUE(Has(w.trace, "message \"Sichern nicht möglich\" \"Die Position kann hier nicht gesichert werden (B001_01.INP: ein Link).\""))
+        << Trace_Lines(w.trace, {"message", "question"});
     EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.INP")));
 }
 

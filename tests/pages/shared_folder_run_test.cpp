@@ -245,10 +245,94 @@ TEST_F(Shared_Folder, AWindowOnAColleaguesLeftMarkLeavesItsNotesForTheNextRun) {
         const int batch = As_Nobody([&] { return Run_Program_Here(dir.path, Host_Folders(), nullptr, nullptr, "err-lauf.txt"); });
         const std::string batch_said = Read_File(dir.file("err-lauf.txt"));
         EXPECT_EQ(WIFEXITED(batch) ? WEXITSTATUS(batch) : -1, 1) << batch_said;
-        EXPECT_TRUE(Has(batch_said, said + ", er wird neu geschrieben")) << batch_said;
+        EXPECT_TRUE(Has(batch_said, said + ", er wurde neu geschrieben")) << batch_said;
         EXPECT_EQ(Read_File(dir.file("B001_01.LCK")), left_mark) << "the colleague's mark stays as it was";
         EXPECT_EQ(Temporaries(), std::vector<std::string>{});
         for (const fs::directory_entry& e : fs::directory_iterator(dir.path))
             EXPECT_FALSE(Has(e.path().filename().string(), "veraltet")) << "a note whose report was written anew goes";
     }
+}
+
+namespace {
+
+// A colleague without a name on this system: the texts name it by its number.
+constexpr uid_t Colleague = 4242;
+
+// Runs the function as the user (and the group of its number) in a process of its own: its wait status.
+int As_User(uid_t user, const std::function<int()>& run) {
+    const pid_t child = fork();
+    if (child == 0) _exit(setgid(user) == 0 && setuid(user) == 0 ? run() : 98);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+int Exit_Code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+// A window that opens the position and is killed before any save: its mark stays, without a note and
+// without a lock.
+int Marked_And_Killed() {
+    Take_Position_Mark();
+    raise(SIGKILL);
+    return 0;
+}
+
+}  // namespace
+
+// In a colleague's folder where only owners may replace files, the colleague's window on a position of
+// the files' owner is killed before any save: its mark stays, the colleague's, with no note and no
+// lock. It locks nobody out: the owner's window takes it as it stands and saves, the owner's batch runs
+// write the report, and root's window replaces it and saves; nothing is written into another user's
+// mark. A PDF of the colleague beside the owner's new report, which the owner may not remove, is said
+// by the batch run.
+TEST_F(Shared_Folder, AColleaguesWindowKilledBeforeAnySaveLocksNobodyOut) {
+    if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
+    const std::string mark = dir.file("B001_01.LCK"), pdf = dir.file("B001_01.pdf");
+    const std::string tension = "F╬\\t,Ed╬r = 50.0 kN";
+    // The host's annex folder made once, by root, as the set-up of a workstation does.
+    ASSERT_EQ(Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, Host_Folders()).exit_code, 1);
+    std::remove(dir.file("B001_01.OLI").c_str());
+    ASSERT_EQ(chown(dir.path.c_str(), Colleague, Colleague), 0);
+    ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
+    const auto owners = [&](const char* name) {
+        ASSERT_EQ(chown(dir.file(name).c_str(), Nobody, Nobody), 0) << name;
+        ASSERT_EQ(chmod(dir.file(name).c_str(), 0666), 0) << name;   // the colleague may write them
+    };
+    for (const char* name : {"B001_01.INP", "B001_01.TXT"}) owners(name);
+    const auto owners_run = [&](Window_Road window, const char* err) {
+        return As_User(Nobody, [&] { return Run_Program_Here(dir.path, Host_Folders(), window, nullptr, err); });
+    };
+    Write_File(pdf, "%PDF alt\n");
+    ASSERT_EQ(chown(pdf.c_str(), Colleague, Colleague), 0);
+    EXPECT_EQ(Exit_Code(owners_run(nullptr, "err-lauf-1.txt")), 1);
+    EXPECT_EQ(Read_File(dir.file("err-lauf-1.txt")),
+              "PDF des alten Berichts nicht entfernt: B001_01.pdf (Datei des Benutzers Nr. 4242, die in diesem Ordner nur Nr. 4242 "
+              "oder der Besitzer des Ordners löschen darf), es gibt den neuen Bericht nicht wieder\n");
+    EXPECT_EQ(Read_File(pdf), "%PDF alt\n");
+    std::remove(pdf.c_str());
+    owners("B001_01.OLI");
+
+    const int killed = As_User(Colleague, [&] { return Run_Program_Here(dir.path, Host_Folders(), Marked_And_Killed, nullptr, "err-kollege.txt"); });
+    ASSERT_TRUE(WIFSIGNALED(killed)) << Read_File(dir.file("err-kollege.txt"));
+    const std::string left = Read_File(mark);
+    struct stat st {};
+    ASSERT_EQ(stat(mark.c_str(), &st), 0);
+    ASSERT_EQ(st.st_uid, Colleague);
+    ASSERT_FALSE(Has(left, "sichert")) << left;
+
+    EXPECT_EQ(Exit_Code(owners_run(Save_Tension_50, "err-fenster-1.txt")), 1) << Read_File(dir.file("err-fenster-1.txt"));
+    EXPECT_TRUE(Has(Report(), tension)) << "the owner's window saved the input and its report";
+    EXPECT_EQ(Read_File(mark), left) << "nothing is written into the colleague's mark";
+    EXPECT_EQ(Exit_Code(owners_run(nullptr, "err-lauf-2.txt")), 1);
+    EXPECT_EQ(Read_File(dir.file("err-lauf-2.txt")), "");
+
+    const pid_t root_window = fork();
+    if (root_window == 0) _exit(Run_Program_Here(dir.path, Host_Folders(), Save_Tension_50, nullptr, "err-root.txt"));
+    int status = -1;
+    waitpid(root_window, &status, 0);
+    EXPECT_EQ(Exit_Code(status), 1) << Read_File(dir.file("err-root.txt"));
+    ASSERT_EQ(stat(mark.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u) << "root's window replaced the mark, and left its own";
+    EXPECT_TRUE(Has(Report(), tension));
+    EXPECT_EQ(Temporaries(), std::vector<std::string>{});
 }

@@ -403,7 +403,7 @@ TEST_F(Window_Ways_Out, AWindowEndedAtAnyMomentOfItsSaveLeavesThePairOrTheNextRu
             } else {
                 const Program_Run b = Batch();
                 EXPECT_EQ(b.exit_code, 1);
-                EXPECT_EQ(b.err, c.said ? older + ", er wird neu geschrieben\n" : std::string());
+                EXPECT_EQ(b.err, c.said ? older + ", er wurde neu geschrieben\n" : std::string());
                 EXPECT_EQ(Has(Report(), Tension_Line("50.0")), c.input_saved) << "the report follows the input";
             }
             EXPECT_TRUE(Files_Named(dir.path, "~").empty()) << "no temporary of the ended window stays";

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -344,10 +345,11 @@ TEST(Writer_Names, NameTheProcessAndItsHost) {
 }
 
 // Only the files of writers known to be gone are removed. A writer of this host and PID namespace is
-// asked for by its process id; any other (a workstation on the shared folder, another PID namespace,
-// a name of an earlier version without a host) runs where no process can be asked for: its file goes
-// only when it has not changed for a day. A name that is no writer's, a folder, another target's
-// temporary and this process's own live temporary stay.
+// asked for by its process id: gone when no process of that id runs, or when the one that runs started
+// after the file's last change (it took the id over from the writer); any other (a workstation on the
+// shared folder, another PID namespace, a name of an earlier version without a host) runs where no
+// process can be asked for: its file goes only when it has not changed for a day. A name that is no
+// writer's, a folder, another target's temporary and this process's own live temporary stay.
 TEST_F(Replacing, OnlyTemporariesOfWritersKnownToBeGoneAreRemoved) {
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
@@ -356,7 +358,21 @@ TEST_F(Replacing, OnlyTemporariesOfWritersKnownToBeGoneAreRemoved) {
     const std::string here = Writer_Name();
     const std::string at_this_host = here.substr(here.find_first_not_of("0123456789"));   // "@host", ".ns@host"
     const std::string host = here.substr(here.find('@'));
-    const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
+    // A writer that runs: a process started now, before the files are written.
+    const pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(running, 0);
+    struct Ended_With_The_Test {
+        pid_t pid;
+        ~Ended_With_The_Test() {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } const ends{running};
+    const std::string dead = std::to_string(gone), alive = std::to_string(running);
     // Another PID namespace than this process's: one number off its own, or any for the first one.
     const std::string other_namespace = at_this_host[0] == '.' ? "." + std::to_string(std::stoul(at_this_host.substr(1)) + 1)
                                                                : ".4026532000";
@@ -367,7 +383,8 @@ TEST_F(Replacing, OnlyTemporariesOfWritersKnownToBeGoneAreRemoved) {
     } cases[] = {
         {"daten.txt~" + dead + at_this_host, 0, true},
         {"daten.txt~" + dead + at_this_host + "~2", 0, true},
-        {"daten.txt~" + alive + at_this_host, 30, false},
+        {"daten.txt~" + alive + at_this_host, 0, false},
+        {"daten.txt~" + alive + at_this_host, 30, true},   // its id taken over since
         {"daten.txt~" + std::to_string(getpid()) + at_this_host + "~5", 0, true},   // an earlier process of this id
         {"daten.txt~" + dead + "@anderer-rechner", 0, false},
         {"daten.txt~" + dead + "@anderer-rechner", 23, false},

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -61,15 +62,6 @@ std::string Folder_Of(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// In a folder with the sticky bit only the file's owner, the folder's owner and root may replace a
-// file: the rename would fail at the end of the write.
-bool Foreign_In_Sticky_Folder(const std::string& path, const struct stat& file) {
-    struct stat folder {};
-    const uid_t me = geteuid();
-    return stat(Folder_Of(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && me != 0 && file.st_uid != me &&
-           folder.st_uid != me;
 }
 
 // Why the new file could not be written to the end or flushed to the disk: a full disk or a quota is
@@ -143,21 +135,81 @@ bool Read_Writer(std::string_view text, Named_Writer& writer) {
 // namespace, a name without a host) stays after its last change (Stale_Temporary_Hours).
 constexpr std::time_t Stale_Seconds = std::time_t{Stale_Temporary_Hours} * 3600;
 
-// True when the writer of the file that a name gives is known to be gone. A writer of this host and
-// PID namespace is asked for by its process id: gone when no process of that id runs, or when the
-// id is this process's own and the file is none of its own (an earlier process of the same id). Any
-// other writer runs where this process cannot look: its file is taken as left behind only when it
-// has not changed for Stale_Temporary_Hours.
-bool Writer_Gone(const Named_Writer& writer, const struct stat& file, const std::string& full_path) {
+// The time at which the process of the id (of this PID namespace) started, on the clock that gives
+// files their times: its start after boot (/proc/<id>/stat, in clock ticks) moved by the time the
+// system booted. False when no such process runs or its start cannot be read.
+bool Process_Start(pid_t pid, struct timespec& start) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[1024];
+    ssize_t n;
+    do n = read(fd, text, sizeof text - 1);
+    while (n < 0 && errno == EINTR);
+    close(fd);
+    if (n <= 0) return false;
+    text[n] = '\0';
+    // The fields after the program's name, which may hold blanks and brackets: the state is the
+    // third field of the line, the start the twenty-second.
+    const char* at = std::strrchr(text, ')');
+    for (int field = 2; at && field < 22; ++field) at = std::strchr(at + 1, ' ');
+    if (!at) return false;
+    char* end = nullptr;
+    const unsigned long long ticks = std::strtoull(at + 1, &end, 10);
+    const long per_second = sysconf(_SC_CLK_TCK);
+    struct timespec now {}, since_boot {};
+    if (end == at + 1 || per_second <= 0 || clock_gettime(CLOCK_REALTIME, &now) != 0 ||
+        clock_gettime(CLOCK_BOOTTIME, &since_boot) != 0)
+        return false;
+    const long long boot_ns = (now.tv_sec - since_boot.tv_sec) * 1000000000LL + (now.tv_nsec - since_boot.tv_nsec);
+    const long long start_ns = boot_ns + static_cast<long long>(ticks / per_second) * 1000000000LL +
+                               static_cast<long long>(ticks % per_second) * (1000000000LL / per_second);
+    start.tv_sec = static_cast<std::time_t>(start_ns / 1000000000LL);
+    start.tv_nsec = static_cast<long>(start_ns % 1000000000LL);
+    return true;
+}
+
+// How far a process's start may seem to lie after a change it made: the start is known to a clock
+// tick and the boot time as the clock gives it now, which a correction of the clock moves.
+constexpr long long Start_Margin_Ns = 2000000000LL;
+
+// The writer that a name gives, of this host and PID namespace, as the process of its id tells.
+Writer_State Look_Here(pid_t pid, const struct stat& file, const std::string& full_path) {
+    if (pid == getpid()) return live_temporaries.count(full_path) ? Writer_State::Runs : Writer_State::Gone;
+    if (kill(pid, 0) != 0 && errno == ESRCH) return Writer_State::Gone;
+    struct timespec start {};
+    if (!Process_Start(pid, start)) return Writer_State::Runs;   // it runs, and nothing tells it from the writer
+    const long long start_ns = start.tv_sec * 1000000000LL + start.tv_nsec;
+    const long long changed_ns = file.st_mtim.tv_sec * 1000000000LL + file.st_mtim.tv_nsec;
+    return start_ns > changed_ns + Start_Margin_Ns ? Writer_State::Gone : Writer_State::Runs;
+}
+
+// The writer that a name gives. One of this host and PID namespace is asked for by its process id
+// (Look_Here); any other runs where this process cannot look.
+Writer_State Look_For(const Named_Writer& writer, const struct stat& file, const std::string& full_path) {
     const std::string host = Own_Host_Part();
-    if (writer.host_named && !host.empty() && writer.host == host && writer.pid_namespace == Own_Pid_Namespace()) {
-        if (writer.pid == getpid()) return live_temporaries.count(full_path) == 0;
-        return kill(writer.pid, 0) != 0 && errno == ESRCH;
-    }
-    return std::time(nullptr) - file.st_mtime > Stale_Seconds;
+    if (writer.host_named && !host.empty() && writer.host == host && writer.pid_namespace == Own_Pid_Namespace())
+        return Look_Here(writer.pid, file, full_path);
+    return Writer_State::Elsewhere;
+}
+
+// True when the writer of the file that a name gives is known to be gone (Look_For). A writer that
+// runs where this process cannot look leaves a file that is taken as left behind only when it has not
+// changed for Stale_Temporary_Hours.
+bool Writer_Gone(const Named_Writer& writer, const struct stat& file, const std::string& full_path) {
+    const Writer_State state = Look_For(writer, file, full_path);
+    if (state == Writer_State::Elsewhere) return std::time(nullptr) - file.st_mtime > Stale_Seconds;
+    return state == Writer_State::Gone;
 }
 
 }  // namespace
+
+bool Foreign_In_Sticky_Folder(const std::string& path, const struct stat& file) {
+    struct stat folder {};
+    const uid_t me = geteuid();
+    return stat(Folder_Of(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && me != 0 && file.st_uid != me &&
+           folder.st_uid != me;
+}
 
 void Flush_Folder(const std::string& path) {
     const int fd = open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -183,7 +235,35 @@ std::string Creation_Refusal(int error) {
         case EIO:
             return "Schreibfehler";
         default:
-            return std::strerror(error);
+            return System_Error_Text(error);
+    }
+}
+
+std::string Read_Refusal(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return "nicht lesbar";
+        case EIO:
+            return "Lesefehler";
+        default:
+            return System_Error_Text(error);
+    }
+}
+
+std::string System_Error_Text(int error) {
+    switch (error) {
+        case EMFILE:
+        case ENFILE:
+            return "zu viele offene Dateien";
+        case ENOMEM:
+            return "kein Speicher";
+        case ENOLCK:
+            return "Sperren nicht möglich";
+        case ESTALE:
+            return "Netzordner nicht mehr erreichbar";
+        default:
+            return "Systemfehler " + std::to_string(error);
     }
 }
 
@@ -330,6 +410,12 @@ std::string Write_Path_Refusal(const char* path, bool* device) {
     if (Foreign_In_Sticky_Folder(path, st)) return Foreign_File_Refusal;
     if (access(path, W_OK) != 0) return Write_Protected_Refusal;
     return std::string();
+}
+
+Writer_State Writer_Of_File(const std::string& writer_name, const struct stat& file) {
+    Named_Writer writer;
+    if (!Read_Writer(writer_name, writer)) return Writer_State::Elsewhere;
+    return Look_For(writer, file, std::string());
 }
 
 std::string Writer_Name() {

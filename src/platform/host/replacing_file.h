@@ -14,6 +14,7 @@
 // as /dev/null) cannot be replaced and is written as it is.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdio>
@@ -57,10 +58,30 @@ inline constexpr const char* Foreign_File_Refusal = "Datei eines anderen Benutze
 // letter, digit, '-', '_' or '.' as '_'.
 std::string Writer_Name();
 
+// What is known of the writer that a name of Writer_Name's form gives, for a file it wrote that was
+// last changed as `file` says: Runs, a process of this host and PID namespace runs under its id and
+// started before that change (nothing tells it from the writer); Gone, no process of its id runs, or
+// the one that does started after the change (it took the id over from a writer that is gone), or
+// the id is this process's own; Elsewhere, a writer of another host or PID namespace, or a text that
+// is no writer's name, which cannot be asked for here.
+enum class Writer_State { Runs, Gone, Elsewhere };
+Writer_State Writer_Of_File(const std::string& writer_name, const struct stat& file);
+
 // Why no file could be made in a folder, from the errno of the attempt (Create_Temporary_Beside):
 // "Ordner fehlt", "Ordner nicht beschreibbar", "kein Platz", "Name zu lang", "Schreibfehler", else
-// the system's text.
+// System_Error_Text.
 std::string Creation_Refusal(int error);
+
+// Why a file could not be opened or read, from the errno: "nicht lesbar" (no permission),
+// "Lesefehler" (a failing disk, a lost network folder), else System_Error_Text.
+std::string Read_Refusal(int error);
+// A failure that no step names more closely, in the words of the program's other messages: "zu viele
+// offene Dateien", "kein Speicher", "Sperren nicht möglich", "Netzordner nicht mehr erreichbar", else
+// "Systemfehler 5" with the errno value.
+std::string System_Error_Text(int error);
+// True where only the file's owner, the folder's owner and root may replace or remove the file (a
+// folder with the sticky bit) and this process is none of them: a rename over it fails.
+bool Foreign_In_Sticky_Folder(const std::string& path, const struct stat& file);
 
 // Creates a new file beside the target, "<target>~<writer>" (Writer_Name) or, when a stopped writer
 // of the same name left that name, "<target>~<writer>~<k>", exclusively and never through a link,
@@ -89,8 +110,9 @@ inline constexpr int Stale_Temporary_Hours = 24;
 // Removes the files named `prefix` + a writer's name (Writer_Name, "~<k>" after it allowed) +
 // `suffix` whose writer is known to be gone, so that stopped writers do not leave them for good;
 // with folders, such folders with their contents. A writer of this host and PID namespace is gone
-// when no process of its id runs (a file that carries this process's own id but is not one of its
-// live temporaries stems from an earlier process of that id); a writer of another host, of another
+// when no process of its id runs, or the process that runs under it started after the file's last
+// change (it took the id over), and a file that carries this process's own id but is not one of its
+// live temporaries stems from an earlier process of that id; a writer of another host, of another
 // PID namespace or of a name without a host (of an earlier program version) runs where no process
 // can be asked for, and its file goes only when it has not changed for Stale_Temporary_Hours. The
 // file `own` stays.

@@ -758,8 +758,9 @@ TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
     EXPECT_GT(shot.count(Red, 821, B + 6, 940, B + 17), 60);
 }
 
-// B002 in category B with block tearing (V_eff,Ed 400 kN) and the one-leg angle (N_Ed 300 kN) in its
-// file, which the tab has no fields for, once with block tearing switched on and the angle off and
+// B002 in category B under F_v,Ed 30 kN and F_t,Ed 20 kN, with block tearing (V_eff,Ed 400 kN) and
+// the one-leg angle (N_Ed 300 kN) in its file, which the tab has no fields for, once with block
+// tearing switched on and the angle off and
 // once the other way round. The forces in service are typed (F_v,Ed,ser 40 kN, F_t,Ed,ser 20 kN),
 // then the fastener kind is walked through the kind list to each other kind and back to the bolt, at
 // typing speed, with a save after each step. Every saved file holds every load as it was given and
@@ -792,6 +793,10 @@ TEST_F(Main_Window_Real, EveryLoadOfTheBoltedTabOutlivesAWalkThroughTheFastenerK
         B.N_Ed = 300000.0;
         B.fastener.slip_resistant = 1;
         B.Shear_Category = Shear_Category_B;
+        // Loads that a rivet carries, so that only a load no check takes could stand between it and
+        // "Nachweis erbracht".
+        B.F_v_Ed = 30000.0;
+        B.F_t_Ed = 20000.0;
         // The hole of a rivet and the pin's diameter, which the bolt does not use, so that each kind
         // passes its input check and its verifications run.
         B.fastener.d_0 = 22.0;
@@ -832,17 +837,17 @@ TEST_F(Main_Window_Real, EveryLoadOfTheBoltedTabOutlivesAWalkThroughTheFastenerK
             EXPECT_EQ(S.fastener.type, kind);
             EXPECT_EQ(S.block_tearing_check, block_tearing);
             EXPECT_EQ(S.angle_check, block_tearing ? 0 : 1);
-            EXPECT_DOUBLE_EQ(S.F_v_Ed, 60000.0);
+            EXPECT_DOUBLE_EQ(S.F_v_Ed, 30000.0);
             EXPECT_DOUBLE_EQ(S.F_v_Ed_ser, 40000.0);
-            EXPECT_DOUBLE_EQ(S.F_t_Ed, 40000.0);
+            EXPECT_DOUBLE_EQ(S.F_t_Ed, 20000.0);
             EXPECT_DOUBLE_EQ(S.F_t_Ed_ser, 20000.0);
             EXPECT_DOUBLE_EQ(S.V_eff_Ed, 400000.0);
             EXPECT_DOUBLE_EQ(S.N_Ed, 300000.0);
             const std::string report = From_Cp437(Read_File(dir.file("walk-" + std::to_string(k) + ".OLI")));
             EXPECT_FALSE(Has(report, "Nachweis erbracht")) << report;
             const bool pin = kind == Fastener_Pin;
-            for (const char* value : {pin ? "F╬\\Ed╬r = 60.0 kN" : "F╬\\v,Ed╬r = 60.0 kN",
-                                      pin ? "F╬\\Ed,ser╬r = 40.0 kN" : "F╬\\v,Ed,ser╬r = 40.0 kN", "F╬\\t,Ed╬r = 40.0 kN",
+            for (const char* value : {pin ? "F╬\\Ed╬r = 30.0 kN" : "F╬\\v,Ed╬r = 30.0 kN",
+                                      pin ? "F╬\\Ed,ser╬r = 40.0 kN" : "F╬\\v,Ed,ser╬r = 40.0 kN", "F╬\\t,Ed╬r = 20.0 kN",
                                       "F╬\\t,Ed,ser╬r = 20.0 kN", "V╬\\eff,Ed╬r = 400.0 kN", "N╬\\Ed╬r = 300.0 kN"}) {
                 EXPECT_TRUE(Has(report, value)) << value << "\n" << report;
             }

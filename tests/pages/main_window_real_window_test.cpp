@@ -770,13 +770,11 @@ TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
 TEST_F(Main_Window_Real, EveryLoadOfTheBoltedTabOutlivesAWalkThroughTheFastenerKindsUnderXvfb) {
     struct Step {
         int kind;
-        int downs;         // the kind's place in the list: Down presses from its top
-        bool error_box;    // the save shows the box of input errors first
+        int downs;   // the kind's place in the list: Down presses from its top
     };
     const Step walk[] = {
-        {Fastener_Rivet, 1, false}, {Fastener_Bolt, 0, false},  {Fastener_Injection_Bolt, 2, false},
-        {Fastener_Bolt, 0, false},  {Fastener_Pin, 3, false},    {Fastener_Bolt, 0, false},
-        {Fastener_Anchor_Bolt, 4, false}, {Fastener_Bolt, 0, false},
+        {Fastener_Rivet, 1}, {Fastener_Bolt, 0}, {Fastener_Injection_Bolt, 2}, {Fastener_Bolt, 0},
+        {Fastener_Pin, 3},   {Fastener_Bolt, 0}, {Fastener_Anchor_Bolt, 4},    {Fastener_Bolt, 0},
     };
     const std::string saved_note = "note \"Der aktuelle Datenzustand wurde gesichert.\"";
     position = "B002";
@@ -810,19 +808,20 @@ TEST_F(Main_Window_Real, EveryLoadOfTheBoltedTabOutlivesAWalkThroughTheFastenerK
         for (int k = 0; k < 55; ++k) steps += " Tab";
         steps += " ; type --delay 30 40 ; key --delay 30 Return Tab Tab Tab ; type --delay 30 20 ; key --delay 30 Return\n"
                  "key ctrl+s\nawait 1 " + saved_note + "\nsh cp B002_01.INP walk-0.INP && cp B002_01.OLI walk-0.OLI\n";
-        int saves = 1, boxes = 0;
+        int saves = 1;
         for (const Step& step : walk) {
-            // Another tab and back: the tab shown anew, its first stop the kind list.
+            // Another tab and back: the tab shown anew, its first stop the kind list. No step shows a
+            // box: each kind's own fields hold what its input check asks for.
             steps += "key alt+1\nkey alt+2\nxdo key --delay 30 Tab Return Up Up Up Up";
             for (int k = 0; k < step.downs; ++k) steps += " Down";
             steps += " Return\nkey ctrl+s\n";
-            if (step.error_box) steps += "await " + std::to_string(++boxes) + " message \"Fehler in den Eingabedaten\"\nkey Return\n";
             steps += "await " + std::to_string(++saves) + " " + saved_note + "\n";
             if (step.kind == Fastener_Rivet) steps += "shot rivet\n";
             const std::string n = std::to_string(saves - 1);
             steps += "sh cp B002_01.INP walk-" + n + ".INP && cp B002_01.OLI walk-" + n + ".OLI\n";
         }
-        steps += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n";
+        // The end's question answered after a pause in the typing, as a box asks of a key that answers it.
+        steps += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nsh sleep 1.2\nkey Down Return\n";
         if (!Drive(steps)) GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";

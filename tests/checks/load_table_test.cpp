@@ -180,6 +180,50 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
     complete(Load_Table_Of(TC), "T-stub in compression");
 }
 
+// Every load of the record's table that holds a value no check of the record's choices takes (in
+// force neither nor a value derived from another load) names an untaken bit whose row, for that
+// record, leaves the result open, and the record's untaken loads hold that bit. Result: how many
+// such loads the record has. The rule of every kind's table; the record's loads hold values.
+template <class Record>
+int Expect_Every_Untaken_Load_Leaves_The_Result_Open(const Record& r, std::span<const Verification_Row<Record>> rows) {
+    int untaken = 0;
+    for (const Load_Entry<Record>& load : Load_Table_Of(r)) {
+        if (In_Force(load, r) || (load.derived && load.derived(r))) continue;
+        SCOPED_TRACE(From_Cp437(load.symbol));
+        ++untaken;
+        EXPECT_TRUE(Load_Untaken(load, r));
+        EXPECT_NE(load.untaken, 0) << "a load no check takes, without the bit that names it";
+        const Verification_Row<Record>* row = Row_Of(rows, load.untaken, r);
+        if (!row) {
+            ADD_FAILURE() << "its bit has no row";
+            continue;
+        }
+        EXPECT_EQ(row->rule, Left_Out_Rule::Open) << From_Cp437(row->name);
+        EXPECT_TRUE(Untaken_Loads(r) & load.untaken);
+    }
+    return untaken;
+}
+
+// No load of the bolted connection vanishes behind a choice: under every fastener kind (the pin
+// replaceable or not) and every shear and tension category, a load that no check of the record takes
+// stands open under its untaken bit.
+TEST(Load_Table, ABoltedLoadNoCheckTakesLeavesTheResultOpenUnderEveryChoice) {
+    int untaken = 0;
+    for (auto& [kind, base] : Bolt_Kinds())
+        for (int shear = Shear_Category_None; shear <= Shear_Category_C; ++shear)
+            for (int tension : {Tension_Category_None, Tension_Category_D, Tension_Category_E}) {
+                SCOPED_TRACE(kind + ", categories " + std::to_string(shear) + std::to_string(tension));
+                Bolt_Connection C = base;
+                C.Shear_Category = shear;
+                C.Tension_Category = tension;
+                Fill_Loads(C);
+                untaken += Expect_Every_Untaken_Load_Leaves_The_Result_Open(C, Bolt_Verifications());
+            }
+    // The kinds without block tearing and angle, the pins' foreign forces and the forces of other
+    // categories are reached.
+    EXPECT_GT(untaken, 100);
+}
+
 // A left-out bit that no row of the table names leaves the result open under its own words instead
 // of vanishing from the verdict.
 TEST(Load_Table, ALeftOutBitWithoutARowLeavesTheResultOpen) {

@@ -85,10 +85,7 @@ struct Window_Shot {
 //   key KEY ...      keys by their X names (Return, Escape)
 //   xdo A ; B ...    xdotool commands run back to back without waiting for the program: keys and
 //                    characters typed in one go, as a person types ahead (type --delay 30 41 ; key
-//                    --delay 30 Tab ; ...); a typed text has no blanks. They run as one chain of
-//                    one xdotool process (a text typed as its characters' keys), so that no key
-//                    waits for a process to start: on a loaded machine a start can take more than
-//                    the pause of a second that ends a run of keys typed ahead
+//                    --delay 30 Tab ; ...); a typed text has no blanks
 //   sh COMMAND       the command run by bash in the position's folder, as another program run
 //                    beside the window (an editor that saves the input)
 //   stop, cont       the program held (SIGSTOP) and let go on: keys typed meanwhile wait for it
@@ -121,8 +118,6 @@ within() {
   done
 }
 seen() { [ "$(grep -cF -- "$2" trace.txt 2>/dev/null)" -ge "$1" ]; }
-# The key that types the character: its X name (a digit or letter is its own).
-keysym() { case "$1" in .) echo period ;; ,) echo comma ;; -) echo minus ;; +) echo plus ;; *) echo "$1" ;; esac; }
 window() { W=$(xdotool search --onlyvisible --name 'Position' 2>/dev/null | head -1); [ -n "$W" ]; }
 # The program waits for input (its main thread sleeps) and the window showed the same picture at
 # three looks 250 ms apart.
@@ -149,15 +144,9 @@ while IFS= read -r line; do
     click) xdotool mousemove --window "$W" "$2" "$3" sleep 0.2 click 1 ;;
     type) xdotool type --delay 30 -- "${line#type }" ;;
     key) shift; xdotool key "$@" ;;
-    xdo) shift; chain=(); cmd=(); for w in "$@" ";"; do
-           if [ "$w" != ";" ]; then cmd+=("$w"); continue; fi
-           if [ "${cmd[0]:-}" = type ]; then
-             text=${cmd[-1]}; cmd=(key "${cmd[@]:1:${#cmd[@]}-2}")
-             for ((i = 0; i < ${#text}; i++)); do cmd+=("$(keysym "${text:i:1}")"); done
-           fi
-           chain+=("${cmd[@]}"); cmd=()
-         done
-         [ ${#chain[@]} -gt 0 ] && xdotool "${chain[@]}" ;;
+    xdo) shift; cmd=(); for w in "$@" ";"; do
+           if [ "$w" = ";" ]; then [ ${#cmd[@]} -gt 0 ] && xdotool "${cmd[@]}"; cmd=(); else cmd+=("$w"); fi
+         done ;;
     sh) bash -c "${line#sh }" ;;
     stop) kill -STOP "$pid" ;;
     cont) kill -CONT "$pid" ;;

@@ -15,6 +15,7 @@
 #include "platform/printlist/print_list_renderer.h"
 #include "report/headings.h"
 #include "report/report_capture.h"
+#include "report/utilisation_rule.h"
 #include "report_positions.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -261,6 +262,40 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
             EXPECT_TRUE(Has(text, c.error_line)) << text;
         }
         EXPECT_FALSE(Has(text, "Zugbelastung"));
+        EXPECT_TRUE(Has(text, c.verdict)) << text;
+    }
+}
+
+// The overall utilisation's line decides by the rule of every utilisation line, whatever the
+// checks hand it: a U_max above 1 within the rule's tolerance reads 1.000 ≤ 1 ok, as the verdict
+// beside it, and from the tolerance on it fails (without a tolerance of the print settings).
+TEST(Report_Driver, OverallUtilisationLineTakesTheRuleAroundOne) {
+    const std::string ok = "╬{C 1 40 140 255}╬Hok╬{C 768}\n", not_ok = "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n";
+    const std::string verified = "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n";
+    const std::string not_verified = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n";
+    const struct {
+        double U;
+        std::string line, verdict;
+    } cases[] = {
+        {1.0, "1.000  ≤  1  " + ok, verified},
+        {1.0004, "1.000  ≤  1  " + ok, verified},
+        {1.0 + 0.999 * U_Tolerance, "1.000  ≤  1  " + ok, verified},
+        {1.0 + U_Tolerance, "1.001  >  1  " + not_ok, not_verified},
+        {1.0018, "1.002  >  1  " + not_ok, not_verified},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.U);
+        static Connection_Record R{};
+        Init_Connection_Record(&R);
+        R.tension_active = R.compression_active = 0;
+        R.U_max = c.U;
+        R.print.tolerance_percent = 0.0;
+        R.bolted.context.verification = R.welded.context.verification = 1;
+        R.bolted.results.verifications = 1;
+        Report_Capture report;
+        Write_Result_Block(R, report.stream, 1);
+        const std::string text = From_Cp437(report.text());
+        EXPECT_TRUE(Has(text, "Maximale Ausnutzung:  U╬\\max╬r╬H = " + c.line)) << text;
         EXPECT_TRUE(Has(text, c.verdict)) << text;
     }
 }

@@ -266,6 +266,28 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
     }
 }
 
+namespace {
+
+// The "Ergebnis" block (UTF-8) of a position whose bolts and weld were verified, the other
+// connections inactive, with the largest utilisation U_max, the tolerance of the print settings
+// (percent) and what the bolts and the weld left out.
+std::string Verified_Result_Text(double U_max, double tolerance, int bolts_left_out = 0, int weld_left_out = 0) {
+    static Connection_Record R{};
+    Init_Connection_Record(&R);
+    R.tension_active = R.compression_active = 0;
+    R.U_max = U_max;
+    R.print.tolerance_percent = tolerance;
+    R.bolted.context.verification = R.welded.context.verification = 1;
+    R.bolted.results.verifications = 1;
+    R.bolted.results.left_out = bolts_left_out;
+    R.welded.results.left_out = weld_left_out;
+    Report_Capture report;
+    Write_Result_Block(R, report.stream, 1);
+    return From_Cp437(report.text());
+}
+
+}  // namespace
+
 // The overall utilisation's line decides by the rule of every utilisation line, whatever the
 // checks hand it: a U_max above 1 within the rule's tolerance reads 1.000 ≤ 1 ok, as the verdict
 // beside it, and from the tolerance on it fails (without a tolerance of the print settings).
@@ -285,16 +307,7 @@ TEST(Report_Driver, OverallUtilisationLineTakesTheRuleAroundOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.U);
-        static Connection_Record R{};
-        Init_Connection_Record(&R);
-        R.tension_active = R.compression_active = 0;
-        R.U_max = c.U;
-        R.print.tolerance_percent = 0.0;
-        R.bolted.context.verification = R.welded.context.verification = 1;
-        R.bolted.results.verifications = 1;
-        Report_Capture report;
-        Write_Result_Block(R, report.stream, 1);
-        const std::string text = From_Cp437(report.text());
+        const std::string text = Verified_Result_Text(c.U, 0.0);
         EXPECT_TRUE(Has(text, "Maximale Ausnutzung:  U╬\\max╬r╬H = " + c.line)) << text;
         EXPECT_TRUE(Has(text, c.verdict)) << text;
     }
@@ -317,18 +330,8 @@ TEST(Report_Driver, ResultVerdictNamesWhatWasLeftOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.U);
-        static Connection_Record R{};
-        Init_Connection_Record(&R);
-        R.tension_active = R.compression_active = 0;
-        R.U_max = c.U;
-        R.print.tolerance_percent = c.tolerance;
-        R.bolted.context.verification = R.welded.context.verification = 1;
-        R.bolted.results.verifications = 1;
-        R.bolted.results.left_out = Left_Out_Net_Section | Left_Out_Spacing;
-        R.welded.results.left_out = Weld_Left_Out_Detailing;
-        Report_Capture report;
-        Write_Result_Block(R, report.stream, 1);
-        const std::string text = From_Cp437(report.text());
+        const std::string text =
+            Verified_Result_Text(c.U, c.tolerance, Left_Out_Net_Section | Left_Out_Spacing, Weld_Left_Out_Detailing);
         EXPECT_TRUE(Has(text, c.verdict)) << text;
     }
 }

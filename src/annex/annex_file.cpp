@@ -33,29 +33,6 @@ void NAD_Set_File_Block_Defaults(NAD_Record* r) {
     NAD_Set_EC9_Defaults(&r->ec9);
 }
 
-int NAD_Write_File(FILE* s, const NAD_Record* r) {
-    if (!s || !r) return 1;
-    int bad = 0;
-    bad |= Print_To_Stream(s, "NAD/Version %d\n\n", NAD_File_Version) < 0;
-    bad |= Print_To_Stream(s, " %d ", r->country_type) < 0;
-    bad |= Write_Guillemet_String(s, r->name);
-    bad |= Print_To_Stream(s, " %d\n", r->variant) < 0;
-    bad |= Print_To_Stream(s, "\n\n#EC0\n") < 0;
-    bad |= NAD_Write_EC0(s, &r->ec0);
-    bad |= Print_To_Stream(s, "\n\n#EC2\n") < 0;
-    bad |= NAD_Write_EC2(s, &r->ec2);
-    bad |= Print_To_Stream(s, "\n\n#EC3\n") < 0;
-    bad |= NAD_Write_EC3(s, &r->ec3);
-    bad |= Print_To_Stream(s, "\n\n#EC5\n") < 0;
-    bad |= NAD_Write_EC5(s, &r->ec5);
-    bad |= Print_To_Stream(s, "\n\n#EC6\n") < 0;
-    bad |= NAD_Write_EC6(s, &r->ec6) < 0;
-    bad |= Print_To_Stream(s, "\n\n#EC9\n") < 0;
-    bad |= NAD_Write_EC9(s, &r->ec9) < 0;
-    bad |= std::fflush(s) != 0 || std::ferror(s);
-    return bad ? 1 : 0;
-}
-
 namespace {
 
 constexpr std::string_view File_Mark = "NAD/Version";
@@ -65,17 +42,46 @@ struct File_Block {
     const char* key;
     const char* standard;
     int (*read)(Text_Cursor& c, NAD_Record& r);   // 0 read
+    bool (*write)(FILE* s, const NAD_Record& r);  // true when a write failed
 };
 
 constexpr File_Block File_Blocks[] = {
-    {"#EC0", "EN 1990", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC0(c, &r.ec0, 1); }},
+    {"#EC0", "EN 1990", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC0(c, &r.ec0, 1); },
+     [](FILE* s, const NAD_Record& r) { return NAD_Write_EC0(s, &r.ec0) != 0; }},
     // The EN 1992 reader counts what it read instead of failing; a field it refused is noted.
-    {"#EC2", "EN 1992", [](Text_Cursor& c, NAD_Record& r) { return (void)NAD_Read_EC2(c, &r.ec2), 0; }},
-    {"#EC3", "EN 1993", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC3(c, &r.ec3, 1); }},
-    {"#EC5", "EN 1995", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC5(c, &r.ec5, 1); }},
-    {"#EC6", "EN 1996", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC6(c, &r.ec6); }},
-    {"#EC9", "EN 1999", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC9(c, &r.ec9); }},
+    {"#EC2", "EN 1992", [](Text_Cursor& c, NAD_Record& r) { return (void)NAD_Read_EC2(c, &r.ec2), 0; },
+     [](FILE* s, const NAD_Record& r) { return NAD_Write_EC2(s, &r.ec2) != 0; }},
+    {"#EC3", "EN 1993", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC3(c, &r.ec3, 1); },
+     [](FILE* s, const NAD_Record& r) { return NAD_Write_EC3(s, &r.ec3) != 0; }},
+    {"#EC5", "EN 1995", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC5(c, &r.ec5, 1); },
+     [](FILE* s, const NAD_Record& r) { return NAD_Write_EC5(s, &r.ec5) != 0; }},
+    {"#EC6", "EN 1996", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC6(c, &r.ec6); },
+     [](FILE* s, const NAD_Record& r) { return NAD_Write_EC6(s, &r.ec6) < 0; }},
+    {"#EC9", "EN 1999", [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC9(c, &r.ec9); },
+     [](FILE* s, const NAD_Record& r) { return NAD_Write_EC9(s, &r.ec9) < 0; }},
 };
+
+}  // namespace
+
+int NAD_Write_File(FILE* s, const NAD_Record* r, const std::vector<NAD_Missing_Block>& left_out) {
+    if (!s || !r) return 1;
+    int bad = 0;
+    bad |= Print_To_Stream(s, "NAD/Version %d\n\n", NAD_File_Version) < 0;
+    bad |= Print_To_Stream(s, " %d ", r->country_type) < 0;
+    bad |= Write_Guillemet_String(s, r->name);
+    bad |= Print_To_Stream(s, " %d\n", r->variant) < 0;
+    for (const File_Block& block : File_Blocks) {
+        const auto left = [&](const NAD_Missing_Block& m) { return std::string_view(m.key) == block.key; };
+        if (std::any_of(left_out.begin(), left_out.end(), left)) continue;
+        bad |= Print_To_Stream(s, "\n\n%s\n", block.key) < 0;
+        bad |= block.write(s, *r) ? 1 : 0;
+    }
+    bad |= std::fflush(s) != 0 || std::ferror(s);
+    return bad ? 1 : 0;
+}
+
+namespace {
+
 constexpr std::size_t Block_Count = std::size(File_Blocks);
 constexpr std::size_t No_Block = std::string_view::npos;
 

@@ -30,8 +30,17 @@ inline constexpr int NAD_File_Version = 1;
 // Sets the blocks that an annex file carries (all but EN 1991) to their built-in values.
 void NAD_Set_File_Block_Defaults(NAD_Record* record);
 
-// Writes the whole record. Result: 0 written, 1 when a write failed or for a null stream or record.
-int NAD_Write_File(FILE* stream, const NAD_Record* record);
+// The keys of the blocks an annex file lacks ("#EC9"), in the order of the file, and the standards
+// they stand for ("EN 1999").
+struct NAD_Missing_Block {
+    const char* key;
+    const char* standard;
+};
+
+// Writes the whole record, but for the blocks left out (by their keys): a file without them, whose
+// loader says that their built-in values stand. Result: 0 written, 1 when a write failed or for a
+// null stream or record.
+int NAD_Write_File(FILE* stream, const NAD_Record* record, const std::vector<NAD_Missing_Block>& left_out = {});
 
 // Reads a whole annex file from the start of its text over a record whose blocks hold their defaults;
 // a missing block keeps them. Result: 1, and the record unchanged, when the text does not begin with
@@ -42,13 +51,6 @@ int NAD_Write_File(FILE* stream, const NAD_Record* record);
 // no known block, a second header, and text where none may stand (between the header and the first
 // block, after the end of a block's records: a value too many).
 int NAD_Read_File(Text_Cursor& c, NAD_Record* record, std::string* defect = nullptr);
-
-// The keys of the blocks an annex file lacks ("#EC9"), in the order of the file, and the standards
-// they stand for ("EN 1999").
-struct NAD_Missing_Block {
-    const char* key;
-    const char* standard;
-};
 
 // Reads the annex file of a list entry into the record and completes it: the user flag, the wind and
 // snow values and the header's variant in every block that takes one. Result: 0 read; 1 when the

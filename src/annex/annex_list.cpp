@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -81,13 +82,13 @@ std::vector<Old_Section> Old_Sections(std::string_view text) {
 }
 
 // A part of an old section that its reader could not take: the refused field, or, where the reader
-// noted none, the part missing or cut short with the section (the cursor sees the file up to the
-// section's end; the last section ends with the file).
+// noted none, the part cut short by the section's end or without a record behind its header (the
+// cursor sees the file up to the section's end; the last section ends with the file).
 std::string Part_Refusal(Text_Cursor& c, const char* part, bool last) {
     if (c.refused == std::string_view::npos) {
         std::size_t at = c.at;
         while (at < c.text.size() && Is_Text_Space(c.text[at])) ++at;
-        if (at < c.text.size()) return std::string(part) + " fehlt";
+        if (at < c.text.size()) return std::string(part) + " unvollständig";
         Refuse_Field(c, c.text.size());
     }
     if (!last && c.refused >= c.text.size())
@@ -95,11 +96,44 @@ std::string Part_Refusal(Text_Cursor& c, const char* part, bool last) {
     return std::string(part) + ", " + NAD_Refusal_Text(c);
 }
 
+// The parts of an old section behind its head, in their order, each with the block of the annex file
+// it becomes. EN 1992 comes first and has no header line; the others are found by theirs before the
+// next section, and a reader that finds none leaves the cursor where it was.
+struct Old_Part {
+    const char* name;   // in the messages
+    NAD_Missing_Block block;
+    int (*read)(Text_Cursor& c, NAD_Record& r);   // 0 read
+};
+constexpr Old_Part EN_1992_Part = {"EN 1992", {"#EC2", "EN 1992"}, nullptr};
+constexpr Old_Part Headed_Parts[] = {
+    {"EN 1993", {"#EC3", "EN 1993"}, [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC3(c, &r.ec3, 0); }},
+    {"EN 1995", {"#EC5", "EN 1995"}, [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC5(c, &r.ec5, 0); }},
+    {"Lastfaktoren", {"#EC0", "EN 1990"}, [](Text_Cursor& c, NAD_Record& r) { return NAD_Read_EC0(c, &r.ec0, 0); }},
+};
+// The header lines of the parts after EN 1992 (EN 1993 in its two old forms).
+constexpr const char* Part_Headers[] = {" EC3 Parameter", " EC3-1 Parameter", " EC3-8 Parameter", " EC5 Parameter",
+                                        " Lastfaktoren"};
+
+// Whether the section lacks its EN 1992 part: it ends behind its head, or goes on with the header
+// line of a later part.
+bool Lacks_EN_1992(const Text_Cursor& c) {
+    std::size_t at = c.at;
+    while (at < c.text.size() && Is_Text_Space(c.text[at])) ++at;
+    if (at == c.text.size()) return true;
+    const std::size_t line = c.text.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::string_view rest = c.text.substr(line == std::string_view::npos ? 0 : line + 1);
+    return std::any_of(std::begin(Part_Headers), std::end(Part_Headers),
+                       [&](const char* header) { return rest.starts_with(header); });
+}
+
 // Reads one section of the old file whole into the scratch record, with the rules of the annex files:
-// every value wholly a number of its field's type, every factor within its range, every part there,
-// nothing but white space left over, and a section at the end of the file ending with its line end.
-// Result: empty when it was read, else why not.
-std::string Read_Old_Section(std::string_view text, const Old_Section& section, NAD_Record& scratch) {
+// every value wholly a number of its field's type, every factor within its range, nothing but white
+// space left over, and a section at the end of the file ending with its line end. A part that the
+// section lacks (no header line of it before the next section) keeps its built-in values and is
+// named in missing, as a block that an annex file lacks; a section without any part is refused, as
+// an annex file without any block. Result: empty when it was read, else why not.
+std::string Read_Old_Section(std::string_view text, const Old_Section& section, NAD_Record& scratch,
+                             std::vector<const Old_Part*>& missing) {
     // The readers see the file up to the section's end, so that none reads into the next section.
     Text_Cursor c(text.substr(0, section.end));
     c.at = section.start;
@@ -107,21 +141,47 @@ std::string Read_Old_Section(std::string_view text, const Old_Section& section, 
     scratch.country_type = 0;
     scratch.variant = 0;
     NAD_Clear_Skipped_Text();
+    missing.clear();
     const bool last = section.end == text.size();
     std::string name;
     if (!Read_Int(c, scratch.country_type, 0) || !NAD_Read_Header_Name(c, name)) return Part_Refusal(c, "Kopf", last);
     NAD_Set_Record_Name(&scratch, name.c_str());
-    (void)NAD_Read_EC2(c, &scratch.ec2);
-    if (c.refused != std::string_view::npos) return Part_Refusal(c, "EN 1992", last);
-    if (NAD_Read_EC3(c, &scratch.ec3, 0) != 0) return Part_Refusal(c, "EN 1993", last);
-    if (NAD_Read_EC5(c, &scratch.ec5, 0) != 0) return Part_Refusal(c, "EN 1995", last);
-    if (NAD_Read_EC0(c, &scratch.ec0, 0) != 0) return Part_Refusal(c, "Lastfaktoren", last);
+    if (Lacks_EN_1992(c)) {
+        missing.push_back(&EN_1992_Part);
+    } else {
+        (void)NAD_Read_EC2(c, &scratch.ec2);
+        if (c.refused != std::string_view::npos) return Part_Refusal(c, EN_1992_Part.name, last);
+    }
+    for (const Old_Part& part : Headed_Parts) {
+        const std::size_t before = c.at;
+        if (part.read(c, scratch) == 0) continue;
+        if (c.refused != std::string_view::npos || c.at != before) return Part_Refusal(c, part.name, last);
+        missing.push_back(&part);
+    }
+    if (missing.size() == 1 + std::size(Headed_Parts)) return "unvollständig, kein Teil";
     std::string defect;
     const std::size_t skipped = NAD_Skipped_Text();
     if (!NAD_Only_Space(c, skipped == std::string_view::npos ? c.at : skipped, section.end, defect)) return defect;
     if (last && !Is_Text_Space(text.back()))
         return Format_Text("Zeile %d: Datei endet vorzeitig", Text_Line_Of(text, text.size()));
     return c.set_aside;   // a factor outside its range
+}
+
+// The line of a section taken without some of its parts: which are missing, and that the built-in
+// values of their standards stand ("EN 1995 fehlt), für EN 1995 die eingebauten Werte verwendet").
+void Tell_Missing_Parts(const std::string& path, int section, const std::string& name,
+                        const std::vector<const Old_Part*>& missing) {
+    std::string parts, standards;
+    for (const Old_Part* part : missing) {
+        parts += (parts.empty() ? "" : ", ") + std::string(part->name);
+        standards += (standards.empty() ? "" : ", ") + std::string(part->block.standard);
+    }
+    const bool plural = missing.size() > 1 || missing.front() == &Headed_Parts[std::size(Headed_Parts) - 1];
+    std::fprintf(stderr,
+                 "alter nationaler Anhang \"%s\" unvollständig übernommen (%s, Abschnitt %d: %s %s), für %s die "
+                 "eingebauten Werte verwendet\n",
+                 NAD_Message_Text(name).c_str(), path.c_str(), section, parts.c_str(), plural ? "fehlen" : "fehlt",
+                 standards.c_str());
 }
 
 // The migration's refusals of this process, by the name of the section's annex, so that an input
@@ -154,7 +214,8 @@ void Migrate_Old_File(const std::string& path, const std::string& into, const st
     for (const Old_Section& section : Old_Sections(text)) {
         ++n;
         NAD_Record scratch;
-        const std::string reason = Read_Old_Section(text, section, scratch);
+        std::vector<const Old_Part*> missing;
+        const std::string reason = Read_Old_Section(text, section, scratch, missing);
         if (!reason.empty()) {
             // The name, when the section's head holds one.
             Text_Cursor c(std::string_view(text).substr(0, section.end));
@@ -165,12 +226,17 @@ void Migrate_Old_File(const std::string& path, const std::string& into, const st
             Tell_Migration_Refusal(path, n, name, reason);
             continue;
         }
+        // The file goes without the blocks of the missing parts: every run that uses the annex says
+        // that their built-in values stand.
+        std::vector<NAD_Missing_Block> left_out;
+        for (const Old_Part* part : missing) left_out.push_back(part->block);
         const std::string target = into + "/" + std::to_string(k) + ".NAD";
-        if (Write_File_Replacing(target.c_str(), [&scratch](FILE* f) { return NAD_Write_File(f, &scratch); }) != 0) {
+        if (Write_File_Replacing(target.c_str(), [&](FILE* f) { return NAD_Write_File(f, &scratch, left_out); }) != 0) {
             std::fprintf(stderr, "alter nationaler Anhang \"%s\" nicht übernommen (%s nicht schreibbar)\n",
                          NAD_Message_Text(scratch.name).c_str(), target.c_str());
             continue;
         }
+        if (!missing.empty()) Tell_Missing_Parts(path, n, scratch.name, missing);
         ++k;
     }
 }

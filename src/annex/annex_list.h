@@ -22,11 +22,14 @@ const char* NAD_List_Annexes();
 // One-time migration: when DRAM/NADS does not exist yet, creates it and writes every section of the
 // old single annex file as a numbered annex file, numbered from 1 without gaps. A section is taken
 // whole, with the reading rules of the annex files, or not at all: a section with a value that is not
-// wholly a number, a factor out of its range, a part missing or cut short, or text left over is
+// wholly a number, a factor out of its range, a part cut short, no part at all, or text left over is
 // written nowhere, and one line on standard error names it with the reason ("alter nationaler Anhang
-// "Alt" nicht übernommen (…/NADs-EC2.DEF, Abschnitt 1: EN 1993, Zeile 14: Wert "1,50")"). Errors of
-// the folder go to standard error as "Safeguard_Proper_Version: ERROR n", each once a run. Result:
-// true when the folder is there.
+// "Alt" nicht übernommen (…/NADs-EC2.DEF, Abschnitt 1: EN 1993, Zeile 14: Wert "1,50")"). A part that
+// a section lacks keeps its built-in values, as a block an annex file lacks: the file is written
+// without that block, so that the loader says so in every run that uses the annex, and one line says
+// it ("alter nationaler Anhang "Alt" unvollständig übernommen (…/NADs-EC2.DEF, Abschnitt 1: EN 1995
+// fehlt), für EN 1995 die eingebauten Werte verwendet"). Errors of the folder go to standard error as
+// "Safeguard_Proper_Version: ERROR n", each once a run. Result: true when the folder is there.
 bool Safeguard_Proper_Version();
 
 // Why the migration of this process refused the old section of the annex of this name ("…/NADs-EC2.DEF,

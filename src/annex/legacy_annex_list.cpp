@@ -106,8 +106,14 @@ void NAD_Set_Legacy_Load_Factor_Defaults(Legacy_Load_Factors* factors) {
 
 int NAD_Read_Legacy_Load_Factors(Text_Cursor& f, Legacy_Load_Factors* lf) {
     if (!lf) return 1;
+    // A section without its load factors goes on with the next section's "#NAD" line, which the list
+    // must still find: a word that is not the part's name is left where it stands.
+    const std::size_t before = f.at;
     std::string word;
-    if (!NAD_Read_Word(f, word, 100) || word != "Lastfaktoren") return 1;
+    if (!NAD_Read_Word(f, word, 100) || word != "Lastfaktoren") {
+        f.at = before;
+        return 1;
+    }
     int flag = 0;
     if (!Read_Int(f, flag)) return 1;
     const int groups = flag > 0 ? 4 : 1;

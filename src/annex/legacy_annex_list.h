@@ -36,8 +36,9 @@ struct NAD_Legacy_Record {
 
 void NAD_Set_Legacy_Load_Factor_Defaults(Legacy_Load_Factors* factors);
 
-// Reads a "Lastfaktoren" part: the word "Lastfaktoren" (else nothing more is read), a flag, 7 pairs,
-// with a flag above 0 another 21 pairs, then 12 triples. Result: 0 read, 1 otherwise.
+// Reads a "Lastfaktoren" part: the word "Lastfaktoren" (else nothing more is read, and the cursor
+// stays where it was), a flag, 7 pairs, with a flag above 0 another 21 pairs, then 12 triples.
+// Result: 0 read, 1 otherwise.
 int NAD_Read_Legacy_Load_Factors(Text_Cursor& c, Legacy_Load_Factors* factors);
 
 // Builds the old annex list once: the defaults record "EC-Standardparameter", then every section of

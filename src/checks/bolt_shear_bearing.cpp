@@ -639,10 +639,13 @@ double Fastener_Bearing(const Bolt_Connection& C, FILE* out, int level, int plat
     const double d_0 = rivet ? F.d_0 : d + (F.hole_type == Hole_Oversize ? F.hole_enlargement : F.delta_d);
     const double f_ub = rivet ? F.material.f_u : F.f_ub;
 
-    if (gamma_M2 < Gamma_Min || d_0 < Length_Tolerance || P.f_u < Strength_Tolerance) {
+    if (gamma_M2 < Gamma_Min || d_0 < Length_Tolerance) {
         Print_Not_Determinable(out, "F╬\\b,Rd╬r"_cp);
         return Not_Determinable;
     }
+    // A plate without tensile strength (a table grade beyond the thickness its table covers) bears
+    // nothing: the resistance is 0, and its verification line names the strength.
+    if (P.f_u < Strength_Tolerance) return 0.0;
     // Bearing strength of a stainless plate, or of a plate joined by stainless bolts (EN 1993-1-4
     // 6.2.3).
     const bool stainless = Is_Stainless_Plate(plate == 1 ? C.plate_1.material : C.plate_2.material) ||

@@ -182,7 +182,8 @@ struct Bolt_Run {
                                                           : "t = %.1lf mm",
                                      t - countersink},
                                     {rivet ? "d╬\\0╬r = %.1lf mm"_cp : "d = %.1lf mm", rivet ? B.d_0 : B.d},
-                                    {f_ub, strength}});
+                                    {f_ub, strength},
+                                    {"f╬\\u╬r = %.1lf N/mm²"_cp, (first ? C.plate_1 : C.plate_2).material.f_u}});
             if (cause.empty())
                 cause = Format_Text("α╬\\b╬r oder k aus e╬\\1╬r = %.1lf mm, p╬\\1╬r = %.1lf mm, e╬\\2╬r = %.1lf mm,"
                                     " p╬\\2╬r = %.1lf mm"_rf,
@@ -202,7 +203,12 @@ struct Bolt_Run {
             break;
         case Left_Out_Punching:
             cause = Inputs_At_Zero({{"t╬\\1╬r = %.1lf mm"_cp, C.plate_1.t}, {"t╬\\2╬r = %.1lf mm"_cp, C.plate_2.t},
-                                    {"d╬\\m╬r = %.1lf mm"_cp, B.countersunk ? B.d_m : 0.5 * (B.d_s + B.d_e)}});
+                                    {"d╬\\m╬r = %.1lf mm"_cp, B.countersunk ? B.d_m : 0.5 * (B.d_s + B.d_e)},
+                                    {"f╬\\u1╬r = %.1lf N/mm²"_cp, C.plate_1.material.f_u},
+                                    {"f╬\\u2╬r = %.1lf N/mm²"_cp, C.plate_2.material.f_u}});
+            break;
+        case Left_Out_Net_Section:
+            cause = Inputs_At_Zero({{"f╬\\y╬r = %.1lf N/mm²"_cp, C.plate_1.material.f_y}});
             break;
         case Left_Out_Resin:
             cause = Inputs_At_Zero({{"f╬\\b,resin╬r = %.1lf N/mm²"_cp, B.f_b_resin}, {"d = %.1lf mm", B.d},
@@ -211,10 +217,23 @@ struct Bolt_Run {
                 cause = Format_Text("übergroßes Loch Δd╬\\groß╬r = %.1lf mm: k╬\\s╬r = 0"_rf, B.hole_enlargement);
             break;
         case Left_Out_Block_Tearing:
+            // The strengths of the steel plates first: without them no area gives a resistance.
+        {
+            const bool both = B.type != Fastener_Anchor_Bolt && !(C.options & Bolt_Option_Plate_2_Unverified);
+            cause = Inputs_At_Zero({{both ? "f╬\\y1╬r = %.1lf N/mm²"_cp : "f╬\\y╬r = %.1lf N/mm²"_cp, C.plate_1.material.f_y},
+                                    {both ? "f╬\\u1╬r = %.1lf N/mm²"_cp : "f╬\\u╬r = %.1lf N/mm²"_cp, C.plate_1.material.f_u}});
+            const std::string second = both ? Inputs_At_Zero({{"f╬\\y2╬r = %.1lf N/mm²"_cp, C.plate_2.material.f_y},
+                                                              {"f╬\\u2╬r = %.1lf N/mm²"_cp, C.plate_2.material.f_u}})
+                                            : std::string();
+            cause += (cause.empty() || second.empty() ? "" : ", ") + second;
+            if (!cause.empty()) break;
+        }
             cause = Inputs_At_Zero({{"A╬\\nt╬r = %.1lf mm²"_cp, C.A_nt}, {"A╬\\nv╬r = %.1lf mm²"_cp, C.A_nv}});
             if (!cause.empty()) cause += " nicht eingegeben";
             break;
         case Left_Out_Angle:
+            cause = Inputs_At_Zero({{"f╬\\u╬r = %.1lf N/mm²"_cp, C.plate_1.material.f_u}});
+            if (!cause.empty()) break;
             cause = C.n <= 1 ? Inputs_At_Zero({{"t╬\\1╬r = %.1lf mm"_cp, C.plate_1.t}, {"e╬\\2╬r = %.1lf mm"_cp, C.e_21}})
                              : Inputs_At_Zero({{"A╬\\net,L╬r = %.1lf mm²"_cp, C.A_net_L}});
             if (!cause.empty()) cause += " nicht eingegeben";

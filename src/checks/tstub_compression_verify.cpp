@@ -24,6 +24,7 @@ constexpr double Ratio_Match = 0.001;         // the iteration ends when the rat
 constexpr double Width_Tolerance = 0.001;     // mm
 constexpr double Min_Width_Difference = 0.2;  // mm; b_p − b_s up to this leaves no projection c₃
 constexpr double Min_Bearing_Strength = 0.001;   // N/mm²; β_j·f_cd below it cannot bear
+constexpr double Min_Yield_Strength = 0.001;     // N/mm²; a plate without f_y carries nothing
 
 void Indent_More() { OLI_Set_Indent(OLI_Get_Indent() + 0.3); }
 void Indent_Less() { OLI_Set_Indent(OLI_Get_Indent() - 0.3); }
@@ -211,8 +212,10 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
         OLI_Printf(report, "\n");
     }
 
-    T.F_c_Rd = f_jd * T.l_eff * T.b_eff;
-    if (report && T.F_c_Rd > -Resistance_Zero) {
+    // A plate without yield strength (a table grade beyond the thickness its table covers) spreads
+    // nothing and carries nothing: its resistance is 0, and the verification says why.
+    T.F_c_Rd = f_y < Min_Yield_Strength ? 0.0 : f_jd * T.l_eff * T.b_eff;
+    if (report && T.F_c_Rd > -Resistance_Zero && f_y >= Min_Yield_Strength) {
         OLI_Printf(report, "%s%s", Report_Line_Prefix, Resistance_Head);
         OLI_Printf(report, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r"_cp, Times_Dot, Times_Dot);
         OLI_Printf(report, " = %.2lf kN\n", T.F_c_Rd * 0.001);
@@ -238,9 +241,10 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
         // F_c,Rd = f_jd·b_eff·l_eff that is 0.
         if (stream)
             OLI_Printf(stream, "%sF╬\\c,Rd╬r = 0 (%s = 0)  ⇒  Nachweis wird nicht geführt %s\n"_rf, Report_Line_Prefix,
-                       T.b_eff < Width_Tolerance   ? "b╬\\eff╬r"_cp
-                       : T.l_eff < Width_Tolerance ? "l╬\\eff╬r"_cp
-                                                   : "f╬\\jd╬r"_cp,
+                       T.plate.material.f_y < Min_Yield_Strength ? "f╬\\y╬r"_cp
+                       : T.b_eff < Width_Tolerance                 ? "b╬\\eff╬r"_cp
+                       : T.l_eff < Width_Tolerance                 ? "l╬\\eff╬r"_cp
+                                                                   : "f╬\\jd╬r"_cp,
                        Mark_Error());
         T.Check_Error_Flags |= T_Stub_Compression_Failed;
         T.U_max = -1.0;

@@ -42,3 +42,7 @@ double Compute_T_Stub_Prying_Modes(T_Stub_Run& R);
 
 // The beam flange (dissertation model) and the web weld; both may lower F_T,Rd. Result: F_T,Rd.
 double Apply_T_Stub_Flange_And_Weld(T_Stub_Run& R, double F_T_Rd);
+
+// Whether the weld of the web plate is verified: a throat and a web plate given, the check not
+// switched off. The web plate's strength then enters F_T,Rd through it.
+bool T_Stub_Web_Weld_Checked(const T_Stub_Tension& T);

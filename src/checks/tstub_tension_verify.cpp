@@ -315,6 +315,12 @@ double Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::strin
             zero("t╬\\f╬r = %.1lf mm"_cp, T.flange.t);
             zero("f╬\\y╬r = %.1lf N/mm²"_cp, T.flange.material.f_y);
             zero("Σl╬\\eff,1╬r = %.1lf mm"_rf, T.sum_l_eff_1);
+            // The web plate's strengths where they enter: through its weld where the weld carries
+            // nothing, and through the beam flange of the dissertation model.
+            if (T_Stub_Web_Weld_Checked(T) && T.F_T_w_Rd < Min_Value)
+                zero("f╬\\u,st╬r = %.1lf N/mm²"_cp, T.web.material.f_u);
+            if (T.bolts_per_row == 4 && T.four_bolt_method == Four_Bolt_Dissertation)
+                zero("f╬\\y,st╬r = %.1lf N/mm²"_cp, T.web.material.f_y);
             if (cause.empty()) cause = "min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r) = 0"_cp;
             OLI_Printf(stream, "%s%sF╬\\T,Rd╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf, P, head.c_str(),
                        cause.c_str(), Mark_Error());

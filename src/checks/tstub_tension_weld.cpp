@@ -87,7 +87,7 @@ double Web_Weld(const T_Stub_Run& R, double F_T_Rd) {
     const T_Stub_Tension& T = R.T;
     const double a = T.a_st, t_st = T.web.t, l_eff = T.l_eff_used;
     // Without a web plate there is no weld to check.
-    if (T.skip_weld_check || a <= Min_Throat || t_st < Min_Throat) return F_T_Rd;
+    if (!T_Stub_Web_Weld_Checked(T)) return F_T_Rd;
     FILE* out = R.at(1);
     const char* P = Report_Line_Prefix;
     const char* X = Times_Dot;
@@ -131,6 +131,10 @@ double Web_Weld(const T_Stub_Run& R, double F_T_Rd) {
 }
 
 }  // namespace
+
+bool T_Stub_Web_Weld_Checked(const T_Stub_Tension& T) {
+    return !T.skip_weld_check && T.a_st > Min_Throat && T.web.t >= Min_Throat;
+}
 
 double Apply_T_Stub_Flange_And_Weld(T_Stub_Run& R, double F_T_Rd) {
     if (R.dissertation) F_T_Rd = Beam_Flange(R, F_T_Rd);

@@ -254,6 +254,8 @@ void Print_Decomposition(const Weld_Connection& c, FILE* stream, int detail, boo
 
 }   // namespace
 
+double Butt_Check_Angle(double theta) { return theta > 0.1 ? 180.0 - theta : theta; }
+
 double Butt_Weld_Effective_Thickness(const Weld_Connection& c) {
     return c.weld.theta < Butt_In_Line_Angle ? std::min(c.plate1.t, c.plate2.t) : c.plate2.t;
 }

@@ -20,7 +20,12 @@ inline constexpr const char* Weld_Parallel = "∥"_rf;
 // A butt weld whose angle is below this (degrees) is a butt joint in line.
 inline constexpr double Butt_In_Line_Angle = 0.001;
 
-// Effective thickness of a full-penetration butt weld: t_2, or the thinner plate of a joint in line.
+// The angle (degrees) a butt weld of the angle θ between its plates is checked at, that of its throat
+// plane: 180° − θ, so that plates at 180° form a joint in line; an angle up to 0.1° (none given) stays.
+double Butt_Check_Angle(double theta);
+
+// Effective thickness of a full-penetration butt weld at its check angle: t_2, or the thinner plate
+// of a joint in line.
 double Butt_Weld_Effective_Thickness(const Weld_Connection& connection);
 
 // V⊥ on the throat plane presses one weld and lifts the other, so that it adds to σ⊥ on one and to

@@ -554,8 +554,10 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
     // angle (a file may hold one) is a right-angled one here too.
     Normalise_Angle(w);
     if (w.type == Weld_Fillet && w.e > 0.1 && !c.packing) Limit_Penetration_Depth(c);
+    // The throat at the angle the weld is checked at, as its verification takes it: plates at 180°
+    // form a joint in line, as those without an angle.
     if (Is_Full_Penetration_Butt(w) && stream && verbose) {
-        if (w.theta >= Butt_In_Line_Angle)
+        if (Butt_Check_Angle(w.theta) >= Butt_In_Line_Angle)
             OLI_Printf(stream, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n"_cp, Report_Line_Prefix, c.plate2.t);
         else
             OLI_Printf(stream, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n"_cp, Report_Line_Prefix,

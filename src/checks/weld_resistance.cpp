@@ -58,6 +58,18 @@ double Annex_F_u(const Plate& p, bool na_de) {
     return na_de && p.t > NA_DE_Band_Limit ? p.material.band[0].f_u : p.material.f_u;
 }
 
+// Whether plate 2 is the weaker part joined (EN 1993-1-8 4.5.3.2(6)), whose f_u and β_w the weld
+// takes: by the f_u the weld takes of each plate (after the annex rule, also where the table gives a
+// thick plate none of its own), between equal ones by the larger β_w of the two (the smaller
+// strength f_u/β_w), and where these are equal too the tie decides.
+bool Plate_2_Weaker(const Plate& p1, const Plate& p2, bool na_de, bool tie) {
+    const double f_u_1 = Annex_F_u(p1, na_de), f_u_2 = Annex_F_u(p2, na_de);
+    if (std::fabs(f_u_2 - f_u_1) > 0.0001) return f_u_2 < f_u_1;
+    const double beta_1 = p1.material.beta_w, beta_2 = p2.material.beta_w;
+    if (beta_1 < Beta_W_Min || beta_2 < Beta_W_Min || std::fabs(beta_2 - beta_1) <= 0.0001) return tie;
+    return beta_2 > beta_1;
+}
+
 Weld_Basis Governing_Plate(const Plate& p1, const Plate& p2, int plate, bool na_de,
                            const std::array<const char*, 2>& names, int edition) {
     const Plate& p = plate == 2 ? p2 : p1;
@@ -102,14 +114,15 @@ void Apply_Filler(Weld_Basis& B, double f_u_FM, double beta_w_FM) {
     }
 }
 
-// The connection's welds: the plate with the smaller design f_u governs, then the annex rule and
-// the filler metal of high-strength steels. The filler counts for the welds whose input and protocol
-// name it (fillet and butt welds); a slot or plug weld keeps the plate's rule, whatever switch the
-// record kept from another kind of weld.
+// The connection's welds: the weaker plate governs (between plates of equal strength for the weld,
+// the one with the smaller design f_u), then the annex rule and the filler metal of high-strength
+// steels. The filler counts for the welds whose input and protocol name it (fillet and butt welds);
+// a slot or plug weld keeps the plate's rule, whatever switch the record kept from another kind of
+// weld.
 Weld_Basis Connection_Basis(const Weld_Connection& c) {
     const bool na_de = Is_Weld_NA_DE();
-    Weld_Basis B = Governing_Plate(c.plate1, c.plate2, c.plate2.material.f_u < c.plate1.material.f_u ? 2 : 1, na_de,
-                                   {"Blech 1", "Blech 2"}, c.context.edition);
+    const bool second = Plate_2_Weaker(c.plate1, c.plate2, na_de, c.plate2.material.f_u < c.plate1.material.f_u);
+    Weld_Basis B = Governing_Plate(c.plate1, c.plate2, second ? 2 : 1, na_de, {"Blech 1", "Blech 2"}, c.context.edition);
     const Weld& w = c.weld;
     if (w.high_strength_filler && (w.type == Weld_Fillet || w.type == Weld_Butt)) {
         const double f_u_FM = Get_Filler_Metal_Strength(w.own_strength, w.filler_index, w.f_u_FM);
@@ -118,12 +131,13 @@ Weld_Basis Connection_Basis(const Weld_Connection& c) {
     return B;
 }
 
-// The T-stub web weld: plate 1 after the annex rule against plate 2's design f_u; a given filler
-// strength counts for high-strength steel.
+// The T-stub web weld: the weaker plate (between plates of equal strength for the weld, plate 2 when
+// its design f_u lies below plate 1's after the annex rule); a given filler strength counts for
+// high-strength steel.
 Weld_Basis T_Stub_Basis(const Plate& p1, const Plate& p2, double f_u_FM, int edition) {
     const bool na_de = Is_Weld_NA_DE();
-    Weld_Basis B = Governing_Plate(p1, p2, p2.material.f_u < Annex_F_u(p1, na_de) ? 2 : 1, na_de,
-                                   {"T-Stummelflansch", "Zugsteife"}, edition);
+    const bool second = Plate_2_Weaker(p1, p2, na_de, p2.material.f_u < Annex_F_u(p1, na_de));
+    Weld_Basis B = Governing_Plate(p1, p2, second ? 2 : 1, na_de, {"T-Stummelflansch", "Zugsteife"}, edition);
     if (f_u_FM > 0.01) Apply_Filler(B, f_u_FM, Get_Filler_Metal_Beta_W(1, -1, f_u_FM));
     return B;
 }

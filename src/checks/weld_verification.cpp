@@ -51,7 +51,7 @@ int Verify_Fillet_Sides(Weld_Connection& c, FILE* stream, int detail, const char
 int Verify_Butt_Sides(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
     Weld& w = c.weld;
     const double theta = w.theta;
-    const double theta_check = theta > 0.1 ? 180.0 - theta : theta;
+    const double theta_check = Butt_Check_Angle(theta);
     const bool both = c.side == Weld_Two_Sided && !w.full_penetration && Is_Inclined(theta_check);
     w.theta = theta_check;
     if (both) Print_Angle_Line(stream, detail, theta_check);

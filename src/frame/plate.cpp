@@ -57,6 +57,19 @@ void Print_Beta_W_And_E(const Plate_Material& M, FILE* stream, int options, cons
     if (options & Plate_Option_E) Print_E_Line(stream, index, M.E);
 }
 
+// A table grade that the table gives no strengths for at the product's thickness (a stainless steel
+// above 40 mm): its design values are 0, which leaves every resistance from them at 0. The line says
+// why and what the engineer gives instead.
+void Print_Missing_Table_Values(const Plate_Material& M, FILE* stream, int edition) {
+    if (M.own_values || M.kind != Material_Steel || (M.f_y >= 1.0 && M.f_u >= 1.0)) return;
+    const double limit = Grade_Table_Thickness_Limit(0, M.grade, edition);
+    if (limit <= 0.0) return;
+    OLI_Printf(stream,
+               "%sStahlgüte %s: keine Tabellenwerte über %.0lf mm Erzeugnisdicke, f╬\\y╬r = f╬\\u╬r = 0  ⇒  "
+               "Streckgrenze und Zugfestigkeit als eigene Werte vorgeben %s\n"_rf,
+               Report_Line_Prefix, Get_Steel_Grade_Name(0, M.grade), limit, Mark_Error());
+}
+
 void Print_Design_Strengths(const Plate_Material& M, FILE* stream, const char* index) {
     Print_Characteristic_Strengths(stream, index, M.f_y, M.f_u);
 }
@@ -273,6 +286,8 @@ void Print_Plate(const Plate* plate, FILE* stream, int options, int extra, const
         Print_Concrete_Parameters(&P.material, stream, extra);
     } else {
         OLI_Printf(stream, "\n");
+        // The uniform steel, whose lines stand once for every plate, has no table values for this one.
+        Print_Missing_Table_Values(P.material, stream, edition);
     }
 }
 
@@ -301,6 +316,7 @@ void Print_Material_Parameters(const Plate_Material* material, FILE* stream, int
                        Report_Line_Prefix, index, M.alpha_T, Times_Dot);
         Indent_Less();
     }
+    Print_Missing_Table_Values(M, stream, edition);
     if (Is_Stainless_Steel_Grade(M.grade))
         OLI_Printf(stream, "%sEdelstahl: Eine Eignungsprüfung durch das Programm erfolgt nicht %s\n"_cp,
                    Report_Line_Prefix, Mark_Warning());

@@ -508,6 +508,13 @@ double Get_Grade_Fy(int own_values, int grade, double fallback, double t, int ed
     return Is_Low_Band(grade, t) ? v.f_y_low : v.f_y_high;
 }
 
+double Grade_Table_Thickness_Limit(int own_values, int grade, int edition) {
+    if (own_values || !In_Table(grade)) return 0.0;
+    const Grade_Values& v = Values_Of(grade, edition);
+    if (v.f_y_high > 0.0 && v.f_u_high > 0.0) return 0.0;
+    return Is_Flat_Product(grade) ? 8.0 : 40.0;
+}
+
 double Get_Grade_Fu(int own_values, int grade, double fallback, double t, int edition) {
     if (own_values || !In_Table(grade)) return fallback;
     const Grade_Values& v = Values_Of(grade, edition);

@@ -94,6 +94,12 @@ int Read_Plate_Material(Text_Cursor& c, Plate_Material* material, int grade_coun
 double Get_Grade_Fy(int own_values, int grade, double fallback, double t, int edition);
 double Get_Grade_Fu(int own_values, int grade, double fallback, double t, int edition);
 
+// The thickness above which the table gives no strengths of the grade (its "high" band holds none:
+// the stainless steels and the hollow sections S275 to S460 MH/MLH above 40 mm), so that a product
+// thicker than that takes f_y = f_u = 0 from the table; 0 when the table gives them at every
+// thickness, for own values and for a grade outside the table.
+double Grade_Table_Thickness_Limit(int own_values, int grade, int edition);
+
 // The grade's name without trailing blanks, empty for own values or a grade outside the table. The
 // text lives in the next of ten rotating buffers.
 const char* Get_Steel_Grade_Name(int own_values, int grade);

@@ -11,6 +11,7 @@
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
 #include "platform/host/host_library.h"
+#include "report/utilisation_rule.h"
 #include "sketches/screen_drawing.h"
 #include "sketches/screen_palette.h"
 #include "text/cp437.h"
@@ -102,13 +103,15 @@ void Draw_Utilisation_Bar(int area, int x, int y, double utilisation) {
     Add_Line_to_View_Area(area, x + Bar_Length, y - 9, x + Bar_Length, y, c.frame);
     Add_Line_to_View_Area(area, x + Bar_Length, y, x, y, c.frame);
     Add_Line_to_View_Area(area, x, y, x, y - 9, c.frame);
-    // NaN fails both comparisons and counts as outside.
-    if (!(utilisation >= 0.0 && utilisation <= 1.0)) {
+    // The rule of every utilisation line: one within the tolerance above 1 fills the bar, one that
+    // fails (or is no number) and one below 0 show the error field.
+    const Line_Utilisation line = Utilisation_Of(utilisation);
+    if (line.failed || !(line.U >= 0.0)) {
         Add_Filled_Rectangle_to_View_Area(area, x, y - 8, x + Bar_Length, y - 1, c.error);
         Add_Text_to_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", Screen_Palette.Font_Normal, Nearest_RGB_Color(255, 255, 255), 0);
         return;
     }
-    const int length = Round_To_Pixel(utilisation * 100.0);
+    const int length = Round_To_Pixel(line.U * 100.0);
     if (length <= 0) return;
     for (int k = 0; k < Bar_Rows; ++k) Add_Line_to_View_Area(area, x, y - 9 + k, x + length, y - 9 + k, c.shades[k]);
 }

@@ -20,8 +20,9 @@ inline constexpr int Question_Content_Code = 20;
 int Run_Question_Dialog(int mode, int width, int height, const char* help_key, void* datum, Question_Content content);
 
 // A bar of 100 × 10 pixels whose bottom left corner is (x, y): light grey, framed, filled from the
-// left by the utilisation in ten shades of green; a utilisation outside [0, 1] (or NaN) fills it red
-// with a white "xxxxxxxxxxxx".
+// left by the utilisation in ten shades of green; a utilisation that fails by the rule of every
+// utilisation line (Utilisation_Of: above 1 beyond its tolerance, or NaN) or lies below 0 fills it
+// red with a white "xxxxxxxxxxxx"; one within the tolerance above 1 counts as 1.
 void Draw_Utilisation_Bar(int area, int x, int y, double utilisation);
 
 // When the export file of the import opens: the heading at (x, *y), *y + 22, then each non-empty line

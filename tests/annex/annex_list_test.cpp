@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -283,7 +284,10 @@ TEST(AnnexList, MigrationTakesASectionWholeOrNotAtAll) {
         {lastfaktoren, "Lastfaktoren, Zeile " + std::to_string(gamma_line + 8) + ": Abschnitt endet vorzeitig"},
         {middle.substr(0, middle.find(" EC3-8 Parameter")),
          "EN 1993, Zeile " + std::to_string(gamma_line + 1) + ": Abschnitt endet vorzeitig"},
-        {middle.substr(0, middle.find(" EC5 Parameter")) + middle.substr(middle.find(" Lastfaktoren")), "EN 1995 fehlt"},
+        // A part whose header stands without its record, and a section with no part at all.
+        {middle.substr(0, middle.find(" EC3-1 Parameter")) + middle.substr(middle.find(" EC3-8 Parameter")),
+         "EN 1993 unvollständig"},
+        {middle.substr(0, middle.find(" 2 2 2 2")), "unvollständig, kein Teil"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -302,6 +306,116 @@ TEST(AnnexList, MigrationTakesASectionWholeOrNotAtAll) {
         EXPECT_EQ(Read_File(f.dram_file("NADs-EC2.DEF")), old);
         ASSERT_NE(NAD_Migration_Refusal("Alt"), nullptr);
         EXPECT_EQ(*NAD_Migration_Refusal("Alt"), f.dram_file("NADs-EC2.DEF") + ", Abschnitt 2: " + c.reason);
+        Reset_Annex_List_State();
+    }
+}
+
+namespace {
+
+// The text of each block of an annex file by its key ("#EC5" → its lines), from one key line to the
+// next.
+std::map<std::string, std::string> Blocks_Of(const std::string& file) {
+    std::map<std::string, std::string> blocks;
+    for (std::size_t at = file.find("\n#EC"); at != std::string::npos;) {
+        const std::size_t next = file.find("\n#EC", at + 1);
+        const std::string block = file.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+        blocks[block.substr(0, 4)] = block.substr(4);
+        at = next;
+    }
+    return blocks;
+}
+
+}  // namespace
+
+// Every combination of the four parts that a section of the old file may lack, the first section
+// whole and the second (with values of its own in EN 1993 and the load factors) without them: the
+// section is migrated with the built-in values of the missing parts, written without their blocks,
+// and one line names the parts and says that their built-in values stand. The parts it holds are
+// taken as from the whole section; loading the annex names the blocks it lacks and keeps their
+// built-in values, in this run and every later one.
+TEST(AnnexList, MigrationTakesASectionWithoutSomeParts) {
+    Old_Section second;
+    second.country_type = 40;
+    second.name = "Alt Zwei";
+    second.gamma_M3 = 1.5;
+    second.gamma_G_sup = 1.4;
+    const std::string parts = Old_Section_Parts(second);
+    const std::size_t head_end = parts.find('\n') + 1;
+    struct Part {
+        const char* name;
+        const char* key;
+        const char* standard;
+        std::size_t start, end;   // in parts
+    };
+    const Part all[] = {
+        {"EN 1992", "#EC2", "EN 1992", head_end, parts.find(" EC3 Parameter")},
+        {"EN 1993", "#EC3", "EN 1993", parts.find(" EC3 Parameter"), parts.find(" EC5 Parameter")},
+        {"EN 1995", "#EC5", "EN 1995", parts.find(" EC5 Parameter"), parts.find(" Lastfaktoren")},
+        {"Lastfaktoren", "#EC0", "EN 1990", parts.find(" Lastfaktoren"), parts.size()},
+    };
+    // The blocks migrated from the whole section, and the built-in ones.
+    std::map<std::string, std::string> whole, built_in;
+    {
+        Annex_Folders f;
+        Write_File(f.dram_file("NADs-EC2.DEF"), "#NAD\n" + parts);
+        NAD_List_Annexes();
+        whole = Blocks_Of(Read_File(f.dram + "/NADS/1.NAD"));
+        built_in = Blocks_Of(Capture_Output([](FILE* s) { NAD_Write_File(s, Default_Record(40, "x", 0).get()); }));
+        Reset_Annex_List_State();
+    }
+    ASSERT_EQ(whole.size(), 6u);
+    ASSERT_NE(whole["#EC3"], built_in["#EC3"]);
+    ASSERT_NE(whole["#EC0"], built_in["#EC0"]);
+    for (unsigned lacking = 1; lacking < 15; ++lacking) {
+        std::string section = "#NAD\n" + parts.substr(0, head_end), names, standards;
+        std::vector<std::string> missing_keys;
+        for (unsigned k = 0; k < 4; ++k) {
+            if (!(lacking & (1u << k))) {
+                section += parts.substr(all[k].start, all[k].end - all[k].start);
+                continue;
+            }
+            names += (names.empty() ? "" : ", ") + std::string(all[k].name);
+            standards += (standards.empty() ? "" : ", ") + std::string(all[k].standard);
+            missing_keys.push_back(all[k].key);
+        }
+        SCOPED_TRACE(names);
+        const bool plural = missing_keys.size() > 1 || missing_keys[0] == "#EC0";
+        Annex_Folders f;
+        Write_File(f.dram_file("NADs-EC2.DEF"), Old_Section_Text(Old_Section{}) + section);
+        testing::internal::CaptureStderr();
+        NAD_List_Annexes();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "alter nationaler Anhang \"Alt Zwei\" unvollständig übernommen (" + f.dram_file("NADs-EC2.DEF") +
+                      ", Abschnitt 2: " + names + (plural ? " fehlen" : " fehlt") + "), für " + standards +
+                      " die eingebauten Werte verwendet\n");
+        ASSERT_EQ(NAD_Get_List_Count(), 4);
+        EXPECT_EQ(NAD_Get_List_Entry(3)->name, To_Cp437("Alt Zwei"));
+        EXPECT_EQ(NAD_Migration_Refusal(To_Cp437("Alt Zwei").c_str()), nullptr);
+        // The blocks of the parts it holds as from the whole section; those of the missing parts left
+        // out, the EN 1996 and EN 1999 blocks built in, as for every old section.
+        const std::map<std::string, std::string> written = Blocks_Of(Read_File(f.dram + "/NADS/2.NAD"));
+        for (const auto& [key, text] : whole) {
+            SCOPED_TRACE(key);
+            if (std::find(missing_keys.begin(), missing_keys.end(), key) != missing_keys.end()) {
+                EXPECT_EQ(written.count(key), 0u);
+            } else {
+                ASSERT_EQ(written.count(key), 1u);
+                EXPECT_EQ(written.at(key), text);
+            }
+        }
+        // Loading names the blocks the file lacks, which keep their built-in values.
+        for (int run = 0; run < 2; ++run) {
+            auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+            ASSERT_EQ(NAD_Load_Annex_File(2, nullptr, r.get()), 0);
+            std::vector<std::string> told;
+            for (const NAD_Missing_Block& block : NAD_Last_Refusal().missing_blocks) told.push_back(block.key);
+            std::vector<std::string> in_file_order = missing_keys;
+            std::sort(in_file_order.begin(), in_file_order.end());
+            EXPECT_EQ(told, in_file_order);
+            const std::map<std::string, std::string> loaded =
+                Blocks_Of(Capture_Output([&](FILE* s) { NAD_Write_File(s, r.get()); }));
+            for (const std::string& key : missing_keys) EXPECT_EQ(loaded.at(key), built_in.at(key)) << key;
+        }
         Reset_Annex_List_State();
     }
 }

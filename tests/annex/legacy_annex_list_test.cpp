@@ -51,6 +51,45 @@ TEST(LegacyAnnexList, OldFileGivesOneRecordPerSection) {
     EXPECT_STREQ(NAD_Get_Legacy_Name(), "Deutschland");
 }
 
+// A section that lacks a part keeps that part's defaults and reads the others; the sections behind it
+// stay in the list, also where the missing load factors leave the next section's "#NAD" line as the
+// next word.
+TEST(LegacyAnnexList, SectionsWithoutAPartKeepItsDefaults) {
+    const std::string whole = Old_Section_Text(Section(40, "Ganz", 0, 1.05));
+    struct Case {
+        const char* part;
+        const char* from;   // the part's first line, up to the next part's
+        const char* to;
+    };
+    const Case cases[] = {
+        {"EN 1992", " 2 2 2 2", " EC3 Parameter"},
+        {"EN 1993", " EC3 Parameter", " EC5 Parameter"},
+        {"EN 1995", " EC5 Parameter", " Lastfaktoren"},
+        {"Lastfaktoren", " Lastfaktoren", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        Annex_Folders f;
+        Old_Section lacking = Section(41, "Ohne", 0, 1.1);
+        lacking.gamma_G_sup = 1.4;
+        std::string text = Old_Section_Text(lacking);
+        const std::size_t from = text.find(c.from);
+        text.erase(from, c.to ? text.find(c.to) - from : std::string::npos);
+        Write_File(f.dram_file("NADs-EC2.DEF"), whole + text + Old_Section_Text(Section(42, "Danach", 0, 1.2)));
+        NAD_Load_Legacy_List();
+        ASSERT_EQ(NAD_Get_Legacy_Count(), 4);
+        const NAD_Legacy_Record* r = NAD_Get_Legacy_Record(2);
+        EXPECT_STREQ(r->name, "Ohne");
+        EXPECT_DOUBLE_EQ(r->ec3.ec3_1.gamma_M0, c.part == std::string("EN 1993") ? 1.0 : 1.1);
+        EXPECT_DOUBLE_EQ(r->load_factors.gamma[0][0][0], c.part == std::string("Lastfaktoren") ? 1.35 : 1.4);
+        const NAD_Legacy_Record* after = NAD_Get_Legacy_Record(3);
+        EXPECT_EQ(after->country_type, 42);
+        EXPECT_STREQ(after->name, "Danach");
+        EXPECT_DOUBLE_EQ(after->ec3.ec3_1.gamma_M0, 1.2);
+        Reset_Legacy_Annex_List_State();
+    }
+}
+
 TEST(LegacyAnnexList, EmptyOldFileLeavesTheDefaultsRecordCurrent) {
     Annex_Folders f;
     Write_File(f.dram_file("NADs-EC2.DEF"), "");

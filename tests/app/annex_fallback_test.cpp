@@ -455,3 +455,30 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
         if (std::string(c.annex) == "Alt") { EXPECT_TRUE(File_Exists(dram + "/NADs-EC2.DEF")); }
     }
 }
+
+// An old section without its EN 1995 part: the first run migrates it and says so, and every later
+// run computes with the annex (γM2 = 1.50: F_v,Rd = 125.66 kN of B002) and says at the report's head
+// that EN 1995 takes the built-in values, where the section was once refused whole and the later
+// runs computed with "Deutschland" under "nicht gefunden".
+TEST_F(Annex_Fallback, OldSectionWithoutAPartIsSaidInEveryRun) {
+    const std::vector<std::string> host = {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"),
+                                           "DRAM=" + dram};
+    Write_File(dram + "/NADs-EC2.DEF",
+               old_file.substr(0, old_file.find(" EC5 Parameter")) + old_file.substr(old_file.find(" Lastfaktoren")));
+    Write_Input("B002", "Alt");
+    const std::string remark = "nationaler Anhang \"Alt\" unvollständig (" + dram +
+                               "/NADS/1.NAD: #EC5 fehlt), für EN 1995 die eingebauten Werte verwendet";
+    const std::string migrated = "alter nationaler Anhang \"Alt\" unvollständig übernommen (" + dram +
+                                 "/NADs-EC2.DEF, Abschnitt 1: EN 1995 fehlt), für EN 1995 die eingebauten Werte "
+                                 "verwendet\n";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const Program_Run result = Run("B002", host);
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, (run == 0 ? migrated : "") + remark + "\n");
+        const std::string report = From_Cp437(Read_File(dir.file("B002_01.OLI")));
+        EXPECT_HAS(report, " ╬SEC 3-1-8 (04.25), NA: Alt (benutzerdefiniert)\n");
+        EXPECT_HAS(report, "F╬\\v,Rd╬r = 125.66 kN");
+        EXPECT_HAS(report, "\n ╬H╬{C 1 230 0 0}Nationaler Anhang╬{C 768}\n" + Remark_Line(remark));
+    }
+}

@@ -383,14 +383,30 @@ TEST_F(Batch_Run, ToleranceAcceptsUtilisationsJustAboveOne) {
     }
 }
 
+// The overall utilisation's line decides by the rule of every utilisation line, as the weld's own
+// line above it: exactly 1, and just above 1 within the rule's tolerance, read 1.000 ≤ 1 ok and are
+// verified; beyond the tolerance the line fails (no tolerance of the print settings).
 TEST_F(Batch_Run, UtilisationOfExactlyOneIsVerified) {
     static Connection_Record D{};
-    // Rounded down in the sixth decimal as the file stores it, so U is 1 within 1e-12.
-    Welded_With_Second_Type(D, std::floor(Weld_N_For_U_1 * 1e6) / 1e6);
-    const std::string R = Report_Of(D);
-    const std::string result = R.substr(R.find("Ergebnis"));
-    EXPECT_HAS(result, " ╬HMaximale Ausnutzung:  U╬\\max╬r╬H = 1.000  ≤  1  " + Ok + "\n");
-    EXPECT_HAS(result, Verified);
+    struct Case {
+        double N_Ed;
+        std::string line;
+        std::string verdict;
+    };
+    const Case cases[] = {
+        // Rounded down in the sixth decimal as the file stores it, so U is 1 within 1e-12.
+        {std::floor(Weld_N_For_U_1 * 1e6) / 1e6, "1.000  ≤  1  " + Ok, Verified},
+        {1.0004 * Weld_N_For_U_1, "1.000  ≤  1  " + Ok, Verified},
+        {1.0018 * Weld_N_For_U_1, "1.002  >  1  " + Not_Ok, Not_Verified},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.N_Ed / Weld_N_For_U_1);
+        Welded_With_Second_Type(D, c.N_Ed);
+        const std::string R = Report_Of(D);
+        const std::string result = R.substr(R.find("Ergebnis"));
+        EXPECT_HAS(result, " ╬HMaximale Ausnutzung:  U╬\\max╬r╬H = " + c.line + "\n");
+        EXPECT_HAS(result, c.verdict);
+    }
 }
 
 // The shortest report ends with its verdict as every other: the utilisation line and then

@@ -15,6 +15,7 @@
 #include "platform/printlist/print_list_renderer.h"
 #include "report/headings.h"
 #include "report/report_capture.h"
+#include "report/utilisation_rule.h"
 #include "report_positions.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -265,6 +266,53 @@ TEST(Report_Driver, ResultBlockErrorsAndVerdicts) {
     }
 }
 
+namespace {
+
+// The "Ergebnis" block (UTF-8) of a position whose bolts and weld were verified, the other
+// connections inactive, with the largest utilisation U_max, the tolerance of the print settings
+// (percent) and what the bolts and the weld left out.
+std::string Verified_Result_Text(double U_max, double tolerance, int bolts_left_out = 0, int weld_left_out = 0) {
+    static Connection_Record R{};
+    Init_Connection_Record(&R);
+    R.tension_active = R.compression_active = 0;
+    R.U_max = U_max;
+    R.print.tolerance_percent = tolerance;
+    R.bolted.context.verification = R.welded.context.verification = 1;
+    R.bolted.results.verifications = 1;
+    R.bolted.results.left_out = bolts_left_out;
+    R.welded.results.left_out = weld_left_out;
+    Report_Capture report;
+    Write_Result_Block(R, report.stream, 1);
+    return From_Cp437(report.text());
+}
+
+}  // namespace
+
+// The overall utilisation's line decides by the rule of every utilisation line, whatever the
+// checks hand it: a U_max above 1 within the rule's tolerance reads 1.000 ≤ 1 ok, as the verdict
+// beside it, and from the tolerance on it fails (without a tolerance of the print settings).
+TEST(Report_Driver, OverallUtilisationLineTakesTheRuleAroundOne) {
+    const std::string ok = "╬{C 1 40 140 255}╬Hok╬{C 768}\n", not_ok = "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n";
+    const std::string verified = "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n";
+    const std::string not_verified = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}\n";
+    const struct {
+        double U;
+        std::string line, verdict;
+    } cases[] = {
+        {1.0, "1.000  ≤  1  " + ok, verified},
+        {1.0004, "1.000  ≤  1  " + ok, verified},
+        {1.0 + 0.999 * U_Tolerance, "1.000  ≤  1  " + ok, verified},
+        {1.0 + U_Tolerance, "1.001  >  1  " + not_ok, not_verified},
+        {1.0018, "1.002  >  1  " + not_ok, not_verified},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.U);
+        const std::string text = Verified_Result_Text(c.U, 0.0);
+        EXPECT_TRUE(Has(text, "Maximale Ausnutzung:  U╬\\max╬r╬H = " + c.line)) << text;
+        EXPECT_TRUE(Has(text, c.verdict)) << text;
+    }
+}
+
 // A positive verdict in "Ergebnis" names what the connections left out, each after its name, also
 // within the tolerance; a negative or open verdict stays as it is.
 TEST(Report_Driver, ResultVerdictNamesWhatWasLeftOut) {
@@ -282,18 +330,8 @@ TEST(Report_Driver, ResultVerdictNamesWhatWasLeftOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.U);
-        static Connection_Record R{};
-        Init_Connection_Record(&R);
-        R.tension_active = R.compression_active = 0;
-        R.U_max = c.U;
-        R.print.tolerance_percent = c.tolerance;
-        R.bolted.context.verification = R.welded.context.verification = 1;
-        R.bolted.results.verifications = 1;
-        R.bolted.results.left_out = Left_Out_Net_Section | Left_Out_Spacing;
-        R.welded.results.left_out = Weld_Left_Out_Detailing;
-        Report_Capture report;
-        Write_Result_Block(R, report.stream, 1);
-        const std::string text = From_Cp437(report.text());
+        const std::string text =
+            Verified_Result_Text(c.U, c.tolerance, Left_Out_Net_Section | Left_Out_Spacing, Weld_Left_Out_Detailing);
         EXPECT_TRUE(Has(text, c.verdict)) << text;
     }
 }

@@ -3,6 +3,7 @@
 // the interactions of steel and concrete, each with a hand-worked position and its report lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -220,6 +221,46 @@ TEST(Anchor_Verification, InteractionsOfSteelAndConcrete) {
     const std::string without_tension = Verify_Lines(C, 0);
     EXPECT_FALSE(Has(without_tension, "Zugversagen:")) << without_tension;
     EXPECT_TRUE(Has(without_tension, " + (F╬\\t,Ed╬r/F╬\\bd╬r)╬/1.5╬r = 2.293  oder  "_cp)) << without_tension;
+}
+
+// The concrete interaction's line decides by the rule of every utilisation line: with β_V = β_N = β
+// (F_v,Ed = β·V_Rd,cp, F_t,Ed = β·F_bd) the first line gives 2·β^1.5, which governs the second,
+// 2·β/1.2. Just above 1, within the tolerance, it reads 1.000 ≤ 1 ok and the anchor's largest
+// utilisation is 1; beyond it, 1.002 > 1 not ok and the anchor fails. Both single lines stay at
+// β = 0.63, and the steel interaction far below 1.
+TEST(Anchor_Verification, ConcreteInteractionAroundOneTakesTheRule) {
+    Use_Recommended_Rules();
+    Bolt_Connection probe = Bonded_Bar(3000.0);
+    Verify_Lines(probe, 0);
+    const double V = probe.results.V_Rd_cp, N = Compute_Anchor_Concrete_Tension_Resistance(&probe);
+    ASSERT_LT(N, probe.results.N_Rd_c);   // the bond governs β_N
+    struct Case {
+        double U;
+        std::string line;      // the end of the interaction's line
+        std::string maximum;   // the anchor's closing line
+        double U_max;
+        bool failed;
+    };
+    const Case cases[] = {
+        {1.0004, " ⇒  Ausnutzung U = 1.000  ≤  1  "_rf + Ok_Mark + "\n",
+         "Maximale Ausnutzung U╬\\max╬r = 1.000  ≤  1  "_cp + Ok_Mark + "\n", 1.0, false},
+        {1.0018, " ⇒  Ausnutzung U = 1.002  >  1  "_rf + Not_Ok_Mark + "\n",
+         "Maximale Ausnutzung U╬\\max╬r = 1.002  >  1  "_cp + Not_Ok_Mark + "\n", 1.0018, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.U);
+        const double beta = std::pow(c.U / 2.0, 2.0 / 3.0);
+        Bolt_Connection C = Bonded_Bar(beta * N);
+        C.F_v_Ed = beta * V;
+        const std::string text = Verify_Lines(C, 0);
+        EXPECT_TRUE(Has(text, "(F╬\\v,Ed╬r/V╬\\Rd,cp╬r)╬/1.5╬r + (F╬\\t,Ed╬r/F╬\\bd╬r)╬/1.5╬r = "_cp +
+                                  Format_Text("%.3lf", std::min(c.U, c.U_max)) + "  oder  "))
+            << text;
+        EXPECT_TRUE(Has(text, c.line)) << text;
+        EXPECT_TRUE(Has(text, c.maximum)) << text;
+        EXPECT_NEAR(C.U_max, c.U_max, 1e-9);
+        EXPECT_EQ(Has(text, "Tragfähigkeit nicht gewährleistet"_cp), c.failed) << text;
+    }
 }
 
 namespace {

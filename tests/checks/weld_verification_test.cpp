@@ -256,6 +256,34 @@ TEST(Verify_Weld_Connection, FullPenetrationButtWeld) {
     EXPECT_DOUBLE_EQ(F.c.weld.a, 4.0);   // the stored throat stays
 }
 
+// The throat a full-penetration butt weld prints is the one its resistance takes, at every angle
+// between its plates: a joint in line (no angle, or plates at 180°, which a file may hold) the
+// thinner plate, every other angle the connected plate t_2 (f_sw,d = 235 N/mm²).
+TEST(Verify_Weld_Connection, ButtWeldPrintsTheThroatItComputesWith) {
+    const std::string in_line = " wirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = 10.0 mm\n"_cp;
+    const std::string connected = " wirksame Nahtdicke a = t╬\\2╬r = 16.0 mm\n"_cp;
+    const struct {
+        double theta;
+        const std::string& throat;
+        const char* F_w_Rd;
+    } cases[] = {
+        {0.0, in_line, "2350.00"}, {180.0, in_line, "2350.00"}, {90.0, connected, "3760.00"},
+        {120.0, connected, "3760.00"}, {179.0, connected, "3760.00"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.theta);
+        Weld_Fixture F(10, 16);
+        F.c.weld.type = Weld_Butt;
+        F.c.weld.full_penetration = 1;
+        F.c.weld.theta = k.theta;
+        F.c.N_Ed = 200000;
+        const std::string text = Chapter(F.c, 2);
+        EXPECT_TRUE(Has(text, k.throat)) << text;
+        EXPECT_TRUE(Has(text, "  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra = "_rf + std::string(k.F_w_Rd) + " kN/m,"))
+            << text;
+    }
+}
+
 TEST(Verify_Weld_Connection, PartialPenetrationButtWeldOnAnInclinedPlate) {
     // θ = 60°: checked at 180° − θ = 120° first, then at 60°; each weld carries N/2.
     Weld_Fixture F(10, 12);

@@ -15,6 +15,7 @@
 #include "gui/view_areas.h"
 #include "platform/host/host_headless.h"
 #include "platform/host_demo_sheet.h"
+#include "report/utilisation_rule.h"
 #include "test_support.h"
 #include "text/cp437.h"
 
@@ -96,7 +97,18 @@ TEST_F(UtilisationBar, FillsByTheUtilisationOrShowsTheErrorField) {
         int length;   // px of green; -1 for the error field
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const Case cases[] = {{0.5, 50}, {1.0, 100}, {0.0045, 1}, {0.0, 0}, {1.0001, -1}, {-0.1, -1}, {nan, -1}};
+    // Around 1 by the rule of every utilisation line: within its tolerance the bar is full, from
+    // 1 + U_Tolerance on it fails.
+    const Case cases[] = {{0.5, 50},
+                          {1.0, 100},
+                          {0.0045, 1},
+                          {0.0, 0},
+                          {1.0001, 100},
+                          {1.0 + U_Tolerance * 0.99, 100},
+                          {1.0 + U_Tolerance, -1},
+                          {1.0015, -1},
+                          {-0.1, -1},
+                          {nan, -1}};
     for (const Case& c : cases) {
         Clear_View_Area(area);
         Draw_Utilisation_Bar(area, 20, 50, c.utilisation);

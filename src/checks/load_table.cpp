@@ -169,7 +169,7 @@ constexpr Load_Entry<W> Weld_Loads[] = {
 // zero (a flange in compression is the T-stub in compression); a group of rows verified as a group
 // leaves its rows alone to a verification of their own (T_Stub_Left_Out_Single_Rows), rows considered
 // individually leave the group as a whole to one (T_Stub_Left_Out_Group). In
-// compression: F_c,Ed, refused below zero; its one verification is never left out.
+// compression: F_c,Ed, refused below zero, taken by its one verification, which is never left out.
 
 double* Row_Forces(TS& T) { return T.F_t_Ed.data(); }
 int Rows_Given(const TS& T) { return std::clamp(T.row_count, 1, T_Stub_Max_Rows); }
@@ -180,7 +180,8 @@ constexpr Load_Entry<TS> T_Stub_Tension_Loads[] = {
 };
 
 constexpr Load_Entry<TC> T_Stub_Compression_Loads[] = {
-    {.field = &TC::F_c_Ed, .symbol = "F╬\\c,Ed╬r"_cp, .sign = Refused, .unit = Fastener_Force},
+    {.field = &TC::F_c_Ed, .symbol = "F╬\\c,Ed╬r"_cp, .sign = Refused, .takes = T_Stub_Compression_Resistance,
+     .unit = Fastener_Force},
 };
 
 }  // namespace

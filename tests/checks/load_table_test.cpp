@@ -14,6 +14,7 @@
 
 #include "checks/bolt_test_support.h"
 #include "checks/load_table.h"
+#include "checks/load_table_support.h"
 #include "checks/pin_test_support.h"
 #include "checks/record_field_tables.h"
 #include "checks/verification_table.h"
@@ -21,16 +22,6 @@
 #include "text/cp437.h"
 
 namespace {
-
-// A field of a connection block holds a design load when its name says so: the standard's index
-// "Ed" (F_v_Ed, V_perp_Ed, F_t_Ed_ser, sigma_w_Ed), or a force, moment or stress on the weld's throat
-// (F_sigma_perp, sigma_perp, tau_par).
-bool Names_A_Load(const std::string& name) {
-    if (name.find("Ed") != std::string::npos) return true;
-    for (const char* start : {"F_", "M_", "N_", "V_", "sigma", "tau"})
-        if (name.rfind(start, 0) == 0) return true;
-    return false;
-}
 
 // The values of every entry of the record's table set apart (1001, 1002, ...), so that a token a
 // block writes names its entry.
@@ -124,9 +115,9 @@ TEST(Load_Table, EveryLoadFieldOfEveryBlockIsALoadOfItsKind) {
               Load_Values(TC));
 }
 
-// What each entry declares holds together: a symbol, a unit for its magnitude line, a load in
-// service names its force at the ultimate limit state, and a verification left open under a load
-// has a load of its kind that names it, on every kind it applies to.
+// What each entry declares holds together: a symbol, a unit for its magnitude line, a verification
+// that takes it, a load in service names its force at the ultimate limit state, and a verification
+// left open under a load has a load of its kind that names it, on every kind it applies to.
 TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
     auto complete = [](const auto& table, const std::string& kind) {
         for (const auto& load : table) {
@@ -140,6 +131,10 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
             // bit is a verification of its own, not one that takes the force.
             EXPECT_EQ(load.zero_bit != 0, load.service_required != nullptr);
             EXPECT_EQ(load.takes & load.zero_bit, 0);
+            // Every load names a verification that takes it, so that nothing that walks the loads by
+            // their verifications passes one by (a kind whose one verification is never left out
+            // names it too).
+            EXPECT_NE(load.takes, 0) << "a load that no verification takes";
         }
     };
     for (auto& [kind, C] : Bolt_Kinds()) complete(Load_Table_Of(C), kind);

@@ -29,12 +29,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "annex/annex_choice.h"
@@ -610,9 +612,12 @@ std::vector<std::pair<std::string, Position>> Position_Pool() {
         setup(R);
         pool.emplace_back(name, R);
     }
+    const char* kinds[] = {"bolt",       "rivet",     "injection bolt", "pin",           "anchor bolt",          "fillet weld",
+                           "slot weld",  "butt weld", "plug weld",      "T-stub tension", "T-stub compression"};
+    static_assert(std::size(kinds) == std::size(All_Generated_Kinds));
     for (const Generated_Kind kind : All_Generated_Kinds)
         for (unsigned seed = 1; seed <= 12; ++seed)
-            pool.emplace_back("generated kind " + std::to_string(static_cast<int>(kind)) + " seed " + std::to_string(seed),
+            pool.emplace_back(std::string("generated ") + kinds[static_cast<int>(kind)] + " " + std::to_string(seed),
                               Generate_Position(kind, seed));
     // Each under every annex of the list (a bolt class that one annex does not admit is computed
     // under another).
@@ -841,6 +846,8 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
     std::vector<std::vector<int>> value_reached(switches.size());
     for (std::size_t s = 0; s < switches.size(); ++s) value_reached[s].assign(switches[s].values.size(), 0);
     int runs = 0, refused = 0, input_errors = 0, settings_reached = 0, settings_run = 0;
+    int raised_checked = 0, raised_verified = 0, moderate_checked = 0, not_printed = 0;
+    std::set<std::tuple<std::size_t, int, std::size_t, int>> pairs_checked;   // pairs of values checked together
     // One setting: each load alone far beyond its resistance and at a moderate value. Result: whether
     // the block's check was reached (no input error) on some run.
     auto sweep = [&](const Setting& setting) {
@@ -860,6 +867,16 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
             group.runs = &all;
             if (group.count++ == 0) group.first = name_of(setting) + ":" + detail;
             count_run(group.failed);
+        };
+        // With SWEEP_RUNS set in the environment, a line for each checked run: what was run, whether
+        // it failed, the value of every switch and the setting (for counting failures by switch).
+        auto print_run = [&](const char* what, const std::string& load, bool failed) {
+            if (!std::getenv("SWEEP_RUNS")) return;
+            std::printf("RUN %s %s %d", what, load.c_str(), failed ? 1 : 0);
+            for (std::size_t s = 0; s < switches.size(); ++s)
+                if (at[s] >= 0)
+                    std::printf(" %s=%d", switches[s].name.c_str(), switches[s].values[static_cast<std::size_t>(at[s])]);
+            std::printf(" | %s\n", name_of(setting).c_str());
         };
         bool reached_once = false;
         for (const Load_Field& load : loads)
@@ -893,7 +910,13 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
                              row + " report \"" + own + "\" from \"" + reported + "\", page opened \"" + opened +
                                  "\", after an edit \"" + edited + "\"");
                 }
-                if (Has(own, "Nachweis erbracht") || Has(result, "Nachweis erbracht"))
+                const bool verified = Has(own, "Nachweis erbracht") || Has(result, "Nachweis erbracht");
+                if (reached && run.read.verification) {
+                    ++raised_checked;
+                    raised_verified += verified ? 1 : 0;
+                    print_run("raised", load.name, verified);
+                }
+                if (verified)
                     note("\"Nachweis erbracht\" far beyond the resistance", load.name, raised_runs[load.name],
                          row + " " + (Has(own, "Nachweis erbracht") ? own : result));
                 // At a moderate value its value stands in the report, wherever the check ran: an input
@@ -907,7 +930,11 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
                 const std::string moderate_chapter = Chapter(run.report, block.chapter(run.computed));
                 if (moderate_chapter.empty() || Input_Error(moderate_chapter)) continue;
                 count_run(printed_runs[load.name]);
-                if (!Holds_Number(moderate_chapter, Moderate_Text))
+                const bool printed = Holds_Number(moderate_chapter, Moderate_Text);
+                ++moderate_checked;
+                not_printed += printed ? 0 : 1;
+                print_run("moderate", load.name, !printed);
+                if (!printed)
                     note("not printed at a moderate value", load.name, printed_runs[load.name],
                          row + " " + Verdict_Of(moderate_chapter));
             }
@@ -915,6 +942,10 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
             ++settings_reached;
             for (std::size_t s = 0; s < switches.size(); ++s)
                 if (at[s] >= 0) ++value_reached[s][static_cast<std::size_t>(at[s])];
+            if (zeroed.R.verification)
+                for (std::size_t i = 0; i < paired; ++i)
+                    for (std::size_t j = i + 1; j < paired; ++j)
+                        if (at[i] >= 0 && at[j] >= 0) pairs_checked.insert({i, at[i], j, at[j]});
         }
         return reached_once;
     };
@@ -932,11 +963,9 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
         for (std::size_t v = 0; v < switches[s].values.size(); ++v)
             EXPECT_GT(value_reached[s][v], 0) << block.name << ": " << switches[s].name << " " << switches[s].values[v]
                                               << " never reaches the check";
-    int failed_runs = 0;
     for (const auto& [what, group] : faults) {
         int total = 0;
         for (const auto& [key, n] : *group.runs) total += key.first == 0 ? n : 0;
-        failed_runs += group.count;
         // Where the load fails in some settings only: the switch values under which every run of it
         // failed so (two at least), those with the most runs first.
         std::vector<std::pair<int, std::string>> under;
@@ -954,11 +983,17 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
         ADD_FAILURE() << block.name << ", " << what << ": " << group.count << " of " << total << " runs; first: "
                       << group.first << (listed.empty() ? "" : "\n  every run failed so under:" + listed);
     }
+    std::size_t all_pairs_count = 0;
+    for (std::size_t i = 0; i < paired; ++i)
+        for (std::size_t j = i + 1; j < paired; ++j) all_pairs_count += switches[i].values.size() * switches[j].values.size();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s: %zu switches (%zu in pairs), %zu bases, %d settings (%zu alone, %zu all pairs), %d past the input "
-                "check, %zu load fields, %d runs, %d failed, %d refused by the reader, %d ended in an input error, %.1f s\n",
+                "check; %zu load fields, %d runs, %d refused by the reader, %d ended in an input error; far beyond the "
+                "resistance %d of %d checked runs verified, at a moderate value %d of %d without the value; %zu of %zu "
+                "pairs of values checked together; %.1f s\n",
                 block.name, switches.size(), paired, bases.size(), settings_run, alone.size(), pairs.size(), settings_reached,
-                loads.size(), runs, failed_runs, refused, input_errors, seconds);
+                loads.size(), runs, refused, input_errors, raised_verified, raised_checked, not_printed, moderate_checked,
+                pairs_checked.size(), all_pairs_count, seconds);
     for (const std::string& count : counts) std::printf("  a count, not swept: %s\n", count.c_str());
 }
 

@@ -94,7 +94,12 @@ enum Bolt_Left_Out : int {
     Left_Out_Tension_Category = 0x100000, // tension category "none" (an injection bolt: always) under F_t,Ed
     Left_Out_Ultimate_Force = 0x200000,   // a force in service given beside its force at the ultimate
                                           // limit state of 0
-    Left_Out_End = 0x400000,           // above the last bit: a new verification takes it and moves this on,
+    // Forces given that no check of the record's choices takes (the table of loads' untaken bits):
+    Left_Out_Untaken_Service_Shear = 0x400000,    // F_v,Ed,ser outside category B; F_Ed,ser of a pin that is
+                                                  // not replaceable
+    Left_Out_Untaken_Sum = 0x800000,              // ΣF_v,Ed outside category C; any pin
+    Left_Out_Untaken_Service_Tension = 0x1000000, // F_t,Ed,ser outside category B; any pin
+    Left_Out_End = 0x2000000,           // above the last bit: a new verification takes it and moves this on,
                                        // and its row in checks/verification_table.cpp names its loads
 };
 
@@ -245,9 +250,9 @@ int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail
 // those of checks/verification_table.cpp, which defines the three functions here.
 bool Bolt_Verified_Nothing(const Bolt_Connection& connection);
 // Where a force in service is given beside its force at the ultimate limit state of 0 (a pin under
-// F_Ed,ser alone, a category B bolt under F_v,Ed,ser alone), that force is missing, whatever the
-// checks in service verified: Left_Out_Ultimate_Force, which leaves the result open and names it
-// ("F_Ed = 0"); else 0.
+// F_Ed,ser alone, a bolt of any category under F_v,Ed,ser alone), that force is missing, whatever
+// the checks in service verified and whether one takes the force in service at all:
+// Left_Out_Ultimate_Force, which leaves the result open and names it ("F_Ed = 0"); else 0.
 int Bolt_Missing_Ultimate_Forces(const Bolt_Connection& connection);
 // The verifications that the last run left out, by name and joined by ", " ("Querschnittsversagen,
 // Rand-/Lochabstände"), as the verdict names them; "" when none. Only with loads. Left_Out: those

@@ -103,9 +103,10 @@ struct Protocol {
     }
 
     // The pin's loads and geometry rule; only with loads. The force in service of a pin that is not
-    // replaceable takes no check: it stands only where no force at the ultimate limit state does,
-    // which leaves the result open ("F_Ed = 0"). A tension along the pin, which no pin carries,
-    // stands with its value, since it leaves the result open ("Zug").
+    // replaceable takes no check: where no force at the ultimate limit state stands, its line leaves
+    // the result open ("F_Ed = 0"); beside one, it stands open itself and says why. A tension along
+    // the pin, which no pin carries, stands with its value, since it leaves the result open ("Zug"),
+    // and so do the forces of the other fasteners' checks that a file gives a pin.
     void Pin_Verifications() const {
         if (!verification) return;
         OLI_Printf(stream, "%s╬HNachweise\n"_cp, Report_Line_Prefix);
@@ -114,14 +115,22 @@ struct Protocol {
         if (C.fastener.replaceable || (Given_Force(C.F_v_Ed_ser) && !Given_Force(C.F_v_Ed)))
             Force("%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F╬\\Ed,ser╬r = %.1lf kN\n"_cp,
                   C.F_v_Ed_ser);
+        else if (Given_Force(C.F_v_Ed_ser))
+            Force("%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F╬\\Ed,ser╬r = %.1lf kN"
+                  " (kein Nachweis: Bolzen nicht austauschbar)\n"_cp,
+                  C.F_v_Ed_ser);
         if (Given_Force(C.F_t_Ed))
             Force("%sBemessungswert der einwirkenden Zugkraft in Richtung der Bolzenachse je %s F╬\\t,Ed╬r = %.1lf kN "
                   "(kein Nachweis)\n"_cp,
                   C.F_t_Ed);
+        const std::string reason = Not_For_Kind();
+        if (Given_Force(C.Sum_F_v_Ed)) Sum_Line(reason.c_str());
+        if (Given_Force(C.F_t_Ed_ser)) Tension_Service_Line(reason.c_str());
         if (C.pin_geometry == 1 || C.pin_geometry == 2)
             OLI_Printf(stream, "%sGeometrische Anforderungen an Augenstäbe mit %s\n"_cp, Report_Line_Prefix,
                        C.pin_geometry == 1 ? "Möglichkeit A: Dicke und Lochdurchmesser sind vorgegeben"_cp
                                            : "Möglichkeit B: Geometrie ist vorgegeben"_cp);
+        Group_Forces_Without_Check();
     }
 
     // One line of distances: the given ones joined by ", ", the spacing after ",  ".
@@ -161,6 +170,43 @@ struct Protocol {
     // Whether a design force is given (its magnitude, as the check takes it).
     static bool Given_Force(double force) { return std::fabs(force) > Load_Zero; }
 
+    // The lines of the forces in service and of the sum through the critical section, each followed
+    // by why no check takes it where one is given ("" where a check does).
+    static std::string Untaken(const char* reason) { return *reason ? Format_Text(" (%s)", reason) : std::string(); }
+    void Shear_Service_Line(const char* reason = "") const {
+        OLI_Printf(stream, "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN%s\n"_cp,
+                   Report_Line_Prefix, noun, C.F_v_Ed_ser * 0.001, Untaken(reason).c_str());
+    }
+    // The sum of the shear forces that act through the critical section, set against its N_net,Rd: a
+    // force of the group, not of one fastener.
+    void Sum_Line(const char* reason = "") const {
+        OLI_Printf(stream, "%sSumme der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = %.1lf kN%s\n"_rf,
+                   Report_Line_Prefix, C.Sum_F_v_Ed * 0.001, Untaken(reason).c_str());
+    }
+    void Tension_Service_Line(const char* reason = "") const {
+        OLI_Printf(stream, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN%s\n"_cp,
+                   Report_Line_Prefix, noun, C.F_t_Ed_ser * 0.001, Untaken(reason).c_str());
+    }
+    // The tension in service, which only the slip check in service of category B takes.
+    void Tension_Service_Untaken() const {
+        if (C.Shear_Category != Shear_Category_B && Given_Force(C.F_t_Ed_ser))
+            Tension_Service_Line(Only_In_Category('B').c_str());
+    }
+
+    // Why a force that only a category verifies is not verified: bolts and injection bolts know the
+    // category ("kein Nachweis: nur in Kategorie B"), rivets and anchor bolts, which know category A
+    // only, do not ("kein Nachweis für Niete").
+    std::string Only_In_Category(char category) const {
+        const int type = C.fastener.type;
+        if (type == Fastener_Rivet || type == Fastener_Anchor_Bolt) return Not_For_Kind();
+        return Format_Text("kein Nachweis: nur in Kategorie %c", category);
+    }
+
+    // Why a kind verifies a force of another kind's check not: "kein Nachweis für Niete" (a rivet,
+    // an injection bolt or a pin under block tearing or the angle; a rivet or an anchor bolt under a
+    // force of category B or C; a pin under the forces of the other fasteners).
+    std::string Not_For_Kind() const { return Not_Verified_For_Kind(C.fastener.type); }
+
     // The shear forces of shear category "none": they stand here, unverified, and leave the result
     // open (checks/verification_table.cpp).
     void No_Shear_Category() const {
@@ -169,11 +215,8 @@ struct Protocol {
         Report_Block_Indent block(stream);
         if (Given_Force(C.F_v_Ed))
             Force("%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n"_cp, C.F_v_Ed);
-        if (Given_Force(C.F_v_Ed_ser))
-            Force("%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n"_cp, C.F_v_Ed_ser);
-        if (Given_Force(C.Sum_F_v_Ed))
-            OLI_Printf(stream, "%sSumme der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = %.1lf kN\n"_rf,
-                       Report_Line_Prefix, C.Sum_F_v_Ed * 0.001);
+        if (Given_Force(C.F_v_Ed_ser)) Shear_Service_Line();
+        if (Given_Force(C.Sum_F_v_Ed)) Sum_Line();
     }
 
     // The tension of tension category "none", and of an injection bolt, which carries none whatever
@@ -181,16 +224,20 @@ struct Protocol {
     // open; F_t,Ed,ser of category B stands beside it, which the slip check in service takes.
     void No_Tension_Category() const {
         const bool tension = Given_Force(C.F_t_Ed);
-        // In category B the tension in service stands beside a tension given, also at 0.
+        // In category B the tension in service stands beside a tension given, also at 0; outside it
+        // where it is given, which no check takes.
         const bool service = C.Shear_Category == Shear_Category_B && (tension || Given_Force(C.F_t_Ed_ser));
-        if (!verification || !(tension || service)) return;
-        const char* why = C.fastener.type == Fastener_Injection_Bolt ? Injection_Bolt_Without_Tension
-                                                                     : "Zugverbindung ohne Kategorie";
-        OLI_Printf(stream, "%s%s%s:\n", Report_Line_Prefix, why, tension ? " (kein Zugnachweis)" : "");
+        const bool untaken = C.Shear_Category != Shear_Category_B && Given_Force(C.F_t_Ed_ser);
+        if (!verification || !(tension || service || untaken)) return;
+        // The injection bolt's reason says itself that its tension is not verified.
+        const bool injection = C.fastener.type == Fastener_Injection_Bolt;
+        OLI_Printf(stream, "%s%s%s:\n", Report_Line_Prefix,
+                   injection ? Injection_Bolt_Without_Tension : "Zugverbindung ohne Kategorie",
+                   tension && !injection ? " (kein Zugnachweis)" : "");
         Report_Block_Indent block(stream);
         if (tension) Force("%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, C.F_t_Ed);
-        if (service)
-            Force("%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp, C.F_t_Ed_ser);
+        if (service) Tension_Service_Line();
+        Tension_Service_Untaken();
     }
 
     void Shear_Category() const {
@@ -212,15 +259,17 @@ struct Protocol {
                    Because(checks).c_str());
         Report_Block_Indent block(stream);
         if (verification) {
+            // The force in service in category B, the sum in category C; elsewhere where given, with
+            // why no check takes them.
             Force("%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n"_cp, C.F_v_Ed);
             if (category == Shear_Category_B)
-                Force("%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n"_cp,
-                      C.F_v_Ed_ser);
+                Shear_Service_Line();
+            else if (Given_Force(C.F_v_Ed_ser))
+                Shear_Service_Line(Only_In_Category('B').c_str());
             if (category == Shear_Category_C)
-                // The sum of the shear forces that act through the critical section, set against its
-                // N_net,Rd: a force of the group, not of one fastener.
-                OLI_Printf(stream, "%sSumme der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = %.1lf kN\n"_rf,
-                           Report_Line_Prefix, C.Sum_F_v_Ed * 0.001);
+                Sum_Line();
+            else if (Given_Force(C.Sum_F_v_Ed))
+                Sum_Line(Only_In_Category('C').c_str());
         }
         if (C.fastener.type == Fastener_Bolt)
             OLI_Printf(stream, (C.options & Bolt_Option_Thread_In_Shear_Plane)
@@ -254,14 +303,19 @@ struct Protocol {
         OLI_Printf(stream, "%s:\n", C.punching_check && !Rivet_Without_Punching(C.fastener, C.context.edition) ? " (Zug, Durchstanzen)" : " (Zug)");
         Report_Block_Indent block(stream);
         Force("%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, C.F_t_Ed);
-        if (C.Shear_Category == Shear_Category_B)
-            Force("%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp, C.F_t_Ed_ser);
+        if (C.Shear_Category == Shear_Category_B) Tension_Service_Line();
+        Tension_Service_Untaken();
     }
 
     // The force of block tearing, which acts on the whole group.
     void Block_Tearing_Force() const {
+        const int type = C.fastener.type;
         OLI_Printf(stream, "%sBemessungswert der einwirkenden Schubkraft der %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp,
-                   Report_Line_Prefix, C.fastener.type == Fastener_Anchor_Bolt ? "Ankergruppe" : "Schraubengruppe",
+                   Report_Line_Prefix,
+                   type == Fastener_Anchor_Bolt ? "Ankergruppe"
+                   : type == Fastener_Rivet     ? "Nietgruppe"
+                   : type == Fastener_Pin       ? "Bolzenverbindung"
+                                                : "Schraubengruppe",
                    C.V_eff_Ed * 0.001);
     }
 
@@ -295,14 +349,23 @@ struct Protocol {
         OLI_Printf(stream, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n"_cp, Report_Line_Prefix, C.A_net_L);
     }
 
-    // Block tearing or the angle connected by one leg switched off (by a file) under its force: the
-    // force stands with its value, since it leaves the result open.
+    // Block tearing or the angle connected by one leg switched off (by a file) under its force, or
+    // given to a kind that has neither: the force stands with its value, since it leaves the result
+    // open, under why it is not verified.
     template <class Line>
-    void Unverified_Group_Force(const char* name, double force, Line line) const {
+    void Unverified_Group_Force(const char* name, const char* reason, double force, Line line) const {
         if (!verification || !Given_Force(force)) return;
-        OLI_Printf(stream, "%s%s (kein Nachweis):\n", Report_Line_Prefix, name);
+        OLI_Printf(stream, "%s%s (%s):\n", Report_Line_Prefix, name, reason);
         Report_Block_Indent block(stream);
         line();
+    }
+
+    // The forces of block tearing and of the angle given to a rivet, an injection bolt or a pin, whose
+    // verifications have neither.
+    void Group_Forces_Without_Check() const {
+        const std::string reason = Not_For_Kind();
+        Unverified_Group_Force(Block_Tearing_Check_Name, reason.c_str(), C.V_eff_Ed, [this] { Block_Tearing_Force(); });
+        Unverified_Group_Force(Angle_Heading, reason.c_str(), C.N_Ed, [this] { Angle_Force(); });
     }
 
     void Print() const {
@@ -331,20 +394,22 @@ struct Protocol {
         OLI_Printf(stream, C.shear_planes == 2 ? "%szweischnittiger Anschluss\n" : "%seinschnittiger Anschluss\n",
                    Report_Line_Prefix);
         Shear_Category();
-        if (type == Fastener_Injection_Bolt) {
+        if (type == Fastener_Injection_Bolt)
             No_Tension_Category();
+        else
+            Tension_Category();
+        if (type == Fastener_Rivet || type == Fastener_Injection_Bolt) {
+            Group_Forces_Without_Check();
             return;
         }
-        Tension_Category();
-        if (type == Fastener_Rivet) return;
         if (C.block_tearing_check)
             Block_Tearing();
         else
-            Unverified_Group_Force(Block_Tearing_Check_Name, C.V_eff_Ed, [this] { Block_Tearing_Force(); });
+            Unverified_Group_Force(Block_Tearing_Check_Name, "kein Nachweis", C.V_eff_Ed, [this] { Block_Tearing_Force(); });
         if (C.angle_check)
             Angle();
         else
-            Unverified_Group_Force(Angle_Heading, C.N_Ed, [this] { Angle_Force(); });
+            Unverified_Group_Force(Angle_Heading, "kein Nachweis", C.N_Ed, [this] { Angle_Force(); });
     }
 };
 

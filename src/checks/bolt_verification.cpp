@@ -909,8 +909,11 @@ int Verify_Bolt_Connection(Bolt_Connection* connection, FILE* stream, int detail
         Bolt_Run run{C, stream, detail, C.context.verification != 0};
         run.Run_Checks();
     }
-    // A force in service given beside its force at the ultimate limit state of 0: that one is missing.
+    // A force in service given beside its force at the ultimate limit state of 0: that one is missing,
+    // whichever check takes the force in service. A force that no check of the record's choices
+    // takes stands open under its own name.
     C.results.left_out |= Bolt_Missing_Ultimate_Forces(C);
+    if (C.context.verification) C.results.left_out |= Untaken_Loads(C);
     // A load that meets no resistance has no utilisation: the connection's is not determinable.
     C.U_max = U_Max_With_Open(C.U_max, Bolt_Open_Text(C));
     Print_Closing_Block(C, governing, stream, detail);

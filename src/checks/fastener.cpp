@@ -64,6 +64,13 @@ const char* Get_Fastener_Kind_Name(int type) {
     return type >= Fastener_Bolt && type <= Fastener_Anchor_Bolt ? names[type] : names[Fastener_Bolt];
 }
 
+const char* Not_Verified_For_Kind(int type) {
+    static constexpr const char* reasons[] = {"kein Nachweis für Schrauben"_cp, "kein Nachweis für Niete"_cp,
+                                              "kein Nachweis für Injektionsschrauben"_cp, "kein Nachweis für Bolzen"_cp,
+                                              "kein Nachweis für Ankerschrauben"_cp};
+    return type >= Fastener_Bolt && type <= Fastener_Anchor_Bolt ? reasons[type] : reasons[Fastener_Bolt];
+}
+
 const char* Get_Hole_Type_Name(int hole_type, int slip_resistant, int edition) {
     static constexpr const char* names[] = {
         Normal_Hole_Name,

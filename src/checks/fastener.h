@@ -32,8 +32,8 @@ enum Fastener_Type : int {
 
 // An injection bolt carries shear only (EN 1993-1-8 3.6.2): a tension given to it is verified
 // nowhere, whatever tension category its record holds. The form, the input protocol and the verdict
-// give this reason in these words.
-inline constexpr const char* Injection_Bolt_Without_Tension = "Injektionsschraube: ohne Zugbeanspruchung";
+// give this reason in these words, which say what is not verified, not that no tension is given.
+inline constexpr const char* Injection_Bolt_Without_Tension = "Injektionsschraube: kein Nachweis auf Zug";
 
 // Kind of hole. A slot's length is d + hole enlargement; "transverse" and "parallel" refer to the
 // direction of the force.
@@ -185,6 +185,9 @@ const char* Get_Anchor_Rebar_Name(int material_index);
 // as the protocol names the fastener and the force lines say "je Schraube"; "Schraube" for a kind
 // outside the list.
 const char* Get_Fastener_Kind_Name(int type);
+// The reason by which a force that no check of the kind takes stands open: "kein Nachweis für Niete"
+// ("Schrauben", "Injektionsschrauben", "Bolzen", "Ankerschrauben"; "Schrauben" outside the list).
+const char* Not_Verified_For_Kind(int type);
 // The name of a hole type in the input protocol; under the code edition 2010 and without slip
 // resistance the one slot length "Langloch ..." and no names for 4 and 5. "" for an unknown type.
 const char* Get_Hole_Type_Name(int hole_type, int slip_resistant, int edition);

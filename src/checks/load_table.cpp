@@ -35,7 +35,7 @@ constexpr Load_Unit Throat_Stress{"Spannung", "N/mm²"_cp, 1.0, 1};
 // limit states, the shear of block tearing and the force of an angle connected by one leg, none of
 // whose signs means anything to their verifications. Which verification takes which force follows
 // EN 1993-1-8 Table 3.2 (and EN 1992-4 for anchors); the categories and the fastener decide which
-// forces are loads at all, as the form offers them.
+// check takes a force. A force given where none does leaves the result open under its untaken bit.
 
 bool Category_B(const B& C) { return C.Shear_Category == Shear_Category_B; }
 bool Category_C(const B& C) { return C.Shear_Category == Shear_Category_C; }
@@ -43,11 +43,13 @@ bool Category_C(const B& C) { return C.Shear_Category == Shear_Category_C; }
 bool No_Shear_Category(const B& C) { return C.Shear_Category == 0; }
 bool Category_B_Or_None(const B& C) { return Category_B(C) || No_Shear_Category(C); }
 bool Category_C_Or_None(const B& C) { return Category_C(C) || No_Shear_Category(C); }
-// Block tearing and the angle are verified for bolts and anchor bolts.
+// Block tearing and the angle are verified for bolts and anchor bolts; the verification of rivets
+// and injection bolts ends before them, and a pin has its own.
 bool Group_Checks(const B& C) {
     return C.fastener.type == Fastener_Bolt || C.fastener.type == Fastener_Anchor_Bolt;
 }
 bool Never(const B&) { return false; }
+bool Always(const B&) { return true; }
 
 constexpr int Shear_Takers = Left_Out_Shear | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Slip | Left_Out_Resin |
                              Left_Out_Pry_Out | Left_Out_Concrete_Edge | Left_Out_Shear_Category;
@@ -60,10 +62,10 @@ constexpr Load_Entry<B> Fastener_Loads[] = {
     // resin in service (3.6.2.2).
     {.field = &B::F_v_Ed_ser, .symbol = "F╬\\v,Ed,ser╬r"_cp, .state = Service,
      .takes = Left_Out_Slip | Left_Out_Resin | Left_Out_Shear_Category, .in_force = Category_B_Or_None,
-     .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = Category_B,
-     .zero_bit = Left_Out_Service_Shear},
+     .untaken = Left_Out_Untaken_Service_Shear, .unit = Fastener_Force, .ultimate = &B::F_v_Ed,
+     .service_required = Category_B, .zero_bit = Left_Out_Service_Shear},
     {.field = &B::Sum_F_v_Ed, .symbol = "ΣF╬\\v,Ed╬r"_rf, .takes = Left_Out_Net_Section | Left_Out_Shear_Category,
-     .in_force = Category_C_Or_None, .unit = Fastener_Force},
+     .in_force = Category_C_Or_None, .untaken = Left_Out_Untaken_Sum, .unit = Fastener_Force},
     // An injection bolt carries shear only: a tension given to it is verified nowhere and leaves the
     // result open (Left_Out_Tension_Category).
     {.field = &B::F_t_Ed, .symbol = "F╬\\t,Ed╬r"_cp, .takes = Tension_Takers, .unit = Fastener_Force},
@@ -71,42 +73,47 @@ constexpr Load_Entry<B> Fastener_Loads[] = {
     // the tension category; a 0 beside F_t,Ed would overrate the slip resistance in service where a
     // shear in service is set against it.
     {.field = &B::F_t_Ed_ser, .symbol = "F╬\\t,Ed,ser╬r"_cp, .state = Service, .takes = Left_Out_Slip,
-     .in_force = Category_B, .unit = Fastener_Force, .ultimate = &B::F_t_Ed, .service_required = Category_B,
-     .zero_bit = Left_Out_Service_Tension},
+     .in_force = Category_B, .untaken = Left_Out_Untaken_Service_Tension, .unit = Fastener_Force,
+     .ultimate = &B::F_t_Ed, .service_required = Category_B, .zero_bit = Left_Out_Service_Tension},
+    // Block tearing and the angle of a rivet or an injection bolt: no check of theirs takes the force.
     {.field = &B::V_eff_Ed, .symbol = "V╬\\eff,Ed╬r"_cp, .takes = Left_Out_Block_Tearing, .in_force = Group_Checks,
-     .unit = Fastener_Force},
+     .untaken = Left_Out_Block_Tearing, .unit = Fastener_Force},
     {.field = &B::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .takes = Left_Out_Angle, .in_force = Group_Checks,
-     .unit = Fastener_Force},
+     .untaken = Left_Out_Angle, .unit = Fastener_Force},
 };
 
 // Pins (EN 1993-1-8 3.13): the force in the eye bars at both limit states and a tension along the
 // pin, which no pin carries (of either sign: its verification leaves the result open). A replaceable
-// pin verifies bearing, contact stress and bending in service as well (Table 3.10). The forces of the
-// other fasteners are no loads of a pin.
+// pin verifies bearing, contact stress and bending in service (Table 3.10); a pin that is not
+// replaceable has no check in service, and its force in service stands open where it is given. The
+// other forces of the file (the net section's sum, the tension in service, block tearing, the
+// angle) belong to checks of other fasteners: given to a pin, they stand open too.
 constexpr int Pin_Takers = Left_Out_Shear | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Bending |
                            Left_Out_Pin_Geometry;
-constexpr int Pin_Service_Takers = Left_Out_Serviceability;
 constexpr int Replaceable_Pin_Service_Takers =
     Left_Out_Serviceability | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Bending;
-bool Always(const B&) { return true; }
 
-// The pin's loads; a replaceable pin's force in service is taken by more checks and required.
-constexpr std::array<Load_Entry<B>, 7> Pin_Loads_With(int service_takers, bool (*service_required)(const B&)) {
+// The pin's loads; a replaceable pin's force in service is taken by its checks in service and required.
+constexpr std::array<Load_Entry<B>, 7> Pin_Loads_With(bool replaceable) {
     return {{
         {.field = &B::F_v_Ed, .symbol = "F╬\\Ed╬r"_cp, .takes = Pin_Takers, .unit = Fastener_Force},
-        {.field = &B::F_v_Ed_ser, .symbol = "F╬\\Ed,ser╬r"_cp, .state = Service, .takes = service_takers,
-         .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = service_required,
-         .zero_bit = service_required ? Left_Out_Service_Shear : 0},
+        {.field = &B::F_v_Ed_ser, .symbol = "F╬\\Ed,ser╬r"_cp, .state = Service,
+         .takes = replaceable ? Replaceable_Pin_Service_Takers : 0, .in_force = replaceable ? Always : Never,
+         .untaken = Left_Out_Untaken_Service_Shear, .unit = Fastener_Force, .ultimate = &B::F_v_Ed,
+         .service_required = replaceable ? Always : nullptr, .zero_bit = replaceable ? Left_Out_Service_Shear : 0},
         {.field = &B::F_t_Ed, .symbol = "F╬\\t,Ed╬r"_cp, .takes = Left_Out_Tension, .unit = Fastener_Force},
-        {.field = &B::Sum_F_v_Ed, .symbol = "ΣF╬\\v,Ed╬r"_rf, .in_force = Never, .unit = Fastener_Force},
+        {.field = &B::Sum_F_v_Ed, .symbol = "ΣF╬\\v,Ed╬r"_rf, .in_force = Never, .untaken = Left_Out_Untaken_Sum,
+         .unit = Fastener_Force},
         {.field = &B::F_t_Ed_ser, .symbol = "F╬\\t,Ed,ser╬r"_cp, .state = Service, .in_force = Never,
-         .unit = Fastener_Force, .ultimate = &B::F_t_Ed},
-        {.field = &B::V_eff_Ed, .symbol = "V╬\\eff,Ed╬r"_cp, .in_force = Never, .unit = Fastener_Force},
-        {.field = &B::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .in_force = Never, .unit = Fastener_Force},
+         .untaken = Left_Out_Untaken_Service_Tension, .unit = Fastener_Force, .ultimate = &B::F_t_Ed},
+        {.field = &B::V_eff_Ed, .symbol = "V╬\\eff,Ed╬r"_cp, .in_force = Never, .untaken = Left_Out_Block_Tearing,
+         .unit = Fastener_Force},
+        {.field = &B::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .in_force = Never, .untaken = Left_Out_Angle,
+         .unit = Fastener_Force},
     }};
 }
-constexpr auto Pin_Loads = Pin_Loads_With(Pin_Service_Takers, nullptr);
-constexpr auto Replaceable_Pin_Loads = Pin_Loads_With(Replaceable_Pin_Service_Takers, Always);
+constexpr auto Pin_Loads = Pin_Loads_With(false);
+constexpr auto Replaceable_Pin_Loads = Pin_Loads_With(true);
 
 // ---------------------------------------------------------------------------------------------
 // The welded connection: the loads of the form they are given in (section forces, line forces on

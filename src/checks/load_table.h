@@ -50,8 +50,18 @@ struct Load_Entry {
     int takes = 0;                               // left-out bits of the verifications that take it (a
                                                  // kind whose one verification is never left out names
                                                  // it by a bit of its own)
-    bool (*in_force)(const Record&) = nullptr;   // whether the record's choices give this load (the
-                                                 // form of a weld's loads, a category); null: always
+    bool (*in_force)(const Record&) = nullptr;   // whether a check of the record's choices takes this
+                                                 // load (the form of a weld's loads, a category, the
+                                                 // fastener kind); null: always
+    // The left-out bit by which the verdict names the load where it holds a value that no check of
+    // the record's choices takes (in_force false): its row leaves the result open, and the input
+    // protocol prints the load with its value and the reason. A load never vanishes behind a choice:
+    // every entry with in_force names one.
+    int untaken = 0;
+    // Whether the field holds a value the program derived from the load given in another field (a
+    // weld's load shown in another form), not a load of its own: neither taken nor untaken. Null:
+    // never.
+    bool (*derived)(const Record&) = nullptr;
     Load_Unit unit{};
     // A serviceability load: its force at the ultimate limit state, whether the record requires its
     // check in service (category B, a replaceable pin), and the left-out bit by which the verdict
@@ -87,13 +97,41 @@ bool In_Force(const Load_Entry<Record>& load, const Record& r) {
     return !load.in_force || load.in_force(r);
 }
 
-// Whether the load is in force and given (one of its values above Load_Zero in magnitude).
+// Whether the load holds a value (one of its values above Load_Zero in magnitude), whether a check
+// takes it or not.
 template <class Record>
-bool Load_Given(const Load_Entry<Record>& load, const Record& r) {
-    if (!In_Force(load, r)) return false;
+bool Load_Value_Given(const Load_Entry<Record>& load, const Record& r) {
     for (int k = 0; k < Load_Count(load, r); ++k)
         if (std::fabs(Load_At(load, r, k)) > Load_Zero) return true;
     return false;
+}
+
+// Whether the load is in force and given.
+template <class Record>
+bool Load_Given(const Load_Entry<Record>& load, const Record& r) {
+    return In_Force(load, r) && Load_Value_Given(load, r);
+}
+
+// Whether the load holds a value that no check of the record's choices takes (and that is no value
+// derived from another load).
+template <class Record>
+bool Load_Untaken(const Load_Entry<Record>& load, const Record& r) {
+    return !In_Force(load, r) && !(load.derived && load.derived(r)) && Load_Value_Given(load, r);
+}
+
+// The untaken bits of the loads that hold a value no check of the record's choices takes (0 for
+// none): each leaves the result open under its own name. A load in service beside a force at the
+// ultimate limit state of 0 is left to the verdict's rule of the missing ultimate force, which
+// names it already.
+template <class Record>
+int Untaken_Loads(const Record& r) {
+    int bits = 0;
+    for (const Load_Entry<Record>& load : Load_Table_Of(r)) {
+        if (!Load_Untaken(load, r)) continue;
+        if (load.state == Limit_State::Service && !(std::fabs(r.*load.ultimate) > Load_Zero)) continue;
+        bits |= load.untaken;
+    }
+    return bits;
 }
 
 // Whether a load that a verification of the bits takes is given in the record.

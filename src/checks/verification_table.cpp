@@ -13,6 +13,13 @@ using enum Left_Out_Rule;
 bool Pin(const B& C) { return C.fastener.type == Fastener_Pin; }
 bool Anchor(const B& C) { return C.fastener.type == Fastener_Anchor_Bolt; }
 bool Injection_Bolt(const B& C) { return C.fastener.type == Fastener_Injection_Bolt; }
+// A pin whose force at the ultimate limit state is missing; a pin given its F_Ed misses another one
+// (the tension beside a tension in service), which the verdict names as any fastener's.
+bool Pin_Without_F_Ed(const B& C) { return Pin(C) && !(std::fabs(C.F_v_Ed) > Load_Zero); }
+// The kinds whose verification has no block tearing and no angle connected by one leg.
+bool Without_Group_Checks(const B& C) {
+    return C.fastener.type == Fastener_Rivet || C.fastener.type == Fastener_Injection_Bolt || Pin(C);
+}
 
 constexpr Check_Switch<B> Option_Off(int bit) { return Off_When_Set(&B::options, bit); }
 
@@ -29,6 +36,10 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     {Left_Out_Bearing_2, "Lochleibung Augenstab 2", Open_Under_Load,
      {Option_Off(Bolt_Option_No_Pin_Bearing), Option_Off(Bolt_Option_Plate_2_Unverified)}, Pin},
     {Left_Out_Tension, "Zug", Open_Under_Load, {}, Pin},
+    // Block tearing and the angle connected by one leg of the kinds that have neither: a force given
+    // for them stands open, whatever the switch (the table of loads' untaken bits).
+    {Left_Out_Block_Tearing, "Blockversagen", Open, {}, Without_Group_Checks},
+    {Left_Out_Angle, "Winkel unter Zugbeanspruchung", Open, {}, Without_Group_Checks},
     // Anchor bolts: bearing of the steel plate; plate 2 is the concrete.
     {Left_Out_Bearing_1, "Lochleibung der Stahlplatte", Open_Under_Load, {Off_At_Zero(&B::bearing_check)},
      Anchor},
@@ -64,7 +75,7 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     // ultimate limit state is missing (it is never below the force in service), and the checks at the
     // ultimate limit state that met 0 prove nothing, whatever the checks in service verified
     // (Bolt_Missing_Ultimate_Forces).
-    {Left_Out_Ultimate_Force, "F╬\\Ed╬r = 0"_cp, Open, {}, Pin},
+    {Left_Out_Ultimate_Force, "F╬\\Ed╬r = 0"_cp, Open, {}, Pin_Without_F_Ed},
     {Left_Out_Ultimate_Force, "Bemessungskraft im GZT = 0", Open},
     // A category "none" verifies no force of its kind (EN 1993-1-8 Table 3.2 asks for the
     // verifications by category); an injection bolt carries shear only (EN 1993-1-8 3.6.2), so its
@@ -74,6 +85,14 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     {Left_Out_Shear_Category, "Scherverbindung ohne Kategorie", Open, {Off_At_Zero(&B::Shear_Category)}},
     {Left_Out_Tension_Category, Injection_Bolt_Without_Tension, Open, {}, Injection_Bolt},
     {Left_Out_Tension_Category, "Zugverbindung ohne Kategorie", Open, {Off_At_Zero(&B::Tension_Category)}},
+    // Forces in service and the net section's sum given where no check of the record's choices takes
+    // them: a force in service outside category B (whose slip in service alone takes it) and of a pin
+    // that is not replaceable (no check in service, EN 1993-1-8 Table 3.10), the sum outside category
+    // C (whose net section alone takes it) and of a pin (the table of loads' untaken bits).
+    {Left_Out_Untaken_Service_Shear, "F╬\\Ed,ser╬r ohne Nachweis"_cp, Open, {}, Pin},
+    {Left_Out_Untaken_Service_Shear, "F╬\\v,Ed,ser╬r ohne Nachweis"_cp, Open},
+    {Left_Out_Untaken_Sum, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf, Open},
+    {Left_Out_Untaken_Service_Tension, "F╬\\t,Ed,ser╬r ohne Nachweis"_cp, Open},
     // EN 1992-4 7.2.2.5 (edge failure, under the shear) and 7.2.1.7 (splitting, under the tension):
     // no input gives the edge distance; the report says that both are to be verified separately.
     {Left_Out_Concrete_Edge, "Betonkantenbruch, Spalten", Separate},
@@ -130,7 +149,7 @@ bool Bolt_Verified_Nothing(const Bolt_Connection& C) {
 int Bolt_Missing_Ultimate_Forces(const Bolt_Connection& C) {
     if (!C.context.verification) return 0;
     for (const Load_Entry<B>& load : Load_Table_Of(C))
-        if (load.state == Limit_State::Service && Load_Given(load, C) && std::fabs(C.*load.ultimate) <= Load_Zero)
+        if (load.state == Limit_State::Service && Load_Value_Given(load, C) && std::fabs(C.*load.ultimate) <= Load_Zero)
             return Left_Out_Ultimate_Force;
     return 0;
 }

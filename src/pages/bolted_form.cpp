@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -541,6 +542,32 @@ struct Bolt_Form {
                                B.results.U_angle);
         }
     }
+
+    // The force of block tearing or of the angle that a file gives a rivet, an injection bolt or a
+    // pin, whose verifications have neither: its heading with why it is not verified and the force
+    // read only, as the report gives them, so that the value the result stands open under is seen.
+    void Group_Forces_Without_Check(int& yr) {
+        const int R = x + Right_Column;
+        const struct {
+            const char* heading;
+            const char* label;
+            const char* symbol;
+            const char* index;
+            double* force;
+        } forces[] = {
+            {Block_Tearing_Check_Name, "Bemessungswert der Schubkraft", "V", "eff,Ed", &B.V_eff_Ed},
+            {"Einseitig angeschlossene Winkel unter Zugbelastung", "Bemessungswert der Normalkraft", "N", "Ed", &B.N_Ed},
+        };
+        for (const auto& f : forces) {
+            if (!B.context.verification || !(std::fabs(*f.force) > Load_Zero)) continue;
+            Add_Part_Heading(area, R, yr, f.heading, S.Black);
+            Add_Part_Note(area, R, yr + 12, Not_Verified_For_Kind(Kind()), S.Brown);
+            yr += Noted_Row_Pitch(rp, 1);
+            Read_Only_Row(yr, f.label, f.symbol, f.index, "%6.1f", "kN", f.force, Shown_In_kN);
+            Add_Grey_Line(area, R, yr, width - 10, yr);
+            yr += rp;
+        }
+    }
 };
 
 }  // namespace
@@ -604,9 +631,12 @@ void Draw_Bolt_Connection_Form(Bolt_Connection* connection, int area, int x, int
         }
     }
 
-    // Under U_max the checks it may come from that have no fields above; rivets and injection bolts
-    // end their verification before them.
-    if (kind == Fastener_Bolt || kind == Fastener_Anchor_Bolt) F.Group_Checks(yr);
+    // Under U_max the checks it may come from that have no fields above; rivets, injection bolts and
+    // pins end their verification before them, and a force given for them stands open.
+    if (kind == Fastener_Bolt || kind == Fastener_Anchor_Bolt)
+        F.Group_Checks(yr);
+    else
+        F.Group_Forces_Without_Check(yr);
 
     yr += Add_Form_Sketch(area, R, yr, width - 10, yr + 200, &B, Draw_Bolt_Connection_Sketch) + rp;
     const int y_end = std::max(yr, yb);

@@ -145,14 +145,6 @@ const Field_Group Groups[] = {
          B.tension_check = 1;
          B.punching_check = anchor ? 0 : 1;
      }},
-    // An injection bolt carries shear only: its form has no tension, which would stand open under it.
-    // The tension goes with the kind and comes back with the fastener that carries it.
-    {[](const State& s) { return Is(s, Fastener_Injection_Bolt) ? 0 : 1; },
-     [](const State& f, State& t) {
-         t.bolted.F_t_Ed = f.bolted.F_t_Ed;
-         t.bolted.F_t_Ed_ser = f.bolted.F_t_Ed_ser;
-     },
-     [](State& s) { s.bolted.F_t_Ed = s.bolted.F_t_Ed_ser = 0.0; }},
     // A pin's two forces are the tension in the eye bar at the ultimate and serviceability states.
     {[](const State& s) { return Is(s, Fastener_Pin) ? 2 : 1; },
      [](const State& f, State& t) {

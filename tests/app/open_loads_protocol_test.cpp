@@ -47,18 +47,21 @@ int Open_Bits(std::span<const Verification_Row<Record>> rows, const Record& r, i
 }
 
 // What an open result of the connection fails to show in the protocol: each load in force given to
-// a verification that stands open, with its value; each load that the verdict names at 0 ("F_Ed =
-// 0"), at 0; and beside the missing force at the ultimate limit state the forces in service given.
+// a verification that stands open, with its value; each load given that no check takes (its untaken
+// bit open); each load that the verdict names at 0 ("F_Ed = 0"), at 0; and beside the missing force
+// at the ultimate limit state the forces in service given.
 template <class Record>
 std::vector<std::string> Missing_Values(const Record& r, int open_bits, const std::string& open_text,
                                         bool ultimate_missing, const std::string& protocol) {
     std::vector<std::string> missing;
     for (const Load_Entry<Record>& load : Load_Table_Of(r)) {
-        if (!In_Force(load, r)) continue;
+        const bool in_force = In_Force(load, r);
+        if (!in_force && !Load_Untaken(load, r)) continue;
         for (int k = 0; k < Load_Count(load, r); ++k) {
             const double value = Load_At(load, r, k);
             const bool given = std::fabs(value) > Load_Zero;
-            const bool open = given && ((load.takes & open_bits) ||
+            const int bits = in_force ? load.takes : load.untaken;
+            const bool open = given && ((bits & open_bits) ||
                                         (ultimate_missing && load.state == Limit_State::Service));
             const bool named_zero = !given && Has(open_text, std::string(load.symbol) + " = 0");
             if ((open || named_zero) && !Has(protocol, Value_Line(load, value))) missing.push_back(From_Cp437(Value_Line(load, value)));
@@ -69,8 +72,8 @@ std::vector<std::string> Missing_Values(const Record& r, int open_bits, const st
 
 // The bolted positions: every fastener (the pin replaceable or not), the shear and tension
 // categories of bolts, each with every load of its table given a value of its own (small enough to
-// pass its verification), and each once more with one load at 0 and once with every verification
-// switch of the table off in turn.
+// pass its verification; those that no check of the setting takes stand open), and each once more
+// with one load at 0 and once with every verification switch of the table off in turn.
 std::vector<std::pair<std::string, Connection_Record>> Bolted_Positions() {
     std::vector<std::pair<std::string, Connection_Record>> bases;
     for (int type : {Fastener_Bolt, Fastener_Rivet, Fastener_Injection_Bolt, Fastener_Pin, Fastener_Anchor_Bolt})

@@ -208,8 +208,10 @@ std::vector<std::pair<std::string, Connection_Record>> Bolt_Roads() {
                         f.slip_resistant = shear != Shear_Category_A ? 1 : 0;
                         B.Shear_Category = shear;
                         B.Tension_Category = tension;
-                        B.F_v_Ed_ser = 40000.0;
-                        B.Sum_F_v_Ed = 200000.0;
+                        // The force in service where slip in service takes it, the sum where the net
+                        // section does: elsewhere no check takes them, and they stand open.
+                        B.F_v_Ed_ser = shear == Shear_Category_B ? 40000.0 : 0.0;
+                        B.Sum_F_v_Ed = shear == Shear_Category_C ? 200000.0 : 0.0;
                         B.A_net = 2000.0;
                         if (type == Fastener_Pin) B.F_t_Ed = 0.0;
                         if (type == Fastener_Anchor_Bolt) f.anchorage = anchorage;
@@ -402,7 +404,7 @@ std::vector<std::pair<std::string, Connection_Record>> Loaded_Positions() {
     for (auto& [name, R] : Bolt_Roads()) {
         Bolt_Connection& B = R.bolted;
         if (B.fastener.hole_type > Hole_Oversize) continue;   // the slots take the loads as a round hole does
-        B.F_t_Ed_ser = 20000.0;
+        if (B.Shear_Category == Shear_Category_B) B.F_t_Ed_ser = 20000.0;
         if (B.fastener.type == Fastener_Bolt) {
             B.block_tearing_check = 1;
             B.A_nt = 800.0;
@@ -642,7 +644,7 @@ void Replaceable_Pin(Connection_Record& R) {
 // or an SLS force set to 0 beside its ULS force where the category or the pin asks for a check in
 // service. The pin is the replaceable pin above; every other fastener the preloaded M20 10.9 (a
 // rivet of RSt 38 in its hole of 21 mm, an injection bolt with f_b,resin = 150 N/mm²), with ΣF_v,Ed
-// = F_v,Ed.
+// = F_v,Ed in category C (whose net section alone takes it).
 struct Load_Case {
     const char* name;
     int type, shear, tension;
@@ -690,7 +692,8 @@ void Set_Up(Connection_Record& R, const Load_Case& c) {
         if (c.type == Injection) f.f_b_resin = 150.0;
     }
     Bolt_Connection& b = R.bolted;
-    b.F_v_Ed = b.Sum_F_v_Ed = 1000.0 * c.F_v_Ed;
+    b.F_v_Ed = 1000.0 * c.F_v_Ed;
+    b.Sum_F_v_Ed = c.shear == C ? b.F_v_Ed : 0.0;
     b.F_v_Ed_ser = 1000.0 * c.F_v_Ed_ser;
     b.F_t_Ed = 1000.0 * c.F_t_Ed;
     b.F_t_Ed_ser = 1000.0 * c.F_t_Ed_ser;

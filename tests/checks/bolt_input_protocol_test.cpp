@@ -102,7 +102,7 @@ TEST(Print_Bolt_Input, CategoriesZeroPrintTheirForcesOnly) {
     EXPECT_FALSE(Has(text, "Zugverbindung"));
 
     // An injection bolt states its tension, whatever category the record holds, under the reason
-    // that it carries none.
+    // that it is not verified for tension.
     for (const int category : {Tension_Category_D, Tension_Category_None}) {
         Bolt_Connection I = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) {
             f.type = Fastener_Injection_Bolt;
@@ -113,7 +113,9 @@ TEST(Print_Bolt_Input, CategoriesZeroPrintTheirForcesOnly) {
         I.F_t_Ed = 20000.0;
         Prepare_Bolt_Check(&I, Test_Check_Context(0, 1, &Factors()));
         text = Protocol(I);
-        EXPECT_TRUE(Has(text, std::string(Injection_Bolt_Without_Tension) + " (kein Zugnachweis):\n")) << text;
+        // The heading says what is not verified, not that no tension is given.
+        EXPECT_TRUE(Has(text, "Injektionsschraube: kein Nachweis auf Zug:\n")) << text;
+        EXPECT_FALSE(Has(text, "ohne Zugbeanspruchung")) << text;
         EXPECT_TRUE(Has(text, "F╬\\t,Ed╬r = 20.0 kN\n"_cp)) << text;
         EXPECT_FALSE(Has(text, "Zugverbindung")) << text;
     }
@@ -248,18 +250,19 @@ TEST(Print_Bolt_Input, AngleRowOfAtLeastOneBolt) {
 // A force that is set against the resistance of a group or section is named as such, whatever the
 // fastener: the sum of the shear forces through the critical section (against N_net,Rd of category
 // C) and the axial force of the whole angle (against its N_u,Rd). The per-fastener forces keep
-// "je ...". Rivets print no angle block.
+// "je ...". Rivets and injection bolts, which have no check of the angle, give its force under why.
 TEST(Print_Bolt_Input, GroupForcesNamedAsGroupForces) {
     Use_Recommended_Rules();
     struct Case {
         int type;
         const char* per_fastener;
-        bool angle;
+        const char* angle;   // the angle's heading
     };
     const Case cases[] = {
-        {Fastener_Bolt, "Schraube", true},
-        {Fastener_Rivet, "Niet", false},
-        {Fastener_Injection_Bolt, "Injektionsschraube", false},
+        {Fastener_Bolt, "Schraube", "Einseitig angeschlossene Winkel unter Zugbelastung:\n"},
+        {Fastener_Rivet, "Niet", "Einseitig angeschlossene Winkel unter Zugbelastung (kein Nachweis für Niete):\n"_cp},
+        {Fastener_Injection_Bolt, "Injektionsschraube",
+         "Einseitig angeschlossene Winkel unter Zugbelastung (kein Nachweis für Injektionsschrauben):\n"_cp},
     };
     for (const Case& c : cases) {
         Bolt_Connection C = Loaded_Bolt(1);
@@ -276,7 +279,8 @@ TEST(Print_Bolt_Input, GroupForcesNamedAsGroupForces) {
             << text;
         EXPECT_TRUE(Has(text, "\nSumme der einwirkenden Scherkräfte im maßgebenden Querschnitt ΣF╬\\v,Ed╬r = 240.0 kN\n"_rf))
             << text;
-        EXPECT_EQ(Has(text, "\nBemessungswert der einwirkenden Normalkraft im Winkel N╬\\Ed╬r = 125.0 kN\n"_cp), c.angle)
+        EXPECT_TRUE(Has(text, std::string("\n") + c.angle +
+                                  "Bemessungswert der einwirkenden Normalkraft im Winkel N╬\\Ed╬r = 125.0 kN\n"_cp))
             << text;
         EXPECT_FALSE(Has(text, "Scherkräfte je"_cp)) << text;
         EXPECT_FALSE(Has(text, "Normalkraft je")) << text;

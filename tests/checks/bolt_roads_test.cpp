@@ -438,6 +438,8 @@ TEST(Bolt_Verification_Switches, VerificationsSwitchedOffStayOpen) {
         C.Shear_Category = c.category;
         C.shear_check = c.shear;
         C.bearing_check = c.bearing;
+        // The force in service of category B: in category A no check takes it.
+        if (c.category != Shear_Category_B) C.F_v_Ed_ser = 0.0;
         Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors()));
         const std::string text = Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&C, s, 0); });
         EXPECT_TRUE(Has(text, " " + Open_Verdict(c.open))) << text;

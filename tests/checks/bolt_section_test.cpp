@@ -460,7 +460,8 @@ TEST(Bolt_Section, SlipResistantBoltInCategoriesBAndEAndInC) {
     C.Tension_Category = Tension_Category_None;
     C.A_net = 1500.0;
     C.Sum_F_v_Ed = 200000.0;
-    C.F_t_Ed = 0.0;
+    // Category C verifies no force in service: those of the category B record would stand open.
+    C.F_t_Ed = C.F_v_Ed_ser = C.F_t_Ed_ser = 0.0;
     EXPECT_EQ(Section(C, 0), Slip_C_Level_0);
 }
 

@@ -672,6 +672,198 @@ TEST_F(Bolt_Verification, AZeroForceInServiceBesideItsUltimateForceLeavesTheResu
     }
 }
 
+namespace {
+
+// A joint of each kind that its own loads verify: the loaded M20 8.8 bolt (categories A and D), the
+// same as a rivet of RSt 38 in a 21 mm hole (F_v,Ed 30 kN, F_t,Ed 20 kN) and as an injection bolt without tension (f_b,resin
+// 250 N/mm²), a pin of 30 mm in eye bars with the room of geometry option B under F_Ed = 100 kN (the
+// replaceable one under F_Ed,ser = 75 kN as well), and anchors M20 B500B under 10 kN shear and 5 kN
+// tension far from every edge.
+Bolt_Connection Verified_Joint(int type, bool replaceable = false) {
+    NAD_Get_EC3()->variant = type == Fastener_Rivet || type == Fastener_Pin ? 1 : 0;
+    if (type == Fastener_Pin) {
+        Bolt_Connection P = Test_Pin_Joint(&Factors());
+        P.fastener.replaceable = replaceable;
+        P.pin_geometry = 2;
+        P.e_11 = 80.0;
+        P.e_21 = 60.0;
+        P.plate_2 = Test_Plate(16.0, 2);
+        P.F_v_Ed = 100000.0;
+        P.F_v_Ed_ser = replaceable ? 75000.0 : 0.0;
+        return P;
+    }
+    if (type == Fastener_Anchor_Bolt) {
+        Bolt_Connection A = Test_Anchor_Joint(3);
+        A.e_11 = A.e_21 = 100.0;
+        A.F_v_Ed = 10000.0;
+        A.F_t_Ed = 5000.0;
+        Prepare_Bolt_Check(&A, Test_Check_Context(0, 1, &Factors()));
+        return A;
+    }
+    Bolt_Connection C = Loaded_Bolt([&](Fastener& f) {
+        f.type = type;
+        if (type == Fastener_Rivet) f.material_index = Fastener_Material_Table_1;
+        f.d_0 = 21.0;
+        f.f_b_resin = 250.0;
+    });
+    if (type == Fastener_Injection_Bolt) C.F_t_Ed = 0.0;
+    if (type == Fastener_Rivet) {
+        C.F_v_Ed = 30000.0;
+        C.F_t_Ed = 20000.0;
+    }
+    return C;
+}
+
+// The input protocol and the verification of the record, as the report has them one after the other.
+std::string Protocol_And_Verification(Bolt_Connection& C) {
+    return Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) {
+        Print_Bolt_Input(&C, s, 0);
+        Verify_Bolt_Connection(&C, s, 0);
+    }));
+}
+
+}  // namespace
+
+// Block tearing (V_eff,Ed 500 kN on A_nt = A_nv = 100 mm²) and the angle connected by one leg (N_Ed
+// 500 kN on A_net,L = 100 mm², two bolts) are verified for bolts and anchor bolts, which fail under
+// them with the switch on and stand open with it off. Rivets, injection bolts and pins have neither
+// check: the force stands open with its value and why, switch on or off, never verified.
+TEST_F(Bolt_Verification, BlockTearingAndTheAngleTakeTheirForceOrLeaveItOpenOnEveryKind) {
+    struct Group_Force {
+        const char* name;      // as the verdict names the check
+        const char* heading;   // as the protocol heads it
+        const char* value;     // the force's line in the protocol
+        int Bolt_Connection::*check;
+        double Bolt_Connection::*force;
+    };
+    const Group_Force forces[] = {
+        {"Blockversagen", Block_Tearing_Check_Name, "V╬\\eff,Ed╬r = 500.0 kN"_cp, &Bolt_Connection::block_tearing_check,
+         &Bolt_Connection::V_eff_Ed},
+        {"Winkel unter Zugbeanspruchung", "Einseitig angeschlossene Winkel unter Zugbelastung", "N╬\\Ed╬r = 500.0 kN"_cp,
+         &Bolt_Connection::angle_check, &Bolt_Connection::N_Ed},
+    };
+    const struct {
+        int type;
+        bool replaceable, checked;
+        const char* plural;
+    } kinds[] = {
+        {Fastener_Bolt, false, true, ""},
+        {Fastener_Anchor_Bolt, false, true, ""},
+        {Fastener_Rivet, false, false, "Niete"},
+        {Fastener_Injection_Bolt, false, false, "Injektionsschrauben"},
+        {Fastener_Pin, false, false, "Bolzen"},
+        {Fastener_Pin, true, false, "Bolzen"},
+    };
+    for (const auto& k : kinds) {
+        Bolt_Connection base = Verified_Joint(k.type, k.replaceable);
+        {
+            SCOPED_TRACE("kind " + std::to_string(k.type) + " without the group forces");
+            Bolt_Connection C = base;
+            C.block_tearing_check = C.angle_check = 1;
+            const std::string text = Protocol_And_Verification(C);
+            EXPECT_EQ(Bolt_Open_Text(C), "") << text;
+            EXPECT_GT(C.U_max, 0.0) << text;
+            EXPECT_LE(C.U_max, 1.0) << text;
+        }
+        for (const Group_Force& f : forces)
+            for (const int on : {1, 0}) {
+                SCOPED_TRACE("kind " + std::to_string(k.type) + (k.replaceable ? " replaceable" : "") + ", " + f.name +
+                             (on ? " switched on" : " switched off"));
+                Bolt_Connection C = base;
+                C.*f.check = on;
+                C.*f.force = 500000.0;
+                C.A_nt = C.A_nv = 100.0;
+                C.n = 2;
+                C.A_net_L = 100.0;
+                const std::string text = Protocol_And_Verification(C);
+                if (k.checked && on) {
+                    // The check's line takes the force; the bolt fails under it (U = 16.1 and 36.0), the
+                    // anchors' single row of the angle (p_1 = 0) carries it.
+                    EXPECT_EQ(Bolt_Open_Text(C), "") << text;
+                    EXPECT_TRUE(Has(text, std::string(f.value) + "  >  ") || Has(text, std::string(f.value) + "  <  "))
+                        << text;
+                    if (k.type == Fastener_Bolt) {
+                        EXPECT_GT(C.U_max, 16.0) << text;
+                        EXPECT_TRUE(Has(text, "\n" + Not_Verified)) << text;
+                    }
+                    continue;
+                }
+                const std::string why = k.checked ? "kein Nachweis" : std::string("kein Nachweis für ") + k.plural;
+                EXPECT_EQ(Bolt_Open_Text(C), f.name) << text;
+                EXPECT_EQ(C.U_max, -1.0);
+                EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
+                EXPECT_TRUE(Has(text, "\n" + std::string(f.heading) + " (" + To_Cp437(why) + "):\n")) << text;
+                EXPECT_TRUE(Has(text, std::string(f.value) + "\n")) << text;
+                EXPECT_TRUE(Has(text, "\n" + Open_Verdict(f.name))) << text;
+            }
+    }
+}
+
+// A force in service, or the sum through the critical section, that no check of the record's
+// choices takes stands in the protocol with its value and why, and leaves the result open: in
+// categories A and C (bolts and injection bolts) the force in service, which only slip in service
+// of category B takes, alone (F_v,Ed = 0: the force at the ultimate limit state is missing) or beside
+// F_v,Ed; the sum outside category C; the tension in service outside category B; an anchor's or a
+// rivet's, which know category A only; a pin's that is not replaceable, and the sum given a pin.
+TEST_F(Bolt_Verification, AForceNoCheckOfTheCategoryTakesStandsOpenWithItsValue) {
+    struct Case {
+        const char* name;
+        int type, category;
+        double F_v_Ed, F_v_Ed_ser, Sum_F_v_Ed, F_t_Ed_ser;
+        const char* open;
+        const char* line;   // the force's line in the protocol
+    };
+    const char* const missing = "Bemessungskraft im GZT = 0";
+    const Case cases[] = {
+        {"bolt A, in service alone", Fastener_Bolt, Shear_Category_A, 0.0, 40000.0, 0.0, 0.0, missing,
+         "Schraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"bolt C, in service alone", Fastener_Bolt, Shear_Category_C, 0.0, 40000.0, 0.0, 0.0, missing,
+         "Schraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"injection bolt A, in service alone", Fastener_Injection_Bolt, Shear_Category_A, 0.0, 40000.0, 0.0, 0.0, missing,
+         "Injektionsschraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"injection bolt C, in service alone", Fastener_Injection_Bolt, Shear_Category_C, 0.0, 40000.0, 0.0, 0.0, missing,
+         "Injektionsschraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"bolt A, in service beside F_v,Ed", Fastener_Bolt, Shear_Category_A, 50000.0, 40000.0, 0.0, 0.0,
+         "F╬\\v,Ed,ser╬r ohne Nachweis"_rf, "Schraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"bolt A, the sum", Fastener_Bolt, Shear_Category_A, 50000.0, 0.0, 200000.0, 0.0, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf,
+         "ΣF╬\\v,Ed╬r = 200.0 kN (kein Nachweis: nur in Kategorie C)\n"_rf},
+        {"bolt B, the sum", Fastener_Bolt, Shear_Category_B, 50000.0, 40000.0, 200000.0, 30000.0, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf,
+         "ΣF╬\\v,Ed╬r = 200.0 kN (kein Nachweis: nur in Kategorie C)\n"_rf},
+        {"bolt A, tension in service", Fastener_Bolt, Shear_Category_A, 50000.0, 0.0, 0.0, 30000.0,
+         "F╬\\t,Ed,ser╬r ohne Nachweis"_rf, "Schraube F╬\\t,Ed,ser╬r = 30.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"rivet, in service", Fastener_Rivet, Shear_Category_A, 30000.0, 40000.0, 0.0, 0.0, "F╬\\v,Ed,ser╬r ohne Nachweis"_rf,
+         "Niet F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis für Niete)\n"_rf},
+        {"anchor, in service", Fastener_Anchor_Bolt, Shear_Category_A, 10000.0, 8000.0, 0.0, 0.0,
+         "F╬\\v,Ed,ser╬r ohne Nachweis"_rf, "Ankerschraube F╬\\v,Ed,ser╬r = 8.0 kN (kein Nachweis für Ankerschrauben)\n"_rf},
+        {"anchor, the sum", Fastener_Anchor_Bolt, Shear_Category_A, 10000.0, 0.0, 40000.0, 0.0, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf,
+         "ΣF╬\\v,Ed╬r = 40.0 kN (kein Nachweis für Ankerschrauben)\n"_rf},
+        {"anchor, tension in service", Fastener_Anchor_Bolt, Shear_Category_A, 10000.0, 0.0, 0.0, 4000.0,
+         "F╬\\t,Ed,ser╬r ohne Nachweis"_rf, "Ankerschraube F╬\\t,Ed,ser╬r = 4.0 kN (kein Nachweis für Ankerschrauben)\n"_rf},
+        {"pin not replaceable, in service", Fastener_Pin, Shear_Category_A, 100000.0, 75000.0, 0.0, 0.0,
+         "F╬\\Ed,ser╬r ohne Nachweis"_rf, "Bolzen F╬\\Ed,ser╬r = 75.0 kN (kein Nachweis: Bolzen nicht austauschbar)\n"_rf},
+        {"pin, the sum", Fastener_Pin, Shear_Category_A, 100000.0, 0.0, 40000.0, 0.0, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf,
+         "ΣF╬\\v,Ed╬r = 40.0 kN (kein Nachweis für Bolzen)\n"_rf},
+        // Its F_t,Ed is 0: the force missing is the tension's, not the pin's F_Ed.
+        {"pin, tension in service", Fastener_Pin, Shear_Category_A, 100000.0, 0.0, 0.0, 4000.0, missing,
+         "Bolzen F╬\\t,Ed,ser╬r = 4.0 kN (kein Nachweis für Bolzen)\n"_rf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bolt_Connection C = Verified_Joint(c.type);
+        C.Shear_Category = c.category;
+        if (c.category != Shear_Category_A) Slip_Resistant_10_9(C.fastener);   // as categories B and C ask
+        C.F_v_Ed = c.F_v_Ed;
+        C.F_v_Ed_ser = c.F_v_Ed_ser;
+        C.Sum_F_v_Ed = c.Sum_F_v_Ed;
+        C.F_t_Ed_ser = c.F_t_Ed_ser;
+        const std::string text = Protocol_And_Verification(C);
+        EXPECT_EQ(Bolt_Open_Text(C), c.open) << text;
+        EXPECT_TRUE(Has(text, "\n" + Open_Verdict(c.open))) << text;
+        EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
+        EXPECT_TRUE(Has(text, c.line)) << text;
+    }
+}
+
 // Resin bearing in an oversize hole (EN 1993-1-8 3.6.2.2): k_s = 1 - 0.1 m with m the excess over the
 // nominal clearance of the size (M20: 2 mm). Enlargement 4 mm: k_s = 0.8, F_b,Rd,resin = 0.8·38400 =
 // 30720 N; a given enlargement of 6 mm: k_s = 0.6, 23040 N.
@@ -1229,8 +1421,10 @@ TEST_F(Bolt_Verification, VerificationsLeftOutByTheInputAreNamed) {
         C.Shear_Category = c.shear_category;
         C.Tension_Category = c.tension_category;
         if (c.tension_category == Tension_Category_None) C.F_t_Ed = 0.0;
-        C.F_v_Ed_ser = 10000.0;
-        C.Sum_F_v_Ed = 100000.0;
+        // The forces the category's checks take: the force in service in B, the net section's sum in
+        // C (elsewhere no check takes them, and they would stand open).
+        C.F_v_Ed_ser = c.shear_category == Shear_Category_B ? 10000.0 : 0.0;
+        C.Sum_F_v_Ed = c.shear_category == Shear_Category_C ? 100000.0 : 0.0;
         C.A_net = 1500.0;
         if (c.set) c.set(C);
         const std::string text = Report_Text_Lines(Verify(C, 0));

@@ -116,11 +116,12 @@ TEST(Load_Table, EveryLoadFieldOfEveryBlockIsALoadOfItsKind) {
 }
 
 // What each entry declares holds together: a symbol, a unit for its magnitude line, a verification
-// that takes it, a load in service names its force at the ultimate limit state, and a verification
+// that takes it (or, where none of the kind ever does, the bit under which it stands open), a load in
+// service names its force at the ultimate limit state, and a verification
 // left open under a load has a load of its kind that names it, on every kind it applies to.
 TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
-    auto complete = [](const auto& table, const std::string& kind) {
-        for (const auto& load : table) {
+    auto complete = [](const auto& r, const std::string& kind) {
+        for (const auto& load : Load_Table_Of(r)) {
             SCOPED_TRACE(kind + ": " + From_Cp437(load.symbol));
             EXPECT_GT(std::string(load.symbol).size(), 0u);
             EXPECT_GT(load.unit.scale, 0.0);
@@ -133,11 +134,15 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
             EXPECT_EQ(load.takes & load.zero_bit, 0);
             // Every load names a verification that takes it, so that nothing that walks the loads by
             // their verifications passes one by (a kind whose one verification is never left out
-            // names it too).
-            EXPECT_NE(load.takes, 0) << "a load that no verification takes";
+            // names it too); a load that no check of the kind ever takes (a pin's force of block
+            // tearing) is out of force and names the bit under which it stands open.
+            if (load.takes == 0) {
+                EXPECT_TRUE(load.in_force && !load.in_force(r) && load.untaken != 0)
+                    << "a load that no verification takes, and that stands open under no bit";
+            }
         }
     };
-    for (auto& [kind, C] : Bolt_Kinds()) complete(Load_Table_Of(C), kind);
+    for (auto& [kind, C] : Bolt_Kinds()) complete(C, kind);
     // A force in service that a category requires is a load under that category.
     for (auto& [kind, C] : Bolt_Kinds())
         for (int category = Shear_Category_None; category <= Shear_Category_C; ++category) {
@@ -157,7 +162,7 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
         EXPECT_GT(takers, 0) << From_Cp437(row.name);
     }
     Weld_Connection W{};
-    complete(Load_Table_Of(W), "weld");
+    complete(W, "weld");
     for (const Verification_Row<Weld_Connection>& row : Weld_Verifications()) {
         if (row.rule == Left_Out_Rule::Without_Load) continue;
         int takers = 0;
@@ -165,14 +170,58 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
         EXPECT_GT(takers, 0) << From_Cp437(row.name);
     }
     T_Stub_Tension T{};
-    complete(Load_Table_Of(T), "T-stub in tension");
+    complete(T, "T-stub in tension");
     for (const Verification_Row<T_Stub_Tension>& row : T_Stub_Tension_Verifications()) {
         int takers = 0;
         for (const Load_Entry<T_Stub_Tension>& load : Load_Table_Of(T)) takers += (load.takes & row.bit) ? 1 : 0;
         EXPECT_GT(takers, 0) << From_Cp437(row.name);
     }
     T_Stub_Compression TC{};
-    complete(Load_Table_Of(TC), "T-stub in compression");
+    complete(TC, "T-stub in compression");
+}
+
+// Every load of the record's table that holds a value no check of the record's choices takes (in
+// force neither nor a value derived from another load) names an untaken bit whose row, for that
+// record, leaves the result open, and the record's untaken loads hold that bit. Result: how many
+// such loads the record has. The rule of every kind's table; the record's loads hold values.
+template <class Record>
+int Expect_Every_Untaken_Load_Leaves_The_Result_Open(const Record& r, std::span<const Verification_Row<Record>> rows) {
+    int untaken = 0;
+    for (const Load_Entry<Record>& load : Load_Table_Of(r)) {
+        if (In_Force(load, r) || (load.derived && load.derived(r))) continue;
+        SCOPED_TRACE(From_Cp437(load.symbol));
+        ++untaken;
+        EXPECT_TRUE(Load_Untaken(load, r));
+        EXPECT_NE(load.untaken, 0) << "a load no check takes, without the bit that names it";
+        const Verification_Row<Record>* row = Row_Of(rows, load.untaken, r);
+        if (!row) {
+            ADD_FAILURE() << "its bit has no row";
+            continue;
+        }
+        EXPECT_EQ(row->rule, Left_Out_Rule::Open) << From_Cp437(row->name);
+        EXPECT_TRUE(Untaken_Loads(r) & load.untaken);
+    }
+    return untaken;
+}
+
+// No load of the bolted connection vanishes behind a choice: under every fastener kind (the pin
+// replaceable or not) and every shear and tension category, a load that no check of the record takes
+// stands open under its untaken bit.
+TEST(Load_Table, ABoltedLoadNoCheckTakesLeavesTheResultOpenUnderEveryChoice) {
+    int untaken = 0;
+    for (auto& [kind, base] : Bolt_Kinds())
+        for (int shear = Shear_Category_None; shear <= Shear_Category_C; ++shear)
+            for (int tension : {Tension_Category_None, Tension_Category_D, Tension_Category_E}) {
+                SCOPED_TRACE(kind + ", categories " + std::to_string(shear) + std::to_string(tension));
+                Bolt_Connection C = base;
+                C.Shear_Category = shear;
+                C.Tension_Category = tension;
+                Fill_Loads(C);
+                untaken += Expect_Every_Untaken_Load_Leaves_The_Result_Open(C, Bolt_Verifications());
+            }
+    // The kinds without block tearing and angle, the pins' foreign forces and the forces of other
+    // categories are reached.
+    EXPECT_GT(untaken, 100);
 }
 
 // A left-out bit that no row of the table names leaves the result open under its own words instead

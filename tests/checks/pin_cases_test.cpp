@@ -423,7 +423,7 @@ TEST_F(Pin_Cases, VerificationsLeftOutByTheInputAreNamed) {
         P.e_21 = 60.0;
         P.plate_2 = Test_Plate(16.0, 2);
         P.F_v_Ed = 100000.0;
-        P.F_v_Ed_ser = 75000.0;
+        P.F_v_Ed_ser = 0.0;   // the pin is not replaceable: no check in service would take one
         Use_Recommended_Rules();
         const std::string text =
             Report_Text_Lines(Paragraph_Or_Empty([&](FILE* s) { Verify_Bolt_Connection(&P, s, 0); }));

@@ -151,6 +151,7 @@ TEST_F(Pin_Connection, ThroughTheBoltedConnection) {
     Use_Pin_Test_Rules();
     C.context.edition = Code_Edition_2025;
     C.pin_geometry = 1;
+    C.F_v_Ed_ser = 0.0;   // the pin is not replaceable: no check in service would take one
     const std::string text =
         Report_With_Result([&](FILE* s) { return Verify_Bolt_Connection(&C, s, 1); }, 0);
     EXPECT_NE(text.find("Maximale Ausnutzung (Situation 1) U╬\\max╬r = 0.962  <  1"_cp), std::string::npos) << text;

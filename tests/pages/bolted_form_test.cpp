@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/example_positions.h"
@@ -103,14 +104,14 @@ TEST_F(BoltedForm, TensionCategoryListShowsTheEditingRow) {
 // The verifications a kind takes are the record's: the form draws the rows of the kind and leaves
 // the switches as stored (block tearing and the one-leg angle of a bolt included).
 TEST_F(BoltedForm, RowsOfferedByKind) {
-    // An injection bolt carries no tension: its tension category and loads stand greyed in their
-    // place with the reason, and so do the thread's radios; its shear stays editable.
+    // An injection bolt is not verified for tension: its tension category and loads stand greyed in
+    // their place with the reason, and so do the thread's radios; its shear stays editable.
     B.fastener.type = Fastener_Injection_Bolt;
     B.net_section_check = 0;
     Draw();
     EXPECT_TRUE(Held(List_On(&Page_Edit_Flags.tension_category_row)));
     EXPECT_TRUE(Held(Field_Of(&B.F_t_Ed)));
-    EXPECT_NE(Find("Injektionsschraube: ohne Zugbeanspruchung"), nullptr);
+    EXPECT_NE(Find("Injektionsschraube: kein Nachweis auf Zug"), nullptr);
     EXPECT_TRUE(Held(Find("Schaft liegt in der Scherfuge", View_Item_Kind::Radio_Button)));
     EXPECT_TRUE(Enabled(Field_Of(&B.F_v_Ed)));
     EXPECT_EQ(B.net_section_check, 0);
@@ -336,7 +337,8 @@ TEST_F(BoltedForm, UtilisationAndErrorMarks) {
 
 // Block tearing and the angle connected by one leg, switched on in the file, run for bolts and
 // anchor bolts (rivets and injection bolts end their verification before them, a pin has its own):
-// there the tab shows their stored values read only and, once computed, resistance and utilisation.
+// there the tab shows their stored values read only and, once computed, resistance and utilisation;
+// for the other kinds a force given for them, which stands open.
 TEST_F(BoltedForm, GroupChecksOfTheFileShowReadOnlyWhereTheyRun) {
     B.block_tearing_check = 1;
     B.angle_check = 1;
@@ -360,6 +362,28 @@ TEST_F(BoltedForm, GroupChecksOfTheFileShowReadOnlyWhereTheyRun) {
             }
         }
     }
+    // Given a force of either check, a kind that has neither shows it read only under its heading and
+    // why it is not verified, as the report does; its areas and no result.
+    B.V_eff_Ed = 400000.0;
+    B.N_Ed = 300000.0;
+    for (const auto& [kind, why] : {std::pair{Fastener_Rivet, "kein Nachweis für Niete"_cp},
+                                    std::pair{Fastener_Injection_Bolt, "kein Nachweis für Injektionsschrauben"_cp},
+                                    std::pair{Fastener_Pin, "kein Nachweis für Bolzen"_cp}}) {
+        B.fastener.type = kind;
+        Draw();
+        SCOPED_TRACE(kind);
+        EXPECT_NE(Find("Blockversagen von Schraubengruppen"), nullptr);
+        EXPECT_NE(Find("Einseitig angeschlossene Winkel unter Zugbelastung"), nullptr);
+        EXPECT_EQ(Count(why), 2);
+        for (double* value : {&B.V_eff_Ed, &B.N_Ed}) {
+            const View_Area_Item* field = Field_Of(value);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->enabled, &Screen_Palette.Inactive);
+        }
+        EXPECT_EQ(Field_Of(&B.A_nt), nullptr);
+        EXPECT_EQ(Find("eff,Rd"), nullptr);
+    }
+    B.V_eff_Ed = B.N_Ed = 0.0;
     // Without loads nothing is computed: the stored areas alone, no force and no result.
     B.fastener.type = Fastener_Bolt;
     B.context.verification = 0;

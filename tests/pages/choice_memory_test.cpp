@@ -63,21 +63,25 @@ TEST_F(Choice_Memory, EveryFastenerKindAndBackKeepsTheBolt) {
     }
 }
 
-// B002 (F_t,Ed 40 kN) made an injection bolt, which carries no tension and whose form has no field
-// for it: the tension goes, so that no force the page cannot show leaves the result open, and the
-// bolt chosen again has it back.
-TEST_F(Choice_Memory, AnInjectionBoltTakesTheTensionOutAndTheBoltGivesItBack) {
+// B002 (F_t,Ed 40 kN, F_t,Ed,ser 30 kN typed) made an injection bolt, which is not verified for
+// tension: the tension stays in the record and in the saved file, the result stands open under it
+// (the tab shows it greyed and the reason), and the bolt chosen again verifies it as before (its
+// tension in service, which category A takes no check of, standing open as before). No load typed is
+// dropped by a switch of the kind.
+TEST_F(Choice_Memory, AnInjectionBoltKeepsTheTensionOpenAndTheBoltVerifiesItAgain) {
     Open_Example(1, 2);
     ASSERT_EQ(B().F_t_Ed, 40000.0);
     Edit([&] { B().F_t_Ed_ser = 30000.0; });
     const std::string saved = Save();
     Edit([&] { B().fastener.type = Fastener_Injection_Bolt; });
-    EXPECT_EQ(B().F_t_Ed, 0.0);
-    EXPECT_EQ(B().F_t_Ed_ser, 0.0);
-    EXPECT_GT(B().U_max, 0.0);   // verified, not open
+    EXPECT_EQ(B().F_t_Ed, 40000.0);
+    EXPECT_EQ(B().F_t_Ed_ser, 30000.0);
+    EXPECT_NE(Bolt_Open_Text(B()).find(Injection_Bolt_Without_Tension), std::string::npos) << Bolt_Open_Text(B());
+    EXPECT_NE(Save().find(" 40000.000000 30000.000000"), std::string::npos);
     Edit([&] { B().fastener.type = Fastener_Bolt; });
     EXPECT_EQ(B().F_t_Ed, 40000.0);
     EXPECT_EQ(B().F_t_Ed_ser, 30000.0);
+    EXPECT_EQ(Bolt_Open_Text(B()).find(Injection_Bolt_Without_Tension), std::string::npos) << Bolt_Open_Text(B());
     EXPECT_EQ(Save(), saved);
 }
 

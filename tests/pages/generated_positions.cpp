@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <random>
 
+#include "checks/load_table.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 #include "frame/steel_grades.h"
@@ -380,5 +381,11 @@ Connection_Record Generate_Position(Generated_Kind kind, unsigned seed) {
         case Generated_Kind::T_Stub_Compression: R.compression_active = 1; break;
         default: R.bolted_active = 1; break;
     }
+    // The window takes no load into a row that the setting greys: a force in service outside
+    // category B, the net section's sum outside category C, the forces of block tearing and the angle
+    // of a kind that has neither (the file road's loads that no check takes have tests of their own).
+    if (R.bolted_active)
+        for (const Load_Entry<Bolt_Connection>& load : Load_Table_Of(R.bolted))
+            if (Load_Untaken(load, R.bolted)) R.bolted.*load.field = 0.0;
     return R;
 }

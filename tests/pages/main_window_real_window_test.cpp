@@ -758,6 +758,103 @@ TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
     EXPECT_GT(shot.count(Red, 821, B + 6, 940, B + 17), 60);
 }
 
+// B002 in category B under F_v,Ed 30 kN and F_t,Ed 20 kN, with block tearing (V_eff,Ed 400 kN) and
+// the one-leg angle (N_Ed 300 kN) in its file, which the tab has no fields for, once with block
+// tearing switched on and the angle off and
+// once the other way round. The forces in service are typed (F_v,Ed,ser 40 kN, F_t,Ed,ser 20 kN),
+// then the fastener kind is walked through the kind list to each other kind and back to the bolt, at
+// typing speed, with a save after each step. Every saved file holds every load as it was given and
+// typed, and no report says "Nachweis erbracht": each load stands in it with its value, taken by a
+// check or open with why (a rivet's, an injection bolt's and a pin's block tearing and angle, a force
+// in service outside category B, which the rivet and the anchor take as category A, the pin's).
+TEST_F(Main_Window_Real, EveryLoadOfTheBoltedTabOutlivesAWalkThroughTheFastenerKindsUnderXvfb) {
+    struct Step {
+        int kind;
+        int downs;         // the kind's place in the list: Down presses from its top
+        bool error_box;    // the save shows the box of input errors first
+    };
+    const Step walk[] = {
+        {Fastener_Rivet, 1, false}, {Fastener_Bolt, 0, false},  {Fastener_Injection_Bolt, 2, false},
+        {Fastener_Bolt, 0, false},  {Fastener_Pin, 3, false},    {Fastener_Bolt, 0, false},
+        {Fastener_Anchor_Bolt, 4, false}, {Fastener_Bolt, 0, false},
+    };
+    const std::string saved_note = "note \"Der aktuelle Datenzustand wurde gesichert.\"";
+    position = "B002";
+    for (const int block_tearing : {1, 0}) {
+        SCOPED_TRACE(block_tearing ? "block tearing on, angle off" : "block tearing off, angle on");
+        static Connection_Record R{};
+        R = Connection_Record{};
+        Failing_Block_Tearing(R);   // A_nt 500, A_nv 1200 mm², V_eff,Ed 400 kN
+        Bolt_Connection& B = R.bolted;
+        B.block_tearing_check = block_tearing;
+        B.angle_check = !block_tearing;
+        B.n = 2;
+        B.A_net_L = 800.0;
+        B.N_Ed = 300000.0;
+        B.fastener.slip_resistant = 1;
+        B.Shear_Category = Shear_Category_B;
+        // Loads that a rivet carries, so that only a load no check takes could stand between it and
+        // "Nachweis erbracht".
+        B.F_v_Ed = 30000.0;
+        B.F_t_Ed = 20000.0;
+        // The hole of a rivet and the pin's diameter, which the bolt does not use, so that each kind
+        // passes its input check and its verifications run.
+        B.fastener.d_0 = 22.0;
+        B.fastener.d_pin = 20.0;
+        Write_File(dir.file("B002_01.INP"), Input_File_Of(R));
+        fs::remove(dir.file("B002_01.OLI"));
+        // From the tab shown anew no field has the keyboard: Tab 55 is F_v,Ed,ser, Enter takes it and
+        // moves on to ΣF_v,Ed (greyed in category B), three Tabs on F_t,Ed,ser.
+        std::string steps = "await 1 sheet define 1 \nkey alt+2\nawait 1 \"Schrauben-, Niet- oder Bolzenverbindung:\"\n"
+                            "xdo key --delay 30";
+        for (int k = 0; k < 55; ++k) steps += " Tab";
+        steps += " ; type --delay 30 40 ; key --delay 30 Return Tab Tab Tab ; type --delay 30 20 ; key --delay 30 Return\n"
+                 "key ctrl+s\nawait 1 " + saved_note + "\nsh cp B002_01.INP walk-0.INP && cp B002_01.OLI walk-0.OLI\n";
+        int saves = 1, boxes = 0;
+        for (const Step& step : walk) {
+            // Another tab and back: the tab shown anew, its first stop the kind list.
+            steps += "key alt+1\nkey alt+2\nxdo key --delay 30 Tab Return Up Up Up Up";
+            for (int k = 0; k < step.downs; ++k) steps += " Down";
+            steps += " Return\nkey ctrl+s\n";
+            if (step.error_box) steps += "await " + std::to_string(++boxes) + " message \"Fehler in den Eingabedaten\"\nkey Return\n";
+            steps += "await " + std::to_string(++saves) + " " + saved_note + "\n";
+            if (step.kind == Fastener_Rivet) steps += "shot rivet\n";
+            const std::string n = std::to_string(saves - 1);
+            steps += "sh cp B002_01.INP walk-" + n + ".INP && cp B002_01.OLI walk-" + n + ".OLI\n";
+        }
+        steps += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n";
+        if (!Drive(steps)) GTEST_SKIP() << run.err;
+        ASSERT_TRUE(Driven());
+        EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
+        Keep_Shot("rivet", block_tearing ? "rivet-block-tearing-open" : "rivet-angle-open");
+        for (int k = 0; k <= static_cast<int>(std::size(walk)); ++k) {
+            const int kind = k == 0 ? Fastener_Bolt : walk[k - 1].kind;
+            SCOPED_TRACE("step " + std::to_string(k) + ", kind " + std::to_string(kind));
+            Text_Source input(Read_File(dir.file("walk-" + std::to_string(k) + ".INP")));
+            static Connection_Record saved{};
+            ASSERT_EQ(Read_Input_File(input, &saved), 0);
+            const Bolt_Connection& S = saved.bolted;
+            EXPECT_EQ(S.fastener.type, kind);
+            EXPECT_EQ(S.block_tearing_check, block_tearing);
+            EXPECT_EQ(S.angle_check, block_tearing ? 0 : 1);
+            EXPECT_DOUBLE_EQ(S.F_v_Ed, 30000.0);
+            EXPECT_DOUBLE_EQ(S.F_v_Ed_ser, 40000.0);
+            EXPECT_DOUBLE_EQ(S.F_t_Ed, 20000.0);
+            EXPECT_DOUBLE_EQ(S.F_t_Ed_ser, 20000.0);
+            EXPECT_DOUBLE_EQ(S.V_eff_Ed, 400000.0);
+            EXPECT_DOUBLE_EQ(S.N_Ed, 300000.0);
+            const std::string report = From_Cp437(Read_File(dir.file("walk-" + std::to_string(k) + ".OLI")));
+            EXPECT_FALSE(Has(report, "Nachweis erbracht")) << report;
+            const bool pin = kind == Fastener_Pin;
+            for (const char* value : {pin ? "F╬\\Ed╬r = 30.0 kN" : "F╬\\v,Ed╬r = 30.0 kN",
+                                      pin ? "F╬\\Ed,ser╬r = 40.0 kN" : "F╬\\v,Ed,ser╬r = 40.0 kN", "F╬\\t,Ed╬r = 20.0 kN",
+                                      "F╬\\t,Ed,ser╬r = 20.0 kN", "V╬\\eff,Ed╬r = 400.0 kN", "N╬\\Ed╬r = 300.0 kN"}) {
+                EXPECT_TRUE(Has(report, value)) << value << "\n" << report;
+            }
+        }
+    }
+}
+
 // A batch run held from outside at its report's rename (strace) while the window that had the
 // position open ends and the next one, a real window, opens: it opens at once and edits; F_t,Ed typed
 // as 50 kN and Ctrl+S wait for the batch run to place its report, and after 10 s the save is refused

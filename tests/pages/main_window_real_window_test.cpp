@@ -531,7 +531,7 @@ TEST_F(Main_Window_Real, EveryWeldSwitchKeepsTheLoadTypedUnderXvfb) {
         choose_mode(load.mode);
         save(load, Weld_Fillet, mode, directional);
     }
-    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n";
+    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nsh sleep 1.2\nkey Down Return\n";
     if (!Drive(script)) GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
 

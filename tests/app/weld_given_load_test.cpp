@@ -109,10 +109,11 @@ const std::string Open = "Tragfähigkeit nicht nachgewiesen (offen: Belastung nu
 
 // Fillet and butt welds (partially and fully penetrated), both editions: a load given in one form is
 // verified under each setting whose form follows from it by the same report, word for word, whatever
-// force mode the file names beside the method (N_Ed 100 kN and V∥,Ed 50 kN under a line-force mode:
-// U = 0.190 as under the section forces); under every other setting the result stays open and the
-// input check's line names each load with its value. The three forces and the three stresses on the
-// throat checked by the simplified method take their resultant: as the resultant given.
+// force mode the file names beside the method (N_Ed 100 kN and V∥,Ed 50 kN on B003's fillet welds
+// under a line-force mode: U = 0.288 as under the section forces); under every other setting the
+// result stays open and the input check's line names each load with its value. The three forces and
+// the three stresses on the throat checked by the simplified method take their resultant: as the
+// resultant given.
 TEST(Weld_Given_Load, AFilesLoadIsVerifiedUnderEveryFormThatFollowsFromItAndOpenUnderTheOthers) {
     struct Kind {
         const char* name;

@@ -12,3 +12,9 @@
 // subscript stands in every utilisation "U". Result: 1 when the input check or a resistance check
 // reported an error (U_max −1), else 0.
 int Verify_Weld_Connection(Weld_Connection& connection, FILE* stream, int detail, const char* subscript);
+
+// The forms of the loads that the verification derives from the form given (checks/weld_forces.h),
+// into the record without a line or a result, also where the position's verification is switched
+// off: the welded tab shows the loads in the form chosen, greyed then. The load given and the
+// results stay as they are.
+void Derive_Weld_Loads(Weld_Connection& connection);

@@ -233,14 +233,7 @@ void Run_Welded(Connection_Record& R, FILE* F, int detail) {
     if (F) {
         const Chapter chapter = {
             "Schweißverbindung"_cp, Fixed_Mask<Weld_Safety_Factor_Mask>,
-            // The normal force and moments that a slot or plug weld cannot carry stand in the protocol
-            // as given: they leave the result open.
-            [](Connection_Record& C) {
-                const Weld_Connection given = C.welded;
-                const int error = Check_Weld_Input(C.welded, nullptr, 0, 0);
-                Keep_Dropped_Weld_Loads(given, C.welded);
-                return error;
-            },
+            [](Connection_Record& C) { return Check_Weld_Input(C.welded, nullptr, 0, 0); },
             [](const Connection_Record& C, FILE* s, double x) { Print_Weld_Connection_Sketch(C.welded, s, x); },
             [](const Connection_Record& C, FILE* s, int extra) { Print_Weld_Input(C.welded, s, extra); },
         };
@@ -515,7 +508,6 @@ int Bolt_Safety_Factor_Mask(const Bolt_Connection& B) {
 void Prepare_Weld_Check(Connection_Record* record) {
     if (!record) return;
     record->welded.context = Position_Check_Context(*record);
-    record->welded.loads_dropped = 0;
 }
 
 const char* Input_Message_Place(const Connection_Record& record, int type) {

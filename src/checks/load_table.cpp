@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "checks/weld_forces.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
@@ -116,59 +117,74 @@ constexpr auto Pin_Loads = Pin_Loads_With(false);
 constexpr auto Replaceable_Pin_Loads = Pin_Loads_With(true);
 
 // ---------------------------------------------------------------------------------------------
-// The welded connection: the loads of the form they are given in (section forces, line forces on
-// the throat or stresses on it; by the directional or the simplified method). Each is set against
-// the resistance of the weld; a slot or plug weld takes shear only: a normal force or moment that a
-// file gives it leaves the result open (Weld_Left_Out_Loads). The normal force and the moment about the
-// weld axis keep their signs; every other load is rated by its magnitude (the bending stress of
-// M⊥ stands at either end alike, both senses of a shear are rated, the directional method takes the
-// throat values squared and |σ⊥|, the simplified method their resultant).
+// The welded connection: the loads of the form they were given in (section forces, line forces on
+// the throat or stresses on it; three components or their resultant), whatever form the kind, the
+// method and the force mode show. The check takes them where the form shown follows from them
+// (checks/weld_forces.h: it derives the form shown); where it does not (a load on the throat under
+// the section forces or a slot or plug weld, a resultant under the directional method, loads in
+// several forms side by side) they are untaken and leave the result open (Weld_Left_Out_Form). A slot
+// or plug weld takes shear only: a normal force or moment given to it leaves the result open
+// (Weld_Left_Out_Loads). The fields of the forms not given hold what the check derived from the load
+// given (or 0): neither taken nor untaken. The normal force and the moment about the weld axis keep
+// their signs; every other load is rated by its magnitude (the bending stress of M⊥ stands at either
+// end alike, both senses of a shear are rated, the directional method takes the throat values squared
+// and |σ⊥|, the simplified method their resultant).
 
-// A slot or plug weld is given its shear forces only (its check takes them as section forces).
-bool Directional(const W& c) { return (c.flags & Weld_Flag_Directional) != 0; }
-bool Slot_Or_Plug(const W& c) { return Is_Slot_Or_Plug(c.weld.type); }
-bool Section_Forces(const W& c) { return c.force_mode == Weld_Section_Forces && !Slot_Or_Plug(c); }
-bool Shear_Forces(const W& c) { return c.force_mode == Weld_Section_Forces || Slot_Or_Plug(c); }
-bool Given_As(const W& c, int mode, bool directional) {
-    return c.force_mode == mode && Directional(c) == directional && !Slot_Or_Plug(c);
+template <int Form>
+bool Taken(const W& c) {
+    return Weld_Form_Given(c, Form) && Weld_Form_Follows(Weld_Given_Form(c), Weld_Shown_Form(c));
 }
-bool Throat_Forces(const W& c) { return Given_As(c, Weld_Line_Forces, true); }
-bool Resultant_Force(const W& c) { return Given_As(c, Weld_Line_Forces, false); }
-bool Throat_Stresses(const W& c) { return Given_As(c, Weld_Stresses, true); }
-bool Resultant_Stress(const W& c) { return Given_As(c, Weld_Stresses, false); }
+template <int Form>
+bool Derived(const W& c) {
+    return !Weld_Form_Given(c, Form);
+}
+// The normal force and the moments given as section forces: not by a slot or plug weld.
+bool Bending_Taken(const W& c) { return Taken<Weld_Form_Section>(c) && !Is_Slot_Or_Plug(c.weld.type); }
 
-// Every load of a weld, given in another form than the one in force, leaves the result open there
-// (Weld_Left_Out_Form).
+constexpr auto Shear_Taken = Taken<Weld_Form_Section>;
+constexpr auto Section_Derived = Derived<Weld_Form_Section>;
+constexpr auto Throat_Forces = Taken<Weld_Form_Throat_Forces>;
+constexpr auto Throat_Forces_Derived = Derived<Weld_Form_Throat_Forces>;
+constexpr auto Resultant_Force = Taken<Weld_Form_Resultant_Force>;
+constexpr auto Resultant_Force_Derived = Derived<Weld_Form_Resultant_Force>;
+constexpr auto Throat_Stresses = Taken<Weld_Form_Throat_Stresses>;
+constexpr auto Throat_Stresses_Derived = Derived<Weld_Form_Throat_Stresses>;
+constexpr auto Resultant_Stress = Taken<Weld_Form_Resultant_Stress>;
+constexpr auto Resultant_Stress_Derived = Derived<Weld_Form_Resultant_Stress>;
+
+// Every load of a weld, given in a form from which the form shown does not follow, leaves the result
+// open there (Weld_Left_Out_Form).
 constexpr int Weld_Takers = Weld_Left_Out_Resistance | Weld_Left_Out_Form;
 constexpr int Weld_Bending_Takers = Weld_Takers | Weld_Left_Out_Loads;
+constexpr int In_Another_Form = Weld_Left_Out_Form;
 
 constexpr Load_Entry<W> Weld_Loads[] = {
     {.field = &W::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .sign = Direction, .takes = Weld_Bending_Takers,
-     .in_force = Section_Forces, .unit = Weld_Force},
+     .in_force = Bending_Taken, .untaken = Weld_Left_Out_Loads, .derived = Section_Derived, .unit = Weld_Force},
     {.field = &W::M_par_Ed, .symbol = "M╬\\∥,Ed╬r"_rf, .sign = Direction, .takes = Weld_Bending_Takers,
-     .in_force = Section_Forces, .unit = Weld_Moment},
-    {.field = &W::M_perp_Ed, .symbol = "M╬\\⊥,Ed╬r"_rf, .takes = Weld_Bending_Takers, .in_force = Section_Forces,
-     .unit = Weld_Moment},
-    {.field = &W::V_par_Ed, .symbol = "V╬\\∥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Shear_Forces,
-     .unit = Weld_Force},
-    {.field = &W::V_perp_Ed, .symbol = "V╬\\⊥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Shear_Forces,
-     .unit = Weld_Force},
+     .in_force = Bending_Taken, .untaken = Weld_Left_Out_Loads, .derived = Section_Derived, .unit = Weld_Moment},
+    {.field = &W::M_perp_Ed, .symbol = "M╬\\⊥,Ed╬r"_rf, .takes = Weld_Bending_Takers, .in_force = Bending_Taken,
+     .untaken = Weld_Left_Out_Loads, .derived = Section_Derived, .unit = Weld_Moment},
+    {.field = &W::V_par_Ed, .symbol = "V╬\\∥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Shear_Taken, .untaken = In_Another_Form,
+     .derived = Section_Derived, .unit = Weld_Force},
+    {.field = &W::V_perp_Ed, .symbol = "V╬\\⊥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Shear_Taken, .untaken = In_Another_Form,
+     .derived = Section_Derived, .unit = Weld_Force},
     {.field = &W::F_sigma_perp, .symbol = "F╬\\Ed╬r(σ╬\\⊥╬r)"_rf, .takes = Weld_Takers, .in_force = Throat_Forces,
-     .unit = Line_Force},
+     .untaken = In_Another_Form, .derived = Throat_Forces_Derived, .unit = Line_Force},
     {.field = &W::F_tau_perp, .symbol = "F╬\\Ed╬r(τ╬\\⊥╬r)"_rf, .takes = Weld_Takers, .in_force = Throat_Forces,
-     .unit = Line_Force},
+     .untaken = In_Another_Form, .derived = Throat_Forces_Derived, .unit = Line_Force},
     {.field = &W::F_tau_par, .symbol = "F╬\\Ed╬r(τ╬\\∥╬r)"_rf, .takes = Weld_Takers, .in_force = Throat_Forces,
-     .unit = Line_Force},
-    {.field = &W::F_w_Ed, .symbol = "F╬\\w,Ed╬r"_cp, .takes = Weld_Takers, .in_force = Resultant_Force,
-     .unit = Line_Force},
+     .untaken = In_Another_Form, .derived = Throat_Forces_Derived, .unit = Line_Force},
+    {.field = &W::F_w_Ed, .symbol = "F╬\\w,Ed╬r"_cp, .takes = Weld_Takers, .in_force = Resultant_Force, .untaken = In_Another_Form,
+     .derived = Resultant_Force_Derived, .unit = Line_Force},
     {.field = &W::sigma_perp, .symbol = "σ╬\\⊥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Throat_Stresses,
-     .unit = Throat_Stress},
+     .untaken = In_Another_Form, .derived = Throat_Stresses_Derived, .unit = Throat_Stress},
     {.field = &W::tau_perp, .symbol = "τ╬\\⊥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Throat_Stresses,
-     .unit = Throat_Stress},
+     .untaken = In_Another_Form, .derived = Throat_Stresses_Derived, .unit = Throat_Stress},
     {.field = &W::tau_par, .symbol = "τ╬\\∥,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Throat_Stresses,
-     .unit = Throat_Stress},
+     .untaken = In_Another_Form, .derived = Throat_Stresses_Derived, .unit = Throat_Stress},
     {.field = &W::sigma_w_Ed, .symbol = "σ╬\\w,Ed╬r"_rf, .takes = Weld_Takers, .in_force = Resultant_Stress,
-     .unit = Throat_Stress},
+     .untaken = In_Another_Form, .derived = Resultant_Stress_Derived, .unit = Throat_Stress},
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -176,7 +192,7 @@ constexpr Load_Entry<W> Weld_Loads[] = {
 // zero (a flange in compression is the T-stub in compression); a group of rows verified as a group
 // leaves its rows alone to a verification of their own (T_Stub_Left_Out_Single_Rows), rows considered
 // individually leave the group as a whole to one (T_Stub_Left_Out_Group). In
-// compression: F_c,Ed, refused below zero; its one verification is never left out.
+// compression: F_c,Ed, refused below zero, taken by its one verification, which is never left out.
 
 double* Row_Forces(TS& T) { return T.F_t_Ed.data(); }
 int Rows_Given(const TS& T) { return std::clamp(T.row_count, 1, T_Stub_Max_Rows); }
@@ -187,7 +203,8 @@ constexpr Load_Entry<TS> T_Stub_Tension_Loads[] = {
 };
 
 constexpr Load_Entry<TC> T_Stub_Compression_Loads[] = {
-    {.field = &TC::F_c_Ed, .symbol = "F╬\\c,Ed╬r"_cp, .sign = Refused, .unit = Fastener_Force},
+    {.field = &TC::F_c_Ed, .symbol = "F╬\\c,Ed╬r"_cp, .sign = Refused, .takes = T_Stub_Compression_Resistance,
+     .unit = Fastener_Force},
 };
 
 }  // namespace

@@ -47,8 +47,9 @@ struct Load_Entry {
     const char* symbol = "";                     // as the report writes it (code page 437)
     Limit_State state = Limit_State::Ultimate;
     Sign_Rule sign = Sign_Rule::Magnitude;
-    int takes = 0;                               // left-out bits of the verifications that take it; 0 for
-                                                 // a kind whose one verification is never left out
+    int takes = 0;                               // left-out bits of the verifications that take it (a
+                                                 // kind whose one verification is never left out names
+                                                 // it by a bit of its own)
     bool (*in_force)(const Record&) = nullptr;   // whether a check of the record's choices takes this
                                                  // load (the form of a weld's loads, a category, the
                                                  // fastener kind); null: always

@@ -17,6 +17,10 @@ struct Text_Cursor;
 // Check_Error_Flags bit of a failed check.
 inline constexpr int T_Stub_Compression_Failed = 0x2;
 
+// The bit by which the table of loads names the one verification of the T-stub in compression,
+// F_c,Ed against F_c,Rd. It is never left out: a resistance of 0 fails the check.
+inline constexpr int T_Stub_Compression_Resistance = 0x1;
+
 struct T_Stub_Compression {
     Plate plate;              // base plate ("Fußplatte", c2 < 0.1 mm) or T-stub flange: t, b_p, l_p
     double beta_j;            // joint coefficient β_j

@@ -106,11 +106,12 @@ constexpr Verification_Row<W> Weld_Rows[] = {
     // Throat, thickness and length rules: switched off by a flag that only a file sets.
     {Weld_Left_Out_Detailing, "Konstruktionsregeln der Naht", Without_Load,
      {Off_When_Set(&W::flags, Weld_Flag_No_Detailing)}},
-    // A slot or plug weld takes shear only: the input check sets N_Ed and the moments given to 0
-    // for the run and marks the bit.
+    // A slot or plug weld takes shear only: the normal force and the moments given stay as given,
+    // untaken by any check (Untaken_Loads), and mark the bit.
     {Weld_Left_Out_Loads, "N╬\\Ed╬r und M╬\\Ed╬r"_cp, Open},
-    // Loads given only in another form than the one in force (a method or a form switched after them):
-    // none is derived for the form in force, so none may verify as 0 (Weld_Loads_In_Another_Form).
+    // Loads given in a form from which the form shown does not follow (forces or stresses on the
+    // throat under the section forces or a slot or plug weld, a resultant under the directional
+    // method): none of the form shown is derived, so none may verify as 0 (Weld_Loads_In_Another_Form).
     {Weld_Left_Out_Form, "Belastung nur in anderer Form gegeben", Open},
 };
 static_assert(Every_Bit_Has_A_Row(Weld_Rows, Weld_Left_Out_End));

@@ -254,10 +254,33 @@ void Print_Decomposition(const Weld_Connection& c, FILE* stream, int detail, boo
 
 }   // namespace
 
-double Butt_Check_Angle(double theta) { return theta > 0.1 ? 180.0 - theta : theta; }
-
 double Butt_Weld_Effective_Thickness(const Weld_Connection& c) {
     return c.weld.theta < Butt_In_Line_Angle ? std::min(c.plate1.t, c.plate2.t) : c.plate2.t;
+}
+
+double Butt_Weld_Check_Angle(double theta) { return theta > 0.1 ? 180.0 - theta : theta; }
+
+bool Butt_Weld_In_Line(const Weld& w) {
+    return w.type == Weld_Butt && Butt_Weld_Check_Angle(w.theta) < Butt_In_Line_Angle;
+}
+
+bool Weld_Form_Follows(int given, int shown) {
+    if (given == shown) return given != Weld_Form_Several;
+    switch (shown) {
+        case Weld_Form_Throat_Forces:
+        case Weld_Form_Throat_Stresses:
+            return given == Weld_Form_Section || given == Weld_Form_Throat_Forces || given == Weld_Form_Throat_Stresses;
+        case Weld_Form_Resultant_Force:
+        case Weld_Form_Resultant_Stress:
+            return given >= Weld_Form_First && given <= Weld_Form_Last;
+        default:
+            return false;
+    }
+}
+
+int Weld_Check_Form(const Weld_Connection& c) {
+    const int given = Weld_Given_Form(c), shown = Weld_Shown_Form(c);
+    return Weld_Form_Follows(given, shown) ? given : shown;
 }
 
 int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const Weld_Sign_Rating& rating) {
@@ -366,7 +389,15 @@ int Compute_Weld_Line_Forces(Weld_Connection& c, FILE* stream, int detail, const
 
 int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const Weld_Sign_Rating& rating) {
     auto clear = [&] { c.sigma_perp = c.tau_perp = c.tau_par = 0.0; };
-    if (c.force_mode == Weld_Section_Forces && Compute_Weld_Line_Forces(c, stream, detail, rating)) {
+    const int form = Weld_Check_Form(c);
+    if (form == Weld_Form_Throat_Stresses) {
+        // Given as stresses: the forces on the throat that the form shows follow from them.
+        c.F_sigma_perp = 1000.0 * c.sigma_perp * c.weld.a;
+        c.F_tau_perp = 1000.0 * c.tau_perp * c.weld.a;
+        c.F_tau_par = 1000.0 * c.tau_par * c.weld.a;
+        return 0;
+    }
+    if (form == Weld_Form_Section && Compute_Weld_Line_Forces(c, stream, detail, rating)) {
         clear();
         return 1;
     }
@@ -379,7 +410,7 @@ int Compute_Weld_Stresses(Weld_Connection& c, FILE* stream, int detail, const We
         return Not_Determinable(stream, detail, Stresses_Heading,
                                 "%swirksame Nahtdicke = 0  ⇒  Spannungen nicht ermittelbar %s\n"_rf);
     }
-    if (c.force_mode != Weld_Section_Forces && stream && detail >= 2) {
+    if (form != Weld_Form_Section && stream && detail >= 2) {
         Item_Line line;
         auto item = [&](const char* symbol, const char* sub, double F) {
             if (std::fabs(F) > Line_Force_Shown)
@@ -432,8 +463,10 @@ int Compute_Weld_Resultant_Force(Weld_Connection& c, FILE* stream, int detail) {
         result = 0.0;
         return Not_Determinable(stream, detail, Resultant_Heading, line);
     };
-    if (c.force_mode == Weld_Section_Forces) {
-        if (Compute_Weld_Line_Forces(c, stream, detail)) {
+    const int form = Weld_Check_Form(c);
+    if (form == Weld_Form_Section || form == Weld_Form_Throat_Forces) {
+        // The resultant of the three forces on the throat, from the section forces or as given.
+        if (form == Weld_Form_Section && Compute_Weld_Line_Forces(c, stream, detail)) {
             result = 0.0;
             return 1;
         }
@@ -462,7 +495,23 @@ int Compute_Weld_Resultant_Force(Weld_Connection& c, FILE* stream, int detail) {
         result = 1000.0 * F;
         return 0;
     }
-    if (c.force_mode == Weld_Line_Forces) {
+    if (form == Weld_Form_Throat_Stresses) {
+        // The resultant of the three stresses on the throat over its thickness.
+        const double sigma =
+            std::sqrt(c.sigma_perp * c.sigma_perp + c.tau_perp * c.tau_perp + c.tau_par * c.tau_par);
+        if (a < Length_Zero && sigma > Load_Zero) return fail(No_Throat_For_The_Force);
+        result = 1000.0 * sigma * a;
+        if (stream && detail >= 1) {
+            if (detail >= 2) OLI_Printf(stream, Resultant_Heading, Report_Line_Prefix);
+            OLI_Printf(stream, "%s%sF╬\\w,Ed╬r = (σ╬\\%s╬r² + τ╬\\%s╬r² + τ╬\\%s╬r²)╬/1/2╬r%sa = %.2lf kN/m\n"_rf,
+                       Report_Line_Prefix, detail == 1 ? "resultierende Nahtkraft " : "", S_, S_, P_, Times_Dot,
+                       result * 0.001);
+        }
+        c.sigma_w_Ed = sigma;
+        c.F_w_Ed = result;
+        return 0;
+    }
+    if (form == Weld_Form_Resultant_Force) {
         if (a < Length_Zero && c.F_w_Ed > Load_Zero)
             return fail("%swirksame Nahtdicke = 0  ⇒  Kraft nicht wirksam %s\n"_rf);
         result = c.F_w_Ed;

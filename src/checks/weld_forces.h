@@ -20,13 +20,26 @@ inline constexpr const char* Weld_Parallel = "∥"_rf;
 // A butt weld whose angle is below this (degrees) is a butt joint in line.
 inline constexpr double Butt_In_Line_Angle = 0.001;
 
-// The angle (degrees) a butt weld of the angle θ between its plates is checked at, that of its throat
-// plane: 180° − θ, so that plates at 180° form a joint in line; an angle up to 0.1° (none given) stays.
-double Butt_Check_Angle(double theta);
-
 // Effective thickness of a full-penetration butt weld at its check angle: t_2, or the thinner plate
 // of a joint in line.
 double Butt_Weld_Effective_Thickness(const Weld_Connection& connection);
+// The angle at which a butt weld is checked: θ' = 180° − θ of its throat plane; a joint in line (θ
+// below 0.1°) stays at its angle. A butt weld at 180° is checked as a joint in line.
+double Butt_Weld_Check_Angle(double theta);
+// Whether a weld is a butt joint in line as the check computes it (its check angle below
+// Butt_In_Line_Angle: at 0° and at 180°), whose throat is the thinner plate: the input check's line of
+// the throat and the sketches on both roads say so.
+bool Butt_Weld_In_Line(const Weld& weld);
+
+// Whether the loads of the form `shown` follow from those of the form `given`: every form from the
+// section forces and from itself; the forces and the stresses on the throat one from the other (F =
+// σ·a); a resultant (force or stress) from any form. No section force follows from a load on the
+// throat, nor three components from a resultant, nor anything from several forms side by side.
+bool Weld_Form_Follows(int given, int shown);
+// The form the check computes from: the form given where the form shown follows from it, else the
+// form shown, whose loads are then 0 and leave the result open under the load given
+// (Weld_Left_Out_Form). A slot or plug weld shows the section forces.
+int Weld_Check_Form(const Weld_Connection& connection);
 
 // V⊥ on the throat plane presses one weld and lifts the other, so that it adds to σ⊥ on one and to
 // τ⊥ on the other. The line forces take the pair that this rating finds larger: with `directional`
@@ -43,10 +56,15 @@ struct Weld_Sign_Rating {
 int Compute_Weld_Line_Forces(Weld_Connection& connection, FILE* stream, int detail,
                              const Weld_Sign_Rating& rating = {});
 
-// σ⊥,Ed, τ⊥,Ed, τ∥,Ed from the line forces (computed first in mode 0 with the rating). Result: 0,
-// or 1 when they cannot be determined (stresses 0).
+// The stresses σ⊥,Ed, τ⊥,Ed, τ∥,Ed of the directional method from the check's form (Weld_Check_Form):
+// from the line forces, computed first from the section forces with the rating; given as stresses,
+// they stay and the line forces follow from them (F = σ·a, which the form shows), without a line.
+// Result: 0, or 1 when they cannot be determined (stresses 0).
 int Compute_Weld_Stresses(Weld_Connection& connection, FILE* stream, int detail, const Weld_Sign_Rating& rating = {});
 
-// The resultant force per unit length of the simplified method into results.F_w_Ed, with F_w_Ed and
-// σ_w,Ed of the input refreshed. Result: 0, or 1 when it cannot be determined (result 0).
+// The resultant force per unit length of the simplified method into results.F_w_Ed from the check's
+// form: from the section forces through the line forces, from the three forces or the three
+// stresses on the throat as their resultant, or the resultant given (F_w,Ed, or σ_w,Ed·a); F_w_Ed and
+// σ_w,Ed of the input that were not given follow. Result: 0, or 1 when it cannot be determined
+// (result 0).
 int Compute_Weld_Resultant_Force(Weld_Connection& connection, FILE* stream, int detail);

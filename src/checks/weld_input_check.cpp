@@ -225,7 +225,8 @@ int Check_Partial_Penetration(const Rule_Texts& R, const Weld& w, double t_1, do
             found = true;
         }
     };
-    if (w.theta < 0.1 && t_1 > t_min - Length_Tolerance) candidate(t_1);
+    // A joint in line (checked at θ' = 180° − θ, Butt_Weld_Check_Angle) is as thick as the thinner plate.
+    if (Butt_Weld_Check_Angle(w.theta) < 0.1 && t_1 > t_min - Length_Tolerance) candidate(t_1);
     if (t_2_eff > t_min - Length_Tolerance) candidate(t_2_eff);
     const double limit = two_sided ? (t - dt) / 2.0 : t - dt;
     const bool too_large = w.a > limit + Length_Tolerance;
@@ -312,48 +313,14 @@ constexpr Throat_Name Throat_Names[] = {
      "%sSchweißnahtdicke am Trägerzugflansch a_st = %.1lf mm < 0 !!"_cp},
 };
 
-// The loads that a slot or plug weld cannot carry, as the table of loads names them: those whose
-// verification its left-out bit names (Weld_Left_Out_Loads: the normal force and the moments).
-std::vector<double Weld_Connection::*> Loads_A_Slot_Cannot_Carry(const Weld_Connection& c) {
-    std::vector<double Weld_Connection::*> loads;
-    for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(c))
-        if (load.takes & Weld_Left_Out_Loads) loads.push_back(load.field);
-    return loads;
-}
-
-// The record as if its loads were given in another form (section forces, line forces or stresses,
-// by the directional or the simplified method): the loads that form puts in force.
-Weld_Connection Given_As(const Weld_Connection& c, int mode, bool directional) {
-    Weld_Connection other = c;
-    other.force_mode = mode;
-    other.flags = directional ? c.flags | Weld_Flag_Directional : c.flags & ~Weld_Flag_Directional;
-    return other;
-}
-
-// The other forms whose loads a record holds beside those of its own form: with line forces or
-// stresses those of the other method, with section forces the forces and the stresses on the throat
-// of either method, from which the section forces cannot be had back.
-std::vector<Weld_Connection> Other_Forms(const Weld_Connection& c) {
-    if (c.force_mode != Weld_Section_Forces) return {Given_As(c, c.force_mode, !(c.flags & Weld_Flag_Directional))};
-    return {Given_As(c, Weld_Line_Forces, true), Given_As(c, Weld_Line_Forces, false), Given_As(c, Weld_Stresses, true),
-            Given_As(c, Weld_Stresses, false)};
-}
-
-// The line of loads given in another form only (none of the form in force is given), each with its
-// value:
+// The line of loads given in a form from which the form shown does not follow (none of the form
+// shown is given), each with its value:
 //   Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\w,Ed╬r = 75.00 kN/m  ⇒  nicht angesetzt, Ergebnis offen !!
 // (the warning's mark)
 void Print_Loads_In_Another_Form(const Weld_Connection& c, FILE* stream) {
     if (!stream) return;
-    std::string given;
-    for (const Weld_Connection& other : Other_Forms(c))
-        for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(other)) {
-            if (!Load_Given(load, other)) continue;
-            given += Format_Text("%s%s = %.*lf %s", given.empty() ? "" : ", ", load.symbol, load.unit.decimals,
-                                 Load_At(load, other, 0) * load.unit.scale, load.unit.unit);
-        }
     OLI_Printf(stream, "%sBelastung der gewählten Form = 0, nur in anderer Form vorhanden: %s  ⇒  nicht angesetzt, Ergebnis offen %s\n"_rf,
-               Report_Line_Prefix, given.c_str(), Mark_Warning());
+               Report_Line_Prefix, Weld_Loads_Given_Text(c).c_str(), Mark_Warning());
 }
 
 }   // namespace
@@ -475,11 +442,19 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
     return short_30 || short_6a ? 1 : 0;
 }
 
-bool Weld_Loads_In_Another_Form(const Weld_Connection& c) {
-    if (Is_Slot_Or_Plug(c.weld.type) || Any_Load_Given(c)) return false;
-    const std::vector<Weld_Connection> others = Other_Forms(c);
-    return std::any_of(others.begin(), others.end(), [](const Weld_Connection& other) { return Any_Load_Given(other); });
+std::string Weld_Loads_Given_Text(const Weld_Connection& c) {
+    std::string given;
+    for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(c)) {
+        if (!Load_Untaken(load, c) || load.untaken != Weld_Left_Out_Form) continue;
+        given += Format_Text("%s%s = %.*lf %s", given.empty() ? "" : ", ", load.symbol, load.unit.decimals,
+                             Load_At(load, c, 0) * load.unit.scale, load.unit.unit);
+    }
+    return given;
 }
+
+bool Weld_Loads_In_Another_Form(const Weld_Connection& c) { return (Untaken_Loads(c) & Weld_Left_Out_Form) != 0; }
+
+bool Weld_Loads_Not_Carried(const Weld_Connection& c) { return (Untaken_Loads(c) & Weld_Left_Out_Loads) != 0; }
 
 int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
     if (c.weld.type != Weld_Fillet || (c.flags & Weld_Flag_No_Detailing) || !Any_Load_Given(c)) return 0;
@@ -488,22 +463,16 @@ int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
 
 void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection) {
     if (!connection) return;
-    Keep_Given_Load_Signs(given, *connection);
+    // The load in the form given, whole: the signs of the loads taken as their magnitudes, and a load
+    // of the form given that a run in the form shown overwrote.
+    Weld_Connection as_given = given;
+    as_given.given_form = connection->given_form;
+    for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
+        if (Weld_Form_Given(as_given, form))
+            for (double Weld_Connection::*field : Weld_Form_Fields(form)) connection->*field = given.*field;
     // A plug hole shorter than its diameter (0: not given) is round for the check, l = d, which every
     // run says.
     if (connection->weld.type == Weld_Plug) connection->weld.l = given.weld.l;
-    // Section forces all 0 derive forces and stresses of 0 on the throat: those given there stay, as
-    // the result stays open under them.
-    if ((connection->results.left_out & Weld_Left_Out_Form) && given.force_mode == Weld_Section_Forces) {
-        for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(given))
-            if (!In_Force(load, given)) connection->*load.field = given.*load.field;
-    }
-    Keep_Dropped_Weld_Loads(given, *connection);
-}
-
-void Keep_Dropped_Weld_Loads(const Weld_Connection& given, Weld_Connection& connection) {
-    if (!connection.loads_dropped) return;
-    for (double Weld_Connection::*load : Loads_A_Slot_Cannot_Carry(given)) connection.*load = given.*load;
 }
 
 int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose) {
@@ -517,15 +486,15 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
         if (messages) Show_Input_Message("Nahtart %d nicht definiert", w.type);
         return 1;
     }
+    // The form the loads were given in, found once from where they stand (the verification derives
+    // every other form's fields from it). The loads that no check of the record's choices takes
+    // leave the result open, each named with its value.
+    c.given_form = Weld_Given_Form(c);
+    const int untaken = Untaken_Loads(c);
+    c.results.left_out |= untaken;
     if (Is_Slot_Or_Plug(w.type)) {
-        // Slot and plug welds carry shear only (EN 1993-1-8:2005 4.3.3 and 4.3.5): a normal force or a
-        // moment given is set to 0 and left out, which the run keeps for its report and verdict
-        // through every input check of the run.
-        const std::vector<double Weld_Connection::*> dropped = Loads_A_Slot_Cannot_Carry(c);
-        if (std::any_of(dropped.begin(), dropped.end(), [&](auto load) { return std::fabs(c.*load) > Load_Zero; }))
-            c.loads_dropped = 1;
-        if (c.loads_dropped) c.results.left_out |= Weld_Left_Out_Loads;
-        if (c.loads_dropped && stream)
+        // Slot and plug welds carry shear only (EN 1993-1-8:2005 4.3.3 and 4.3.5).
+        if ((untaken & Weld_Left_Out_Loads) && stream)
             OLI_Printf(stream,
                        w.type == Weld_Slot
                            ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen (EN 1993-1-8:2005 4.3.3),"
@@ -535,17 +504,13 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
                        Report_Line_Prefix, Mark_Warning());
         c.side = Weld_One_Sided_Left;
         c.force_mode = Weld_Section_Forces;
-        for (double Weld_Connection::*load : dropped) c.*load = 0.0;
     }
     // The loads count only where the verification runs: there a load below zero whose sign means
     // nothing to it is its magnitude.
     if (c.context.verification) Take_Load_Magnitudes(c, stream);
-    // Loads given in another form only: none of them is derived for the form in force, the result
-    // stays open until one is given there.
-    if (c.context.verification && Weld_Loads_In_Another_Form(c)) {
-        c.results.left_out |= Weld_Left_Out_Form;
-        Print_Loads_In_Another_Form(c, stream);
-    }
+    // Loads given in a form from which the form shown does not follow: none of the form shown is
+    // derived, the result stays open under the loads given, named as given.
+    if (c.context.verification && (untaken & Weld_Left_Out_Form)) Print_Loads_In_Another_Form(c, stream);
     if (Check_Fillet_Angle(w, stream, messages)) {
         Write_Input_Error_Line(stream);
         return 1;
@@ -557,7 +522,7 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
     // The throat at the angle the weld is checked at, as its verification takes it: plates at 180°
     // form a joint in line, as those without an angle.
     if (Is_Full_Penetration_Butt(w) && stream && verbose) {
-        if (Butt_Check_Angle(w.theta) >= Butt_In_Line_Angle)
+        if (!Butt_Weld_In_Line(w))
             OLI_Printf(stream, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n"_cp, Report_Line_Prefix, c.plate2.t);
         else
             OLI_Printf(stream, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n"_cp, Report_Line_Prefix,

@@ -6,6 +6,7 @@
 #include "checks/report_indent.h"
 #include "checks/weld_description.h"
 #include "checks/weld_forces.h"
+#include "checks/weld_input_check.h"
 #include "checks/protocol_texts.h"
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
@@ -66,7 +67,7 @@ void Print_Section_Forces(const Weld_Connection& c, FILE* stream) {
         OLI_Printf(stream, "%sBemessungsschnittgrößen im Anschlussblech 1\n"_cp, Report_Line_Prefix);
         shear("%sQuerkraft %s zur Nahtlängsachse  V╬\\%s,Ed╬r = %.2lf kN\n"_cp);
         // What the weld cannot carry, as given: it leaves the result open.
-        if (c.loads_dropped) normal_and_moments("  (nicht übertragbar, kein Nachweis)"_cp);
+        if (Weld_Loads_Not_Carried(c)) normal_and_moments("  (nicht übertragbar, kein Nachweis)"_cp);
         return;
     }
     OLI_Printf(stream, "%sBemessungsschnittgrößen im Anschlussblech 2\n"_cp, Report_Line_Prefix);
@@ -79,8 +80,9 @@ void Print_Section_Forces(const Weld_Connection& c, FILE* stream) {
             Report_Line_Prefix, c.side == Weld_One_Sided_Left ? "links" : "rechts");
 }
 
-// Forces per unit length as given; with a weld length their totals over the weld (kN).
-void Print_Line_Forces(const Weld_Connection& c, FILE* stream) {
+// Forces per unit length as given, the three on the throat or (`resultant`) their resultant; with a
+// weld length their totals over the weld (kN).
+void Print_Line_Forces(const Weld_Connection& c, FILE* stream, bool resultant) {
     const Weld& w = c.weld;
     const char* each = c.side == Weld_Two_Sided ? " (je Naht)" : "";
     const bool with_length = w.l_w > 0.1 && (w.type == Weld_Fillet || w.type == Weld_Butt);
@@ -91,7 +93,7 @@ void Print_Line_Forces(const Weld_Connection& c, FILE* stream) {
         else
             OLI_Printf(stream, unit_kN_m, F * 0.001);
     };
-    if (!(c.flags & Weld_Flag_Directional)) {
+    if (resultant) {
         OLI_Printf(stream, "%sBemessungskraft in der Schweißnaht%s"_cp, Report_Line_Prefix, each);
         if (Given(c.F_w_Ed)) force("  F╬\\w,Ed╬r = %.2lf kN"_cp, "  F╬\\w,Ed╬r = %.2lf kN/m"_cp, c.F_w_Ed);
         OLI_Printf(stream, "\n");
@@ -108,8 +110,9 @@ void Print_Line_Forces(const Weld_Connection& c, FILE* stream) {
     line(Direction_Of_Tau_Par, "τ"_rf, P_, c.F_tau_par);
 }
 
-void Print_Stresses(const Weld_Connection& c, FILE* stream) {
-    if (!(c.flags & Weld_Flag_Directional)) {
+// The stresses given, the three on the throat or (`resultant`) their resultant.
+void Print_Stresses(const Weld_Connection& c, FILE* stream, bool resultant) {
+    if (resultant) {
         if (c.sigma_w_Ed > Load_Zero)
             OLI_Printf(stream, "%sBemessungsspannung in der Schweißnaht  σ╬\\w,Ed╬r = %.1lf N/mm²\n"_rf,
                        Report_Line_Prefix, c.sigma_w_Ed);
@@ -145,15 +148,19 @@ void Print_Weld_Input(const Weld_Connection& c, FILE* stream, int extra) {
             stream,
             c.flags & Weld_Flag_Directional ? "%srichtungsbezogenes Verfahren\n"_cp : "%svereinfachtes Verfahren\n"_cp,
             Report_Line_Prefix);
-    switch (c.force_mode) {
-        case Weld_Section_Forces:
+    // The loads in the form the check takes: as given, or those of the form shown where it does not
+    // follow from the form given (the input check's line names those given).
+    switch (Weld_Check_Form(c)) {
+        case Weld_Form_Section:
             Print_Section_Forces(c, stream);
             break;
-        case Weld_Line_Forces:
-            Print_Line_Forces(c, stream);
+        case Weld_Form_Throat_Forces:
+        case Weld_Form_Resultant_Force:
+            Print_Line_Forces(c, stream, Weld_Check_Form(c) == Weld_Form_Resultant_Force);
             break;
-        case Weld_Stresses:
-            Print_Stresses(c, stream);
+        case Weld_Form_Throat_Stresses:
+        case Weld_Form_Resultant_Stress:
+            Print_Stresses(c, stream, Weld_Check_Form(c) == Weld_Form_Resultant_Stress);
             break;
         default:
             break;

@@ -121,8 +121,8 @@ void Init_Weld_Connection(Weld_Connection* connection) {
     c.F_w_Ed = c.sigma_w_Ed = 0.0;
     c.reserved_int = 0;
     c.reserved_double = 0.0;
+    c.given_form = Weld_Form_Unknown;
     c.context = Check_Context{};
-    c.loads_dropped = 0;
     c.l_eff = 0.0;
 }
 
@@ -261,7 +261,9 @@ std::span<const Field_Row<Weld_Connection>> Weld_Connection_Block_Field_Table() 
 int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection) {
     if (!stream || !connection) return 1;
     if (Print_To_Stream(stream, " %d\n", Weld_Connection_Block_Version) < 0) return 1;
-    return Write_Fields<Weld_Connection>(stream, Weld_Connection_Block_Fields, *connection);
+    Weld_Connection stored = *connection;
+    if (Weld_Given_Form(stored) != Weld_Shown_Form(stored)) Clear_Weld_Forms_Not_Given(stored);
+    return Write_Fields<Weld_Connection>(stream, Weld_Connection_Block_Fields, stored);
 }
 
 int Read_Weld_Connection(Text_Cursor& s, Weld_Connection* connection, Read_Notices* notices) {
@@ -278,3 +280,88 @@ int Read_Weld_Connection(Text_Cursor& s, Weld_Connection* connection, Read_Notic
 }
 
 bool Is_Weld_NA_DE() { return NAD_Has_German_EC3_Rules(); }
+
+namespace {
+
+using Load_Field = double Weld_Connection::*;
+constexpr Load_Field Section_Fields[] = {&WC::N_Ed, &WC::M_par_Ed, &WC::M_perp_Ed, &WC::V_par_Ed, &WC::V_perp_Ed};
+constexpr Load_Field Throat_Force_Fields[] = {&WC::F_sigma_perp, &WC::F_tau_perp, &WC::F_tau_par};
+constexpr Load_Field Resultant_Force_Fields[] = {&WC::F_w_Ed};
+constexpr Load_Field Throat_Stress_Fields[] = {&WC::sigma_perp, &WC::tau_perp, &WC::tau_par};
+constexpr Load_Field Resultant_Stress_Fields[] = {&WC::sigma_w_Ed};
+
+// The form of a force mode by the method: three components with the directional method.
+int Form_Of(int mode, bool directional) {
+    switch (mode) {
+        case Weld_Line_Forces: return directional ? Weld_Form_Throat_Forces : Weld_Form_Resultant_Force;
+        case Weld_Stresses: return directional ? Weld_Form_Throat_Stresses : Weld_Form_Resultant_Stress;
+        default: return Weld_Form_Section;
+    }
+}
+
+// Where the load of a record whose form shown holds none is looked for, nearest first: the other
+// method's form of the same mode, which the window showed until the method was switched; the section
+// forces, from which every other form follows; then the other mode's forms, the same method first.
+std::array<int, 4> Forms_Nearest_To(int mode, bool directional) {
+    if (mode == Weld_Section_Forces)
+        return {Weld_Form_Throat_Forces, Weld_Form_Resultant_Force, Weld_Form_Throat_Stresses, Weld_Form_Resultant_Stress};
+    const int other_mode = mode == Weld_Line_Forces ? Weld_Stresses : Weld_Line_Forces;
+    return {Form_Of(mode, !directional), Weld_Form_Section, Form_Of(other_mode, directional),
+            Form_Of(other_mode, !directional)};
+}
+
+// The form found from where the loads stand.
+int Form_Where_Loads_Stand(const Weld_Connection& c) {
+    const int shown = Weld_Shown_Form(c);
+    if (Weld_Form_Loaded(c, shown)) return shown;
+    const int mode = shown == Weld_Form_Section ? Weld_Section_Forces : c.force_mode;
+    int found = Weld_Form_Unknown, loaded = 0;
+    for (int form : Forms_Nearest_To(mode, (c.flags & Weld_Flag_Directional) != 0)) {
+        if (!Weld_Form_Loaded(c, form)) continue;
+        if (loaded++ == 0) found = form;
+    }
+    if (loaded == 0) return shown;
+    // No load of another form follows from the section forces' zeros: several stand side by side.
+    return shown == Weld_Form_Section && loaded > 1 ? Weld_Form_Several : found;
+}
+
+}  // namespace
+
+std::span<double Weld_Connection::* const> Weld_Form_Fields(int form) {
+    switch (form) {
+        case Weld_Form_Section: return Section_Fields;
+        case Weld_Form_Throat_Forces: return Throat_Force_Fields;
+        case Weld_Form_Resultant_Force: return Resultant_Force_Fields;
+        case Weld_Form_Throat_Stresses: return Throat_Stress_Fields;
+        case Weld_Form_Resultant_Stress: return Resultant_Stress_Fields;
+        default: return {};
+    }
+}
+
+int Weld_Shown_Form(const Weld_Connection& c) {
+    if (Is_Slot_Or_Plug(c.weld.type)) return Weld_Form_Section;
+    return Form_Of(c.force_mode, (c.flags & Weld_Flag_Directional) != 0);
+}
+
+bool Weld_Form_Loaded(const Weld_Connection& c, int form) {
+    for (double Weld_Connection::*field : Weld_Form_Fields(form))
+        if (std::fabs(c.*field) > Load_Zero) return true;
+    return false;
+}
+
+int Weld_Given_Form(const Weld_Connection& c) {
+    if (c.given_form >= Weld_Form_First && c.given_form <= Weld_Form_Several) return c.given_form;
+    return Form_Where_Loads_Stand(c);
+}
+
+void Clear_Weld_Forms_Not_Given(Weld_Connection& c) {
+    for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
+        if (!Weld_Form_Given(c, form))
+            for (double Weld_Connection::*field : Weld_Form_Fields(form)) c.*field = 0.0;
+}
+
+bool Weld_Form_Given(const Weld_Connection& c, int form) {
+    const int given = Weld_Given_Form(c);
+    if (given == Weld_Form_Several) return form != Weld_Shown_Form(c) && Weld_Form_Loaded(c, form);
+    return form == given;
+}

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 #include "checks/check_context.h"
@@ -25,6 +26,26 @@ enum Weld_Side : int { Weld_Two_Sided = 0, Weld_One_Sided_Left = 1, Weld_One_Sid
 // How the loads are given: section forces of the connected plate, forces per unit length on the
 // throat plane (the resultant for the simplified method), or stresses on the throat.
 enum Weld_Force_Mode : int { Weld_Section_Forces = 0, Weld_Line_Forces = 1, Weld_Stresses = 2 };
+
+// The forms in which a weld's loads are given: the section forces of the connected plate (N, M∥,
+// M⊥, V∥, V⊥; of a slot or plug weld its two shear forces), the forces per unit length on the
+// throat (the directional method's three, F(σ⊥), F(τ⊥), F(τ∥), or the simplified method's resultant
+// F_w,Ed) and the stresses on the throat (σ⊥, τ⊥, τ∥, or the resultant σ_w,Ed). The record keeps its
+// load in the form given; a switch of the weld kind, the method or the force mode changes the form
+// shown and checked, which the check derives from the form given (checks/weld_forces.h), never the
+// load given.
+enum Weld_Load_Form : int {
+    Weld_Form_Unknown = 0,      // not known yet (a record just read or built): found from where the
+                                // loads stand (Weld_Given_Form)
+    Weld_Form_Section = 1,
+    Weld_Form_Throat_Forces = 2,
+    Weld_Form_Resultant_Force = 3,
+    Weld_Form_Throat_Stresses = 4,
+    Weld_Form_Resultant_Stress = 5,
+    Weld_Form_Several = 6,      // loads stand in more than one form beside an empty form shown, none
+                                // of which follows from another (a file): all of them count as given
+};
+inline constexpr int Weld_Form_First = Weld_Form_Section, Weld_Form_Last = Weld_Form_Resultant_Stress;
 
 // Bits of the flag word.
 enum Weld_Flags : int {
@@ -67,8 +88,9 @@ struct Weld_Results {
 
 // What a verification run left out (`Weld_Results::left_out`), named by the verdict: a resistance of
 // 0 under no load (under a load it fails the weld), the detailing rules switched off, the normal
-// force and the moments of a slot or plug weld, which carries shear only, and loads given only in
-// another form than the one the method and the form in force take (Weld_Loads_In_Another_Form).
+// force and the moments of a slot or plug weld, which carries shear only, and loads given in a form
+// from which the form that the kind, the method and the force mode show does not follow
+// (Weld_Loads_In_Another_Form).
 enum Weld_Left_Out : int {
     Weld_Left_Out_Resistance = 0x1,
     Weld_Left_Out_Detailing = 0x2,
@@ -101,10 +123,9 @@ struct Weld_Connection {
     double sigma_w_Ed;   // N/mm², resultant stress of the simplified method (given in mode 2)
     int reserved_int;    // kept in the file, used by no computation
     double reserved_double;
+    int given_form;          // Weld_Load_Form of the loads as given; not in the file, where the loads
+                             // stand in their fields (Weld_Given_Form finds the form again)
     Check_Context context;   // `extra` stays 0
-    int loads_dropped;       // run field: N_Ed and the moments of a slot or plug weld were set to 0 in this
-                             // run (by an earlier input check of the run, too); cleared when the run is
-                             // prepared
     double l_eff;            // effective weld length, set by the input check
     int check_error_flags;   // bit 0 error, bit 1 check error
     Weld_Results results;
@@ -168,9 +189,32 @@ void Copy_Weld_Connection(const Weld_Connection* source, Weld_Connection* target
 // code in its table (the flag bits, the force mode, the weld side). The line forces of a two-sided
 // weld in a block up to version 4 are doubled, with a notice added to notices when given (the
 // caller shows it on the window road). Result: 0, or 1 on failure; the fields read before a refused
-// field stay.
+// field stay. The loads are written as given: beside the form shown, the fields of the forms
+// derived from it; beside another form shown, which the form given does not follow from or whose
+// fields hold what the check derived, the form given alone, the other forms' fields written as 0, so
+// that the reader finds the form given where the loads stand (Weld_Given_Form).
 int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection);
 int Read_Weld_Connection(Text_Cursor& c, Weld_Connection* connection, Read_Notices* notices = nullptr);
+
+// The fields of a load form, in the order of the table of loads.
+std::span<double Weld_Connection::* const> Weld_Form_Fields(int form);
+// The form of the loads that the record's choices show and check: the section forces for a slot or
+// plug weld and under the force mode 0; the forces on the throat under mode 1 and the stresses under
+// mode 2, three of them with the directional method, the resultant with the simplified one.
+int Weld_Shown_Form(const Weld_Connection& connection);
+// Whether a field of the form holds a load (above Load_Zero in magnitude).
+bool Weld_Form_Loaded(const Weld_Connection& connection, int form);
+// The form the loads were given in: `given_form` once known, else found from where they stand. A
+// file holds beside the form given the forms the check derived from it, which stored files verify
+// as the force mode's: the form shown when it holds a load; else, of the forms that hold one, the
+// form of the other method in the same mode (shown before the method was switched), the section
+// forces, then the other mode's forms; with the section forces shown and more than one other form
+// loaded, Weld_Form_Several; without any load, the form shown.
+int Weld_Given_Form(const Weld_Connection& connection);
+// Whether the loads of the form count as given: the form given, or one of several loaded forms.
+bool Weld_Form_Given(const Weld_Connection& connection, int form);
+// Sets the fields of every form not given to 0.
+void Clear_Weld_Forms_Not_Given(Weld_Connection& connection);
 
 // Shared by the weld checks.
 inline bool Is_Slot_Or_Plug(int type) { return type == Weld_Slot || type == Weld_Plug; }

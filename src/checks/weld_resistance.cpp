@@ -410,7 +410,7 @@ int Verify_Fillet_Weld_Directional(Weld_Connection& c, FILE* stream, int detail,
     if (verification) {
         // f_2w,d/f_1w,d = 0.9·β_w rates the two signs of V⊥ by the larger of both conditions.
         const Weld_Sign_Rating rating{true, 0.9 * B.beta_w};
-        if (c.force_mode != Weld_Stresses && Compute_Weld_Stresses(c, stream, detail, rating)) {
+        if (Compute_Weld_Stresses(c, stream, detail, rating)) {
             r.sigma_1_w_Ed = 0.0;
             c.U_max = 1000.0;
             return 1;
@@ -472,11 +472,12 @@ void Print_Butt_Weld_Load(FILE* stream, int detail, double F_w_Ed) {
 int Verify_Full_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
     const double t = c.weld.a;
     Weld_Results& r = c.results;
+    const int form = Weld_Check_Form(c);
     if (c.context.verification) {
         if (c.flags & Weld_Flag_Directional) {
             // One check on the equivalent stress: the sign of V⊥ that raises it governs.
             const Weld_Sign_Rating rating{true, 0.0};
-            if (c.force_mode != Weld_Stresses && Compute_Weld_Stresses(c, stream, detail, rating)) {
+            if (Compute_Weld_Stresses(c, stream, detail, rating)) {
                 r.F_w_Ed = 0.0;
                 c.U_max = 1000.0;
                 return 1;
@@ -488,7 +489,7 @@ int Verify_Full_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const ch
                 OLI_Printf(stream, "%sσ = (σ╬\\%s╬r² + 3%s(τ╬\\%s╬r² + τ╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²"_rf,
                            Report_Line_Prefix, S_, Times_Dot, S_, P_, sigma);
                 const double given[3] = {c.sigma_perp, c.tau_perp, c.tau_par};
-                if (detail >= 2 && c.force_mode == Weld_Stresses &&
+                if (detail >= 2 && form == Weld_Form_Throat_Stresses &&
                     std::any_of(given, given + 3, [](double s) { return s > Load_Zero; })) {
                     const char* symbols[3] = {"σ"_rf, "τ"_rf, "τ"_rf};
                     const char* subs[3] = {S_, S_, P_};
@@ -503,7 +504,7 @@ int Verify_Full_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const ch
             }
             r.F_w_Ed = 1000.0 * sigma * t;
             Print_Butt_Weld_Load(stream, detail, r.F_w_Ed);
-        } else if (c.force_mode != Weld_Stresses) {
+        } else if (form != Weld_Form_Resultant_Stress) {
             if (Compute_Weld_Resultant_Force(c, stream, detail)) {
                 c.U_max = 1000.0;
                 return 1;

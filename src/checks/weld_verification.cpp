@@ -51,7 +51,7 @@ int Verify_Fillet_Sides(Weld_Connection& c, FILE* stream, int detail, const char
 int Verify_Butt_Sides(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
     Weld& w = c.weld;
     const double theta = w.theta;
-    const double theta_check = Butt_Check_Angle(theta);
+    const double theta_check = Butt_Weld_Check_Angle(theta);
     const bool both = c.side == Weld_Two_Sided && !w.full_penetration && Is_Inclined(theta_check);
     w.theta = theta_check;
     if (both) Print_Angle_Line(stream, detail, theta_check);
@@ -217,7 +217,10 @@ int Verify_Weld_Connection(Weld_Connection& c, FILE* stream, int detail, const c
     c.results = Weld_Results{};
     c.U_max = 0.0;
     if (!subscript) subscript = "";
-    if (Check_Weld_Input(c, stream, c.context.messages, detail >= 2)) {
+    const int input_error = Check_Weld_Input(c, stream, c.context.messages, detail >= 2);
+    // The fields of the forms not given hold what this run derives from the form given, or 0.
+    Clear_Weld_Forms_Not_Given(c);
+    if (input_error) {
         c.check_error_flags |= 1;
         c.U_max = U_Not_Determinable;
         Print_Result_Block(c, stream, detail);
@@ -261,4 +264,15 @@ int Verify_Weld_Connection(Weld_Connection& c, FILE* stream, int detail, const c
     c.U_max = U_Max_With_Open(c.U_max, Weld_Open_Text(c));
     Print_Result_Block(c, stream, detail);
     return 0;
+}
+
+void Derive_Weld_Loads(Weld_Connection& c) {
+    Weld_Connection run = c;
+    run.context.verification = 1;
+    run.context.messages = 0;
+    Verify_Weld_Connection(run, nullptr, 0, "");
+    c.given_form = run.given_form;
+    for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
+        if (!Weld_Form_Given(run, form))
+            for (double Weld_Connection::*field : Weld_Form_Fields(form)) c.*field = run.*field;
 }

@@ -16,3 +16,9 @@ int Verify_Weld_Connection(Weld_Connection& connection, FILE* stream, int detail
 // The connection's verdict after its last verification, as its closing block prints it and its page
 // shows it: the one rule (Decide_Verdict) over U_max, the error bits and the open verifications.
 Verdict Weld_Connection_Verdict(const Weld_Connection& connection);
+
+// The forms of the loads that the verification derives from the form given (checks/weld_forces.h),
+// into the record without a line or a result, also where the position's verification is switched
+// off: the welded tab shows the loads in the form chosen, greyed then. The load given and the
+// results stay as they are.
+void Derive_Weld_Loads(Weld_Connection& connection);

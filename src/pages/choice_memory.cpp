@@ -1,14 +1,11 @@
 #include "pages/choice_memory.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <type_traits>
 
-#include "checks/load_table.h"
+#include "checks/weld_record.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 #include "frame/plate.h"
@@ -26,6 +23,8 @@ struct Field_Group {
     void (*absent)(State&) = nullptr;         // what the fields become when they go; null: left as they are
     void (*fill_default)(State&) = nullptr;   // a meaning with nothing kept; null: the fields keep their values
     bool unless_edited = false;     // given back only when untouched while absent (they stay editable)
+    bool recalls_absence = true;    // absent again, the fields take what they held while absent before;
+                                    // false: they take `absent` (from what they hold now)
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -274,13 +273,14 @@ const Field_Group Groups[] = {
     // joint; slot and plug welds are right-angled.
     {[](const State& s) { return s.welded.weld.type == Weld_Fillet ? 1 : s.welded.weld.type == Weld_Butt ? 2 : 0; },
      [](const State& f, State& t) { t.welded.weld.theta = f.welded.weld.theta; }},
-    // Stresses on the throat are given with the directional method only.
+    // Stresses on the throat are given with the directional method only: the simplified method shows
+    // the forces on the throat in their place, and keeps every other form shown as it stands.
     {[](const State& s) { return s.flags.weld_directional_method ? 1 : 0; },
      [](const State& f, State& t) { t.welded.force_mode = f.welded.force_mode; },
      [](State& s) {
          if (s.welded.force_mode == Weld_Stresses) s.welded.force_mode = Weld_Line_Forces;
      },
-     nullptr, true},
+     nullptr, true, false},
     // A butt weld is executed over its full length.
     {[](const State& s) { return s.welded.weld.type == Weld_Butt ? 0 : 1; },
      [](const State& f, State& t) { t.welded.weld.full_length = f.welded.weld.full_length; },
@@ -391,7 +391,7 @@ void Transition(std::size_t index, int from, int to, const std::shared_ptr<const
     m.kept[static_cast<std::size_t>(from)] = before;
     if (to == 0) {
         // Absent again: what the fields held while they were absent before, else the clear.
-        if (m.kept[0]) g.copy(*m.kept[0], now);
+        if (m.kept[0] && g.recalls_absence) g.copy(*m.kept[0], now);
         else if (g.absent) g.absent(now);
         m.at_absence = std::make_shared<const State>(now);
         return;
@@ -441,57 +441,25 @@ void Mirror_Fields(const State& before, State& now) {
     single_pair(now.compression.plate.material, before.compression.plate.material);
 }
 
-// The load of a fillet or butt weld carried over a switch of its method or of the form its loads
-// are given in, as the check derives one form from another: the simplified method's resultant
-// F_w,Ed from the three forces on the throat (EN 1993-1-8 4.5.3.3: the resultant of all forces
-// per unit length), the forces on the throat from the stresses on it (F = σ·a) and the stresses
-// from the forces (σ = |F|/a, as the check derives them). From a resultant no three forces follow,
-// nor section forces from forces on the throat: forces on the throat that do not give the resultant
-// shown are cleared, and the check leaves the result open under the load of the other form until
-// one is given in the form in force (Weld_Loads_In_Another_Form). An edit that sets the last section
-// force to 0 takes away the forces and stresses on the throat that the check derived from them, so
-// that they leave nothing open.
-void Carry_Weld_Loads(const State& before, State& now) {
-    if (!Fillet_Or_Butt(before) || !Fillet_Or_Butt(now)) return;
-    const Weld_Connection& B = before.welded;
-    Weld_Connection& W = now.welded;
-    const bool was_directional = before.flags.weld_directional_method != 0, directional = now.flags.weld_directional_method != 0;
-    const auto resultant = [](double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); };
-    const auto given = [](std::initializer_list<double> loads) {
-        return std::any_of(loads.begin(), loads.end(), [](double v) { return std::fabs(v) > Load_Zero; });
-    };
-    // The stresses on the throat from the forces given (N/mm² from N/m over a in mm), as the check
-    // derives them, also where it derives none (the verification switched off).
-    if (B.force_mode == Weld_Line_Forces && was_directional && W.force_mode == Weld_Stresses && directional &&
-        W.weld.a > Load_Zero && given({B.F_sigma_perp, B.F_tau_perp, B.F_tau_par})) {
-        W.sigma_perp = std::fabs(B.F_sigma_perp) / (1000.0 * W.weld.a);
-        W.tau_perp = std::fabs(B.F_tau_perp) / (1000.0 * W.weld.a);
-        W.tau_par = std::fabs(B.F_tau_par) / (1000.0 * W.weld.a);
-        return;
-    }
-    // The forces on the throat from the stresses given (N/m from N/mm² over a in mm); without a stress
-    // the forces shown stay.
-    if (B.force_mode == Weld_Stresses && was_directional && W.force_mode == Weld_Line_Forces && W.weld.a > Load_Zero &&
-        given({B.sigma_perp, B.tau_perp, B.tau_par})) {
-        W.F_sigma_perp = 1000.0 * std::fabs(B.sigma_perp) * W.weld.a;
-        W.F_tau_perp = 1000.0 * std::fabs(B.tau_perp) * W.weld.a;
-        W.F_tau_par = 1000.0 * std::fabs(B.tau_par) * W.weld.a;
-        if (!directional) W.F_w_Ed = resultant(W.F_sigma_perp, W.F_tau_perp, W.F_tau_par);
-        return;
-    }
-    if (B.force_mode == Weld_Line_Forces && W.force_mode == Weld_Line_Forces && was_directional != directional) {
-        const double from_forces = resultant(W.F_sigma_perp, W.F_tau_perp, W.F_tau_par);
-        if (!directional && from_forces > Load_Zero) W.F_w_Ed = from_forces;
-        if (directional && std::fabs(W.F_w_Ed) > Load_Zero &&
-            std::fabs(from_forces - std::fabs(W.F_w_Ed)) > 1e-6 * std::fabs(W.F_w_Ed) + Load_Zero)
-            W.F_sigma_perp = W.F_tau_perp = W.F_tau_par = 0.0;
-        return;
-    }
-    if (B.force_mode == Weld_Section_Forces && W.force_mode == Weld_Section_Forces && Any_Load_Given(B) &&
-        !Any_Load_Given(W)) {
-        W.F_sigma_perp = W.F_tau_perp = W.F_tau_par = W.F_w_Ed = 0.0;
-        W.sigma_perp = W.tau_perp = W.tau_par = W.sigma_w_Ed = 0.0;
-    }
+// The form in which the page shows a weld's loads, by the method the page shows.
+int Shown_Weld_Form(const State& s) {
+    Weld_Connection W = s.welded;
+    W.flags = s.flags.weld_directional_method ? W.flags | Weld_Flag_Directional : W.flags & ~Weld_Flag_Directional;
+    return Weld_Shown_Form(W);
+}
+
+// A load typed into a field of the form the page shows gives the weld its load in that form: the
+// form's other fields take what they showed (derived from the load given before, or 0). A switch of
+// the kind, the method or the force mode gives no load; the form shown follows from the load given
+// or the result stays open under it (checks/weld_forces.h).
+void Note_Weld_Load_Typed(const State& before, const State& edited, State& now) {
+    const int form = Shown_Weld_Form(before);
+    if (Shown_Weld_Form(edited) != form) return;
+    for (double Weld_Connection::*field : Weld_Form_Fields(form))
+        if (edited.welded.*field != before.welded.*field) {
+            now.welded.given_form = form;
+            return;
+        }
 }
 
 }  // namespace
@@ -530,7 +498,7 @@ int Apply_Choice_Memory(const Page_Record_State& before, Connection_Record& reco
         if (!moved) break;
     }
     Mirror_Fields(before, now);
-    Carry_Weld_Loads(before, now);
+    Note_Weld_Load_Typed(before, edited, now);
 
     if (std::memcmp(&now, &edited, sizeof now) == 0) return 0;
     record.bolted = now.bolted;

@@ -14,7 +14,8 @@
 // in a field of another meaning. Fields that mean the same under both choices keep what the user
 // entered. Beyond the groups, a few fields follow the field they mirror when the user edits it (the
 // eye bars' e1,2 and e2,2 of a pin with geometric requirements, the plate lengths of the four-bolt
-// models, the single pair of own strengths for every thickness band).
+// models, the single pair of own strengths for every thickness band), and a load typed into a weld's
+// form gives the weld its load in that form (Weld_Connection::given_form), which no switch changes.
 //
 // The window captures the records before each edit and applies the memory right after it, before
 // the page is built again; a load of the input file forgets everything kept.

@@ -32,7 +32,8 @@ struct Page_Edit_Flags_Record {
     int weld_directional_method = 0; // bit 3: directional method, else simplified
     int weld_eccentricity_noted = 0; // bit 5: always 1 once shown
     // The weld length (mm) that the line-force fields showed their totals over (Weld_Force_Length);
-    // a total given by the user stays that total when the weld's geometry changes.
+    // a total given by the user stays that total when the weld's geometry changes. -1: a slot or plug
+    // weld, whose form shows no line force, so that they stay per metre as they stand.
     double weld_force_length = 0;
 };
 

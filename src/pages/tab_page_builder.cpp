@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checks/weld_input_check.h"
+#include "checks/weld_verification.h"
 #include "frame/code_edition.h"
 #include "gui/view_area_items.h"
 #include "pages/choice_memory.h"
@@ -56,6 +57,8 @@ void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
             set_context(R.welded.context);
             Check_Weld_Input(R.welded, nullptr, 0, 0);
             Keep_Given_Weld_Inputs(given, &R.welded);
+            // Without the verification no check derives the loads of the form shown from those given.
+            if (!R.welded.context.verification) Derive_Weld_Loads(R.welded);
             Show_Weld_Choices(&R.welded);
             break;
         }

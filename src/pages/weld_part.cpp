@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "checks/weld_forces.h"
 #include "checks/weld_input_check.h"
 #include "frame/code_edition.h"
 #include "frame/field_clamps.h"
@@ -208,7 +209,7 @@ void Draw_Weld_Input(Weld* weld, int area, int x, int* y, int row_pitch, int sub
     if (!full_butt || !(options & (Weld_Input_Butt_No_Length | Weld_Input_Right_Angles))) {
         Add_Value_Row(area, x, *y, {throat_label, 0, "a", c.S, subscript, c.S + 8, c.V, "%6.1f", "mm", c.U, Throat_Input},
                       &w.a, Clamp_Not_Negative, full_butt ? Take_Part_Slot(0) : throat_slot, full_butt ? held : colours);
-        if (full_butt && w.theta >= 0.1)
+        if (full_butt && !Butt_Weld_In_Line(w))
             Add_Formula(area, x + c.U + 30, *y, {"a = t", "2"}, font, Screen_Palette.Brown);
         else if (full_butt)
             Add_Formula(area, x + c.U + 30, *y, {"a = min(t", "1", ",t", "2", ")"}, font, Screen_Palette.Brown);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "checks/weld_forces.h"
 #include "checks/weld_input_check.h"
 #include "checks/weld_record.h"
 #include "pages/connection_forms.h"
@@ -23,7 +24,6 @@ constexpr double Pi = std::numbers::pi;
 
 // A butt weld below this opening angle (degrees) joins the plates in line. The drawings are told so
 // by an angle of exactly 0; every other joint is a T-joint, however small its angle.
-constexpr double In_Line_Angle = 0.001;
 
 void Black_Text(int x, int y, const char* text, int n) {
     pxFgc(Screen_Palette.Black);
@@ -83,7 +83,7 @@ void Draw_Weld_Connection_Sketch(int x1, int y1, int x2, int y2, void* data) {
     if (Sketch_Input_Refused(x1, y1, x2, C, data, [&] { return Check_Weld_Input(C, nullptr, 1, 0); })) return;
     const Weld& w = C.weld;
     const bool plan = Is_Slot_Or_Plug(w.type);
-    const bool in_line = w.type == Weld_Butt && w.theta < In_Line_Angle;
+    const bool in_line = Butt_Weld_In_Line(w);
     const bool t_joint = !plan && !in_line && (w.type == Weld_Fillet || w.type == Weld_Butt);
     const double t1 = C.plate1.t, t2 = C.plate2.t;
 

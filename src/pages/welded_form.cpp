@@ -54,12 +54,19 @@ double Line_Force_Scale(double L) { return L > 0.0 ? L * 1e-6 : 1e-3; }
 
 double Weld_Line_Force_Scale(const Weld_Connection& connection) { return Line_Force_Scale(Weld_Force_Length(connection)); }
 
+namespace {
+
+// The length the line-force fields show their totals over (Page_Edit_Flags_Record::weld_force_length).
+double Shown_Force_Length(const Weld_Connection& W) { return Is_Slot_Or_Plug(W.weld.type) ? -1.0 : Weld_Force_Length(W); }
+
+}  // namespace
+
 void Show_Weld_Choices(const Weld_Connection* connection) {
     if (!connection) return;
     const Weld_Connection& W = *connection;
     Page_Edit_Flags.weld_eccentricity_noted = 1;
     Page_Edit_Flags.weld_directional_method = (W.flags & Weld_Flag_Directional) ? 1 : 0;
-    Page_Edit_Flags.weld_force_length = Weld_Force_Length(W);
+    Page_Edit_Flags.weld_force_length = Shown_Force_Length(W);
 }
 
 namespace {
@@ -71,8 +78,10 @@ namespace {
 // off, lines without marks, the old skip flag) stay as read, so that the window computes and reports
 // a file as a batch run does.
 void Take_Weld_Choices(Weld_Connection& W, const Page_Edit_Flags_Record& P) {
-    const double L = Weld_Force_Length(W);
-    if (L != P.weld_force_length) Scale_Line_Forces(W, Line_Force_Scale(P.weld_force_length) / Line_Force_Scale(L));
+    // Across a slot or plug weld, which shows none, the line forces stay per metre as they stand.
+    const double L = Shown_Force_Length(W);
+    if (L >= 0.0 && P.weld_force_length >= 0.0 && L != P.weld_force_length)
+        Scale_Line_Forces(W, Line_Force_Scale(P.weld_force_length) / Line_Force_Scale(L));
     constexpr int Page_Flags = Weld_Flag_Directional | Weld_Flag_Eccentricity;
     W.flags = (W.flags & ~Page_Flags) | (P.weld_directional_method ? Weld_Flag_Directional : 0) |
               (P.weld_eccentricity_noted ? Weld_Flag_Eccentricity : 0);
@@ -84,7 +93,7 @@ void Take_Weld_Choices(Weld_Connection& W, const Page_Edit_Flags_Record& P) {
 void Apply_Weld_Choices(Weld_Connection* connection) {
     if (!connection) return;
     // The fields show the line forces over the length as it is now from the next showing on.
-    const double L = Weld_Force_Length(*connection);
+    const double L = Shown_Force_Length(*connection);
     Take_Weld_Choices(*connection, Page_Edit_Flags);
     Page_Edit_Flags.weld_force_length = L;
 }
@@ -390,8 +399,11 @@ void Draw_Weld_Connection_Form(Weld_Connection* connection, int area, int x, int
             Add_Part_Heading(area, x, yb, "maximale Ausnutzung", S.Black);
             Draw_Utilisation(area, x + 280, x + 290, x + 330, yb, W.U_max, Weld_Connection_Verdict(W));
             yb += rp;
-            // A result left open says why, as the report does.
-            yb += Add_Open_Reason(area, x + 20, yb, Column_Separator - 30, rp, Weld_Open_Text(W));
+            // A result left open says why, as the report does; under a load given in a form from
+            // which the form shown does not follow, with the load given.
+            std::string open = Weld_Open_Text(W);
+            if (!open.empty() && (W.results.left_out & Weld_Left_Out_Form)) open += ": " + Weld_Loads_Given_Text(W);
+            yb += Add_Open_Reason(area, x + 20, yb, Column_Separator - 30, rp, open);
             if (W.check_error_flags) {
                 // An input the check refuses (a negative throat, say) is said as such; the sketch
                 // beside it names the value.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "checks/weld_forces.h"
 #include "checks/weld_input_check.h"
 #include "report/graphic_colours.h"
 #include "report/graphic_shapes.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 // A butt weld below this opening angle (degrees) joins the plates in line. One threshold for the
 // extents, the plates and the seams, so that a section's extents never meet in-line plates.
-constexpr double In_Line_Angle = 0.001;
 
 // 1/cos, 1/sin and 1/tan with one rule: a denominator of exactly 0 gives 0.
 double Sec(double x) { const double c = std::cos(x); return c == 0 ? 0 : 1 / c; }
@@ -60,7 +60,7 @@ Weld_Sketch_Geometry Weld_Sketch_Layout(const Weld_Connection& w) {
     g.c = w.weld.e;
     g.alpha = w.weld.theta;
     g.full = w.weld.full_penetration != 0;
-    g.in_line = g.type == Weld_Butt && g.alpha < In_Line_Angle;
+    g.in_line = Butt_Weld_In_Line(w.weld);
     g.section = g.type == Weld_Fillet || (g.type == Weld_Butt && !g.in_line);
     g.t_p = g.type == Weld_Fillet && w.packing ? w.t_p : 0;
     g.E = (g.side == Weld_One_Sided_Left || g.side == Weld_One_Sided_Right) &&

@@ -371,7 +371,6 @@ struct Table_Load {
     Limit_State state;
     double* ultimate;        // of a serviceability load: its force at the ultimate limit state
     bool service_required;   // its serviceability check is required
-    int takes;
     double unit_scale;       // from the record's unit to the report's
 };
 
@@ -382,7 +381,7 @@ void Add_Table_Loads(std::vector<Table_Load>& loads, Record& r) {
         for (int k = 0; k < Load_Count(load, r); ++k)
             loads.push_back({From_Cp437(load.symbol) + (load.rows ? " (Reihe " + std::to_string(k + 1) + ")" : ""),
                              &Load_At(load, r, k), load.sign, load.state, load.ultimate ? &(r.*load.ultimate) : nullptr,
-                             load.service_required && load.service_required(r), load.takes, load.unit.scale});
+                             load.service_required && load.service_required(r), load.unit.scale});
     }
 }
 
@@ -916,33 +915,23 @@ TEST(Verdict_Sweep, EveryRowsBoltsRaisedPastTheirResistanceFailOnEveryRoad) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Every load of the table of loads far beyond its resistance, and every required serviceability
-// force at zero
+// Every required serviceability force at zero beside its force at the ultimate limit state (every
+// load far beyond its resistance on every setting of the file's switches is the switch sweep's,
+// tests/app/switch_sweep_test.cpp)
 
 namespace {
-
-constexpr double Large_Factor = 1000.0;
-constexpr double Large_Load = 1.0e6;   // N, N·m, N/m, N/mm²: in place of a load the position does not give
-
-// A position of the sweep: the loads that its variant is about (a switch off: the loads of its
-// verification; else every load).
-struct Sweep_Position {
-    std::string name;
-    Connection_Record R;
-    int takes = ~0;
-};
 
 // The positions of the negation sweep, the bolts of every category with shear category "none" as
 // well, the T-stubs in tension in every location with two and three rows (each row considered alone
 // and in a group), and each of them with every switch of the verification table off in turn.
-std::vector<Sweep_Position> Sweep_Positions() {
-    std::vector<Sweep_Position> positions;
+std::vector<std::pair<std::string, Connection_Record>> Sweep_Positions() {
+    std::vector<std::pair<std::string, Connection_Record>> positions;
     for (auto& [name, R] : Loaded_Positions()) {
-        positions.push_back({name, R});
+        positions.emplace_back(name, R);
         if (R.bolted_active && R.bolted.fastener.type == Fastener_Bolt && R.bolted.Shear_Category == Shear_Category_A) {
             Connection_Record none = R;
             none.bolted.Shear_Category = Shear_Category_None;
-            positions.push_back({name + ", shear category none", none});
+            positions.emplace_back(name + ", shear category none", none);
         }
     }
     for (unsigned seed = 1; seed <= 6; ++seed)
@@ -957,30 +946,28 @@ std::vector<Sweep_Position> Sweep_Positions() {
                     if (T.p < 1.0) T.p = 80.0;
                     for (int row = 1; row < rows; ++row) T.F_t_Ed[static_cast<std::size_t>(row)] = T.F_t_Ed[0];
                     R.verification = 1;
-                    positions.push_back({"T-stub seed " + std::to_string(seed) + ", location " +
-                                             std::to_string(location) + ", rows " + std::to_string(rows) +
-                                             ", single " + std::to_string(single),
-                                         R});
+                    positions.emplace_back("T-stub seed " + std::to_string(seed) + ", location " + std::to_string(location) +
+                                               ", rows " + std::to_string(rows) + ", single " + std::to_string(single),
+                                           R);
                 }
     const std::size_t count = positions.size();
     for (std::size_t p = 0; p < count; ++p) {
-        const Sweep_Position given = positions[p];   // a copy: the positions grow below
-        if (given.R.bolted_active)
+        const auto given = positions[p];   // a copy: the positions grow below
+        if (given.second.bolted_active)
             for (const Verification_Row<Bolt_Connection>& row : Bolt_Verifications()) {
-                if (Row_Of(Bolt_Verifications(), row.bit, given.R.bolted) != &row) continue;
+                if (Row_Of(Bolt_Verifications(), row.bit, given.second.bolted) != &row) continue;
                 for (const Check_Switch<Bolt_Connection>& s : row.switches) {
-                    if (!s.member || Is_Off(s, given.R.bolted)) continue;
-                    Sweep_Position off = given;
-                    Switch_Off(s, off.R.bolted);
-                    off.name += ", " + From_Cp437(row.name) + " off";
-                    off.takes = row.bit;
+                    if (!s.member || Is_Off(s, given.second.bolted)) continue;
+                    auto off = given;
+                    Switch_Off(s, off.second.bolted);
+                    off.first += ", " + From_Cp437(row.name) + " off";
                     positions.push_back(off);
                 }
             }
-        if (given.R.welded_active && !(given.R.welded.flags & Weld_Flag_No_Detailing)) {
-            Sweep_Position off = given;
-            off.R.welded.flags |= Weld_Flag_No_Detailing;
-            off.name += ", detailing off";
+        if (given.second.welded_active && !(given.second.welded.flags & Weld_Flag_No_Detailing)) {
+            auto off = given;
+            off.second.welded.flags |= Weld_Flag_No_Detailing;
+            off.first += ", detailing off";
             positions.push_back(off);
         }
     }
@@ -990,16 +977,16 @@ std::vector<Sweep_Position> Sweep_Positions() {
 }  // namespace
 
 // From the table of loads, for every kind: on a position verified at its given loads (every row of a
-// T-stub, both limit states, every category, every switch off), each load in force multiplied by
-// 1000 (one not given set to 10⁶ in the record's unit) and each serviceability force whose check is
-// required set to zero beside its force at the ultimate limit state: none ends "Nachweis erbracht".
-TEST(Verdict_Sweep, EveryLoadOfTheTableFarBeyondItsResistanceIsNeverVerified) {
+// T-stub, both limit states, every category, every switch off), each serviceability force whose
+// check is required set to zero beside its force at the ultimate limit state: none ends "Nachweis
+// erbracht".
+TEST(Verdict_Sweep, EveryRequiredServiceForceAtZeroBesideItsUltimateForceIsNeverVerified) {
     NAD_Get_EC3()->variant = 0;
     std::map<std::string, std::pair<int, std::string>> faults;   // by kind of fault: count, first case
-    int bases = 0, runs = 0, zeros = 0;
-    for (Sweep_Position& position : Sweep_Positions())
+    int bases = 0, zeros = 0;
+    for (auto& [name, position] : Sweep_Positions())
         for (int edition : {Code_Edition_2010, Code_Edition_2025}) {
-            Connection_Record given = position.R;
+            Connection_Record given = position;
             given.Code_Edition = edition;
             // The run takes the record into form (the extension's rows); the loads stand as given.
             Connection_Record run = given;
@@ -1008,27 +995,16 @@ TEST(Verdict_Sweep, EveryLoadOfTheTableFarBeyondItsResistanceIsNeverVerified) {
             const std::size_t count = Table_Loads(given).size();
             for (std::size_t k = 0; k < count; ++k) {
                 const Table_Load load = Table_Loads(given)[k];
-                auto check = [&](Connection_Record& R, const std::string& change) {
-                    ++runs;
-                    const std::string verdict = Position_Verdict(Lines_Of(From_Cp437(Report_Of(R))));
-                    if (!Has(verdict, "Nachweis erbracht")) return;
-                    std::string kind = position.name.substr(0, position.name.find(','));
-                    auto& [n, first] = faults[kind + ": " + change];
-                    if (n++ == 0) first = position.name + ", edition " + std::to_string(edition) + ": " + verdict;
-                };
-                if (load.takes & position.takes) {
-                    Connection_Record large = given;
-                    double& value = *Table_Loads(large)[k].value;
-                    value = std::fabs(value) > Load_Zero ? value * Large_Factor : Large_Load;
-                    check(large, load.name + " × 1000");
-                }
-                if (load.state == Limit_State::Service && load.service_required && std::fabs(*load.value) > Load_Zero &&
-                    std::fabs(*load.ultimate) > Load_Zero) {
-                    Connection_Record zero = given;
-                    *Table_Loads(zero)[k].value = 0.0;
-                    ++zeros;
-                    check(zero, load.name + " = 0 beside its ULS force");
-                }
+                if (load.state != Limit_State::Service || !load.service_required || !(std::fabs(*load.value) > Load_Zero) ||
+                    !(std::fabs(*load.ultimate) > Load_Zero))
+                    continue;
+                Connection_Record zero = given;
+                *Table_Loads(zero)[k].value = 0.0;
+                ++zeros;
+                const std::string verdict = Position_Verdict(Lines_Of(From_Cp437(Report_Of(zero))));
+                if (!Has(verdict, "Nachweis erbracht")) continue;
+                auto& [n, first] = faults[name.substr(0, name.find(',')) + ": " + load.name + " = 0 beside its ULS force"];
+                if (n++ == 0) first = name + ", edition " + std::to_string(edition) + ": " + verdict;
             }
         }
     for (const auto& [change, fault] : faults)
@@ -1038,6 +1014,5 @@ TEST(Verdict_Sweep, EveryLoadOfTheTableFarBeyondItsResistanceIsNeverVerified) {
     // that are open or refused as given, a force under the category "none" or several rows at the
     // extension, are left to the tests above.)
     EXPECT_GT(bases, 150) << bases;
-    EXPECT_GT(runs, 500) << runs;
     EXPECT_GT(zeros, 10) << zeros;
 }

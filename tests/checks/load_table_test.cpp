@@ -14,6 +14,7 @@
 
 #include "checks/bolt_test_support.h"
 #include "checks/load_table.h"
+#include "checks/load_table_support.h"
 #include "checks/pin_test_support.h"
 #include "checks/record_field_tables.h"
 #include "checks/verification_table.h"
@@ -21,16 +22,6 @@
 #include "text/cp437.h"
 
 namespace {
-
-// A field of a connection block holds a design load when its name says so: the standard's index
-// "Ed" (F_v_Ed, V_perp_Ed, F_t_Ed_ser, sigma_w_Ed), or a force, moment or stress on the weld's throat
-// (F_sigma_perp, sigma_perp, tau_par).
-bool Names_A_Load(const std::string& name) {
-    if (name.find("Ed") != std::string::npos) return true;
-    for (const char* start : {"F_", "M_", "N_", "V_", "sigma", "tau"})
-        if (name.rfind(start, 0) == 0) return true;
-    return false;
-}
 
 // The values of every entry of the record's table set apart (1001, 1002, ...), so that a token a
 // block writes names its entry.
@@ -124,12 +115,13 @@ TEST(Load_Table, EveryLoadFieldOfEveryBlockIsALoadOfItsKind) {
               Load_Values(TC));
 }
 
-// What each entry declares holds together: a symbol, a unit for its magnitude line, a load in
-// service names its force at the ultimate limit state, and a verification left open under a load
-// has a load of its kind that names it, on every kind it applies to.
+// What each entry declares holds together: a symbol, a unit for its magnitude line, a verification
+// that takes it (or, where none of the kind ever does, the bit under which it stands open), a load in
+// service names its force at the ultimate limit state, and a verification
+// left open under a load has a load of its kind that names it, on every kind it applies to.
 TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
-    auto complete = [](const auto& table, const std::string& kind) {
-        for (const auto& load : table) {
+    auto complete = [](const auto& r, const std::string& kind) {
+        for (const auto& load : Load_Table_Of(r)) {
             SCOPED_TRACE(kind + ": " + From_Cp437(load.symbol));
             EXPECT_GT(std::string(load.symbol).size(), 0u);
             EXPECT_GT(load.unit.scale, 0.0);
@@ -140,9 +132,17 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
             // bit is a verification of its own, not one that takes the force.
             EXPECT_EQ(load.zero_bit != 0, load.service_required != nullptr);
             EXPECT_EQ(load.takes & load.zero_bit, 0);
+            // Every load names a verification that takes it, so that nothing that walks the loads by
+            // their verifications passes one by (a kind whose one verification is never left out
+            // names it too); a load that no check of the kind ever takes (a pin's force of block
+            // tearing) is out of force and names the bit under which it stands open.
+            if (load.takes == 0) {
+                EXPECT_TRUE(load.in_force && !load.in_force(r) && load.untaken != 0)
+                    << "a load that no verification takes, and that stands open under no bit";
+            }
         }
     };
-    for (auto& [kind, C] : Bolt_Kinds()) complete(Load_Table_Of(C), kind);
+    for (auto& [kind, C] : Bolt_Kinds()) complete(C, kind);
     // A force in service that a category requires is a load under that category.
     for (auto& [kind, C] : Bolt_Kinds())
         for (int category = Shear_Category_None; category <= Shear_Category_C; ++category) {
@@ -162,7 +162,7 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
         EXPECT_GT(takers, 0) << From_Cp437(row.name);
     }
     Weld_Connection W{};
-    complete(Load_Table_Of(W), "weld");
+    complete(W, "weld");
     for (const Verification_Row<Weld_Connection>& row : Weld_Verifications()) {
         if (row.rule == Left_Out_Rule::Without_Load) continue;
         int takers = 0;
@@ -170,14 +170,14 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
         EXPECT_GT(takers, 0) << From_Cp437(row.name);
     }
     T_Stub_Tension T{};
-    complete(Load_Table_Of(T), "T-stub in tension");
+    complete(T, "T-stub in tension");
     for (const Verification_Row<T_Stub_Tension>& row : T_Stub_Tension_Verifications()) {
         int takers = 0;
         for (const Load_Entry<T_Stub_Tension>& load : Load_Table_Of(T)) takers += (load.takes & row.bit) ? 1 : 0;
         EXPECT_GT(takers, 0) << From_Cp437(row.name);
     }
     T_Stub_Compression TC{};
-    complete(Load_Table_Of(TC), "T-stub in compression");
+    complete(TC, "T-stub in compression");
 }
 
 // Every load of the record's table that holds a value no check of the record's choices takes (in
@@ -234,58 +234,104 @@ TEST(Load_Table, ALeftOutBitWithoutARowLeavesTheResultOpen) {
     EXPECT_EQ(Left_Out_Names(Bolt_Verifications(), C, beyond, false), "");
 }
 
-// The form of a weld's loads decides which of its loads are in force: the section forces, the line
-// forces or the stresses on the throat, each by the directional or the simplified method. A slot or
-// plug weld takes its two shear forces alone, as section forces, whatever form the record names (a
-// file may name another): no normal force, moment, line force or stress of it is a load.
-TEST(Load_Table, AWeldsLoadsInForceFollowItsFormAndASlotOrPlugWeldTakesShearOnly) {
-    const std::vector<double Weld_Connection::*> section = {&Weld_Connection::N_Ed, &Weld_Connection::M_par_Ed,
-                                                            &Weld_Connection::M_perp_Ed};
-    const std::vector<double Weld_Connection::*> shear = {&Weld_Connection::V_par_Ed, &Weld_Connection::V_perp_Ed};
-    const std::vector<double Weld_Connection::*> throat_forces = {
-        &Weld_Connection::F_sigma_perp, &Weld_Connection::F_tau_perp, &Weld_Connection::F_tau_par};
-    const std::vector<double Weld_Connection::*> resultant_force = {&Weld_Connection::F_w_Ed};
-    const std::vector<double Weld_Connection::*> throat_stresses = {&Weld_Connection::sigma_perp,
-                                                                    &Weld_Connection::tau_perp, &Weld_Connection::tau_par};
-    const std::vector<double Weld_Connection::*> resultant_stress = {&Weld_Connection::sigma_w_Ed};
-    auto join = [](std::vector<double Weld_Connection::*> a, const std::vector<double Weld_Connection::*>& b) {
+// A weld's loads are those of the form they were given in, whatever the kind, the method and the
+// force mode show: a check takes them where the form shown follows from them, else they are untaken
+// and name Weld_Left_Out_Form, whose row leaves the result open; a slot or plug weld takes no normal
+// force or moment given (Weld_Left_Out_Loads). The fields of every other form hold what the check
+// derived (neither taken nor untaken). A record read from a file gives its loads in the form it shows
+// where that form holds one (every value filled: the form shown), else in the nearest form that holds
+// one: the other method's form of the same mode, the section forces, the other mode's forms; with the
+// section forces shown and more than one other form loaded, all of them, untaken.
+TEST(Load_Table, AWeldsLoadsAreThoseOfTheFormGivenTakenWhereTheFormShownFollows) {
+    using W = Weld_Connection;
+    using Fields = std::vector<double W::*>;
+    const Fields bending = {&W::N_Ed, &W::M_par_Ed, &W::M_perp_Ed};
+    const Fields shear = {&W::V_par_Ed, &W::V_perp_Ed};
+    const Fields throat_forces = {&W::F_sigma_perp, &W::F_tau_perp, &W::F_tau_par};
+    const Fields resultant_force = {&W::F_w_Ed};
+    const Fields throat_stresses = {&W::sigma_perp, &W::tau_perp, &W::tau_par};
+    const Fields resultant_stress = {&W::sigma_w_Ed};
+    auto join = [](Fields a, const Fields& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    const Fields section = join(bending, shear);
     struct Case {
         int type, mode;
         bool directional;
-        std::vector<double Weld_Connection::*> in_force;
+        Fields filled;   // empty: every load field
+        int given;
+        Fields taken, untaken;
+        int untaken_bits;
     };
     const Case cases[] = {
-        {Weld_Fillet, Weld_Section_Forces, false, join(section, shear)},
-        {Weld_Butt, Weld_Section_Forces, true, join(section, shear)},
-        {Weld_Fillet, Weld_Line_Forces, true, throat_forces},
-        {Weld_Fillet, Weld_Line_Forces, false, resultant_force},
-        {Weld_Fillet, Weld_Stresses, true, throat_stresses},
-        {Weld_Butt, Weld_Stresses, false, resultant_stress},
-        {Weld_Slot, Weld_Section_Forces, false, shear},
-        {Weld_Slot, Weld_Line_Forces, true, shear},
-        {Weld_Slot, Weld_Stresses, false, shear},
-        {Weld_Plug, Weld_Line_Forces, false, shear},
-        {Weld_Plug, Weld_Stresses, true, shear},
+        {Weld_Fillet, Weld_Section_Forces, false, {}, Weld_Form_Section, section, {}, 0},
+        {Weld_Butt, Weld_Section_Forces, true, {}, Weld_Form_Section, section, {}, 0},
+        {Weld_Fillet, Weld_Line_Forces, true, {}, Weld_Form_Throat_Forces, throat_forces, {}, 0},
+        {Weld_Fillet, Weld_Line_Forces, false, {}, Weld_Form_Resultant_Force, resultant_force, {}, 0},
+        {Weld_Fillet, Weld_Stresses, true, {}, Weld_Form_Throat_Stresses, throat_stresses, {}, 0},
+        {Weld_Butt, Weld_Stresses, false, {}, Weld_Form_Resultant_Stress, resultant_stress, {}, 0},
+        {Weld_Slot, Weld_Line_Forces, true, {}, Weld_Form_Section, shear, bending, Weld_Left_Out_Loads},
+        {Weld_Plug, Weld_Stresses, false, {}, Weld_Form_Section, shear, bending, Weld_Left_Out_Loads},
+        // The form shown empty: the nearest form that holds a load, taken where the form shown follows.
+        {Weld_Fillet, Weld_Line_Forces, true, join(section, resultant_force), Weld_Form_Resultant_Force, {},
+         resultant_force, Weld_Left_Out_Form},
+        {Weld_Fillet, Weld_Line_Forces, false, join(section, throat_stresses), Weld_Form_Section, section, {}, 0},
+        {Weld_Butt, Weld_Stresses, true, join(throat_forces, resultant_force), Weld_Form_Throat_Forces, throat_forces,
+         {}, 0},
+        {Weld_Fillet, Weld_Stresses, false, join(resultant_force, throat_forces), Weld_Form_Resultant_Force,
+         resultant_force, {}, 0},
+        {Weld_Plug, Weld_Section_Forces, false, throat_stresses, Weld_Form_Throat_Stresses, {}, throat_stresses,
+         Weld_Left_Out_Form},
+        {Weld_Fillet, Weld_Section_Forces, true, join(throat_forces, resultant_stress), Weld_Form_Several, {},
+         join(throat_forces, resultant_stress), Weld_Left_Out_Form},
+        {Weld_Slot, Weld_Line_Forces, false, join(resultant_force, throat_stresses), Weld_Form_Several, {},
+         join(resultant_force, throat_stresses), Weld_Left_Out_Form},
+        // No load at all: the form shown, whose loads a check takes once they hold a value.
+        {Weld_Fillet, Weld_Line_Forces, true, {&W::reserved_double}, Weld_Form_Throat_Forces, throat_forces, {}, 0},
+    };
+    const auto holds = [](const Fields& fields, double W::*field) {
+        return std::find(fields.begin(), fields.end(), field) != fields.end();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + ", mode " + std::to_string(c.mode) +
-                     (c.directional ? ", directional" : ", simplified"));
-        Weld_Connection W{};
-        W.weld.type = c.type;
-        W.force_mode = c.mode;
-        W.flags = c.directional ? Weld_Flag_Directional : 0;
-        Fill_Loads(W);
-        int in_force = 0;
-        for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(W)) {
-            const bool expected = std::find(c.in_force.begin(), c.in_force.end(), load.field) != c.in_force.end();
-            EXPECT_EQ(In_Force(load, W), expected) << From_Cp437(load.symbol);
-            // Every value is given: a load in force is a load of the record.
-            EXPECT_EQ(Load_Given(load, W), expected) << From_Cp437(load.symbol);
-            in_force += expected ? 1 : 0;
+                     (c.directional ? ", directional" : ", simplified") + ", " + std::to_string(c.filled.size()) +
+                     " fields filled");
+        W w{};
+        w.weld.type = c.type;
+        w.force_mode = c.mode;
+        w.flags = c.directional ? Weld_Flag_Directional : 0;
+        Fill_Loads(w);
+        if (!c.filled.empty()) {
+            W filled = w;
+            for (const Load_Entry<W>& load : Load_Table_Of(w)) w.*load.field = 0.0;
+            for (double W::*field : c.filled) w.*field = filled.*field + 1.0;
         }
-        EXPECT_EQ(in_force, static_cast<int>(c.in_force.size()));
+        EXPECT_EQ(Weld_Given_Form(w), c.given);
+        for (const Load_Entry<W>& load : Load_Table_Of(w)) {
+            SCOPED_TRACE(From_Cp437(load.symbol));
+            const bool filled = w.*load.field != 0.0;
+            EXPECT_EQ(Load_Given(load, w), holds(c.taken, load.field) && filled);
+            EXPECT_EQ(Load_Untaken(load, w), holds(c.untaken, load.field));
+            // Every load neither taken nor untaken that holds a value is one derived from the load given.
+            if (filled && !In_Force(load, w) && !Load_Untaken(load, w)) {
+                EXPECT_TRUE(load.derived && load.derived(w));
+            }
+        }
+        EXPECT_EQ(Untaken_Loads(w), c.untaken_bits);
+        // Every untaken bit has its row, which leaves the result open.
+        for (const Load_Entry<W>& load : Load_Table_Of(w)) {
+            const Verification_Row<W>* row = Row_Of(Weld_Verifications(), load.untaken, w);
+            ASSERT_NE(row, nullptr) << From_Cp437(load.symbol);
+            EXPECT_EQ(row->rule, Left_Out_Rule::Open);
+        }
+        // Once the form is known (the input check keeps it), no other form's loads count, whatever the
+        // record holds: they are derived.
+        if (c.given == Weld_Form_Several) continue;
+        Fill_Loads(w);
+        w.given_form = c.given;
+        for (const Load_Entry<W>& load : Load_Table_Of(w))
+            EXPECT_EQ(In_Force(load, w) || Load_Untaken(load, w), holds(join(c.taken, c.untaken), load.field))
+                << From_Cp437(load.symbol);
     }
 }

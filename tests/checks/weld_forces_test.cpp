@@ -382,8 +382,9 @@ TEST(Compute_Weld_Stresses, StressesOnTheThroat) {
     EXPECT_NEAR(F.c.tau_perp, 265.165, 0.001);
     EXPECT_DOUBLE_EQ(F.c.tau_par, 0.0);
 
-    // Line forces given: the stresses follow from them over a = 5 mm.
+    // Line forces given (as the input check finds them): the stresses follow from them over a = 5 mm.
     F.c.force_mode = Weld_Line_Forces;
+    F.c.given_form = Weld_Form_Throat_Forces;
     F.c.weld.a = 5.0;
     F.c.F_sigma_perp = 30000;
     F.c.F_tau_perp = -20000;
@@ -432,8 +433,9 @@ TEST(Compute_Weld_Resultant_Force, ThreeWaysOfGivingTheLoad) {
     EXPECT_DOUBLE_EQ(c.F_w_Ed, 500000.0);
     EXPECT_DOUBLE_EQ(c.sigma_w_Ed, 50.0);
 
-    // Given per unit length.
+    // Given per unit length, with the simplified method.
     c.weld.type = Weld_Fillet;
+    c.flags &= ~Weld_Flag_Directional;
     c.force_mode = Weld_Line_Forces;
     c.weld.a = 4.0;
     c.F_w_Ed = 20000;
@@ -460,5 +462,37 @@ TEST(Compute_Weld_Resultant_Force, ThreeWaysOfGivingTheLoad) {
     c.force_mode = Weld_Section_Forces;
     c.N_Ed = 10000;
     EXPECT_EQ(Compute_Weld_Resultant_Force(c, nullptr, 0), 1);
+    EXPECT_DOUBLE_EQ(c.results.F_w_Ed, 0.0);
+
+    // The three forces or the three stresses on the throat given (the directional method's), checked
+    // by the simplified method: their resultant, (300² + 400²)^1/2 kN/m and 4 mm·(30² + 40²)^1/2 N/mm².
+    c.force_mode = Weld_Line_Forces;
+    c.weld.a = 4.0;
+    c.given_form = Weld_Form_Throat_Forces;
+    c.F_sigma_perp = 300000;
+    c.F_tau_perp = -400000;
+    c.F_tau_par = 0;
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Weld_Resultant_Force(c, f, 1), 0); }),
+              Para_Head +
+                  " resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(σ╬\\⊥╬r)² + F╬\\Ed╬r(τ╬\\⊥╬r)² + "
+                  "F╬\\Ed╬r(τ╬\\∥╬r)²)╬/1/2╬r = 500.00 kN/m\n"_rf +
+                  Para_End);
+    EXPECT_DOUBLE_EQ(c.results.F_w_Ed, 500000.0);
+    EXPECT_DOUBLE_EQ(c.F_w_Ed, 500000.0);
+    EXPECT_DOUBLE_EQ(c.sigma_w_Ed, 125.0);
+    c.given_form = Weld_Form_Throat_Stresses;
+    c.sigma_perp = 30.0;
+    c.tau_perp = 0.0;
+    c.tau_par = 40.0;
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Weld_Resultant_Force(c, f, 2), 0); }),
+              Para_Head + " Bemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n"
+                          " F╬\\w,Ed╬r = (σ╬\\⊥╬r² + τ╬\\⊥╬r² + τ╬\\∥╬r²)╬/1/2╬r╬/.╬ra = 200.00 kN/m\n"_rf +
+                  Para_End);
+    EXPECT_DOUBLE_EQ(c.results.F_w_Ed, 200000.0);
+    EXPECT_DOUBLE_EQ(c.F_w_Ed, 200000.0);
+    EXPECT_DOUBLE_EQ(c.sigma_w_Ed, 50.0);
+    c.weld.a = 0.0;
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Compute_Weld_Resultant_Force(c, f, 1), 1); }),
+              Para_Head + " wirksame Nahtdicke = 0  ⇒  Kraft nicht ermittelbar "_rf + Error_Mark + "\n" + Para_End);
     EXPECT_DOUBLE_EQ(c.results.F_w_Ed, 0.0);
 }

@@ -406,17 +406,17 @@ TEST(Check_Weld_Input, SlotAndPlugWeldsCarryShearOnly) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(c.side, Weld_One_Sided_Left);
     EXPECT_EQ(c.force_mode, Weld_Section_Forces);
-    EXPECT_DOUBLE_EQ(c.N_Ed, 0.0);
-    EXPECT_DOUBLE_EQ(c.M_perp_Ed, 0.0);
+    // The loads stay as given: no check takes them, each run leaves them out and says so again.
+    EXPECT_DOUBLE_EQ(c.N_Ed, 1000.0);
+    EXPECT_DOUBLE_EQ(c.M_perp_Ed, -5.0);
     EXPECT_DOUBLE_EQ(c.V_par_Ed, 3000.0);
     EXPECT_DOUBLE_EQ(c.weld.l, 20.0);
     EXPECT_DOUBLE_EQ(c.l_eff, 20.0);
-    // A second check in the same run (the report's after the sketch's, which set the loads to 0)
-    // still says so; a new run without those loads says nothing.
     c.results.left_out = 0;
     EXPECT_EQ(Input_Lines(c, 0, &result), Para_Head + dropped + Para_End);
     EXPECT_EQ(c.results.left_out, Weld_Left_Out_Loads);
-    c.loads_dropped = 0;
+    // A run without those loads says nothing.
+    c.N_Ed = c.M_perp_Ed = 0.0;
     c.results.left_out = 0;
     EXPECT_EQ(Input_Lines(c, 0, &result), "");
     EXPECT_EQ(c.results.left_out, 0);
@@ -425,23 +425,6 @@ TEST(Check_Weld_Input, SlotAndPlugWeldsCarryShearOnly) {
     c.weld.l = 50;
     Check_Weld_Input(c, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(c.l_eff, 60.0);   // both sides of the slot: 2 (l − d)
-
-    // The record gets the loads back after the check, so that a save keeps them and the next run
-    // leaves them out and says so again.
-    c.N_Ed = 1000;
-    c.M_par_Ed = 7;
-    const Weld_Connection given = c;
-    Check_Weld_Input(c, nullptr, 0, 0);
-    EXPECT_DOUBLE_EQ(c.N_Ed, 0.0);
-    Keep_Given_Weld_Inputs(given, &c);
-    EXPECT_DOUBLE_EQ(c.N_Ed, 1000.0);
-    EXPECT_DOUBLE_EQ(c.M_par_Ed, 7.0);
-    // A weld that carries them keeps what its check left.
-    c.weld.type = Weld_Fillet;
-    c.loads_dropped = 0;
-    c.N_Ed = 2000;
-    Keep_Given_Weld_Inputs(given, &c);
-    EXPECT_DOUBLE_EQ(c.N_Ed, 2000.0);
 }
 
 TEST(Check_Weld_Input, ShortFilletWeldsCarryNoLoad) {
@@ -528,6 +511,13 @@ TEST(Check_Weld_Input, ThroatOfFullPenetrationButtWeldsAndPlateErrors) {
               Para_Head +
                   " wirksame Nahtdicke a = t╬\\2╬r = 12.0 mm\n wirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = 100.0 mm\n"_cp +
                   Para_End);
+    // At 180° the weld is checked at θ' = 0°, a joint in line, and its line says what it computes with.
+    c.weld.theta = 180.0;
+    EXPECT_EQ(Input_Lines(c, 1, &result), Para_Head +
+                                              " wirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = 10.0 mm\n"
+                                              " wirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = 100.0 mm\n"_cp +
+                                              Para_End);
+    c.weld.theta = 90.0;
 
     // Both plates are checked, and a refused plate ends the check.
     c.plate1.t = 0.0;
@@ -541,28 +531,39 @@ TEST(Check_Weld_Input, ThroatOfFullPenetrationButtWeldsAndPlateErrors) {
     EXPECT_EQ(Check_Weld_Input(c, nullptr, 1, 0), 0);
 }
 
-// Whether a weld carries load follows the form its loads are given in: a fillet weld too short to
-// carry load (l_eff = 20 mm below 30 mm and 6a) is not effective under each load of its form alone,
-// whatever its sign, and under no load of another form. Every load of the weld's table of loads, by
-// each form and method: a load the table gains and this test does not place in a form fails here.
-TEST(Check_Weld_Input, LoadByTheFormOfTheLoads) {
+namespace {
+
+// The form whose fields hold the load field.
+int Form_Of(double Weld_Connection::*field) {
+    for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
+        for (double Weld_Connection::*f : Weld_Form_Fields(form))
+            if (f == field) return form;
+    return Weld_Form_Unknown;
+}
+
+}   // namespace
+
+// A weld carries load whatever form its load is given in where the form shown follows from it: a
+// fillet weld too short to carry load (l_eff = 20 mm below 30 mm and 6a) is not effective under each
+// load of its table alone, whatever its sign, under each force mode and method whose form follows
+// from the load's (the section forces only from themselves; under the directional method no
+// resultant); under the others the load is taken by no check and leaves the result open instead.
+// Once the input check has found the form given, the loads left in the fields of another form (what
+// an earlier run derived) load it no more.
+TEST(Check_Weld_Input, ALoadInAnyFormLoadsTheWeldWhereTheFormShownFollows) {
     using W = Weld_Connection;
-    const std::vector<double W::*> section = {&W::N_Ed, &W::M_par_Ed, &W::M_perp_Ed, &W::V_par_Ed, &W::V_perp_Ed};
-    const std::vector<double W::*> throat_forces = {&W::F_sigma_perp, &W::F_tau_perp, &W::F_tau_par};
-    const std::vector<double W::*> throat_stresses = {&W::sigma_perp, &W::tau_perp, &W::tau_par};
     struct Case {
         const char* name;
         int force_mode;
         bool directional;
-        std::vector<double W::*> loads;
     };
     const Case cases[] = {
-        {"section forces, simplified", Weld_Section_Forces, false, section},
-        {"section forces, directional", Weld_Section_Forces, true, section},
-        {"line forces, directional", Weld_Line_Forces, true, throat_forces},
-        {"resultant line force", Weld_Line_Forces, false, {&W::F_w_Ed}},
-        {"stresses, directional", Weld_Stresses, true, throat_stresses},
-        {"resultant stress", Weld_Stresses, false, {&W::sigma_w_Ed}},
+        {"section forces, simplified", Weld_Section_Forces, false},
+        {"section forces, directional", Weld_Section_Forces, true},
+        {"line forces, directional", Weld_Line_Forces, true},
+        {"resultant line force", Weld_Line_Forces, false},
+        {"stresses, directional", Weld_Stresses, true},
+        {"resultant stress", Weld_Stresses, false},
     };
     for (const Case& k : cases)
         for (const Load_Entry<W>& load : Load_Table_Of(W{}))
@@ -573,9 +574,18 @@ TEST(Check_Weld_Input, LoadByTheFormOfTheLoads) {
                 F.c.l_eff = 20.0;
                 EXPECT_EQ(Is_Weld_Ineffective_Under_Load(F.c), 0) << k.name;
                 F.c.*load.field = value;
-                const bool loaded = std::find(k.loads.begin(), k.loads.end(), load.field) != k.loads.end();
-                EXPECT_EQ(Is_Weld_Ineffective_Under_Load(F.c), loaded ? 1 : 0)
+                const int form = Form_Of(load.field);
+                const bool follows = k.force_mode == Weld_Section_Forces
+                                         ? form == Weld_Form_Section
+                                         : !k.directional || (form != Weld_Form_Resultant_Force &&
+                                                              form != Weld_Form_Resultant_Stress);
+                EXPECT_EQ(Is_Weld_Ineffective_Under_Load(F.c), follows ? 1 : 0)
                     << k.name << ", " << From_Cp437(load.symbol) << " = " << value;
+                EXPECT_EQ(Weld_Loads_In_Another_Form(F.c), !follows) << k.name << ", " << From_Cp437(load.symbol);
+                // Given in another form, the load left in its field is none.
+                F.c.given_form = form == Weld_Form_Section ? Weld_Form_Throat_Forces : Weld_Form_Section;
+                EXPECT_EQ(Is_Weld_Ineffective_Under_Load(F.c), 0) << k.name << ", " << From_Cp437(load.symbol);
+                EXPECT_FALSE(Weld_Loads_In_Another_Form(F.c));
             }
 }
 

@@ -208,20 +208,30 @@ TEST(Weld_Roads, EffectiveLengthShorterThanSixThroatsOnly) {
     EXPECT_EQ(F.c.check_error_flags & 1, 1);
 }
 
-// A slot or plug weld carries shear only: either moment alone is dropped and left open.
+// A slot or plug weld carries shear only: either moment alone is taken by no check and left open;
+// the record keeps it as given, and the shear's check is that of the shear alone.
 TEST(Weld_Roads, SlotWeldDropsEachMomentAlone) {
+    Weld_Fixture S;
+    S.c.weld.type = Weld_Slot;
+    S.c.weld.d = 40.0;
+    S.c.weld.l = 80.0;
+    S.c.V_par_Ed = 10000.0;
+    Report_Of(S.c, 0);
+    ASSERT_GT(S.c.results.sigma_1_w_Ed, 1.0);
     for (int which : {0, 1}) {
         Weld_Fixture F;
         F.c.weld.type = Weld_Slot;
         F.c.weld.d = 40.0;
         F.c.weld.l = 80.0;
-        (which == 0 ? F.c.M_par_Ed : F.c.M_perp_Ed) = 1000.0;
+        double& moment = which == 0 ? F.c.M_par_Ed : F.c.M_perp_Ed;
+        moment = 1000.0;
         F.c.V_par_Ed = 10000.0;
         const std::string report = Report_Of(F.c, 0);
         EXPECT_TRUE(Holds(report, "Schlitznähte können nur Schubkräfte"_cp)) << which;
-        EXPECT_EQ(F.c.M_par_Ed, 0.0);
-        EXPECT_EQ(F.c.M_perp_Ed, 0.0);
+        EXPECT_DOUBLE_EQ(F.c.results.sigma_1_w_Ed, S.c.results.sigma_1_w_Ed) << "the shear alone";
+        EXPECT_EQ(moment, 1000.0);
         EXPECT_TRUE(F.c.results.left_out & Weld_Left_Out_Loads);
+        EXPECT_EQ(F.c.U_max, -1.0);
     }
 }
 
@@ -759,13 +769,15 @@ TEST(Weld_Roads, ZeroResistanceNamesItsCauses) {
     }
 }
 
-// Loads that stand only in another form than the one in force (a method or a form switched after
-// they were given, as a file keeps them) are never verified as 0: the result stays open, the report
-// names each of them on a line of the input check, and no load of the form in force is derived from
-// them. Beside a load of the form in force they are left alone, a slot weld takes its shear forces
-// whatever else its file holds, and a weld without any load is verified as unloaded. With the
-// section forces all 0 the run derives forces of 0 on the throat: those given are put back after it
-// (Keep_Given_Weld_Inputs), so that the next run leaves the result open again.
+// Loads given in a form from which the form shown does not follow (a method, a form or a kind switched
+// after they were given, as a file keeps them) are never verified as 0: the result stays open, the
+// report names each of them on a line of the input check, and no load of the form shown is derived
+// from them: a resultant under the directional method, loads on the throat under the section forces
+// or a slot weld, loads in several forms side by side. Where the form shown follows from them (the
+// resultant from the three forces or stresses on the throat) they are verified; beside a load of the
+// form shown they are what an earlier run derived and are left alone; a weld without any load is
+// verified as unloaded. The record keeps the loads given after the run, so that the next run says
+// the same.
 TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
     const std::string open = "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben)"_cp;
     struct Case {
@@ -775,13 +787,6 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
     };
     const auto simplified = [](Weld_Connection& c) { c.flags &= ~Weld_Flag_Directional; };
     const Case cases[] = {
-        {"simplified, F_w,Ed = 0 beside the directional line forces",
-         [&](Weld_Connection& c) {
-             simplified(c);
-             c.force_mode = Weld_Line_Forces;
-             c.F_sigma_perp = c.F_tau_perp = 265165.042945;
-         },
-         "F╬\\Ed╬r(σ╬\\⊥╬r) = 265.17 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = 265.17 kN/m"_rf},
         {"directional, its line forces 0 beside F_w,Ed",
          [](Weld_Connection& c) {
              c.force_mode = Weld_Line_Forces;
@@ -794,13 +799,6 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
              c.sigma_w_Ed = 50.0;
          },
          "σ╬\\w,Ed╬r = 50.0 N/mm²"_rf},
-        {"simplified, σ_w,Ed = 0 beside the directional stresses",
-         [&](Weld_Connection& c) {
-             simplified(c);
-             c.force_mode = Weld_Stresses;
-             c.tau_par = 30.0;
-         },
-         "τ╬\\∥,Ed╬r = 30.0 N/mm²"_rf},
         {"section forces 0 beside forces on the throat",
          [](Weld_Connection& c) {
              c.F_tau_par = 100000.0;
@@ -821,12 +819,35 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
              c.F_w_Ed = 900000.0;
          },
          ""},
-        {"a slot weld's shear beside a fillet weld's line forces",
+        {"a slot weld given a fillet weld's line force alone",
          [](Weld_Connection& c) {
              c.weld.type = Weld_Slot;
              c.weld.d = 40.0;
              c.weld.l = 80.0;
              c.F_w_Ed = 900000.0;
+         },
+         "F╬\\w,Ed╬r = 900.00 kN/m"_cp},
+        {"a slot weld's shear beside a fillet weld's line forces",
+         [](Weld_Connection& c) {
+             c.weld.type = Weld_Slot;
+             c.weld.d = 40.0;
+             c.weld.l = 80.0;
+             c.V_par_Ed = 10000.0;
+             c.F_w_Ed = 900000.0;
+         },
+         ""},
+        {"simplified, F_w,Ed = 0 beside the directional line forces, whose resultant it takes",
+         [&](Weld_Connection& c) {
+             simplified(c);
+             c.force_mode = Weld_Line_Forces;
+             c.F_sigma_perp = c.F_tau_perp = 265165.042945;
+         },
+         ""},
+        {"simplified, σ_w,Ed = 0 beside the directional stresses, whose resultant it takes",
+         [&](Weld_Connection& c) {
+             simplified(c);
+             c.force_mode = Weld_Stresses;
+             c.tau_par = 30.0;
          },
          ""},
         {"no load in any form", [](Weld_Connection&) {}, ""},
@@ -857,4 +878,34 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
             EXPECT_EQ(F.c.*load, given.*load);
         EXPECT_TRUE(Holds(Report_Of(F.c, 0), open));
     }
+}
+
+// A butt weld at 180° in a file is checked at θ' = 0°, as a joint in line: its throat is the thinner
+// plate, t1 = 10 mm beside t2 = 16 mm, on every line that rests on it: the input check's line of the
+// effective throat, the resistance and the utilisation of a full-penetration weld (those of the joint
+// in line at 0°, not of the weld at 90° on t2), and the throat limit of a partially penetrated one.
+TEST(Weld_Roads, AButtWeldAt180DegreesIsAJointInLineOnEveryLine) {
+    const auto run = [](double theta, int full_penetration, double a) {
+        Weld_Fixture F(10.0, 16.0);
+        F.c.weld.type = Weld_Butt;
+        F.c.weld.full_penetration = full_penetration;
+        F.c.weld.a = a;
+        F.c.weld.theta = theta;
+        F.c.N_Ed = 200000.0;
+        std::pair<std::string, double> result;
+        result.first = Report_Of(F.c, 2);
+        result.second = F.c.U_max;
+        return result;
+    };
+    const auto [in_line_180, U_180] = run(180.0, 1, 0.0);
+    const auto [in_line_0, U_0] = run(0.0, 1, 0.0);
+    const auto [at_90, U_90] = run(90.0, 1, 0.0);
+    EXPECT_TRUE(Holds(in_line_180, "wirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = 10.0 mm"_cp));
+    EXPECT_TRUE(Holds(at_90, "wirksame Nahtdicke a = t╬\\2╬r = 16.0 mm"_cp));
+    EXPECT_DOUBLE_EQ(U_180, U_0);
+    EXPECT_NEAR(U_90 / U_0, 10.0 / 16.0, 1e-9) << "the same stress over 16 mm instead of 10";
+    // Two-sided, partially penetrated: the thinner plate limits the throat, (t − Δt)/2 = (10 − 3)/2.
+    const auto [partial_180, U_partial] = run(180.0, 0, 4.0);
+    EXPECT_TRUE(Holds(partial_180, "(t-Δt)/2 = 3.5 mm, t = 10.0 mm"_rf));
+    EXPECT_EQ(U_partial, -1.0) << "a throat beyond the limit is an input error";
 }

@@ -9,10 +9,15 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/example_positions.h"
+#include "checks/weld_resistance.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
+#include "text/cp437.h"
+#include "text_source.h"
 #include "window_record_fixture.h"
 
 namespace {
@@ -27,6 +32,12 @@ class Choice_Memory : public Window_Record {
     Bolt_Connection& B() { return Connection.bolted; }
     Weld_Connection& W() { return Connection.welded; }
     T_Stub_Tension& T() { return Connection.tension; }
+    // Whether a text of the page shown holds the piece (code page 437).
+    bool Page_Says(const std::string& piece) {
+        for (const View_Area_Item& item : View_Area_Of(area)->items)
+            if (item.text.find(piece) != std::string::npos) return true;
+        return false;
+    }
 };
 
 bool Blank(const char* designation) {
@@ -226,6 +237,136 @@ TEST_F(Choice_Memory, AWeldsLoadGoesAlongWithASwitchOfMethodOrForm) {
                                           &Weld_Connection::sigma_perp, &Weld_Connection::tau_perp})
         EXPECT_EQ(W().*load, 0.0);
     EXPECT_EQ(W().U_max, 0.0) << "nothing left open by the forces derived from the section force";
+}
+
+// The record the window saved.
+Connection_Record Saved_Record(const std::string& file) {
+    Text_Source input(file);
+    Connection_Record R{};
+    EXPECT_EQ(Read_Input_File(input.cursor, &R), 0);
+    return R;
+}
+
+// A weld's load typed in one form stays the load given through a trip of the weld kind and back, and
+// the file saved at every step holds it: B003 with N_Ed typed as 0, then a load typed in the form of
+// the case (forces on the throat, the simplified method's resultant, stresses on the throat, or the
+// section forces themselves), then a plug weld (d 22, a 10 typed), a slot weld (d 40, l 100, a 10) or a
+// butt weld, and the fillet weld again. On the slot or plug weld, which takes shear forces only, a load
+// given on the throat leaves the result open ("Belastung nur in anderer Form gegeben", the page names
+// the load), and so does a normal force beside the shear; back on the fillet weld the page shows the
+// load and verifies it as a fillet weld of the throat typed on the way.
+TEST_F(Choice_Memory, AWeldsLoadTypedStaysThroughATripOfTheWeldKind) {
+    using WC = Weld_Connection;
+    struct Given {
+        const char* name;
+        int mode, directional;
+        std::vector<std::pair<double WC::*, double>> typed;
+    };
+    const Given loads[] = {
+        {"a force on the throat", Weld_Line_Forces, 1, {{&WC::F_sigma_perp, 500000.0}}},   // 100 kN over 200 mm
+        {"the resultant", Weld_Line_Forces, 0, {{&WC::F_w_Ed, 400000.0}}},
+        {"a stress on the throat", Weld_Stresses, 1, {{&WC::tau_par, 90.0}}},
+        {"the section forces", Weld_Section_Forces, 1, {{&WC::V_par_Ed, 60000.0}, {&WC::N_Ed, 40000.0}}},
+    };
+    struct Trip {
+        int type;
+        std::vector<std::pair<double Weld::*, double>> geometry;
+    };
+    const Trip trips[] = {{Weld_Plug, {{&Weld::d, 22.0}, {&Weld::a, 10.0}}},
+                          {Weld_Slot, {{&Weld::d, 40.0}, {&Weld::l, 100.0}, {&Weld::a, 10.0}}},
+                          {Weld_Butt, {}}};
+    // B003 with the load of the case typed under its method and form; the throat `a` if given.
+    const auto give = [&](const Given& g, double a) {
+        Open_Example(2, 3);
+        if (a > 0.0) Edit([&] { W().weld.a = a; });
+        Edit([&] { W().N_Ed = 0.0; });
+        Edit([&] { Page_Edit_Flags.weld_directional_method = g.directional; });
+        Edit([&] { W().force_mode = g.mode; });
+        for (const auto& [field, value] : g.typed) Edit([&] { W().*field = value; });
+    };
+    for (const Given& g : loads)
+        for (const Trip& t : trips) {
+            SCOPED_TRACE(std::string(g.name) + ", weld type " + std::to_string(t.type));
+            // What the fillet weld of the trip's throat gives under the load (the plug and the slot
+            // weld share the throat field with it).
+            double a = 0.0;
+            for (const auto& [field, value] : t.geometry)
+                if (field == &Weld::a) a = value;
+            give(g, a);
+            const double U = W().U_max;
+            EXPECT_GT(U, 0.01);
+
+            give(g, 0.0);
+            const auto holds_the_load = [&](const Connection_Record& R) {
+                for (const auto& [field, value] : g.typed) EXPECT_DOUBLE_EQ(R.welded.*field, value);
+            };
+            holds_the_load(Saved_Record(Save()));
+            Edit([&] { W().weld.type = t.type; });
+            for (const auto& [field, value] : t.geometry) Edit([&] { W().weld.*field = value; });
+            holds_the_load(Saved_Record(Save()));
+            if (Is_Slot_Or_Plug(t.type)) {
+                // Open: under a load on the throat, or under the normal force beside the shear.
+                EXPECT_EQ(W().U_max, -1.0) << "open";
+                if (g.mode == Weld_Section_Forces) {
+                    EXPECT_EQ(W().results.left_out & Weld_Left_Out_Loads, Weld_Left_Out_Loads);
+                } else {
+                    EXPECT_TRUE(Weld_Open_Text(W()).find("Belastung nur in anderer Form gegeben") != std::string::npos);
+                    EXPECT_TRUE(Page_Says("offen: Belastung nur in anderer Form"));
+                    const std::string value = g.typed[0].first == &WC::tau_par ? "90.0 N/mm²"_cp : "00 kN/m";
+                    EXPECT_TRUE(Page_Says(value)) << "the load given named with its value";
+                }
+            } else {
+                EXPECT_GT(W().U_max, 0.01) << "verified on the way";
+            }
+
+            Edit([&] { W().weld.type = Weld_Fillet; });
+            EXPECT_EQ(W().force_mode, g.mode);
+            holds_the_load(Connection);
+            EXPECT_DOUBLE_EQ(W().U_max, U) << "verified as the same load on the fillet weld of the throat typed";
+            holds_the_load(Saved_Record(Save()));
+        }
+}
+
+// The simplified method verifies the load given, never an older one: a weld given N_Ed = 10 kN under
+// the simplified method, then the directional method with forces on the throat typed (200, 100 and
+// 150 kN over 200 mm), or stresses (260, 120 and 120 N/mm²), then the simplified method again: the
+// forces on the throat stay shown (the form does not go back to the section forces) and the
+// resultant follows from the load typed, F_w,Ed = (F(σ⊥)² + F(τ⊥)² + F(τ∥)²)^1/2 (over a = 4 mm from
+// the stresses), U = F_w,Ed/F_w,Rd with F_w,Rd = 360/(√3·0.8·1.25)·4 = 831.38 kN/m.
+TEST_F(Choice_Memory, TheSimplifiedMethodVerifiesTheLoadGivenNotAnOlderOne) {
+    using WC = Weld_Connection;
+    const double F_w_Rd = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25) * 4.0 * 1000.0;   // N/m
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<std::pair<double WC::*, double>> typed;
+        double F_w_Ed;   // N/m
+    };
+    const Case cases[] = {
+        {"forces on the throat", Weld_Line_Forces,
+         {{&WC::F_sigma_perp, 1000000.0}, {&WC::F_tau_perp, 500000.0}, {&WC::F_tau_par, 750000.0}},
+         std::sqrt(1000000.0 * 1000000.0 + 500000.0 * 500000.0 + 750000.0 * 750000.0)},
+        {"stresses on the throat", Weld_Stresses, {{&WC::sigma_perp, 260.0}, {&WC::tau_perp, 120.0}, {&WC::tau_par, 120.0}},
+         4000.0 * std::sqrt(260.0 * 260.0 + 120.0 * 120.0 + 120.0 * 120.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open_Example(2, 3);
+        Edit([&] { Page_Edit_Flags.weld_directional_method = 0; });
+        Edit([&] { W().N_Ed = 10000.0; });
+        Edit([&] { Page_Edit_Flags.weld_directional_method = 1; });
+        Edit([&] { W().force_mode = c.mode; });
+        for (const auto& [field, value] : c.typed) Edit([&] { W().*field = value; });
+        EXPECT_GT(W().U_max, 1.0) << "the directional method fails the weld";
+        Edit([&] { Page_Edit_Flags.weld_directional_method = 0; });
+        EXPECT_EQ(W().force_mode, Weld_Line_Forces) << "the load's form stays";
+        EXPECT_NEAR(W().F_w_Ed, c.F_w_Ed, 1e-6) << "the resultant shown";
+        EXPECT_NEAR(W().U_max, c.F_w_Ed / F_w_Rd, 1e-9);
+        const Connection_Record saved = Saved_Record(Save());
+        for (const auto& [field, value] : c.typed) EXPECT_DOUBLE_EQ(saved.welded.*field, value);
+        EXPECT_EQ(saved.welded.N_Ed, 0.0) << "the older load is gone";
+        EXPECT_FALSE(Has(Batch_Report(Save()), "Nachweis erbracht"));
+    }
 }
 
 // The T-stub of B004 (one outer row at the column flange, e1 60, m1 25 kept in the file) through the

@@ -474,27 +474,30 @@ TEST_F(Main_Window_Edits, TheExamplesOpenedAndSavedKeepTheirBytes) {
 
 }  // namespace
 
-// Every switch of a weld's method and of the form of its loads after a load is given carries that load
-// into the form chosen, as the check derives one form from another, or leaves the result open with
-// the line that names the load where none follows from it; no load given is ever verified as 0. Each
-// case from B003 (two-sided fillet weld a = 4 mm, l_eff = l_w = 200 mm, directional method, N_Ed =
-// 150 kN, whose forces on the throat F(σ⊥) = F(τ⊥) = 150/(2·0.2 m)·sin 45° = 265.17 kN/m and stresses
-// σ⊥ = τ⊥ = 265.17/4 = 66.29 N/mm² the check derives); the save's report and the batch road's on the
-// saved file say the same. By hand: F_w,Rd = 360/(√3·0.8·1.25)·4 = 831.38 kN/m.
-// - line forces, then the simplified method: F_w,Ed = √2·265.17 = 375.00 kN/m (75.00 kN over 200 mm),
-//   U = 0.451;
-// - F(σ⊥) typed as 100 kN (500 kN/m), then the simplified method: F_w,Ed = √(500² + 265.17²) =
-//   565.96 kN/m (113.19 kN), U = 0.681;
+// Every switch of a weld's method and of the form of its loads after a load is given keeps that load:
+// the page shows the form chosen as the check derives it from the load given, and the report
+// verifies the load given, printed as given, or leaves the result open with the line that names it
+// where the form chosen does not follow from it; no load given is ever verified as 0. Each case from
+// B003 (two-sided fillet weld a = 4 mm, l_eff = l_w = 200 mm, directional method, N_Ed = 150 kN, whose
+// forces on the throat F(σ⊥) = F(τ⊥) = 150/(2·0.2 m)·sin 45° = 265.17 kN/m and stresses σ⊥ = τ⊥ =
+// 265.17/4 = 66.29 N/mm² the check derives); the save's report and the batch road's on the saved file
+// say the same. By hand: F_w,Rd = 360/(√3·0.8·1.25)·4 = 831.38 kN/m.
+// - line forces, then the simplified method: N_Ed stays given; F_w,Ed = √2·265.17 = 375.00 kN/m shown
+//   as 75.00 kN over 200 mm, U = 0.451;
+// - F(σ⊥) typed as 100 kN (500 kN/m), then the simplified method: the forces on the throat are given,
+//   F_w,Ed = √(500² + 265.17²) = 565.96 kN/m (113.19 kN on the page), U = 0.681;
 // - the simplified method, line forces (75 kN derived), F_w,Ed typed as 100 kN (500 kN/m), then the
 //   directional method: no three forces follow from a resultant; open with F_w,Ed named;
-// - stresses, σ⊥ typed as 100 N/mm², then line forces: F(σ⊥) = 100·4 = 400 kN/m (80.00 kN), F(τ⊥) =
-//   66.29·4 = 265.17 kN/m (53.03 kN);
+// - stresses, σ⊥ typed as 100 N/mm², then line forces: the stresses are given, the page shows
+//   F(σ⊥) = 100·4 = 400 kN/m (80.00 kN), F(τ⊥) = 66.29·4 = 265.17 kN/m (53.03 kN);
 // - stresses, σ⊥ typed as 100 N/mm², then the simplified method (the stresses go with the directional
-//   method, line forces come): F_w,Ed = 4·√(100² + 66.29²) = 479.91 kN/m (95.98 kN), U = 0.577;
+//   method, line forces come): F_w,Ed = 4·√(100² + 66.29²) = 479.91 kN/m (95.98 kN on the page),
+//   U = 0.577;
 // - B003 with N_Ed = 0: line forces, F(σ⊥) typed as 100 kN, then section forces, all 0: open with
 //   F(σ⊥) named, the typed force kept in the file;
-// - section forces, then stresses: σ⊥ = τ⊥ = 66.29 N/mm², U_max = 0.368 as under the section force.
-TEST_F(Main_Window_Edits, ASwitchOfTheWeldsMethodOrFormCarriesTheLoadGiven) {
+// - section forces, then stresses: N_Ed stays given, the page shows σ⊥ = τ⊥ = 66.29 N/mm², U_max =
+//   0.368 as under the section force.
+TEST_F(Main_Window_Edits, ASwitchOfTheWeldsMethodOrFormKeepsTheLoadGiven) {
     constexpr Point Directional{25, 430}, Simplified{25, 448}, Section_Forces{25, 475}, Line_Forces{25, 493},
         Stresses{25, 511};
     constexpr Point F_w_Ed{370, 533}, F_Sigma_Perp{370, 558}, Sigma_Perp{370, 538};
@@ -505,29 +508,35 @@ TEST_F(Main_Window_Edits, ASwitchOfTheWeldsMethodOrFormCarriesTheLoadGiven) {
         std::string steps;
         std::vector<std::string> report;   // lines of the report, each in both
         bool verified;
+        std::vector<std::string> page;     // texts the page drew last
     };
     const Case cases[] = {
         {"line forces, then the simplified method", 150, Click(Line_Forces) + Click(Simplified),
-         {"Bemessungskraft in der Schweißnaht (je Naht)  F╬\\w,Ed╬r = 75.00 kN\n"_cp,
-          "F╬\\w,Ed╬r = 375.00 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m"_cp, "U╬\\max╬r = 0.451"_cp},
-         true},
+         {"Normalkraft  N╬\\Ed╬r = 150.00 kN\n"_cp, "F╬\\w,Ed╬r = 375.00 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m"_cp,
+          "U╬\\max╬r = 0.451"_cp},
+         true, {"\"   75.00\""}},
         {"a force on the throat typed, then the simplified method", 150,
          Click(Line_Forces) + Enter_Value(F_Sigma_Perp, "100") + Click(Simplified),
-         {"F╬\\w,Ed╬r = 113.19 kN\n"_cp, "F╬\\w,Ed╬r = 565.96 kN/m"_cp, "U╬\\max╬r = 0.681"_cp}, true},
+         {"senkrecht zur Schweißnahtebene  F╬\\Ed╬r(σ╬\\⊥╬r) = 100.00 kN\n"_rf, "F╬\\w,Ed╬r = 565.96 kN/m"_cp,
+          "U╬\\max╬r = 0.681"_cp},
+         true, {"\"  113.19\""}},
         {"a resultant typed, then the directional method", 150,
          Click(Simplified) + Click(Line_Forces) + Enter_Value(F_w_Ed, "100") + Click(Directional),
          {"Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\\w,Ed╬r = 500.00 kN/m  ⇒  "_rf, open},
-         false},
+         false, {"\"offen: Belastung nur in anderer Form", "500.00 kN/m"}},
         {"a stress typed, then line forces", 150, Click(Stresses) + Enter_Value(Sigma_Perp, "100") + Click(Line_Forces),
-         {"F╬\\Ed╬r(σ╬\\⊥╬r) = 80.00 kN\n"_rf, "F╬\\Ed╬r(τ╬\\⊥╬r) = 53.03 kN\n"_rf}, true},
+         {"senkrecht zur Schweißnahtebene  σ╬\\⊥,Ed╬r = 100.0 N/mm²\n"_rf, "U╬\\max╬r = "_cp}, true,
+         {"\"   80.00\"", "\"   53.03\""}},
         {"a stress typed, then the simplified method", 150,
          Click(Stresses) + Enter_Value(Sigma_Perp, "100") + Click(Simplified),
-         {"F╬\\w,Ed╬r = 95.98 kN\n"_cp, "F╬\\w,Ed╬r = 479.91 kN/m"_cp, "U╬\\max╬r = 0.577"_cp}, true},
+         {"σ╬\\⊥,Ed╬r = 100.0 N/mm²\n"_rf, "F╬\\w,Ed╬r = 479.91 kN/m"_cp, "U╬\\max╬r = 0.577"_cp}, true,
+         {"\"   95.98\""}},
         {"a force on the throat typed, then section forces of 0", 0,
          Click(Line_Forces) + Enter_Value(F_Sigma_Perp, "100") + Click(Section_Forces),
-         {"Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\\Ed╬r(σ╬\\⊥╬r) = 500.00 kN/m"_rf, open}, false},
+         {"Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\\Ed╬r(σ╬\\⊥╬r) = 500.00 kN/m"_rf, open}, false,
+         {}},
         {"section forces, then stresses", 150, Click(Stresses),
-         {"σ╬\\⊥,Ed╬r = 66.3 N/mm²"_rf, "τ╬\\⊥,Ed╬r = 66.3 N/mm²"_rf, "U╬\\max╬r = 0.368"_cp}, true},
+         {"Normalkraft  N╬\\Ed╬r = 150.00 kN\n"_cp, "U╬\\max╬r = 0.368"_cp}, true, {"\"   66.29\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -535,7 +544,10 @@ TEST_F(Main_Window_Edits, ASwitchOfTheWeldsMethodOrFormCarriesTheLoadGiven) {
         Example_Positions[2].setup(R);
         R.welded.N_Ed = c.N_Ed * 1000.0;
         Write_Position("B003", R);
-        Run(Click(Welded_Tab) + c.steps + "key Ctrl+S\n", "B003");
+        const std::string trace = Run(Click(Welded_Tab) + c.steps + "mark shown\nkey Ctrl+S\n", "B003");
+        const std::string shown = Before(trace, "shown");
+        const std::string last_page = shown.substr(shown.rfind("\"Nachweis einer Schweißverbindung:\""));
+        for (const std::string& text : c.page) EXPECT_TRUE(Has(last_page, text)) << text << "\n" << last_page;
         for (const std::string& report : {Read_File(dir.file("B003_01.OLI")), Batch("B003")}) {
             for (const std::string& line : c.report) EXPECT_TRUE(Has(report, line)) << From_Cp437(line) << "\n" << From_Cp437(report);
             EXPECT_EQ(Has(report, "Nachweis erbracht"), c.verified) << From_Cp437(report);

@@ -254,6 +254,12 @@ const std::string Save_By_Key = "key ctrl+s\nawait 1 note \"Der aktuelle Datenzu
 constexpr std::uint32_t Note_Pale = 0xFFFFE1;
 int Saved_Note_Pixels(const Window_Shot& shot) { return shot.count(Note_Pale, 524, 10, 690, 50); }
 
+// A point of the 1024 x 768 page, and the step that clicks it.
+struct Point_On_Page {
+    int x, y;
+};
+std::string Click_At(Point_On_Page p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+
 }  // namespace
 
 // Typed into the remarks editor, the text shows in the window as it is typed, "bestätigen" takes it
@@ -402,6 +408,182 @@ TEST_F(Main_Window_Real, ASlotWeldTypedAheadLosesNoKeyUnderXvfb) {
     EXPECT_EQ(Saved().welded.weld.type, Weld_Slot);
     EXPECT_DOUBLE_EQ(Saved().welded.weld.d, 41.0);
     EXPECT_DOUBLE_EQ(Saved().welded.weld.l, 100.0);
+}
+
+// A walk of every switch of B003's weld as a person clicks and types, keys at typing speed: a load
+// typed in each form in turn (the section forces N_Ed 120 kN and V∥,Ed 40 kN; the forces on the throat
+// F(σ⊥) 100 kN and F(τ∥) 30 kN over 200 mm; the stresses σ⊥ 80 and τ∥ 50 N/mm²; the simplified
+// method's F_w,Ed 90 kN), then every kind, method and force mode in pairs and back: a full butt weld
+// and the other method on it, the fillet weld under each force mode, a plug weld (d 22, a 10 typed)
+// and the fillet weld, the method back, a slot weld (d 40, l 100, a 10) and the fillet weld, the
+// load's form again; Ctrl+S after each step. Each saved file holds the load typed; its report
+// verifies that load, printed with its value, where the form shown follows from it, and is open
+// naming it where not (on the plug and slot welds, under the section forces, a resultant under the
+// directional method), with the page open as well; never a 0 or an older load verified.
+TEST_F(Main_Window_Real, EveryWeldSwitchKeepsTheLoadTypedUnderXvfb) {
+    position = "B003";
+    enum Form { Section_Forces_Given, Forces_On_The_Throat, Resultant_Force_Given, Stresses_On_The_Throat };
+    struct Load {
+        const char* name;
+        std::vector<std::pair<Point_On_Page, const char*>> typed;  // each field clicked and the keys typed
+        int form, mode;
+        bool directional;
+        std::vector<std::pair<double Weld_Connection::*, double>> stored;
+        std::string protocol;                                 // how the report's protocol prints it
+        std::vector<std::string> named;                       // how the report names it where not taken
+    };
+    const Point_On_Page N_Field{370, 533}, V_Par_Field{370, 577}, F_Sigma_Field{370, 558}, F_Tau_Par_Field{370, 608},
+        Sigma_Field{370, 538}, Tau_Par_Field{370, 588}, F_w_Field{370, 533};
+    const Point_On_Page Fillet{25, 98}, Butt{25, 116}, Full_Penetration{120, 116}, Slot{25, 152}, Plug{25, 170};
+    const Point_On_Page Directional{25, 430}, Simplified{25, 448}, Section_Forces{25, 475}, Line_Forces{25, 493},
+        Stresses{25, 511};
+    const Point_On_Page D_Field{230, 192};
+    using WC = Weld_Connection;
+    const Load loads[] = {
+        {"section forces", {{N_Field, "120"}, {V_Par_Field, "40"}}, Section_Forces_Given, Weld_Section_Forces, true,
+         {{&WC::N_Ed, 120000.0}, {&WC::V_par_Ed, 40000.0}}, "Normalkraft  N╬\\Ed╬r = 120.00 kN\n"_cp,
+         {"Normalkraft  N╬\\Ed╬r = 120.00 kN  (nicht übertragbar, kein Nachweis)"_cp}},
+        {"forces on the throat", {{F_Sigma_Field, "100"}, {F_Tau_Par_Field, "30"}},
+         Forces_On_The_Throat, Weld_Line_Forces, true, {{&WC::F_sigma_perp, 500000.0}, {&WC::F_tau_par, 150000.0}},
+         "F╬\\Ed╬r(σ╬\\⊥╬r) = 100.00 kN\n"_rf,
+         {"nur in anderer Form vorhanden: F╬\\Ed╬r(σ╬\\⊥╬r) = 500.00 kN/m"_rf, "F╬\\Ed╬r(τ╬\\∥╬r) = 150.00 kN/m"_rf}},
+        {"stresses on the throat", {{Sigma_Field, "80"}, {Tau_Par_Field, "50"}},
+         Stresses_On_The_Throat, Weld_Stresses, true, {{&WC::sigma_perp, 80.0}, {&WC::tau_par, 50.0}},
+         "σ╬\\⊥,Ed╬r = 80.0 N/mm²\n"_rf,
+         {"nur in anderer Form vorhanden: σ╬\\⊥,Ed╬r = 80.0 N/mm²"_rf, "τ╬\\∥,Ed╬r = 50.0 N/mm²"_rf}},
+        {"the simplified method's resultant", {{F_w_Field, "90"}},
+         Resultant_Force_Given, Weld_Line_Forces, false, {{&WC::F_w_Ed, 450000.0}},
+         "F╬\\w,Ed╬r = 90.00 kN\n"_cp, {"nur in anderer Form vorhanden: F╬\\w,Ed╬r = 450.00 kN/m"_cp}},
+    };
+    // The state the walk has reached, and what each step saved expects.
+    struct Step {
+        const Load* load;
+        int type, mode;
+        bool directional;
+    };
+    std::vector<Step> steps;
+    std::string script = "await 1 sheet define 1 \nclick 181 30\nawait 1 sheet 1 code 10003\n";
+    int saves = 0;
+    const auto type_into = [](Point_On_Page field, const char* keys) {
+        return Click_At(field) + "type " + keys + "\nkey Return\n";
+    };
+    const auto save = [&](const Load& load, int type, int mode, bool directional, const char* shot = nullptr) {
+        ++saves;
+        const std::string n = std::to_string(saves);
+        script += "key ctrl+s\nawait " + n + " note \"Der aktuelle Datenzustand wurde gesichert.\"\n" +
+                  "sh cp B003_01.INP step" + n + ".INP; cp B003_01.OLI step" + n + ".OLI; wc -c < trace.txt > step" + n +
+                  ".len\n";
+        if (shot) script += std::string("shot ") + shot + "\n";
+        steps.push_back({&load, type, mode, directional});
+    };
+    // The window's own choices: the simplified method shows stresses as forces on the throat, and
+    // the directional method gives them back unless another force mode was clicked meanwhile.
+    bool directional = true, stresses_kept = false;
+    int mode = Weld_Section_Forces;
+    const auto flip = [&] {
+        directional = !directional;
+        script += Click_At(directional ? Directional : Simplified);
+        if (!directional && mode == Weld_Stresses) {
+            mode = Weld_Line_Forces;
+            stresses_kept = true;
+        } else if (directional && stresses_kept) {
+            mode = Weld_Stresses;
+            stresses_kept = false;
+        }
+    };
+    const auto choose_mode = [&](int m) {
+        script += Click_At(m == Weld_Section_Forces ? Section_Forces : m == Weld_Line_Forces ? Line_Forces : Stresses);
+        mode = m;
+        stresses_kept = false;
+    };
+    for (const Load& load : loads) {
+        if (load.directional != directional) flip();
+        choose_mode(load.mode);
+        for (const auto& [field, keys] : load.typed) script += type_into(field, keys);
+        save(load, Weld_Fillet, mode, directional);
+        script += Click_At(Butt) + Click_At(Full_Penetration);
+        save(load, Weld_Butt, mode, directional);
+        flip();
+        save(load, Weld_Butt, mode, directional);
+        script += Click_At(Fillet);
+        save(load, Weld_Fillet, mode, directional);
+        for (int m : {Weld_Section_Forces, Weld_Line_Forces, Weld_Stresses}) {
+            if (m == Weld_Stresses && !directional) continue;   // offered with the directional method only
+            choose_mode(m);
+            save(load, Weld_Fillet, mode, directional);
+        }
+        // The hole's fields in their order, typed ahead at typing speed: d, l (left as it is) and a.
+        script += Click_At(Plug) + Click_At(D_Field) +
+                  "xdo type --delay 30 22 ; key --delay 30 Tab Tab ; type --delay 30 10 ; key --delay 30 Return\n";
+        // The plug weld under the forces on the throat, open, and the fillet weld again, verified, seen.
+        const bool seen = load.form == Forces_On_The_Throat;
+        save(load, Weld_Plug, mode, directional, seen ? "plug-open" : nullptr);
+        script += Click_At(Fillet);
+        save(load, Weld_Fillet, mode, directional, seen ? "fillet-again" : nullptr);
+        flip();
+        save(load, Weld_Fillet, mode, directional);
+        script += Click_At(Slot) + Click_At(D_Field) +
+                  "xdo type --delay 30 40 ; key --delay 30 Tab ; type --delay 30 100 ; key --delay 30 Tab ; "
+                  "type --delay 30 10 ; key --delay 30 Return\n";
+        save(load, Weld_Slot, mode, directional);
+        script += Click_At(Fillet);
+        if (load.directional != directional) flip();
+        choose_mode(load.mode);
+        save(load, Weld_Fillet, mode, directional);
+    }
+    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nsh sleep 1.2\nkey Down Return\n";
+    if (!Drive(script)) GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+
+    // Whether the weld of the step shows a form that follows from the load's (as the check derives one
+    // form from another): a slot or plug weld its section forces only; the section forces only from
+    // themselves; under the directional method the forces or stresses on the throat from the section
+    // forces and from one another; under the simplified method a resultant from every form.
+    const auto follows = [](const Step& k) {
+        const int given = k.load->form;
+        if (Is_Slot_Or_Plug(k.type) || k.mode == Weld_Section_Forces) return given == Section_Forces_Given;
+        return !k.directional || given != Resultant_Force_Given;
+    };
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const Step& step = steps[k];
+        const std::string n = std::to_string(k + 1);
+        SCOPED_TRACE("step " + n + ": " + step.load->name + ", weld type " + std::to_string(step.type) + ", force mode " +
+                     std::to_string(step.mode) + (step.directional ? ", directional" : ", simplified"));
+        Text_Source input(Read_File(dir.file("step" + n + ".INP")));
+        Connection_Record saved{};
+        ASSERT_EQ(Read_Input_File(input.cursor, &saved), 0);
+        EXPECT_EQ(saved.welded.weld.type, step.type);
+        for (const auto& [field, value] : step.load->stored)
+            EXPECT_NEAR(saved.welded.*field, value, 1e-6 * value) << "the load typed, saved";
+        const std::string report = Read_File(dir.file("step" + n + ".OLI"));
+        const std::size_t to = std::stoul(Read_File(dir.file("step" + n + ".len")));
+        const std::string page = trace.substr(from, to - from);
+        from = to;
+        // Under the section forces on a slot or plug weld the normal force is printed as given and
+        // leaves the result open; a load given on the throat is named on the line of loads not taken.
+        const bool open = !follows(step) || (step.load->form == Section_Forces_Given && Is_Slot_Or_Plug(step.type));
+        if (open) {
+            for (const std::string& named : step.load->named) EXPECT_TRUE(Has(report, named)) << From_Cp437(report);
+            EXPECT_TRUE(Has(report, "Tragfähigkeit nicht nachgewiesen (offen: "_cp)) << From_Cp437(report);
+            EXPECT_FALSE(Has(report, "Nachweis erbracht")) << From_Cp437(report);
+            EXPECT_TRUE(Has(page, "\"offen: ")) << "the page open too";
+        } else {
+            EXPECT_TRUE(Has(report, step.load->protocol)) << From_Cp437(report);
+            EXPECT_TRUE(Has(report, "Nachweis erbracht")) << From_Cp437(report);
+            EXPECT_FALSE(Has(report, "offen")) << From_Cp437(report);
+        }
+    }
+    EXPECT_EQ(steps.size(), static_cast<std::size_t>(saves));
+    // As the window shows it: on the plug weld the open reason in red under U_max (from y 490 on the
+    // plug's page), back on the fillet weld U_max in green (at 349, 659 under the line forces).
+    Keep_Shot("plug-open", "weld-walk-plug-open");
+    Keep_Shot("fillet-again", "weld-walk-fillet-again");
+    const Window_Shot plug = Shot("plug-open"), fillet = Shot("fillet-again");
+    ASSERT_EQ(plug.width, 1024);
+    EXPECT_GT(plug.count(0xFF0000, 20, 490, 470, 540), 100) << "the open reason in red";
+    EXPECT_GT(fillet.count(0x008000, 340, 650, 470, 675), 30) << "U_max in green";
+    EXPECT_EQ(fillet.count(0xFF0000, 20, 640, 470, 740), 0) << "no open reason";
 }
 
 // B004's T-stub between the beam flanges clicked as a person does: four bolts per row chosen in the
@@ -1263,16 +1445,14 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
          "type --delay 30 20 ; key --delay 30 Return ; type --delay 30 7\n",
          false,
          [](const Connection_Record& R) {
-             // The line forces as the shipped file holds them (derived from the section forces).
-             Text_Source shipped(Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B003_01.INP"));
-             static Connection_Record B003{};
-             ASSERT_EQ(Read_Input_File(shipped, &B003), 0);
+             // The load as given, the section forces, beside the line forces chosen, which follow from
+             // them and are not written: read back, the section forces stand given alone.
              EXPECT_EQ(R.welded.force_mode, Weld_Line_Forces);
              EXPECT_DOUBLE_EQ(R.welded.N_Ed, 150000.0);
              EXPECT_DOUBLE_EQ(R.welded.M_perp_Ed, 0.0);
-             EXPECT_DOUBLE_EQ(R.welded.F_sigma_perp, B003.welded.F_sigma_perp);
-             EXPECT_DOUBLE_EQ(R.welded.F_tau_perp, B003.welded.F_tau_perp);
-             EXPECT_DOUBLE_EQ(R.welded.F_tau_par, B003.welded.F_tau_par);
+             EXPECT_DOUBLE_EQ(R.welded.F_sigma_perp, 0.0);
+             EXPECT_DOUBLE_EQ(R.welded.F_tau_perp, 0.0);
+             EXPECT_DOUBLE_EQ(R.welded.F_tau_par, 0.0);
          }},
         {"column-flange-to-end-plate", "B004",
          "click 252 30\nawait 1 sheet 1 code 10004\nclick 263 561\nstop\n"
@@ -1587,8 +1767,8 @@ TEST_F(Main_Window_Real, KeysTypedOnAcrossTheBoxOfATabChangeReachTheListTheyWere
 // keyboard, and one note names all three, "40", "25" and "35", rather than the last alone; none lands
 // in a field. The program runs at its own pace:
 // - B003's welded tab under the stresses on the throat: from the button of the line forces Space,
-//   Tab, Tab and the values for σ⊥, τ⊥ and τ∥ as they stood; the line forces keep the values carried
-//   over from the stresses (F(σ⊥) = F(τ⊥) = 66.29·4 = 265.17 kN/m), the stresses theirs;
+//   Tab, Tab and the values for σ⊥, τ⊥ and τ∥ as they stood; the load given stays the section forces,
+//   from which the stresses and the line forces shown follow;
 // - B004's T-stub at the column flange: the end-plate extension chosen by Tab, Tab, Space, then six
 //   Tab to e as the rows stood, e, Tab, m, Tab, Tab, e1: e, m and e1 keep 50, 30 and 60 mm;
 // - B004: "Vorgabe der wirksamen Längen" ticked by Space, then nine Tab to e as the rows stood: the
@@ -1612,14 +1792,15 @@ TEST_F(Main_Window_Real, EveryValueTypedAheadAndRefusedAcrossAReLayoutIsNamedUnd
          "xdo key --delay 45 space Tab Tab ; type --delay 45 40 ; key --delay 45 Tab ; type --delay 45 25 ; "
          "key --delay 45 Tab ; type --delay 45 35\n",
          [](const Connection_Record& R) {
+             // The load given stays the section forces, N_Ed 150 kN, which the file holds alone beside
+             // the line forces chosen (they follow from it).
              const Weld_Connection& W = R.welded;
              EXPECT_EQ(W.force_mode, Weld_Line_Forces);
-             EXPECT_NEAR(W.F_sigma_perp, 265165.04, 0.01);
-             EXPECT_NEAR(W.F_tau_perp, 265165.04, 0.01);
-             EXPECT_DOUBLE_EQ(W.F_tau_par, 0.0);
-             EXPECT_NEAR(W.sigma_perp, 66.29, 0.01);
-             EXPECT_NEAR(W.tau_perp, 66.29, 0.01);
-             EXPECT_DOUBLE_EQ(W.tau_par, 0.0);
+             EXPECT_DOUBLE_EQ(W.N_Ed, 150000.0);
+             for (double Weld_Connection::*load : {&Weld_Connection::F_sigma_perp, &Weld_Connection::F_tau_perp,
+                                                   &Weld_Connection::F_tau_par, &Weld_Connection::sigma_perp,
+                                                   &Weld_Connection::tau_perp, &Weld_Connection::tau_par})
+                 EXPECT_DOUBLE_EQ(W.*load, 0.0);
          }},
         {"column-flange-to-extension", "B004",
          "key alt+4\nawait 1 \"Nachweis eines T-Stummels unter Zugbeanspruchung:\"\nclick 25 477\nupto flange\nsh sleep 1.2\n"

@@ -104,7 +104,8 @@ TEST_F(WeldPart, FilletWeldRowsAndColumns) {
 
 // A butt weld keeps the fillet weld's rows in their places: the box of the full length and the
 // penetration depth greyed (the depth with its reason), the throat greyed with the rule beside it
-// where the weld is fully penetrated.
+// where the weld is fully penetrated: the thinner plate for a joint in line, which the check takes at
+// 0° and at 180° (a file's angle; the field holds the butt weld's angle below 180°).
 TEST_F(WeldPart, ButtWeldStatesTheThroatRule) {
     struct Case {
         int full_penetration;
@@ -113,6 +114,7 @@ TEST_F(WeldPart, ButtWeldStatesTheThroatRule) {
     };
     const std::vector<Case> cases = {
         {1, 0, {"a = min(t", "1", ",t", "2", ")"}},
+        {1, 180, {"a = min(t", "1", ",t", "2", ")"}},
         {1, 60, {"a = t", "2"}},
         {0, 60, {}},
     };

@@ -103,6 +103,12 @@ TEST_F(Weld_Sketch, InLineButtJointSwapsLabelsForTheThickerPlate2) {
     EXPECT_EQ(Host_Pixel(230, 70), Green_196);
     EXPECT_EQ(Host_Pixel(280, 15), Lavender_213);
     EXPECT_EQ(Host_Pixel(100, 120), Lavender_196);
+    // At 180° (a file's angle) the check takes the joint in line as well, and so does the sketch.
+    C.weld.theta = 180;
+    Draw_Weld_Connection_Sketch(0, 0, 442, 200, &C);
+    EXPECT_EQ(Sketch_Height, 160);
+    EXPECT_EQ(Host_Pixel(230, 70), Green_196);
+    EXPECT_EQ(Host_Pixel(100, 120), Lavender_196);
 }
 
 TEST_F(Weld_Sketch, ButtWeldAtAHundredthOfADegreeIsATJoint) {

@@ -118,6 +118,9 @@ TEST(WeldSketch, ButtWeldInLineDrawsTheThickerPlateLeft) {
     e.fill(43).colour(30, 150, 30).polygon({{36, 12}, {30, 12}, {30, 6}}).black().closed({{36, 12}, {30, 12}, {30, 6}});
     e.pen(1).end();
     EXPECT_EQ(block, e.str());
+    // At 180° (a file's angle) the check takes the joint in line as well: the same sketch.
+    f.c.weld.theta = 180;
+    EXPECT_EQ(Sketch(f.c, Twice), e.str());
 }
 
 // Dimension groups of a block: every group mark after the frame's own.

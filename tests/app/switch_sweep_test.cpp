@@ -1,0 +1,1007 @@
+// Every switch of every connection block, read from the block's field tables, and every load of the
+// block, read from the tables of loads: no load disappears behind a setting.
+//
+// The blocks: the bolted connection with its fastener, the welded connection with its weld, the
+// T-stub in tension with its parameters, the T-stub in compression, each with the switches of the
+// file head and the annex the file names. Their switches are the rows of their field tables that take
+// a bounded set of values: an Int row's range, a Switch row's 0 and 1, each known bit of a Bits row,
+// and the values that a custom row of one int token reads (its own reader asked, token by token); an
+// Int row of unbounded range is a count and stays as its position gives it. The settings are every
+// value of each switch alone and every pair of values of any two switches (an all-pairs design,
+// generated); the bolts of the T-stub (a fastener block, whose pairs the bolted connection's sweep
+// walks) take each value alone. Each setting stands on a position of a pool of valid positions (the
+// shipped examples, the report tests' positions, generated positions of every kind, each under every
+// annex): the one whose switches agree best with it, or the next where the block's input check
+// refuses its geometry under the setting.
+//
+// The loads are every field that the table of loads of any setting names, in force or not; each
+// field of a block's table whose name says it holds a load must be one of them. On each setting each
+// load is set alone, the others at 0: far beyond any resistance, neither the connection's verdict nor
+// the "Ergebnis" says "Nachweis erbracht"; at a moderate value its value stands in the connection's
+// chapter wherever its check ran with the verification switched on. Every load and every value of
+// every switch reaches the check on some setting. The batch road reads each setting from its input
+// file and writes the report into memory; the window road's page, after the window opened the same
+// file and after an edit, shows the utilisation and the open reason the report was written from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "annex/annex_choice.h"
+#include "annex/annex_list.h"
+#include "annex/annex_test_support.h"
+#include "app/connection_record.h"
+#include "app/input_file_head.h"
+#include "app/report_driver.h"
+#include "checks/load_table.h"
+#include "checks/load_table_support.h"
+#include "checks/record_field_tables.h"
+#include "checks/verification_table.h"
+#include "checks/weld_resistance.h"
+#include "common/base_path.h"
+#include "common/host_bridge.h"
+#include "common/input_messages.h"
+#include "common/run_state.h"
+#include "common/text_cursor.h"
+#include "example_positions.h"
+#include "frame/code_edition.h"
+#include "pages/generated_positions.h"
+#include "pages/tab_page_builder.h"
+#include "report/headings.h"
+#include "report/paragraph_writer.h"
+#include "report/report_capture.h"
+#include "report_positions.h"
+#include "test_support.h"
+#include "text/cp437.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The switches of a block, from its field tables
+
+// A position as the sweep runs it: the record and the annex its input file names (an entry of the
+// annex list).
+struct Position {
+    Connection_Record R{};
+    int annex = 0;
+};
+
+// A switch of the file: a field and the values it may take, set and read on the position.
+struct Switch {
+    std::string name;
+    std::vector<int> values;
+    std::function<int(const Position&)> get;
+    std::function<void(Position&, int)> set;
+};
+
+// A switch of a field of the record.
+Switch Record_Switch(const std::string& name, std::vector<int> values, std::function<int(Connection_Record&)> get,
+                     std::function<void(Connection_Record&, int)> set) {
+    return {name, std::move(values), [get](const Position& P) { return get(const_cast<Connection_Record&>(P.R)); },
+            [set](Position& P, int v) { set(P.R, v); }};
+}
+
+// An Int row whose range holds more values than this is a count, not a switch (the bolts of an
+// angle's leg); the tokens asked of a custom row's reader lie within ±this.
+constexpr int Most_Switch_Values = 64;
+
+// The part of the whole record that a block's table describes.
+template <class Record>
+using Part = Record& (*)(Connection_Record&);
+
+// The token a row writes for the record, and whether it is one int token.
+template <class Record>
+bool One_Int_Token(const Field_Row<Record>& row, const Record& r, int& value) {
+    std::istringstream tokens(Capture_Output([&](FILE* f) { row.write(f, r); }));
+    std::string token, more;
+    return static_cast<bool>(tokens >> token) && !(tokens >> more) && Int_Of(token, value);
+}
+
+// A custom row read from one token; true when its reader took it.
+template <class Record>
+bool Read_Token(const Field_Row<Record>& row, Record& r, int token, int version) {
+    const std::string text = " " + std::to_string(token) + " ";
+    Text_Cursor c(text);
+    return row.read(c, r, version) == 0 && At_Text_End(c);
+}
+
+// The switches of a block's table on the part of the record; rows that take an unbounded int are
+// listed in counts. Custom rows that write more than one token (sub-blocks, the row forces) or a real
+// are no switches.
+template <class Record>
+void Add_Switches(std::vector<Switch>& switches, std::vector<std::string>& counts, const std::string& block,
+                  std::span<const Field_Row<Record>> rows, Part<Record> part, int version, Connection_Record sample) {
+    for (const Field_Row<Record>& row : rows) {
+        const std::string name = block + " " + row.name;
+        switch (row.type) {
+            case Field_Int:
+            case Field_Switch: {
+                if (row.high - row.low + 1 > Most_Switch_Values) {
+                    counts.push_back(name);
+                    break;
+                }
+                std::vector<int> values;
+                for (int v = static_cast<int>(row.low); v <= static_cast<int>(row.high); ++v) values.push_back(v);
+                switches.push_back(Record_Switch(
+                    name, values, [row, part](Connection_Record& R) { return *Int_Of_Row(row, part(R)); },
+                    [row, part](Connection_Record& R, int v) { *Int_Of_Row(row, part(R)) = v; }));
+                break;
+            }
+            case Field_Bits:
+                for (unsigned bit = 1; bit != 0 && bit <= static_cast<unsigned>(row.known); bit <<= 1) {
+                    if (!(row.known & static_cast<int>(bit))) continue;
+                    const int b = static_cast<int>(bit);
+                    char hex[16];
+                    std::snprintf(hex, sizeof hex, "0x%x", bit);
+                    switches.push_back(Record_Switch(
+                        name + " bit " + hex, {0, 1},
+                        [row, part, b](Connection_Record& R) { return (*Int_Of_Row(row, part(R)) & b) ? 1 : 0; },
+                        [row, part, b](Connection_Record& R, int v) {
+                            int& word = *Int_Of_Row(row, part(R));
+                            word = v ? (word | b) : (word & ~b);
+                        }));
+                }
+                break;
+            case Field_Custom: {
+                int value = 0;
+                if (!One_Int_Token(row, part(sample), value)) break;
+                // The values of the record that the reader takes a token for, as the row writes them back.
+                std::set<int> values;
+                bool bounded = true;
+                for (int token = -Most_Switch_Values; token <= Most_Switch_Values; ++token) {
+                    Connection_Record probe = sample;
+                    if (!Read_Token(row, part(probe), token, version)) continue;
+                    if (token == -Most_Switch_Values || token == Most_Switch_Values) bounded = false;
+                    if (One_Int_Token(row, part(probe), value)) values.insert(value);
+                }
+                if (!bounded) {
+                    counts.push_back(name);
+                    break;
+                }
+                if (values.size() < 2) break;   // read, and always written as one value (the copy switch)
+                switches.push_back(Record_Switch(
+                    name, std::vector<int>(values.begin(), values.end()),
+                    [row, part](Connection_Record& R) {
+                        int v = 0;
+                        One_Int_Token(row, part(R), v);
+                        return v;
+                    },
+                    [row, part, version](Connection_Record& R, int v) {
+                        EXPECT_TRUE(Read_Token(row, part(R), v, version)) << row.name << " " << v;
+                    }));
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The loads of a block, from its table of loads
+
+// A load field: where it stands in the record (its offset, or the row forces), its symbol and unit
+// as the table of loads of some setting declares them.
+struct Load_Field {
+    std::string name;   // UTF-8, for messages
+    std::ptrdiff_t offset;
+    Load_Unit unit;
+    std::function<int(const Connection_Record&)> count;
+    std::function<double&(Connection_Record&, int)> at;
+};
+
+template <class Record>
+std::ptrdiff_t Offset_In(const Record& r, const double* place) {
+    return reinterpret_cast<const char*>(place) - reinterpret_cast<const char*>(&r);
+}
+
+// Every load field that the table of loads of the record names, in force or not, added to fields
+// once.
+template <class Record>
+void Add_Loads(std::vector<Load_Field>& fields, Part<Record> part, Connection_Record& R) {
+    Record& r = part(R);
+    for (const Load_Entry<Record>& load : Load_Table_Of(r)) {
+        const std::ptrdiff_t offset = Offset_In(r, &Load_At(load, r, 0));
+        if (std::any_of(fields.begin(), fields.end(), [&](const Load_Field& f) { return f.offset == offset; })) continue;
+        const Load_Entry<Record> entry = load;
+        fields.push_back({From_Cp437(load.symbol), offset, load.unit,
+                          [entry, part](const Connection_Record& C) {
+                              return Load_Count(entry, part(const_cast<Connection_Record&>(C)));
+                          },
+                          [entry, part](Connection_Record& C, int k) -> double& { return Load_At(entry, part(C), k); }});
+    }
+}
+
+// The fields of the block's table that hold a load by their name (a real, or a custom row whose
+// tokens are reals: the row forces, V⊥ read in the light of the side) are load fields that a table of
+// loads names: a real row by its place, a custom row by the values it writes. Each load field takes
+// the name of its field in the file.
+template <class Record>
+void Expect_Every_Load_Field_Named(std::span<const Field_Row<Record>> rows, Part<Record> part, Connection_Record R,
+                                   std::vector<Load_Field>& fields, const std::string& block) {
+    Record& r = part(R);
+    double v = 1000.0;
+    std::map<double, std::size_t> field_of;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        for (int k = 0; k < fields[f].count(R); ++k) field_of[fields[f].at(R, k) = ++v] = f;
+    for (const Field_Row<Record>& row : rows) {
+        if (!Names_A_Load(row.name)) continue;
+        if (const double* place = Real_Of_Row(row, r)) {
+            const std::ptrdiff_t offset = Offset_In(r, place);
+            const auto f = std::find_if(fields.begin(), fields.end(), [&](const Load_Field& l) { return l.offset == offset; });
+            if (f == fields.end())
+                ADD_FAILURE() << block << ": the load field " << row.name
+                              << " is named by no table of loads, and the sweep would leave it";
+            else
+                f->name = row.name;
+        } else if (row.type == Field_Custom) {
+            std::istringstream tokens(Capture_Output([&](FILE* f) { row.write(f, r); }));
+            int written = 0;
+            for (double token; tokens >> token; ++written) {
+                if (field_of.count(token))
+                    fields[field_of[token]].name = row.name;
+                else
+                    ADD_FAILURE() << block << ": a value of the load field " << row.name << " is named by no table of loads";
+            }
+            EXPECT_GT(written, 0) << block << ": " << row.name;
+        } else {
+            ADD_FAILURE() << block << ": a load field of a kind the sweep does not read: " << row.name;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The all-pairs design
+
+// Rows of value indices, one for each switch of sizes, in which every pair of values of any two
+// switches stands together at least once (and so every value of each). Greedy and deterministic:
+// each row begins with the first pair not yet covered and takes, switch by switch (the larger
+// first), the value that covers most pairs not yet covered with the values already chosen, the
+// value used least so far on a tie. A switch whose every value covers nothing new is left to fill
+// (-1), which completes the row as it will be run (a setting keeps its base's value there); the
+// pairs of the completed row count as covered.
+std::vector<std::vector<int>> All_Pairs(const std::vector<int>& sizes,
+                                        const std::function<void(std::vector<int>&)>& fill) {
+    const std::size_t n = sizes.size();
+    std::vector<std::vector<std::vector<char>>> open(n, std::vector<std::vector<char>>(n));
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            open[i][j].assign(static_cast<std::size_t>(sizes[i] * sizes[j]), 1);
+            left += open[i][j].size();
+        }
+    auto is_open = [&](std::size_t i, int a, std::size_t j, int b) -> char& {
+        if (i > j) {
+            std::swap(i, j);
+            std::swap(a, b);
+        }
+        return open[i][j][static_cast<std::size_t>(a * sizes[j] + b)];
+    };
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    std::vector<std::vector<int>> used(n);
+    for (std::size_t i = 0; i < n; ++i) used[i].assign(static_cast<std::size_t>(sizes[i]), 0);
+    std::vector<std::vector<int>> rows;
+    while (left > 0) {
+        std::vector<int> row(n, -1);
+        // The first pair not covered.
+        for (std::size_t i = 0; i < n && row[i] < 0; ++i)
+            for (std::size_t j = i + 1; j < n && row[i] < 0; ++j)
+                for (int a = 0; a < sizes[i] && row[i] < 0; ++a)
+                    for (int b = 0; b < sizes[j]; ++b)
+                        if (is_open(i, a, j, b)) {
+                            row[i] = a;
+                            row[j] = b;
+                            break;
+                        }
+        for (std::size_t k : order) {
+            if (row[k] >= 0) continue;
+            int best = -1, best_gain = 0;
+            for (int v = 0; v < sizes[k]; ++v) {
+                int gain = 0;
+                for (std::size_t m = 0; m < n; ++m)
+                    if (m != k && row[m] >= 0 && is_open(k, v, m, row[m])) ++gain;
+                if (gain > best_gain ||
+                    (gain == best_gain && gain > 0 && used[k][static_cast<std::size_t>(v)] < used[k][static_cast<std::size_t>(best)])) {
+                    best = v;
+                    best_gain = gain;
+                }
+            }
+            row[k] = best;
+        }
+        fill(row);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (row[i] < 0) continue;
+            ++used[i][static_cast<std::size_t>(row[i])];
+            for (std::size_t j = i + 1; j < n; ++j)
+                if (row[j] >= 0)
+                    if (char& c = is_open(i, row[i], j, row[j]); c) {
+                        c = 0;
+                        --left;
+                    }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The blocks
+
+Bolt_Connection& Bolted(Connection_Record& R) { return R.bolted; }
+Fastener& Bolt_Fastener(Connection_Record& R) { return R.bolted.fastener; }
+Weld_Connection& Welded(Connection_Record& R) { return R.welded; }
+Weld& Weld_Of(Connection_Record& R) { return R.welded.weld; }
+T_Stub_Tension& Tension(Connection_Record& R) { return R.tension; }
+Fastener& T_Stub_Fastener(Connection_Record& R) { return R.tension.fastener; }
+T_Stub_Compression& Compression(Connection_Record& R) { return R.compression; }
+Connection_Record& Whole(Connection_Record& R) { return R; }
+
+// A connection block under the sweep: the head switch that makes it active, its switches and loads,
+// and what its check leaves after a run (the error of its input check, what its page shows).
+struct Block {
+    const char* name;
+    int Connection_Record::*active;
+    // Its switches from its own tables (and its sub-blocks'), on a sample record: those swept in
+    // pairs, and those of a sub-block of another part swept value by value (null for none).
+    void (*switches)(std::vector<Switch>&, std::vector<std::string>&, const Connection_Record&);
+    void (*alone_switches)(std::vector<Switch>&, std::vector<std::string>&, const Connection_Record&);
+    void (*loads)(std::vector<Load_Field>&, Connection_Record&);
+    // Its load fields held to the tables of its blocks that hold loads (the sub-blocks of a fastener
+    // and a weld hold the part's own properties, such as a given preload F_p,C).
+    void (*load_fields_named)(const Connection_Record&, std::vector<Load_Field>&);
+    // The title of its chapter in the report, for the record as run.
+    std::string (*chapter)(const Connection_Record&);
+    // What its page shows after a computation: U_max and why it stands open.
+    double (*U_max)(const Connection_Record&);
+    std::string (*open)(const Connection_Record&);
+};
+
+// The head's switches, and the annex that the file names behind its blocks: each entry of the
+// program's annex list.
+void Head_Switches(std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
+    Add_Switches<Connection_Record>(s, counts, "head", Input_Head_Field_Table(), Whole, Input_File_Version, R);
+    NAD_List_Annexes();
+    std::vector<int> annexes;
+    for (int k = 0; k < NAD_Get_List_Count(); ++k) annexes.push_back(k);
+    s.push_back({"annex", annexes, [](const Position& P) { return P.annex; }, [](Position& P, int v) { P.annex = v; }});
+}
+
+const Block Blocks[] = {
+    {"bolted connection", &Connection_Record::bolted_active,
+     [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
+         Add_Switches<Bolt_Connection>(s, counts, "bolt", Bolt_Block_Field_Table(), Bolted, Bolt_Block_Version, R);
+         Add_Switches<Fastener>(s, counts, "fastener", Fastener_Block_Field_Table(), Bolt_Fastener,
+                                Fastener_Block_Version, R);
+     },
+     nullptr,
+     [](std::vector<Load_Field>& f, Connection_Record& R) { Add_Loads<Bolt_Connection>(f, Bolted, R); },
+     [](const Connection_Record& R, std::vector<Load_Field>& f) {
+         Expect_Every_Load_Field_Named<Bolt_Connection>(Bolt_Block_Field_Table(), Bolted, R, f, "bolt");
+     },
+     [](const Connection_Record& R) { return std::string(Input_Message_Place(R, 0)); },
+     [](const Connection_Record& R) { return R.bolted.U_max; },
+     [](const Connection_Record& R) { return Bolt_Open_Text(R.bolted); }},
+    {"welded connection", &Connection_Record::welded_active,
+     [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
+         Add_Switches<Weld_Connection>(s, counts, "welded", Weld_Connection_Block_Field_Table(), Welded,
+                                       Weld_Connection_Block_Version, R);
+         Add_Switches<Weld>(s, counts, "weld", Weld_Block_Field_Table(), Weld_Of, Weld_Block_Version, R);
+     },
+     nullptr,
+     [](std::vector<Load_Field>& f, Connection_Record& R) { Add_Loads<Weld_Connection>(f, Welded, R); },
+     [](const Connection_Record& R, std::vector<Load_Field>& f) {
+         Expect_Every_Load_Field_Named<Weld_Connection>(Weld_Connection_Block_Field_Table(), Welded, R, f, "welded");
+     },
+     [](const Connection_Record&) { return std::string("Schweißverbindung"_cp); },
+     [](const Connection_Record& R) { return R.welded.U_max; },
+     [](const Connection_Record& R) { return Weld_Open_Text(R.welded); }},
+    {"T-stub in tension", &Connection_Record::tension_active,
+     [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
+         Add_Switches<T_Stub_Tension>(s, counts, "T-stub", T_Stub_Tension_Block_Field_Table(), Tension,
+                                      T_Stub_Tension_Block_Version, R);
+         Add_Switches<T_Stub_Tension>(s, counts, "T-stub parameters", T_Stub_Parameter_Field_Table(), Tension,
+                                      T_Stub_Parameter_Version, R);
+     },
+     // Its bolts: the fastener block of the bolted connection, whose pairs that sweep walks.
+     [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
+         Add_Switches<Fastener>(s, counts, "T-stub fastener", Fastener_Block_Field_Table(), T_Stub_Fastener,
+                                Fastener_Block_Version, R);
+     },
+     [](std::vector<Load_Field>& f, Connection_Record& R) { Add_Loads<T_Stub_Tension>(f, Tension, R); },
+     [](const Connection_Record& R, std::vector<Load_Field>& f) {
+         Expect_Every_Load_Field_Named<T_Stub_Tension>(T_Stub_Tension_Block_Field_Table(), Tension, R, f, "T-stub");
+         Expect_Every_Load_Field_Named<T_Stub_Tension>(T_Stub_Parameter_Field_Table(), Tension, R, f,
+                                                       "T-stub parameters");
+     },
+     [](const Connection_Record&) { return std::string("T-Stummel mit Zugbeanspruchung"); },
+     [](const Connection_Record& R) { return R.tension.U_max; },
+     [](const Connection_Record& R) { return T_Stub_Tension_Open_Text(R.tension); }},
+    {"T-stub in compression", &Connection_Record::compression_active,
+     [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
+         Add_Switches<T_Stub_Compression>(s, counts, "T-stub in compression", T_Stub_Compression_Block_Field_Table(),
+                                          Compression, T_Stub_Compression_Block_Version, R);
+     },
+     nullptr,
+     [](std::vector<Load_Field>& f, Connection_Record& R) { Add_Loads<T_Stub_Compression>(f, Compression, R); },
+     [](const Connection_Record& R, std::vector<Load_Field>& f) {
+         Expect_Every_Load_Field_Named<T_Stub_Compression>(T_Stub_Compression_Block_Field_Table(), Compression, R, f,
+                                                           "T-stub in compression");
+     },
+     [](const Connection_Record&) { return std::string("T-Stummel mit Druckbeanspruchung"); },
+     [](const Connection_Record& R) { return R.compression.U_max; },
+     [](const Connection_Record&) { return std::string(); }},
+};
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The roads
+
+// A load far beyond any resistance (N, N·m, N/m, N/mm²), and a moderate one in the report's unit.
+constexpr double Far_Beyond = 1.0e9;
+constexpr double Moderate = 37.7;
+constexpr const char* Moderate_Text = "37.7";
+
+// A position's input file in a scratch host with the shipped annexes, read as the batch road reads
+// it; the report of the batch road written into memory, the record as read and as computed.
+struct Batch_Run {
+    bool refused = false;
+    std::string report;   // code page 437
+    Connection_Record read{};
+    Connection_Record computed{};
+};
+
+struct Roads {
+    Annex_Folders folders;
+    Roads() {
+        Use_Shipped_Host();
+        Set_Base_Path(folders.dir.file("SWEEP").c_str());
+        Format_Into(Input_File_Suffix, sizeof Input_File_Suffix, "_01.INP");
+        Register_Stdio_Table();
+    }
+    ~Roads() { Init_Print_Settings(&Connection.print); }
+
+    int annex = -1;   // the active annex as the last file named it
+
+    Batch_Run Batch(const Position& setting) {
+        Batch_Run run;
+        if (setting.annex != annex) NAD_Set_Annex_By_Name(NAD_Get_List_Entry(setting.annex)->name.c_str());
+        annex = setting.annex;
+        Write_File(folders.dir.file("SWEEP_01.INP"), Capture_Output([&](FILE* s) {
+                       Write_Input_File(s, &setting.R);
+                       NAD_Write_Input_Name(s);
+                   }));
+        // Read as both roads read it (the batch road's line on standard error of plates that the
+        // uniform steel replaced left out: the report says it at its head).
+        run.refused = Load_Position_Input() != 0;
+        if (run.refused) return run;
+        run.read = Connection;
+        run.read.print.remarks = nullptr;
+        OLI_End_Paragraph(nullptr);
+        OLI_Reset_Chapters(0, 0, 1);
+        Report_Capture report;
+        Begin_Input_Messages();   // the batch road says its input messages in the report; kept out of the test's output
+        Run_Connection_Checks(&Connection, report.stream);
+        End_Input_Message_Records();
+        run.report = report.text();
+        run.computed = Connection;
+        run.computed.print.remarks = nullptr;
+        Init_Print_Settings(&Connection.print);
+        return run;
+    }
+
+    // The window road on the record as read: what the page of the block shows once the window has
+    // opened the file (computed, then the pages' records prepared), and after an edit (recomputed).
+    std::pair<std::string, std::string> Pages(const Block& block, const Connection_Record& read) {
+        Connection = read;
+        Begin_Input_Messages();
+        if (Connection.verification) Run_Connection_Checks(&Connection, nullptr);
+        Current_Code_Edition = Connection.Code_Edition;
+        Prepare_Page_Records(&Connection);
+        const std::string opened = Shown(block, Connection);
+        Refresh_Safety_Factors(&Connection.factors);
+        if (Connection.uniform_steel) Apply_Uniform_Steel_Grade();
+        if (Connection.verification) Run_Connection_Checks(&Connection, nullptr);
+        const std::string edited = Shown(block, Connection);
+        End_Input_Message_Records();
+        Connection.print.remarks = nullptr;
+        return {opened, edited};
+    }
+
+    // What the page of the block shows of its result (UTF-8): its utilisation by the rule of the
+    // report's lines, and what stands open.
+    static std::string Shown(const Block& block, const Connection_Record& R) {
+        const std::string open = From_Cp437(block.open(R));
+        return "U_max " + From_Cp437(Format_Utilisation(block.U_max(R)).text) + (open.empty() ? "" : ", offen: " + open);
+    }
+};
+
+// Each line of a text (code page 437, without its line end), in order, until f returns false.
+template <class F>
+void For_Each_Line(std::string_view text, F f) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        if (!f(text.substr(at, end - at))) return;
+        at = end + 1;
+    }
+}
+
+// The chapter of a report (code page 437) under the title: the lines from its heading
+// (" ╬@2. Schweißverbindung") to the next chapter's; empty when the report has none.
+std::string Chapter(const std::string& report, const std::string& title) {
+    const std::string mark = " ╬@"_cp;
+    std::string text;
+    bool inside = false;
+    For_Each_Line(report, [&](std::string_view line) {
+        // A chapter's heading: the mark, its number and ". ", its title.
+        if (line.starts_with(mark)) {
+            const std::size_t number = line.find_first_not_of("0123456789", mark.size());
+            if (number != std::string_view::npos && number > mark.size() && line.substr(number).starts_with(". "))
+                inside = line.substr(number + 2) == title;
+        }
+        if (inside) text.append(line).append("\n");
+        return true;
+    });
+    return text;
+}
+
+// Whether the text holds the number as a number of its own ("37.7", "37.70", not "137.7" or "37.75").
+bool Holds_Number(const std::string& text, const std::string& number) {
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
+        std::size_t end = at + number.size();
+        while (end < text.size() && text[end] == '0') ++end;
+        if ((at == 0 || (!digit(text[at - 1]) && text[at - 1] != '.')) && (end == text.size() || !digit(text[end])))
+            return true;
+    }
+    return false;
+}
+
+// The verdict of a chapter (UTF-8): its last line that says "Nachweis erbracht" or "Tragfähigkeit
+// nicht …"; empty for none.
+std::string Verdict_Of(const std::string& chapter) {
+    std::string_view verdict;
+    For_Each_Line(chapter, [&](std::string_view line) {
+        if (line.find("Nachweis erbracht") != std::string_view::npos ||
+            line.find("Tragfähigkeit nicht"_cp) != std::string_view::npos)
+            verdict = line;
+        return true;
+    });
+    return From_Cp437(std::string(verdict));
+}
+
+bool Input_Error(const std::string& chapter) { return Has(chapter, "Fehler in den Eingabedaten"); }
+
+
+// ---------------------------------------------------------------------------------------------
+// The positions the settings start from
+
+// The shipped examples, the positions of the report tests and positions generated for every kind:
+// each with its connections' geometry valid as an engineer enters it, the input protocol printed and
+// no sketches.
+std::vector<std::pair<std::string, Position>> Position_Pool() {
+    std::vector<std::pair<std::string, Connection_Record>> pool;
+    for (const Example_Position& example : Example_Positions) {
+        Connection_Record R{};
+        example.setup(R);
+        pool.emplace_back(example.id, R);
+    }
+    const std::pair<const char*, void (*)(Connection_Record&)> report_positions[] = {
+        {"anchor", Anchor_Position},       {"weld", Weld_Position},
+        {"pin", Pin_Position},             {"pin 2010", Pin_Position_2010},
+        {"plug weld", Plug_Weld_Position}, {"slot weld", Slot_Weld_Position},
+        {"four bolts", Four_Bolt_Position}, {"row group", Row_Group_Position},
+    };
+    for (const auto& [name, setup] : report_positions) {
+        Connection_Record R{};
+        setup(R);
+        pool.emplace_back(name, R);
+    }
+    const char* kinds[] = {"bolt",       "rivet",     "injection bolt", "pin",           "anchor bolt",          "fillet weld",
+                           "slot weld",  "butt weld", "plug weld",      "T-stub tension", "T-stub compression"};
+    static_assert(std::size(kinds) == std::size(All_Generated_Kinds));
+    for (const Generated_Kind kind : All_Generated_Kinds)
+        for (unsigned seed = 1; seed <= 12; ++seed)
+            pool.emplace_back(std::string("generated ") + kinds[static_cast<int>(kind)] + " " + std::to_string(seed),
+                              Generate_Position(kind, seed));
+    // Each under every annex of the list (a bolt class that one annex does not admit is computed
+    // under another).
+    NAD_List_Annexes();
+    std::vector<std::pair<std::string, Position>> positions;
+    for (auto& [name, R] : pool) {
+        R.print.remarks = nullptr;
+        R.print.input_parameters = 1;
+        R.print.graphics = 0;
+        for (int annex = 0; annex < NAD_Get_List_Count(); ++annex)
+            positions.emplace_back(name + " (" + NAD_Get_List_Entry(annex)->name + ")", Position{R, annex});
+    }
+    return positions;
+}
+
+// A position of the pool that the block's check computes as given, with the index of each switch's
+// value in it (-1 for a value outside the switch's values).
+struct Base {
+    std::string name;
+    Position P;
+    std::vector<int> at;
+};
+
+// A setting: a base with some switches set (value indices; -1 leaves the base's value).
+struct Setting {
+    std::size_t base;
+    std::vector<int> at;
+    bool pairs;   // a row of the all-pairs design, else one switch alone
+};
+
+// The bases in the order of how well their switches agree with the values the row sets: each switch
+// that agrees counts as many as it has values (agreeing on one of five fastener kinds tells more
+// than on a switch); the pool's order on a tie.
+std::vector<std::size_t> Bases_By_Agreement(const std::vector<Base>& bases, const std::vector<Switch>& switches,
+                                            const std::vector<int>& row) {
+    std::vector<std::size_t> score(bases.size(), 0), order(bases.size());
+    for (std::size_t b = 0; b < bases.size(); ++b) {
+        order[b] = b;
+        for (std::size_t s = 0; s < switches.size(); ++s)
+            if (row[s] >= 0 && bases[b].at[s] == row[s]) score[b] += switches[s].values.size();
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return score[a] > score[b]; });
+    return order;
+}
+
+// How many bases a setting tries, in their order, for one on which the block's check is reached.
+constexpr std::size_t Base_Tries = 6;
+
+// Runs by the value of each switch they took (switch, value index).
+using Value_Runs = std::map<std::pair<std::size_t, int>, int>;
+
+// The faults of one kind for one load (a load verified far beyond its resistance, a load not
+// printed, the roads disagreeing): how often, the first setting, and the runs that failed by the
+// values of each switch, held against all runs of that load of the same kind, so that the switch
+// values under which every run failed show.
+struct Fault_Group {
+    int count = 0;
+    std::string first;
+    Value_Runs failed;
+    const Value_Runs* runs = nullptr;
+};
+
+}  // namespace
+
+// The design holds every pair of values of any two switches, of sizes as the blocks' switches have
+// them, in not many more rows than the two largest switches' values multiplied; the switches left to
+// fill take the values the caller gives them.
+TEST(Switch_Sweep_Design, EveryPairOfValuesOfAnyTwoSwitchesStandsInARow) {
+    const std::vector<std::vector<int>> cases = {
+        {2, 2, 2},
+        {3, 1, 4},
+        {14, 10, 6, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+        {20, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 14, 10, 6},
+    };
+    for (const std::vector<int>& sizes : cases)
+        for (int filled : {0, 1}) {
+            // A switch left to fill takes its first or its last value, as a base would give it one.
+            int left = 0;
+            const std::vector<std::vector<int>> rows = All_Pairs(sizes, [&](std::vector<int>& row) {
+                for (std::size_t k = 0; k < row.size(); ++k)
+                    if (row[k] < 0) {
+                        row[k] = filled ? sizes[k] - 1 : 0;
+                        ++left;
+                    }
+            });
+            for (std::size_t i = 0; i < sizes.size(); ++i)
+                for (std::size_t j = i + 1; j < sizes.size(); ++j)
+                    for (int a = 0; a < sizes[i]; ++a)
+                        for (int b = 0; b < sizes[j]; ++b)
+                            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                                    [&](const std::vector<int>& row) { return row[i] == a && row[j] == b; }))
+                                << "switch " << i << " value " << a << " with switch " << j << " value " << b;
+            std::vector<int> sorted = sizes;
+            std::sort(sorted.rbegin(), sorted.rend());
+            EXPECT_LE(rows.size(), static_cast<std::size_t>(sorted[0] * sorted[1] * 3 / 2)) << rows.size();
+            // Once the pairs of the large switches are what is left, most switches are left to fill.
+            if (sizes.size() > 10) {
+                EXPECT_GT(left, static_cast<int>(rows.size() * sizes.size() / 2)) << left;
+            }
+        }
+}
+
+class Switch_Sweep : public testing::TestWithParam<int> {};
+
+// The block's sweep: every value of each switch alone and every row of the all-pairs design, each
+// load alone far beyond its resistance and at a moderate value, on the batch road and the window
+// road.
+TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
+    const auto start = std::chrono::steady_clock::now();
+    const Block& block = Blocks[GetParam()];
+    Roads roads;
+    const std::vector<std::pair<std::string, Position>> pool = Position_Pool();
+    const Connection_Record* sample = nullptr;
+    for (const auto& [name, P] : pool)
+        if (P.R.*block.active) {
+            sample = &P.R;
+            break;
+        }
+    ASSERT_NE(sample, nullptr);
+
+    // The switches: the head's (but the block's own active switch, which the sweep holds on) and the
+    // block's, in pairs; then those swept value by value.
+    std::vector<Switch> switches;
+    std::vector<std::string> counts;
+    Head_Switches(switches, counts, *sample);
+    block.switches(switches, counts, *sample);
+    switches.erase(std::remove_if(switches.begin(), switches.end(),
+                                  [&](const Switch& s) {
+                                      Position P{*sample, 0};
+                                      P.R.*block.active = 0;
+                                      s.set(P, s.values.back());
+                                      return P.R.*block.active != 0;
+                                  }),
+                   switches.end());
+    const std::size_t paired = switches.size();
+    if (block.alone_switches) block.alone_switches(switches, counts, *sample);
+    ASSERT_GT(paired, 4u);
+    std::vector<int> sizes;
+    for (const Switch& s : switches) {
+        EXPECT_GE(s.values.size(), 2u) << s.name;
+        sizes.push_back(static_cast<int>(s.values.size()));
+    }
+
+    // The bases: the positions of the pool whose block the check computes as given.
+    std::vector<Base> bases;
+    for (const auto& [name, P] : pool) {
+        if (!(P.R.*block.active)) continue;
+        const Batch_Run run = roads.Batch(P);
+        if (run.refused || Input_Error(Chapter(run.report, block.chapter(run.computed)))) continue;
+        Base base{name, P, {}};
+        for (const Switch& s : switches) {
+            const auto v = std::find(s.values.begin(), s.values.end(), s.get(P));
+            base.at.push_back(v == s.values.end() ? -1 : static_cast<int>(v - s.values.begin()));
+        }
+        bases.push_back(base);
+    }
+    ASSERT_FALSE(bases.empty());
+
+    auto position_of = [&](const Setting& setting) {
+        Position P = bases[setting.base].P;
+        for (std::size_t s = 0; s < switches.size(); ++s)
+            if (setting.at[s] >= 0) switches[s].set(P, switches[s].values[static_cast<std::size_t>(setting.at[s])]);
+        P.R.*block.active = 1;
+        return P;
+    };
+    // The setting on the first of the bases in the order (Base_Tries at most) whose geometry lets
+    // the block's check run under it, as the base gives its loads; on the first when none does.
+    auto on_a_base = [&](std::vector<int> at, bool in_pairs, const std::vector<std::size_t>& order) {
+        Setting first{};
+        for (std::size_t t = 0; t < std::min(order.size(), Base_Tries); ++t) {
+            Setting setting{order[t], at, in_pairs};
+            if (in_pairs)
+                for (std::size_t s = 0; s < switches.size(); ++s)
+                    if (setting.at[s] < 0) setting.at[s] = bases[order[t]].at[s];
+            if (t == 0) first = setting;
+            const Batch_Run run = roads.Batch(position_of(setting));
+            if (!run.refused && !Input_Error(Chapter(run.report, block.chapter(run.computed)))) return setting;
+        }
+        return first;
+    };
+
+    // Every row of the design over the paired switches, completed from its base.
+    const std::vector<int> paired_sizes(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(paired));
+    std::vector<Setting> pairs;
+    All_Pairs(paired_sizes, [&](std::vector<int>& row) {
+        row.resize(switches.size(), -1);
+        pairs.push_back(on_a_base(row, true, Bases_By_Agreement(bases, switches, row)));
+        row = pairs.back().at;
+        row.resize(paired);
+    });
+    // The setting as a person reads it: its base and the switches set otherwise than there.
+    auto name_of = [&](const Setting& setting) {
+        std::string name = bases[setting.base].name + (setting.pairs ? " (all pairs)" : " (alone)");
+        for (std::size_t s = 0; s < switches.size(); ++s)
+            if (setting.at[s] >= 0 && setting.at[s] != bases[setting.base].at[s])
+                name += ", " + switches[s].name + " " +
+                        std::to_string(switches[s].values[static_cast<std::size_t>(setting.at[s])]);
+        return name;
+    };
+
+    // Every value of each switch alone, on the bases in turn.
+    std::vector<Setting> alone;
+    for (std::size_t s = 0, turn = 0; s < switches.size(); ++s)
+        for (int v = 0; v < sizes[s]; ++v, ++turn) {
+            std::vector<int> at(switches.size(), -1);
+            at[s] = v;
+            std::vector<std::size_t> order(bases.size());
+            for (std::size_t b = 0; b < bases.size(); ++b) order[b] = (turn + b) % bases.size();
+            alone.push_back(on_a_base(at, false, order));
+        }
+
+    // The loads: every field that the table of loads of any setting names (the bases, every value
+    // alone, every pair of values), held to the field tables.
+    std::vector<Load_Field> loads;
+    for (const std::vector<Setting>* settings : {&alone, &pairs})
+        for (const Setting& setting : *settings) {
+            Position P = position_of(setting);
+            block.loads(loads, P.R);
+        }
+    for (Base& base : bases) block.loads(loads, base.P.R);
+    block.load_fields_named(*sample, loads);
+    ASSERT_FALSE(loads.empty());
+
+    std::map<std::string, Fault_Group> faults;
+    std::map<std::string, Value_Runs> raised_runs, printed_runs;   // by load field
+    std::vector<std::vector<int>> value_reached(switches.size());
+    for (std::size_t s = 0; s < switches.size(); ++s) value_reached[s].assign(switches[s].values.size(), 0);
+    int runs = 0, refused = 0, input_errors = 0, settings_reached = 0, settings_run = 0;
+    int raised_checked = 0, raised_verified = 0, moderate_checked = 0, not_printed = 0;
+    std::set<std::tuple<std::size_t, int, std::size_t, int>> pairs_checked;   // pairs of values checked together
+    // One setting: each load alone far beyond its resistance and at a moderate value. Result: whether
+    // the block's check was reached (no input error) on some run.
+    auto sweep = [&](const Setting& setting) {
+        ++settings_run;
+        Position zeroed = position_of(setting);
+        for (const Load_Field& load : loads)
+            for (int k = 0; k < load.count(zeroed.R); ++k) load.at(zeroed.R, k) = 0.0;
+        // The value index of each switch in the setting.
+        std::vector<int> at = setting.at;
+        for (std::size_t s = 0; s < switches.size(); ++s)
+            if (at[s] < 0) at[s] = bases[setting.base].at[s];
+        auto count_run = [&](Value_Runs& by_value) {
+            for (std::size_t s = 0; s < switches.size(); ++s) ++by_value[{s, at[s]}];
+        };
+        auto note = [&](const std::string& what, const std::string& load, const Value_Runs& all, const std::string& detail) {
+            Fault_Group& group = faults[what + ": " + load];
+            group.runs = &all;
+            if (group.count++ == 0) group.first = name_of(setting) + ":" + detail;
+            count_run(group.failed);
+        };
+        // With SWEEP_RUNS set in the environment, a line for each checked run: what was run, whether
+        // it failed, the value of every switch and the setting (for counting failures by switch).
+        auto print_run = [&](const char* what, const std::string& load, bool failed) {
+            if (!std::getenv("SWEEP_RUNS")) return;
+            std::printf("RUN %s %s %d", what, load.c_str(), failed ? 1 : 0);
+            for (std::size_t s = 0; s < switches.size(); ++s)
+                if (at[s] >= 0)
+                    std::printf(" %s=%d", switches[s].name.c_str(), switches[s].values[static_cast<std::size_t>(at[s])]);
+            std::printf(" | %s\n", name_of(setting).c_str());
+        };
+        bool reached_once = false;
+        for (const Load_Field& load : loads)
+            for (int k = 0; k < load.count(zeroed.R); ++k) {
+                const std::string row = load.count(zeroed.R) > 1 ? " row " + std::to_string(k + 1) + "," : "";
+                // Far beyond any resistance. A file the batch road refuses (a value read in the light
+                // of a switch: a steel grade where the fastener makes plate 2 concrete) ends the run
+                // with its line, and so does an input error.
+                Position raised = zeroed;
+                load.at(raised.R, k) = Far_Beyond;
+                Batch_Run run = roads.Batch(raised);
+                ++runs;
+                if (run.refused) {
+                    ++refused;
+                    continue;
+                }
+                const std::string chapter = Chapter(run.report, block.chapter(run.computed));
+                const std::string own = Verdict_Of(chapter), result = Verdict_Of(Chapter(run.report, "Ergebnis"));
+                const bool reached = !chapter.empty() && !Input_Error(chapter);
+                reached_once = reached_once || reached;
+                if (!reached) ++input_errors;
+                if (reached && run.read.verification) {
+                    count_run(raised_runs[load.name]);
+                    // The window's page shows the result the report was written from, as the window
+                    // opens the file and after an edit.
+                    const std::string reported = Roads::Shown(block, run.computed);
+                    const auto [opened, edited] = roads.Pages(block, run.read);
+                    if (opened != reported || edited != reported)
+                        note("the page shows another result than the report far beyond the resistance", load.name,
+                             raised_runs[load.name],
+                             row + " report \"" + own + "\" from \"" + reported + "\", page opened \"" + opened +
+                                 "\", after an edit \"" + edited + "\"");
+                }
+                const bool verified = Has(own, "Nachweis erbracht") || Has(result, "Nachweis erbracht");
+                if (reached && run.read.verification) {
+                    ++raised_checked;
+                    raised_verified += verified ? 1 : 0;
+                    print_run("raised", load.name, verified);
+                }
+                if (verified)
+                    note("\"Nachweis erbracht\" far beyond the resistance", load.name, raised_runs[load.name],
+                         row + " " + (Has(own, "Nachweis erbracht") ? own : result));
+                // At a moderate value its value stands in the report, wherever the check ran: an input
+                // error ends the report before the loads, and with the verification switched off the
+                // report holds the resistances alone.
+                Position moderate = zeroed;
+                load.at(moderate.R, k) = Moderate / load.unit.scale;
+                run = roads.Batch(moderate);
+                ++runs;
+                if (run.refused || !run.read.verification) continue;
+                const std::string moderate_chapter = Chapter(run.report, block.chapter(run.computed));
+                if (moderate_chapter.empty() || Input_Error(moderate_chapter)) continue;
+                count_run(printed_runs[load.name]);
+                const bool printed = Holds_Number(moderate_chapter, Moderate_Text);
+                ++moderate_checked;
+                not_printed += printed ? 0 : 1;
+                print_run("moderate", load.name, !printed);
+                if (!printed)
+                    note("not printed at a moderate value", load.name, printed_runs[load.name],
+                         row + " " + Verdict_Of(moderate_chapter));
+            }
+        if (reached_once) {
+            ++settings_reached;
+            for (std::size_t s = 0; s < switches.size(); ++s)
+                if (at[s] >= 0) ++value_reached[s][static_cast<std::size_t>(at[s])];
+            if (zeroed.R.verification)
+                for (std::size_t i = 0; i < paired; ++i)
+                    for (std::size_t j = i + 1; j < paired; ++j)
+                        if (at[i] >= 0 && at[j] >= 0) pairs_checked.insert({i, at[i], j, at[j]});
+        }
+        return reached_once;
+    };
+    for (const std::vector<Setting>* settings : {&alone, &pairs})
+        for (const Setting& setting : *settings) sweep(setting);
+
+    // Every load and every value of every switch reaches the verification somewhere: a setting that
+    // only ever ends in an input error proves nothing.
+    for (const Load_Field& load : loads) {
+        int reached = 0;
+        for (const auto& [key, n] : raised_runs[load.name]) reached += key.first == 0 ? n : 0;
+        EXPECT_GT(reached, 0) << block.name << ": " << load.name << " never reaches its verification";
+    }
+    for (std::size_t s = 0; s < switches.size(); ++s)
+        for (std::size_t v = 0; v < switches[s].values.size(); ++v)
+            EXPECT_GT(value_reached[s][v], 0) << block.name << ": " << switches[s].name << " " << switches[s].values[v]
+                                              << " never reaches the check";
+    for (const auto& [what, group] : faults) {
+        int total = 0;
+        for (const auto& [key, n] : *group.runs) total += key.first == 0 ? n : 0;
+        // Where the load fails in some settings only: the switch values under which every run of it
+        // failed so (two at least), those with the most runs first.
+        std::vector<std::pair<int, std::string>> under;
+        if (group.count * 10 < total * 9)
+            for (const auto& [key, n] : group.failed) {
+                const auto all = group.runs->find(key);
+                if (key.second < 0 || all == group.runs->end() || n < all->second || n < 2) continue;
+                under.emplace_back(n, switches[key.first].name + " " +
+                                          std::to_string(switches[key.first].values[static_cast<std::size_t>(key.second)]));
+            }
+        std::stable_sort(under.begin(), under.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::string listed;
+        for (std::size_t k = 0; k < under.size() && k < 8; ++k)
+            listed += "\n    " + under[k].second + " (" + std::to_string(under[k].first) + " runs)";
+        ADD_FAILURE() << block.name << ", " << what << ": " << group.count << " of " << total << " runs; first: "
+                      << group.first << (listed.empty() ? "" : "\n  every run failed so under:" + listed);
+    }
+    std::size_t all_pairs_count = 0;
+    for (std::size_t i = 0; i < paired; ++i)
+        for (std::size_t j = i + 1; j < paired; ++j) all_pairs_count += switches[i].values.size() * switches[j].values.size();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s: %zu switches (%zu in pairs), %zu bases, %d settings (%zu alone, %zu all pairs), %d past the input "
+                "check; %zu load fields, %d runs, %d refused by the reader, %d ended in an input error; far beyond the "
+                "resistance %d of %d checked runs verified, at a moderate value %d of %d without the value; %zu of %zu "
+                "pairs of values checked together; %.1f s\n",
+                block.name, switches.size(), paired, bases.size(), settings_run, alone.size(), pairs.size(), settings_reached,
+                loads.size(), runs, refused, input_errors, raised_verified, raised_checked, not_printed, moderate_checked,
+                pairs_checked.size(), all_pairs_count, seconds);
+    for (const std::string& count : counts) std::printf("  a count, not swept: %s\n", count.c_str());
+}
+
+std::string Block_Test_Name(const testing::TestParamInfo<int>& info) {
+    std::string name = Blocks[info.param].name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, Switch_Sweep, testing::Range(0, static_cast<int>(std::size(Blocks))), Block_Test_Name);

@@ -345,8 +345,9 @@ TEST(Writer_Names, NameTheProcessAndItsHost) {
 }
 
 // Only the files of writers known to be gone are removed. A writer of this host and PID namespace is
-// asked for by its process id: gone when no process of that id runs, or when the one that runs started
-// after the file's last change (it took the id over from the writer); any other (a workstation on the
+// asked for by its process id: gone when no process of that id runs, when the one of that id has ended
+// and waits only to be collected by its parent, or when the one that runs started after the file's
+// last change (it took the id over from the writer); any other (a workstation on the
 // shared folder, another PID namespace, a name of an earlier version without a host) runs where no
 // process can be asked for: its file goes only when it has not changed for a day. A name that is no
 // writer's, a folder, another target's temporary and this process's own live temporary stay.
@@ -372,7 +373,18 @@ TEST_F(Replacing, OnlyTemporariesOfWritersKnownToBeGoneAreRemoved) {
             waitpid(pid, nullptr, 0);
         }
     } const ends{running};
-    const std::string dead = std::to_string(gone), alive = std::to_string(running);
+    // A writer killed whose parent has not yet collected it (a zombie): it writes nothing any more.
+    const pid_t killed = fork();
+    if (killed == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(killed, 0);
+    const Ended_With_The_Test collected{killed};
+    ASSERT_EQ(kill(killed, SIGKILL), 0);
+    siginfo_t ended {};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(killed), &ended, WEXITED | WNOWAIT), 0);   // left uncollected
+    const std::string dead = std::to_string(gone), alive = std::to_string(running), zombie = std::to_string(killed);
     // Another PID namespace than this process's: one number off its own, or any for the first one.
     const std::string other_namespace = at_this_host[0] == '.' ? "." + std::to_string(std::stoul(at_this_host.substr(1)) + 1)
                                                                : ".4026532000";
@@ -385,6 +397,7 @@ TEST_F(Replacing, OnlyTemporariesOfWritersKnownToBeGoneAreRemoved) {
         {"daten.txt~" + dead + at_this_host + "~2", 0, true},
         {"daten.txt~" + alive + at_this_host, 0, false},
         {"daten.txt~" + alive + at_this_host, 30, true},   // its id taken over since
+        {"daten.txt~" + zombie + at_this_host, 0, true},
         {"daten.txt~" + std::to_string(getpid()) + at_this_host + "~5", 0, true},   // an earlier process of this id
         {"daten.txt~" + dead + "@anderer-rechner", 0, false},
         {"daten.txt~" + dead + "@anderer-rechner", 23, false},

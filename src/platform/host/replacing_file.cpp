@@ -135,10 +135,16 @@ bool Read_Writer(std::string_view text, Named_Writer& writer) {
 // namespace, a name without a host) stays after its last change (Stale_Temporary_Hours).
 constexpr std::time_t Stale_Seconds = std::time_t{Stale_Temporary_Hours} * 3600;
 
+// The flag of the kernel's process flags (/proc/<id>/stat, ninth field) that a process bears from the
+// moment it begins to exit, before its parent has collected it.
+constexpr unsigned long Process_Exiting = 0x4;
+
 // The time at which the process of the id (of this PID namespace) started, on the clock that gives
 // files their times: its start after boot (/proc/<id>/stat, in clock ticks) moved by the time the
-// system booted. False when no such process runs or its start cannot be read.
-bool Process_Start(pid_t pid, struct timespec& start) {
+// system booted; and whether it has ended, as a process killed or ended whose parent has not yet
+// collected it has (a zombie, or one still exiting): it writes nothing any more. False when no such
+// process runs or its start cannot be read.
+bool Process_Start(pid_t pid, struct timespec& start, bool& ended) {
     const std::string path = "/proc/" + std::to_string(pid) + "/stat";
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -152,8 +158,15 @@ bool Process_Start(pid_t pid, struct timespec& start) {
     // The fields after the program's name, which may hold blanks and brackets: the state is the
     // third field of the line, the start the twenty-second.
     const char* at = std::strrchr(text, ')');
-    for (int field = 2; at && field < 22; ++field) at = std::strchr(at + 1, ' ');
+    if (!at || at[1] != ' ' || !at[2]) return false;
+    const char state = at[2];
+    unsigned long flags = 0;
+    for (int field = 2; at && field < 22; ++field) {
+        at = std::strchr(at + 1, ' ');
+        if (at && field == 8) flags = std::strtoul(at + 1, nullptr, 10);
+    }
     if (!at) return false;
+    ended = state == 'Z' || state == 'X' || state == 'x' || (flags & Process_Exiting) != 0;
     char* end = nullptr;
     const unsigned long long ticks = std::strtoull(at + 1, &end, 10);
     const long per_second = sysconf(_SC_CLK_TCK);
@@ -178,7 +191,9 @@ Writer_State Look_Here(pid_t pid, const struct stat& file, const std::string& fu
     if (pid == getpid()) return live_temporaries.count(full_path) ? Writer_State::Runs : Writer_State::Gone;
     if (kill(pid, 0) != 0 && errno == ESRCH) return Writer_State::Gone;
     struct timespec start {};
-    if (!Process_Start(pid, start)) return Writer_State::Runs;   // it runs, and nothing tells it from the writer
+    bool ended = false;
+    if (!Process_Start(pid, start, ended)) return Writer_State::Runs;   // it runs, and nothing tells it from the writer
+    if (ended) return Writer_State::Gone;
     const long long start_ns = start.tv_sec * 1000000000LL + start.tv_nsec;
     const long long changed_ns = file.st_mtim.tv_sec * 1000000000LL + file.st_mtim.tv_nsec;
     return start_ns > changed_ns + Start_Margin_Ns ? Writer_State::Gone : Writer_State::Runs;

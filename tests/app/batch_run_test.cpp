@@ -48,9 +48,11 @@ struct Batch_Run : ::testing::Test {
         return Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"}, Host_Environment());
     }
 
-    // A run that must not wait for a pipe: one that would is stopped after ten seconds (exit code 124).
+    // A run that must not wait for a pipe: one that would is stopped after two minutes (exit code 124).
+    // A run that waits waits for good, so the bound is wide: a loaded machine that starts the program
+    // slowly fails no case for time alone.
     Program_Run Run_Guarded(const std::string& id = "B001") {
-        return Run_Program_File("timeout", dir.path, {"10", BASIS_EXECUTABLE, id, "0", "1", "1", "-refresh"},
+        return Run_Program_File("timeout", dir.path, {"120", BASIS_EXECUTABLE, id, "0", "1", "1", "-refresh"},
                                 Host_Environment());
     }
 
@@ -533,7 +535,9 @@ TEST_F(Batch_Run, ALockOfAnotherProgramOnTheInputIsSaidWithoutWaiting) {
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     ASSERT_EQ(fcntl(other, F_SETLK, &lock), 0);
-    const Program_Run run = Run_Program_File("timeout", dir.path, {"5", BASIS_EXECUTABLE, "B001", "0", "1", "1", "-refresh"},
+    // The lock stands until the run has ended: a run that waited for it would wait for good and be
+    // stopped by the bound (exit code 124), which is wide so that a slow start under load passes.
+    const Program_Run run = Run_Program_File("timeout", dir.path, {"120", BASIS_EXECUTABLE, "B001", "0", "1", "1", "-refresh"},
                                              Host_Environment());
     close(other);
     EXPECT_EQ(run.exit_code, 2);

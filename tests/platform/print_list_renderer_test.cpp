@@ -336,8 +336,9 @@ TEST(Print_List_Command, RefusesAnInputThatIsNoFileAndAnOutputThatIsTheInput) {
             std::filesystem::remove(dir.file(name));
         Write_File(list, text);
         c.make();
-        // Bounded, so that a viewer that waits or reads without end fails the case instead of hanging.
-        std::vector<std::string> args = {"20", DRUCKLISTE_EXECUTABLE};
+        // Bounded, so that a viewer that waits or reads without end fails the case instead of hanging;
+        // wide, so that a loaded machine fails no case for time alone.
+        std::vector<std::string> args = {"120", DRUCKLISTE_EXECUTABLE};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Program_Run run = Run_Program_File("timeout", dir.path, args, {});
         EXPECT_EQ(run.exit_code, 1);

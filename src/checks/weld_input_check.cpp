@@ -317,11 +317,14 @@ constexpr Throat_Name Throat_Names[] = {
 // The line of loads given in a form from which the form shown does not follow (none of the form
 // shown is given), each with its value:
 //   Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\w,Ed╬r = 75.00 kN/m  ⇒  nicht angesetzt, Ergebnis offen !!
-// (the warning's mark)
+// (the warning's mark). Beside loads given in the form checked (loads given in several forms):
+//   Belastung außerdem in anderer Form vorhanden: N╬\Ed╬r = 1000.00 kN  ⇒  nicht angesetzt, Ergebnis offen !!
 void Print_Loads_In_Another_Form(const Weld_Connection& c, FILE* stream) {
     if (!stream) return;
-    OLI_Printf(stream, "%sBelastung der gewählten Form = 0, nur in anderer Form vorhanden: %s  ⇒  nicht angesetzt, Ergebnis offen %s\n"_rf,
-               Report_Line_Prefix, Weld_Loads_Given_Text(c).c_str(), Mark_Warning());
+    const char* what = Weld_Form_Given(c, Weld_Check_Form(c)) ? "Belastung außerdem in anderer Form vorhanden"_cp
+                                                               : "Belastung der gewählten Form = 0, nur in anderer Form vorhanden"_cp;
+    OLI_Printf(stream, "%s%s: %s  ⇒  nicht angesetzt, Ergebnis offen %s\n"_rf, Report_Line_Prefix, what,
+               Weld_Loads_Given_Text(c).c_str(), Mark_Warning());
 }
 
 }   // namespace

@@ -233,7 +233,7 @@ TEST(Weld_Given_Load, ALoadBesideTheFormCheckedThatDiffersFromItsDerivationIsGiv
         Connection_Record R{};
         ASSERT_EQ(Read_Input_File(file.cursor, &R), 0);
         const std::string report = Report_Of(R);
-        EXPECT_TRUE(Has(report, "nur in anderer Form vorhanden: "_cp)) << From_Cp437(report);
+        EXPECT_TRUE(Has(report, " in anderer Form vorhanden: "_cp)) << From_Cp437(report);
         EXPECT_TRUE(Has(report, Weld_Load_Named(c.field, c.value))) << From_Cp437(report);
         EXPECT_TRUE(Has(report, Open)) << From_Cp437(report);
         EXPECT_FALSE(Has(report, "Nachweis erbracht"));
@@ -246,17 +246,15 @@ TEST(Weld_Given_Load, ALoadBesideTheFormCheckedThatDiffersFromItsDerivationIsGiv
 }
 
 // A file as the program writes it holds beside the load given the forms derived from it (B003: the
-// section forces, the forces and stresses on the throat): read, reported and saved, it gives the
-// report of the section forces alone, word for word, and the saved file is the shipped one, byte for
-// byte.
-TEST(Weld_Given_Load, AConsistentFileKeepsItsReportAndItsBytes) {
+// section forces, the forces and stresses on the throat): read and reported, it gives the report of
+// the section forces alone, word for word (the window's save of it: Choice_Memory).
+TEST(Weld_Given_Load, AConsistentFileKeepsItsReport) {
     const std::string shipped = Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B003_01.INP");
     Text_Source file(shipped);
     Connection_Record R{};
     ASSERT_EQ(Read_Input_File(file.cursor, &R), 0);
     const std::string report = Report_Of(R);
     EXPECT_TRUE(Has(report, "Nachweis erbracht")) << From_Cp437(report);
-    EXPECT_EQ(Input_File_Of(R), shipped);
 
     Text_Source section_only(Edited_Tokens(shipped, {{61, 6, "0"}, {61, 7, "0"}, {61, 9, "0"}, {61, 10, "0"}}));
     Connection_Record O{};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/example_positions.h"
+#include "app/report_positions.h"
 #include "checks/weld_forces.h"
 #include "checks/weld_resistance.h"
 #include "frame/code_edition.h"
@@ -367,6 +368,15 @@ TEST_F(Choice_Memory, TheSimplifiedMethodVerifiesTheLoadGivenNotAnOlderOne) {
     }
 }
 
+// The report of a saved file as the batch road writes it, every line of the input protocol and the
+// checks.
+std::string Report_Of_Saved(const std::string& file) {
+    Text_Source input(file);
+    Connection_Record R{};
+    EXPECT_EQ(Read_Input_File(input.cursor, &R), 0);
+    return Report_Of(R);
+}
+
 // A file of loads given in two forms beside empty section forces (B003's weld: F_w,Ed = 100 kN/m and
 // σ⊥,Ed = 50 N/mm²), walked through the force modes and methods and back: each load stays in the
 // record and in the file saved at every step; the check takes the form shown or one it follows from,
@@ -403,7 +413,7 @@ TEST_F(Choice_Memory, LoadsGivenInSeveralFormsStayThroughEverySwitchAndBack) {
         Edit(step.edit);
         const std::string saved_file = Save();
         const Connection_Record saved = Saved_Record(saved_file);
-        const std::string report = Batch_Report(saved_file);
+        const std::string report = Report_Of_Saved(saved_file);
         EXPECT_EQ(W().U_max, -1.0);
         EXPECT_TRUE(Page_Says("offen: Belastung nur in anderer Form"));
         EXPECT_TRUE(Has(report, "Belastung nur in anderer Form gegeben")) << From_Cp437(report);
@@ -413,10 +423,24 @@ TEST_F(Choice_Memory, LoadsGivenInSeveralFormsStayThroughEverySwitchAndBack) {
             EXPECT_DOUBLE_EQ(saved.welded.*given[k].first, value[k]) << "the saved file keeps load " << k;
             if (given[k].second == Weld_Check_Form(W())) continue;
             const std::string named = Weld_Load_Named(given[k].first, value[k]);
-            EXPECT_TRUE(Page_Says(named)) << From_Cp437(named);
+            // The page sets the symbol with its subscripts apart: its value and unit.
+            EXPECT_TRUE(Page_Says(named.substr(named.find(" = ") + 3))) << From_Cp437(named);
             EXPECT_TRUE(Has(report, named)) << From_Cp437(report);
         }
     }
+}
+
+// B003 as shipped, whose file holds beside the section forces the forces and stresses on the throat
+// derived from them, opened on the welded tab and saved: the file saved is the shipped one, byte for
+// byte, and its report the shipped file's.
+TEST_F(Choice_Memory, AConsistentWeldFileIsSavedByteForByte) {
+    const std::string shipped = Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B003_01.INP");
+    Open(shipped);
+    Show_Tab(3);
+    EXPECT_GT(W().U_max, 0.01);
+    const std::string saved = Save();
+    EXPECT_EQ(saved, shipped);
+    EXPECT_EQ(Report_Of_Saved(saved), Report_Of_Saved(shipped));
 }
 
 // A file whose σ⊥,Ed of 10⁶ N/mm² stands beside N_Ed = 1 kN, far from what N_Ed gives on the throat
@@ -429,7 +453,7 @@ TEST_F(Choice_Memory, AFilesLoadBesideTheFormShownIsSavedAsGiven) {
     const std::string saved_file = Save();
     EXPECT_DOUBLE_EQ(Saved_Record(saved_file).welded.sigma_perp, 1e6);
     EXPECT_DOUBLE_EQ(Saved_Record(saved_file).welded.N_Ed, 1000.0);
-    const std::string report = Batch_Report(saved_file);
+    const std::string report = Report_Of_Saved(saved_file);
     EXPECT_TRUE(Has(report, Weld_Load_Named(&Weld_Connection::sigma_perp, 1e6))) << From_Cp437(report);
     EXPECT_FALSE(Has(report, "Nachweis erbracht"));
     EXPECT_EQ(W().U_max, -1.0);

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "checks/load_table.h"
 #include "common/file_tools.h"
+#include "text/stream_print.h"
 
 Scratch_Dir::Scratch_Dir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "basis_test_XXXXXX").string();
@@ -44,6 +46,33 @@ std::string Read_File(const std::string& path) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+std::string Edited_Tokens(const std::string& text, const std::vector<Token_Edit>& edits) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (const Token_Edit& edit : edits) {
+        std::istringstream fields(lines.at(edit.line - 1));
+        std::vector<std::string> tokens;
+        for (std::string token; fields >> token;) tokens.push_back(token);
+        tokens.at(edit.token) = edit.value;
+        std::string line;
+        for (const std::string& token : tokens) line += " " + token;
+        lines.at(edit.line - 1) = line;
+    }
+    std::string edited;
+    for (const std::string& line : lines) edited += line + "\n";
+    return edited;
+}
+
+std::string Weld_Load_Named(double Weld_Connection::*field, double value) {
+    const Weld_Connection any{};
+    for (const Load_Entry<Weld_Connection>& entry : Load_Table_Of(any))
+        if (entry.field == field)
+            return std::string(entry.symbol) + " = " + Format_Text("%.*lf", entry.unit.decimals, value * entry.unit.scale) +
+                   " " + entry.unit.unit;
+    return "";
 }
 
 void Write_File(const std::string& path, const std::string& bytes) {

@@ -24,6 +24,20 @@ bool Make_Socket(const std::string& path);
 void Write_File(const std::string& path, const std::string& bytes);   // creates the folders above it
 bool File_Exists(const std::string& path);
 
+// A text file with fields replaced, as a file edited by hand: each edit names a line (from 1) and a
+// token on it (from 0); an edited line is set again with its tokens one space apart after a leading
+// space, as the program writes its input files.
+struct Token_Edit {
+    int line, token;
+    std::string value;
+};
+std::string Edited_Tokens(const std::string& text, const std::vector<Token_Edit>& edits);
+
+// A weld's load as the input check and the page name it, with its value in the unit of its row of the
+// table of loads: "F╬\w,Ed╬r = 300.00 kN/m" (code page 437).
+struct Weld_Connection;
+std::string Weld_Load_Named(double Weld_Connection::*field, double value);
+
 // A file whose contents the test writes first, opened for reading; closed at scope end.
 struct Text_Stream {
     Scratch_Dir dir;

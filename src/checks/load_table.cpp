@@ -122,7 +122,8 @@ constexpr auto Replaceable_Pin_Loads = Pin_Loads_With(true);
 // method and the force mode show. The check takes them where the form shown follows from them
 // (checks/weld_forces.h: it derives the form shown); where it does not (a load on the throat under
 // the section forces or a slot or plug weld, a resultant under the directional method, loads in
-// several forms side by side) they are untaken and leave the result open (Weld_Left_Out_Form). A slot
+// several forms, every form given but the one checked) they are untaken and leave the result open
+// (Weld_Left_Out_Form). A slot
 // or plug weld takes shear only: a normal force or moment given to it leaves the result open
 // (Weld_Left_Out_Loads). The fields of the forms not given hold what the check derived from the load
 // given (or 0): neither taken nor untaken. The normal force and the moment about the weld axis keep
@@ -132,7 +133,7 @@ constexpr auto Replaceable_Pin_Loads = Pin_Loads_With(true);
 
 template <int Form>
 bool Taken(const W& c) {
-    return Weld_Form_Given(c, Form) && Weld_Form_Follows(Weld_Given_Form(c), Weld_Shown_Form(c));
+    return Weld_Form_Given(c, Form) && Weld_Check_Form(c) == Form;
 }
 template <int Form>
 bool Derived(const W& c) {

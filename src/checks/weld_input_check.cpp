@@ -8,6 +8,7 @@
 
 #include "checks/load_table.h"
 #include "checks/weld_forces.h"
+#include "checks/weld_verification.h"
 #include "common/input_messages.h"
 #include "frame/code_edition.h"
 #include "frame/report_marks.h"
@@ -316,11 +317,14 @@ constexpr Throat_Name Throat_Names[] = {
 // The line of loads given in a form from which the form shown does not follow (none of the form
 // shown is given), each with its value:
 //   Belastung der gewählten Form = 0, nur in anderer Form vorhanden: F╬\w,Ed╬r = 75.00 kN/m  ⇒  nicht angesetzt, Ergebnis offen !!
-// (the warning's mark)
+// (the warning's mark). Beside loads given in the form checked (loads given in several forms):
+//   Belastung außerdem in anderer Form vorhanden: N╬\Ed╬r = 1000.00 kN  ⇒  nicht angesetzt, Ergebnis offen !!
 void Print_Loads_In_Another_Form(const Weld_Connection& c, FILE* stream) {
     if (!stream) return;
-    OLI_Printf(stream, "%sBelastung der gewählten Form = 0, nur in anderer Form vorhanden: %s  ⇒  nicht angesetzt, Ergebnis offen %s\n"_rf,
-               Report_Line_Prefix, Weld_Loads_Given_Text(c).c_str(), Mark_Warning());
+    const char* what = Weld_Form_Given(c, Weld_Check_Form(c)) ? "Belastung außerdem in anderer Form vorhanden"_cp
+                                                               : "Belastung der gewählten Form = 0, nur in anderer Form vorhanden"_cp;
+    OLI_Printf(stream, "%s%s: %s  ⇒  nicht angesetzt, Ergebnis offen %s\n"_rf, Report_Line_Prefix, what,
+               Weld_Loads_Given_Text(c).c_str(), Mark_Warning());
 }
 
 }   // namespace
@@ -442,19 +446,34 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
     return short_30 || short_6a ? 1 : 0;
 }
 
+namespace {
+
+// The loads that no check of the record's choices takes, by their reason: the normal force and the
+// moments of a slot or plug weld, which carries shear only (Weld_Left_Out_Loads); every other load
+// and those of another weld given beside a form the check takes (loads given in several forms) are
+// loads given in another form (Weld_Left_Out_Form).
+int Weld_Untaken_Loads(const Weld_Connection& c) {
+    const int untaken = Untaken_Loads(c);
+    if (Is_Slot_Or_Plug(c.weld.type) || !(untaken & Weld_Left_Out_Loads)) return untaken;
+    return (untaken & ~Weld_Left_Out_Loads) | Weld_Left_Out_Form;
+}
+
+}  // namespace
+
 std::string Weld_Loads_Given_Text(const Weld_Connection& c) {
     std::string given;
+    const bool shear_only = Is_Slot_Or_Plug(c.weld.type);
     for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(c)) {
-        if (!Load_Untaken(load, c) || load.untaken != Weld_Left_Out_Form) continue;
+        if (!Load_Untaken(load, c) || (load.untaken != Weld_Left_Out_Form && shear_only)) continue;
         given += Format_Text("%s%s = %.*lf %s", given.empty() ? "" : ", ", load.symbol, load.unit.decimals,
                              Load_At(load, c, 0) * load.unit.scale, load.unit.unit);
     }
     return given;
 }
 
-bool Weld_Loads_In_Another_Form(const Weld_Connection& c) { return (Untaken_Loads(c) & Weld_Left_Out_Form) != 0; }
+bool Weld_Loads_In_Another_Form(const Weld_Connection& c) { return (Weld_Untaken_Loads(c) & Weld_Left_Out_Form) != 0; }
 
-bool Weld_Loads_Not_Carried(const Weld_Connection& c) { return (Untaken_Loads(c) & Weld_Left_Out_Loads) != 0; }
+bool Weld_Loads_Not_Carried(const Weld_Connection& c) { return (Weld_Untaken_Loads(c) & Weld_Left_Out_Loads) != 0; }
 
 int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
     if (c.weld.type != Weld_Fillet || (c.flags & Weld_Flag_No_Detailing) || !Any_Load_Given(c)) return 0;
@@ -467,6 +486,7 @@ void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* conne
     // of the form given that a run in the form shown overwrote.
     Weld_Connection as_given = given;
     as_given.given_form = connection->given_form;
+    as_given.also_given = connection->also_given;
     for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
         if (Weld_Form_Given(as_given, form))
             for (double Weld_Connection::*field : Weld_Form_Fields(form)) connection->*field = given.*field;
@@ -489,8 +509,8 @@ int Check_Weld_Input(Weld_Connection& c, FILE* stream, int messages, int verbose
     // The form the loads were given in, found once from where they stand (the verification derives
     // every other form's fields from it). The loads that no check of the record's choices takes
     // leave the result open, each named with its value.
-    c.given_form = Weld_Given_Form(c);
-    const int untaken = Untaken_Loads(c);
+    Pin_Weld_Given_Forms(c);
+    const int untaken = Weld_Untaken_Loads(c);
     c.results.left_out |= untaken;
     if (Is_Slot_Or_Plug(w.type)) {
         // Slot and plug welds carry shear only (EN 1993-1-8:2005 4.3.3 and 4.3.5).

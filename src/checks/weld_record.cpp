@@ -1,6 +1,7 @@
 #include "checks/weld_record.h"
 
 #include <cmath>
+#include <utility>
 
 #include "annex/annex_record.h"
 #include "checks/record_field_tables.h"
@@ -122,6 +123,7 @@ void Init_Weld_Connection(Weld_Connection* connection) {
     c.reserved_int = 0;
     c.reserved_double = 0.0;
     c.given_form = Weld_Form_Unknown;
+    c.also_given = 0;
     c.context = Check_Context{};
     c.l_eff = 0.0;
 }
@@ -262,7 +264,10 @@ int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection) {
     if (!stream || !connection) return 1;
     if (Print_To_Stream(stream, " %d\n", Weld_Connection_Block_Version) < 0) return 1;
     Weld_Connection stored = *connection;
-    if (Weld_Given_Form(stored) != Weld_Shown_Form(stored)) Clear_Weld_Forms_Not_Given(stored);
+    // Only derived fields are left out; a record whose given forms were never found is written as it
+    // stands.
+    if (Weld_Given_Forms_Known(stored) && Weld_Given_Form(stored) != Weld_Shown_Form(stored))
+        Clear_Weld_Forms_Not_Given(stored);
     return Write_Fields<Weld_Connection>(stream, Weld_Connection_Block_Fields, stored);
 }
 
@@ -276,6 +281,9 @@ int Read_Weld_Connection(Text_Cursor& s, Weld_Connection* connection, Read_Notic
     // The eccentricity of one-sided welds is always taken into account; older blocks learn it here
     // without a notice, so that the window and the batch road load a file alike.
     c.flags |= Weld_Flag_Eccentricity;
+    // The forms of the loads read are found by the first check (Pin_Weld_Given_Forms).
+    c.given_form = Weld_Form_Unknown;
+    c.also_given = 0;
     return 0;
 }
 
@@ -310,22 +318,36 @@ std::array<int, 4> Forms_Nearest_To(int mode, bool directional) {
             Form_Of(other_mode, !directional)};
 }
 
-// The form found from where the loads stand.
-int Form_Where_Loads_Stand(const Weld_Connection& c) {
+// The loaded forms other than the form shown, nearest first: how many, and the nearest.
+std::pair<int, int> Other_Loaded_Forms(const Weld_Connection& c) {
     const int shown = Weld_Shown_Form(c);
-    if (Weld_Form_Loaded(c, shown)) return shown;
     const int mode = shown == Weld_Form_Section ? Weld_Section_Forces : c.force_mode;
     int found = Weld_Form_Unknown, loaded = 0;
     for (int form : Forms_Nearest_To(mode, (c.flags & Weld_Flag_Directional) != 0)) {
         if (!Weld_Form_Loaded(c, form)) continue;
         if (loaded++ == 0) found = form;
     }
+    return {loaded, found};
+}
+
+// The form found from where the loads stand.
+int Form_Where_Loads_Stand(const Weld_Connection& c) {
+    const int shown = Weld_Shown_Form(c);
+    if (Weld_Form_Loaded(c, shown)) return shown;
+    const auto [loaded, found] = Other_Loaded_Forms(c);
     if (loaded == 0) return shown;
     // No load of another form follows from the section forces' zeros: several stand side by side.
     return shown == Weld_Form_Section && loaded > 1 ? Weld_Form_Several : found;
 }
 
 }  // namespace
+
+int Weld_Nearest_Loaded_Form(const Weld_Connection& c) {
+    const int shown = Weld_Shown_Form(c);
+    if (Weld_Form_Loaded(c, shown)) return shown;
+    const auto [loaded, found] = Other_Loaded_Forms(c);
+    return loaded == 0 ? shown : found;
+}
 
 std::span<double Weld_Connection::* const> Weld_Form_Fields(int form) {
     switch (form) {
@@ -350,7 +372,7 @@ bool Weld_Form_Loaded(const Weld_Connection& c, int form) {
 }
 
 int Weld_Given_Form(const Weld_Connection& c) {
-    if (c.given_form >= Weld_Form_First && c.given_form <= Weld_Form_Several) return c.given_form;
+    if (Weld_Given_Forms_Known(c)) return c.also_given ? Weld_Form_Several : c.given_form;
     return Form_Where_Loads_Stand(c);
 }
 
@@ -361,7 +383,9 @@ void Clear_Weld_Forms_Not_Given(Weld_Connection& c) {
 }
 
 bool Weld_Form_Given(const Weld_Connection& c, int form) {
-    const int given = Weld_Given_Form(c);
-    if (given == Weld_Form_Several) return form != Weld_Shown_Form(c) && Weld_Form_Loaded(c, form);
+    if (Weld_Given_Forms_Known(c)) return form == c.given_form || (c.also_given & (1 << form)) != 0;
+    // Several forms stand beside an empty form shown: each loaded one counts as given.
+    const int given = Form_Where_Loads_Stand(c);
+    if (given == Weld_Form_Several) return Weld_Form_Loaded(c, form);
     return form == given;
 }

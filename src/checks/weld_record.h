@@ -42,8 +42,8 @@ enum Weld_Load_Form : int {
     Weld_Form_Resultant_Force = 3,
     Weld_Form_Throat_Stresses = 4,
     Weld_Form_Resultant_Stress = 5,
-    Weld_Form_Several = 6,      // loads stand in more than one form beside an empty form shown, none
-                                // of which follows from another (a file): all of them count as given
+    Weld_Form_Several = 6,      // loads given in more than one form (a file): `given_form` and the
+                                // forms of `also_given`
 };
 inline constexpr int Weld_Form_First = Weld_Form_Section, Weld_Form_Last = Weld_Form_Resultant_Stress;
 
@@ -125,6 +125,9 @@ struct Weld_Connection {
     double reserved_double;
     int given_form;          // Weld_Load_Form of the loads as given; not in the file, where the loads
                              // stand in their fields (Weld_Given_Form finds the form again)
+    int also_given;          // bit 1 << form of each form whose loads are given beside `given_form`
+                             // (a file whose fields of another form hold other values than the check
+                             // derives): Weld_Given_Form is then Weld_Form_Several
     Check_Context context;   // `extra` stays 0
     double l_eff;            // effective weld length, set by the input check
     int check_error_flags;   // bit 0 error, bit 1 check error
@@ -209,10 +212,19 @@ bool Weld_Form_Loaded(const Weld_Connection& connection, int form);
 // as the force mode's: the form shown when it holds a load; else, of the forms that hold one, the
 // form of the other method in the same mode (shown before the method was switched), the section
 // forces, then the other mode's forms; with the section forces shown and more than one other form
-// loaded, Weld_Form_Several; without any load, the form shown.
+// loaded, Weld_Form_Several; without any load, the form shown. Once found (Pin_Weld_Given_Forms):
+// `given_form`, or Weld_Form_Several where `also_given` names forms given beside it.
 int Weld_Given_Form(const Weld_Connection& connection);
-// Whether the loads of the form count as given: the form given, or one of several loaded forms.
+// The form of the loads found from where they stand, of several the nearest (as above, never
+// Weld_Form_Several): the form from which the others are derived when the record is first checked.
+int Weld_Nearest_Loaded_Form(const Weld_Connection& connection);
+// Whether the loads of the form count as given: the form given or one of `also_given`; before they
+// are found, one of several loaded forms.
 bool Weld_Form_Given(const Weld_Connection& connection, int form);
+// Whether the record's given forms were found (Pin_Weld_Given_Forms).
+inline bool Weld_Given_Forms_Known(const Weld_Connection& connection) {
+    return connection.given_form >= Weld_Form_First && connection.given_form <= Weld_Form_Last;
+}
 // Sets the fields of every form not given to 0.
 void Clear_Weld_Forms_Not_Given(Weld_Connection& connection);
 

@@ -212,7 +212,53 @@ Verdict Weld_Connection_Verdict(const Weld_Connection& c) {
     return Decide_Verdict(c.U_max, c.check_error_flags & 1, Weld_Open_Text(c));
 }
 
+namespace {
+
+int Verify_Weld_Checks(Weld_Connection& c, FILE* stream, int detail, const char* subscript);
+
+// Whether the values of a form agree with those derived, to the six decimals of the file relative
+// to their size.
+bool Form_Agrees(const Weld_Connection& read, const Weld_Connection& derived, int form) {
+    for (double Weld_Connection::*field : Weld_Form_Fields(form)) {
+        const double a = read.*field, b = derived.*field;
+        if (std::fabs(a - b) > 1e-6 + 1e-6 * std::max(std::fabs(a), std::fabs(b))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Pin_Weld_Given_Forms(Weld_Connection& c) {
+    if (Weld_Given_Forms_Known(c)) return;
+    const int nearest = Weld_Nearest_Loaded_Form(c);
+    Weld_Connection run = c;
+    run.given_form = nearest;
+    run.also_given = 0;
+    run.context.verification = 1;
+    run.context.messages = 0;
+    Verify_Weld_Checks(run, nullptr, 0, "");
+    c.given_form = nearest;
+    c.also_given = 0;
+    for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
+        if (form != nearest && Weld_Form_Loaded(c, form) && !Form_Agrees(c, run, form)) c.also_given |= 1 << form;
+}
+
+// Every check leaves the loads given as they are, but for the form it computes from (whose signs
+// and fields the page keeps itself: Keep_Given_Weld_Inputs).
 int Verify_Weld_Connection(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
+    Pin_Weld_Given_Forms(c);
+    const Weld_Connection given = c;
+    const int result = Verify_Weld_Checks(c, stream, detail, subscript);
+    const int checked = Weld_Check_Form(c);
+    for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
+        if (form != checked && Weld_Form_Given(c, form))
+            for (double Weld_Connection::*field : Weld_Form_Fields(form)) c.*field = given.*field;
+    return result;
+}
+
+namespace {
+
+int Verify_Weld_Checks(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
     c.check_error_flags = 0;
     c.results = Weld_Results{};
     c.U_max = 0.0;
@@ -266,12 +312,15 @@ int Verify_Weld_Connection(Weld_Connection& c, FILE* stream, int detail, const c
     return 0;
 }
 
+}  // namespace
+
 void Derive_Weld_Loads(Weld_Connection& c) {
     Weld_Connection run = c;
     run.context.verification = 1;
     run.context.messages = 0;
     Verify_Weld_Connection(run, nullptr, 0, "");
     c.given_form = run.given_form;
+    c.also_given = run.also_given;
     for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
         if (!Weld_Form_Given(run, form))
             for (double Weld_Connection::*field : Weld_Form_Fields(form)) c.*field = run.*field;

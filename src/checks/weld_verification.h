@@ -22,3 +22,9 @@ Verdict Weld_Connection_Verdict(const Weld_Connection& connection);
 // off: the welded tab shows the loads in the form chosen, greyed then. The load given and the
 // results stay as they are.
 void Derive_Weld_Loads(Weld_Connection& connection);
+
+// Finds once the forms in which a record's loads are given (a record just read or built): the nearest
+// loaded form (Weld_Nearest_Loaded_Form), and beside it every loaded form whose fields hold other
+// values than the derivation from it gives (within the six decimals a file holds); those are loads
+// given in several forms, none of which a check derives or clears.
+void Pin_Weld_Given_Forms(Weld_Connection& connection);

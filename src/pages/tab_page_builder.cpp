@@ -57,8 +57,11 @@ void Prepare_Page_Record(Connection_Record& R, Connection_Page page) {
             set_context(R.welded.context);
             Check_Weld_Input(R.welded, nullptr, 0, 0);
             Keep_Given_Weld_Inputs(given, &R.welded);
-            // Without the verification no check derives the loads of the form shown from those given.
-            if (!R.welded.context.verification) Derive_Weld_Loads(R.welded);
+            // Without the verification no check derives the loads of the form shown from those given;
+            // the page derives them where it shows another form than the one given. Beside the form
+            // given shown, the fields of the other forms stay as read, which the file keeps.
+            if (!R.welded.context.verification && Weld_Given_Form(R.welded) != Weld_Shown_Form(R.welded))
+                Derive_Weld_Loads(R.welded);
             Show_Weld_Choices(&R.welded);
             break;
         }

@@ -47,15 +47,10 @@ const Given_Load Loads[] = {
     {"resultant stress", Resultant_Stress, {{&W::sigma_w_Ed, 70.0}}, "σ╬\\w,Ed╬r = 70.0 N/mm²\n"_rf},
 };
 
-// The loads as the input check's line names them: "F╬\w,Ed╬r = 300.00 kN/m".
+// The loads as the input check's line names them.
 std::string Named(const Given_Load& load) {
     std::string text;
-    const W any{};
-    for (const auto& [field, value] : load.values)
-        for (const Load_Entry<W>& entry : Load_Table_Of(any))
-            if (entry.field == field)
-                text += (text.empty() ? "" : ", ") + std::string(entry.symbol) + " = " +
-                        Format_Text("%.*lf", entry.unit.decimals, value * entry.unit.scale) + " " + entry.unit.unit;
+    for (const auto& [field, value] : load.values) text += (text.empty() ? "" : ", ") + Weld_Load_Named(field, value);
     return text;
 }
 
@@ -201,4 +196,68 @@ TEST(Weld_Given_Load, ASlotOrPlugWeldTakesItsShearAndLeavesEveryOtherFormOpen) {
                     EXPECT_EQ(o.U_max, -1.0);
                 }
             }
+}
+
+// A file edited by hand (or written by another version) whose fields of another form hold a load
+// beside the form the check takes: B003's weld with its loads cleared, a small load in the form shown
+// (or the nearest form loaded) and a far larger one in another form. The larger one is no derivation
+// of the smaller: it is a load given in another form, named with its value, the result open; the file
+// saved from the record holds it.
+TEST(Weld_Given_Load, ALoadBesideTheFormCheckedThatDiffersFromItsDerivationIsGivenNotDerived) {
+    struct Case {
+        const char* name;
+        std::vector<Token_Edit> edits;   // beside the loads cleared (line 61)
+        double W::*field;                 // the large load
+        double value;
+    };
+    const std::vector<Token_Edit> cleared = {{61, 2, "0"}, {61, 6, "0"}, {61, 7, "0"}, {61, 9, "0"}, {61, 10, "0"}};
+    const Case cases[] = {
+        {"N beside forces on the throat", {{61, 1, "1"}, {61, 2, "1e9"}, {61, 6, "1000"}}, &W::N_Ed, 1e9},
+        {"N beside F(tau par), simplified", {{61, 0, "32"}, {61, 1, "1"}, {61, 2, "1e9"}, {61, 8, "1000"}}, &W::N_Ed, 1e9},
+        {"sigma beside N", {{61, 1, "0"}, {61, 2, "1000"}, {61, 9, "1000000"}}, &W::sigma_perp, 1e6},
+        {"F(tau par) beside a plug's shear",
+         {{41, 0, "3"}, {41, 1, "10"}, {41, 2, "22"}, {41, 3, "22"}, {61, 1, "0"}, {61, 3, "1000"}, {61, 8, "1e9"}},
+         &W::F_tau_par, 1e9},
+        {"sigma beside F(tau par), simplified", {{61, 0, "32"}, {61, 1, "1"}, {61, 8, "1000"}, {61, 9, "1000000"}},
+         &W::sigma_perp, 1e6},
+        {"N beside tau par, simplified", {{61, 0, "32"}, {61, 1, "2"}, {61, 11, "1"}, {61, 2, "1e9"}}, &W::N_Ed, 1e9},
+        {"N beside sigma on a full butt weld, older edition",
+         {{2, 0, "0"}, {41, 0, "2"}, {41, 4, "1"}, {61, 1, "2"}, {61, 9, "1"}, {61, 2, "1e9"}}, &W::N_Ed, 1e9},
+    };
+    const std::string shipped = Example_Input_File(Example_Positions[2]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Token_Edit> edits = cleared;
+        edits.insert(edits.end(), c.edits.begin(), c.edits.end());
+        Text_Source file(Edited_Tokens(shipped, edits));
+        Connection_Record R{};
+        ASSERT_EQ(Read_Input_File(file.cursor, &R), 0);
+        const std::string report = Report_Of(R);
+        EXPECT_TRUE(Has(report, " in anderer Form vorhanden: "_cp)) << From_Cp437(report);
+        EXPECT_TRUE(Has(report, Weld_Load_Named(c.field, c.value))) << From_Cp437(report);
+        EXPECT_TRUE(Has(report, Open)) << From_Cp437(report);
+        EXPECT_FALSE(Has(report, "Nachweis erbracht"));
+        EXPECT_EQ(R.welded.U_max, -1.0);
+        Text_Source saved(Input_File_Of(R));
+        Connection_Record S{};
+        ASSERT_EQ(Read_Input_File(saved.cursor, &S), 0);
+        EXPECT_DOUBLE_EQ(S.welded.*c.field, c.value) << "the saved file holds the load";
+    }
+}
+
+// A file as the program writes it holds beside the load given the forms derived from it (B003: the
+// section forces, the forces and stresses on the throat): read and reported, it gives the report of
+// the section forces alone, word for word (the window's save of it: Choice_Memory).
+TEST(Weld_Given_Load, AConsistentFileKeepsItsReport) {
+    const std::string shipped = Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B003_01.INP");
+    Text_Source file(shipped);
+    Connection_Record R{};
+    ASSERT_EQ(Read_Input_File(file.cursor, &R), 0);
+    const std::string report = Report_Of(R);
+    EXPECT_TRUE(Has(report, "Nachweis erbracht")) << From_Cp437(report);
+
+    Text_Source section_only(Edited_Tokens(shipped, {{61, 6, "0"}, {61, 7, "0"}, {61, 9, "0"}, {61, 10, "0"}}));
+    Connection_Record O{};
+    ASSERT_EQ(Read_Input_File(section_only.cursor, &O), 0);
+    EXPECT_EQ(Report_Of(O), report);
 }

@@ -325,8 +325,12 @@ TEST(Weld_Roads, ALoadBelowZeroIsItsMagnitudeOrItsDirection) {
         return [=](Weld_Connection& c) {
             c.force_mode = mode;
             if (!directional) c.flags &= ~Weld_Flag_Directional;
-            c.F_sigma_perp = c.F_tau_perp = c.F_tau_par = c.F_w_Ed = 150000.0;
-            c.sigma_perp = c.tau_perp = c.tau_par = c.sigma_w_Ed = 40.0;
+            // The form of the mode and method alone: a value in another form would be a load given
+            // beside it.
+            if (mode == Weld_Line_Forces && directional) c.F_sigma_perp = c.F_tau_perp = c.F_tau_par = 150000.0;
+            if (mode == Weld_Line_Forces && !directional) c.F_w_Ed = 150000.0;
+            if (mode == Weld_Stresses && directional) c.sigma_perp = c.tau_perp = c.tau_par = 40.0;
+            if (mode == Weld_Stresses && !directional) c.sigma_w_Ed = 40.0;
         };
     };
     using W = Weld_Connection;
@@ -774,8 +778,9 @@ TEST(Weld_Roads, ZeroResistanceNamesItsCauses) {
 // report names each of them on a line of the input check, and no load of the form shown is derived
 // from them: a resultant under the directional method, loads on the throat under the section forces
 // or a slot weld, loads in several forms side by side. Where the form shown follows from them (the
-// resultant from the three forces or stresses on the throat) they are verified; beside a load of the
-// form shown they are what an earlier run derived and are left alone; a weld without any load is
+// resultant from the three forces or stresses on the throat) they are verified. Beside a load of the
+// form shown a value that differs from what the run derives from it (a stale or a hand-edited field)
+// is a load given in another form: open, named on a line of its own; a weld without any load is
 // verified as unloaded. The record keeps the loads given after the run, so that the next run says
 // the same.
 TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
@@ -784,6 +789,7 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
         const char* what;
         std::function<void(Weld_Connection&)> set;
         std::string given;   // the loads the line names, "" when the result is not open
+        bool beside = false;  // given beside a load of the form checked
     };
     const auto simplified = [](Weld_Connection& c) { c.flags &= ~Weld_Flag_Directional; };
     const Case cases[] = {
@@ -812,13 +818,13 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
              c.F_w_Ed = 100000.0;
              c.F_sigma_perp = 900000.0;
          },
-         ""},
+         "F╬\\Ed╬r(σ╬\\⊥╬r) = 900.00 kN/m"_rf, true},
         {"section forces given beside stale forces on the throat",
          [](Weld_Connection& c) {
              c.N_Ed = 10000.0;
              c.F_w_Ed = 900000.0;
          },
-         ""},
+         "F╬\\w,Ed╬r = 900.00 kN/m"_cp, true},
         {"a slot weld given a fillet weld's line force alone",
          [](Weld_Connection& c) {
              c.weld.type = Weld_Slot;
@@ -835,7 +841,7 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
              c.V_par_Ed = 10000.0;
              c.F_w_Ed = 900000.0;
          },
-         ""},
+         "F╬\\w,Ed╬r = 900.00 kN/m"_cp, true},
         {"simplified, F_w,Ed = 0 beside the directional line forces, whose resultant it takes",
          [&](Weld_Connection& c) {
              simplified(c);
@@ -864,18 +870,21 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
             EXPECT_FALSE(Holds(report, "offen")) << report;
             continue;
         }
-        EXPECT_TRUE(Holds(report, "Belastung der gewählten Form = 0, nur in anderer Form vorhanden: "_cp + k.given +
-                                      "  ⇒  nicht angesetzt, Ergebnis offen "_rf + Mark_Warning()));
+        const std::string line = k.beside ? "Belastung außerdem in anderer Form vorhanden: "_cp
+                                          : "Belastung der gewählten Form = 0, nur in anderer Form vorhanden: "_cp;
+        EXPECT_TRUE(Holds(report, line + k.given + "  ⇒  nicht angesetzt, Ergebnis offen "_rf + Mark_Warning()))
+            << report;
         EXPECT_TRUE(Holds(report, open));
         EXPECT_FALSE(Holds(report, "Nachweis erbracht"));
         EXPECT_EQ(F.c.U_max, -1.0);
         EXPECT_EQ(F.c.results.left_out & Weld_Left_Out_Form, Weld_Left_Out_Form);
-        // The record keeps every load as given: a second run says the same.
+        // The record keeps every load as given (beside a load checked, the fields empty in the file
+        // take what the run derives): a second run says the same.
         for (double Weld_Connection::*load : {&Weld_Connection::F_sigma_perp, &Weld_Connection::F_tau_perp,
                                               &Weld_Connection::F_tau_par, &Weld_Connection::F_w_Ed,
                                               &Weld_Connection::sigma_perp, &Weld_Connection::tau_perp,
                                               &Weld_Connection::tau_par, &Weld_Connection::sigma_w_Ed})
-            EXPECT_EQ(F.c.*load, given.*load);
+            if (!k.beside || given.*load != 0.0) EXPECT_EQ(F.c.*load, given.*load);
         EXPECT_TRUE(Holds(Report_Of(F.c, 0), open));
     }
 }

@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "app/example_positions.h"
+#include "app/report_positions.h"
+#include "checks/weld_forces.h"
 #include "checks/weld_resistance.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 #include "text/cp437.h"
+#include "test_support.h"
 #include "text_source.h"
 #include "window_record_fixture.h"
 
@@ -367,6 +370,98 @@ TEST_F(Choice_Memory, TheSimplifiedMethodVerifiesTheLoadGivenNotAnOlderOne) {
         EXPECT_EQ(saved.welded.N_Ed, 0.0) << "the older load is gone";
         EXPECT_FALSE(Has(Batch_Report(Save()), "Nachweis erbracht"));
     }
+}
+
+// The report of a saved file as the batch road writes it, every line of the input protocol and the
+// checks.
+std::string Report_Of_Saved(const std::string& file) {
+    Text_Source input(file);
+    Connection_Record R{};
+    EXPECT_EQ(Read_Input_File(input.cursor, &R), 0);
+    return Report_Of(R);
+}
+
+// A file of loads given in two forms beside empty section forces (B003's weld: F_w,Ed = 100 kN/m and
+// σ⊥,Ed = 50 N/mm²), walked through the force modes and methods and back: each load stays in the
+// record and in the file saved at every step; the check takes the form shown or one it follows from,
+// and every other load given stays named with its value on the page and in the report, the result
+// open. No switch and no save clears a load given.
+TEST_F(Choice_Memory, LoadsGivenInSeveralFormsStayThroughEverySwitchAndBack) {
+    using WC = Weld_Connection;
+    const std::string file = Edited_Tokens(Example_Input_File(Example_Positions[2]),
+                                           {{61, 1, "0"}, {61, 2, "0"}, {61, 6, "0"}, {61, 7, "0"}, {61, 9, "50"},
+                                            {61, 10, "0"}, {61, 12, "100000"}});
+    const std::pair<double WC::*, int> given[] = {{&WC::F_w_Ed, Weld_Form_Resultant_Force},
+                                                  {&WC::sigma_perp, Weld_Form_Throat_Stresses}};
+    const double value[] = {100000.0, 50.0};
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const std::vector<Step> walk = {
+        {"opened", [] {}},
+        {"stresses", [&] { W().force_mode = Weld_Stresses; }},
+        {"simplified", [&] { Page_Edit_Flags.weld_directional_method = 0; }},
+        {"line forces", [&] { W().force_mode = Weld_Line_Forces; }},
+        {"directional", [&] { Page_Edit_Flags.weld_directional_method = 1; }},
+        {"section forces", [&] { W().force_mode = Weld_Section_Forces; }},
+        {"simplified again", [&] { Page_Edit_Flags.weld_directional_method = 0; }},
+        {"stresses again", [&] { W().force_mode = Weld_Stresses; }},
+        {"directional again", [&] { Page_Edit_Flags.weld_directional_method = 1; }},
+        {"section forces again", [&] { W().force_mode = Weld_Section_Forces; }},
+    };
+    Open(file);
+    Show_Tab(3);
+    for (const Step& step : walk) {
+        SCOPED_TRACE(step.name);
+        Edit(step.edit);
+        const std::string saved_file = Save();
+        const Connection_Record saved = Saved_Record(saved_file);
+        const std::string report = Report_Of_Saved(saved_file);
+        EXPECT_EQ(W().U_max, -1.0);
+        EXPECT_TRUE(Page_Says("offen: Belastung nur in anderer Form"));
+        EXPECT_TRUE(Has(report, "Belastung nur in anderer Form gegeben")) << From_Cp437(report);
+        EXPECT_FALSE(Has(report, "Nachweis erbracht"));
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_DOUBLE_EQ(W().*given[k].first, value[k]) << "the record keeps load " << k;
+            EXPECT_DOUBLE_EQ(saved.welded.*given[k].first, value[k]) << "the saved file keeps load " << k;
+            if (given[k].second == Weld_Check_Form(W())) continue;
+            const std::string named = Weld_Load_Named(given[k].first, value[k]);
+            // The page sets the symbol with its subscripts apart: its value and unit.
+            EXPECT_TRUE(Page_Says(named.substr(named.find(" = ") + 3))) << From_Cp437(named);
+            EXPECT_TRUE(Has(report, named)) << From_Cp437(report);
+        }
+    }
+}
+
+// B003 as shipped, whose file holds beside the section forces the forces and stresses on the throat
+// derived from them, opened on the welded tab and saved: the file saved is the shipped one, byte for
+// byte, and its report the shipped file's.
+TEST_F(Choice_Memory, AConsistentWeldFileIsSavedByteForByte) {
+    const std::string shipped = Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B003_01.INP");
+    Open(shipped);
+    Show_Tab(3);
+    EXPECT_GT(W().U_max, 0.01);
+    const std::string saved = Save();
+    EXPECT_EQ(saved, shipped);
+    EXPECT_EQ(Report_Of_Saved(saved), Report_Of_Saved(shipped));
+}
+
+// A file whose σ⊥,Ed of 10⁶ N/mm² stands beside N_Ed = 1 kN, far from what N_Ed gives on the throat
+// (0.44 N/mm²), opened and saved without an edit: the saved file holds it, the report names it, open.
+TEST_F(Choice_Memory, AFilesLoadBesideTheFormShownIsSavedAsGiven) {
+    const std::string file = Edited_Tokens(Example_Input_File(Example_Positions[2]),
+                                           {{61, 2, "1000"}, {61, 6, "0"}, {61, 7, "0"}, {61, 9, "1000000"}, {61, 10, "0"}});
+    Open(file);
+    Show_Tab(3);
+    const std::string saved_file = Save();
+    EXPECT_DOUBLE_EQ(Saved_Record(saved_file).welded.sigma_perp, 1e6);
+    EXPECT_DOUBLE_EQ(Saved_Record(saved_file).welded.N_Ed, 1000.0);
+    const std::string report = Report_Of_Saved(saved_file);
+    EXPECT_TRUE(Has(report, Weld_Load_Named(&Weld_Connection::sigma_perp, 1e6))) << From_Cp437(report);
+    EXPECT_FALSE(Has(report, "Nachweis erbracht"));
+    EXPECT_EQ(W().U_max, -1.0);
+    EXPECT_TRUE(Page_Says("offen: Belastung nur in anderer Form"));
 }
 
 // The T-stub of B004 (one outer row at the column flange, e1 60, m1 25 kept in the file) through the

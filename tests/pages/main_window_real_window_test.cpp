@@ -586,6 +586,47 @@ TEST_F(Main_Window_Real, EveryWeldSwitchKeepsTheLoadTypedUnderXvfb) {
     EXPECT_EQ(fillet.count(0xFF0000, 20, 640, 470, 740), 0) << "no open reason";
 }
 
+// B003 whose file holds loads in two forms beside empty section forces (F_w,Ed = 100 kN/m and σ⊥,Ed =
+// 50 N/mm²), walked as a person clicks at typing speed: the stresses, the simplified method, the line
+// forces, the directional method, the section forces, Ctrl+S after each. Each saved file holds both
+// loads; each report and page is open, never "Nachweis erbracht".
+TEST_F(Main_Window_Real, LoadsGivenInSeveralFormsStayThroughTheWeldSwitchesUnderXvfb) {
+    position = "B003";
+    Write_File(dir.file("B003_01.INP"),
+               Edited_Tokens(Read_File(dir.file("B003_01.INP")), {{61, 1, "0"}, {61, 2, "0"}, {61, 6, "0"}, {61, 7, "0"},
+                                                                  {61, 9, "50"}, {61, 10, "0"}, {61, 12, "100000"}}));
+    const Point_On_Page Directional{25, 430}, Simplified{25, 448}, Section_Forces{25, 475}, Line_Forces{25, 493},
+        Stresses{25, 511};
+    std::string script = "await 1 sheet define 1 \nclick 181 30\nawait 1 sheet 1 code 10003\n";
+    int saves = 0;
+    for (Point_On_Page p : {Stresses, Simplified, Line_Forces, Directional, Section_Forces}) {
+        const std::string n = std::to_string(++saves);
+        script += Click_At(p) + "key ctrl+s\nawait " + n + " note \"Der aktuelle Datenzustand wurde gesichert.\"\n" +
+                  "sh cp B003_01.INP step" + n + ".INP; cp B003_01.OLI step" + n + ".OLI; wc -c < trace.txt > step" + n +
+                  ".len\n";
+    }
+    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nsh sleep 1.2\nkey Down Return\n";
+    if (!Drive(script)) GTEST_SKIP() << run.err;
+    ASSERT_TRUE(Driven());
+    std::size_t from = 0;
+    for (int k = 1; k <= saves; ++k) {
+        const std::string n = std::to_string(k);
+        SCOPED_TRACE("step " + n);
+        Text_Source input(Read_File(dir.file("step" + n + ".INP")));
+        Connection_Record saved{};
+        ASSERT_EQ(Read_Input_File(input.cursor, &saved), 0);
+        EXPECT_DOUBLE_EQ(saved.welded.F_w_Ed, 100000.0);
+        EXPECT_DOUBLE_EQ(saved.welded.sigma_perp, 50.0);
+        const std::string report = Read_File(dir.file("step" + n + ".OLI"));
+        EXPECT_TRUE(Has(report, "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben)"_cp))
+            << From_Cp437(report);
+        EXPECT_FALSE(Has(report, "Nachweis erbracht")) << From_Cp437(report);
+        const std::size_t to = std::stoul(Read_File(dir.file("step" + n + ".len")));
+        EXPECT_TRUE(Has(trace.substr(from, to - from), "\"offen: ")) << "the page open too";
+        from = to;
+    }
+}
+
 // B004's T-stub between the beam flanges clicked as a person does: four bolts per row chosen in the
 // list, then the inner row and the list again clicked where they stood before the four bolts came;
 // each click hits its row, as the choice keeps the rows in their places, and the saved file holds

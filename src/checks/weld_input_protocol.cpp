@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "checks/report_indent.h"
 #include "checks/weld_description.h"
@@ -11,6 +12,7 @@
 #include "frame/report_marks.h"
 #include "report/paragraph_writer.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -108,6 +110,22 @@ void Print_Line_Forces(const Weld_Connection& c, FILE* stream, bool resultant) {
     line(Direction_Of_Sigma_Perp, "σ"_rf, S_, c.F_sigma_perp);
     line(Direction_Of_Tau_Perp, "τ"_rf, S_, c.F_tau_perp);
     line(Direction_Of_Tau_Par, "τ"_rf, P_, c.F_tau_par);
+    // The totals over the length follow from the forces per metre that the record holds: those stand
+    // beside them as given, the last of three on a line of its own.
+    if (!with_length) return;
+    std::string per_metre;
+    int items = 0;
+    auto item = [&](const char* symbol, const char* sub, double F) {
+        if (!Given(F)) return;
+        if (items++ > 0) per_metre += items == 3 ? std::string(",\n") + Report_Line_Prefix : std::string(", ");
+        per_metre += Format_Text("F╬\\Ed╬r(%s╬\\%s╬r) = %.2lf kN/m"_cp, symbol, sub, F * 0.001);
+    };
+    item("σ"_rf, S_, c.F_sigma_perp);
+    item("τ"_rf, S_, c.F_tau_perp);
+    item("τ"_rf, P_, c.F_tau_par);
+    if (items > 0)
+        OLI_Printf(stream, "%sbezogene Nahtkräfte, l╬\\eff╬r = %.1lf mm:  %s\n"_cp, Report_Line_Prefix, L,
+                   per_metre.c_str());
 }
 
 // The stresses given, the three on the throat or (`resultant`) their resultant.

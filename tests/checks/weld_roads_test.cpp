@@ -539,7 +539,8 @@ TEST(Weld_Roads, ForceLinesAtFullDetail) {
 }
 
 // The input protocol of loads given in part: a one-sided weld names its eccentricity only for N or
-// M∥; forces per length without a weld length stay per length; only given components stand.
+// M∥; forces per length without a weld length stay per length, with a length their totals over the
+// effective length stand beside the forces per metre given; only given components stand.
 TEST(Weld_Roads, InputProtocolOfLoadsGivenInPart) {
     struct Case {
         const char* what;
@@ -568,7 +569,41 @@ TEST(Weld_Roads, InputProtocolOfLoadsGivenInPart) {
              F.c.F_tau_par = 100000.0;
          },
          {"F╬\\Ed╬r(τ╬\\"_rf, "╬r) = 100.00 kN/m\n"_cp},
-         {"senkrecht zur Schweißnahtebene"_cp, "(σ"_rf}},
+         {"senkrecht zur Schweißnahtebene"_cp, "(σ"_rf, "bezogene Nahtkräfte"_cp}},
+        // 100 kN/m over l_w = 100 mm: 10 kN.
+        {"one force per length over the full length",
+         [](Weld_Fixture& F) {
+             F.c.force_mode = Weld_Line_Forces;
+             F.c.F_tau_par = 100000.0;
+         },
+         {"F╬\\Ed╬r(τ╬\\∥╬r) = 10.00 kN\n"_rf,
+          "bezogene Nahtkräfte, l╬\\eff╬r = 100.0 mm:  F╬\\Ed╬r(τ╬\\∥╬r) = 100.00 kN/m\n"_rf},
+         {"(σ"_rf, ", F╬\\Ed╬r("_cp}},
+        // A fillet weld not over its full length: l_eff = 100 − 2·4 = 92 mm; 30, −20 and 15 kN/m give
+        // 2.76, −1.84 and 1.38 kN; the third force per metre on a line of its own.
+        {"three forces over a fillet weld's effective length",
+         [](Weld_Fixture& F) {
+             F.c.weld.full_length = 0;
+             F.c.force_mode = Weld_Line_Forces;
+             F.c.F_sigma_perp = 30000.0;
+             F.c.F_tau_perp = -20000.0;
+             F.c.F_tau_par = 15000.0;
+         },
+         {"F╬\\Ed╬r(σ╬\\⊥╬r) = 2.76 kN\n"_rf, "F╬\\Ed╬r(τ╬\\⊥╬r) = -1.84 kN\n"_rf, "F╬\\Ed╬r(τ╬\\∥╬r) = 1.38 kN\n"_rf,
+          " bezogene Nahtkräfte, l╬\\eff╬r = 92.0 mm:  F╬\\Ed╬r(σ╬\\⊥╬r) = 30.00 kN/m, F╬\\Ed╬r(τ╬\\⊥╬r) = -20.00 kN/m,\n"
+          " F╬\\Ed╬r(τ╬\\∥╬r) = 15.00 kN/m\n"_rf},
+         {}},
+        // A butt weld counts its whole length whether or not it runs over the full length.
+        {"one force per length on a butt weld",
+         [](Weld_Fixture& F) {
+             F.c.weld.type = Weld_Butt;
+             F.c.weld.full_length = 0;
+             F.c.force_mode = Weld_Line_Forces;
+             F.c.F_sigma_perp = 50000.0;
+         },
+         {"F╬\\Ed╬r(σ╬\\⊥╬r) = 5.00 kN\n"_rf,
+          "bezogene Nahtkräfte, l╬\\eff╬r = 100.0 mm:  F╬\\Ed╬r(σ╬\\⊥╬r) = 50.00 kN/m\n"_rf},
+         {}},
         {"resultant not given",
          [](Weld_Fixture& F) {
              F.c.flags &= ~Weld_Flag_Directional;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "checks/load_table.h"
+#include "checks/weld_record.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 #include "frame/steel_grades.h"
@@ -387,5 +388,14 @@ Connection_Record Generate_Position(Generated_Kind kind, unsigned seed) {
     if (R.bolted_active)
         for (const Load_Entry<Bolt_Connection>& load : Load_Table_Of(R.bolted))
             if (Load_Untaken(load, R.bolted)) R.bolted.*load.field = 0.0;
+    // A weld's load is given in the form its choices show, as the window takes it; the check derives
+    // the other forms from it (loads in several forms have file tests of their own). The values are
+    // drawn all the same, so that every later draw of a position stays as it was.
+    if (R.welded_active) {
+        const int shown = Weld_Shown_Form(R.welded);
+        for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
+            if (form != shown)
+                for (double Weld_Connection::*field : Weld_Form_Fields(form)) R.welded.*field = 0.0;
+    }
     return R;
 }

@@ -86,6 +86,10 @@ struct Window_Shot {
 //   xdo A ; B ...    xdotool commands run back to back without waiting for the program: keys and
 //                    characters typed in one go, as a person types ahead (type --delay 30 41 ; key
 //                    --delay 30 Tab ; ...); a typed text has no blanks
+//   ahead A ; B ...  the same commands as one chain of one xdotool process (a text typed as its
+//                    characters' keys), so that no key waits for a process to start: on a loaded
+//                    machine a start can take more than the pause of a second that ends a run of keys
+//                    typed ahead; for a step whose premise is a run typed on without a pause
 //   sh COMMAND       the command run by bash in the position's folder, as another program run
 //                    beside the window (an editor that saves the input)
 //   stop, cont       the program held (SIGSTOP) and let go on: keys typed meanwhile wait for it
@@ -118,6 +122,8 @@ within() {
   done
 }
 seen() { [ "$(grep -cF -- "$2" trace.txt 2>/dev/null)" -ge "$1" ]; }
+# The key that types the character: its X name (a digit or letter is its own).
+keysym() { case "$1" in .) echo period ;; ,) echo comma ;; -) echo minus ;; +) echo plus ;; *) echo "$1" ;; esac; }
 window() { W=$(xdotool search --onlyvisible --name 'Position' 2>/dev/null | head -1); [ -n "$W" ]; }
 # The program waits for input (its main thread sleeps) and the window showed the same picture at
 # three looks 250 ms apart.
@@ -147,6 +153,15 @@ while IFS= read -r line; do
     xdo) shift; cmd=(); for w in "$@" ";"; do
            if [ "$w" = ";" ]; then [ ${#cmd[@]} -gt 0 ] && xdotool "${cmd[@]}"; cmd=(); else cmd+=("$w"); fi
          done ;;
+    ahead) shift; chain=(); cmd=(); for w in "$@" ";"; do
+           if [ "$w" != ";" ]; then cmd+=("$w"); continue; fi
+           if [ "${cmd[0]:-}" = type ]; then
+             text=${cmd[-1]}; cmd=(key "${cmd[@]:1:${#cmd[@]}-2}")
+             for ((i = 0; i < ${#text}; i++)); do cmd+=("$(keysym "${text:i:1}")"); done
+           fi
+           chain+=("${cmd[@]}"); cmd=()
+         done
+         [ ${#chain[@]} -gt 0 ] && xdotool "${chain[@]}" ;;
     sh) bash -c "${line#sh }" ;;
     stop) kill -STOP "$pid" ;;
     cont) kill -CONT "$pid" ;;
@@ -1296,7 +1311,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBefore
     if (!Drive("await 1 sheet define 1 \n"
                "key alt+5\nawait 1 \"" + heading + "\"\nupto before\n"
                "stop\n"
-               "xdo key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab ; type --delay 30 30 ; key --delay 30 Tab Tab ; "
+               "ahead key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab ; type --delay 30 30 ; key --delay 30 Tab Tab ; "
                "type --delay 30 280 ; key --delay 30 Tab ; type --delay 30 150 ; key --delay 30 Return\n"
                "cont\n"
                + Save_By_Key +
@@ -1345,7 +1360,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheWeldedTabsReLayoutsLandInTheirFi
         void (*check)(const Weld_Connection&);
     } cases[] = {
         {"butt weld, then the simplified method", "",
-         "xdo key --delay 30 Tab Tab space" + keys(5, "Tab") + " ; type --delay 30 150 ; key --delay 30 Return ; "
+         "ahead key --delay 30 Tab Tab space" + keys(5, "Tab") + " ; type --delay 30 150 ; key --delay 30 Return ; "
          "type --delay 30 5 ; key --delay 30 Return Return ; type --delay 30 60 ; key --delay 30 Return Escape ; "
          "key --delay 30" + keys(9, "shift+Tab") + " ; key --delay 30 space Tab Tab Tab Tab ; type --delay 30 120 ; "
          "key --delay 30 Return ; type --delay 30 7 ; key --delay 30 Return\n",
@@ -1363,7 +1378,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheWeldedTabsReLayoutsLandInTheirFi
              EXPECT_DOUBLE_EQ(W.plate1.t, 10.0);
          }},
         {"fully penetrated butt weld, then the filler's own strength", "",
-         "xdo key --delay 30 Tab Tab space Tab space" + keys(4, "Tab") + " ; type --delay 30 180 ; "
+         "ahead key --delay 30 Tab Tab space Tab space" + keys(4, "Tab") + " ; type --delay 30 180 ; "
          "key --delay 30 Return Return Return ; type --delay 30 45 ; key --delay 30 Tab space Tab Tab space Tab ; "
          "type --delay 30 620 ; key --delay 30 Return\n",
          [](const Weld_Connection& W) {
@@ -1379,7 +1394,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheWeldedTabsReLayoutsLandInTheirFi
          }},
         {"forces on the weld, then the simplified method",
          "key" + keys(7, "shift+Tab") + " space\nawait 1 \"Kraft senkrecht zur Nahtachse\"\n",
-         "xdo key --delay 30 Escape" + keys(8, "shift+Tab") + " space" + keys(4, "Tab") + " ; type --delay 30 90 ; "
+         "ahead key --delay 30 Escape" + keys(8, "shift+Tab") + " space" + keys(4, "Tab") + " ; type --delay 30 90 ; "
          "key --delay 30 Return\n",
          [](const Weld_Connection& W) {
              EXPECT_EQ(W.flags & Weld_Flag_Directional, 0) << "the simplified method chosen";
@@ -1432,7 +1447,7 @@ struct Kind_Switch_Case {
 // chosen by Down and Enter; then, for the bolt's rows shown before, Down to the first field (the
 // resin's strength, greyed for a bolt), "30", Enter to the next (the preload, greyed), "31", Enter.
 std::string Fastener_Kind_Then_Typed_Ahead(const std::string& downs) {
-    return "key alt+2\nawait 1 \"Verbindungsmittel\"\nstop\nxdo key --delay 30 Tab Return " + downs +
+    return "key alt+2\nawait 1 \"Verbindungsmittel\"\nstop\nahead key --delay 30 Tab Return " + downs +
            " Return Down ; type --delay 30 30 ; key --delay 30 Return ; type --delay 30 31 ; key --delay 30 Return\n";
 }
 
@@ -1469,7 +1484,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
          }},
         {"fillet-to-slot-weld", "B003",
          "key alt+3\nawait 1 \"Schweißnahtlänge\"\nstop\n"
-         "xdo key --delay 30 Tab Tab Tab Tab Tab space Tab Tab ; type --delay 30 150 ; key --delay 30 Tab Tab ; "
+         "ahead key --delay 30 Tab Tab Tab Tab Tab space Tab Tab ; type --delay 30 150 ; key --delay 30 Tab Tab ; "
          "type --delay 30 5 ; key --delay 30 Return ; type --delay 30 3\n",
          true,
          [](const Connection_Record& R) {
@@ -1482,7 +1497,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
         {"section-to-line-forces", "B003",
          "click 181 30\nawait 1 sheet 1 code 10003\n"
          "click 370 533\nawait 1 339 537 0 0,0,0 \"150.00\"\nstop\n"   // N_Ed's editor shows its number
-         "xdo key --delay 30 shift+Tab shift+Tab space Tab Tab ; type --delay 30 50 ; key --delay 30 Return ; "
+         "ahead key --delay 30 shift+Tab shift+Tab space Tab Tab ; type --delay 30 50 ; key --delay 30 Return ; "
          "type --delay 30 20 ; key --delay 30 Return ; type --delay 30 7\n",
          false,
          [](const Connection_Record& R) {
@@ -1497,7 +1512,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
          }},
         {"column-flange-to-end-plate", "B004",
          "click 252 30\nawait 1 sheet 1 code 10004\nclick 263 561\nstop\n"
-         "xdo key --delay 30 shift+Tab shift+Tab shift+Tab space Tab Tab Tab Tab Tab Tab Tab ; type --delay 30 28 ; "
+         "ahead key --delay 30 shift+Tab shift+Tab shift+Tab space Tab Tab Tab Tab Tab Tab Tab ; type --delay 30 28 ; "
          "key --delay 30 Return\n",
          false,
          [](const Connection_Record& R) {
@@ -1507,7 +1522,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
          }},
         {"verification-off-then-bolted-tab", "B001",
          "key alt+2\nawait 1 \"Verbindungsmittel\"\nclick 39 30\nawait 1 sheet 1 code 10001\nclick 295 478\nstop\n"
-         "xdo key --delay 30 alt+2 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ; type --delay 30 20 ; "
+         "ahead key --delay 30 alt+2 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ; type --delay 30 20 ; "
          "key --delay 30 Return\n",
          false,
          [](const Connection_Record& R) {
@@ -1636,7 +1651,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheBoltedTabsReLayoutsLandInTheirFi
         if (!Drive("await 1 sheet define 1 \n"
                    "key alt+2\nawait 1 \"Schrauben-, Niet- oder Bolzenverbindung:\"\n"
                    "stop\n"
-                   "xdo " + c.keys + "\n"
+                   "ahead " + c.keys + "\n"
                    "cont\n"
                    + Save_By_Key +
                    "shot typed\n"
@@ -1664,7 +1679,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheRowCountLandInTheRowsShownBefore
                "click 252 30\nawait 1 sheet 1 code 10004\n"
                "click 263 561\nawait 1 239 565 0 0,0,0 \"1\"\nupto before\n"   // n_b's editor shows its number
                "stop\n"
-               "xdo type --delay 30 2 ; key --delay 30 Tab Tab Tab Tab ; type --delay 30 50 ; key --delay 30 Tab ; "
+               "ahead type --delay 30 2 ; key --delay 30 Tab Tab Tab Tab ; type --delay 30 50 ; key --delay 30 Tab ; "
                "type --delay 30 40 ; key --delay 30 Tab Tab ; type --delay 30 65 ; key --delay 30 Tab ; type --delay 30 70 ; "
                "key --delay 30 Return\n"
                "cont\n"
@@ -1721,7 +1736,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossVorgabeLandInTheRowsShownBeforeUnde
          "click 252 30\nawait 1 sheet 1 code 10004\n"
          "click 650 186\nawait 1 \"Kennung\"\nkey shift+Tab\n"   // from "Kennung" back to the box
          "stop\n"
-         "xdo key --delay 30 space Tab Tab ; type --delay 30 300 ; key --delay 30 Tab ; type --delay 30 420 ; "
+         "ahead key --delay 30 space Tab Tab ; type --delay 30 300 ; key --delay 30 Tab ; type --delay 30 420 ; "
          "key --delay 30 Tab space Tab ; type --delay 30 8 ; key --delay 30 Return\n"
          "cont\n",
          [](const Connection_Record& R) {
@@ -1737,7 +1752,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossVorgabeLandInTheRowsShownBeforeUnde
          // From the last field back: F_c,Ed, b_s, t_s, c2, c1, f_ck (greyed) to the box.
          "key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab\n"
          "stop\n"
-         "xdo key --delay 30 space Tab ; type --delay 30 35 ; key --delay 30 Tab ; type --delay 30 20 ; key --delay 30 Return\n"
+         "ahead key --delay 30 space Tab ; type --delay 30 35 ; key --delay 30 Tab ; type --delay 30 20 ; key --delay 30 Return\n"
          "cont\n",
          [](const Connection_Record& R) {
              const T_Stub_Compression& C = R.compression;
@@ -1830,7 +1845,7 @@ TEST_F(Main_Window_Real, EveryValueTypedAheadAndRefusedAcrossAReLayoutIsNamedUnd
         {"stresses-to-line-forces", "B003",
          "key alt+3\nawait 1 \"Nachweis einer Schweißverbindung:\"\nclick 25 511\nawait 1 \"Spannung parallel zur Nahtachse\"\n"
          "key shift+Tab\nupto stresses\nsh sleep 1.2\n"
-         "xdo key --delay 45 space Tab Tab ; type --delay 45 40 ; key --delay 45 Tab ; type --delay 45 25 ; "
+         "ahead key --delay 45 space Tab Tab ; type --delay 45 40 ; key --delay 45 Tab ; type --delay 45 25 ; "
          "key --delay 45 Tab ; type --delay 45 35\n",
          [](const Connection_Record& R) {
              // The load given stays the section forces, N_Ed 150 kN, which the file holds alone beside
@@ -1845,7 +1860,7 @@ TEST_F(Main_Window_Real, EveryValueTypedAheadAndRefusedAcrossAReLayoutIsNamedUnd
          }},
         {"column-flange-to-extension", "B004",
          "key alt+4\nawait 1 \"Nachweis eines T-Stummels unter Zugbeanspruchung:\"\nclick 25 477\nupto flange\nsh sleep 1.2\n"
-         "xdo key --delay 30 Tab Tab space Tab Tab Tab Tab Tab Tab ; type --delay 30 40 ; key --delay 30 Tab ; "
+         "ahead key --delay 30 Tab Tab space Tab Tab Tab Tab Tab Tab ; type --delay 30 40 ; key --delay 30 Tab ; "
          "type --delay 30 25 ; key --delay 30 Tab Tab ; type --delay 30 35\n",
          [&](const Connection_Record& R) {
              EXPECT_EQ(R.tension.location, T_Stub_Extension);
@@ -1854,7 +1869,7 @@ TEST_F(Main_Window_Real, EveryValueTypedAheadAndRefusedAcrossAReLayoutIsNamedUnd
         {"lengths-given", "B004",
          "key alt+4\nawait 1 \"Nachweis eines T-Stummels unter Zugbeanspruchung:\"\nclick 25 477\nkey shift+Tab\nupto box\n"
          "sh sleep 1.2\n"
-         "xdo key --delay 60 space Tab Tab Tab Tab Tab Tab Tab Tab Tab ; type --delay 60 40 ; key --delay 60 Tab ; "
+         "ahead key --delay 60 space Tab Tab Tab Tab Tab Tab Tab Tab Tab ; type --delay 60 40 ; key --delay 60 Tab ; "
          "type --delay 60 25 ; key --delay 60 Tab Tab ; type --delay 60 35\n",
          [&](const Connection_Record& R) {
              EXPECT_EQ(R.tension.lengths_given, 1);

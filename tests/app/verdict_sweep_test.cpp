@@ -21,6 +21,7 @@
 #include "app/report_driver.h"
 #include "checks/load_table.h"
 #include "checks/verification_table.h"
+#include "checks/weld_record.h"
 #include "example_positions.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
@@ -428,10 +429,14 @@ std::vector<std::pair<std::string, Connection_Record>> Loaded_Positions() {
                     W.side = side;
                     W.flags = (directional ? Weld_Flag_Directional : 0) | Weld_Flag_Eccentricity;
                     W.force_mode = mode;
+                    // The load given as section forces, from which every mode's form follows: the
+                    // other forms hold none, so that none stands given beside it.
+                    for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
+                        if (form != Weld_Form_Section)
+                            for (double Weld_Connection::*field : Weld_Form_Fields(form)) W.*field = 0.0;
                     W.N_Ed = 80000.0;
                     W.M_par_Ed = 1500.0;
                     W.M_perp_Ed = 2500.0;
-                    W.sigma_w_Ed = 90.0;
                     positions.emplace_back("weld " + std::to_string(type) + ", side " + std::to_string(side) +
                                                ", directional " + std::to_string(directional) + ", mode " +
                                                std::to_string(mode),

@@ -60,6 +60,7 @@
 #include "report/plot_file.h"
 #include "report/range_texts.h"
 #include "report/remark_lists.h"
+#include "report/result_tables.h"
 #include "report/row_form.h"
 #include "report/section_markers.h"
 #include "report/table_legend.h"
@@ -70,10 +71,6 @@
 #include "sketches/screen_sketch_frame.h"
 #include "sketches/sketch_style.h"
 #include "test_support.h"
-
-// gui/table_editor.h and report/result_tables.h each define a Table_Column of their own and cannot
-// share a unit; the result tables' reset as report/result_tables.h declares it.
-void Reset_Result_Table_State();
 
 namespace {
 

@@ -70,6 +70,9 @@ std::string Capture_Output(const std::function<void(std::FILE*)>& write);
 
 // True when the text holds the part.
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// The text holds the part, or lacks it; a failure names the part.
+#define EXPECT_HAS(text, part) EXPECT_TRUE(Has(text, part)) << "missing: " << (part)
+#define EXPECT_LACKS(text, part) EXPECT_FALSE(Has(text, part)) << "unexpected: " << (part)
 
 struct Program_Run {
     int exit_code = -1;

@@ -88,7 +88,7 @@ Text_Column Column_Of(const std::vector<std::string>& texts, std::size_t length)
     return t;
 }
 
-void Set_Text_Column(Table_Column& c, const char* title, const Text_Column& t) {
+void Set_Text_Column(Result_Column& c, const char* title, const Text_Column& t) {
     Format_Into(c.title, sizeof c.title, "%s", title);
     Format_Into(c.unit, sizeof c.unit, "%s", "");
     Format_Into(c.type, sizeof c.type, "%s", "TXT");
@@ -132,9 +132,9 @@ void OLI_Combination_Table(FILE* stream, Combination_Set* set) {
     const int rows = static_cast<int>(set->combinations.size());
     if (rows > Many_Combinations) OLI_setFlags(stream, Page_Flags_Before);
     // Seven columns, without taking from the writer columns that a caller allocated.
-    Table_Column* cols = nullptr;
+    Result_Column* cols = nullptr;
     if (OLI_Allocated_Table_Columns() < Columns) OLI_Allocate_Table_Columns(Columns, nullptr);
-    cols = static_cast<Table_Column*>(Realloc_Or_Exit(nullptr, Columns * sizeof(Table_Column), 0));
+    cols = static_cast<Result_Column*>(Realloc_Or_Exit(nullptr, Columns * sizeof(Result_Column), 0));
     std::fill_n(cols, Columns, Default_Table_Column);
     int n = 0;
     Format_Into(cols[n].title, sizeof cols[n].title, "%s", "LK");

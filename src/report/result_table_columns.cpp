@@ -20,7 +20,7 @@ const char* const Diameter_Sign = "⌀"_rf;         // 0x8C, the report font's d
 
 bool Starts_With(const char* text, const char* head) { return std::strncmp(text, head, std::strlen(head)) == 0; }
 
-std::string Type_Of(const Table_Column& c) { return Column_Field(c.type); }
+std::string Type_Of(const Result_Column& c) { return Column_Field(c.type); }
 
 bool Is_Hidden_Marker(double v) {
     return v == Marker_Not_Determined || v == Marker_Automatic || v == Marker_Dashes || v == Marker_Blank;
@@ -29,14 +29,14 @@ bool Is_Hidden_Marker(double v) {
 double Magnitude_Key(int kind, double v) { return kind >= 2 ? std::fabs(v) : v; }
 
 // The text of row of a "TXT" column, bounded by its stride.
-std::string Text_Of(const Table_Column& c, int row) {
+std::string Text_Of(const Result_Column& c, int row) {
     const int stride = std::max(c.width, c.decimals);
     if (!c.values || stride <= 0) return {};
     const char* p = static_cast<const char*>(c.values) + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride);
     return std::string(p, strnlen(p, static_cast<std::size_t>(stride)));
 }
 
-Cell_Content Text_Cell(const Table_Column& c, int row) {
+Cell_Content Text_Cell(const Result_Column& c, int row) {
     const std::string text = Text_Of(c, row);
     if (text.size() > Longest_Text_Cell) return {" ?", Cell_Align::Left};
     // Cut to the width in shown characters: markup bytes do not count.
@@ -45,13 +45,13 @@ Cell_Content Text_Cell(const Table_Column& c, int row) {
     return {" " + text.substr(0, keep), Cell_Align::Left};
 }
 
-Cell_Content Character_Cell(const Table_Column& c, int row) {
+Cell_Content Character_Cell(const Result_Column& c, int row) {
     if (!c.values) return {"", Cell_Align::Centre};
     const char ch = static_cast<const char*>(c.values)[row];
     return {ch ? std::string(1, ch) : std::string(), Cell_Align::Centre};
 }
 
-Cell_Content Reinforcement_Cell(const Table_Column& c, int row) {
+Cell_Content Reinforcement_Cell(const Result_Column& c, int row) {
     if (!c.values) return {"", Cell_Align::Right};
     const Reinforcement_Group& g = static_cast<const Reinforcement_Group*>(c.values)[row];
     if (g.count == 0) return {"", Cell_Align::Right};
@@ -66,13 +66,13 @@ Cell_Content Reinforcement_Cell(const Table_Column& c, int row) {
     return {text, Cell_Align::Right};
 }
 
-Cell_Content Row_Number_Cell(const Table_Column& c, int row) {
+Cell_Content Row_Number_Cell(const Result_Column& c, int row) {
     char buffer[Format_Number_Buffer_Size];
     const int first = c.decimals > 1 ? c.decimals : 1;
     return {formatNumber(static_cast<double>(first) + row, Format_No_Decimals, 0, 0, 0, buffer), Cell_Align::Right};
 }
 
-Cell_Content Numeric_Cell(const Table_Column& c, int row) {
+Cell_Content Numeric_Cell(const Result_Column& c, int row) {
     double v = 0;
     if (!Table_Cell_Value(c, row, v)) return {"", Cell_Align::Right};
     if (const char* marker = Table_Marker_Text(v)) return {marker, Cell_Align::Right};
@@ -83,7 +83,7 @@ Cell_Content Numeric_Cell(const Table_Column& c, int row) {
 
 }  // namespace
 
-Column_Kind Table_Column_Kind(const Table_Column& c) {
+Column_Kind Table_Column_Kind(const Result_Column& c) {
     const std::string type = Type_Of(c);
     if (Starts_With(type.c_str(), "TXT")) return Column_Kind::Text;
     if (Starts_With(type.c_str(), "GEW")) return Column_Kind::Reinforcement;
@@ -92,7 +92,7 @@ Column_Kind Table_Column_Kind(const Table_Column& c) {
     return Column_Kind::Numeric;
 }
 
-int OLI_Column_Type_Code(const Table_Column* column) {
+int OLI_Column_Type_Code(const Result_Column* column) {
     return column && Table_Column_Kind(*column) == Column_Kind::Numeric ? 1 : 0;
 }
 
@@ -134,7 +134,7 @@ int OLI_Find_Extreme(int kind, int count, const double* values, const unsigned c
     return found;
 }
 
-bool Table_Cell_Value(const Table_Column& c, int row, double& value) {
+bool Table_Cell_Value(const Result_Column& c, int row, double& value) {
     if (!c.values) return false;
     double v;
     if (c.stride > 0)
@@ -156,7 +156,7 @@ const char* Table_Marker_Text(double v) {
     return nullptr;
 }
 
-std::string Table_Third_Heading(const Table_Column& c) {
+std::string Table_Third_Heading(const Result_Column& c) {
     const std::string type = Type_Of(c);
     switch (Table_Column_Kind(c)) {
     case Column_Kind::Text:
@@ -166,7 +166,7 @@ std::string Table_Third_Heading(const Table_Column& c) {
     }
 }
 
-Cell_Content Table_Cell_Content(const Table_Column& column, int row) {
+Cell_Content Table_Cell_Content(const Result_Column& column, int row) {
     switch (Table_Column_Kind(column)) {
     case Column_Kind::Text: return Text_Cell(column, row);
     case Column_Kind::Character: return Character_Cell(column, row);
@@ -190,6 +190,6 @@ std::string Fit_Table_Cell(const Cell_Content& content, int width, int mark) {
     return " " + field;
 }
 
-std::string OLI_Format_Table_Cell(const Table_Column& column, int row, int width, int mark) {
+std::string OLI_Format_Table_Cell(const Result_Column& column, int row, int width, int mark) {
     return Fit_Table_Cell(Table_Cell_Content(column, row), width, mark);
 }

@@ -16,7 +16,7 @@ inline constexpr int Table_Type_Size = 45;
 // "GEW" reinforcement groups, "ZZ" row numbers; any other type is a numeric column, whose type text
 // is its third heading ("TXT" and "GEW" give the characters after their first four). A column whose
 // title begins with "=" shares the title of the column before it.
-struct Table_Column {
+struct Result_Column {
     char title[Table_Title_Size];
     char unit[Table_Unit_Size];     // under the title; a unit holding "cm╬/2" shows values within 1e-8 of 0 as "-"
     char type[Table_Type_Size];
@@ -32,9 +32,9 @@ struct Table_Column {
     const int* row_rules;           // a row whose entry is nonzero is followed by a rule
     std::int32_t tab;               // nonzero: the column begins at a tab position
 };
-static_assert(std::is_trivially_copyable_v<Table_Column>, "columns are copied and allocated as plain records");
+static_assert(std::is_trivially_copyable_v<Result_Column>, "columns are copied and allocated as plain records");
 
-inline constexpr Table_Column Default_Table_Column = {
+inline constexpr Result_Column Default_Table_Column = {
     "", "Nr", "ZZ", 4, 0, nullptr, -1, 1.0, 0, 0, 0, 0, nullptr, 1,
 };
 
@@ -63,10 +63,10 @@ std::string Column_Field(const char (&text)[N]) {
 }
 
 enum class Column_Kind { Text, Character, Reinforcement, Row_Number, Numeric };
-Column_Kind Table_Column_Kind(const Table_Column& column);
+Column_Kind Table_Column_Kind(const Result_Column& column);
 
 // 0 for "TXT", "CHAR", "GEW" and "ZZ", 1 for numeric columns (and 0 for no column).
-int OLI_Column_Type_Code(const Table_Column* column);
+int OLI_Column_Type_Code(const Result_Column* column);
 
 // The characters a print-list text shows (MT_String_Length), less 0.2 for every character of
 // lowered or raised text ("╬\" or "╬/" up to "╬r"), truncated to a whole number.
@@ -79,12 +79,12 @@ int OLI_Find_Extreme(int kind, int count, const double* values, const unsigned c
 
 // The value a numeric cell shows: value x factor, a marker as it stands. False when the column has
 // no values.
-bool Table_Cell_Value(const Table_Column& column, int row, double& value);
+bool Table_Cell_Value(const Result_Column& column, int row, double& value);
 // The text of a marker value; null for any other value.
 const char* Table_Marker_Text(double value);
 
 // The third heading of a column.
-std::string Table_Third_Heading(const Table_Column& column);
+std::string Table_Third_Heading(const Result_Column& column);
 
 // A cell's text before it is fitted to the column, and how it is fitted.
 enum class Cell_Align { Left, Centre, Right };
@@ -92,7 +92,7 @@ struct Cell_Content {
     std::string text;
     Cell_Align align;
 };
-Cell_Content Table_Cell_Content(const Table_Column& column, int row);
+Cell_Content Table_Cell_Content(const Result_Column& column, int row);
 // The content fitted to the width (display characters) after one blank, emphasised as the mark
 // says: 1 " ╬u...╬r" (the marked extreme), 2 " ╬b...╬r" (the second marking), else " ...".
 std::string Fit_Table_Cell(const Cell_Content& content, int width, int mark);
@@ -100,4 +100,4 @@ std::string Fit_Table_Cell(const Cell_Content& content, int width, int mark);
 std::string Pad_To_Width(const std::string& text, int width, Cell_Align align);
 
 // One cell: content and fit together.
-std::string OLI_Format_Table_Cell(const Table_Column& column, int row, int width, int mark);
+std::string OLI_Format_Table_Cell(const Result_Column& column, int row, int width, int mark);

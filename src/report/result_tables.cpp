@@ -34,7 +34,7 @@ constexpr int Value_Cell_Decimals = 2;
 
 const char* const Sum_Sign = "Σ"_rf;   // 178, the report font's sum sign
 
-std::vector<Table_Column> Internal_Columns;
+std::vector<Result_Column> Internal_Columns;
 int Allocated_Columns = 0;
 int Row_Limit = 0;
 
@@ -52,9 +52,9 @@ int Mark_Kind(int mark) {
     return -1;
 }
 
-int Decimals_Of(const Table_Column& c) { return std::clamp(c.decimals, 0, Max_Decimals); }
+int Decimals_Of(const Result_Column& c) { return std::clamp(c.decimals, 0, Max_Decimals); }
 
-bool Joined(const Table_Column& c) { return c.title[0] == '='; }
+bool Joined(const Result_Column& c) { return c.title[0] == '='; }
 
 // What the writer knows about one column of the table.
 struct Column_Plan {
@@ -70,11 +70,11 @@ struct Column_Plan {
     int width = 0;
 };
 
-double Shown(const Table_Column& c, double v) {
+double Shown(const Result_Column& c, double v) {
     return Table_Marker_Text(v) ? v : Round_To_Decimals(v, Decimals_Of(c));
 }
 
-bool All_Zero(const std::vector<Column_Plan>& plans, const std::vector<Table_Column>& cols, int row) {
+bool All_Zero(const std::vector<Column_Plan>& plans, const std::vector<Result_Column>& cols, int row) {
     bool any = false;
     for (std::size_t k = 0; k < plans.size(); ++k) {
         if (!plans[k].numeric || !plans[k].has_values) continue;
@@ -87,7 +87,7 @@ bool All_Zero(const std::vector<Column_Plan>& plans, const std::vector<Table_Col
 int Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 // A numeric column changes sign between two rows (markers take no part).
-bool Sign_Changes(const std::vector<Column_Plan>& plans, const std::vector<Table_Column>& cols, int a, int b) {
+bool Sign_Changes(const std::vector<Column_Plan>& plans, const std::vector<Result_Column>& cols, int a, int b) {
     for (std::size_t k = 0; k < plans.size(); ++k) {
         if (!plans[k].numeric || !plans[k].has_values) continue;
         const double va = plans[k].values[static_cast<std::size_t>(a)];
@@ -104,7 +104,7 @@ bool Extreme_Row(const std::vector<Column_Plan>& plans, int row) {
     return false;
 }
 
-Cell_Content Sum_Of(const Table_Column& c, const Column_Plan& p, const std::vector<int>& order) {
+Cell_Content Sum_Of(const Result_Column& c, const Column_Plan& p, const std::vector<int>& order) {
     if (!p.numeric || !p.has_values) return {"", Cell_Align::Right};
     double sum = 0;
     for (const int r : order) {
@@ -122,7 +122,7 @@ std::string Cut_Heading(std::string line) {
 }
 
 // Last column of the heading group that starts at k: the columns whose titles begin with "=".
-std::size_t Group_End(const std::vector<Table_Column>& cols, std::size_t k) {
+std::size_t Group_End(const std::vector<Result_Column>& cols, std::size_t k) {
     std::size_t e = k;
     while (e + 1 < cols.size() && Joined(cols[e + 1])) ++e;
     return e;
@@ -134,9 +134,9 @@ int Group_Width(const std::vector<Column_Plan>& plans, std::size_t k, std::size_
     return w;
 }
 
-void Size_Columns(const std::vector<Table_Column>& cols, std::vector<Column_Plan>& plans, unsigned flags) {
+void Size_Columns(const std::vector<Result_Column>& cols, std::vector<Column_Plan>& plans, unsigned flags) {
     for (std::size_t k = 0; k < cols.size(); ++k) {
-        const Table_Column& c = cols[k];
+        const Result_Column& c = cols[k];
         Column_Plan& p = plans[k];
         int w = std::max(c.width, 0) + (Table_Column_Kind(c) == Column_Kind::Text ? 1 : 0);
         if ((flags & Table_Wide_Magnitude) && p.numeric && Mark_Kind(c.first_mark) == 2) ++w;
@@ -156,7 +156,7 @@ void Size_Columns(const std::vector<Table_Column>& cols, std::vector<Column_Plan
     }
 }
 
-std::string Title_Line(const std::vector<Table_Column>& cols, const std::vector<Column_Plan>& plans) {
+std::string Title_Line(const std::vector<Result_Column>& cols, const std::vector<Column_Plan>& plans) {
     std::string line;
     for (std::size_t k = 0; k < cols.size(); k = Group_End(cols, k) + 1) {
         const std::size_t e = Group_End(cols, k);
@@ -167,7 +167,7 @@ std::string Title_Line(const std::vector<Table_Column>& cols, const std::vector<
 }
 
 template <typename Text_Of>
-std::string Heading_Line(const std::vector<Table_Column>& cols, const std::vector<Column_Plan>& plans, Text_Of text) {
+std::string Heading_Line(const std::vector<Result_Column>& cols, const std::vector<Column_Plan>& plans, Text_Of text) {
     std::string line;
     for (std::size_t k = 0; k < cols.size(); ++k) line += " " + Pad_To_Width(text(cols[k]), plans[k].width, Cell_Align::Left);
     return Cut_Heading(line);
@@ -193,7 +193,7 @@ void Write_Footnotes(FILE* stream, int count, const char* const* footnotes) {
 
 }  // namespace
 
-void OLI_Allocate_Table_Columns(int count, Table_Column** columns) {
+void OLI_Allocate_Table_Columns(int count, Result_Column** columns) {
     if (count <= 0) {
         if (columns) Free_And_Null(columns);
         Internal_Columns.clear();
@@ -203,7 +203,7 @@ void OLI_Allocate_Table_Columns(int count, Table_Column** columns) {
     const auto n = static_cast<std::size_t>(count);
     Internal_Columns.assign(n, Default_Table_Column);
     if (columns) {
-        *columns = static_cast<Table_Column*>(Realloc_Or_Exit(*columns, n * sizeof(Table_Column), 0));
+        *columns = static_cast<Result_Column*>(Realloc_Or_Exit(*columns, n * sizeof(Result_Column), 0));
         std::fill_n(*columns, n, Default_Table_Column);
     }
     Allocated_Columns = count;
@@ -213,13 +213,13 @@ int OLI_Allocated_Table_Columns() { return Allocated_Columns; }
 
 void OLI_Set_Table_Row_Limit(int rows) { Row_Limit = rows; }
 
-void OliTabelle(FILE* stream, int columns, int rows, const Table_Column* descriptors, const int* row_rules,
+void OliTabelle(FILE* stream, int columns, int rows, const Result_Column* descriptors, const int* row_rules,
                 const int* row_extra_rules, int selection, unsigned flags, const int* caption_counts,
                 const char* const* captions, int footnote_count, const char* const* footnotes) {
     if (!stream || !descriptors || columns <= 0 || rows <= 0) return;
     if (columns > Allocated_Columns) Too_Few_Columns();
     std::copy_n(descriptors, columns, Internal_Columns.begin());
-    const std::vector<Table_Column> cols(Internal_Columns.begin(), Internal_Columns.begin() + columns);
+    const std::vector<Result_Column> cols(Internal_Columns.begin(), Internal_Columns.begin() + columns);
     const auto n_rows = static_cast<std::size_t>(rows);
 
     // The values of the numeric columns, then the rows shown and in which order.
@@ -244,7 +244,7 @@ void OliTabelle(FILE* stream, int columns, int rows, const Table_Column* descrip
     // Extremes, cells with their legend names, sums and widths.
     bool with_sum = false;
     for (std::size_t k = 0; k < cols.size(); ++k) {
-        const Table_Column& c = cols[k];
+        const Result_Column& c = cols[k];
         Column_Plan& p = plans[k];
         if (p.has_values) {
             const int first = Mark_Kind(c.first_mark);
@@ -276,7 +276,7 @@ void OliTabelle(FILE* stream, int columns, int rows, const Table_Column* descrip
     if (!(flags & Table_No_Moves)) OLI_setYPositionCM(stream, 1, static_cast<float>(Space_Before));
     Write_Captions(stream, caption_counts, captions);
 
-    const bool with_titles = std::any_of(cols.begin(), cols.end(), [&](const Table_Column& c) {
+    const bool with_titles = std::any_of(cols.begin(), cols.end(), [&](const Result_Column& c) {
         return !Joined(c) && c.title[0] != '\0';
     });
     const int h = with_titles ? 2 : 1;
@@ -296,7 +296,7 @@ void OliTabelle(FILE* stream, int columns, int rows, const Table_Column* descrip
     }
     if (h == 2) Print_To_Stream(stream, "%s\n", Title_Line(cols, plans).c_str());
     Print_To_Stream(stream, "%s\n",
-                    Heading_Line(cols, plans, [](const Table_Column& c) { return Column_Field(c.unit); }).c_str());
+                    Heading_Line(cols, plans, [](const Result_Column& c) { return Column_Field(c.unit); }).c_str());
     if (f) Print_To_Stream(stream, "%s\n", Heading_Line(cols, plans, Table_Third_Heading).c_str());
 
     // The rows with their marks and rules.
@@ -316,7 +316,7 @@ void OliTabelle(FILE* stream, int columns, int rows, const Table_Column* descrip
             rule = i == 0 || last || Extreme_Row(plans, r) || Sign_Changes(plans, cols, r, last ? r : order[i + 1]);
         else if (flags & Table_Extreme_Rules)
             rule = Extreme_Row(plans, r);
-        for (const Table_Column& c : cols)
+        for (const Result_Column& c : cols)
             if (c.row_rules && c.row_rules[r]) rule = true;
         if (row_rules && row_rules[r] == 0) rule = false;
 
@@ -357,7 +357,7 @@ void OLI_Free_Table_Settings(Table_Settings* settings) {
     settings->rule_rows = 0;
 }
 
-void OLI_Table_With_Settings(FILE* stream, int rows, int columns, const Table_Column* descriptors,
+void OLI_Table_With_Settings(FILE* stream, int rows, int columns, const Result_Column* descriptors,
                              const Table_Settings* settings) {
     Table_Settings fresh;
     const bool own = !settings;
@@ -393,7 +393,7 @@ void OLI_Value_Table(FILE* stream, int names, int cases, const Value_Table_Entry
     }
     Print_To_Stream(stream, "\n");
 
-    Table_Column number = Default_Table_Column;
+    Result_Column number = Default_Table_Column;
     Format_Into(number.type, sizeof number.type, "%s", "");
     number.decimals = Value_Cell_Decimals;
     for (int e = 0; e < names; ++e) {

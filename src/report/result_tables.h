@@ -30,7 +30,7 @@ inline constexpr unsigned Table_Reset_Page_Flags = 0x0400;   // OLI_setFlags 896
 // Sizes the caller's column array (*columns, through the counted allocator) and the writer's own
 // copy to count columns, each with the defaults of Default_Table_Column, and records count as the
 // number allocated. A count of 0 or less releases both (*columns becomes null).
-void OLI_Allocate_Table_Columns(int count, Table_Column** columns);
+void OLI_Allocate_Table_Columns(int count, Result_Column** columns);
 int OLI_Allocated_Table_Columns();
 
 // Writes the table; nothing without a stream, descriptors, columns or rows. More columns than
@@ -40,7 +40,7 @@ int OLI_Allocated_Table_Columns();
 // on a line of its own after that row; caption_counts: the three caption groups (null: none), their
 // captions in one array; the selected row is handed on and changes nothing. A table with at least
 // as many rows as the row limit (when set above 0) is written between OLI_setFlags 640 and 896.
-void OliTabelle(FILE* stream, int columns, int rows, const Table_Column* descriptors, const int* row_rules,
+void OliTabelle(FILE* stream, int columns, int rows, const Result_Column* descriptors, const int* row_rules,
                 const int* row_extra_rules, int selection, unsigned flags, const int* caption_counts,
                 const char* const* captions, int footnote_count, const char* const* footnotes);
 
@@ -62,7 +62,7 @@ struct Table_Settings {
 void OLI_Init_Table_Settings(Table_Settings* settings, int rows);
 void OLI_Free_Table_Settings(Table_Settings* settings);
 // OliTabelle with the settings (null: fresh ones); a rule array shorter than the table is not read.
-void OLI_Table_With_Settings(FILE* stream, int rows, int columns, const Table_Column* descriptors,
+void OLI_Table_With_Settings(FILE* stream, int rows, int columns, const Result_Column* descriptors,
                              const Table_Settings* settings);
 
 // One named row of OLI_Value_Table: the name (bold, or underlined and bold for the type "GEW"),

@@ -18,7 +18,6 @@
 
 namespace {
 
-const std::string Shipped_Data = std::string(BASIS_SOURCE_DIR) + "/host/DATA";
 
 struct AnnexChoice : ::testing::Test {
     Annex_Folders f;

@@ -21,7 +21,6 @@
 
 namespace {
 
-const std::string Shipped_Data = std::string(BASIS_SOURCE_DIR) + "/host/DATA";
 
 // The twelve partial factors in the order of the connection record's Safety_Factors:
 // gamma_M0, M1, M2, M3, M4, M5, M6,ser, M7, M3,ser, M,ser, M,fi, Mu.

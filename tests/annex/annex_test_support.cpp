@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "annex/annex_choice.h"
 #include "annex/annex_file.h"
 #include "text/cp437.h"
 
@@ -89,6 +90,11 @@ std::string Report_Text(void (*write)(std::FILE*)) {
     write(out);
     std::rewind(out);
     return From_Cp437(out.rest());
+}
+
+std::string Report_Text(void (*write)(std::FILE*), const char* annex) {
+    NAD_Set_Annex_By_Name(annex);
+    return Report_Text(write);
 }
 
 std::unique_ptr<NAD_Record> Default_Record(int country_type, const char* name, int variant) {

@@ -72,6 +72,13 @@ std::string Annex_Table_Pair(const std::string& left, const std::string& right);
 
 // The text a report writer gives with the annex active as it stands, CP437 shown as UTF-8.
 std::string Report_Text(void (*write)(std::FILE*));
+// The same with the named annex made the active one first.
+std::string Report_Text(void (*write)(std::FILE*), const char* annex);
+
+// The shipped data folder, and the names of the built-in and the German annex.
+inline const std::string Shipped_Data = std::string(BASIS_SOURCE_DIR) + "/host/DATA";
+inline constexpr const char* Standard = "EC-Standardparameter";
+inline constexpr const char* Germany = "Deutschland";
 
 // A record whose blocks all hold their built-in values, with the given header.
 std::unique_ptr<NAD_Record> Default_Record(int country_type, const char* name, int variant);

@@ -14,7 +14,6 @@
 
 namespace {
 
-const char* const Germany = "Deutschland";
 
 // The start of a part: layout and title with the annex name.
 std::string Part_Open(const std::string& heading, const std::string& annex) {
@@ -235,11 +234,6 @@ std::string Bridge_Part(bool listed) {
            "#LAYOUT resetMaxMargin\n";
 }
 
-std::string Written() {
-    NAD_Set_Annex_By_Name(Germany);
-    return Report_Text(NAD_Write_EC0_Report);
-}
-
 struct EC0Report : Application_State_Test {};
 
 }  // namespace
@@ -247,7 +241,7 @@ struct EC0Report : Application_State_Test {};
 TEST_P(EC0Report, BothPartsWithTheHeadingOfAListedApplication) {
     // No description leaves every row relevant but lists no application: no heading of the annex pages.
     const bool listed = state().shipped || state().description;
-    EXPECT_EQ(Written(), Building_Part + Bridge_Part(listed));
+    EXPECT_EQ(Report_Text(NAD_Write_EC0_Report, Germany), Building_Part + Bridge_Part(listed));
 }
 
 INSTANTIATE_TEST_SUITE_P(ApplicationStates, EC0Report, ::testing::Range(0, 7), Application_State_Name);
@@ -277,7 +271,7 @@ TEST_P(EC0FlagStrings, ChooseTheParts) {
     const Part_Case& c = Part_Cases[GetParam()];
     const std::string description = std::string("#NADS -1\n") + c.word + " 0 0 1 0 0 0 0 0 0\n";
     Use_Application_State({"Own", 0, description.c_str(), false}, f);
-    EXPECT_EQ(Written(), (c.building ? Building_Part : "") + (c.bridges ? Bridge_Part(true) : "")) << c.word;
+    EXPECT_EQ(Report_Text(NAD_Write_EC0_Report, Germany), (c.building ? Building_Part : "") + (c.bridges ? Bridge_Part(true) : "")) << c.word;
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, EC0FlagStrings, ::testing::Range(0, 5),

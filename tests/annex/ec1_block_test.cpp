@@ -15,7 +15,6 @@
 
 namespace {
 
-const std::string Shipped_Data = std::string(BASIS_SOURCE_DIR) + "/host/DATA";
 
 // One table of the definition file.
 std::string Definition(const std::string& key, int rows, int columns, const std::string& layout = "1 2 3 4\n 9 8 7 6") {

@@ -16,7 +16,7 @@
 
 namespace {
 
-NAD_EC2_Block Defaults() { return Block_Set_By(NAD_Set_EC2_Defaults); }
+NAD_EC2_Block EC2_Defaults() { return Block_Set_By(NAD_Set_EC2_Defaults); }
 
 std::string Written(const NAD_EC2_Block& b) { return Written_Text(NAD_Write_EC2, b); }
 
@@ -58,7 +58,7 @@ NAD_EC2_Block Read(const std::string& text, int* result = nullptr) {
 }  // namespace
 
 TEST(EC2Block, DefaultsAsWritten) {
-    const std::vector<std::string> lines = Lines(Written(Defaults()));
+    const std::vector<std::string> lines = Lines(Written(EC2_Defaults()));
     ASSERT_EQ(lines.size(), 30u);
     EXPECT_EQ(lines[0], " 2 2 2 2 2 2 2 2 2 1.000000 0.000000 0.000000 1.000000 1.000000");
     EXPECT_EQ(lines[2], " 0.700000 0.800000 0.600000 0.180000 0.052500 0.150000 0.600000 0.150000 0.042000 0.150000");
@@ -66,13 +66,13 @@ TEST(EC2Block, DefaultsAsWritten) {
     EXPECT_EQ(lines[16], " 0 0");
     EXPECT_EQ(lines[26], " 0.600000  0.450000  0.800000  1.000000 0.650000");
     EXPECT_EQ(lines[29], " 200.000000 1.000000");
-    const NAD_EC2_Block d = Defaults();
+    const NAD_EC2_Block d = EC2_Defaults();
     EXPECT_STREQ(d.situation_names[0], To_Cp437("ständig/veränderlich").c_str());
     EXPECT_STREQ(d.exposure_names[11], "XS3");
 }
 
 TEST(EC2Block, WriteReadRoundTripComparesEqual) {
-    NAD_EC2_Block b = Defaults();
+    NAD_EC2_Block b = EC2_Defaults();
     b.gamma_c[0] = 1.45;
     b.alpha_cc = 0.85;
     b.C_Rd_c = 0.15;
@@ -92,7 +92,7 @@ TEST(EC2Block, WriteReadRoundTripComparesEqual) {
 }
 
 TEST(EC2Block, VersionFiveIsCompleted) {
-    NAD_EC2_Block b = Defaults();
+    NAD_EC2_Block b = EC2_Defaults();
     b.nu = 0.7;
     b.nu_l = 0.55;
     b.v_min = 0.035;
@@ -115,7 +115,7 @@ TEST(EC2Block, VersionFiveIsCompleted) {
 }
 
 TEST(EC2Block, GermanBridgeValuesCompleteVersionsBeforeSeventeen) {
-    NAD_EC2_Block b = Defaults();
+    NAD_EC2_Block b = EC2_Defaults();
     b.variant = 1;
     for (int k = 0; k < 4; ++k) b.bridge_gamma_c[k] = 1.7;
     b.r_sup_pretensioned = 1.2;
@@ -141,7 +141,7 @@ TEST(EC2Block, GermanBridgeValuesCompleteVersionsBeforeSeventeen) {
 }
 
 TEST(EC2Block, GammaMFiIsAlwaysOneAfterReading) {
-    NAD_EC2_Block b = Defaults();
+    NAD_EC2_Block b = EC2_Defaults();
     b.gamma_M_fi = 1.3;
     // Version 19 stores gamma_M,fi as a fourth value of line 11.
     std::string v19 = Block_Of_Version(b, 19);
@@ -156,7 +156,7 @@ TEST(EC2Block, GammaMFiIsAlwaysOneAfterReading) {
 }
 
 TEST(EC2Block, WordInLineFourEndsTheReadExceptInVersionTwelve) {
-    NAD_EC2_Block b = Defaults();
+    NAD_EC2_Block b = EC2_Defaults();
     b.gamma_c[0] = 1.4;  // line 16, read only when the read goes on
     std::string v20 = Block_Of_Version(b, 20);
     const std::string value = " 2.500000 0.000000 ";
@@ -185,7 +185,7 @@ TEST(EC2Block, WordInLineFourEndsTheReadExceptInVersionTwelve) {
 }
 
 TEST(EC2Block, CheckCountsCodesOutOfRange) {
-    NAD_EC2_Block b = Defaults();
+    NAD_EC2_Block b = EC2_Defaults();
     EXPECT_EQ(NAD_Check_EC2(&b, 0), 0);
     b.k2_form = 3;
     b.bridge_nu_1_form = 0;
@@ -206,7 +206,7 @@ TEST(EC2Block, CheckCountsCodesOutOfRange) {
 }
 
 TEST(EC2Block, ComparisonTolerance) {
-    const NAD_EC2_Block a = Defaults();
+    const NAD_EC2_Block a = EC2_Defaults();
     struct Case {
         const char* what;
         void (*change)(NAD_EC2_Block&);
@@ -239,7 +239,7 @@ namespace {
 // ones: every form code 1, the thermal conductivity form 2, steel class X, concrete class 3 and the
 // reserved choice 2; the version and the variant 0 stay.
 std::string Distinct_Values_Text() {
-    const std::vector<std::string> lines = Lines(Written(Defaults()));
+    const std::vector<std::string> lines = Lines(Written(EC2_Defaults()));
     std::string text;
     for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
         const std::string& line = lines[n - 1];
@@ -328,7 +328,7 @@ TEST(EC2Block, CopyKeepsTheTargetsVersionAndReservedValues) {
     NAD_EC2_Block source = Read(Distinct_Values_Text());
     source.variant = 1;
     std::strcpy(source.surface_names[1], "rauh");
-    NAD_EC2_Block target = Defaults();
+    NAD_EC2_Block target = EC2_Defaults();
     target.version = 7;
     target.reserved_value_1 = -1;
     target.reserved_value_2 = -2;

@@ -13,12 +13,12 @@
 
 namespace {
 
-NAD_EC2_Block Defaults() { return Block_Set_By(NAD_Set_EC2_Defaults); }
+NAD_EC2_Block EC2_Set_Defaults() { return Block_Set_By(NAD_Set_EC2_Defaults); }
 
 // A block that no set leaves as it is: variant, version and reserved values changed, and its own
 // stress factors of EN 1992-2 7.2 and prestress factors r.
 NAD_EC2_Block Used_Block() {
-    NAD_EC2_Block b = Defaults();
+    NAD_EC2_Block b = EC2_Set_Defaults();
     b.variant = 1;
     b.version = 9;
     b.reserved_value_1 = 3;
@@ -44,7 +44,7 @@ NAD_EC2_Block Country_Set(int country_type, NAD_EC2_Block b = Used_Block()) {
 TEST(EC2CountrySets, RecommendedSetsAreTheBuiltInValues) {
     for (int type : {4, 21}) {
         const NAD_EC2_Block b = Country_Set(type);
-        const NAD_EC2_Block d = Defaults();
+        const NAD_EC2_Block d = EC2_Set_Defaults();
         EXPECT_EQ(NAD_Compare_EC2(&b, &d), 0) << type;
         EXPECT_EQ(b.version, 20);
         EXPECT_DOUBLE_EQ(b.reserved_value_1, 0);
@@ -127,7 +127,7 @@ TEST(EC2CountrySets, GermanCopyIsTheShippedGermanAnnex) {
     setenv("DATA", (std::string(BASIS_SOURCE_DIR) + "/host/DATA").c_str(), 1);
     NAD_EC2_Block b = Used_Block();
     NAD_Copy_German_EC2(&b);
-    NAD_EC2_Block german = Country_Set(NAD_Country_Germany, Defaults());
+    NAD_EC2_Block german = Country_Set(NAD_Country_Germany, EC2_Set_Defaults());
     german.variant = 1;
     EXPECT_EQ(NAD_Compare_EC2(&b, &german), 0);
     EXPECT_EQ(b.version, 9);  // the copy keeps the block's version and reserved values
@@ -140,14 +140,14 @@ TEST(EC2CountrySets, GermanAnnexIsReadOnce) {
     auto germany = Default_Record(NAD_Country_Germany, NAD_Name_Germany, 1);
     germany->ec2.alpha_cc = 0.8;
     Write_Annex_File(f.data_file("Deutschland.NAD"), *germany);
-    NAD_EC2_Block b = Defaults();
+    NAD_EC2_Block b = EC2_Set_Defaults();
     NAD_Copy_German_EC2(&b);
     EXPECT_DOUBLE_EQ(b.alpha_cc, 0.8);
     EXPECT_EQ(b.variant, 1);  // from the file's header
 
     germany->ec2.alpha_cc = 0.9;
     Write_Annex_File(f.data_file("Deutschland.NAD"), *germany);
-    NAD_EC2_Block again = Defaults();
+    NAD_EC2_Block again = EC2_Set_Defaults();
     NAD_Copy_German_EC2(&again);
     EXPECT_DOUBLE_EQ(again.alpha_cc, 0.8);
 }
@@ -156,7 +156,7 @@ TEST(EC2CountrySets, WithoutTheGermanAnnexFileTheBuiltInValuesAreCopied) {
     Annex_Folders f;
     NAD_EC2_Block b = Used_Block();
     NAD_Copy_German_EC2(&b);
-    NAD_EC2_Block d = Defaults();
+    NAD_EC2_Block d = EC2_Set_Defaults();
     d.version = b.version;
     EXPECT_EQ(NAD_Compare_EC2(&b, &d), 0);
     EXPECT_DOUBLE_EQ(b.reserved_value_2, 4);

@@ -30,8 +30,6 @@ std::string EC2_Rows(std::string_view rows) {
     return From_Cp437(bytes);
 }
 
-const char* const Standard = "EC-Standardparameter";
-const char* const Germany = "Deutschland";
 
 // Caption of the EN 1992-1-1 table with the annex name, and head.
 std::string Building_Table_Open(const std::string& annex) {
@@ -45,7 +43,7 @@ std::string Further_Table_Open(const std::string& title) {
 }
 
 // The layout and title at the start of the complete EN 1992 report.
-std::string Report_Title(const std::string& annex) {
+std::string EC2_Report_Title(const std::string& annex) {
     return "#LAYOUT setFlags 0x380\n"
            "#LAYOUT reserveSpaceCM 6\n" +
            Annex_Title_Block("Ausgewählte Bemessungsparameter des nationalen Anhangs", annex);
@@ -321,37 +319,30 @@ struct EC2Report : ::testing::Test {
     void Describe_Nothing() { setenv("EXEC", f.exec.c_str(), 1); }
 };
 
-std::string Written(void (*write)(FILE*)) { return Report_Text(write); }
-
-// What the writer gives with the named annex active.
-std::string Written(void (*write)(FILE*), const char* annex) {
-    NAD_Set_Annex_By_Name(annex);
-    return Report_Text(write);
-}
 
 }  // namespace
 
 TEST_F(EC2Report, RowsOfThisProgram) {
-    EXPECT_EQ(Written(NAD_Write_EC2_Report, Standard), Building_Table_Open(Standard) + Standard_Rows);
-    EXPECT_EQ(Written(NAD_Write_EC2_Report, Germany), Building_Table_Open(Germany) + German_Rows);
+    EXPECT_EQ(Report_Text(NAD_Write_EC2_Report, Standard), Building_Table_Open(Standard) + Standard_Rows);
+    EXPECT_EQ(Report_Text(NAD_Write_EC2_Report, Germany), Building_Table_Open(Germany) + German_Rows);
 }
 
 TEST_F(EC2Report, FullReportOfThisProgramHasNoFireOrBridgeTable) {
-    EXPECT_EQ(Written(NAD_Write_EC2_Parameter_Report, Standard),
-              Report_Title(Standard) + Building_Table_Open(Standard) + Standard_Rows);
-    EXPECT_EQ(Written(NAD_Write_EC2_Parameter_Report, Germany),
-              Report_Title(Germany) + Building_Table_Open(Germany) + German_Rows);
-    EXPECT_EQ(Written(NAD_Write_EC2_Fire_Report), "");
-    EXPECT_EQ(Written(NAD_Write_EC2_Bridge_Report), "");
+    EXPECT_EQ(Report_Text(NAD_Write_EC2_Parameter_Report, Standard),
+              EC2_Report_Title(Standard) + Building_Table_Open(Standard) + Standard_Rows);
+    EXPECT_EQ(Report_Text(NAD_Write_EC2_Parameter_Report, Germany),
+              EC2_Report_Title(Germany) + Building_Table_Open(Germany) + German_Rows);
+    EXPECT_EQ(Report_Text(NAD_Write_EC2_Fire_Report), "");
+    EXPECT_EQ(Report_Text(NAD_Write_EC2_Bridge_Report), "");
 }
 
 TEST_F(EC2Report, WithoutADescriptionEveryTable) {
     Describe_Nothing();
-    EXPECT_EQ(Written(NAD_Write_EC2_Parameter_Report, Standard),
-              Report_Title(Standard) + Building_Table_Open(Standard) + Standard_All_Building_Rows +
+    EXPECT_EQ(Report_Text(NAD_Write_EC2_Parameter_Report, Standard),
+              EC2_Report_Title(Standard) + Building_Table_Open(Standard) + Standard_All_Building_Rows +
                   Further_Table_Open("EN 1992-1-2 (EC 2, Brandfall)") + Standard_All_Fire_Rows +
                   Further_Table_Open("EN 1992-2 (EC 2, Betonbrücken)") + Standard_All_Bridge_Rows);
-    EXPECT_EQ(Written(NAD_Write_EC2_Report, Germany), Building_Table_Open(Germany) + German_All_Building_Rows);
+    EXPECT_EQ(Report_Text(NAD_Write_EC2_Report, Germany), Building_Table_Open(Germany) + German_All_Building_Rows);
 }
 
 TEST_F(EC2Report, FormCodeOneShowsTheValueEvenForTheGermanRules) {
@@ -367,7 +358,7 @@ TEST_F(EC2Report, FormCodeOneShowsTheValueEvenForTheGermanRules) {
     b->v_min = 0.035;
     b->v_l_min = 0.028;
     b->As_vmin_wall = 1.5;
-    const std::string text = Written(NAD_Write_EC2_Report);
+    const std::string text = Report_Text(NAD_Write_EC2_Report);
     const char* const lines[] = {
         "              k╬\\2╬r = 0.80                                 Umlagerungsverhältnisses\n"_rf,
         "              k╬\\4╬r = 0.80                                 \n"_rf,
@@ -404,7 +395,7 @@ TEST_F(EC2Report, ZeroCoefficientOfTheMinimumShearStrengthRefersToTheAnnex) {
     ASSERT_EQ(b->variant, 0);
     b->v_min = 0.0;
     b->v_l_min = 0.0;
-    const std::string text = Written(NAD_Write_EC2_Report);
+    const std::string text = Report_Text(NAD_Write_EC2_Report);
     EXPECT_NE(text.find(EC2_Rows("              ν╬\\min╬r s. NA                    \n"_rf)), std::string::npos) << text;
     EXPECT_NE(text.find(EC2_Rows("              ν╬\\l,min╬r s. NA                                 \n"_rf)), std::string::npos)
         << text;
@@ -426,9 +417,9 @@ TEST_F(EC2Report, ColumnLowerBoundShownAboveOneTenThousandth) {
     for (const Case& c : cases) {
         NAD_Get_EC2()->column_lower_bound = c.lower_bound;
         NAD_Get_EC2()->bridge_column_lower_bound = c.lower_bound;
-        const std::string building = Written(NAD_Write_EC2_Report);
+        const std::string building = Report_Text(NAD_Write_EC2_Report);
         EXPECT_NE(building.find(c.rows), std::string::npos) << c.lower_bound;
-        const std::string bridge = Written(NAD_Write_EC2_Bridge_Report);
+        const std::string bridge = Report_Text(NAD_Write_EC2_Bridge_Report);
         EXPECT_NE(bridge.find(c.rows), std::string::npos) << c.lower_bound;
     }
 }
@@ -441,7 +432,7 @@ TEST_F(EC2Report, FireTableWithTheConductivityFormulaAndClassX) {
     b->thermal_form = 2;
     b->thermal_x = 0.25;
     b->hsc_class_fire = 3;
-    EXPECT_EQ(Written(NAD_Write_EC2_Fire_Report),
+    EXPECT_EQ(Report_Text(NAD_Write_EC2_Fire_Report),
               Further_Table_Open("EN 1992-1-2 (EC 2, Brandfall)") +
                   EC2_Rows(" 2.3(2)       γ╬\\M,fi╬r = 1.00                  Materialsicherheitsbeiwert\n"
                            " 3.2.3(5)     Klasse X (Tabelle 3.2b)       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n"

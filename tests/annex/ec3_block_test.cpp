@@ -24,11 +24,11 @@ const std::string Default_Text =
 
 std::string Written(const NAD_EC3_Block& b) { return Written_Text(NAD_Write_EC3, b); }
 
-NAD_EC3_Block Defaults() { return Block_Set_By(NAD_Set_EC3_Defaults); }
+NAD_EC3_Block EC3_Defaults() { return Block_Set_By(NAD_Set_EC3_Defaults); }
 
 }  // namespace
 
-TEST(EC3Block, DefaultsAreWrittenAsVersionFive) { EXPECT_EQ(Written(Defaults()), Default_Text); }
+TEST(EC3Block, DefaultsAreWrittenAsVersionFive) { EXPECT_EQ(Written(EC3_Defaults()), Default_Text); }
 
 TEST(EC3Block, GermanValues) {
     NAD_EC3_Block b;
@@ -44,7 +44,7 @@ TEST(EC3Block, GermanValues) {
         EXPECT_DOUBLE_EQ(b.ec3_1.e0_elastic[k], e0[k]);
         EXPECT_DOUBLE_EQ(b.ec3_1.e0_plastic[k], e0[k]);
     }
-    const NAD_EC3_Block d = Defaults();
+    const NAD_EC3_Block d = EC3_Defaults();
     EXPECT_EQ(NAD_Compare_EC3_8(&b.ec3_8, &d.ec3_8), 0);
 }
 
@@ -90,7 +90,7 @@ TEST(EC3Block, VersionTwoRecordLeavesTheLaterValuesAtTheirDefaults) {
 
 TEST(EC3Block, RecordReadAsVersionThreeIsWrittenAsVersionFiveWithDefaults) {
     Text_Source s(" 3 1.1 1.1 1.3 1.0 1.0 1.3 0 1.2\n");
-    NAD_EC3_Block b = Defaults();
+    NAD_EC3_Block b = EC3_Defaults();
     ASSERT_EQ(NAD_Read_EC3_1(s, &b.ec3_1), 0);
     const std::string text = Written(b);
     EXPECT_EQ(text.substr(0, text.find(" EC3-8")),
@@ -170,7 +170,7 @@ TEST(EC3Block, SectionBehindTheNextAnnexIsNotTaken) {
 }
 
 TEST(EC3Block, Comparison) {
-    const NAD_EC3_Block d = Defaults();
+    const NAD_EC3_Block d = EC3_Defaults();
     struct Case {
         const char* what;
         void (*change)(NAD_EC3_Block&);
@@ -200,7 +200,7 @@ TEST(EC3Block, CopyLeavesVersionsAndVariant) {
     NAD_EC3_Block source;
     NAD_Set_EC3_German_Values(&source);
     source.ec3_8.gamma_M7 = 1.2;
-    NAD_EC3_Block target = Defaults();
+    NAD_EC3_Block target = EC3_Defaults();
     target.ec3_1.version = 3;
     NAD_Copy_EC3(&target, &source);
     EXPECT_EQ(target.variant, 0);

@@ -17,8 +17,6 @@
 
 namespace {
 
-const char* const Standard = "EC-Standardparameter";
-const char* const Germany = "Deutschland";
 
 // The caption of a table with the annex name, the move of the writing position and the table head.
 std::string Table_Open(const std::string& title, const std::string& annex) {
@@ -123,29 +121,24 @@ struct EC3Report : ::testing::Test {
     void Describe_Nothing() { setenv("EXEC", f.exec.c_str(), 1); }
 };
 
-// What the writer gives with the named annex active, shown as UTF-8.
-std::string Written(void (*write)(FILE*), const char* annex) {
-    NAD_Set_Annex_By_Name(annex);
-    return Report_Text(write);
-}
 
 }  // namespace
 
 TEST_F(EC3Report, RowsOfThisProgram) {
-    EXPECT_EQ(Written(NAD_Write_EC3_Report, Standard), Standard_Table);
-    EXPECT_EQ(Written(NAD_Write_EC3_Report, Germany), German_Table);
+    EXPECT_EQ(Report_Text(NAD_Write_EC3_Report, Standard), Standard_Table);
+    EXPECT_EQ(Report_Text(NAD_Write_EC3_Report, Germany), German_Table);
 }
 
 TEST_F(EC3Report, FullReportOfThisProgramAddsTheConnectionTable) {
-    EXPECT_EQ(Written(NAD_Write_EC3_Full_Report, Standard),
+    EXPECT_EQ(Report_Text(NAD_Write_EC3_Full_Report, Standard),
               Report_Title(Standard) + Standard_Table + Connection_Table(Standard));
-    EXPECT_EQ(Written(NAD_Write_EC3_Full_Report, Germany),
+    EXPECT_EQ(Report_Text(NAD_Write_EC3_Full_Report, Germany),
               Report_Title(Germany) + German_Table + Connection_Table(Germany));
 }
 
 TEST_F(EC3Report, DescriptionWithoutFlagStringsChoosesByProgramNumber) {
     Describe_Program("#NADS 12\n#NAME «Basisverbindungen»\n");
-    EXPECT_EQ(Written(NAD_Write_EC3_Report, Standard), Standard_Table);
+    EXPECT_EQ(Report_Text(NAD_Write_EC3_Report, Standard), Standard_Table);
     const std::array<int, NAD_EC3_Row_Count> rows_150 = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(NAD_EC3_Row_Flags, rows_150);
 }
@@ -181,7 +174,7 @@ TEST_F(EC3Report, FlagStringChoosesEachRow) {
 
 TEST_F(EC3Report, WithoutADescriptionEveryTable) {
     Describe_Nothing();
-    EXPECT_EQ(Written(NAD_Write_EC3_Full_Report, Standard), Standard_Full_Report_All_Rows);
+    EXPECT_EQ(Report_Text(NAD_Write_EC3_Full_Report, Standard), Standard_Full_Report_All_Rows);
 }
 
 TEST_F(EC3Report, ReductionFactorLineFollowsTheSwitches) {

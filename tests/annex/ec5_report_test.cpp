@@ -16,7 +16,6 @@
 
 namespace {
 
-const char* const Germany = "Deutschland";
 
 std::string Caption(bool reserve_space) {
     return std::string("#LAYOUT setFlags 0x380\n") + (reserve_space ? "#LAYOUT reserveSpaceCM 6\n" : "") +
@@ -144,11 +143,6 @@ const std::string All_Tables = Caption(true) + Annex_Table_Pair(Material_Factors
                                Annex_Table_Pair(Deformation_Factors, Deflection_Limits) + Crack_Factor("0.67") +
                                Torsion_Factor("0.15", "2.00") + Net_Deflection + Buckling_Factor + Annex_Rules;
 
-std::string Written() {
-    NAD_Set_Annex_By_Name(Germany);
-    return Report_Text(NAD_Write_EC5_Report);
-}
-
 struct EC5Report : Application_State_Test {};
 
 }  // namespace
@@ -165,7 +159,7 @@ TEST_P(EC5Report, TablesOfTheApplication) {
         expected = Caption(true) + pairs + Crack_Factor("0.67") + Torsion_Factor("0.15", "2.00") + Net_Deflection +
                    Buckling_Factor;
     if (state().number == 75) expected = Caption(false) + Annex_Rules;
-    EXPECT_EQ(Written(), expected);
+    EXPECT_EQ(Report_Text(NAD_Write_EC5_Report, Germany), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ApplicationStates, EC5Report, ::testing::Range(0, 7), Application_State_Name);
@@ -229,7 +223,7 @@ TEST_P(EC5FlagStrings, ChooseTheTables) {
     const Flag_Case& c = Flag_Cases[GetParam()];
     const std::string description = std::string("#NADS -1\n0 0 0 1 0 ") + c.word + " 0 0 0 0\n";
     Use_Application_State({"Own", 0, description.c_str(), false}, f);
-    EXPECT_EQ(Written(), c.tables) << c.word;
+    EXPECT_EQ(Report_Text(NAD_Write_EC5_Report, Germany), c.tables) << c.word;
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, EC5FlagStrings, ::testing::Range(0, 4),

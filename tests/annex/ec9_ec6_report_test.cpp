@@ -13,8 +13,6 @@
 
 namespace {
 
-const char* const Standard = "EC-Standardparameter";
-const char* const Germany = "Deutschland";
 
 // EN 1999: layout, caption without the annex name, and head.
 const std::string EC9_Open = "#LAYOUT setFlags 0x380\n"
@@ -69,10 +67,6 @@ std::string EC6_Rows(const char* persistent, const char* accidental, const char*
 
 const std::string EC6_Close = "#END_OF_TEXT\n";
 
-std::string Written(void (*write)(FILE*), const char* annex) {
-    NAD_Set_Annex_By_Name(annex);
-    return Report_Text(write);
-}
 
 // One application state of the host with what the two reports show under it.
 struct EC9EC6Report : Application_State_Test {};
@@ -84,8 +78,8 @@ TEST_P(EC9EC6Report, EC9RowsOfTheApplication) {
     // every row.
     const std::string expected =
         state().shipped ? EC9_Open + EC9_Cross_Section_Rows + EC9_Constant_Rows + EC9_Close : EC9_All_Rows;
-    EXPECT_EQ(Written(NAD_Write_EC9_Report, Germany), expected);
-    EXPECT_EQ(Written(NAD_Write_EC9_Report, Standard), expected);
+    EXPECT_EQ(Report_Text(NAD_Write_EC9_Report, Germany), expected);
+    EXPECT_EQ(Report_Text(NAD_Write_EC9_Report, Standard), expected);
 }
 
 TEST_P(EC9EC6Report, EC6AccidentalAndSeismicRowsOnlyWhereDesignedFor) {
@@ -93,9 +87,9 @@ TEST_P(EC9EC6Report, EC6AccidentalAndSeismicRowsOnlyWhereDesignedFor) {
     // 94; the shipped description has no EN 1996 flag string, so every row is relevant.
     const int n = state().number;
     const bool all = state().description == nullptr || n == 100 || n == 94;
-    EXPECT_EQ(Written(NAD_Write_EC6_Report, Germany),
+    EXPECT_EQ(Report_Text(NAD_Write_EC6_Report, Germany),
               EC6_Open(Germany) + EC6_Rows("1.50", all ? "1.30" : nullptr, "1.20") + EC6_Close);
-    EXPECT_EQ(Written(NAD_Write_EC6_Report, Standard),
+    EXPECT_EQ(Report_Text(NAD_Write_EC6_Report, Standard),
               EC6_Open(Standard) + EC6_Rows("1.50", all ? "1.50" : nullptr, "1.50") + EC6_Close);
 }
 
@@ -132,7 +126,7 @@ struct EC9_Flag_Strings : ::testing::TestWithParam<int> {
 TEST_P(EC9_Flag_Strings, ChooseTheRows) {
     const EC9_Case& c = EC9_Cases[GetParam()];
     Describe(f, "0", c.word);
-    EXPECT_EQ(Written(NAD_Write_EC9_Report, Germany), EC9_Open + c.rows + EC9_Close) << c.word;
+    EXPECT_EQ(Report_Text(NAD_Write_EC9_Report, Germany), EC9_Open + c.rows + EC9_Close) << c.word;
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, EC9_Flag_Strings, ::testing::Range(0, 5),
@@ -143,11 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Words, EC9_Flag_Strings, ::testing::Range(0, 5),
 TEST(EC6FlagStrings, FactorsWithoutAccidentalAndSeismicRows) {
     Annex_Folders f;
     Describe(f, "10", "0");
-    EXPECT_EQ(Written(NAD_Write_EC6_Report, Germany), EC6_Open(Germany) + EC6_Rows("1.50", nullptr, "") + EC6_Close);
+    EXPECT_EQ(Report_Text(NAD_Write_EC6_Report, Germany), EC6_Open(Germany) + EC6_Rows("1.50", nullptr, "") + EC6_Close);
 }
 
 TEST(EC6FlagStrings, WithoutTheFactorFlagAnEmptyTable) {
     Annex_Folders f;
     Describe(f, "01", "0");
-    EXPECT_EQ(Written(NAD_Write_EC6_Report, Germany), EC6_Open(Germany) + EC6_Close);
+    EXPECT_EQ(Report_Text(NAD_Write_EC6_Report, Germany), EC6_Open(Germany) + EC6_Close);
 }

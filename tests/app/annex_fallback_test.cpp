@@ -74,8 +74,6 @@ struct Annex_Fallback : ::testing::Test {
     }
 };
 
-#define EXPECT_HAS(text, part) EXPECT_NE((text).find(part), std::string::npos) << "missing: " << (part)
-
 }  // namespace
 
 TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {

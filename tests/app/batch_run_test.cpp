@@ -76,9 +76,6 @@ struct Batch_Run : ::testing::Test {
     }
 };
 
-#define EXPECT_HAS(text, part) EXPECT_TRUE(Has(text, part)) << "missing: " << (part)
-#define EXPECT_LACKS(text, part) EXPECT_FALSE(Has(text, part)) << "unexpected: " << (part)
-
 const std::string Standard_Line_2025 = " ╬SEC 3-1-8 (04.25), NA: Deutschland\n";
 const std::string Standard_Line_2010 = " ╬SEC 3-1-8 (12.10), NA: Deutschland\n";
 const std::string Verified = "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n";

@@ -52,7 +52,7 @@ bool Is_Verdict(const Placed_Line& l) {
     return any && verdict;
 }
 
-struct Position {
+struct Layout_Position {
     std::string id;
     void (*setup)(Connection_Record&);
 };
@@ -121,7 +121,7 @@ struct Report_Layout : ::testing::Test {
     }
 
     // The report of the position with every print section on.
-    std::string Report_Of(const Position& p) {
+    std::string Report_Of(const Layout_Position& p) {
         static Connection_Record R{};
         p.setup(R);
         Every_Section_On(R);
@@ -136,7 +136,7 @@ struct Report_Layout : ::testing::Test {
 }  // namespace
 
 TEST_F(Report_Layout, EveryLineOfTheReportsStandsWhereItBelongs) {
-    const Position positions[] = {
+    const Layout_Position positions[] = {
         {"B001", Example_Positions[0].setup}, {"B002", Example_Positions[1].setup},
         {"B003", Example_Positions[2].setup}, {"B004", Example_Positions[3].setup},
         {"B005", Example_Positions[4].setup}, {"A001", Anchor_Position},
@@ -145,7 +145,7 @@ TEST_F(Report_Layout, EveryLineOfTheReportsStandsWhereItBelongs) {
         {"W002", Plug_Weld_Position}, {"W003", Slot_Weld_Position},
         {"T001", Four_Bolt_Position}, {"T002", Row_Group_Position},
     };
-    for (const Position& position : positions) {
+    for (const Layout_Position& position : positions) {
         SCOPED_TRACE(position.id);
         const std::string report = Report_Of(position);
         ASSERT_FALSE(report.empty());

@@ -303,12 +303,12 @@ INSTANTIATE_TEST_SUITE_P(Positions, Sweep, ::testing::Range(0, 5 + static_cast<i
 // A bolted position (F_v,Rd = 0.6 · 1000 · 314.16 mm² / γM2: 125.66 kN with the user's γM2 = 1.50,
 // 150.80 kN with the German 1.25) and a T-stub in compression (F_c,Rd 266.37 kN with the recommended
 // EN 1992 values of the user annex, 235.92 kN with the German ones), both naming the user annex "Büro".
-struct Position {
+struct User_Annex_Position {
     int example;
     const char* user_value;
     const char* german_value;
 };
-const Position Positions[] = {
+const User_Annex_Position Positions[] = {
     {1, "F╬\\v,Rd╬r = 125.66 kN", "F╬\\v,Rd╬r = 150.80 kN"},
     {4, "F╬\\c,Rd╬r = 266.37 kN", "F╬\\c,Rd╬r = 235.92 kN"},
 };
@@ -327,7 +327,7 @@ struct Annex_Section_Sweep : Sweep {
 };
 
 TEST_P(Annex_Section_Sweep, DamagedSectionIsRefusedChangesNothingOrIsSaid) {
-    const Position& p = Positions[GetParam()];
+    const User_Annex_Position& p = Positions[GetParam()];
     static Connection_Record R{};
     Example_Positions[p.example].setup(R);
     const std::string blocks = Capture_Output([&](FILE* s) { Write_Input_File(s, &R); });

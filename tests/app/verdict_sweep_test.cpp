@@ -658,7 +658,6 @@ struct Load_Case {
     double value;   // kN
 };
 
-constexpr int Bolt = Fastener_Bolt, Rivet = Fastener_Rivet, Injection = Fastener_Injection_Bolt;
 constexpr int No_Category = 0, A = Shear_Category_A, B = Shear_Category_B, C = Shear_Category_C;
 constexpr int D = Tension_Category_D, E = Tension_Category_E;
 using BC = Bolt_Connection;
@@ -666,19 +665,19 @@ using BC = Bolt_Connection;
 const Load_Case Category_And_Service_Cases[] = {
     // A force whose category is "none" (bolts and rivets, shear and tension; an injection bolt's
     // tension, which it does not carry).
-    {"bolt, shear category none, F_v,Ed", Bolt, No_Category, D, 0, 0, 0, 0, &BC::F_v_Ed, 300},
-    {"bolt, category A, tension category none, F_t,Ed", Bolt, A, No_Category, 60, 0, 0, 0, &BC::F_t_Ed, 300},
-    {"rivet, shear category none, F_v,Ed", Rivet, No_Category, D, 0, 0, 0, 0, &BC::F_v_Ed, 300},
-    {"rivet, category A, tension category none, F_t,Ed", Rivet, A, No_Category, 30, 0, 0, 0, &BC::F_t_Ed, 300},
-    {"injection bolt, category A, F_t,Ed", Injection, A, No_Category, 30, 0, 0, 0, &BC::F_t_Ed, 300},
+    {"bolt, shear category none, F_v,Ed", Fastener_Bolt, No_Category, D, 0, 0, 0, 0, &BC::F_v_Ed, 300},
+    {"bolt, category A, tension category none, F_t,Ed", Fastener_Bolt, A, No_Category, 60, 0, 0, 0, &BC::F_t_Ed, 300},
+    {"rivet, shear category none, F_v,Ed", Fastener_Rivet, No_Category, D, 0, 0, 0, 0, &BC::F_v_Ed, 300},
+    {"rivet, category A, tension category none, F_t,Ed", Fastener_Rivet, A, No_Category, 30, 0, 0, 0, &BC::F_t_Ed, 300},
+    {"injection bolt, category A, F_t,Ed", Fastener_Injection_Bolt, A, No_Category, 30, 0, 0, 0, &BC::F_t_Ed, 300},
     // The tension of the slip check's limit state under the tension category "none": category C at
     // the ultimate limit state (F_t,Ed), category B in service (F_t,Ed,ser).
-    {"bolt, category C, tension category none, F_t,Ed", Bolt, C, No_Category, 60, 0, 0, 0, &BC::F_t_Ed, 200},
-    {"bolt, category B, tension category none, F_t,Ed,ser", Bolt, B, No_Category, 60, 40, 0, 0, &BC::F_t_Ed_ser, 200},
+    {"bolt, category C, tension category none, F_t,Ed", Fastener_Bolt, C, No_Category, 60, 0, 0, 0, &BC::F_t_Ed, 200},
+    {"bolt, category B, tension category none, F_t,Ed,ser", Fastener_Bolt, B, No_Category, 60, 40, 0, 0, &BC::F_t_Ed_ser, 200},
     // An SLS force at 0 beside its ULS force where a check in service is required.
-    {"bolt, category B, F_v,Ed,ser = 0", Bolt, B, E, 60, 40, 0, 0, &BC::F_v_Ed_ser, 0},
-    {"bolt, category B, F_t,Ed,ser = 0", Bolt, B, E, 60, 40, 40, 30, &BC::F_t_Ed_ser, 0},
-    {"injection bolt, category B, F_v,Ed,ser = 0", Injection, B, No_Category, 30, 20, 0, 0, &BC::F_v_Ed_ser, 0},
+    {"bolt, category B, F_v,Ed,ser = 0", Fastener_Bolt, B, E, 60, 40, 0, 0, &BC::F_v_Ed_ser, 0},
+    {"bolt, category B, F_t,Ed,ser = 0", Fastener_Bolt, B, E, 60, 40, 40, 30, &BC::F_t_Ed_ser, 0},
+    {"injection bolt, category B, F_v,Ed,ser = 0", Fastener_Injection_Bolt, B, No_Category, 30, 20, 0, 0, &BC::F_v_Ed_ser, 0},
     {"replaceable pin, F_Ed,ser = 0", Fastener_Pin, No_Category, No_Category, 100, 70, 0, 0, &BC::F_v_Ed_ser, 0},
 };
 
@@ -690,11 +689,11 @@ void Set_Up(Connection_Record& R, const Load_Case& c) {
         Preloaded_Bolt(R, c.shear, c.tension);
         Fastener& f = R.bolted.fastener;
         f.type = c.type;
-        if (c.type == Rivet) {
+        if (c.type == Fastener_Rivet) {
             f.material_index = Fastener_Material_Table_1;
             f.d_0 = 21.0;
         }
-        if (c.type == Injection) f.f_b_resin = 150.0;
+        if (c.type == Fastener_Injection_Bolt) f.f_b_resin = 150.0;
     }
     Bolt_Connection& b = R.bolted;
     b.F_v_Ed = 1000.0 * c.F_v_Ed;
@@ -713,7 +712,7 @@ TEST(Verdict_Sweep, ALoadOfNoCategoryATensionBesideSlipOrAZeroInServiceIsNeverVe
     for (const Load_Case& c : Category_And_Service_Cases)
         for (int edition : {Code_Edition_2010, Code_Edition_2025})
             for (int variant : {0, 1}) {
-                if (c.type == Rivet && variant == 0) continue;
+                if (c.type == Fastener_Rivet && variant == 0) continue;
                 SCOPED_TRACE(std::string(c.name) + ", edition " + std::to_string(edition) + ", annex rules " +
                              std::to_string(variant));
                 Connection_Record R{};

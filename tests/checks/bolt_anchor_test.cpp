@@ -12,7 +12,6 @@
 
 namespace {
 
-std::string Lines(const std::string& lines) { return Para_Head + lines + Para_End; }
 
 // An anchor of the anchorage with h_ef = ℓ_e in concrete of the class (or an own f_ck), member
 // thickness h.
@@ -35,18 +34,18 @@ TEST(Compute_Concrete_Cone_Resistance, SingleAnchor) {
     Use_Recommended_Rules();
     const Bolt_Connection rod = Anchor(Anchorage_Threaded_Rod, 200.0, 8);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(Compute_Concrete_Cone_Resistance(&rod, 0, s, 2), 108894.44, 0.01); }),
-              Lines(" Widerstand gegen kegelförmigen Betonausbruch:  N╬\\Rk,c╬r = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/A╬\\c,N╬/0╬r"
+              Para_Lines(" Widerstand gegen kegelförmigen Betonausbruch:  N╬\\Rk,c╬r = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/A╬\\c,N╬/0╬r"
                     "╬/.╬rψ╬\\s,N╬r╬/.╬rψ╬\\re,N╬r╬/.╬rψ╬\\ec,N╬r╬/.╬rψ╬\\M,N╬r = 108.89 kN\n"
                     "   ψ╬\\s,N╬r = 1.0,  ψ╬\\re,N╬r = 1.0,  ψ╬\\ec,N╬r = 1.0,  ψ╬\\M,N╬r = 1.0,  A╬\\c,N╬r/A╬\\c,N╬/0╬r = 1.000\n"
                     "   N╬\\Rk,c╬/0╬r = k╬\\1╬r╬/.╬rf╬\\ck╬/1/2╬r╬/.╬rh╬\\ef╬/3/2╬r = 108.89 kN,  k╬\\1╬r = 7.7 (gerissener Beton),"
                     "  f╬\\ck╬r = 25.0 N/mm²,  h╬\\ef╬r = 200.0 mm\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Concrete_Cone_Resistance(&rod, 0, s, 1); }),
-              Lines(" Widerstand gegen kegelförmigen Betonausbruch N╬\\Rk,c╬r = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/A╬\\c,N╬/0╬r"
+              Para_Lines(" Widerstand gegen kegelförmigen Betonausbruch N╬\\Rk,c╬r = N╬\\Rk,c╬/0╬r╬/.╬rA╬\\c,N╬r/A╬\\c,N╬/0╬r"
                     "╬/.╬rψ╬\\s,N╬r╬/.╬rψ╬\\re,N╬r╬/.╬rψ╬\\ec,N╬r╬/.╬rψ╬\\M,N╬r = 108.89 kN\n"
                     "   ψ╬\\s,N╬r = 1.0,  ψ╬\\re,N╬r = 1.0,  ψ╬\\ec,N╬r = 1.0,  ψ╬\\M,N╬r = 1.0,  A╬\\c,N╬r/A╬\\c,N╬/0╬r = 1.000,"
                     "  N╬\\Rk,c╬/0╬r = 108.89 kN\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Concrete_Cone_Resistance(&rod, 0, s, 0); }),
-              Lines(" N╬\\Rk,c╬r = 108.89 kN,  A╬\\c,N╬r/A╬\\c,N╬/0╬r = 1.000\n"_cp));
+              Para_Lines(" N╬\\Rk,c╬r = 108.89 kN,  A╬\\c,N╬r/A╬\\c,N╬/0╬r = 1.000\n"_cp));
     const Bolt_Connection plate = Anchor(Anchorage_Anchor_Plate, 200.0, 8);
     EXPECT_NEAR(Compute_Concrete_Cone_Resistance(&plate, 0, nullptr, 0), 125865.01, 0.01);
     // f_ck above 60 counts as 60: 7.7·√60·2828.43 = 168698.5 N.

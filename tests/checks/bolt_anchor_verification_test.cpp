@@ -18,14 +18,7 @@
 
 namespace {
 
-constexpr int Size_M16 = 5;   // row of M16 in Bolt_Size_Table
-constexpr int Concrete_C20_25 = 7;
 constexpr int Concrete_C50_60 = 13;
-
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
 
 std::string Verify_Lines(Bolt_Connection& C, int detail, int edition = Code_Edition_2010) {
     Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), edition));
@@ -276,10 +269,9 @@ constexpr Anchor_Steel Class_4_6{Fastener_Material_Bolt_Class, Bolt_Class_4_6, 0
 constexpr Anchor_Steel Class_8_8{Fastener_Material_Bolt_Class, Bolt_Class_8_8, 0.0, 0.0, "8.8"};
 constexpr Anchor_Steel Bar_B500A{Fastener_Material_Table_0, 0, 0.0, 0.0, "B500A"};
 constexpr Anchor_Steel Bar_B500B{Fastener_Material_Table_1, 0, 0.0, 0.0, "B500B"};
-constexpr Anchor_Steel Grade_S235{Fastener_Material_Steel_Grade, 0, 0.0, 0.0, "S235"};
+constexpr Anchor_Steel Steel_S235{Fastener_Material_Steel_Grade, 0, 0.0, 0.0, "S235"};
 constexpr Anchor_Steel Own_235_520{Fastener_Material_Steel_Grade, 0, 235.0, 520.0, "f_yk 235, f_uk 520"};
 
-constexpr int Concrete_C16_20 = 6;
 constexpr int Concrete_C30_37 = 9;
 
 // A bonded anchor (threaded rod or ribbed bar) M16 of the steel, h_ef as given, in 500 mm of the
@@ -352,7 +344,7 @@ TEST(Anchor_Verification, ShearSteelOfABondedAnchorWithoutLeverArmTakesTheSmalle
         {Bar_B500A, 1, 1, Concrete_C30_37, 200.0, 19086.06, ">"},
         {Bar_B500B, 0, 1, Concrete_C30_37, 200.0, 16223.15, ">"},
         {Bar_B500B, 0, 0, Concrete_C30_37, 200.0, 27422.50, "<"},
-        {Grade_S235, 0, 1, Concrete_C30_37, 200.0, 14174.08, ">"},
+        {Steel_S235, 0, 1, Concrete_C30_37, 200.0, 14174.08, ">"},
         {Own_235_520, 1, 1, Concrete_C30_37, 200.0, 18412.25, "<"},
         {Own_235_520, 0, 1, Concrete_C30_37, 200.0, 18412.25, "<"},
     };

@@ -10,7 +10,6 @@
 
 namespace {
 
-std::string Lines(const std::string& lines) { return Para_Head + lines + Para_End; }
 
 double Block(int symmetric, double A_nt, double A_nv, double A_gv, FILE* s = nullptr, int level = 0,
              double gamma_M0 = 1.0, double gamma_M2 = 1.25, int edition = Code_Edition_2010) {
@@ -24,16 +23,16 @@ double Block(int symmetric, double A_nt, double A_nv, double A_gv, FILE* s = nul
 TEST(Compute_Block_Tearing_Resistance, Edition2010) {
     Use_Recommended_Rules();
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 2000.0, 3000.0, s, 2), 559354.63, 0.01); }),
-              Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
+              Para_Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
                     " Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r) / γ╬\\M0╬r"
                     " = 559.35 kN\n"
                     "   A╬\\nt╬r = 1000.0 mm²,  A╬\\nv╬r = 2000.0 mm²,  f╬\\u╬r = 360.0 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(0, 1000.0, 2000.0, 0.0, s, 1), 415354.63, 0.01); }),
-              Lines(" Zug-Schubwiderstand V╬\\eff,Rd╬r = (0.5╬/.╬rA╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r)"
+              Para_Lines(" Zug-Schubwiderstand V╬\\eff,Rd╬r = (0.5╬/.╬rA╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r)"
                     " / γ╬\\M0╬r = 415.35 kN\n"_rf));
     // Tension alone counts as symmetric: 1000·360/1.25 = 288000 N, also for an eccentric group.
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(0, 1000.0, 0.0, 0.0, s, 2), 288000.0, 1e-6); }),
-              Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
+              Para_Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
                     " Zugwiderstand (ohne Schubanteil) V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 288.00 kN,"
                     "  A╬\\nt╬r = 1000.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"_rf));
     // The areas are multiplied by t.
@@ -41,7 +40,7 @@ TEST(Compute_Block_Tearing_Resistance, Edition2010) {
                 559354.63, 0.01);
     EXPECT_EQ(Block(1, 0.0, 0.0, 3000.0), 0.0);   // without A_nt and A_nv nothing is verified
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_EQ(Block(1, 1000.0, 2000.0, 0.0, s, 1, 0.0), -1.0); }),
-              Lines(" V╬\\eff,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
+              Para_Lines(" V╬\\eff,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
     EXPECT_EQ(Block(1, 1000.0, 2000.0, 0.0, nullptr, 0, 1.0, 0.0), -1.0);
 }
 
@@ -50,13 +49,13 @@ TEST(Compute_Block_Tearing_Resistance, Edition2010) {
 TEST(Compute_Block_Tearing_Resistance, Edition2025) {
     Use_Recommended_Rules();
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 2000.0, 3000.0, s, 2, 0.0, 1.25, Code_Edition_2025), 613625.55, 0.01); }),
-              Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
+              Para_Lines(" symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
                     " Zug-Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r + min(A╬\\gv╬r╬/.╬rf╬\\y╬r, A╬\\nv╬r╬/.╬rf╬\\u╬r)/3╬/1/2╬r)"
                     " / γ╬\\M2╬r = 613.63 kN\n"
                     "   A╬\\nt╬r = 1000.0 mm²,  A╬\\nv╬r = 2000.0 mm²,  A╬\\gv╬r = 3000.0 mm²,  f╬\\u╬r = 360.0 N/mm²,"
                     "  f╬\\y╬r = 235.0 N/mm²\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([](FILE* s) { EXPECT_NEAR(Block(1, 1000.0, 0.0, 0.0, s, 1, 1.0, 1.25, Code_Edition_2025), 288000.0, 1e-6); }),
-              Lines(" Zugwiderstand (ohne Schubanteil) V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 288.00 kN\n"_rf));
+              Para_Lines(" Zugwiderstand (ohne Schubanteil) V╬\\eff,Rd╬r = (A╬\\nt╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 288.00 kN\n"_rf));
     EXPECT_NEAR(Block(0, 1000.0, 2000.0, 3000.0, nullptr, 0, 1.0, 1.25, Code_Edition_2025), (180000.0 + 705000.0 / std::sqrt(3.0)) / 1.25, 1e-6);
     EXPECT_EQ(Block(1, 0.0, 0.0, 0.0, nullptr, 0, 1.0, 1.25, Code_Edition_2025), 0.0);
 }
@@ -72,17 +71,17 @@ TEST(Compute_Angle_Net_Section_Resistance, Angles) {
     for (int edition : {0, 1}) {
         Use_Recommended_Rules();
         EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(1, 60.0, s, 2), 109440.0, 1e-6); }),
-                  Lines(" Tragfähigkeit N╬\\u,Rd╬r = (2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\0╬r)╬/.╬rt╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 109.44 kN,"
+                  Para_Lines(" Tragfähigkeit N╬\\u,Rd╬r = (2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\0╬r)╬/.╬rt╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 109.44 kN,"
                         "  f╬\\u╬r = 360.0 N/mm²  (EN 1993-1-8:2005, 3.10.3(2))\n"_rf))
             << edition;
         EXPECT_NEAR(angle(3, 0.0, nullptr, 0), 109440.0, 1e-6);   // no spacing: as one bolt
         EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(2, 82.5, s, 2), 0.55 * 600 * 360 / 1.25, 1e-6); }),
-                  Lines(" Abminderungsbeiwert β╬\\2╬r = 0.55 für p╬\\1╬r = 82.5 mm\n"
+                  Para_Lines(" Abminderungsbeiwert β╬\\2╬r = 0.55 für p╬\\1╬r = 82.5 mm\n"
                         " Tragfähigkeit N╬\\u,Rd╬r = (β╬\\2╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 95.04 kN,"
                         "  f╬\\u╬r = 360.0 N/mm²  (EN 1993-1-8:2005, 3.10.3(2), Tab. 3.8)\n"_rf))
             << edition;
         EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(3, 82.5, s, 1), 0.6 * 600 * 360 / 1.25, 1e-6); }),
-                  Lines(" Tragfähigkeit N╬\\u,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 103.68 kN"
+                  Para_Lines(" Tragfähigkeit N╬\\u,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 103.68 kN"
                         "  (EN 1993-1-8:2005, 3.10.3(2), Tab. 3.8)\n"_rf))
             << edition;
         // Outside the range: 0.4 and 0.7 for two bolts, 0.5 and 0.7 for three.
@@ -111,10 +110,10 @@ TEST(Compute_Angle_Net_Section_Resistance, Edition2025WithBlockTearing) {
                                                     level, Code_Edition_2025);
     };
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(s, 1, 0), 89541.82, 0.01); }),
-              Lines(" Tragfähigkeit N╬\\u,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 89.54 kN"
+              Para_Lines(" Tragfähigkeit N╬\\u,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 89.54 kN"
                     "  (EN 1993-1-8:2005, 3.10.3(2), Tab. 3.8)\n"_rf));
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(angle(s, 2, 1), 89541.82, 0.01); }),
-              Lines(" Abminderungsbeiwert β╬\\3╬r = 0.52 für p╬\\1╬r = 60.0 mm\n"
+              Para_Lines(" Abminderungsbeiwert β╬\\3╬r = 0.52 für p╬\\1╬r = 60.0 mm\n"
                     " Nettoquerschnitt N╬\\net,Rd╬r = (β╬\\3╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 89.54 kN,"
                     "  f╬\\u╬r = 360.0 N/mm²  (EN 1993-1-8:2005, 3.10.3(2), Tab. 3.8)\n"
                     " Blockversagen: Schraubengruppe unter exzentrischer Belastung\n"
@@ -137,7 +136,7 @@ TEST(Fastener_Groups, SlipAndShearTensionSums) {
     OLI_Reset_Paragraph_Format();
     const double slip[] = {50000.0, 60000.0, 70000.0};
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Slip_Resistance(3, slip, s, 1); }),
-              Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln (gleitfest)\n"));
+              Para_Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln (gleitfest)\n"));
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Slip_Resistance(1, slip, s, 2); }), "");
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Slip_Resistance(3, nullptr, s, 2); }), "");
     EXPECT_NE(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Slip_Resistance(3, slip, s, 2); })
@@ -149,13 +148,13 @@ TEST(Fastener_Groups, SlipAndShearTensionSums) {
     const double F_b[] = {40000.0, 60000.0, 45000.0}, F_v[] = {50000.0, 50000.0, 50000.0};
     const double F_t[] = {60000.0, 70000.0, 80000.0};
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, F_v, F_t, 1, s, 2, Code_Edition_2025); }),
-              Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln\n"
+              Para_Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln\n"
                     " plastische Umverteilung:  ΣF╬\\v,Rd╬r = Σmin(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r) = 135.00 kN\n"
                     " Tragfähigkeit:  ΣF╬\\v,Rd╬r = 135.00 kN\n"
                     " plastische Umverteilung:  ΣF╬\\t,Rd╬r = ΣF╬\\t,Rd,i╬r = 210.00 kN\n"_rf));
     const double weak_F_v[] = {50000.0, 40000.0, 50000.0};   // 40 < 0.8·60
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Print_Fastener_Group_Resistance(3, 235.0, F_b, weak_F_v, F_t, 1, s, 1, Code_Edition_2025); }),
-              Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln\n"
+              Para_Lines(" Verbindungsmittelgruppe mit 3 Verbindungsmitteln\n"
                     " elastische Verteilung:  ΣF╬\\v,Rd╬r = min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r)╬/.╬rn╬\\s╬r = 120.00 kN\n"
                     " Tragfähigkeit ΣF╬\\v,Rd╬r = 120.00 kN\n"
                     " elastische Verteilung:  ΣF╬\\t,Rd╬r = min(F╬\\t,Rd,i╬r)╬/.╬rn╬\\s╬r = 180.00 kN\n"_rf));

@@ -33,7 +33,7 @@
 //   F_b,Rd = 261818 N, N_u,Rd = 2·39·20·360/1.25 = 449280 N.
 namespace {
 
-enum Kind { Bolt, Rivet, Injection_Bolt, Anchor };
+enum Kind { Kind_Bolt, Kind_Rivet, Kind_Injection_Bolt, Kind_Anchor };
 
 Bolt_Connection Joint(Kind kind, int edition = Code_Edition_2010) {
     Bolt_Connection C;
@@ -44,23 +44,23 @@ Bolt_Connection Joint(Kind kind, int edition = Code_Edition_2010) {
     C.e_21 = C.e_22 = 30.0;
     C.p_1 = C.p_2 = 60.0;
     switch (kind) {
-    case Bolt:
+    case Kind_Bolt:
         F.type = Fastener_Bolt;
         F.size_index = Bolt_Size_M20;
         F.class_index = Bolt_Class_8_8;
         C.options = Bolt_Option_Thread_In_Shear_Plane;
         break;
-    case Rivet:
+    case Kind_Rivet:
         F.type = Fastener_Rivet;
         F.material_index = Fastener_Material_Table_1;
         F.d_0 = 21.0;
         break;
-    case Injection_Bolt:
+    case Kind_Injection_Bolt:
         F.type = Fastener_Injection_Bolt;
         F.size_index = Bolt_Size_M20;
         F.class_index = Bolt_Class_10_9;
         break;
-    case Anchor:
+    case Kind_Anchor:
         C = Test_Anchor_Joint(8, [](Fastener& f) {
             f.material_index = Fastener_Material_Bolt_Class;
             f.class_index = Bolt_Class_5_6;
@@ -77,7 +77,7 @@ Bolt_Connection Joint(Kind kind, int edition = Code_Edition_2010) {
     return C;
 }
 
-std::string Lines(const std::string& lines) { return lines.empty() ? "" : Para_Head + lines + Para_End; }
+std::string Para_Lines_Or_None(const std::string& lines) { return lines.empty() ? "" : Para_Lines(lines); }
 
 struct Blocks {
     std::string shear, bearing, tension;
@@ -148,7 +148,7 @@ const std::string Anchor_Tension =
 
 Blocks Expected(Kind kind, int edition) {
     switch (kind) {
-    case Bolt:
+    case Kind_Bolt:
         return {Bolt_Shear,
                 edition == 0 ? Bolt_Bearing_2010 +
                                    "   ⇒  α╬\\b╬r = 0.61  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.22  oder  1.0)\n"_rf +
@@ -158,7 +158,7 @@ Blocks Expected(Kind kind, int edition) {
                                    " = 6.67  oder  3.0)\n"_rf +
                                    Bolt_Bearing_2025_Tail,
                 Bolt_Tension};
-    case Rivet:
+    case Kind_Rivet:
         return {Rivet_Shear,
                 edition == 0
                     ? " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.70  (innen liegender Niet)\n"
@@ -177,7 +177,7 @@ Blocks Expected(Kind kind, int edition) {
                           "115.20 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 21.0 mm\n"_cp + Edge_Rivet +
                           "112.32 kN < F╬\\b,Rd╬r  ⇒  F╬\\b,Rd╬r = 112.32 kN\n"_rf,
                 Rivet_Tension};
-    case Injection_Bolt:
+    case Kind_Injection_Bolt:
         return {Injection_Shear,
                 edition == 0 ? Bolt_Bearing_2010 +
                                    "   ⇒  α╬\\b╬r = 0.61  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.78  oder  1.0)\n"_rf +
@@ -187,7 +187,7 @@ Blocks Expected(Kind kind, int edition) {
                                    " = 8.33  oder  3.0)\n"_rf +
                                    Bolt_Bearing_2025_Tail,
                 ""};
-    case Anchor:
+    case Kind_Anchor:
         return {Anchor_Shear,
                 edition == 0
                     ? " in Kraftrichtung wirkend:  α╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 2.02  (innen liegende Schraube)\n"
@@ -216,10 +216,10 @@ struct Results {
 
 Results Expected_Results(Kind kind) {
     switch (kind) {
-    case Bolt: return {94003.2, {73943.8, 104727.3}, 141004.8};
-    case Rivet: return {61513.6, {88320.0, 112320.0}, 61513.6};
-    case Injection_Bolt: return {150796.4, {73943.8, 104727.3}, 0.0};
-    case Anchor: return {44064.0, {218181.8, 261818.2}, 61200.0};
+    case Kind_Bolt: return {94003.2, {73943.8, 104727.3}, 141004.8};
+    case Kind_Rivet: return {61513.6, {88320.0, 112320.0}, 61513.6};
+    case Kind_Injection_Bolt: return {150796.4, {73943.8, 104727.3}, 0.0};
+    case Kind_Anchor: return {44064.0, {218181.8, 261818.2}, 61200.0};
     }
     return {};
 }
@@ -228,23 +228,23 @@ Results Expected_Results(Kind kind) {
 
 TEST(Bolt_Formula_Blocks, ShearBearingAndTensionAtDetailLevel2) {
     const Safety_Factors factors = Test_Safety_Factors();
-    for (Kind kind : {Bolt, Rivet, Injection_Bolt, Anchor})
+    for (Kind kind : {Kind_Bolt, Kind_Rivet, Kind_Injection_Bolt, Kind_Anchor})
         for (int edition : {0, 1}) {
             Use_Recommended_Rules();
             // The rivet steel RSt 38 has its strengths from the German annex only.
-            if (kind == Rivet) NAD_Get_EC3()->variant = 1;
+            if (kind == Kind_Rivet) NAD_Get_EC3()->variant = 1;
             Bolt_Connection C = Joint(kind, edition);
             Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, edition));
             const Blocks expected = Expected(kind, edition);
             int result = -1;
-            EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Compute_Shear_Resistance(&C, s, 2); }), Lines(expected.shear))
+            EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Compute_Shear_Resistance(&C, s, 2); }), Para_Lines_Or_None(expected.shear))
                 << kind << " " << edition;
             EXPECT_EQ(result, 0);
             EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Compute_Bearing_Resistance(&C, s, 2, 1); }),
-                      Lines(expected.bearing))
+                      Para_Lines_Or_None(expected.bearing))
                 << kind << " " << edition;
             EXPECT_EQ(result, 0);
-            EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Compute_Tension_Resistance(&C, s, 2); }), Lines(expected.tension))
+            EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Compute_Tension_Resistance(&C, s, 2); }), Para_Lines_Or_None(expected.tension))
                 << kind << " " << edition;
             EXPECT_EQ(result, 0);
             const Results r = Expected_Results(kind);
@@ -259,7 +259,7 @@ TEST(Bolt_Formula_Blocks, ShearBearingAndTensionAtDetailLevel2) {
 TEST(Bolt_Formula_Blocks, ComputeOnlyAndLevel0) {
     const Safety_Factors factors = Test_Safety_Factors();
     Use_Recommended_Rules();
-    Bolt_Connection C = Joint(Bolt);
+    Bolt_Connection C = Joint(Kind_Bolt);
     Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     EXPECT_EQ(Compute_Shear_Resistance(&C, nullptr, 2), 0);
     EXPECT_EQ(Compute_Bearing_Resistance(&C, nullptr, 2, 1), 0);

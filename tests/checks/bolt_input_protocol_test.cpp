@@ -13,11 +13,6 @@
 
 namespace {
 
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
-
 std::string Protocol(const Bolt_Connection& C) {
     return Paragraph_Or_Empty([&](FILE* s) { Print_Bolt_Input(&C, s, 0); });
 }

@@ -22,14 +22,6 @@
 
 namespace {
 
-constexpr int Concrete_C16_20 = 6;
-constexpr int Concrete_C20_25 = 7;
-constexpr int Grade_S235 = 0;   // first row of the steel grade table
-
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
 
 // What a verification leaves behind for the summary and the window.
 struct Outcome {

@@ -15,12 +15,7 @@
 
 namespace {
 
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
-
-std::string Verify(Bolt_Connection& C, int detail, int expected_result, int edition = Code_Edition_2010) {
+std::string Verify_In_Edition(Bolt_Connection& C, int detail, int expected_result, int edition = Code_Edition_2010) {
     Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &Factors(), edition));
     return Report_With_Result([&](FILE* s) { return Verify_Bolt_Connection(&C, s, detail); }, expected_result);
 }
@@ -59,7 +54,7 @@ TEST(Bolt_M12_Rule, ShearMustNotBeBelowBearing) {
     };
     for (const Case& c : cases) {
         Bolt_Connection C = M12_In_2mm_Hole(c.strength_class, c.t, Code_Edition_2025);
-        const std::string text = Verify(C, 0, c.result, Code_Edition_2025);
+        const std::string text = Verify_In_Edition(C, 0, c.result, Code_Edition_2025);
         const std::string mark = c.result ? Not_Ok_Mark : Ok_Mark;
         EXPECT_TRUE(Has(text, std::string("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm: "_cp) + c.line + mark + "\n"))
             << text;
@@ -73,7 +68,7 @@ TEST(Bolt_M12_Rule, TwoShearPlanes) {
     Bolt_Connection C = M12_In_2mm_Hole(Bolt_Class_10_9, 3.0, Code_Edition_2025);
     C.shear_planes = 2;
     C.plate_2 = Test_Plate(1.0, 0, Code_Edition_2025);
-    const std::string text = Verify(C, 0, 0, Code_Edition_2025);
+    const std::string text = Verify_In_Edition(C, 0, 0, Code_Edition_2025);
     // F_b,Rd,2 = 2.143·360·12·1/1.25 = 7406 N, twice 14811 N; 2 F_v,Rd = 57.32 kN.
     EXPECT_TRUE(Has(text, "F╬\\b,Rd╬r = 14.81 kN ≤ 57.32 kN = 2╬/.╬rF╬\\v,Rd╬r  "_cp + Ok_Mark)) << text;
 }
@@ -95,7 +90,7 @@ TEST(Bolt_Anchor_Group, ConesOfNeighboursOverlap) {
     C.p_1 = C.p_2 = 200.0;
     C.F_v_Ed = 10000.0;
     C.F_t_Ed = 10000.0;
-    const std::string text = Verify(C, 1, 0);
+    const std::string text = Verify_In_Edition(C, 1, 0);
     EXPECT_NEAR(C.results.N_Rd_c, 28428.07, 0.01);
     // Pry-out takes the same cone: V_Rd,cp = N_Rk,c/γ_Mc.
     EXPECT_NEAR(C.results.V_Rd_cp, 28428.07, 0.01);
@@ -103,10 +98,10 @@ TEST(Bolt_Anchor_Group, ConesOfNeighboursOverlap) {
     EXPECT_TRUE(Has(text, ",  A╬\\c,N╬r/(4╬/.╬rA╬\\c,N╬/0╬r) = 0.522,  N╬\\Rk,c╬/0╬r = 81.75 kN\n"_cp)) << text;
 
     C.p_2 = 0.0;
-    Verify(C, 0, 0);
+    Verify_In_Edition(C, 0, 0);
     EXPECT_NEAR(C.results.N_Rd_c, 81751.7 * 650.0 / 900.0 / 1.5, 0.1);
     C.p_1 = 0.0;
-    Verify(C, 0, 0);
+    Verify_In_Edition(C, 0, 0);
     EXPECT_NEAR(C.results.N_Rd_c, 81751.7 / 1.5, 0.1);
 }
 
@@ -177,7 +172,7 @@ TEST(Bolt_Slot, ShearVerifiedInSlotInForceDirection) {
     C.bearing_check = 0;
     C.Tension_Category = Tension_Category_None;
     C.F_v_Ed = 110000.0;
-    const std::string text = Verify(C, 0, 0, Code_Edition_2025);
+    const std::string text = Verify_In_Edition(C, 0, 0, Code_Edition_2025);
     EXPECT_TRUE(Has(text, "Abscheren: F╬\\v,Ed╬r = 110.0 kN  >  F╬\\v,Rd╬r = 94.00 kN  ⇒  U = 1.170  >  1  "_rf + Not_Ok_Mark))
         << text;
     EXPECT_NEAR(C.U_max, 110000.0 / 94003.2, 1e-9);
@@ -224,7 +219,7 @@ TEST(Bolt_Edge_Bolt, HoleAtTheEdgeIsAnError) {
         C.shear_check = 0;
         C.Tension_Category = Tension_Category_None;
         C.F_v_Ed = 10000.0;
-        const std::string text = Verify(C, 0, 1, Code_Edition_2025);
+        const std::string text = Verify_In_Edition(C, 0, 1, Code_Edition_2025);
         EXPECT_TRUE(Has(text, "Lochleibung Blech 1: ╬HFehler╬r: F╬\\b,Rd╬r < 0 "_cp + Error_Mark + "\n")) << text;
         EXPECT_EQ(C.Check_Error_Flags, 0x101);
         EXPECT_DOUBLE_EQ(C.U_max, -1.0);
@@ -247,7 +242,7 @@ TEST(Bolt_Net_Section, NoNetAreaIsNotVerified) {
     C.slip_check = C.bearing_check = 0;
     C.A_net = 0.0;
     C.F_v_Ed = C.Sum_F_v_Ed = 10000.0;
-    const std::string text = Verify(C, 0, 0);
+    const std::string text = Verify_In_Edition(C, 0, 0);
     EXPECT_TRUE(Has(text, " Querschnittsversagen: N╬\\net,Rd╬r = 0 (Nettofläche A╬\\net╬r nicht eingegeben)  ⇒  Nachweis"
                           " wird nicht geführt "_rf + Warning_Mark + "\n"))
         << text;

@@ -18,15 +18,7 @@
 
 namespace {
 
-constexpr int Size_M16 = 5;   // row of M16 in Bolt_Size_Table
-constexpr int Concrete_C20_25 = 7;
 
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
-
-std::string Lines(const std::string& lines) { return Para_Head + lines + Para_End; }
 
 // An injection bolt M20 10.9 (f_b,resin 150 N/mm²) in an oversize hole of the given clearance
 // Δd_groß, edition 2010, the distances 40 and 80 mm, under F_v,Ed 20 kN, prepared for its check.
@@ -83,7 +75,7 @@ TEST(Compute_Block_Tearing_Resistance, ShearAreasWithoutTheirPartner) {
         });
         EXPECT_NEAR(V, c.V, 0.001);
         if (!c.lines.empty()) {
-            EXPECT_EQ(text, Lines(c.lines));
+            EXPECT_EQ(text, Para_Lines(c.lines));
         }
     }
 }

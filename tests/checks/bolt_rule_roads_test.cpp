@@ -24,15 +24,8 @@
 
 namespace {
 
-constexpr int Size_M16 = 5;   // row of M16 in Bolt_Size_Table
-constexpr int Grade_S235 = 0;
 constexpr int Grade_S355 = 2;
 constexpr int Concrete_C30_37 = 9;
-
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
 
 // The annexes of the table: the built-in defaults, the German annex, and user annexes made from the
 // defaults and from the German annex. Only the German rule switch of the EN 1993 block decides.

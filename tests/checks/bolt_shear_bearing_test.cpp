@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int Size_M16 = 5;   // row of M16 in Bolt_Size_Table
 
 struct Shear_Bearing : ::testing::Test {
     Safety_Factors factors = Test_Safety_Factors();
@@ -48,7 +47,6 @@ struct Shear_Bearing : ::testing::Test {
     }
 };
 
-std::string Lines(const std::string& lines) { return Para_Head + lines + Para_End; }
 
 }  // namespace
 
@@ -75,7 +73,7 @@ TEST_F(Shear_Bearing, ShearInThreadAndShank) {
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9);
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     C.shear_planes = 2;
-    EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r"
+    EXPECT_EQ(Shear(C, 1), Para_Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r"
                                  " = 97.92 kN,  α╬\\v╬r = 0.50\n"_rf));
 }
 
@@ -86,7 +84,7 @@ TEST_F(Shear_Bearing, M12In2mmHole) {
     Bolt_Connection C = Joint(Bolt_Size_M12, Bolt_Class_10_9, in_2mm_hole, Code_Edition_2025);
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     // 0.5·1000·84.3/1.25 = 33720 N; × 0.85 = 28662 N.
-    EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 33.72 kN,"
+    EXPECT_EQ(Shear(C, 1), Para_Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 33.72 kN,"
                                  "  α╬\\v╬r = 0.50\n"
                                  " M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  F╬\\v,Rd╬r = 33.7╬/.╬r0.85"
                                  " = 28.66 kN\n"_rf));
@@ -162,7 +160,7 @@ TEST(Apply_Long_Joint_Reduction, LongJoints) {
         const std::string text = Paragraph_Or_Empty(
             [&](FILE* s) { F = Apply_Long_Joint_Reduction("v", s, c.level, 60.0, c.L_j, 20.0, 100000.0); });
         EXPECT_NEAR(F, c.reduced, 1e-6) << c.L_j;
-        EXPECT_EQ(text, *c.lines ? Lines(c.lines) : "") << c.L_j << " " << c.level;
+        EXPECT_EQ(text, *c.lines ? Para_Lines(c.lines) : "") << c.L_j << " " << c.level;
     }
     EXPECT_EQ(Apply_Long_Joint_Reduction("b", nullptr, 2, 0.05, 2300.0, 20.0, 100000.0), 100000.0);
 }
@@ -210,7 +208,7 @@ TEST_F(Shear_Bearing, PackingAndLongJointReduceShearOnly) {
     C.t_p = 8.0;
     C.L_j = 600.0;
     EXPECT_EQ(Shear(C, 1),
-              Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 94.00 kN,  α╬\\v╬r = 0.60\n"
+              Para_Lines(" Abschertragfähigkeit F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 94.00 kN,  α╬\\v╬r = 0.60\n"
                     " Futterblech mit t╬\\p╬r = 8.0 mm > d/3 = 6.7 mm:  β╬\\p╬r = 0.978"
                     "  ⇒  F╬\\v,Rd╬r = β╬\\p╬r╬/.╬r94.00 = 91.96 kN\n"
                     " langer Anschluss in Kraftrichtung:  β╬\\Lf╬r = 0.925  ⇒  F╬\\v,Rd╬r = β╬\\Lf╬r╬/.╬r91.96 = 85.06 kN\n"_rf));
@@ -243,7 +241,7 @@ TEST_F(Shear_Bearing, EdgeBoltUnderBothEditions) {
         C.p_1 = C.p_2 = 0.0;
         const std::string text = Bearing(C, 2);
         if (edition == 0) {
-            EXPECT_EQ(text, Lines(" in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 1.00  (am Rand liegende Schraube)\n"
+            EXPECT_EQ(text, Para_Lines(" in Kraftrichtung wirkend:  α╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 1.00  (am Rand liegende Schraube)\n"
                                   "   ⇒  α╬\\b╬r = 0.82  (der kleinste Wert von  α╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 0.82  oder  1.0)\n"
                                   " quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = 2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7 = 1.66"
                                   "  (am Rand liegende Schraube)\n"
@@ -252,7 +250,7 @@ TEST_F(Shear_Bearing, EdgeBoltUnderBothEditions) {
                                   " = 106.24 kN,  f╬\\u╬r = 490.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"_rf));
             EXPECT_NEAR(C.results.F_b_Rd_1, 106240.0, 0.01);
         } else {
-            EXPECT_EQ(text, Lines(" am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 3.00\n"
+            EXPECT_EQ(text, Para_Lines(" am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 3.00\n"
                                   "   ⇒  α╬\\b╬r = 2.45  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
                                   " = 2.45  oder  3.0)\n"
                                   " normale Schraube k╬\\m╬r = 1.0\n"
@@ -302,13 +300,13 @@ TEST_F(Shear_Bearing, SlotTransverseToTheForceUnderEdition1) {
         Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8, [&](Fastener& f) { f.hole_type = c.hole_type; }, Code_Edition_2025);
         C.e_21 = C.e_22 = 60.0;
         const double F_b = 104727.27 * c.k_b;
-        EXPECT_EQ(Bearing(C, 1), Lines(std::string(c.e_2_line) + " Lochleibungstragfähigkeit "_cp + formula +
+        EXPECT_EQ(Bearing(C, 1), Para_Lines(std::string(c.e_2_line) + " Lochleibungstragfähigkeit "_cp + formula +
                                        Format_Text("%.2lf kN,  k╬\\m╬r = 1.00,  k╬\\b╬r = %.2lf (EN 1993-1-8:2024),"
                                                    "  α╬\\b╬r = 1.82\n"_rf,
                                                    F_b * 0.001, c.k_b)));
         EXPECT_NEAR(C.results.F_b_Rd_1, F_b, 0.01);
         EXPECT_EQ(Bearing(C, 2),
-                  Lines(std::string(c.e_2_line) + std::string(" Schraube mit Langloch quer zur Kraftrichtung: Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
+                  Para_Lines(std::string(c.e_2_line) + std::string(" Schraube mit Langloch quer zur Kraftrichtung: Lochdurchmesser d╬\\0╬r = 22.0 mm\n"
                         " innen liegende Schraube:  α╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = 2.23\n"
                         " am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 1.82\n"
                         "   ⇒  α╬\\b╬r = 1.82  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r"
@@ -361,7 +359,7 @@ TEST_F(Shear_Bearing, SingleLapJointWithOneRow) {
     C.e_21 = 0.0;
     C.p_1 = C.p_2 = 0.0;
     EXPECT_EQ(Bearing(C, 2),
-              Lines(" am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 2.00\n"
+              Para_Lines(" am Rand liegende Schraube:  α╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = 2.00\n"
                     "   ⇒  α╬\\b╬r = 2.00  (der kleinste Wert von  α╬\\d,i╬r, α╬\\d,a╬r  oder  3╬/.╬rf╬\\ub╬r/f╬\\u╬r = 6.67  oder  3.0)\n"
                     " normale Schraube k╬\\m╬r = 1.0\n"
                     " 1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  k╬\\m╬r╬/.╬rα╬\\b╬r = 2.00 > 1.5"
@@ -369,7 +367,7 @@ TEST_F(Shear_Bearing, SingleLapJointWithOneRow) {
                     " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = 69.12 kN,"
                     "  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 16.0 mm\n"_rf));
     EXPECT_NEAR(C.results.F_b_Rd_1, 69120.0, 0.01);
-    EXPECT_EQ(Bearing(C, 1), Lines(" Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r"
+    EXPECT_EQ(Bearing(C, 1), Para_Lines(" Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r"
                                    " = 69.12 kN,  k╬\\m╬r╬/.╬rα╬\\b╬r = 1.50\n"_rf));
     // With a second row in force direction the limit does not apply.
     C.p_1 = 60.0;
@@ -441,9 +439,9 @@ TEST_F(Shear_Bearing, PartialFactorZeroIsNotDeterminable) {
     Use_Recommended_Rules();
     factors.gamma_M[Gamma_M2] = 0.0;
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8);
-    EXPECT_EQ(Shear(C, 1, 1), Lines(" F╬\\v,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
+    EXPECT_EQ(Shear(C, 1, 1), Para_Lines(" F╬\\v,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
     EXPECT_EQ(C.results.F_v_Rd, -1.0);
-    EXPECT_EQ(Bearing(C, 2, 2, 1), Lines(" F╬\\b,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
+    EXPECT_EQ(Bearing(C, 2, 2, 1), Para_Lines(" F╬\\b,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
     EXPECT_EQ(C.results.F_b_Rd_2, -1.0);
     EXPECT_EQ(Shear(C, 0, 1), "");
     // Without factors at all.
@@ -470,20 +468,20 @@ TEST_F(Shear_Bearing, Pins) {
     C.plate_2 = Test_Plate(12.0);
     C.shear_planes = 2;
     Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
-    EXPECT_EQ(Shear(C, 2), Lines(" Querschnittsfläche des Bolzens:  A = π╬/.╬rd²/4 = 7.07 cm²\n"
+    EXPECT_EQ(Shear(C, 2), Para_Lines(" Querschnittsfläche des Bolzens:  A = π╬/.╬rd²/4 = 7.07 cm²\n"
                                  " Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 142.50 kN,"
                                  "  f╬\\up╬r = 420.0 N/mm²\n"_rf));
-    EXPECT_EQ(Bearing(C, 2), Lines(" Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M0╬r = 211.50 kN,"
+    EXPECT_EQ(Bearing(C, 2), Para_Lines(" Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / γ╬\\M0╬r = 211.50 kN,"
                                    "  f╬\\y,min╬r = 235.0 N/mm²,  t = 20.0 mm\n"_rf));
     C.options |= Bolt_Option_Pin_As_Bolt;
     C.fastener.effective_class_index = Bolt_Class_10_9;
     C.packing = 1;
     C.t_p = 15.0;
-    EXPECT_EQ(Shear(C, 1), Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.5╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 118.75 kN\n"
+    EXPECT_EQ(Shear(C, 1), Para_Lines(" Abschertragfähigkeit je Scherfuge F╬\\v,Rd╬r = (0.5╬/.╬rf╬\\up╬r╬/.╬rA) / γ╬\\M2╬r = 118.75 kN\n"
                                  " Trennschicht mit t╬\\p╬r = 15.0 mm > d/3 = 10.0 mm:  β╬\\p╬r = 0.947"
                                  "  ⇒  F╬\\v,Rd╬r = β╬\\p╬r╬/.╬r118.75 = 112.50 kN\n"_rf));
     factors.gamma_M[Gamma_M0] = 0.0;
-    EXPECT_EQ(Bearing(C, 1, 1, 1), Lines(" F╬\\b,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
+    EXPECT_EQ(Bearing(C, 1, 1, 1), Para_Lines(" F╬\\b,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
 }
 
 // Anchors of ribbed bar or threaded rod with the thread in the shear plane: α_b = 0.44 - 0.0003 f_yb
@@ -495,7 +493,7 @@ TEST_F(Shear_Bearing, AnchorOfThreadedRod) {
     Bolt_Connection C = Test_Anchor_Joint(8);
     C.options |= Bolt_Option_Thread_In_Shear_Plane;
     Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
-    EXPECT_EQ(Shear(C, 2), Lines(" Stahlplatte direkt auf dem Beton  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3)\n"
+    EXPECT_EQ(Shear(C, 2), Para_Lines(" Stahlplatte direkt auf dem Beton  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3)\n"
                                  " Ankerschraube:  α╬\\v╬r = 0.44-0.0003╬/.╬rf╬\\yb╬r = 0.290,  f╬\\yb╬r = 500.0 N/mm²,  A = 2.45 cm²\n"
                                  " Abschertragfähigkeit:  F╬\\v,Rd╬r = α╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / γ╬\\M2╬r = 29.82 kN,"
                                  "  f╬\\ub╬r = 525.0 N/mm²\n"
@@ -526,7 +524,7 @@ TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
     C.t_p = 30.0;
     C.F_t_Ed = 20000.0;
     EXPECT_EQ(Shear(C, 2),
-              Lines(" t╬\\m╬r = 30.0 mm > d/2 = 10.0 mm  ⇒  mit Hebelarm (EN 1992-4 6.2.2.3)\n"
+              Para_Lines(" t╬\\m╬r = 30.0 mm > d/2 = 10.0 mm  ⇒  mit Hebelarm (EN 1992-4 6.2.2.3)\n"
                     " Widerstand gegen Stahlbruch:  V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 8.78 kN,  α╬\\M╬r = 1.0,"
                     "  l╬\\a╬r = 50.0 mm\n"
                     "   l╬\\a╬r = a╬\\3╬r+e╬\\1╬r = 50.0 mm,  a╬\\3╬r = 0.5╬/.╬rd = 10.0 mm,  e╬\\1╬r = t╬\\p╬r/2+t╬\\m╬r = 40.0 mm\n"
@@ -542,13 +540,13 @@ TEST_F(Shear_Bearing, AnchorPlateWithLeverArm) {
                     " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 7.03 kN\n"_rf));
     EXPECT_NEAR(C.results.F_v_Rd, 7026.86, 0.01);
     EXPECT_EQ(Shear(C, 1),
-              Lines(" t╬\\m╬r = 30.0 mm > d/2 = 10.0 mm  ⇒  mit Hebelarm (EN 1992-4 6.2.2.3)\n"
+              Para_Lines(" t╬\\m╬r = 30.0 mm > d/2 = 10.0 mm  ⇒  mit Hebelarm (EN 1992-4 6.2.2.3)\n"
                     " Widerstand gegen Stahlbruch V╬\\Rk,s╬r = (α╬\\M╬r╬/.╬rM╬\\Rk,s╬r)/l╬\\a╬r = 8.78 kN,  α╬\\M╬r = 1.0,"
                     "  l╬\\a╬r = 50.0 mm,  M╬\\Rk,s╬r = 0.439 kNm\n"
                     " V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 7.03 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.25"
                     "  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
                     " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 7.03 kN\n"_rf));
-    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 0); }), Lines(" V╬\\Rk,s╬r = 8.78 kN\n"_cp));
+    EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Shear_Resistance(&C, s, 0); }), Para_Lines(" V╬\\Rk,s╬r = 8.78 kN\n"_cp));
     // A tension beyond N_Rd,s (140 > 130.56 kN) leaves no bending resistance: F_v,Rd keeps its
     // cleared value.
     C.F_t_Ed = 140000.0;
@@ -569,10 +567,10 @@ TEST_F(Shear_Bearing, AnchorPlateWithoutLeverArmSaysWhy) {
         " Stahlversagen:  V╬\\Rd,s╬r = V╬\\Rk,s╬r/γ╬\\Ms╬r = 78.34 kN,  γ╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = 1.25"
         "  für  f╬\\uk╬r ≤ 800 N/mm² und f╬\\yk╬r/f╬\\uk╬r ≤ 0.8\n"
         " Abschertragfähigkeit einer Ankerschraube F╬\\v,Rd╬r = V╬\\Rd,s╬r = 78.34 kN\n"_rf;
-    EXPECT_EQ(Shear(C, 2), Lines(" Stahlplatte direkt auf dem Beton  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3)\n"_rf + tail));
+    EXPECT_EQ(Shear(C, 2), Para_Lines(" Stahlplatte direkt auf dem Beton  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3)\n"_rf + tail));
     C.packing = 1;
     C.t_p = 10.0;
-    EXPECT_EQ(Shear(C, 2), Lines(" t╬\\m╬r = 10.0 mm ≤ d/2 = 10.0 mm  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3),"
+    EXPECT_EQ(Shear(C, 2), Para_Lines(" t╬\\m╬r = 10.0 mm ≤ d/2 = 10.0 mm  ⇒  ohne Hebelarm (EN 1992-4 6.2.2.3),"
                                  "  vorausgesetzt: Ausgleichsmörtel mit f╬\\c╬r ≥ 30 N/mm²\n"_rf +
                                  tail));
     EXPECT_NEAR(C.results.F_v_Rd, 78336.0, 1e-6);

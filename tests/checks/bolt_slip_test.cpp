@@ -12,7 +12,6 @@
 // F_s,Rd,ser = 0.5·171360/1.1 = 77890.9 N (γM3,ser 1.1).
 namespace {
 
-std::string Lines(const std::string& lines) { return Para_Head + lines + Para_End; }
 
 struct Slip : ::testing::Test {
     Safety_Factors factors = Test_Safety_Factors();
@@ -57,7 +56,7 @@ TEST(Slip_Class_Table, ClassesAndHoleFactors) {
 TEST_F(Slip, ClassAOneSurface) {
     Use_Recommended_Rules();
     Bolt_Connection C = Joint();
-    EXPECT_EQ(ULS(C, 2), Lines(" Bemessungswert des Gleitwiderstands:\n"
+    EXPECT_EQ(ULS(C, 2), Para_Lines(" Bemessungswert des Gleitwiderstands:\n"
                                " normales Lochspiel  ⇒  Beiwert k╬\\s╬r = 1.00\n"
                                " Anzahl Reibflächen n = 1\n"_rf +
                                Preload_Line +
@@ -65,7 +64,7 @@ TEST_F(Slip, ClassAOneSurface) {
                                " Gleitwiderstand im GZT:  F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬rF╬\\p,C╬r) / γ╬\\M3╬r = 68.54 kN\n"_rf));
     EXPECT_NEAR(C.results.F_s_Rd, 68544.0, 1e-6);
     EXPECT_NEAR(C.results.F_p_C, 171360.0, 1e-6);
-    EXPECT_EQ(SLS(C, 1), Lines(Preload_Line + "\n"
+    EXPECT_EQ(SLS(C, 1), Para_Lines(Preload_Line + "\n"
                                " Gleitwiderstand im GZG F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬rF╬\\p,C╬r) / γ╬\\M3,ser╬r"
                                " = 77.89 kN,  k╬\\s╬r = 1.00,  n = 1\n"_rf));
     EXPECT_NEAR(C.results.F_s_Rd_ser, 0.5 * 171360.0 / 1.1, 1e-6);
@@ -121,7 +120,7 @@ TEST_F(Slip, GivenPreload) {
     Use_Recommended_Rules();
     Bolt_Connection C = Joint();
     C.fastener.F_pC_given = 150000.0;
-    EXPECT_EQ(ULS(C, 1), Lines(" Vorspannkraft F╬\\p,C╬r = 150.0 kN\n"
+    EXPECT_EQ(ULS(C, 1), Para_Lines(" Vorspannkraft F╬\\p,C╬r = 150.0 kN\n"
                                " Gleitwiderstand im GZT F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬rF╬\\p,C╬r) / γ╬\\M3╬r = 60.00 kN,"
                                "  k╬\\s╬r = 1.00,  n = 1\n"_rf));
     EXPECT_NEAR(C.results.F_s_Rd, 60000.0, 1e-6);
@@ -144,7 +143,7 @@ TEST_F(Slip, CombinedWithTension) {
     C.Tension_Category = Tension_Category_E;
     C.F_t_Ed = 50000.0;
     C.F_t_Ed_ser = 40000.0;
-    EXPECT_EQ(ULS(C, 1), Lines(Preload_Line + ",  Zugkraft F╬\\t,Ed╬r = 50.0 kN\n"
+    EXPECT_EQ(ULS(C, 1), Para_Lines(Preload_Line + ",  Zugkraft F╬\\t,Ed╬r = 50.0 kN\n"
                                               " Gleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)\n"
                                               "   F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rμ╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed╬r)) / γ╬\\M3╬r"
                                               " = 52.54 kN,  k╬\\s╬r = 1.00,  n = 1\n"_rf));
@@ -185,12 +184,12 @@ TEST_F(Slip, RivetsUnpreloadedBoltsAndMissingFactors) {
 
     Bolt_Connection N = Joint();
     N.fastener.slip_resistant = 0;
-    EXPECT_EQ(SLS(N, 0, 1), Lines(" ╬{C 1 230 0 0}Schraube nicht gleitfest (kontrolliert voll) vorgespannt╬{C 768} "_cp +
+    EXPECT_EQ(SLS(N, 0, 1), Para_Lines(" ╬{C 1 230 0 0}Schraube nicht gleitfest (kontrolliert voll) vorgespannt╬{C 768} "_cp +
                                   Error_Mark + "\n"));
     EXPECT_EQ(N.results.F_s_Rd_ser, 0.0);
 
     factors.gamma_M[Gamma_M3] = 0.0;
     Bolt_Connection Z = Joint();
-    EXPECT_EQ(ULS(Z, 1, 1), Lines(Preload_Line + "\n F╬\\s,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
+    EXPECT_EQ(ULS(Z, 1, 1), Para_Lines(Preload_Line + "\n F╬\\s,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
     EXPECT_EQ(Z.results.F_s_Rd, -1.0);
 }

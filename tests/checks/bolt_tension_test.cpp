@@ -16,9 +16,7 @@
 namespace {
 
 constexpr int Size_M10 = 3;   // rows of M10 and M16 in Bolt_Size_Table
-constexpr int Size_M16 = 5;
 
-std::string Lines(const std::string& lines) { return Para_Head + lines + Para_End; }
 
 struct Tension : ::testing::Test {
     Safety_Factors factors = Test_Safety_Factors();
@@ -50,7 +48,7 @@ struct Tension : ::testing::Test {
 TEST_F(Tension, BoltsAndCountersunkBolts) {
     Use_Recommended_Rules();
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9);
-    EXPECT_EQ(Run(C, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r"
+    EXPECT_EQ(Run(C, 1), Para_Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r"
                                " = 176.26 kN,  k╬\\2╬r = 0.90\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 176256.0, 0.01);
     for (int edition : {0, 1}) {
@@ -60,7 +58,7 @@ TEST_F(Tension, BoltsAndCountersunkBolts) {
             f.t_ks = 5.0;
         }, edition);
         const std::string text = Run(K, 2);
-        EXPECT_EQ(text, Lines(std::string(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = "_rf) +
+        EXPECT_EQ(text, Para_Lines(std::string(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = "_rf) +
                               (edition == 0 ? "123.38 kN,  k╬\\2╬r = 0.63"_cp : "176.26 kN,  k╬\\2╬r = 0.90 (EN 1993-1-8:2024)"_cp) +
                               " (Senkschraube),  f╬\\ub╬r = 1000.0 N/mm²\n"_cp))
             << edition;
@@ -68,9 +66,9 @@ TEST_F(Tension, BoltsAndCountersunkBolts) {
     // The fracture resistance of the T-stub takes k_2 = 1.0; γ = 1 gives the characteristic value.
     const Fastener& F = C.fastener;
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_NEAR(Compute_Fastener_Tension_Resistance(&F, 1, 1.0, 0.0, s, 2, Code_Edition_2025), 244800.0, 0.01); }),
-              Lines(" F╬\\t,Rk╬r = f╬\\ub╬r╬/.╬rA╬\\s╬r = 244.80 kN (Bruchversagen),  f╬\\ub╬r = 1000.0 N/mm²\n"_cp));
+              Para_Lines(" F╬\\t,Rk╬r = f╬\\ub╬r╬/.╬rA╬\\s╬r = 244.80 kN (Bruchversagen),  f╬\\ub╬r = 1000.0 N/mm²\n"_cp));
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Fastener_Tension_Resistance(&F, 0, 1.25, 0.0, s, 0, Code_Edition_2025); }),
-              Lines(" F╬\\t,Rd╬r = 176.26 kN\n"_cp));
+              Para_Lines(" F╬\\t,Rd╬r = 176.26 kN\n"_cp));
 }
 
 // A preloaded slip-resistant bolt carries at most its design preload F_p,Cd = F_p,C/γM7
@@ -85,11 +83,11 @@ TEST_F(Tension, PreloadCapWithGammaM7) {
     const std::string resistance =
         " Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 176.26 kN,  k╬\\2╬r = 0.90\n"
         " Begrenzung bei gleitfest vorgespannten Schrauben (Festlegung des Programms, nicht EN 1993-1-8):\n   "_rf;
-    EXPECT_EQ(Run(C, 1), Lines(resistance + "F╬\\t,Rd╬r ≤ F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r = 155.78 kN"
+    EXPECT_EQ(Run(C, 1), Para_Lines(resistance + "F╬\\t,Rd╬r ≤ F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r = 155.78 kN"
                                             "  ⇒  F╬\\t,Rd╬r = 155.78 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 0.7 * 1000 * 244.8 / 1.1, 1e-6);
     C.fastener.F_pC_given = 150000.0;
-    EXPECT_EQ(Run(C, 1), Lines(resistance + "F╬\\t,Rd╬r ≤ F╬\\p,Cd╬r = F╬\\p,C╬r / γ╬\\M7╬r = 136.36 kN"
+    EXPECT_EQ(Run(C, 1), Para_Lines(resistance + "F╬\\t,Rd╬r ≤ F╬\\p,Cd╬r = F╬\\p,C╬r / γ╬\\M7╬r = 136.36 kN"
                                             "  ⇒  F╬\\t,Rd╬r = 136.36 kN\n"_rf));
     EXPECT_NEAR(C.results.F_t_Rd, 150000.0 / 1.1, 1e-6);
     // Without γM7 there is no cap; neither is there for a bolt that is not slip-resistant.
@@ -117,7 +115,7 @@ TEST_F(Tension, Rivets) {
     Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2025);
     C.plate_1 = C.plate_2 = Test_Plate(10.0, 0, Code_Edition_2025);
     Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors, Code_Edition_2025));
-    EXPECT_EQ(Run(C, 2), Lines(" Zugtragfähigkeit eines Niets:  F╬\\t,Rd╬r = (0.7╬/.╬r0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / γ╬\\M2╬r"
+    EXPECT_EQ(Run(C, 2), Para_Lines(" Zugtragfähigkeit eines Niets:  F╬\\t,Rd╬r = (0.7╬/.╬r0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / γ╬\\M2╬r"
                                " = 43.06 kN (Senkniet),  f╬\\ur╬r = 370.0 N/mm²,  A╬\\0╬r = 346.4 mm²\n"_rf));
     C.fastener.countersunk = 0;
     Run(C, 0);
@@ -138,7 +136,7 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
     Use_Recommended_Rules();
     Bolt_Connection C = Rebar_Anchor(8);
     EXPECT_EQ(Run(C, 2),
-              Lines(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
+              Para_Lines(" Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90,  f╬\\ub╬r = 525.0 N/mm²\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
                     " Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 128.52 kN,  f╬\\uk╬r = 525.0 N/mm²,"
@@ -153,7 +151,7 @@ TEST_F(Tension, RebarAnchorLimitedByBond) {
     EXPECT_NEAR(C.results.F_t_Rd, 36920.71, 0.01);
     EXPECT_EQ(C.results.F_t_Rd_by_concrete, 1);   // the bond, not the steel, gives F_t,Rd
     EXPECT_EQ(Run(C, 1),
-              Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
+              Para_Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 92.53 kN,"
                     "  k╬\\2╬r = 0.90\n"
                     " Ankerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\t,Rd╬r╬/.╬r0.85 = 78.65 kN\n"
                     " Widerstand gegen Stahlbruch N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 128.52 kN\n"
@@ -210,7 +208,7 @@ TEST_F(Tension, HeadedAnchorSteelFailure) {
     });
     Prepare_Bolt_Check(&C, Test_Check_Context(0, 1, &factors));
     EXPECT_EQ(Run(C, 2),
-              Lines(" Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 195.84 kN,  f╬\\uk╬r = 800.0 N/mm²,"
+              Para_Lines(" Widerstand gegen Stahlbruch:  N╬\\Rk,s╬r = A╬\\s╬r╬/.╬rf╬\\uk╬r = 195.84 kN,  f╬\\uk╬r = 800.0 N/mm²,"
                     "  A╬\\s╬r = 244.8 mm²\n"
                     "   N╬\\Rd,s╬r = N╬\\Rk,s╬r/γ╬\\Ms╬r = 130.56 kN,  γ╬\\Ms╬r = max(1.2╬/.╬rf╬\\uk╬r/f╬\\yk╬r,1.4) = 1.50\n"
                     " Zugtragfähigkeit einer Ankerschraube F╬\\t,Rd╬r = 130.56 kN\n"
@@ -231,14 +229,14 @@ TEST(Compute_Bolt_Elongation_Length, BoltsAnchorsAndCountersunkBolts) {
     const Fastener normal = Test_Bolt_Joint(Size_M16, Bolt_Class_8_8).fastener;
     EXPECT_NEAR(Compute_Bolt_Elongation_Length(&normal, 30.0, nullptr, 2), 45.95, 1e-9);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Bolt_Elongation_Length(&normal, 30.03, s, 2); }),
-              Lines(" Dehnlänge einer Schraube L╬\\b╬r = t╬\\ges╬r + t╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 46.0 mm,"
+              Para_Lines(" Dehnlänge einer Schraube L╬\\b╬r = t╬\\ges╬r + t╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 46.0 mm,"
                     "  t╬\\ges╬r = 30.0 mm,  t╬\\p╬r = 3.0 mm (Unterlegscheibe),  t╬\\k╬r = 10.0 mm (Schraubenkopf),"
                     "  t╬\\m╬r = 15.9 mm (Mutter)\n"_cp));
     const Fastener hv = Test_Bolt_Joint(Size_M16, Bolt_Class_10_9, [](Fastener& f) { f.large_width = 1; }).fastener;
     ASSERT_EQ(hv.washer_sides, 2);
     EXPECT_NEAR(Compute_Bolt_Elongation_Length(&hv, 30.0, nullptr, 0), 50.4, 1e-9);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Bolt_Elongation_Length(&hv, 30.0, s, 1); }),
-              Lines(" L╬\\b╬r = t╬\\ges╬r + 2╬/.╬rt╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 50.4 mm,  t╬\\ges╬r = 30.0 mm,"
+              Para_Lines(" L╬\\b╬r = t╬\\ges╬r + 2╬/.╬rt╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 50.4 mm,  t╬\\ges╬r = 30.0 mm,"
                     "  t╬\\p╬r = 4.0 mm (Unterlegscheibe),  t╬\\k╬r = 10.0 mm (Schraubenkopf),"
                     "  t╬\\m╬r = 14.8 mm (Mutter)\n"_cp));
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Bolt_Elongation_Length(&hv, 30.0, s, 0); }), "");
@@ -254,7 +252,7 @@ TEST(Compute_Bolt_Elongation_Length, BoltsAnchorsAndCountersunkBolts) {
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) {
                   EXPECT_NEAR(Compute_Bolt_Elongation_Length(&anchor, 50.0, s, 2), 222.5, 1e-9);
               }),
-              Lines(" Dehnlänge einer Ankerschraube L╬\\b╬r = 8╬/.╬rd + t╬\\ges╬r + t╬\\p╬r + t╬\\k╬r/2 = 222.5 mm,"
+              Para_Lines(" Dehnlänge einer Ankerschraube L╬\\b╬r = 8╬/.╬rd + t╬\\ges╬r + t╬\\p╬r + t╬\\k╬r/2 = 222.5 mm,"
                     "  t╬\\ges╬r = 50.0 mm,  t╬\\p╬r = 3.0 mm (Unterlegscheibe),  t╬\\k╬r = 19.0 mm (Mutter)\n"_cp));
     // Countersunk head (t_k,s 5 mm): the head adds nothing, the nut side t_p + t_m/2 = 3 + 9.5.
     const Fastener countersunk = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, [](Fastener& f) {
@@ -264,7 +262,7 @@ TEST(Compute_Bolt_Elongation_Length, BoltsAnchorsAndCountersunkBolts) {
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) {
                   EXPECT_NEAR(Compute_Bolt_Elongation_Length(&countersunk, 30.0, s, 2), 42.5, 1e-9);
               }),
-              Lines(" Dehnlänge einer Senkschraube L╬\\b╬r = t╬\\ges╬r + t╬\\p╬r + t╬\\m╬r/2 = 42.5 mm,  t╬\\ges╬r = 30.0 mm,"
+              Para_Lines(" Dehnlänge einer Senkschraube L╬\\b╬r = t╬\\ges╬r + t╬\\p╬r + t╬\\m╬r/2 = 42.5 mm,  t╬\\ges╬r = 30.0 mm,"
                     "  t╬\\p╬r = 3.0 mm (Unterlegscheibe),  t╬\\m╬r = 19.0 mm (Mutter)\n"_cp));
 }
 
@@ -276,11 +274,11 @@ TEST_F(Tension, Punching) {
     Use_Recommended_Rules();
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_8_8);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { EXPECT_EQ(Compute_Punching_Resistance(&C, s, 2), 0); }),
-              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.6╬/.╬rπ╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u1╬r)"
+              Para_Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.6╬/.╬rπ╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u1╬r)"
                     " / γ╬\\M2╬r = 170.87 kN\n   d╬\\m╬r = 31.5 mm,  t╬\\p╬r = t╬\\1╬r = 10.0 mm,  f╬\\u1╬r = 360.0 N/mm²\n"_rf));
     EXPECT_NEAR(C.results.B_p_Rd, 170867.45, 0.01);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Punching_Resistance(&C, s, 0); }),
-              Lines(" B╬\\p,Rd╬r = 170.87 kN\n"_cp));
+              Para_Lines(" B╬\\p,Rd╬r = 170.87 kN\n"_cp));
     // The plate of the smaller t·f_u punches in single shear, plate 2 in double shear; a bolt in a
     // tapped hole punches plate 1 under its head.
     struct Case {
@@ -301,7 +299,7 @@ TEST_F(Tension, Punching) {
         C.shear_planes = c.planes;
         C.fastener.tapped_hole = c.tapped_hole;
         EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Punching_Resistance(&C, s, 1); }),
-                  Lines(Format_Text(" Durchstanztragfähigkeit einer Schraube B╬\\p,Rd╬r = (0.6╬/.╬rπ╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u%s╬r)"
+                  Para_Lines(Format_Text(" Durchstanztragfähigkeit einer Schraube B╬\\p,Rd╬r = (0.6╬/.╬rπ╬/.╬rd╬\\m╬r╬/.╬rt╬\\p╬r╬/.╬rf╬\\u%s╬r)"
                                     " / γ╬\\M2╬r = %.2lf kN,  t╬\\p╬r = t╬\\%s╬r = %.1lf mm\n"_rf,
                                     c.plate, c.B_p_Rd * 0.001, c.plate, c.t_p)))
             << c.t_1 << " " << c.t_2 << " " << c.planes;
@@ -317,7 +315,7 @@ TEST_F(Tension, Punching) {
         f.t_ks = 5.0;
     }, Code_Edition_2025);
     EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { Compute_Punching_Resistance(&K, s, 2); }),
-              Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.3╬/.╬rπ╬/.╬r(d╬\\0╬r+t╬\\p╬r)╬/.╬rt╬\\p╬r╬/.╬rf╬\\u1╬r)"
+              Para_Lines(" Durchstanztragfähigkeit einer Schraube:  B╬\\p,Rd╬r = (0.3╬/.╬rπ╬/.╬r(d╬\\0╬r+t╬\\p╬r)╬/.╬rt╬\\p╬r╬/.╬rf╬\\u1╬r)"
                     " / γ╬\\M2╬r (EN 1993-1-8:2024) = 86.86 kN\n   d╬\\0╬r = 22.0 mm,  t╬\\p╬r = t╬\\1╬r = 10.0 mm,  f╬\\u1╬r = 360.0 N/mm²\n"_rf));
     // No punching of anchors and ordinary rivets: nothing stored.
     C.fastener.type = Fastener_Anchor_Bolt;
@@ -367,7 +365,7 @@ TEST(Check_Tapped_Hole, MinimumEngagement) {
         C.fastener.l_e = c.l_e;
         C.plate_2 = Test_Plate(40.0, c.grade, c.edition);
         int result = -1;
-        EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Check_Tapped_Hole(&C.plate_2, &C, s, c.level); }), Lines(c.lines))
+        EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Check_Tapped_Hole(&C.plate_2, &C, s, c.level); }), Para_Lines(c.lines))
             << c.edition << " " << c.strength_class << " " << c.l_e;
         EXPECT_EQ(result, c.result) << c.edition << " " << c.strength_class << " " << c.l_e;
         EXPECT_EQ(Check_Tapped_Hole(&C.plate_2, &C, nullptr, c.level), c.result);
@@ -380,7 +378,7 @@ TEST_F(Tension, PartialFactorsBelowTheLimit) {
     Use_Recommended_Rules();
     factors.gamma_M[Gamma_M2] = 0.0005;
     Bolt_Connection C = Joint(Bolt_Size_M20, Bolt_Class_10_9);
-    EXPECT_EQ(Run(C, 1, 1), Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
+    EXPECT_EQ(Run(C, 1, 1), Para_Lines(" Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n"));
     EXPECT_EQ(C.results.F_t_Rd, -1.0);
     EXPECT_EQ(Compute_Fastener_Tension_Resistance(&C.fastener, 1, 0.0, 0.0, nullptr, 0, Code_Edition_2010), -1.0);
 
@@ -418,7 +416,7 @@ TEST(Check_Tapped_Hole, OwnStrengthsChooseTheRowByTheirTensileStrength) {
         C.fastener.l_e = 40.0;
         C.plate_2 = Test_Plate(40.0, 0, Code_Edition_2025);
         int result = -1;
-        EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Check_Tapped_Hole(&C.plate_2, &C, s, 0); }), Lines(c.line))
+        EXPECT_EQ(Paragraph_Or_Empty([&](FILE* s) { result = Check_Tapped_Hole(&C.plate_2, &C, s, 0); }), Para_Lines(c.line))
             << c.f_ub;
         EXPECT_EQ(result, c.result) << c.f_ub;
     }

@@ -16,6 +16,18 @@
 
 // γM0 1.0, γM1 1.0, γM2 1.25, γM3 1.25, γM4 1.25, γM6,ser 1.0, γM7 1.1, γM3,ser 1.1.
 Safety_Factors Test_Safety_Factors();
+// The same, made once for the tests that hand it to a check context.
+inline const Safety_Factors& Factors() {
+    static const Safety_Factors factors = Test_Safety_Factors();
+    return factors;
+}
+
+// Rows of the tables the tests name: M16 in Bolt_Size_Table, S235 in the steel grade table, C16/20
+// and C20/25 in the concrete table.
+inline constexpr int Size_M16 = 5;
+inline constexpr int Grade_S235 = 0;
+inline constexpr int Concrete_C16_20 = 6;
+inline constexpr int Concrete_C20_25 = 7;
 
 // The context of a record that no report run has prepared yet, as the input check of the page sees
 // it: the edition, and γc.

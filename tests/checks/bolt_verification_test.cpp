@@ -33,11 +33,6 @@ constexpr double F_v_Rd_M20 = 94003.2;
 constexpr double F_t_Rd_M20 = 141004.8;
 constexpr double F_b_Rd_M20 = 73943.8;
 
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
-
 // The loaded M20 8.8 joint of the hand values, categories A and D, with loads.
 Bolt_Connection Loaded_Bolt(const std::function<void(Fastener&)>& set = {}, int edition = Code_Edition_2010) {
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_8_8, set, edition);

@@ -12,6 +12,8 @@ inline const std::string Para_Head = "\n#SHOWPARA\n0x0\n4\n-1\n";
 inline const std::string Para_End = "#END_OF_TEXT\n0x0\n-1\n";
 std::string Para_Indent(double cm);
 inline const std::string Para_Space = "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n";
+// Report lines in a paragraph block of their own.
+inline std::string Para_Lines(const std::string& lines) { return Para_Head + lines + Para_End; }
 
 // Report marks and verdicts as the report shows them.
 inline const std::string Ok_Mark = "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp;

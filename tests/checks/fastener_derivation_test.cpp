@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "annex/annex_record.h"
+#include "checks/check_report_text.h"
 #include "checks/fastener.h"
 #include "frame/code_edition.h"
 #include "platform/host/host_library.h"
@@ -14,10 +15,6 @@
 
 namespace {
 
-const std::string Head = "\n#SHOWPARA\n0x0\n4\n-1\n";
-const std::string End = "#END_OF_TEXT\n0x0\n-1\n";
-const std::string Error_Mark = "╬{C 1 230 0 0}╬H!!╬{C 768}"_cp;
-const std::string Warning_Mark = "╬{C 1 165 75 165}╬H!!╬{C 768}"_cp;
 
 void Rules(int german_annex) { NAD_Get_EC3()->variant = german_annex; }
 
@@ -162,7 +159,7 @@ TEST(Derive_Fastener_Data, InjectionBoltInASlotIsTakenAsOversizeAndSaysSo) {
             EXPECT_EQ(d.result, 0);
             const bool slot = hole > Hole_Oversize;
             EXPECT_EQ(f.hole_type, hole == Hole_Normal ? Hole_Normal : Hole_Oversize);
-            EXPECT_EQ(d.report, slot ? Head + line + Warning_Mark + "\n" + End : std::string());
+            EXPECT_EQ(d.report, slot ? Para_Head + line + Warning_Mark + "\n" + Para_End : std::string());
             EXPECT_EQ(d.messages, slot ? std::vector<std::string>{box} : std::vector<std::string>{});
         }
 }
@@ -201,7 +198,7 @@ TEST(Derive_Fastener_Data, CountersunkBoltLosesThePreload) {
     f.t_ms = 4.0;
     const Derivation d = Derive(f, Code_Edition_2025);
     EXPECT_EQ(d.result, 0);
-    EXPECT_EQ(d.report, Head + " Senkschraube: Vorspannung der Schraube nicht möglich\n"_cp + End);
+    EXPECT_EQ(d.report, Para_Head + " Senkschraube: Vorspannung der Schraube nicht möglich\n"_cp + Para_End);
     EXPECT_EQ(d.messages, std::vector<std::string>{"Senkschraube: Vorspannung der Schraube nicht möglich"_cp});
     EXPECT_EQ(f.large_width, 0);
     EXPECT_EQ(f.preloaded, 0);
@@ -218,10 +215,10 @@ TEST(Derive_Fastener_Data, PreloadInTappedHoleNeedsASpecialCheck) {
     f.tapped_hole = 1;
     const Derivation d = Derive(f, Code_Edition_2025);
     EXPECT_EQ(d.result, 0);
-    EXPECT_EQ(d.report, Head +
+    EXPECT_EQ(d.report, Para_Head +
                             " Schraube mit planmäßiger Vorspannung im Bohrloch mit Gewinde: spezieller Nachweis "
                             "erforderlich "_cp +
-                            Warning_Mark + "\n" + End);
+                            Warning_Mark + "\n" + Para_End);
     EXPECT_TRUE(d.messages.empty());
     EXPECT_EQ(f.preloaded, 1);
     EXPECT_EQ(f.washer_sides, 1);   // a bolt in a tapped hole has its washer under the head only
@@ -265,7 +262,7 @@ TEST(Derive_Fastener_Data, OwnStrengthsGiveTheNearestClass) {
     weak.f_ub = 450.0;
     const Derivation d = Derive(weak, Code_Edition_2025);
     EXPECT_EQ(d.result, 1);
-    EXPECT_EQ(d.report, Head + " Streckgrenze > Zugfestigkeit " + Error_Mark + "\n" + End);
+    EXPECT_EQ(d.report, Para_Head + " Streckgrenze > Zugfestigkeit " + Error_Mark + "\n" + Para_End);
     EXPECT_EQ(d.messages, std::vector<std::string>{"Streckgrenze > Zugfestigkeit"});
 }
 
@@ -322,8 +319,8 @@ TEST(Derive_Fastener_Data, AnchorBoltOfReinforcingSteel) {
     f.t_h = 0.0;
     const Derivation d = Derive(f, Code_Edition_2025);
     EXPECT_EQ(d.result, 1);
-    EXPECT_EQ(d.report, Head + " Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser ≤ 1.5╬/.╬rd "_cp + Error_Mark +
-                            "\n Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0 " + Error_Mark + "\n" + End);
+    EXPECT_EQ(d.report, Para_Head + " Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser ≤ 1.5╬/.╬rd "_cp + Error_Mark +
+                            "\n Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0 " + Error_Mark + "\n" + Para_End);
     // The boxes say the same without a line break at their end.
     EXPECT_EQ(d.messages, (std::vector<std::string>{"Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser ≤ 1.5d"_cp,
                                                     "Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0"}));
@@ -359,7 +356,7 @@ TEST(Derive_Fastener_Data, AnchorBoltStrengthLimits) {
         f.f_ub = c.f_ub;
         const Derivation d = Derive(f, Code_Edition_2025);
         EXPECT_EQ(d.result, c.result) << c.class_index << " " << c.f_yb;
-        EXPECT_EQ(d.report, c.lines.empty() ? "" : Head + c.lines + End) << c.class_index << " " << c.f_yb;
+        EXPECT_EQ(d.report, c.lines.empty() ? "" : Para_Head + c.lines + Para_End) << c.class_index << " " << c.f_yb;
         EXPECT_EQ(d.messages, c.messages) << c.class_index << " " << c.f_yb;
     }
 }
@@ -386,7 +383,7 @@ TEST(Derive_Fastener_Data, RefusedSizesAndClassesByKind) {
         Fastener f = Of_Kind(c.type, c.size, c.class_index, c.material);
         const Derivation d = Derive(f, Code_Edition_2025);
         EXPECT_EQ(d.result, 1) << c.text;
-        EXPECT_EQ(d.report, Head + " " + c.text + " " + Error_Mark + "\n" + End);
+        EXPECT_EQ(d.report, Para_Head + " " + c.text + " " + Error_Mark + "\n" + Para_End);
         EXPECT_EQ(d.messages, std::vector<std::string>{c.text});   // the box ends without a line break
     }
 
@@ -428,7 +425,7 @@ TEST(Derive_Fastener_Data, GermanAnnexRefusals) {
         Rules(1);
         const Derivation d = Derive(f, Code_Edition_2025);
         EXPECT_EQ(d.result, 1) << c.refusal;
-        EXPECT_EQ(d.report, Head + " " + c.refusal + " " + Error_Mark + "\n" + End);
+        EXPECT_EQ(d.report, Para_Head + " " + c.refusal + " " + Error_Mark + "\n" + Para_End);
         EXPECT_EQ(d.messages, std::vector<std::string>{c.refusal});
     }
 
@@ -458,7 +455,7 @@ TEST(Derive_Fastener_Data, RivetMaterialsAndHole) {
                                 "nationalen Anhang"_cp;
     const Derivation d = Derive(f, Code_Edition_2025);
     EXPECT_EQ(d.result, 1);
-    EXPECT_EQ(d.report, Head + " " + refusal + " " + Error_Mark + "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+    EXPECT_EQ(d.report, Para_Head + " " + refusal + " " + Error_Mark + "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
     EXPECT_EQ(d.messages, std::vector<std::string>{refusal});
     EXPECT_DOUBLE_EQ(f.t_ms, 5.0);   // countersunk on both sides
     EXPECT_EQ(f.hole_type, Hole_Normal);
@@ -468,7 +465,7 @@ TEST(Derive_Fastener_Data, RivetMaterialsAndHole) {
     Rules(1);
     const Derivation german_2025 = Derive(f, Code_Edition_2025);
     EXPECT_EQ(german_2025.result, 0);
-    EXPECT_EQ(german_2025.report, Head +
+    EXPECT_EQ(german_2025.report, Para_Head +
                                       " Nietwerkstoff RSt 38 entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE):  "
                                       "f╬\\y,r╬r = 225.0 N/mm²,  f╬\\u,r╬r = 370.0 N/mm²\n"_cp +
                                       "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
@@ -525,7 +522,7 @@ TEST(Check_Fastener, PinHoleIsNeverSmallerThanThePin) {
     pin.d_pin = 0.0;
     const Derivation d = Derive(pin, Code_Edition_2025);
     EXPECT_EQ(d.result, 1);
-    EXPECT_EQ(d.report, Head +
+    EXPECT_EQ(d.report, Para_Head +
                             " Bolzenwerkstoff Festigkeitsklasse 4.8 nach EN 1993-1-8:2024:  f╬\\y,p╬r = 320.0 N/mm²,"
                             "  f╬\\u,p╬r = 400.0 N/mm²\n"_cp +
                             " Bolzendurchmesser = 0.0 mm " + Error_Mark + "\n" + "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
@@ -585,18 +582,18 @@ TEST(Check_Fastener_Distances, EdgeDistancesAndSpacings) {
     int result = -1;
     Clear_Host_Message_History();
     EXPECT_EQ(Paragraph_Of([&](FILE* s) { result = Check_Fastener_Distances(&f, 10.0, 30.0, 50.0, 1, 0, nullptr, s, 1, 1, 1); }),
-              Head + " Randabstand: ╬te╬\\1╬r = 30.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm  "_cp + ok + "\n" +
+              Para_Head + " Randabstand: ╬te╬\\1╬r = 30.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm  "_cp + ok + "\n" +
                   " ╬te╬\\1╬r = 30.0 mm < 4╬/.╬rt + 40 mm = 80.0 mm  "_cp + ok + "\n" +
                   " Lochabstand: ╬tp╬\\1╬r = 50.0 mm > 2.2╬/.╬rd╬\\0╬r = 48.4 mm  "_cp + ok + "\n" +
-                  " ╬tp╬\\1╬r = 50.0 mm < min(14╬/.╬rt, 200 mm) = 140.0 mm  "_cp + ok + "\n" + End);
+                  " ╬tp╬\\1╬r = 50.0 mm < min(14╬/.╬rt, 200 mm) = 140.0 mm  "_cp + ok + "\n" + Para_End);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(Host_Message_History().empty());
 
     EXPECT_EQ(Paragraph_Of([&](FILE* s) { result = Check_Fastener_Distances(&f, 10.0, 20.0, 50.0, 0, 1, "", s, 1, 1, 1); }),
-              Head + " e╬\\2╬r = 20.0 mm "_cp + red_less + " 1.2╬/.╬rd╬\\0╬r = 26.4 mm  "_cp + Error_Mark + "\n" +
+              Para_Head + " e╬\\2╬r = 20.0 mm "_cp + red_less + " 1.2╬/.╬rd╬\\0╬r = 26.4 mm  "_cp + Error_Mark + "\n" +
                   " ╬te╬\\2╬r = 20.0 mm < max(8╬/.╬rt, 125 mm) = 125.0 mm  "_cp + ok + "\n" +
                   " p╬\\2╬r = 50.0 mm "_cp + red_less + " 2.4╬/.╬rd╬\\0╬r = 52.8 mm  "_cp + Error_Mark + "\n" +
-                  " ╬tp╬\\2╬r = 50.0 mm < min(14╬/.╬rt, 175 mm) = 140.0 mm  "_cp + ok + "\n" + End);
+                  " ╬tp╬\\2╬r = 50.0 mm < min(14╬/.╬rt, 175 mm) = 140.0 mm  "_cp + ok + "\n" + Para_End);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(Host_Message_History(), (std::vector<std::string>{"Schraubenabstand e2 < 1.2*d0 = 26.4 mm",
                                                                 "Schraubenabstand p2 < 2.4*d0 = 52.8 mm"}));
@@ -604,7 +601,7 @@ TEST(Check_Fastener_Distances, EdgeDistancesAndSpacings) {
     // Only the maxima, in a slot: no edge maximum; a spacing above 14 t.
     f.hole_type = Hole_Short_Slot_Parallel;
     EXPECT_EQ(Paragraph_Of([&](FILE* s) { result = Check_Fastener_Distances(&f, 10.0, 30.0, 150.0, 1, 0, nullptr, s, 0, 0, 1); }),
-              Head + " Lochabstand: ╬tp╬\\1╬r = 150.0 mm ╬{C 1 230 0 0}╬H>╬r╬{C 768} min(14╬/.╬rt, 200 mm) = 140.0 mm  "_cp +
-                  Warning_Mark + "\n" + End);
+              Para_Head + " Lochabstand: ╬tp╬\\1╬r = 150.0 mm ╬{C 1 230 0 0}╬H>╬r╬{C 768} min(14╬/.╬rt, 200 mm) = 140.0 mm  "_cp +
+                  Warning_Mark + "\n" + Para_End);
     EXPECT_EQ(result, 1);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "annex/annex_record.h"
+#include "checks/check_report_text.h"
 #include "checks/fastener.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-const std::string Head = "\n#SHOWPARA\n0x0\n4\n-1\n";
-const std::string End = "#END_OF_TEXT\n0x0\n-1\n";
 // The value lines of a block stand 0.3 cm further in, and back.
 const std::string In = "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n";
 const std::string Out = "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n";
@@ -65,17 +64,17 @@ TEST(Print_Fastener_Input, PreloadedBoltWithTheInformationPreload) {
     for (int options : {0, 6}) {
         const std::string kind = options == 0 ? " Schraube: " : " ";
         EXPECT_EQ(Protocol(f, options, 0, Code_Edition_2025),
-                  Head + kind + "Festigkeitsklasse 10.9, Schraubengröße M20\n"
+                  Para_Head + kind + "Festigkeitsklasse 10.9, Schraubengröße M20\n"
                                 " große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "_cp +
-                      Regular_Preload_M20_10_9 + ")\n" + End)
+                      Regular_Preload_M20_10_9 + ")\n" + Para_End)
             << options;
         EXPECT_EQ(Protocol(f, options, 1, Code_Edition_2025),
-                  Head + kind + "Festigkeitsklasse 10.9\n Rechenparameter:\n" + In +
+                  Para_Head + kind + "Festigkeitsklasse 10.9\n Rechenparameter:\n" + In +
                       " char. Streckgrenze f╬\\yb╬r = 900.0 N/mm²\n char. Zugfestigkeit f╬\\ub╬r = 1000.0 N/mm²\n"_cp +
                       Out +
                       " Schraubengröße M20\n"
                       " große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "_cp +
-                      Regular_Preload_M20_10_9 + ")\n normales Lochspiel\n" + M20_HV_Dimensions + End)
+                      Regular_Preload_M20_10_9 + ")\n normales Lochspiel\n" + M20_HV_Dimensions + Para_End)
             << options;
     }
 }
@@ -100,11 +99,11 @@ TEST(Print_Fastener_Input, GivenPreloadOfSlipResistantBolt) {
         f.F_pC_given = c.given;
         const std::string preload = preload_line + c.line + Preload_M20_10_9 + "  " + c.mark + "\n";
         EXPECT_EQ(Protocol(f, 0, 0, Code_Edition_2025),
-                  Head + " Schraube: Festigkeitsklasse 10.9, Schraubengröße M20\n"_cp + preload + End);
+                  Para_Head + " Schraube: Festigkeitsklasse 10.9, Schraubengröße M20\n"_cp + preload + Para_End);
         EXPECT_EQ(Protocol(f, 0, 1, Code_Edition_2025),
-                  Head + " Schraube: Festigkeitsklasse 10.9\n Rechenparameter:\n" + In +
+                  Para_Head + " Schraube: Festigkeitsklasse 10.9\n Rechenparameter:\n" + In +
                       " char. Streckgrenze f╬\\yb╬r = 900.0 N/mm²\n char. Zugfestigkeit f╬\\ub╬r = 1000.0 N/mm²\n"_cp +
-                      Out + " Schraubengröße M20\n"_cp + preload + " normales Lochspiel\n" + M20_HV_Dimensions + End);
+                      Out + " Schraubengröße M20\n"_cp + preload + " normales Lochspiel\n" + M20_HV_Dimensions + Para_End);
     }
     // Without a given preload the computed one; at detail 2 with f_ub and A_s.
     f.F_pC_given = 0.0;
@@ -113,7 +112,7 @@ TEST(Print_Fastener_Input, GivenPreloadOfSlipResistantBolt) {
         " Vorspannkraft "_cp +
         Preload_M20_10_9;
     EXPECT_EQ(Protocol(f, 0, 0, Code_Edition_2025),
-              Head + " Schraube: Festigkeitsklasse 10.9, Schraubengröße M20\n"_cp + computed + "\n" + End);
+              Para_Head + " Schraube: Festigkeitsklasse 10.9, Schraubengröße M20\n"_cp + computed + "\n" + Para_End);
     EXPECT_NE(Protocol(f, 0, 2, Code_Edition_2025).find(computed + ",  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 244.8 mm²\n normales Lochspiel\n"_cp),
               std::string::npos);
 }
@@ -122,15 +121,15 @@ TEST(Print_Fastener_Input, StainlessBoltHasNoInformationPreload) {
     German_Annex_Rules();
     const Fastener f = Derived_Bolt(6, 8, 1, [](Fastener&) {}, Code_Edition_2025);
     EXPECT_EQ(Protocol(f, 0, 0, Code_Edition_2025),
-              Head + " Schraube: Festigkeitsklasse 70 (Edelstahl), Schraubengröße M20\n große Schlüsselweite\n"_cp + End);
+              Para_Head + " Schraube: Festigkeitsklasse 70 (Edelstahl), Schraubengröße M20\n große Schlüsselweite\n"_cp + Para_End);
     std::string dimensions = M20_HV_Dimensions;
     dimensions.replace(dimensions.find("beidseitig"), 4, "ein");   // not preloaded: one washer
     EXPECT_EQ(Protocol(f, 0, 1, Code_Edition_2025),
-              Head + " Schraube: Festigkeitsklasse 70 (Edelstahl)\n Rechenparameter:\n" + In +
+              Para_Head + " Schraube: Festigkeitsklasse 70 (Edelstahl)\n Rechenparameter:\n" + In +
                   " char. Streckgrenze f╬\\yb╬r = 450.0 N/mm²\n char. Zugfestigkeit f╬\\ub╬r = 700.0 N/mm²\n"_cp + Out +
-                  " Schraubengröße M20\n große Schlüsselweite\n normales Lochspiel\n"_cp + dimensions + End);
+                  " Schraubengröße M20\n große Schlüsselweite\n normales Lochspiel\n"_cp + dimensions + Para_End);
     EXPECT_EQ(Protocol(Derived_Bolt(6, 8, 0, [](Fastener&) {}, Code_Edition_2025), 0, 0, Code_Edition_2025),
-              Head + " Schraube: Festigkeitsklasse 70 (Edelstahl), Schraubengröße M20, normale Schlüsselweite\n"_cp + End);
+              Para_Head + " Schraube: Festigkeitsklasse 70 (Edelstahl), Schraubengröße M20, normale Schlüsselweite\n"_cp + Para_End);
 }
 
 // Edition 2010 knows one slot length: hole type 3 is "Langloch in Kraftrichtung" of d + enlargement.
@@ -140,12 +139,12 @@ TEST(Print_Fastener_Input, SlotUnderEdition2010) {
         b.hole_type = Hole_Short_Slot_Parallel;
         b.hole_enlargement = 6.5;
     });
-    EXPECT_EQ(Protocol(f, 0, 0), Head +
+    EXPECT_EQ(Protocol(f, 0, 0), Para_Head +
                                      " Schraube: Festigkeitsklasse 8.8, Schraubengröße M20, normale Schlüsselweite\n"
                                      " Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 26.5 mm)\n"_cp +
-                                     End);
+                                     Para_End);
     EXPECT_EQ(Protocol(f, 0, 1),
-              Head + " Schraube: Festigkeitsklasse 8.8\n Rechenparameter:\n" + In +
+              Para_Head + " Schraube: Festigkeitsklasse 8.8\n Rechenparameter:\n" + In +
                   " char. Streckgrenze f╬\\yb╬r = 640.0 N/mm²\n char. Zugfestigkeit f╬\\ub╬r = 800.0 N/mm²\n"_cp + Out +
                   " Schraubengröße M20, normale Schlüsselweite\n"
                   " Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 26.5 mm)\n"
@@ -161,22 +160,22 @@ TEST(Print_Fastener_Input, SlotUnderEdition2010) {
                   " Durchmesser der Unterlegscheibe d╬\\p╬r = 37.0 mm\n"
                   " Blechdicke der Unterlegscheibe t╬\\p╬r = 3.0 mm\n"
                   " Unterlegscheibe beidseitig\n"_rf +
-                  End);
+                  Para_End);
     German_Annex_Rules();   // the same record under edition 2025 names the short slot
-    EXPECT_EQ(Protocol(f, 0, 0, Code_Edition_2025), Head +
+    EXPECT_EQ(Protocol(f, 0, 0, Code_Edition_2025), Para_Head +
                                      " Schraube: Festigkeitsklasse 8.8, Schraubengröße M20, normale Schlüsselweite\n"
                                      " kurzes Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 26.5 mm)\n"_cp +
-                                     End);
+                                     Para_End);
 }
 
 TEST(Print_Fastener_Input, FittedCountersunkAndTwoMillimetreClearance) {
     German_Annex_Rules();
     // F_p,C* = 0.7·900·156.7 N = 98.7 kN of an M16 10.9.
     EXPECT_EQ(Protocol(Derived_Bolt(5, 6, 1, [](Fastener& b) { b.fitted = 1; }, Code_Edition_2025), 0, 0, Code_Edition_2025),
-              Head + " Schraube: Festigkeitsklasse 10.9, Schraubengröße M16, Passschraube\n"
+              Para_Head + " Schraube: Festigkeitsklasse 10.9, Schraubengröße M16, Passschraube\n"
                      " große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "
                      "F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 98.7 kN)\n"_cp +
-                  End);
+                  Para_End);
 
     const Fastener countersunk = Derived_Bolt(4, 2, 0, [](Fastener& b) {
         b.countersunk = 1;
@@ -184,16 +183,16 @@ TEST(Print_Fastener_Input, FittedCountersunkAndTwoMillimetreClearance) {
         b.clearance_2mm = 1;
     }, Code_Edition_2025);
     EXPECT_EQ(Protocol(countersunk, 0, 0, Code_Edition_2025),
-              Head + " Schraube: Festigkeitsklasse 5.6, Schraubengröße M12, 2 mm Lochspiel\n"
+              Para_Head + " Schraube: Festigkeitsklasse 5.6, Schraubengröße M12, 2 mm Lochspiel\n"
                      " Senkschraube (t╬\\k,s╬r = 6.0 mm), normale Schlüsselweite\n"_cp +
-                  End);
+                  Para_End);
     // Without either depth the protocol shows the head side's 0.0 mm, which the input check refuses.
     Fastener no_depth = countersunk;
     no_depth.t_ks = 0.0;
     EXPECT_EQ(Protocol(no_depth, 0, 0, Code_Edition_2025),
-              Head + " Schraube: Festigkeitsklasse 5.6, Schraubengröße M12, 2 mm Lochspiel\n"
+              Para_Head + " Schraube: Festigkeitsklasse 5.6, Schraubengröße M12, 2 mm Lochspiel\n"
                      " Senkschraube (t╬\\k,s╬r = 0.0 mm), normale Schlüsselweite\n"_cp +
-                  End);
+                  Para_End);
 }
 
 // Own strengths of 680 N/mm² do not make a preloadable set: the preload against loosening is shown,
@@ -211,12 +210,12 @@ TEST(Print_Fastener_Input, OwnStrengthsInATappedHole) {
                                   " char. Streckgrenze f╬\\yb╬r = 600.0 N/mm²\n"
                                   " char. Zugfestigkeit f╬\\ub╬r = 680.0 N/mm²\n"_cp +
                                   Out + " Schraubengröße M20, Bohrloch mit Gewinde (Δe = 24.0 mm)\n"_rf;
-    EXPECT_EQ(Protocol(f, 0, 0, Code_Edition_2025), Head + strengths +
+    EXPECT_EQ(Protocol(f, 0, 0, Code_Edition_2025), Para_Head + strengths +
                                      " große Schlüsselweite (zur Info: Vorspannkraft gegen Lockern "
                                      "0.5╬/.╬rF╬\\p,C╬r* = 51.4 kN)\n"_cp +
-                                     End);
+                                     Para_End);
     const std::string detailed = Protocol(f, 0, 1, Code_Edition_2025);
-    EXPECT_EQ(detailed.substr(0, Head.size() + strengths.size()), Head + strengths);
+    EXPECT_EQ(detailed.substr(0, Para_Head.size() + strengths.size()), Para_Head + strengths);
     EXPECT_NE(detailed.find(" große Schlüsselweite (zur Info: Vorspannkraft gegen Lockern 0.5╬/.╬rF╬\\p,C╬r* = 51.4 kN\n"
                             "   F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 102.8 kN)\n normales Lochspiel\n"_cp),
               std::string::npos);
@@ -240,7 +239,7 @@ TEST(Print_Fastener_Input, NonStandardSizeWithLargeClearance) {
         b.washer_sides = 1;
     }, Code_Edition_2025);
     EXPECT_EQ(Protocol(f, 0, 0, Code_Edition_2025),
-              Head + " Schraube: Festigkeitsklasse 8.8, Schraubengröße nicht normiert, normale Schlüsselweite\n"
+              Para_Head + " Schraube: Festigkeitsklasse 8.8, Schraubengröße nicht normiert, normale Schlüsselweite\n"
                      " normales Lochspiel (Nennlochspiel Δd = 3.0 mm > 2.0 mm ╬{C 1 165 75 165}╬H!!╬{C 768})\n"
                      " Abmessungen:\n"_rf +
                   In +
@@ -254,7 +253,7 @@ TEST(Print_Fastener_Input, NonStandardSizeWithLargeClearance) {
                   " Durchmesser der Unterlegscheibe d╬\\p╬r = 28.0 mm\n"
                   " Blechdicke der Unterlegscheibe t╬\\p╬r = 2.5 mm\n"
                   " Unterlegscheibe einseitig\n"_rf +
-                  End);
+                  Para_End);
 }
 
 TEST(Print_Fastener_Input, AnchorBolts) {
@@ -269,12 +268,12 @@ TEST(Print_Fastener_Input, AnchorBolts) {
     }, Code_Edition_2025);
     const std::string plate =
         " Ankerschraube: Ausführung mit Ankerplatte/Kopfbolzen, Durchmesser d╬\\h╬r = 80.0 mm, Dicke t╬\\h╬r = 10.0 mm\n"_cp;
-    EXPECT_EQ(Protocol(rebar, 0, 0, Code_Edition_2025), Head + plate +
+    EXPECT_EQ(Protocol(rebar, 0, 0, Code_Edition_2025), Para_Head + plate +
                                          " Bewehrungsstahl B500B, Schraubengröße M20, Einbindetiefe h╬\\ef╬r = 200.0 mm\n"
                                          " normale Schlüsselweite\n"_rf +
-                                         End);
+                                         Para_End);
     EXPECT_EQ(Protocol(rebar, 0, 1, Code_Edition_2025),
-              Head + plate + " Bewehrungsstahl B500B\n Rechenparameter:\n" + In +
+              Para_Head + plate + " Bewehrungsstahl B500B\n Rechenparameter:\n" + In +
                   " char. Streckgrenze f╬\\yb╬r = 500.0 N/mm²\n char. Zugfestigkeit f╬\\ub╬r = 525.0 N/mm²\n"_cp + Out +
                   " Schraubengröße M20, Einbindetiefe h╬\\ef╬r = 200.0 mm\n"
                   " normale Schlüsselweite\n"
@@ -289,7 +288,7 @@ TEST(Print_Fastener_Input, AnchorBolts) {
                   " Höhe der Mutter t╬\\m╬r = 19.0 mm\n"
                   " Durchmesser der Unterlegscheibe d╬\\p╬r = 37.0 mm\n"
                   " Blechdicke der Unterlegscheibe t╬\\p╬r = 3.0 mm\n"_rf +
-                  End);
+                  Para_End);
 
     Fastener rod = rebar;
     rod.anchorage = 0;
@@ -299,10 +298,10 @@ TEST(Print_Fastener_Input, AnchorBolts) {
     rod.l_e = 0.0;
     Derive_Fastener_Data(&rod, nullptr, 0, Code_Edition_2025);
     EXPECT_EQ(Protocol(rod, 0, 0, Code_Edition_2025),
-              Head + " Ankerschraube: Ausführung als Rippenstahl/Gewindestange mit Eignungsprüfungen\n"
+              Para_Head + " Ankerschraube: Ausführung als Rippenstahl/Gewindestange mit Eignungsprüfungen\n"
                      " Festigkeitsklasse 5.6, Schraubengröße M20, Einbindetiefe h╬\\ef╬r = 40.0 mm\n"
                      " normale Schlüsselweite\n"_rf +
-                  End);
+                  Para_End);
 }
 
 TEST(Print_Fastener_Input, RivetsPinsAndInjectionBolts) {
@@ -314,15 +313,15 @@ TEST(Print_Fastener_Input, RivetsPinsAndInjectionBolts) {
         b.t_ks = 5.0;
     }, Code_Edition_2025);
     EXPECT_EQ(Protocol(rivet, 0, 1, Code_Edition_2025),
-              Head + " Niet: \n Nietwerkstoff: USt 36\n Rechenparameter:\n" + In +
+              Para_Head + " Niet: \n Nietwerkstoff: USt 36\n Rechenparameter:\n" + In +
                   " char. Streckgrenze f╬\\yr╬r = 205.0 N/mm²\n char. Zugfestigkeit f╬\\ur╬r = 330.0 N/mm²\n"_cp + Out +
                   " Durchmesser des Nietlochs d╬\\0╬r = 21.0 mm, Senkniet (t╬\\k,s╬r = 5.0 mm, t╬\\m,s╬r = 5.0 mm)\n"_cp +
-                  End);
+                  Para_End);
     rivet.material_index = Fastener_Material_Steel_Grade;
     rivet.countersunk = 0;
     Derive_Fastener_Data(&rivet, nullptr, 0, Code_Edition_2025);
     EXPECT_EQ(Protocol(rivet, 0, 0, Code_Edition_2025),
-              Head + " Niet: Stahlgüte S235\n Durchmesser des Nietlochs d╬\\0╬r = 21.0 mm\n"_cp + End);
+              Para_Head + " Niet: Stahlgüte S235\n Durchmesser des Nietlochs d╬\\0╬r = 21.0 mm\n"_cp + Para_End);
 
     const Fastener pin = Derived_Bolt(0, 0, 0, [](Fastener& b) {
         b.type = Fastener_Pin;
@@ -331,11 +330,11 @@ TEST(Print_Fastener_Input, RivetsPinsAndInjectionBolts) {
         b.d_pin = 30.0;
         b.d_0 = 31.0;
     }, Code_Edition_2025);
-    EXPECT_EQ(Protocol(pin, 0, 0, Code_Edition_2025), Head +
+    EXPECT_EQ(Protocol(pin, 0, 0, Code_Edition_2025), Para_Head +
                                        " Bolzen, austauschbar: Bolzenwerkstoff: S235J2 + C450        \n"
                                        " Durchmesser des Bolzens d = 30.0 mm\n"
                                        " Durchmesser des Bolzenlochs d╬\\0╬r = 31.0 mm\n"_cp +
-                                       End);
+                                       Para_End);
 
     Fastener injection = Derived_Bolt(6, 6, 0, [](Fastener& b) {
         b.type = Fastener_Injection_Bolt;
@@ -343,14 +342,14 @@ TEST(Print_Fastener_Input, RivetsPinsAndInjectionBolts) {
         b.f_b_resin = 150.0;
     }, Code_Edition_2025);
     EXPECT_EQ(Paragraph_Of([&](FILE* s) { EXPECT_EQ(Print_Fastener_Input(&injection, 0, 0, s, 0, Code_Edition_2025), 0); }),
-              Head + " Injektionsschraube: Festigkeitsklasse 10.9, Schraubengröße M20\n"
+              Para_Head + " Injektionsschraube: Festigkeitsklasse 10.9, Schraubengröße M20\n"
                      " große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "_cp +
                   Regular_Preload_M20_10_9 +
                   ")\n"
                   " übergroßes Loch (Lochspiel Δd╬\\groß╬r = 4.0 mm)\n"
                   " Festigkeit des Injektionsharzes f╬\\b,resin╬r = 150.0 N/mm²\n"
                   " Schaft in der Scherfuge\n"_rf +
-                  End);
+                  Para_End);
 
     // Nothing for a missing record or stream or an unknown kind; the shear plane comes back.
     EXPECT_EQ(Print_Fastener_Input(nullptr, 1, 0, nullptr, 0, Code_Edition_2025), 1);
@@ -367,12 +366,12 @@ TEST(Compute_Preload_Force, FormulaLinesAndValues) {
     EXPECT_NEAR(Compute_Loosening_Preload(900.0, 244.8, nullptr, 0), 77112.0, 1e-6);
 
     EXPECT_EQ(Paragraph_Of([](FILE* s) { Compute_Preload_Force(1000.0, 244.8, 1.1, s, 1); }),
-              Head + " F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r = 155.8 kN\n"_rf + End);
+              Para_Head + " F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r = 155.8 kN\n"_rf + Para_End);
     EXPECT_EQ(Paragraph_Of([](FILE* s) { Compute_Preload_Force(1000.0, 244.8, 0.0, s, 2); }),
-              Head + " " + Preload_M20_10_9 + ",  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 244.8 mm²\n"_cp + End);
+              Para_Head + " " + Preload_M20_10_9 + ",  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 244.8 mm²\n"_cp + Para_End);
     EXPECT_EQ(Paragraph_Of([](FILE* s) { Compute_Loosening_Preload(900.0, 244.8, s, 0); }),
-              Head + " 0.5╬/.╬rF╬\\p,C╬r* = 77.1 kN\n"_cp + End);
+              Para_Head + " 0.5╬/.╬rF╬\\p,C╬r* = 77.1 kN\n"_cp + Para_End);
     EXPECT_EQ(Paragraph_Of([](FILE* s) { Compute_Loosening_Preload(900.0, 244.8, s, 2); }),
-              Head + " 0.5╬/.╬rF╬\\p,C╬r* = 77.1 kN\n   "_cp + Regular_Preload_M20_10_9 +
-                  ",  f╬\\yb╬r = 900.0 N/mm²,  A╬\\s╬r = 244.8 mm²\n"_cp + End);
+              Para_Head + " 0.5╬/.╬rF╬\\p,C╬r* = 77.1 kN\n   "_cp + Regular_Preload_M20_10_9 +
+                  ",  f╬\\yb╬r = 900.0 N/mm²,  A╬\\s╬r = 244.8 mm²\n"_cp + Para_End);
 }

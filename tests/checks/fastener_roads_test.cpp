@@ -21,11 +21,6 @@
 
 namespace {
 
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
-
 // A loaded single-shear M20 10.9 joint of the kind, with every distance given.
 Bolt_Connection Loaded_Joint(int type, int tapped_hole) {
     Bolt_Connection C = Test_Bolt_Joint(Bolt_Size_M20, Bolt_Class_10_9, [&](Fastener& f) {

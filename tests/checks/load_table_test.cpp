@@ -65,11 +65,6 @@ int Expect_Every_Load_Field_Has_An_Entry(std::span<const Field_Row<Record>> rows
     return found;
 }
 
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
-
 // A record of each kind of the bolted connection: each fastener, the pin also replaceable.
 std::vector<std::pair<std::string, Bolt_Connection>> Bolt_Kinds() {
     std::vector<std::pair<std::string, Bolt_Connection>> kinds;

@@ -22,11 +22,11 @@ Alpha_Run Alpha(int edition, int detail, double m, double e, double m_2) {
     return run;
 }
 
-const std::string Heading = " Beiwert für ausgesteifte Stützenflansche/Stirnbleche"_cp;
+const std::string Alpha_Heading = " Beiwert für ausgesteifte Stützenflansche/Stirnbleche"_cp;
 
 // The report of detail 2: the heading, then the nested line.
 std::string Nested(const std::string& line) {
-    return Para_Head + Heading + ":\n" + Para_Indent(0.3) + line + Para_End;
+    return Para_Head + Alpha_Heading + ":\n" + Para_Indent(0.3) + line + Para_End;
 }
 
 }  // namespace
@@ -76,17 +76,17 @@ TEST(Compute_Stiffened_Row_Alpha, Edition2025Bounds) {
     }
     // Detail 1 closes the heading line with α, detail 0 prints nothing.
     Alpha_Run run = Alpha(1, 1, 30, 30, 30);
-    EXPECT_EQ(run.report, Para_Head + Heading + " α = 5.67\n"_rf + Para_End);
+    EXPECT_EQ(run.report, Para_Head + Alpha_Heading + " α = 5.67\n"_rf + Para_End);
     EXPECT_EQ(Alpha(1, 0, 30, 30, 1).report, "");
 }
 
 TEST(Compute_Stiffened_Row_Alpha, Edition2025WithoutM2IsZero) {
     Alpha_Run run = Alpha(1, 2, 30, 50, 0.0);
     EXPECT_EQ(run.alpha, 0.0);
-    EXPECT_EQ(run.report, Para_Head + Heading + ":\n" + Para_End);
+    EXPECT_EQ(run.report, Para_Head + Alpha_Heading + ":\n" + Para_End);
     run = Alpha(1, 1, 30, 50, 0.001);
     EXPECT_EQ(run.alpha, 0.0);
-    EXPECT_EQ(run.report, Para_Head + Heading + " α = 0.00\n"_rf + Para_End);
+    EXPECT_EQ(run.report, Para_Head + Alpha_Heading + " α = 0.00\n"_rf + Para_End);
 }
 
 // Edition 2010: λ1 = m/(m+e), λ2 = m2/(m+e) on Figure 6.11.
@@ -99,7 +99,7 @@ TEST(Compute_Stiffened_Row_Alpha, Edition2010BoundingCurves) {
     // λ1 0.2 left of the curve 8 (λ1,lim 0.238).
     run = Alpha(0, 1, 20, 80, 170);
     EXPECT_EQ(run.alpha, 8.0);
-    EXPECT_EQ(run.report, Para_Head + Heading + " α = 8.00 (berechnet)\n"_rf + Para_End);
+    EXPECT_EQ(run.report, Para_Head + Alpha_Heading + " α = 8.00 (berechnet)\n"_rf + Para_End);
     // λ2 = 0.205, λ1 = 0.385 below λ1,8 = 0.238 + 0.762·((0.952 − 0.205)·1.05)^5.657 = 0.431.
     run = Alpha(0, 0, 30, 48, 16);
     EXPECT_EQ(run.alpha, 8.0);
@@ -115,7 +115,7 @@ TEST(Compute_Stiffened_Row_Alpha, Edition2010WithoutM2IsNotDeterminable) {
         std::string report;
     } cases[] = {
         {0, Para_Head + " Beiwert α für ausgesteifte Stützenflansche/Stirnbleche nicht ermittelbar !\n"_rf + Para_End},
-        {1, Para_Head + Heading + "\n" + none + Para_End},
+        {1, Para_Head + Alpha_Heading + "\n" + none + Para_End},
         {2, Nested(" Eingabewerte λ╬\\1╬r = m / (m+e) = 0.375,  λ╬\\2╬r = m╬\\2╬r / (m+e) = 0.000\n"_rf + none)},
     };
     for (const auto& c : cases) {

@@ -31,8 +31,6 @@
 //   l_eff = 81.035, b_eff = 65 mm, F_c,Rd = 10.736·81.035·65 = 56549.80 N; U = 50/56.550 = 0.884.
 namespace {
 
-const char* const Standard = "EC-Standardparameter";
-const char* const Germany = "Deutschland";
 
 struct TStubCompressionVerify : ::testing::Test {
     Annex_Folders folders;
@@ -61,7 +59,7 @@ struct TStubCompressionVerify : ::testing::Test {
 };
 
 // Lines shared by the chapters.
-const std::string Heading = " ╬HGrenzdruckkraft des T-Stummelflanschs\n"_cp;
+const std::string F_c_Rd_Heading = " ╬HGrenzdruckkraft des T-Stummelflanschs\n"_cp;
 const std::string F_cd_Line =
     " Bemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = α╬\\c╬r╬/.╬rf╬\\ck╬r/γ╬\\c╬r = 13.33 N/mm²,"
     "  α╬\\c╬r = 1.00,  γ╬\\c╬r = 1.5\n"_rf;
@@ -83,7 +81,6 @@ const std::string F_Rd_u = " Zur Info: aufnehmbare Teilflächenlast F╬\\Rd,u�
 const std::string A_c0 = "  mit  A╬\\c0╬r = l╬\\eff╬r╬/.╬rb╬\\eff╬r = "_cp;
 const std::string F_c_Rd = " Drucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r"_cp;
 const std::string F_c_Rd_Formula = " = f╬\\jd╬r╬/.╬rb╬\\eff╬r╬/.╬rl╬\\eff╬r"_cp;
-const std::string Not_Determinable = " Drucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n";
 
 std::string Verification(const char* line, const std::string& mark) {
     return Para_Indent(0) + " ╬HNachweis\n"_cp + Para_Indent(0.3) + line + "  " + mark + "\n";
@@ -142,10 +139,10 @@ TEST_F(TStubCompressionVerify, BasePlateChapterAtEveryDetailLevel) {
     // Level 0 closes with the utilisation and the verdict as the others do.
     EXPECT_EQ(Chapter(T, 0), Base_Protocol + Base_Verification + Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.613") +
                                  Para_End);
-    EXPECT_EQ(Chapter(T, 1), Base_Protocol + Para_Indent(0) + Heading + Base_Resistance_1 + Base_Verification +
+    EXPECT_EQ(Chapter(T, 1), Base_Protocol + Para_Indent(0) + F_c_Rd_Heading + Base_Resistance_1 + Base_Verification +
                                  Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.613") + Para_End);
     EXPECT_EQ(Chapter(T, 2),
-              Base_Protocol + Para_Indent(0) + Heading + Para_Indent(0.3) + F_cd_Line + F_jd_Head + "17.78 N/mm²,  "_cp +
+              Base_Protocol + Para_Indent(0) + F_c_Rd_Heading + Para_Indent(0.3) + F_cd_Line + F_jd_Head + "17.78 N/mm²,  "_cp +
                   Root + " = 2.000 < 3\n" + C_Max_Line("p", "42.0", true) + C1_Ok_40 + C2_Base_42 + C3_Prefix +
                   "50.0 mm  >  c╬\\max╬r  ⇒  c╬\\3╬r = 42.0 mm\n"_rf + L_Eff + L_Eff_Formula + " = 284.0 mm,  " +
                   B_Eff_Formula + "97.0 mm\n" + F_Rd_u + "734.39 kN" + A_c0 + "275.4 cm²\n"_cp + F_c_Rd +
@@ -157,12 +154,12 @@ TEST_F(TStubCompressionVerify, FlangeChapterWithIteratedSpreadRatio) {
     const T_Stub_Compression T = Test_Flange();
     EXPECT_EQ(Chapter(T, 0), Flange_Protocol + Flange_Verification +
                                  Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.884") + Para_End);
-    EXPECT_EQ(Chapter(T, 1), Flange_Protocol + Para_Indent(0) + Heading + Para_Indent(0.3) + Flange_Ratio_Line(false) +
+    EXPECT_EQ(Chapter(T, 1), Flange_Protocol + Para_Indent(0) + F_c_Rd_Heading + Para_Indent(0.3) + Flange_Ratio_Line(false) +
                                  F_jd_Head + "10.74 N/mm²,  "_cp + Root + " = 1.208\n" + C_Max_Line("f", "40.5", false) +
                                  Flange_Widths() + L_Eff + " = 81.0 mm,  b╬\\eff╬r = 65.0 mm\n"_cp + F_c_Rd +
                                  F_c_Rd_Formula + " = 56.55 kN\n" + Flange_Verification +
                                  Summary("maximale Ausnutzung U╬\\max╬r"_cp, "0.884") + Para_End);
-    EXPECT_EQ(Chapter(T, 2), Flange_Protocol + Para_Indent(0) + Heading + Para_Indent(0.3) + F_cd_Line +
+    EXPECT_EQ(Chapter(T, 2), Flange_Protocol + Para_Indent(0) + F_c_Rd_Heading + Para_Indent(0.3) + F_cd_Line +
                                  Flange_Ratio_Line(true) + F_jd_Head + "10.74 N/mm²,  "_cp + Root + " = 1.208 < 3\n" +
                                  C_Max_Line("f", "40.5", true) + Flange_Widths() + L_Eff + L_Eff_Formula +
                                  " = 81.0 mm,  " + B_Eff_Formula + "65.0 mm\n" + F_Rd_u + "84.82 kN" + A_c0 +
@@ -215,7 +212,7 @@ TEST_F(TStubCompressionVerify, RatioNineTakesTheRootThree) {
     T.spread_ratio = 9.0;
     Prepare(T, 0);
     EXPECT_EQ(Verified_Text(T, 2),
-              Para_Head + Heading + Para_Indent(0.3) + F_cd_Line + F_jd_Head + "26.67 N/mm²\n"_cp + "   mit " + Root +
+              Para_Head + F_c_Rd_Heading + Para_Indent(0.3) + F_cd_Line + F_jd_Head + "26.67 N/mm²\n"_cp + "   mit " + Root +
                   " = 3.000 ≤ 3  ⇒  "_rf + Root + " = 3\n" + C_Max_Line("p", "34.3", true) +
                   " c╬\\1╬r = 40.0 mm  >  c╬\\max╬r  ⇒  c╬\\1╬r = 34.3 mm\n"_rf +
                   " c╬\\2╬r = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r = 345.0 mm  >  c╬\\max╬r  ⇒  c╬\\2╬r = 34.3 mm\n"_rf +
@@ -230,7 +227,7 @@ TEST_F(TStubCompressionVerify, NarrowProjectionOfTheBasePlateHasNoC3) {
     T_Stub_Compression T = Test_Base_Plate();
     T.b_s = 299.9;
     Prepare(T, 0);
-    EXPECT_EQ(Verified_Text(T, 2), Para_Head + Heading + Para_Indent(0.3) + F_cd_Line + F_jd_Head + "17.78 N/mm²,  "_cp +
+    EXPECT_EQ(Verified_Text(T, 2), Para_Head + F_c_Rd_Heading + Para_Indent(0.3) + F_cd_Line + F_jd_Head + "17.78 N/mm²,  "_cp +
                                        Root + " = 2.000 < 3\n" + C_Max_Line("p", "42.0", true) + C1_Ok_40 +
                                        C2_Base_42 + L_Eff + " = 300.0 mm,  " + B_Eff_Formula + "97.0 mm\n" + F_Rd_u +
                                        "775.86 kN" + A_c0 + "290.9 cm²\n"_cp + F_c_Rd + F_c_Rd_Formula +
@@ -246,7 +243,7 @@ TEST_F(TStubCompressionVerify, NoForceShowsItsUtilisationLine) {
     Prepare(T);
     const std::string line =
         " F╬\\c,Ed╬r = 0.0 kN  <  F╬\\c,Rd╬r = 489.59 kN  ⇒  Ausnutzung U = 0.000  <  1  "_rf + Ok_Mark + "\n";
-    EXPECT_EQ(Verified_Text(T, 1), Para_Head + Heading + Base_Resistance_1 + Para_Indent(0) + " ╬HNachweis\n"_cp +
+    EXPECT_EQ(Verified_Text(T, 1), Para_Head + F_c_Rd_Heading + Base_Resistance_1 + Para_Indent(0) + " ╬HNachweis\n"_cp +
                                        Para_Indent(0.3) + line + Para_Space + " " + Verified + Para_End);
     EXPECT_EQ(Verified_Text(T, 0), Para_Head + " ╬HNachweis\n"_cp + Para_Indent(0.3) + line + Para_Space + " " +
                                        Verified + Para_End);
@@ -316,12 +313,12 @@ TEST_F(TStubCompressionVerify, IterationThatEndsAtOnceLeavesTheResistanceUndeter
     T.c1 = 3.0;
     T.spread_ratio = 0.0;
     Prepare(T);
-    EXPECT_EQ(Verified_Text(T, 2), Para_Head + Heading + Para_Indent(0.3) + F_cd_Line + Not_Determinable +
+    EXPECT_EQ(Verified_Text(T, 2), Para_Head + F_c_Rd_Heading + Para_Indent(0.3) + F_cd_Line + F_c_Rd_Not_Determinable +
                                        Para_Space + U_Max_Not_Determinable(2) + Para_Space + " " + Not_Verified + Para_End);
     EXPECT_EQ(T.F_c_Rd, -1.0);
     EXPECT_EQ(T.U_max, -1.0);
     EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed);
-    EXPECT_EQ(Verified_Text(T, 0), Para_Head + Not_Determinable + Para_Space + U_Max_Not_Determinable(0) + Para_Space + " " + Not_Verified + Para_End);
+    EXPECT_EQ(Verified_Text(T, 0), Para_Head + F_c_Rd_Not_Determinable + Para_Space + U_Max_Not_Determinable(0) + Para_Space + " " + Not_Verified + Para_End);
 }
 
 TEST_F(TStubCompressionVerify, PartialFactorsThatCannotDivideGiveNoResistance) {
@@ -343,7 +340,7 @@ TEST_F(TStubCompressionVerify, PartialFactorsThatCannotDivideGiveNoResistance) {
         Prepare(T);
         T.context.gamma_c = c.gamma_c;
         const std::string f_cd = c.f_cd_line ? F_cd_Line : "";
-        EXPECT_EQ(Verified_Text(T, 2), Para_Head + Heading + Para_Indent(0.3) + f_cd + Not_Determinable + Para_Space +
+        EXPECT_EQ(Verified_Text(T, 2), Para_Head + F_c_Rd_Heading + Para_Indent(0.3) + f_cd + F_c_Rd_Not_Determinable + Para_Space +
                                            U_Max_Not_Determinable(2) + Para_Space + " " + Not_Verified + Para_End)
             << c.what;
         EXPECT_EQ(T.F_c_Rd, -1.0) << c.what;

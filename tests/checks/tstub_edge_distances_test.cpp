@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "checks/tstub_compression_test_support.h"
+#include "checks/tstub_tension_test_support.h"
 #include "checks/tstub_tension.h"
 #include "platform/host/host_library.h"
 #include "report/report_capture.h"
@@ -11,8 +12,6 @@
 
 // Distances against the washer: d_p = 37 mm (M20), d_p/2 = 18.5 mm.
 namespace {
-
-constexpr double D_P = 37.0;
 
 // A single end row on a column flange whose distances all pass: e 50, m 30, e1 60, p 80, m2 25,
 // m1 25.

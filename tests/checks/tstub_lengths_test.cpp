@@ -3,6 +3,7 @@
 #include <string>
 
 #include "checks/tstub_compression_test_support.h"
+#include "checks/tstub_tension_test_support.h"
 #include "checks/tstub_tension.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
@@ -15,8 +16,6 @@
 //   group row next to the stiffener: cp πm + p = 174.248,  nc 0.5p + αm − (2m + 0.625e) = 190
 //   group inner row:           cp 2p = 160,  nc p = 80
 namespace {
-
-constexpr double D_P = 37.0;
 
 // The rows under the edition of the check context.
 T_Stub_Tension Rows(int location, int row_count, int next_to_stiffener, double e_1, int edition = Code_Edition_2010) {
@@ -59,7 +58,7 @@ std::string Row_Block(int detail, const std::string& description, const std::str
     return description + Para_Indent(0.6) + lines + Para_Indent(0.3);
 }
 
-std::string Heading(int detail, const char* where) {
+std::string Lengths_Heading(int detail, const char* where) {
     return Para_Head +
            (detail == 1 ? " wirksame Länge des T-Stummelflanschs ("_cp + std::string(where) + "):\n"
                         : " ╬HWirksame Länge des T-Stummelflanschs ("_cp + std::string(where) + ")\n") +
@@ -206,7 +205,7 @@ TEST(Compute_T_Stub_Effective_Lengths, ColumnFlangeGroupWithStiffenerSection) {
                              "  ⇒  Σl╬\\eff,nc╬r = l╬\\eff,nc,a╬r + l╬\\eff,nc,si╬r + l╬\\eff,nc,i╬r = 370.0 mm\n"_rf;
             const std::string group = detail < 2 ? std::string() : std::string(" Gruppe von 3 Schraubenreihen:\n");
             EXPECT_EQ(Section(Rows(T_Stub_Column_Flange, 3, 1, 60.0), edition, detail),
-                      Heading(detail, "Stützenflansch"_cp) + group + end_row + stiffened_row + inner_row + sums +
+                      Lengths_Heading(detail, "Stützenflansch"_cp) + group + end_row + stiffened_row + inner_row + sums +
                           Group_Modes(detail, "370.0", "508.5") + Para_End)
                 << "edition " << edition << ", detail " << detail;
         }
@@ -222,7 +221,7 @@ TEST(Compute_T_Stub_Effective_Lengths, SumLinesWithSeveralInnerRows) {
                                             " l╬\\eff,cp,i╬r = 2╬/.╬rp = 160.0 mm\n"
                                             " l╬\\eff,nc,i╬r = p = 80.0 mm\n"_cp);
     EXPECT_EQ(Section(Rows(T_Stub_Column_Flange, 3, 0, 60.0), 0, 2),
-              Heading(2, "Stützenflansch"_cp) + " Gruppe von 3 Schraubenreihen:\n" + end_row + inner_row +
+              Lengths_Heading(2, "Stützenflansch"_cp) + " Gruppe von 3 Schraubenreihen:\n" + end_row + inner_row +
                   "  ⇒  Σl╬\\eff,cp╬r = l╬\\eff,cp,a╬r + 2╬/.╬rl╬\\eff,cp,i╬r = 494.2 mm\n"
                   "  ⇒  Σl╬\\eff,nc╬r = l╬\\eff,nc,a╬r + 2╬/.╬rl╬\\eff,nc,i╬r = 260.0 mm\n"_rf +
                   Group_Modes(2, "260.0", "494.2") + Para_End);
@@ -239,7 +238,7 @@ TEST(Compute_T_Stub_Effective_Lengths, SumLinesWithSeveralInnerRows) {
                                                " l╬\\eff,cp,i╬r = 2╬/.╬rπ╬/.╬rm = 188.5 mm\n"
                                                " l╬\\eff,nc,i╬r = 4╬/.╬rm+1.25╬/.╬re = 180.0 mm\n"_rf);
     EXPECT_EQ(Section(T, 0, 2),
-              Heading(2, "Stützenflansch"_cp) + " Gruppe von 3 Schraubenreihen:\n" +
+              Lengths_Heading(2, "Stützenflansch"_cp) + " Gruppe von 3 Schraubenreihen:\n" +
                   " ╬SJede Schraubenreihe wird einzeln als eigener T-Stummel mit ihrer wirksamen Länge "
                   "nachgewiesen.\n"_cp +
                   single_end + single_inner +
@@ -280,7 +279,7 @@ TEST(Compute_T_Stub_Effective_Lengths, EndPlateGroupSection) {
                                  (edition ? "270.0" : "320.0") + " mm\n";
             const std::string group = detail < 2 ? std::string() : std::string(" Gruppe von 2 Schraubenreihen:\n");
             EXPECT_EQ(Section(Rows(T_Stub_End_Plate, 2, 1, 0.0), edition, detail),
-                      Heading(detail, "Stirnblech") + group + end_row + stiffened_row + sums +
+                      Lengths_Heading(detail, "Stirnblech") + group + end_row + stiffened_row + sums +
                           Group_Modes(detail, edition ? "270.0" : "320.0", edition ? "334.2" : "348.5") + Para_End)
                 << "edition " << edition << ", detail " << detail;
         }
@@ -299,14 +298,14 @@ TEST(Compute_T_Stub_Effective_Lengths, ExtensionSection) {
         " für Modus 2:  Σl╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 80.0 mm\n"_rf;
     for (int edition : {0, 1}) {
         EXPECT_EQ(Section(Extension(), edition, 1),
-                  Heading(1, "Stirnblech") + description + lines +
+                  Lengths_Heading(1, "Stirnblech") + description + lines +
                       " für Modus 1:  Σl╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 80.0 mm,  "
                       "l╬\\eff,cp╬r = 189.7 mm\n"
                       " für Modus 2:  Σl╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 80.0 mm\n"_rf +
                       Para_End)
             << edition;
         EXPECT_EQ(Section(Extension(), edition, 2),
-                  Heading(2, "Stirnblech") +
+                  Lengths_Heading(2, "Stirnblech") +
                       " ╬Se╬\\x╬r╬S = e╬\\1╬r╬S = 45.0 mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = 40.0 mm,  w = b╬\\p╬r╬S-2╬/.╬r╬Se = "
                       "64.0 mm  mit  b╬\\p╬r╬S = 160.0 mm,  e = 48.0 mm\n"_cp +
                       description + Para_Indent(0.6) + lines + Para_Indent(0.3) + modes_2 + Para_End)

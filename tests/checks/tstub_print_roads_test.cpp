@@ -38,7 +38,6 @@ struct TStubCompressionPrintRoads : ::testing::Test {
 };
 
 const std::string Nachweis = " ╬HNachweis\n"_cp;
-const std::string Not_Determinable = " Drucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r nicht ermittelbar "_cp + Error_Mark + "\n";
 const std::string Zero_Resistance_Head = " F╬\\c,Rd╬r = 0 ("_rf;
 const std::string Zero_Resistance_Tail = " = 0)  ⇒  Nachweis wird nicht geführt "_rf + Error_Mark + "\n";
 
@@ -97,7 +96,7 @@ TEST_F(TStubCompressionPrintRoads, BearingStrengthBelowItsLimitGivesNoResistance
               Para_Head + " ╬HGrenzdruckkraft des T-Stummelflanschs\n"_cp + Para_Indent(0.3) +
                   " Bemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = α╬\\c╬r╬/.╬rf╬\\ck╬r/γ╬\\c╬r = 0.03 N/mm²,"
                   "  α╬\\c╬r = 0.01,  γ╬\\c╬r = 1.5\n"_rf +
-                  Not_Determinable + Para_Space + U_Max_Not_Determinable(2) + Para_Space + " " + Not_Verified + Para_End);
+                  F_c_Rd_Not_Determinable + Para_Space + U_Max_Not_Determinable(2) + Para_Space + " " + Not_Verified + Para_End);
     EXPECT_EQ(T.F_c_Rd, -1.0);
     // With α_cc = 1 the same plate bears: f_jd = 0.01·(5/1.5)·2 = 0.0667 N/mm², c_max = 685.6 mm
     // limits nothing, F_c,Rd = 0.0667·300·400 = 8000 N.

@@ -15,6 +15,10 @@
 // Partial factors of the tests: γM0 1.0, γM2 1.25, γM7 1.1.
 Safety_Factors T_Stub_Test_Factors();
 
+// The washer diameter d_p (mm) against which the edge distance and length tests check the bolt
+// distances.
+inline constexpr double D_P = 37.0;
+
 // A column flange with given effective lengths Σl_eff,1 = Σl_eff,2 = 200 mm, t_f 20 mm S235, one
 // row of two M20 8.8 bolts (normal set, not preloaded), e = e_min = 50 mm, m = m_check as given,
 // F_t,Ed = 100 kN per bolt; prepared with the verification switch, the factors and the edition.

@@ -22,11 +22,6 @@ namespace {
 
 using Bolt_Row = Verification_Row<Bolt_Connection>;
 
-const Safety_Factors& Factors() {
-    static const Safety_Factors factors = Test_Safety_Factors();
-    return factors;
-}
-
 // A joint of each fastener kind with every verification its categories ask for switched on, the
 // distances inside the rules and no loads: bolts in the three shear categories (with tension
 // categories D and E and the net section of category C; the first with block tearing and an angle

@@ -16,11 +16,6 @@
 
 namespace {
 
-::testing::AssertionResult Holds(const std::string& text, const std::string& piece) {
-    if (text.find(piece) != std::string::npos) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "missing: " << piece << "\nin:\n" << text;
-}
-
 struct Weld_Run {
     std::string report;
     int result = -1;

@@ -22,11 +22,6 @@
 namespace {
 
 // The text holds the piece; on failure both are shown.
-::testing::AssertionResult Holds(const std::string& text, const std::string& piece) {
-    if (text.find(piece) != std::string::npos) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "missing: " << piece << "\nin:\n" << text;
-}
-
 std::string Report_Of(Weld_Connection& c, int detail, int messages = 1, int* result = nullptr) {
     return Paragraph_Of([&](FILE* f) {
         c.context.messages = messages;
@@ -919,7 +914,9 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
                                               &Weld_Connection::F_tau_par, &Weld_Connection::F_w_Ed,
                                               &Weld_Connection::sigma_perp, &Weld_Connection::tau_perp,
                                               &Weld_Connection::tau_par, &Weld_Connection::sigma_w_Ed})
-            if (!k.beside || given.*load != 0.0) EXPECT_EQ(F.c.*load, given.*load);
+            if (!k.beside || given.*load != 0.0) {
+                EXPECT_EQ(F.c.*load, given.*load);
+            }
         EXPECT_TRUE(Holds(Report_Of(F.c, 0), open));
     }
 }

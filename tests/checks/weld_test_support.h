@@ -4,6 +4,8 @@
 // chapters.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "annex/annex_record.h"
@@ -14,6 +16,12 @@
 #include "frame/safety_factors.h"
 #include "frame/steel_grades.h"
 #include "text/cp437.h"
+
+// Success where the text holds the piece; else a failure that shows both.
+inline ::testing::AssertionResult Holds(const std::string& text, const std::string& piece) {
+    if (text.find(piece) != std::string::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "missing: " << piece << "\nin:\n" << text;
+}
 
 struct Weld_Fixture {
     Safety_Factors factors{};

@@ -8,14 +8,13 @@
 #include <limits>
 #include <string>
 
+#include "checks/check_report_text.h"
 #include "frame/code_edition.h"
 #include "report/report_capture.h"
 #include "text/cp437.h"
 
 namespace {
 
-const std::string Head = "\n#SHOWPARA\n0x0\n4\n-1\n";
-const std::string End = "#END_OF_TEXT\n0x0\n-1\n";
 
 }  // namespace
 
@@ -54,36 +53,36 @@ TEST(PlateResistances, HandWorkedValues) {
 
 TEST(PlateResistances, ReportLines) {
     EXPECT_EQ(Paragraph_Of([](FILE* f) { Plate_Shear_Resistance(235, 360, 10, 200, 178, 1.0, 1.25, f, 2, 'b', Code_Edition_2010); }),
-              Head +
+              Para_Head +
                   " Schubtragfähigkeit V╬\\Rd╬r = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r) = 271.35 kN\n"
                   " V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬rγ╬\\M0╬r) = 271.35 kN,  A╬\\v╬r = b╬/.╬rt = 20.00 cm²,"
                   "  b = 200.0 mm\n"
                   " V╬\\u,Rd╬r = (A╬\\v,net╬r╬/.╬rf╬\\u╬r) / (3╬/1/2╬r╬/.╬rγ╬\\M2╬r) = 295.97 kN,  A╬\\v,net╬r ="
                   " b╬\\net╬r╬/.╬rt = 17.80 cm²,  b╬\\net╬r = 178.0 mm\n"_rf +
-                  End);
+                  Para_End);
     {
         EXPECT_EQ(Paragraph_Of([](FILE* f) { Plate_Shear_Resistance(235, 360, 10, 200, 200, 1.0, 1.25, f, 1, 0, Code_Edition_2025); }),
-                  Head +
+                  Para_Head +
                       " Schubtragfähigkeit V╬\\Rd╬r = 213.67 kN\n"
                       " V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (1.27╬/.╬r3╬/1/2╬r╬/.╬rγ╬\\M0╬r) = 213.67 kN\n"_rf +
-                      End);
+                      Para_End);
     }
     EXPECT_EQ(Paragraph_Of([](FILE* f) { Plate_Torsion_Resistance(235, 10, 200, 1.0, f, 2, 0); }),
-              Head +
+              Para_Head +
                   " Schubtragfähigkeit infolge Torsion M╬\\Rd╬r = W╬\\t╬r╬/.╬rf╬\\y╬r / (3╬/1/2╬r╬/.╬rγ╬\\M0╬r) = 9.05 kNm,"
                   "  W╬\\t╬r = t╬/.╬rh²/6 = 66.67 cm³,  h = 200.0 mm\n"_rf +
-                  End);
+                  Para_End);
     EXPECT_EQ(Paragraph_Of([](FILE* f) { Plate_Tension_Resistance(235, 360, 10, 200, 178, 0.8, 0, 1.0, 1.25, f, 1, Code_Edition_2010); }),
-              Head +
+              Para_Head +
                   " Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = 461.38 kN\n"
                   " N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / γ╬\\M0╬r = 470.00 kN\n"
                   " N╬\\u,Rd╬r = (k╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / γ╬\\M2╬r = 461.38 kN,  k = 0.90\n"_rf +
-                  End);
+                  Para_End);
     EXPECT_EQ(Paragraph_Of([](FILE* f) { Plate_Tension_Resistance(235, 360, 10, 200, 178, 0.8, 1, 1.0, 1.25, f, 2, Code_Edition_2010); }),
-              Head +
+              Para_Head +
                   " Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\net,Rd╬r) = 418.30 kN\n"
                   " N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / γ╬\\M0╬r = 470.00 kN,  A = b╬/.╬rt = 20.00 cm²,  b = 200.0 mm\n"
                   " N╬\\net,Rd╬r = (A╬\\net╬r╬/.╬rf╬\\y╬r) / γ╬\\M0╬r = 418.30 kN,  A╬\\net╬r = b╬\\net╬r╬/.╬rt = 17.80 cm²,"
                   "  b╬\\net╬r = 178.0 mm\n"_rf +
-                  End);
+                  Para_End);
 }

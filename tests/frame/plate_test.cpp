@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/check_report_text.h"
 #include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/code_edition.h"
@@ -140,8 +141,6 @@ TEST(Plate, NewerOrDamagedBlocksFail) {
 namespace {
 
 // A fresh paragraph block around the lines, and the change to the value lines 0.3 further in.
-const std::string Head = "\n#SHOWPARA\n0x0\n4\n-1\n";
-const std::string End = "#END_OF_TEXT\n0x0\n-1\n";
 const std::string Indent = "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n";
 const std::string Not_Ok = "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}"_cp;
 const std::string Warning = "╬{C 1 165 75 165}╬H!!╬{C 768}"_cp;
@@ -173,7 +172,7 @@ TEST(Print_Plate, DimensionLinesAndMaterialOfTableGrades) {
         Plate p = Steel_Plate(c.grade, 10.0, 100.0, 200.0);
         Check_Plate(&p, nullptr, 0, 0x071, nullptr, Code_Edition_2025);
         EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&p, f, c.options, c.extra, c.index, Code_Edition_2025); }),
-                  Head + c.lines + End)
+                  Para_Head + c.lines + Para_End)
             << c.grade << " " << c.options;
     }
 }
@@ -185,20 +184,20 @@ TEST(Print_Plate, OwnValuesAndConcrete) {
     std::memcpy(p.material.designation, "  Zeugnis 3.1", 14);
     Check_Plate(&p, nullptr, 0, 0x041, nullptr, Code_Edition_2010);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&p, f, 0x0C1, 0, "1", Code_Edition_2010); }),
-              Head + " Dicke t╬\\1╬r = 10.0 mm\n Zeugnis 3.1, Stahlparameter:\n"_cp + Indent +
+              Para_Head + " Dicke t╬\\1╬r = 10.0 mm\n Zeugnis 3.1, Stahlparameter:\n"_cp + Indent +
                   " char. Streckgrenze f╬\\y1╬r = 300.0 N/mm²\n char. Zugfestigkeit f╬\\u1╬r = 450.0 N/mm²\n"_cp +
-                  End);
+                  Para_End);
 
     Plate block = Steel_Plate(0, 300.0, 0.0, 0.0);
     std::memcpy(block.material.designation, "C20/25", 7);
     block.material.f_y = 20.0;   // f_ck of the concrete
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&block, f, 0x240, 0, "c", Code_Edition_2010); }),
-              Head + " Dicke t╬\\c╬r = 300.0 mm,  Betongüte C20/25 char. Druckfestigkeit f╬\\ck╬r = 20.0 N/mm²\n"_cp +
-                  End);
+              Para_Head + " Dicke t╬\\c╬r = 300.0 mm,  Betongüte C20/25 char. Druckfestigkeit f╬\\ck╬r = 20.0 N/mm²\n"_cp +
+                  Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(&block, f, 0x240, 1, "c", Code_Edition_2010); }),
-              Head + " Dicke t╬\\c╬r = 300.0 mm\n Betongüte C20/25, Rechenparameter: char. Druckfestigkeit"
+              Para_Head + " Dicke t╬\\c╬r = 300.0 mm\n Betongüte C20/25, Rechenparameter: char. Druckfestigkeit"
                      " f╬\\ck╬r = 20.0 N/mm²\n"_cp +
-                  End);
+                  Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate(nullptr, f, 0x240, 1, "c", Code_Edition_2010); }), "");
 }
 
@@ -208,23 +207,23 @@ TEST(Print_Plate_Material, StainlessBandsAndThermalExpansion) {
     m.grade = 26;
     Check_Plate_Material(&m, 10.0, nullptr, 0, nullptr, Code_Edition_2025);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, 0, 1, "1", Code_Edition_2025); }),
-              Head + " Stahlgüte 1.4301, Edelstahl, Rechenparameter:\n"_cp + Indent +
+              Para_Head + " Stahlgüte 1.4301, Edelstahl, Rechenparameter:\n"_cp + Indent +
                   " char. Streckgrenze f╬\\y1,t≤40mm╬r = 210.0 N/mm²,  f╬\\y1,t≤80mm╬r = 0.0 N/mm²,  "
                   "f╬\\y1,t>80mm╬r = 0.0 N/mm²\n"
                   " char. Zugfestigkeit f╬\\u1,t≤40mm╬r = 520.0 N/mm²,  f╬\\u1,t≤80mm╬r = 0.0 N/mm²,  "
                   "f╬\\u1,t>80mm╬r = 0.0 N/mm²\n"_cp +
-                  End);
+                  Para_End);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, 0, 0, "1", Code_Edition_2025); }),
-              Head + " Stahlgüte 1.4301, Edelstahl\n"_cp + End);
+              Para_Head + " Stahlgüte 1.4301, Edelstahl\n"_cp + Para_End);
 
     Plate_Material s = m;
     s.grade = 0;
     Check_Plate_Material(&s, 10.0, nullptr, 0, nullptr, Code_Edition_2025);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Material_Parameters(&s, f, 0x080, 1, "2", Code_Edition_2025); }),
-              Head + " Stahlgüte S235, Rechenparameter:\n"_cp + Indent +
+              Para_Head + " Stahlgüte S235, Rechenparameter:\n"_cp + Indent +
                   " char. Streckgrenze f╬\\y2╬r = 235.0 N/mm²\n char. Zugfestigkeit f╬\\u2╬r = 360.0 N/mm²\n"
                   " Temperaturausdehnungskoeffizient α╬\\T2╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n"_rf +
-                  End);
+                  Para_End);
 }
 
 TEST(Print_Material_Parameters, AluminiumAlloyFromTheCatalogue) {
@@ -234,27 +233,27 @@ TEST(Print_Material_Parameters, AluminiumAlloyFromTheCatalogue) {
     m.grade = 83;   // 6082 T6, t ≤ 5 mm (EP,ET)
     Check_Plate_Material(&m, 4.0, nullptr, 0, nullptr, Code_Edition_2010);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { Print_Plate_Material(&m, f, 0x004, 1, "1", Code_Edition_2010); }),
-              Head + " Legierung 6082, T6, t ≤ 5 mm (EP,ET), Rechenparameter:\n"_cp + Indent +
+              Para_Head + " Legierung 6082, T6, t ≤ 5 mm (EP,ET), Rechenparameter:\n"_cp + Indent +
                   " char. Wert der 0,2%-Dehngrenze f╬\\o╬r = 250.0 N/mm²\n"
                   " char. Zugfestigkeit f╬\\u1╬r = 290.0 N/mm²\n"
                   " Elastizitätsmodul E╬\\1╬r = 70000.0 N/mm²\n"
                   " Beulklasse A\n"_cp +
-                  End);
+                  Para_End);
 }
 
 TEST(Check_Plate, ReportLinesOfEveryError) {
     Plate p = Steel_Plate(0, 0.0, 0.0, 0.0);
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate(&p, f, 0, 0x071, "Lasche: ", Code_Edition_2010), 1); }),
-              Head + " Lasche: Blechdicke t = 0.0 mm < 0.1 mm  " + Not_Ok + "\n" +
+              Para_Head + " Lasche: Blechdicke t = 0.0 mm < 0.1 mm  " + Not_Ok + "\n" +
                   " Lasche: Blechlänge l = 0.0 mm < 0.1 mm  "_cp + Not_Ok + "\n" +
-                  " Lasche: Blechbreite b = 0.0 mm < 0.1 mm  " + Not_Ok + "\n" + End);
+                  " Lasche: Blechbreite b = 0.0 mm < 0.1 mm  " + Not_Ok + "\n" + Para_End);
 
     Plate own = Steel_Plate(0, 10.0, 10.0, 10.0);
     own.material.own_values = 1;
     own.material.band[0] = {235, 200};
     EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Check_Plate(&own, f, 0, 0x071, nullptr, Code_Edition_2010), 1); }),
-              Head + " Zugfestigkeit f╬\\u╬r = 200.0 N/mm² < Streckgrenze f╬\\y╬r = 235.0 N/mm²  "_cp + Not_Ok +
-                  "\n" + End);
+              Para_Head + " Zugfestigkeit f╬\\u╬r = 200.0 N/mm² < Streckgrenze f╬\\y╬r = 235.0 N/mm²  "_cp + Not_Ok +
+                  "\n" + Para_End);
 }
 
 TEST(Plate_Block_Fields, EachFieldTravelsAtEveryVersion) {

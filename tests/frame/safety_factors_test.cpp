@@ -8,6 +8,7 @@
 #include "annex/annex_record.h"
 #include "annex/ec3_block.h"
 #include "annex/ec9_block.h"
+#include "checks/check_report_text.h"
 #include "common/field_table_checks.h"
 #include "common/run_state.h"
 #include "frame/frame_field_tables.h"
@@ -109,8 +110,6 @@ TEST(Safety_Factors, CopyAndCompare) {
 
 namespace {
 
-const std::string Head = "\n#SHOWPARA\n0x0\n4\n-1\n";
-const std::string End = "#END_OF_TEXT\n0x0\n-1\n";
 
 }  // namespace
 
@@ -147,7 +146,7 @@ TEST(Print_Safety_Factors, MasksSelectTheLines) {
     for (const Case& c : cases) {
         Safety_Factors f = Own_Factors();
         f.use_annex = c.use_annex;
-        EXPECT_EQ(Paragraph_Of([&](FILE* s) { Print_Safety_Factors(&f, s, c.mask); }), Head + c.lines + End)
+        EXPECT_EQ(Paragraph_Of([&](FILE* s) { Print_Safety_Factors(&f, s, c.mask); }), Para_Head + c.lines + Para_End)
             << std::hex << c.mask;
     }
     const Safety_Factors f = Own_Factors();

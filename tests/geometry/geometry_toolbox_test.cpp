@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double Pi = Geometry_Pi;
-
 TEST(GeometryToolbox, SignStepAndPowers) {
     EXPECT_EQ(Sign_With_Tolerance(-2e-6), -1.0);
     EXPECT_EQ(Sign_With_Tolerance(9e-7), 0.0);
@@ -278,13 +276,13 @@ TEST(OffsetPolygon, ChordsParallelToAnAxis) {
 TEST(OffsetPolygon, SixtyCornersAndDegenerateCases) {
     std::vector<double> x, y;
     for (int i = 0; i < 60; ++i) {
-        x.push_back(10 * std::cos(i * Pi / 30));
-        y.push_back(10 * std::sin(i * Pi / 30));
+        x.push_back(10 * std::cos(i * Geometry_Pi / 30));
+        y.push_back(10 * std::sin(i * Geometry_Pi / 30));
     }
     EXPECT_EQ(Offset_Polygon(60, x.data(), y.data(), 0.1), 0);
     for (int i = 0; i < 60; ++i) {
-        EXPECT_NEAR(x[i], 10.1 * std::cos(i * Pi / 30), 1e-9) << i;
-        EXPECT_NEAR(y[i], 10.1 * std::sin(i * Pi / 30), 1e-9) << i;
+        EXPECT_NEAR(x[i], 10.1 * std::cos(i * Geometry_Pi / 30), 1e-9) << i;
+        EXPECT_NEAR(y[i], 10.1 * std::sin(i * Geometry_Pi / 30), 1e-9) << i;
     }
 
     double lx[] = {0, 1, 2};   // no area

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double Pi = Geometry_Pi;
-
 TEST(BisectorAngle, Degrees) {
     struct Case {
         double a, b, expected;
@@ -29,7 +27,7 @@ TEST(BisectorAngle, Degrees) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Get_Bisector_Angle_Deg(c.a, c.b), c.expected, 1e-9) << c.a << ", " << c.b;
-    EXPECT_NEAR(Get_Bisector_Angle(Pi / 2, Pi), 3 * Pi / 4, 1e-12);
+    EXPECT_NEAR(Get_Bisector_Angle(Geometry_Pi / 2, Geometry_Pi), 3 * Geometry_Pi / 4, 1e-12);
 
     // Huge values end in one step; values that are no angle give NaN.
     const double huge = Get_Bisector_Angle_Deg(-1e300, 0);
@@ -43,12 +41,12 @@ TEST(BisectorAngle, Degrees) {
 
 TEST(NormalizeAnglePositive, Cases) {
     EXPECT_EQ(Normalize_Angle_Positive(-4e-5), -4e-5);   // 0 at 4 decimals
-    EXPECT_NEAR(Normalize_Angle_Positive(-Pi), Pi, 1e-15);
+    EXPECT_NEAR(Normalize_Angle_Positive(-Geometry_Pi), Geometry_Pi, 1e-15);
     EXPECT_EQ(Normalize_Angle_Positive(7), 7.0);          // 2 pi and more stay
-    EXPECT_NEAR(Normalize_Angle_Positive(-3 * 2 * Pi - 1), 2 * Pi - 1, 1e-12);
+    EXPECT_NEAR(Normalize_Angle_Positive(-3 * 2 * Geometry_Pi - 1), 2 * Geometry_Pi - 1, 1e-12);
     const double huge = Normalize_Angle_Positive(-1e300);
     EXPECT_GE(huge, 0);
-    EXPECT_LT(huge, 2 * Pi);
+    EXPECT_LT(huge, 2 * Geometry_Pi);
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(std::isnan(Normalize_Angle_Positive(-inf)));
     EXPECT_TRUE(std::isnan(Normalize_Angle_Positive(inf)));

@@ -8,12 +8,10 @@
 
 namespace {
 
-constexpr double Pi = Geometry_Pi;
-
 TEST(TransformPoints, RotationAboutTheOrigin) {
     double x[] = {1, 0};
     double y[] = {0, 1};
-    Transform_Points(x, y, 2, 0, 0, Pi / 2, 1);
+    Transform_Points(x, y, 2, 0, 0, Geometry_Pi / 2, 1);
     EXPECT_NEAR(x[0], 0, 1e-15);
     EXPECT_NEAR(y[0], -1, 1e-15);
     EXPECT_NEAR(x[1], 1, 1e-15);
@@ -34,11 +32,11 @@ TEST(TransformPoints, ShiftAndScaleUndoneByUntransform) {
     // Rotated frame at (3, 4) under 30 degrees, scale 0.5: there and back again.
     double u[] = {7.5, -2};
     double v[] = {1.25, 9};
-    Transform_Points(u, v, 2, 3, 4, Pi / 6, 0.5);
+    Transform_Points(u, v, 2, 3, 4, Geometry_Pi / 6, 0.5);
     // (4.5, -2.75) rotated by -30 degrees and halved: (0.5 (4.5 cos + -2.75 sin), ...)
     EXPECT_NEAR(u[0], 0.5 * (4.5 * std::sqrt(3.0) / 2 - 2.75 * 0.5), 1e-12);
     EXPECT_NEAR(v[0], 0.5 * (-2.75 * std::sqrt(3.0) / 2 - 4.5 * 0.5), 1e-12);
-    Untransform_Points(u, v, 2, 3, 4, Pi / 6, 0.5);
+    Untransform_Points(u, v, 2, 3, 4, Geometry_Pi / 6, 0.5);
     EXPECT_NEAR(u[0], 7.5, 1e-12);
     EXPECT_NEAR(v[0], 1.25, 1e-12);
     EXPECT_NEAR(u[1], -2, 1e-12);
@@ -48,7 +46,7 @@ TEST(TransformPoints, ShiftAndScaleUndoneByUntransform) {
 TEST(TransformPoints, EachCallTurnsByItsOwnAngle) {
     // Angles one after another and back, as sketches call it: every call is the plain rotation,
     // down to the sign of a zero (sin(-0) is -0, and -0 * -0 + -0 * 0 is +0, not -0).
-    for (double angle : {0.3, 0.3, -1.2, 0.3, 0.0, -0.0, 0.0, -0.0, Pi}) {
+    for (double angle : {0.3, 0.3, -1.2, 0.3, 0.0, -0.0, 0.0, -0.0, Geometry_Pi}) {
         double x[] = {2, -0.0};
         double y[] = {-1, 0.0};
         Transform_Points(x, y, 2, 0, 0, angle, 1);
@@ -104,20 +102,20 @@ struct Angle_Case {
 
 TEST(SegmentAngle, FromTheOrigin) {
     const Angle_Case cases[] = {
-        {0, 0, 3 * Pi / 2},      {0, 1, Pi / 2},     {9e-6, -5, 3 * Pi / 2},
-        {-1, 0, Pi},             {1, -1, -Pi / 4},   {-1, -1, 5 * Pi / 4},
-        {0.00001, 1, std::atan(100000.0)},           {-9e-6, 3, Pi / 2},
-        {2, 2, Pi / 4},          {-1, 1, 3 * Pi / 4},
+        {0, 0, 3 * Geometry_Pi / 2},      {0, 1, Geometry_Pi / 2},     {9e-6, -5, 3 * Geometry_Pi / 2},
+        {-1, 0, Geometry_Pi},             {1, -1, -Geometry_Pi / 4},   {-1, -1, 5 * Geometry_Pi / 4},
+        {0.00001, 1, std::atan(100000.0)},           {-9e-6, 3, Geometry_Pi / 2},
+        {2, 2, Geometry_Pi / 4},          {-1, 1, 3 * Geometry_Pi / 4},
     };
     for (const Angle_Case& c : cases)
         EXPECT_DOUBLE_EQ(Get_Segment_Angle(0, 0, c.x2, c.y2), c.expected) << c.x2 << ", " << c.y2;
-    EXPECT_DOUBLE_EQ(Get_Segment_Angle(3, 4, 3, 9), Pi / 2);
+    EXPECT_DOUBLE_EQ(Get_Segment_Angle(3, 4, 3, 9), Geometry_Pi / 2);
 }
 
 TEST(SegmentAnglePositive, FromTheOrigin) {
     const Angle_Case cases[] = {
-        {1, -1, 7 * Pi / 4}, {-1, 1e-6, Pi}, {1, 1e-6, 0},       {0, 0, 3 * Pi / 2},
-        {0, 2, Pi / 2},      {-1, -1, 5 * Pi / 4}, {1, 1, Pi / 4}, {0, -2, 3 * Pi / 2},
+        {1, -1, 7 * Geometry_Pi / 4}, {-1, 1e-6, Geometry_Pi}, {1, 1e-6, 0},       {0, 0, 3 * Geometry_Pi / 2},
+        {0, 2, Geometry_Pi / 2},      {-1, -1, 5 * Geometry_Pi / 4}, {1, 1, Geometry_Pi / 4}, {0, -2, 3 * Geometry_Pi / 2},
     };
     for (const Angle_Case& c : cases)
         EXPECT_DOUBLE_EQ(Get_Segment_Angle_Positive(0, 0, c.x2, c.y2), c.expected)
@@ -125,9 +123,9 @@ TEST(SegmentAnglePositive, FromTheOrigin) {
 }
 
 TEST(AngleBetweenSegments, Cases) {
-    EXPECT_DOUBLE_EQ(Get_Angle_Between_Segments(0, 0, 2, 0, 5, 5, 5, 9), Pi / 2);
-    EXPECT_DOUBLE_EQ(Get_Angle_Between_Segments(0, 0, 1, 1, 1, 1, 0, 0), Pi);
-    EXPECT_DOUBLE_EQ(Get_Angle_Between_Segments(0, 0, 1, 0, 0, 0, 1, 1), Pi / 4);
+    EXPECT_DOUBLE_EQ(Get_Angle_Between_Segments(0, 0, 2, 0, 5, 5, 5, 9), Geometry_Pi / 2);
+    EXPECT_DOUBLE_EQ(Get_Angle_Between_Segments(0, 0, 1, 1, 1, 1, 0, 0), Geometry_Pi);
+    EXPECT_DOUBLE_EQ(Get_Angle_Between_Segments(0, 0, 1, 0, 0, 0, 1, 1), Geometry_Pi / 4);
     // Parallel segments whose cosine rounds to 1.0000000000000002: held at 1, angle 0.
     EXPECT_EQ(Get_Angle_Between_Segments(0, 0, 0.1, 0.7, 0, 0, 0.1 * 3, 0.7 * 3), 0.0);
     // A segment without length has no direction: 0.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double Pi = Geometry_Pi;
-
 struct Section_Case {
     const char* name;
     std::vector<double> x, y;
@@ -84,7 +82,7 @@ struct Rectangle_Case {
 // at -angle.
 TEST(EquivalentRectangle, RectanglesComeBackAsThemselves) {
     // 4 x 2 about (5, 3), its long side turned +30 degrees.
-    const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
+    const double c30 = std::cos(Geometry_Pi / 6), s30 = std::sin(Geometry_Pi / 6);
     std::vector<double> tx, ty;
     for (auto [u, v] : {std::pair{-2.0, -1.0}, {2.0, -1.0}, {2.0, 1.0}, {-2.0, 1.0}}) {
         tx.push_back(5 + u * c30 - v * s30);
@@ -95,7 +93,7 @@ TEST(EquivalentRectangle, RectanglesComeBackAsThemselves) {
         {"2 x 4", {0, 2, 2, 0}, {0, 0, 4, 4}, 0, 2, 4},
         {"4 x 2 clockwise", {1, 1, 5, 5}, {1, 3, 3, 1}, 0, 4, 2},
         {"unit square", {0, 1, 1, 0}, {0, 0, 1, 1}, 0, 1, 1},
-        {"4 x 2 turned +30 degrees", tx, ty, -Pi / 6, 4, 2},
+        {"4 x 2 turned +30 degrees", tx, ty, -Geometry_Pi / 6, 4, 2},
     };
     for (const Rectangle_Case& c : cases) {
         SCOPED_TRACE(c.name);

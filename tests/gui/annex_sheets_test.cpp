@@ -28,7 +28,6 @@
 
 namespace {
 
-const std::string Shipped_Data = std::string(BASIS_SOURCE_DIR) + "/host/DATA";
 // 27 characters, the most an annex name holds: 216 px in the 8-px list font, so the list shortens
 // it to 19 and "..." (176 px).
 const std::string Long_Name = "Ingenieurbuero Nord und Par";

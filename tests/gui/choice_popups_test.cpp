@@ -13,10 +13,11 @@
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
+#include "screen_colours.h"
 
 namespace {
 
-constexpr int Light = 0xEBFFFF, Selection = 0x005096, Track = 0xC9EDED, Red = 0xFF0000, Black = 0;
+constexpr int Light = 0xEBFFFF, Selection = 0x005096, Track = 0xC9EDED;
 
 // n entries "Zeile 0", "Zeile 1", ... in blue.
 struct Entries {

@@ -10,10 +10,11 @@
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/screen_picture.h"
+#include "screen_colours.h"
 
 namespace {
 
-constexpr int Fill = 0xFFFF00, Face = 0xD4D0C8, Light = 0xFFFFFF, Shadow = 0x808080, Dark = 0x404040;
+constexpr int Fill = 0xFFFF00, Light = 0xFFFFFF, Shadow = 0x808080, Dark = 0x404040;
 
 // The x of the first drawn text in the trace ("text F X Y ...").
 int Text_X(const std::string& trace) {

@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "common/counted_alloc.h"
+#include "screen_colours.h"
 
 namespace {
 
 // Colour indexes are packed 0xRRGGBB colours.
-constexpr int Green = 0x00A400, Orange = 0xEAA400, Black = 0x000000, Brown = 0x9B7E42, Blue = 0x0000FF;
+constexpr int Green = 0x00A400, Orange = 0xEAA400, Brown = 0x9B7E42;
 
-struct Row {
+struct Grade_Row {
     std::string text;
     int code, flags, colour;
-    bool operator==(const Row&) const = default;
+    bool operator==(const Grade_Row&) const = default;
 };
 
-void PrintTo(const Row& r, std::ostream* os) {
+void PrintTo(const Grade_Row& r, std::ostream* os) {
     *os << '{' << r.text << ", " << r.code << ", " << r.flags << ", 0x" << std::hex << r.colour << std::dec << '}';
 }
 
@@ -31,8 +32,8 @@ struct List_Deleter {
 using List = std::unique_ptr<Grade_List, List_Deleter>;
 
 // The rows as the list holds them; every text slot must end in zeros up to the row width.
-std::vector<Row> Rows_Of(const Grade_List& list) {
-    std::vector<Row> rows;
+std::vector<Grade_Row> Rows_Of(const Grade_List& list) {
+    std::vector<Grade_Row> rows;
     for (int k = 0; k < list.count; ++k) {
         const char* slot = list.texts + k * list.row_width;
         const std::string text(slot);
@@ -43,24 +44,24 @@ std::vector<Row> Rows_Of(const Grade_List& list) {
     return rows;
 }
 
-const std::vector<Row> Old_Classes = {
+const std::vector<Grade_Row> Old_Classes = {
     {"B15", 0, 1, Green}, {"B25", 1, 1, Green}, {"B35", 2, 1, Green}, {"B45", 3, 1, Green}, {"B55", 4, 1, Green},
 };
-const std::vector<Row> Classes = {
+const std::vector<Grade_Row> Classes = {
     {"C12/15", 5, 0, Black},   {"C16/20", 6, 0, Black},   {"C20/25", 7, 0, Black},    {"C25/30", 8, 0, Black},
     {"C30/37", 9, 0, Black},   {"C35/45", 10, 0, Black},  {"C40/50", 11, 0, Black},   {"C45/55", 12, 0, Black},
     {"C50/60", 13, 0, Black},  {"C55/67", 14, 0, Black},  {"C60/75", 15, 0, Black},   {"C70/85", 16, 0, Black},
     {"C80/95", 17, 0, Black},  {"C90/105", 18, 0, Black}, {"C100/115", 19, 0, Black},
 };
-const std::vector<Row> Lightweight_Classes = {
+const std::vector<Grade_Row> Lightweight_Classes = {
     {"LC12/13", 5, 2, Brown},  {"LC16/18", 6, 2, Brown},  {"LC20/22", 7, 2, Brown},  {"LC25/28", 8, 2, Brown},
     {"LC30/33", 9, 2, Brown},  {"LC35/38", 10, 2, Brown}, {"LC40/44", 11, 2, Brown}, {"LC45/50", 12, 2, Brown},
     {"LC50/55", 13, 2, Brown}, {"LC55/60", 14, 2, Brown}, {"LC60/66", 15, 2, Brown},
 };
-const Row Separator = {"-------", -1, 0x1000, Orange};
+const Grade_Row Separator = {"-------", -1, 0x1000, Orange};
 
-std::vector<Row> Joined(std::initializer_list<std::vector<Row>> parts) {
-    std::vector<Row> all;
+std::vector<Grade_Row> Joined(std::initializer_list<std::vector<Grade_Row>> parts) {
+    std::vector<Grade_Row> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
@@ -69,7 +70,7 @@ TEST(GradeLists, ConcreteListsHoldTheRowsOfTheirOptions) {
     struct Case {
         const char* name;
         int full, options;
-        std::vector<Row> rows;
+        std::vector<Grade_Row> rows;
         int option_word;
     };
     const Case cases[] = {
@@ -94,11 +95,11 @@ TEST(GradeLists, ConcreteListsHoldTheRowsOfTheirOptions) {
 }
 
 TEST(GradeLists, RebarListsHoldTheOldGradesAndTheDuctilityClasses) {
-    const std::vector<Row> old = {{"BSt 220/340", 0, 0x10, Green}, {"BSt 420 S", 1, 0x10, Green}, {"BSt 500 S", 2, 0x10, Green}};
-    const Row free = {"frei", 5, 32, Blue};
+    const std::vector<Grade_Row> old = {{"BSt 220/340", 0, 0x10, Green}, {"BSt 420 S", 1, 0x10, Green}, {"BSt 500 S", 2, 0x10, Green}};
+    const Grade_Row free = {"frei", 5, 32, Blue};
     struct Case {
         int kind;
-        std::vector<Row> rows;
+        std::vector<Grade_Row> rows;
     };
     const Case cases[] = {
         {0, old},

@@ -19,7 +19,6 @@
 
 namespace {
 
-const int on = 1, off = 0;
 constexpr int Box_Frame = 0x404040;
 
 struct Box {

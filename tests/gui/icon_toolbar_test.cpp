@@ -14,12 +14,12 @@
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "test_support.h"
+#include "screen_colours.h"
 
 namespace {
 
 // The sprite's picture colours by band and the host's face colour that fills an icon first.
 constexpr int Normal = 0x00A000, Hover = 0x0000C0, Disabled = 0x606060, Pressed = 0xC00000;
-constexpr int Face = 0xD4D0C8, Black = 0x000000, White = 0xFFFFFF;
 
 struct Run_Result {
     int command = -1;

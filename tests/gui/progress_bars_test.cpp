@@ -13,11 +13,11 @@
 #include "platform/host/host_events.h"
 #include "platform/host/host_headless.h"
 #include "platform/screen_picture.h"
+#include "screen_colours.h"
 
 namespace {
 
-constexpr int Edge = 0x2060C0, Second = 0x007FCF, Third = 0x71AFE5, Middle = 0xA6CAF0, Bottom = 0x204080,
-              Light = 0xFFFBF0, Empty = 0xEBF5E1, Face = 0xD4D0C8;
+constexpr int Edge = 0x2060C0, Second = 0x007FCF, Third = 0x71AFE5, Middle = 0xA6CAF0, Bottom = 0x204080, Light = 0xFFFBF0, Empty = 0xEBF5E1;
 
 // The bar at (2, 2) of width 10 and its edges.
 std::string Bar_Picture() {

@@ -13,10 +13,11 @@
 #include "platform/host/host_library.h"
 #include "platform/host/host_trace.h"
 #include "platform/host_demo_sheet.h"
+#include "screen_colours.h"
 
 namespace {
 
-void Open_Screen() {
+void Open_Progress_Screen() {
     Host_Open_Screen(1024, 768);
     Init_Prop_Sheets();
 }
@@ -54,7 +55,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-constexpr int Black = 0x000000, Box_Fill = 0xFFFFE1, Area_Background = 0xE9F0F5;
+constexpr int Box_Fill = 0xFFFFE1, Area_Background = 0xE9F0F5;
 constexpr int Bar = 0x0058B0, Bar_Lightest = 0x1B8DFF;   // (0,88,176) and 60 % lighter (27,141,255)
 constexpr int Idle_Frame = 0x505050, Idle_Bar = 0xE1E1E1;
 
@@ -66,7 +67,7 @@ TEST(ProgressSheet, DefaultWidthSheetWithRunningAndIdleCounters) {
     int area[4] = {};
     int pixels[10] = {};
     const Headless_Run_Result run = Run_Headless("", [&] {
-        Open_Screen();
+        Open_Progress_Screen();
         Open_Progress_Sheet(&d);
         const Scrollable_View_Area* a = Sheet_Area();
         if (a) area[0] = a->x1, area[1] = a->y1, area[2] = a->x2, area[3] = a->y2;
@@ -117,7 +118,7 @@ TEST(ProgressSheet, BarLengthShadingAndClampsOnAWiderSheet) {
     for (const Case& c : cases) {
         int at_end = -1, past_end = -1, first = -1, middle = -1, edge = -1, step = -1;
         Run_Headless("", [&] {
-            Open_Screen();
+            Open_Progress_Screen();
             Open_Progress_Sheet(&d);
             Set_Progress_Value(0, c.value);
             const int y = 30;
@@ -151,7 +152,7 @@ TEST(ProgressSheet, SettersRepaintOnlyWhatChangedARunningCounter) {
     int values[6] = {};
     std::size_t paints[5] = {};
     const Headless_Run_Result run = Run_Headless("", [&] {
-        Open_Screen();
+        Open_Progress_Screen();
         Open_Progress_Sheet(&d);
         auto painted = [&] { return Count(Host_Trace_Memory(), "\"Laufend\""); };
         paints[0] = painted();
@@ -201,7 +202,7 @@ TEST(ProgressSheet, OpeningAndClosingKeepOneSheetAndNeverLeaveOneBehind) {
     Progress_Description second = Description(2, -1, {"zwei", "drei"}, {5, 5});
     int open[6] = {};
     const Headless_Run_Result run = Run_Headless("", [&] {
-        Open_Screen();
+        Open_Progress_Screen();
         Open_Progress_Sheet(&first);
         open[0] = Is_Progress_Sheet_Open();
         Open_Progress_Sheet(&second);   // the first sheet goes before the second comes
@@ -247,7 +248,7 @@ TEST(ProgressSheet, CountsWidthsAndTextsAreHeldToTheirLimits) {
     std::memset(wide.title, 'T', sizeof wide.title);   // no terminator inside the field
     const std::string long_text(150, 'L');
     const Headless_Run_Result run = Run_Headless("", [&] {
-        Open_Screen();
+        Open_Progress_Screen();
         Open_Progress_Sheet(&wide);
         Set_Progress_Text(4, long_text.c_str());
         Close_Progress_Sheet();

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int X = 10, Y = 20, Background = 0x00FF00;
+constexpr int X = 10, Y = 20, Clock_Background = 0x00FF00;
 
 // Mismatches between the field at (X, Y) and frame k of the picture over the background: its light
 // grey left out, the field's 32nd column the background.
@@ -19,7 +19,7 @@ int Frame_Mismatches(const Host_Bitmap& picture, int k) {
     int wrong = 0;
     for (int v = 0; v < 62; ++v)
         for (int u = 0; u < 32; ++u) {
-            int expected = Background;
+            int expected = Clock_Background;
             if (u < 31) {
                 const int c = Picture_Pixel(picture, 31 * k + u, v);
                 if (c != 0xC0C0C0) expected = c;
@@ -39,7 +39,7 @@ TEST(SandClock, FramesFollowEveryFiftyMillisecondsAndTurnAfterTwelve) {
         Open_White_Screen(60, 100);
         Set_Deadline(5.0);
         EXPECT_EQ(Check_Deadline(), 0);
-        Start_Sand_Clock(X, Y, Background);
+        Start_Sand_Clock(X, Y, Clock_Background);
         EXPECT_EQ(Check_Deadline(), 1);   // the first frame is due at once, a pending deadline passed
         Step_Sand_Clock();
         EXPECT_EQ(Frame_Mismatches(picture, 0), 0);

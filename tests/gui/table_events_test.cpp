@@ -14,12 +14,14 @@
 #include "gui/view_area_fixture.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
+#include "gui/sheet_trace.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
+#include "screen_colours.h"
 
 namespace {
 
-struct Row {
+struct Event_Row {
     double a = 0;
     double b = 0;
     int tag = 0;
@@ -27,12 +29,10 @@ struct Row {
 
 // Two float cells per row: a at content (x + 60, y + 16), b at (x + 160, y + 16).
 void Two_Cells(int, int area, int x, int y, void* record) {
-    Row* r = static_cast<Row*>(record);
+    Event_Row* r = static_cast<Event_Row*>(record);
     Add_Float_Field_to_View_Area(area, x + 60, y + 16, &r->a, "%6.1f", 0, 0, nullptr);
     Add_Float_Field_to_View_Area(area, x + 160, y + 16, &r->b, "%6.1f", 0, 0, nullptr);
 }
-
-std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 
 // The area covers the screen from (100, 100) to (483, 383) (sliders taken off, no frame); the table
 // stands at content top 40, x 10 to 360, rows of 24 px: row k (from 1) has its top at content
@@ -50,7 +50,7 @@ class Table_Events : public View_Area_Sheet {
         for (int k = 0; k < Table_Slots; ++k) Delete_Table(k);
         area = Create_Scrollable_View_Area(100, 100, 500, 400, 1, 1);
         Set_View_Area_Frame(area, 0);
-        table = Create_Table(area, 40, 10, 360, 24, sizeof(Row), Two_Cells);
+        table = Create_Table(area, 40, 10, 360, 24, sizeof(Event_Row), Two_Cells);
     }
     void TearDown() override {
         Delete_Tables_Of_Area(area);
@@ -58,7 +58,7 @@ class Table_Events : public View_Area_Sheet {
     }
     void Rows(int n) {
         for (int k = 1; k <= n; ++k) {
-            const Row r{static_cast<double>(k), 10.0 * k, k};
+            const Event_Row r{static_cast<double>(k), 10.0 * k, k};
             Append_Table_Row(table, &r);
         }
     }
@@ -84,12 +84,12 @@ class Table_Events : public View_Area_Sheet {
     }
     std::vector<int> Tags() {
         std::vector<int> tags;
-        for (void* r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table)) tags.push_back(static_cast<Row*>(r)->tag);
+        for (void* r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table)) tags.push_back(static_cast<Event_Row*>(r)->tag);
         return tags;
     }
     std::vector<double> A() {
         std::vector<double> values;
-        for (void* r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table)) values.push_back(static_cast<Row*>(r)->a);
+        for (void* r = Get_First_Table_Row(table); r; r = Get_Next_Table_Row(table)) values.push_back(static_cast<Event_Row*>(r)->a);
         return values;
     }
     int Scroll_Y() { return Scrollable_View_Areas[static_cast<std::size_t>(area)].origin_y; }
@@ -102,7 +102,7 @@ TEST_F(Table_Events, RowButtonsAppendLineAndACellEdit) {
     Set_Table_Row_Button(table, Table_Duplicate_Button, 270, 4);
     Set_Table_Row_Button(table, Table_Append_Line, 30, 2);
     Set_Table_Row_Button(table, Table_Row_Numbers, 40, 16);
-    const Row blank{0, 0, 9};
+    const Event_Row blank{0, 0, 9};
     Set_Table_Template_Row(table, &blank);
     Rows(5);
     // Delete icons at screen x 360..374, duplicate icons at 380..398, 4..20 px below the row's top.
@@ -118,10 +118,10 @@ TEST_F(Table_Events, RowButtonsAppendLineAndACellEdit) {
     EXPECT_EQ(A(), (std::vector<double>{1, 1, 3, 42, 5, 0}));
     EXPECT_EQ(Get_Table_Row_Count(table), 6);
     // The duplicate has a record of its own.
-    Row* first = static_cast<Row*>(Get_First_Table_Row(table));
-    Row* second = static_cast<Row*>(Get_Next_Table_Row(table));
+    Event_Row* first = static_cast<Event_Row*>(Get_First_Table_Row(table));
+    Event_Row* second = static_cast<Event_Row*>(Get_Next_Table_Row(table));
     EXPECT_NE(first, second);
-    EXPECT_EQ(std::memcmp(first, second, sizeof(Row)), 0);
+    EXPECT_EQ(std::memcmp(first, second, sizeof(Event_Row)), 0);
     EXPECT_NE(trace.find("cursor 18"), std::string::npos);
 }
 
@@ -150,7 +150,7 @@ TEST_F(Table_Events, UpAndDownOpenTheSameCellAndScrollAtTheEdges) {
     };
     const std::string clear = "key Backspace Backspace Backspace Backspace Backspace Backspace\n";
     const Case cases[] = {
-        // Row 10's cell at baseline 372 (sy 0); Down to row 11 passes 369 and scrolls by one row.
+        // Event_Row 10's cell at baseline 372 (sy 0); Down to row 11 passes 369 and scrolls by one row.
         {"down at the bottom", 40, 0,
          Click(180, 100 + 32 + 240 - 4) + clear + "type \"100\"\nkey Down\n" + clear + "type \"110\"\nkey Up\n" + clear +
              "type \"101\"\nkey Enter\nkey Esc\n",
@@ -188,7 +188,7 @@ TEST_F(Table_Events, UpAndDownOpenTheSameCellAndScrollAtTheEdges) {
 
 TEST_F(Table_Events, PastTheFirstOrLastRowTheLoopEndsWithoutAFalseClick) {
     Set_Table_Row_Button(table, Table_Append_Line, 50, 2);   // its icon under the cells a
-    const Row blank{0, 0, 9};
+    const Event_Row blank{0, 0, 9};
     Set_Table_Template_Row(table, &blank);
     Add_Table_Column(table, 70, 20, 0, 3, nullptr, 0);   // its sort button over the cells a
     Rows(3);
@@ -274,10 +274,10 @@ TEST_F(Table_Events, ColumnMenuSortsThroughItsSubMenuAndOnlyWhenSortable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Delete_Table(table);
-        table = Create_Table(area, 40, 10, 360, 24, sizeof(Row), Two_Cells);
+        table = Create_Table(area, 40, 10, 360, 24, sizeof(Event_Row), Two_Cells);
         Add_Table_Column(table, 70, 20, 0, c.flags, "%6.1f", 0);
         for (const double v : {3.0, 1.0, 2.0}) {
-            const Row r{v, 0, static_cast<int>(v)};
+            const Event_Row r{v, 0, static_cast<int>(v)};
             Append_Table_Row(table, &r);
         }
         Run(std::string(c.path) + Sort_Button);
@@ -320,7 +320,7 @@ TEST_F(Table_Events, FillSheetByClicksAndTyping) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Delete_Table(table);
-        table = Create_Table(area, 40, 10, 360, 24, sizeof(Row), Two_Cells);
+        table = Create_Table(area, 40, 10, 360, 24, sizeof(Event_Row), Two_Cells);
         Add_Table_Column(table, 70, 20, 0, 2, "%6.1f", 0);
         Rows(c.rows);
         const Fill_Sheet sheet;

@@ -18,12 +18,12 @@
 #include "platform/host_demo_sheet.h"
 #include "platform/screen_picture.h"
 #include "text/cp437.h"
+#include "screen_colours.h"
 
 namespace {
 
-constexpr int White = 0xFFFFFF, Black = 0, Grey = 0xBEBEBE, Area_Background = 0xFFFBF0;
+constexpr int Area_Background = 0xFFFBF0;
 constexpr int Selection = 0x99B4D1, Caret = 0x0000FF;
-const int on = 1, off = 0;
 
 // The texts drawn during a run, "Y text" in drawing order (x is always the box's x1 + 7 here).
 std::vector<std::string> Drawn_Texts(const std::string& trace, int x) {

@@ -15,6 +15,7 @@
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host_demo_sheet.h"
+#include "screen_colours.h"
 
 namespace {
 

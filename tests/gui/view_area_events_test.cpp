@@ -15,6 +15,7 @@
 #include "gui/view_area_fixture.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
+#include "gui/sheet_trace.h"
 #include "platform/bitmap_fixtures.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
@@ -22,10 +23,9 @@
 #include "sketches/screen_palette.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "screen_colours.h"
 
 namespace {
-
-const int on = 1, off = 0;
 
 std::vector<int> changed_values;
 std::vector<double*> edited_numbers;
@@ -71,8 +71,6 @@ class Events : public View_Area_Sheet {
         Scrollable_View_Areas[static_cast<std::size_t>(area)].origin_y = oy;
     }
 };
-
-std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 
 TEST_F(Events, CheckBoxHitRectangleWithAndWithoutLabel) {
     struct Case {

@@ -18,11 +18,9 @@
 #include "platform/screen_picture.h"
 #include "sketches/screen_palette.h"
 #include "test_support.h"
+#include "screen_colours.h"
 
 namespace {
-
-constexpr int White = 0xFFFFFF, Black = 0, Grey = 0xBEBEBE, Background = 0xFFFBF0;
-const int on = 1, off = 0;
 
 // An area at screen (100, 100) to (483, 383) without frame, painted directly with origin (ox, oy);
 // the trace of the texts drawn.

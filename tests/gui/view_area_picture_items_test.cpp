@@ -14,12 +14,9 @@
 #include "platform/printlist/tree_view_images.h"
 #include "platform/screen_picture.h"
 #include "test_support.h"
+#include "screen_colours.h"
 
 namespace {
-
-constexpr int Black = 0, White = 0xFFFFFF, Grey = 0xBEBEBE, Background = 0xFFFBF0;
-constexpr int Red = 0xFF0000, Blue = 0x0000FF;
-const int on = 1, off = 0;
 
 // An L of 3 x 4 pixels and a 2 x 2 square.
 const unsigned char L_Rows[] = {0x80, 0x80, 0x80, 0xE0};

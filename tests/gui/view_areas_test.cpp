@@ -10,6 +10,7 @@
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
 #include "platform/host/host_sheet_state.h"
+#include "screen_colours.h"
 
 namespace {
 

@@ -16,16 +16,16 @@
 #include "platform/host/host_library.h"
 #include "platform/host/screen_raster.h"
 #include "platform/host_demo_sheet.h"
+#include "screen_colours.h"
 
 namespace {
 
-constexpr std::uint32_t Face = 0xD4D0C8;
 const std::string Box_Trace =
     "message shown \"\" \" \" \" \" \" \" \" \" \" \" \" \" "
     "\"................... Bitte etwas Geduld ...................\" \" \"\n"
     "message quit\n";
 
-void Open_Screen() {
+void Open_Wait_Screen() {
     Program_Picture("Anima2.bmp");   // the animation finds its picture
     Host_Open_Screen(1024, 768);
     Init_Prop_Sheets();
@@ -50,7 +50,7 @@ TEST(WaitBox, ShownUpdatedAndClosedWithItsAnimation) {
     std::vector<std::uint32_t> before, first, second, closed;
     int shown_after_update = -1, shown = -1, shown_after_close = -1;
     const Headless_Run_Result run = Run_Headless("", [&] {
-        Open_Screen();
+        Open_Wait_Screen();
         before = Screen_Surface().pixels;
         Update_Wait_Box("vorher %d", 1);   // before any show: draws nothing, opens nothing
         shown_after_update = Is_Wait_Box_Shown();
@@ -88,7 +88,7 @@ TEST(WaitBox, NoticesOffKeepShowAndCloseQuietButTheBoxCanStillBeEnded) {
     std::vector<std::uint32_t> before, after;
     int shown[3] = {-1, -1, -1};
     const Headless_Run_Result run = Run_Headless("", [&] {
-        Open_Screen();
+        Open_Wait_Screen();
         before = Screen_Surface().pixels;
         Switch_Notices_Off();
         Show_Wait_Box("still");
@@ -113,7 +113,7 @@ TEST(WaitBox, LongStatusIsCutAndHeldInsideItsStrip) {
     std::vector<std::uint32_t> with_status;
     std::vector<std::uint32_t> before;
     const Headless_Run_Result run = Run_Headless("", [&] {
-        Open_Screen();
+        Open_Wait_Screen();
         before = Screen_Surface().pixels;
         Show_Wait_Box("%s", std::string(300, 'W').c_str());
         Stop_Busy_Animation();

@@ -14,10 +14,11 @@
 #include "platform/host/screen_surface.h"
 #include "platform/screen_picture.h"
 #include "sketches/screen_sketch_fixture.h"
+#include "screen_colours.h"
 
 namespace {
 
-constexpr int White = White_Pixel, Black = Black_Pixel, Face = 0xD4D0C8, Grey = 0x808080;
+constexpr int Dark_Grey = 0x808080;
 
 // A white screen drawing in black, font 0, the default transform, width 1, style 0, and the drawn
 // texts traced.
@@ -79,7 +80,7 @@ TEST_F(World_Drawing, StateTextTakesTheColourOfItsStateAndRestoresFontAndColour)
                        "10 40 4098 212,208,200 \"Aus\"\n"
                        "10 60 4097 128,128,128 \"Grau\"\n"
                        "10 80 4098 255,0,0 \"Rot\"\n");
-    EXPECT_GT(Count(10, 50, 60, 60, Grey), 0);
+    EXPECT_GT(Count(10, 50, 60, 60, Dark_Grey), 0);
     EXPECT_EQ(pxQFgc(), 0x123456);
     EXPECT_EQ(Host_Current_Font(), 0x1000);
     Push_RFont();

@@ -218,9 +218,9 @@ TEST_F(Bolt_Sketch, RefusedInputShowsTheErrorAndLeavesTheRecord) {
     C.plate_1.t = 0;
     C.F_v_Ed = 123456.7;
     C = Editing(C);
-    const std::string before = Record_Bytes(C);
+    const std::string before = Raw_Bytes(C);
     Draw_Bolt_Connection_Sketch(0, 0, 442, 200, &C);
-    EXPECT_EQ(Record_Bytes(C), before);
+    EXPECT_EQ(Raw_Bytes(C), before);
     EXPECT_EQ(Sketch_Height, 60);
     EXPECT_EQ(Texts(), Input_Error_Texts({"Blech 1: Blechdicke t = 0.0 mm < 0.1 mm"}));
 }
@@ -234,19 +234,19 @@ TEST_F(Bolt_Sketch, RepaintsLeaveRecordAndEditingFlagsAsTheyWere) {
     Page_Edit_Flags.pin_geometry_option = 2;
     C.F_v_Ed = 0.1 + 0.2;
     C.A_net = 1.0 / 3.0;
-    const std::string before = Record_Bytes(C), flags_before = Record_Bytes(Page_Edit_Flags);
+    const std::string before = Raw_Bytes(C), flags_before = Raw_Bytes(Page_Edit_Flags);
     for (int i = 0; i < 100; ++i) Draw_Bolt_Connection_Sketch(0, 0, 442, 200, &C);
-    EXPECT_EQ(Record_Bytes(C), before);
-    EXPECT_EQ(Record_Bytes(Page_Edit_Flags), flags_before);
+    EXPECT_EQ(Raw_Bytes(C), before);
+    EXPECT_EQ(Raw_Bytes(Page_Edit_Flags), flags_before);
     EXPECT_EQ(Page_Edit_Flags.pin_geometry_option, 2);
 
     Bolt_Connection B = M20_Joint();
     B.fastener.hole_type = Hole_Long_Slot_Parallel;
     B = Editing(B);
     B.fastener.slot_length = 41.3;
-    const std::string bolt_before = Record_Bytes(B);
+    const std::string bolt_before = Raw_Bytes(B);
     for (int i = 0; i < 100; ++i) Draw_Bolt_Connection_Sketch(0, 0, 442, 200, &B);
-    EXPECT_EQ(Record_Bytes(B), bolt_before);
+    EXPECT_EQ(Raw_Bytes(B), bolt_before);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/example_positions.h"
 #include "gui/note_lines.h"
 #include "gui/screen_dump.h"
+#include "pages/window_scripts.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -23,29 +24,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Point {
-    int x, y;
-};
-
 // Screen points of the 1024 x 768 screen of the headless host: the register's tabs and the toolbar,
 // the end dialog's OK, and on the bolted tab of B001 and B002 the list of the fastener kinds with
 // its rows "Schraube" and "Ankerschraube" and the list of the strength classes with its row "4.6".
-constexpr Point Bolted_Tab{110, 30}, Welded_Tab{181, 30}, Tension_Tab{252, 30};
-constexpr Point Preview_Icon{814, 25}, Save_Icon{904, 25}, End_Icon{994, 25}, End_Ok{616, 440};
-constexpr Point Kind_List{283, 98}, Bolt_Row{190, 116}, Anchor_Row{190, 168};
-constexpr Point Class_List{194, 142}, Class_4_6_Row{160, 160};
+constexpr Screen_Point Welded_Tab{181, 30}, Tension_Tab{252, 30};
+constexpr Screen_Point Kind_List{283, 98}, Bolt_Row{190, 116}, Anchor_Row{190, 168};
+constexpr Screen_Point Class_List{194, 142}, Class_4_6_Row{160, 160};
 // On the T-stub tab of B004: the number of bolt rows and e.
-constexpr Point Row_Count_Field{263, 561}, E_Field{263, 641};
-
-std::string Click(Point p) {
-    const std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
-    return "move " + at + "\nclick " + at + "\n";
-}
-
-std::string Enter_Value(Point field, const std::string& value) {
-    return Click(field) + "key End Backspace Backspace Backspace Backspace Backspace Backspace\n" + "type \"" + value +
-           "\\n\"\n";
-}
+constexpr Screen_Point Row_Count_Field{263, 561}, E_Field{263, 641};
 
 const std::string Input_Messages_Box = "message \"Fehler in den Eingabedaten\"";
 
@@ -84,13 +70,8 @@ class Main_Window_Edits : public ::testing::Test {
     }
 };
 
-// The trace before the mark.
-std::string Before(const std::string& trace, const std::string& mark) {
-    return trace.substr(0, trace.find("mark " + mark + "\n"));
-}
-
 // The trace from the mark on to the next mark.
-std::string Section(const std::string& trace, const std::string& mark) {
+std::string Section_To_Next_Mark(const std::string& trace, const std::string& mark) {
     const std::size_t from = trace.find("mark " + mark + "\n");
     if (from == std::string::npos) return {};
     return trace.substr(from, trace.find("\nmark ", from + 1) - from);
@@ -159,10 +140,10 @@ TEST_F(Main_Window_Edits, ErrorsLeftOnATabAreSaidOnceWhenTheTabIsLeft) {
                 "key Shift+Tab Shift+Tab\ntype \"10\\n\"\n" + "mark zuletzt\n" +
                 Click(Bolted_Tab) + "mark ende\n",
             "B004");
-    const auto boxes = [&](const std::string& mark) { return Count(Trace_Lines(Section(trace, mark), {"message"}), Input_Messages_Box); };
+    const auto boxes = [&](const std::string& mark) { return Count(Trace_Lines(Section_To_Next_Mark(trace, mark), {"message"}), Input_Messages_Box); };
     EXPECT_EQ(Count(Trace_Lines(Before(trace, "verlassen"), {"message"}), Input_Messages_Box), 0) << "a box between two entries";
     EXPECT_EQ(boxes("verlassen"), 1);
-    EXPECT_EQ(Trace_Lines(Section(trace, "verlassen"), {"message"}),
+    EXPECT_EQ(Trace_Lines(Section_To_Next_Mark(trace, "verlassen"), {"message"}),
               "message \"Fehler in den Eingabedaten\" \"T-Stummel unter Zugbelastung, Stützenflansch:\" \"  Abstand der "
               "Schraubenachsen untereinander p < dp = 37.0 mm\"\n");
     EXPECT_EQ(boxes("wieder"), 0) << "the cause that stays is said once";
@@ -175,7 +156,7 @@ TEST_F(Main_Window_Edits, ErrorsLeftOnATabAreSaidOnceWhenTheTabIsLeft) {
 // fields are framed in red and the reason stands on the row of l, right of its unit, clear of the rows
 // above and below; the sketch names it as well.
 TEST_F(Main_Window_Edits, AnErrorIsSaidAtItsFieldAndNoBoxComesBetweenTwoKeys) {
-    constexpr Point Slot_Weld_Radio{25, 152}, Slot_Diameter_Field{230, 192};
+    constexpr Screen_Point Slot_Weld_Radio{25, 152}, Slot_Diameter_Field{230, 192};
     const std::string picture = dir.file("slot.png");
     const std::string trace = Run(Click(Welded_Tab) + Click(Slot_Weld_Radio) + Click(Slot_Diameter_Field) +
                                       "type \"41\"\nkey Tab\nmark d\ndump " + picture + "\ntype \"100\"\nkey Enter\nmark l\n" +
@@ -206,21 +187,21 @@ TEST_F(Main_Window_Edits, AnErrorIsSaidAtItsFieldAndNoBoxComesBetweenTwoKeys) {
     EXPECT_EQ(note_off_place, 0);
     EXPECT_GT(red_frames, 100) << "d framed in red (l has the keyboard, framed in blue)";
     // Mended: no note, no frame.
-    EXPECT_FALSE(Has(Notes_Said(Section(trace, "l")), "Schlitzlänge")) << Section(trace, "l");
+    EXPECT_FALSE(Has(Notes_Said(Section_To_Next_Mark(trace, "l")), "Schlitzlänge")) << Section_To_Next_Mark(trace, "l");
 }
 
 // The note of an input error goes with the choice that brought it, by keyboard as by a click: B003 as a
 // slot weld says "Schlitzlänge l = 0.0 mm ≤ Schlitzdurchmesser d = 0.0 mm" at l; Tab and Space choose
 // the plug weld, whose own error is said instead, and the slot's note stands nowhere after the switch.
 TEST_F(Main_Window_Edits, AnErrorNoteGoesWithTheChoiceThatBroughtIt) {
-    constexpr Point Slot_Weld_Radio{25, 152};
+    constexpr Screen_Point Slot_Weld_Radio{25, 152};
     const std::string trace =
         Run(Click(Welded_Tab) + Click(Slot_Weld_Radio) + "mark slot\nkey Tab\nmark tab\nkey Space\nmark plug\n", "B003");
-    EXPECT_EQ(Joined(Last_Note(Section(trace, "slot"))), "Schlitzlänge l = 0.0 mm ≤ Schlitzdurchmesser d = 0.0 mm")
+    EXPECT_EQ(Joined(Last_Note(Section_To_Next_Mark(trace, "slot"))), "Schlitzlänge l = 0.0 mm ≤ Schlitzdurchmesser d = 0.0 mm")
         << Notes_Said(trace);
     // After Space on the plug weld's button: its own error, and no note of the slot.
-    EXPECT_EQ(Joined(Last_Note(Section(trace, "tab"))), "Lochdurchmesser d = 0.0 mm < erf d = 18.0 mm") << Notes_Said(trace);
-    EXPECT_FALSE(Has(Notes_Said(Section(trace, "tab")), "Schlitzlänge")) << Notes_Said(Section(trace, "tab"));
+    EXPECT_EQ(Joined(Last_Note(Section_To_Next_Mark(trace, "tab"))), "Lochdurchmesser d = 0.0 mm < erf d = 18.0 mm") << Notes_Said(trace);
+    EXPECT_FALSE(Has(Notes_Said(Section_To_Next_Mark(trace, "tab")), "Schlitzlänge")) << Notes_Said(Section_To_Next_Mark(trace, "tab"));
 }
 
 // A tab's key typed on an open list closes the list unchanged and changes the tab, as typed beside
@@ -228,7 +209,7 @@ TEST_F(Main_Window_Edits, AnErrorNoteGoesWithTheChoiceThatBroughtIt) {
 // save keeps the bolt.
 TEST_F(Main_Window_Edits, ATabsKeyOnAnOpenListChangesTheTab) {
     const std::string trace = Run(Click(Bolted_Tab) + Click(Kind_List) + "mark list\nkey Alt+3\nmark welded\nkey Ctrl+S\n", "B001");
-    EXPECT_TRUE(Has(Section(trace, "list"), "\"Nachweis einer Schweißverbindung:\"")) << Section(trace, "list");
+    EXPECT_TRUE(Has(Section_To_Next_Mark(trace, "list"), "\"Nachweis einer Schweißverbindung:\"")) << Section_To_Next_Mark(trace, "list");
     Text_Source in(Input("B001"));
     static Connection_Record stored{};
     ASSERT_EQ(Read_Input_File(in.cursor, &stored), 0);
@@ -240,7 +221,7 @@ TEST_F(Main_Window_Edits, ATabsKeyOnAnOpenListChangesTheTab) {
 // that the fillet weld's choice opens at 0 ("no deep penetration") is a value, not one framed as
 // wanted.
 TEST_F(Main_Window_Edits, ASlotWeldKeepsTheLoadsItLeavesOutForTheFilletWeldChosenAgain) {
-    constexpr Point Fillet_Weld_Radio{25, 98}, Slot_Weld_Radio{25, 152}, Slot_Diameter_Field{230, 192};
+    constexpr Screen_Point Fillet_Weld_Radio{25, 98}, Slot_Weld_Radio{25, 152}, Slot_Diameter_Field{230, 192};
     Run(Click(Welded_Tab) + Click(Slot_Weld_Radio) + Click(Slot_Diameter_Field) + "type \"41\"\nkey Tab\ntype \"100\"\nkey Enter\n" +
             "key Ctrl+S\n",
         "B003");
@@ -340,7 +321,7 @@ TEST_F(Main_Window_Edits, GroupChecksOfTheFileShowOnTheBoltedTabWithWhatGoverns)
         ASSERT_TRUE(Has(report, line)) << line << "\n" << report;
 
     const std::string trace = Run("mark tab\n" + Click(Bolted_Tab) + "move 600 500\nmark scrolled\nwheel -5\nmove 601 500\n", "B002");
-    const std::string tab = Section(trace, "tab"), scrolled = After(trace, "scrolled");
+    const std::string tab = Section_To_Next_Mark(trace, "tab"), scrolled = After(trace, "scrolled");
     for (const char* shown : {"\"Blockversagen von Schraubengruppen\"", "\" 500.0\"", "\"1200.0\"", "\"1400.0\"", "\" 400.0\"",
                               "\" = 223.96 kN\"", "4096 255,0,0 \"1.786  > 1  nicht ok !!\""})
         EXPECT_TRUE(Has(tab, shown)) << shown << "\n" << tab;
@@ -397,8 +378,8 @@ TEST_F(Main_Window_Edits, TheWebWeldOfTheFileShowsOnTheTStubTab) {
 // box for the remarks), the designation's limit of 25 characters is said once reached, and the save
 // keeps what was taken.
 TEST_F(Main_Window_Edits, ATildeTypedIntoAStoredTextIsLeftOutAndTheLimitIsSaid) {
-    constexpr Point Plate_1_Designation{700, 164}, Plate_2_Designation{700, 236};
-    constexpr Point Settings_Icon{769, 25}, Remarks_Button{378, 178}, Remarks_Text{500, 350}, Remarks_Confirm{784, 251},
+    constexpr Screen_Point Plate_1_Designation{700, 164}, Plate_2_Designation{700, 236};
+    constexpr Screen_Point Settings_Icon{769, 25}, Remarks_Button{378, 178}, Remarks_Text{500, 350}, Remarks_Confirm{784, 251},
         Settings_Ok{671, 658};
     const std::string trace =
         Run(Click(Bolted_Tab) + "mark eins\n" + Click(Plate_1_Designation) + "type \"S235~JR\\n\"\nmark zwei\n" +
@@ -406,9 +387,9 @@ TEST_F(Main_Window_Edits, ATildeTypedIntoAStoredTextIsLeftOutAndTheLimitIsSaid) 
                 Click(Settings_Icon) + Click(Remarks_Button) + Click(Remarks_Text) + "type \"Statik~Vorbemerkung\"\n" +
                 Click(Remarks_Confirm) + "key Enter\n" + Click(Settings_Ok) + Click(Save_Icon) + "key Enter\n",
             "B002");
-    EXPECT_TRUE(Has(Notes_Said(Section(trace, "eins")), "Kennung: \"~\" steht in der Datei für ein Leerzeichen, weggelassen\n"))
+    EXPECT_TRUE(Has(Notes_Said(Section_To_Next_Mark(trace, "eins")), "Kennung: \"~\" steht in der Datei für ein Leerzeichen, weggelassen\n"))
         << trace;
-    EXPECT_TRUE(Has(Notes_Said(Section(trace, "zwei")), "Kennung: höchstens 25 Zeichen\n")) << trace;
+    EXPECT_TRUE(Has(Notes_Said(Section_To_Next_Mark(trace, "zwei")), "Kennung: höchstens 25 Zeichen\n")) << trace;
     EXPECT_TRUE(Has(trace, "message \"Vorbemerkungen\" \"Das Zeichen \"~\" steht in der Datei für ein Leerzeichen und "
                            "wurde weggelassen.\"\n"))
         << Trace_Lines(trace, {"message"});
@@ -427,7 +408,7 @@ TEST_F(Main_Window_Edits, ATildeTypedIntoAStoredTextIsLeftOutAndTheLimitIsSaid) 
 // By hand: a_erf = max(0.368·4, 3) = 3 mm, a1 = 3/cos 45° = 4.24 mm > t_p, so a_erf = (4.24 + 2)·cos 45°
 // = 4.4 mm and U = 4.41/4 = 1.104.
 TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTab) {
-    constexpr Point Welded_Tab{181, 30}, Packing_Box{517, 262}, Packing_Thickness{700, 262};
+    constexpr Screen_Point Welded_Tab{181, 30}, Packing_Box{517, 262}, Packing_Thickness{700, 262};
     const std::string trace =
         Run(Click(Welded_Tab) + Click(Packing_Box) + Enter_Value(Packing_Thickness, "2") + "mark futter\n", "B003");
     const std::string part = Before(trace, "futter");
@@ -441,7 +422,7 @@ TEST_F(Main_Window_Edits, APackingPlateThatTheWeldCannotBridgeShowsOnTheWeldedTa
 // Kategorie" and leaves the result open, the tab shows U_max as not determinable, and the batch road
 // on the saved file says the same.
 TEST_F(Main_Window_Edits, ATensionTypedUnderTheCategoryNoneLeavesTheResultOpenOnBothRoads) {
-    constexpr Point Tension_Force_Field{845, 511};
+    constexpr Screen_Point Tension_Force_Field{845, 511};
     Connection_Record R{};
     Example_Positions[1].setup(R);
     R.bolted.Tension_Category = Tension_Category_None;
@@ -498,9 +479,9 @@ TEST_F(Main_Window_Edits, TheExamplesOpenedAndSavedKeepTheirBytes) {
 // - section forces, then stresses: N_Ed stays given, the page shows σ⊥ = τ⊥ = 66.29 N/mm², U_max =
 //   0.368 as under the section force.
 TEST_F(Main_Window_Edits, ASwitchOfTheWeldsMethodOrFormKeepsTheLoadGiven) {
-    constexpr Point Directional{25, 430}, Simplified{25, 448}, Section_Forces{25, 475}, Line_Forces{25, 493},
+    constexpr Screen_Point Directional{25, 430}, Simplified{25, 448}, Section_Forces{25, 475}, Line_Forces{25, 493},
         Stresses{25, 511};
-    constexpr Point F_w_Ed{370, 533}, F_Sigma_Perp{370, 558}, Sigma_Perp{370, 538};
+    constexpr Screen_Point F_w_Ed{370, 533}, F_Sigma_Perp{370, 558}, Sigma_Perp{370, 538};
     const std::string open = "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben) !!"_cp;
     struct Case {
         const char* what;

@@ -21,6 +21,7 @@
 #include "frame/code_edition.h"
 #include "gui/note_lines.h"
 #include "gui/screen_dump.h"
+#include "pages/window_scripts.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -30,36 +31,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Point {
-    int x, y;
-};
-
 // The register's tabs and the toolbar's icons (bar from x 703, icons 42 x 37 from y 9).
-constexpr Point Tab[6] = {{0, 0}, {39, 30}, {110, 30}, {181, 30}, {252, 30}, {323, 30}};
-constexpr Point Annex_Icon{714, 25}, Settings_Icon{769, 25}, Preview_Icon{814, 25}, Print_Icon{859, 25}, Save_Icon{904, 25},
-    Help_Icon{949, 25}, End_Icon{994, 25};
-// The end dialog around the screen centre: its second choice, its OK and break buttons.
-constexpr Point End_Without_Saving{418, 389}, End_Ok{616, 440}, End_Break{407, 440};
+constexpr Screen_Point Tab[6] = {{0, 0}, {39, 30}, {110, 30}, {181, 30}, {252, 30}, {323, 30}};
+constexpr Screen_Point Annex_Icon{714, 25}, Settings_Icon{769, 25}, Help_Icon{949, 25};
 // F_t,Ed of the bolted example on tab 2 (its text at 821, 515, its unit at 886), and the utilisation
 // display's value text; the thickness t1 of plate 1 on tab 2; on tab 1 the box "genormt" and γM2.
-constexpr Point Tension_Force_Field{845, 511}, Tension_Force_Text{821, 515}, Tension_Force_Unit{886, 515};
-constexpr Point Utilisation_Text{821, 581};
-constexpr Point Plate_1_Thickness_Field{700, 120}, Plate_1_Thickness_Text{681, 124};
-constexpr Point Standardised_Box{392, 137}, Gamma_M2_Field{675, 181};
+constexpr Screen_Point Tension_Force_Text{821, 515}, Tension_Force_Unit{886, 515};
+constexpr Screen_Point Utilisation_Display{821, 581};
+constexpr Screen_Point Plate_1_Thickness_Field{700, 120}, Plate_1_Thickness_Text{681, 124};
+constexpr Screen_Point Standardised_Box{392, 137}, Gamma_M2_Field{675, 181};
 
-std::string Click(Point p) {
-    const std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
-    return "move " + at + "\nclick " + at + "\n";
-}
-
-// Opens the float field, empties it and types the value.
-std::string Enter_Value(Point field, const std::string& value) {
-    return Click(field) + "key End Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace\n" +
-           "type \"" + value + "\\n\"\n";
-}
-
-std::string End_Without_Save() { return Click(End_Icon) + Click(End_Without_Saving) + Click(End_Ok); }
-std::string End_With_Save() { return Click(End_Icon) + Click(End_Ok); }
 
 struct Window_Run {
     Program_Run run;
@@ -110,7 +91,7 @@ class Main_Window_Run : public ::testing::Test {
 
 // The trace line of the text last drawn with its baseline starting at the point, from its font on
 // ("FONT R,G,B "TEXT""); empty when none was.
-std::string Last_Text_Line_At(const std::string& trace, Point p) {
+std::string Last_Text_Line_At(const std::string& trace, Screen_Point p) {
     std::istringstream in(trace);
     std::string line, found;
     const std::string where = " " + std::to_string(p.x) + " " + std::to_string(p.y) + " ";
@@ -124,14 +105,9 @@ std::string Last_Text_Line_At(const std::string& trace, Point p) {
 }
 
 // The text last drawn with its baseline starting at the point.
-std::string Last_Text_At(const std::string& trace, Point p) {
+std::string Last_Text_At(const std::string& trace, Screen_Point p) {
     const std::string line = Last_Text_Line_At(trace, p);
     return line.empty() ? line : line.substr(line.find('"'));
-}
-
-// The trace before the mark.
-std::string Before(const std::string& trace, const std::string& mark) {
-    return trace.substr(0, trace.find("mark " + mark + "\n"));
 }
 
 // The trace from the mark on to the next mark.
@@ -254,8 +230,8 @@ std::string Picture_Difference(const Screen_Dump& shown, const Screen_Dump& refe
 TEST_F(Main_Window_Run, EditingAForceOnTheBoltedTabRecomputesTheUtilisation) {
     const Window_Run w = Run(Click(Tab[2]) + "mark vorher\n" + Enter_Value(Tension_Force_Field, "50") + "mark nachher\n");
     EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
-    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Text), "\"0.000  ≤ 1  ok\"");
-    EXPECT_EQ(Last_Text_At(w.trace, Utilisation_Text), "\"0.284  ≤ 1  ok\"");
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Display), "\"0.000  ≤ 1  ok\"");
+    EXPECT_EQ(Last_Text_At(w.trace, Utilisation_Display), "\"0.284  ≤ 1  ok\"");
     // The window was left through the host's close: nothing was saved.
     EXPECT_EQ(Input(), Read_File(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP"));
     EXPECT_FALSE(File_Exists(dir.file("B001_01.OLI")));
@@ -274,7 +250,7 @@ TEST_F(Main_Window_Run, SaveWritesTheFileAndSaysSo) {
 // Exit codes of the end dialog: saved data or not, and which choice.
 TEST_F(Main_Window_Run, EndWithoutSavingBeforeAnySaveEndsWithZeroAndTouchesNothing) {
     const std::string before = Input();
-    const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + End_Without_Save());
+    const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + End_Without_Save);
     EXPECT_EQ(w.run.exit_code, 0) << w.run.err;
     EXPECT_EQ(Input(), before);
     EXPECT_FALSE(File_Exists(dir.file("B001_01.OLI")));
@@ -283,7 +259,7 @@ TEST_F(Main_Window_Run, EndWithoutSavingBeforeAnySaveEndsWithZeroAndTouchesNothi
 
 TEST_F(Main_Window_Run, EndWithoutSavingAfterASaveWritesTheReportOfTheSavedFile) {
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon) +
-                             Enter_Value(Tension_Force_Field, "70") + End_Without_Save());
+                             Enter_Value(Tension_Force_Field, "70") + End_Without_Save);
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
     EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 50000.0);
     EXPECT_TRUE(Has(Report(), Tension_Line_50)) << "the report must follow the saved file, not the later edit";
@@ -297,7 +273,7 @@ TEST_F(Main_Window_Run, EndWithoutSavingRightAfterASaveSaysNoInputErrors) {
     Example_Positions[0].setup(R);
     R.bolted.plate_1.t = 0.0;
     Write_File(dir.file("B001_01.INP"), Input_File_Of(R));
-    const Window_Run w = Run(Click(Save_Icon) + "mark gesichert\n" + End_Without_Save());
+    const Window_Run w = Run(Click(Save_Icon) + "mark gesichert\n" + End_Without_Save);
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
     const std::string after_save = w.trace.substr(w.trace.find("mark gesichert\n"));
     EXPECT_TRUE(Has(Before(w.trace, "gesichert"), "message \"Fehler in den Eingabedaten\"")) << "said with the save";
@@ -312,7 +288,7 @@ TEST_F(Main_Window_Run, EndWithoutSavingRightAfterASaveSaysNoInputErrors) {
 TEST_F(Main_Window_Run, TheErrorsOfConnectionsLeftEmptyAreSaidOnce) {
     const Window_Run w = Run(Click(Save_Icon) + "mark erste\n" + Click(Save_Icon) + "mark zweite\n" + Click(Tab[3]) +
                                  Enter_Value(Plate_1_Thickness_Field, "10") + Click(Save_Icon) + "mark dritte\n" +
-                                 Click(Save_Icon) + "mark vierte\n" + End_With_Save(),
+                                 Click(Save_Icon) + "mark vierte\n" + End_With_Save,
                              "N001");
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
     const std::string first = Trace_Lines(Before(w.trace, "erste"), {"message"});
@@ -344,7 +320,7 @@ TEST_F(Main_Window_Run, TheNoteOfASaveGoesBeforeTheNextCommandsBox) {
 }
 
 TEST_F(Main_Window_Run, SaveAndEndWritesFileAndReportWithOne) {
-    const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + End_With_Save());
+    const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + End_With_Save);
     EXPECT_EQ(w.run.exit_code, 1) << w.run.err;
     EXPECT_DOUBLE_EQ(Stored_Tension_Force(), 50000.0);
     EXPECT_TRUE(Has(Report(), Tension_Line_50));
@@ -421,8 +397,8 @@ TEST_F(Main_Window_Run, TheFrameTitleNamesThePosition) {
 TEST_F(Main_Window_Run, AReadOnlyInputFileIsNeitherReplacedNorCountedAsSaved) {
     const std::string before = Input();
     ASSERT_EQ(chmod(dir.file("B001_01.INP").c_str(), 0444), 0);
-    const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon) + End_With_Save() +
-                             "mark geblieben\n" + End_Without_Save());
+    const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon) + End_With_Save +
+                             "mark geblieben\n" + End_Without_Save);
     EXPECT_EQ(w.run.exit_code, 0) << "no save succeeded, so ending without saving gives 0";
     EXPECT_EQ(Input(), before);
     EXPECT_FALSE(Has(w.trace, Saved_Note));
@@ -499,7 +475,7 @@ TEST_F(Main_Window_Run, APreviewOfUnsavedEditsWritesNoFileItDidNotMake) {
     Write_File(outside, "fremd\n");
     fs::create_symlink(outside, planted);
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Preview_Icon) +
-                             End_Without_Save());
+                             End_Without_Save);
     EXPECT_EQ(Trace_Lines(w.trace, {"viewer", "message"}),
               "message \"Fehler\" \"Der Bericht kann nicht geschrieben werden:\" \"B001_01.ungesichert.OLI (ein Link)\" "
               "\"Die Vorschau wird nicht gezeigt.\"\n");
@@ -527,7 +503,7 @@ TEST_F(Main_Window_Run, AfterAFailedLoadTheSaveAsksBeforeOverwriting) {
     const std::string closing = "question \"Frage\" \"Aktuelle Bearbeitung abbrechen?\"\n";
 
     Write_File(dir.file("B001_01.INP"), unreadable);
-    Window_Run w = Run("answer no\n" + Click(Save_Icon) + "answer no\n" + Click(Save_Icon) + "answer no\n" + End_With_Save());
+    Window_Run w = Run("answer no\n" + Click(Save_Icon) + "answer no\n" + Click(Save_Icon) + "answer no\n" + End_With_Save);
     EXPECT_TRUE(Has(w.trace, "message \"Lesefehler\"")) << w.trace;
     EXPECT_EQ(Trace_Lines(w.trace, {"question"}), question + question + question + closing);
     EXPECT_EQ(Input(), unreadable) << "no must write nothing";
@@ -593,9 +569,9 @@ TEST_F(Main_Window_Run, AnInactiveConnectionTabShowsOnlyTheNote) {
 // "EC-Standardparameter", OK and break. OK makes the chosen annex the one saved with the input; break
 // restores the annex of entry.
 TEST_F(Main_Window_Run, TheAnnexChosenInTheSelectionSheetIsSavedWithTheInput) {
-    constexpr Point First_Row{450, 315}, Sheet_Ok{632, 511}, Sheet_Break{398, 511};
+    constexpr Screen_Point First_Row{450, 315}, Sheet_Ok{632, 511}, Sheet_Break{398, 511};
     const struct {
-        Point button;
+        Screen_Point button;
         const char* saved;
     } cases[] = {{Sheet_Ok, "«EC-Standardparameter»"}, {Sheet_Break, "«Deutschland»"}};
     const std::string example = Input();   // its annex is "Deutschland"
@@ -621,7 +597,7 @@ TEST_F(Main_Window_Run, AnInputNamingADeletedAnnexShowsTheWarning) {
 // "Ausdrucksteuerung" from the toolbar (around the screen centre): "Grafik" switched off and the
 // dialog left with break; the change is kept and saved with the input.
 TEST_F(Main_Window_Run, PrintSettingsChangedAndBrokenOffAreKept) {
-    constexpr Point Graphics_Box{378, 198}, Settings_Break{355, 657};
+    constexpr Screen_Point Graphics_Box{378, 198}, Settings_Break{355, 657};
     ASSERT_EQ(Stored().print.graphics, 1);
     const Window_Run w = Run(Click(Settings_Icon) + Click(Graphics_Box) + Click(Settings_Break) + Click(Save_Icon));
     EXPECT_TRUE(Has(w.trace, "\"Ausdrucksteuerung\"\n")) << w.trace;
@@ -675,9 +651,9 @@ TEST_F(Main_Window_Run, TheTStubNotesStandBelowItsSketchOnTheFirstVisit) {
 TEST_F(Main_Window_Run, AUtilisationBeyondTheDisplayShowsItsVerdict) {
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "200000") + "mark gross\n" +
                              Enter_Value(Tension_Force_Field, "0.001") + "mark klein\n");
-    EXPECT_EQ(Last_Text_Line_At(Before(w.trace, "gross"), Utilisation_Text),
+    EXPECT_EQ(Last_Text_Line_At(Before(w.trace, "gross"), Utilisation_Display),
               "4096 255,0,0 \"> 999.9  > 1  nicht ok !!\"");
-    EXPECT_EQ(Last_Text_Line_At(Before(w.trace, "klein"), Utilisation_Text),
+    EXPECT_EQ(Last_Text_Line_At(Before(w.trace, "klein"), Utilisation_Display),
               "4096 0,128,0 \"< 0.01  ≤ 1  ok\"");
 }
 
@@ -704,14 +680,14 @@ TEST_F(Main_Window_Run, NumberFieldsShowTheirWholeValueAndRefuseOneBeyondTheirBo
 // range is refused by one rule, the field keeping its value, with one kind of note on the field's row
 // that names the range; the field shows the value taken.
 TEST_F(Main_Window_Run, RefusedOrCorrectedInputIsSaidAtTheField) {
-    constexpr Point Gamma_M2_Text{654, 185};
+    constexpr Screen_Point Gamma_M2_Text{654, 185};
     // B001's T-stub in tension: the number of bolt rows n_b (1), a count from 1 to 20.
-    constexpr Point Row_Count_Field{263, 561}, Row_Count_Text{239, 565};
+    constexpr Screen_Point Row_Count_Field{263, 561}, Row_Count_Text{239, 565};
     const std::string count_note = "nb ganzzahlig von 1 bis 20, Eingabe verworfen";
     const struct {
         int tab;
         std::string before;   // script steps before the value is typed
-        Point field, text;
+        Screen_Point field, text;
         const char* typed;
         const char* shown;
         std::string note;   // empty: none
@@ -766,7 +742,7 @@ TEST_F(Main_Window_Run, ANoteStandsBesideItsFieldWithinItsColumn) {
     const struct {
         const char* name;
         std::string script, id;
-        Point text;
+        Screen_Point text;
         int block_top = 0;   // the rule above the field's block, 0 none
     } cases[] = {
         {"distances", Click({276, 478}) + "key Alt+4\n" + Click({645, 120}) + "type \"20\\n\"\n" + Click({25, 499}), "N001", {239, 756}},
@@ -795,7 +771,7 @@ TEST_F(Main_Window_Run, ANoteStandsBesideItsFieldWithinItsColumn) {
 // Where a page draws a field's value: the baseline start of the text shown exactly so (" 100.0"), on
 // a row that also draws a text holding `row` when one is given; {-1, -1} when no text or texts at
 // several places show it.
-Point Shown_At(const std::string& trace, const std::string& shown, const std::string& row = "") {
+Screen_Point Shown_At(const std::string& trace, const std::string& shown, const std::string& row = "") {
     std::vector<std::pair<int, int>> places;
     std::vector<int> rows;   // the baselines of the texts holding `row`
     std::istringstream in(trace);
@@ -810,11 +786,11 @@ Point Shown_At(const std::string& trace, const std::string& shown, const std::st
     }
     if (!row.empty())
         std::erase_if(places, [&](const std::pair<int, int>& p) { return std::find(rows.begin(), rows.end(), p.second) == rows.end(); });
-    return places.size() == 1 ? Point{places[0].first, places[0].second} : Point{-1, -1};
+    return places.size() == 1 ? Screen_Point{places[0].first, places[0].second} : Screen_Point{-1, -1};
 }
 
 // A point inside the field whose text starts at the point.
-Point Inside_Field(Point text) { return {text.x + 20, text.y - 4}; }
+Screen_Point Inside_Field(Screen_Point text) { return {text.x + 20, text.y - 4}; }
 
 // Every note stands where it covers nothing else of its page while free room is left: not over a
 // label, a field, a radio or check box with its label, a unit, a trailing text, a rule, the sketch or
@@ -863,7 +839,7 @@ TEST_F(Main_Window_Run, ANoteCoversNoOtherItemOfItsPage) {
             Run((c.before.empty() ? "" : Click(Tab[c.tab]) + c.before) + "mark seite\n" + Click(Tab[c.tab]) + "mark gezeigt\n", c.id);
         const std::string page = Section(shown.trace, "seite");
         std::string steps = Click(Tab[c.tab]) + c.before;
-        Point last{-1, -1};
+        Screen_Point last{-1, -1};
         for (const auto& [value, typed] : c.entries) {
             last = Shown_At(page, value, &value == &c.entries.back().first ? c.row : "");
             ASSERT_GE(last.x, 0) << "no single field shows \"" << value << "\"\n" << Trace_Lines(page, {"text"});
@@ -916,7 +892,7 @@ TEST_F(Main_Window_Run, ANoteCoversNoOtherItemOfItsPage) {
                 << "\"" << word.word << "\" at " << word.x1 << "," << word.y1 << " under the note at " << x1 << "," << y1 << " " << x2
                 << "," << y2;
         // The page without the note: a click inside the box, where nothing may stand, takes it away.
-        const Point inside{(x1 + x2) / 2, (y1 + y2) / 2};
+        const Screen_Point inside{(x1 + x2) / 2, (y1 + y2) / 2};
         const Window_Run cleared = Run(steps + Click(inside) + "dump " + without_note + "\n", c.id);
         ASSERT_EQ(cleared.run.exit_code, 0) << cleared.run.err;
         EXPECT_TRUE(Notes_Said(Section(cleared.trace, "wert")).find(Joined(note)) != std::string::npos);
@@ -955,15 +931,15 @@ TEST_F(Main_Window_Run, EnterAfterANumberRecomputesAndOpensNoList) {
     const std::string after = Section(w.trace, "vorher");
     EXPECT_EQ(Last_Text_At(after, Plate_1_Thickness_Text), "\"   2.0\"");
     EXPECT_FALSE(Has(after, "\"S355\"")) << "the steel grade list opened";
-    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Text), "\"0.284  ≤ 1  ok\"");
-    const std::string computed = Last_Text_At(after, Utilisation_Text);
+    EXPECT_EQ(Last_Text_At(Before(w.trace, "vorher"), Utilisation_Display), "\"0.284  ≤ 1  ok\"");
+    const std::string computed = Last_Text_At(after, Utilisation_Display);
     EXPECT_TRUE(Has(computed, "> 1  nicht ok !!")) << computed;
 }
 
 // With EXEC, DATA and DRAM relative to the position's folder, as the README runs the example, the
 // annex sheet's flags are found.
 TEST_F(Main_Window_Run, TheAnnexSheetsFlagsLoadWithFoldersRelativeToThePosition) {
-    constexpr Point Sheet_Break{398, 511};
+    constexpr Screen_Point Sheet_Break{398, 511};
     const Window_Run w = Run(Click(Annex_Icon) + Click(Sheet_Break), "B001", true);
     EXPECT_TRUE(Has(w.trace, "\"Nationale Anwendungsdokumente\"\n")) << Trace_Lines(w.trace, {"sheet"});
     EXPECT_FALSE(Has(w.run.err, "EuroFlags")) << w.run.err;
@@ -987,7 +963,7 @@ TEST_F(Main_Window_Run, TheEditorLeavesTheUnitInView) {
 // Without a scale of its own (B001 asks for the automatic one) the print settings say so instead of
 // "1 : 0.0".
 TEST_F(Main_Window_Run, PrintSettingsShowAScaleOnlyWhereOneIsGiven) {
-    constexpr Point Settings_Break{355, 657};
+    constexpr Screen_Point Settings_Break{355, 657};
     const Window_Run w = Run(Click(Settings_Icon) + Click(Settings_Break));
     const std::string texts = Trace_Lines(w.trace, {"text"});
     EXPECT_TRUE(Has(texts, "\"im Maßstab\"\n")) << texts;
@@ -1057,7 +1033,7 @@ namespace {
 
 // "Vorbemerkungen" in the print settings, the comment editor's text box and its "bestätigen", and
 // the print settings' OK; each sheet opens around the screen centre.
-constexpr Point Remarks_Button{378, 178}, Remarks_Text{500, 350}, Remarks_Confirm{784, 251}, Settings_Ok{671, 658};
+constexpr Screen_Point Remarks_Button{378, 178}, Remarks_Text{500, 350}, Remarks_Confirm{784, 251}, Settings_Ok{671, 658};
 
 std::string Type_Remarks(const std::string& text) {
     return Click(Settings_Icon) + Click(Remarks_Button) + Click(Remarks_Text) + "type \"" + text + "\"\n" +
@@ -1091,7 +1067,7 @@ TEST_F(Main_Window_Run, AReportOnDiskNeverContradictsTheSavedInput) {
         bool report_50;   // the position's report holds F_t,Ed = 50 kN; else there is none
     } cases[] = {
         {"preview of an edit, then the host's close", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Preview_Icon) + "answer yes\nclose\n", 0, false},
-        {"print of an edit, then the end without saving", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Print_Icon) + End_Without_Save(), 0, false},
+        {"print of an edit, then the end without saving", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Print_Icon) + End_Without_Save, 0, false},
         {"saved 50, preview of 70, the host's close", Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Save_Icon) +
              Enter_Value(Tension_Force_Field, "70") + Click(Preview_Icon) + "answer yes\nclose\n", 1, true},
         {"preview of the saved input, then an edit saved", Click(Preview_Icon) + Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") +
@@ -1140,7 +1116,7 @@ TEST_F(Main_Window_Run, TypingIntoANumberFieldReplacesItsNumber) {
 namespace {
 
 // B003's welded tab: the plate forces N_Ed and, one row below, M⊥,Ed (kNm), each field's text.
-constexpr Point Normal_Force_Field{370, 533}, Normal_Force_Text{339, 537}, Moment_Text{339, 559};
+constexpr Screen_Point Normal_Force_Field{370, 533}, Normal_Force_Text{339, 537}, Moment_Text{339, 559};
 constexpr int Focus_Blue = 0x005AD2, Mark_Red = 0xDC0000;
 
 // The pixels of the colour in the rectangle of a screen dump.
@@ -1216,7 +1192,7 @@ TEST_F(Main_Window_Run, EnterAndTheArrowsTakeTheValueAndMoveOn) {
 // keep their places, so the keys typed after it land in the rows they were typed for: past the inner
 // and outer row and the group's box to e = 50, m = 40, past m2 to e1 = 60, and p = 70.
 TEST_F(Main_Window_Run, KeysTypedAfterAValueThatReLaysThePageLandInTheRowsShownBefore) {
-    constexpr Point Row_Count_Field{263, 561};
+    constexpr Screen_Point Row_Count_Field{263, 561};
     const std::string example = Input("B004");
     Write_File(dir.file("B004_01.INP"), example);
     const Window_Run w =
@@ -1233,7 +1209,7 @@ TEST_F(Main_Window_Run, KeysTypedAfterAValueThatReLaysThePageLandInTheRowsShownB
 // Tab follows the reading order of each plate's rows on the bolted tab: from plate 1's "Kennung" to
 // t2, which stands left of plate 2's "ohne Nachweis", so a value typed after one Tab goes into t2.
 TEST_F(Main_Window_Run, TabGoesFromPlate1ToTheThicknessOfPlate2) {
-    constexpr Point Plate_1_Designation{700, 164};
+    constexpr Screen_Point Plate_1_Designation{700, 164};
     const Window_Run w = Run(Click(Tab[2]) + Click(Plate_1_Designation) + "key Tab\ntype \"8\"\nkey Enter\nkey Ctrl+S\n");
     EXPECT_DOUBLE_EQ(Stored().bolted.plate_2.t, 8.0);
     EXPECT_EQ(Stored().bolted.options & Bolt_Option_Plate_2_Unverified, 0);
@@ -1243,9 +1219,9 @@ TEST_F(Main_Window_Run, TabGoesFromPlate1ToTheThicknessOfPlate2) {
 // it, whichever key reached it (Enter, Up, Tab, Shift+Tab from t1 and t2 of B001's bolted tab), and
 // Backspace on the name that shows only its keyboard frame (after Esc) empties it.
 TEST_F(Main_Window_Run, ANameReachedByKeyboardIsReplacedByWhatIsTyped) {
-    constexpr Point Plate_2_Thickness_Field{700, 191};
+    constexpr Screen_Point Plate_2_Thickness_Field{700, 191};
     const struct {
-        Point start;
+        Screen_Point start;
         const char* keys;
         const char* saved;   // plate 1's designation
     } cases[] = {
@@ -1375,7 +1351,7 @@ TEST_F(Main_Window_Run, ARefusedFastenerFramesItsFieldOrList) {
         const Window_Run w = Run(Click(Tab[2]) + "dump " + picture + "\nmark gezeigt\n");
         const std::string drawn = Before(w.trace, "gezeigt");
         EXPECT_TRUE(Has(drawn, std::string(c.reason) + "\"")) << Trace_Lines(w.trace, {"message"});
-        const Point at = Shown_At(drawn, c.shown, c.row);
+        const Screen_Point at = Shown_At(drawn, c.shown, c.row);
         ASSERT_GE(at.x, 0) << c.shown << " on the row of " << c.row << "\n" << Trace_Lines(drawn, {"text"});
         const Screen_Dump shown(picture);
         EXPECT_GT(Pixels_Of(shown, Mark_Red, at.x - 12, at.y - 17, at.x + 60, at.y + 9), 100) << "not framed at " << at.x << "," << at.y;
@@ -1483,7 +1459,7 @@ std::string Last_Place_Of(const std::string& trace, const std::string& mark, con
 // buttons below it stand where they stood whichever location is chosen, so that a click where a row
 // was still hits it.
 TEST_F(Main_Window_Run, TheLocationOfTheTStubKeepsTheRowsInPlace) {
-    constexpr Point End_Plate_Radio{25, 499}, Extension_Radio{25, 521}, Column_Flange_Radio{25, 477};
+    constexpr Screen_Point End_Plate_Radio{25, 499}, Extension_Radio{25, 521}, Column_Flange_Radio{25, 477};
     const Window_Run w = Run(Click(Tab[4]) + "mark stuetze\n" + Click(End_Plate_Radio) + "mark stirnblech\n" +
                                  Click(Extension_Radio) + "mark ueberstand\n" + Click(Column_Flange_Radio) + "mark zurueck\n",
                              "B004");
@@ -1499,9 +1475,9 @@ TEST_F(Main_Window_Run, TheLocationOfTheTStubKeepsTheRowsInPlace) {
 // row was still hits it (the stiffener, the connection type of the inner row and the method's
 // procedure take input or stand greyed as clicked).
 TEST_F(Main_Window_Run, FourBoltsPerRowAndTheInnerRowKeepTheRowsInPlace) {
-    constexpr Point End_Plate_Radio{25, 499}, Next_To_Flange_Box{45, 539}, Inner_Row_Radio{215, 607},
+    constexpr Screen_Point End_Plate_Radio{25, 499}, Next_To_Flange_Box{45, 539}, Inner_Row_Radio{215, 607},
         Outer_Row_Radio{215, 625};
-    constexpr Point Bolts_List{285, 665}, Two_Bolts{264, 683}, Four_Bolts{264, 696}, Method_List{285, 687},
+    constexpr Screen_Point Bolts_List{285, 665}, Two_Bolts{264, 683}, Four_Bolts{264, 696}, Method_List{285, 687},
         Dissertation_Row{240, 718};
     const Window_Run w = Run(Click(Tab[4]) + Click(End_Plate_Radio) + "mark stirnblech\n" + Click(Bolts_List) +
                                  Click(Four_Bolts) + "mark vier\n" + Click(Inner_Row_Radio) + "mark innen\n" +
@@ -1556,7 +1532,7 @@ TEST_F(Main_Window_Run, ANoteGoesWhenTheUserMovesOn) {
 // Ticking "Verstärkung" of B004's T-stub opens the plate's thickness t_p at 0: no box at once, the
 // field is framed in red; the box says the error when the page is left.
 TEST_F(Main_Window_Run, AnOptionWhoseFieldStartsEmptyMarksTheFieldAndSaysTheErrorLater) {
-    constexpr Point Backing_Plate_Box{517, 257};
+    constexpr Screen_Point Backing_Plate_Box{517, 257};
     const std::string picture = dir.file("marked.png");
     const Window_Run w = Run(Click(Tab[4]) + "mark vorher\n" + Click(Backing_Plate_Box) + "dump " + picture +
                                  "\nmark angekreuzt\n" + Click(Tab[2]) + "mark verlassen\n",
@@ -1573,7 +1549,7 @@ TEST_F(Main_Window_Run, AnOptionWhoseFieldStartsEmptyMarksTheFieldAndSaysTheErro
 // B001's welded tab: the three ways of giving the loads stand one below the other whichever is
 // chosen, so that a click on the next one after a choice hits it.
 TEST_F(Main_Window_Run, RadioButtonsKeepTheirPlacesAfterAChoice) {
-    constexpr Point Line_Forces_Radio{30, 492}, Stresses_Radio{30, 510};
+    constexpr Screen_Point Line_Forces_Radio{30, 492}, Stresses_Radio{30, 510};
     const Window_Run w = Run(Click(Tab[3]) + Click(Line_Forces_Radio) + Click(Stresses_Radio) + Click(Save_Icon));
     EXPECT_EQ(Stored().welded.force_mode, Weld_Stresses);
 }
@@ -1581,7 +1557,7 @@ TEST_F(Main_Window_Run, RadioButtonsKeepTheirPlacesAfterAChoice) {
 // The scale of the print settings as engineers write it: "1:20" is taken as 20 and the page then
 // says "1 :" before the field; "1:0" asks for the automatic scale again.
 TEST_F(Main_Window_Run, TheScaleIsTakenAsEngineersWriteIt) {
-    constexpr Point Scale_Field{560, 199}, Scale_Text{532, 203}, Settings_Ok{671, 658};
+    constexpr Screen_Point Scale_Field{560, 199}, Scale_Text{532, 203}, Settings_Ok{671, 658};
     const std::string scale = Click(Settings_Icon) + Click(Scale_Field) + "type \"1:20\\n\"\nmark gesetzt\n";
     Window_Run w = Run(scale + Click(Settings_Ok) + Click(Save_Icon));
     EXPECT_TRUE(Has(Before(w.trace, "gesetzt"), "\"im Maßstab  1 :\"")) << Trace_Lines(w.trace, {"text"});

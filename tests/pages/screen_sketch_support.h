@@ -23,7 +23,7 @@ inline std::string Input_Error_Texts(std::initializer_list<const char*> reason) 
 }
 
 template <class Record>
-std::string Record_Bytes(const Record& r) {
+std::string Raw_Bytes(const Record& r) {
     std::string bytes(sizeof r, '\0');
     std::memcpy(bytes.data(), &r, sizeof r);
     return bytes;

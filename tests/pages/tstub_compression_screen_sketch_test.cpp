@@ -57,9 +57,9 @@ TEST_F(Compression_Sketch, BasePlateDrawsItsProjectionWithoutWritingIt) {
     T.t_s = 15;
     T.c2 = 0;
     T = Editing(T);
-    const std::string before = Record_Bytes(T);
+    const std::string before = Raw_Bytes(T);
     Draw_T_Stub_Compression_Sketch(0, 0, 452, 160, &T);
-    EXPECT_EQ(Record_Bytes(T), before);
+    EXPECT_EQ(Raw_Bytes(T), before);
     EXPECT_EQ(T.c2, 0.0);
     // 300 by 44 mm: the width decides, s = 432/300; the column plate ends 235 s = 338 px before the
     // plate's right end at 10 + 432.
@@ -101,9 +101,9 @@ TEST_F(Compression_Sketch, RefusedRecordShowsTheErrorAndStaysUnchanged) {
         Open_White_Screen(640, 480);
         Host_Trace_To_Memory(true);
         T_Stub_Compression T = Editing(c.T);
-        const std::string before = Record_Bytes(T);
+        const std::string before = Raw_Bytes(T);
         Draw_T_Stub_Compression_Sketch(10, 20, 462, 180, &T);
-        EXPECT_EQ(Record_Bytes(T), before);
+        EXPECT_EQ(Raw_Bytes(T), before);
         EXPECT_EQ(Sketch_Height, c.height);
         EXPECT_EQ(Texts(), "40 50 4097 255,0,0 \"Fehler in den Eingabedaten\"\n" + std::string(c.reason));
         EXPECT_EQ(Count_Pixels(10, 20, 462, 180, Sheet_Background), 0);
@@ -132,9 +132,9 @@ TEST_F(Compression_Sketch, AMeasurementGivesThePaintsHeightAndDrawsNothing) {
 TEST_F(Compression_Sketch, HundredRepaintsLeaveTheRecordByteIdentical) {
     T_Stub_Compression T = Editing(Test_Base_Plate());
     T.F_c_Ed = 0.1 + 0.2;   // a value whose ×1000 and ×0.001 would not come back exactly
-    const std::string before = Record_Bytes(T);
+    const std::string before = Raw_Bytes(T);
     for (int i = 0; i < 100; ++i) Draw_T_Stub_Compression_Sketch(0, 0, 452, 160, &T);
-    EXPECT_EQ(Record_Bytes(T), before);
+    EXPECT_EQ(Raw_Bytes(T), before);
 }
 
 }  // namespace

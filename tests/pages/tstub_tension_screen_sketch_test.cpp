@@ -164,9 +164,9 @@ TEST_F(T_Stub_Tension_Sketch, RefusedInputShowsTheErrorAndLeavesTheRecord) {
     T_Stub_Tension T = Extension_Four_Bolts(12);
     T.flange.l = 250;
     T = Editing(T);
-    const std::string before = Record_Bytes(T);
+    const std::string before = Raw_Bytes(T);
     Draw_T_Stub_Tension_Sketch(0, 0, 442, 200, &T);
-    EXPECT_EQ(Record_Bytes(T), before);
+    EXPECT_EQ(Raw_Bytes(T), before);
     // The reason broken at the last blank that fits the box less 30 px each side (47 characters).
     EXPECT_EQ(Sketch_Height, 80);
     EXPECT_EQ(Texts(), Input_Error_Texts({"Abstand 2*(e+w)+dp = 277.0 mm ≥ Flanschlänge lf", "= 250.0 mm"}));
@@ -180,10 +180,10 @@ TEST_F(T_Stub_Tension_Sketch, RepaintsLeaveRecordAndEditingFlagsAsTheyWere) {
     T.F_t_Ed[2] = 0.1;
     T = Editing(T);
     Page_Edit_Flags.row_count = 2.6;
-    const std::string before = Record_Bytes(T), flags_before = Record_Bytes(Page_Edit_Flags);
+    const std::string before = Raw_Bytes(T), flags_before = Raw_Bytes(Page_Edit_Flags);
     for (int i = 0; i < 100; ++i) Draw_T_Stub_Tension_Sketch(0, 0, 442, 200, &T);
-    EXPECT_EQ(Record_Bytes(T), before);
-    EXPECT_EQ(Record_Bytes(Page_Edit_Flags), flags_before);
+    EXPECT_EQ(Raw_Bytes(T), before);
+    EXPECT_EQ(Raw_Bytes(Page_Edit_Flags), flags_before);
 }
 
 }  // namespace

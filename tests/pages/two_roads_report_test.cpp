@@ -109,8 +109,6 @@ std::string First_Difference(const std::string& window, const std::string& batch
     return "line " + std::to_string(line) + "\nwindow: " + line_at(window) + "\nbatch:  " + line_at(batch);
 }
 
-#define EXPECT_HAS(text, part) EXPECT_NE((text).find(part), std::string::npos) << "missing: " << (part)
-
 }  // namespace
 
 TEST(Two_Roads, TheWindowAndABatchRunReportOneFileByteForByte) {

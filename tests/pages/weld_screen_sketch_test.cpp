@@ -170,9 +170,9 @@ TEST_F(Weld_Sketch, FailingCheckShowsTheErrorAndLeavesTheForces) {
     C.plate1.t = 0;
     C.V_par_Ed = 3.3;
     C.F_w_Ed = 0.7;
-    const std::string before = Record_Bytes(C);
+    const std::string before = Raw_Bytes(C);
     Draw_Weld_Connection_Sketch(0, 0, 442, 200, &C);
-    EXPECT_EQ(Record_Bytes(C), before);
+    EXPECT_EQ(Raw_Bytes(C), before);
     EXPECT_EQ(Sketch_Height, 60);
     EXPECT_EQ(Texts(), Input_Error_Texts({"Blech 1: Blechdicke t = 0.0 mm < 0.1 mm"}));
 }
@@ -183,9 +183,9 @@ TEST_F(Weld_Sketch, HundredRepaintsLeaveTheRecordByteIdentical) {
     C.force_mode = Weld_Line_Forces;
     C.F_sigma_perp = 0.1 + 0.2;
     C.F_tau_par = 7.77;
-    const std::string before = Record_Bytes(C);
+    const std::string before = Raw_Bytes(C);
     for (int i = 0; i < 100; ++i) Draw_Weld_Connection_Sketch(0, 0, 442, 200, &C);
-    EXPECT_EQ(Record_Bytes(C), before);
+    EXPECT_EQ(Raw_Bytes(C), before);
 }
 
 }  // namespace

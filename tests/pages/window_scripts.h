@@ -31,6 +31,17 @@ inline std::string Tension(const std::string& kN) {
            "type \"" + kN + "\\n\"\n";
 }
 
+// Opens the float field, empties it and types the value.
+inline std::string Enter_Value(Screen_Point field, const std::string& value) {
+    return Click(field) + "key End Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace\n" +
+           "type \"" + value + "\\n\"\n";
+}
+
+// The trace before the mark.
+inline std::string Before(const std::string& trace, const std::string& mark) {
+    return trace.substr(0, trace.find("mark " + mark + "\n"));
+}
+
 inline const std::string Save = Click(Save_Icon);
 inline const std::string Close_Box = "answer yes\nclose\n";
 inline const std::string End_With_Save = Click(End_Icon) + Click(End_Ok);

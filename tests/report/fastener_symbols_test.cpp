@@ -14,16 +14,16 @@
 
 namespace {
 
-using Block = Quiet_Block;
+using Symbol_Block = Quiet_Block;
 
 TEST(Fastener_Symbol, TypeOutsideTheFamilyWritesGroupAndWidthOnly) {
-    Block b;
+    Symbol_Block b;
     OLI_Draw_Fastener_Symbol(0, 8, 10, 50, 50, 20);
     EXPECT_EQ(b.out.since(), " 30\n 6 0.020000\n 31\n");
 }
 
 TEST(Fastener_Symbol, ShankWithAndWithoutItsEndMark) {
-    Block b;
+    Symbol_Block b;
     OLI_Draw_Fastener_Symbol(0, 4, 8, 10, 20, 30);   // e = 10 + 30 + 4 = 44
     const std::string with_mark =
         " 30\n 6 0.020000\n 6 0.035000\n 38 0   0\n"
@@ -38,7 +38,7 @@ TEST(Fastener_Symbol, ShankWithAndWithoutItsEndMark) {
 }
 
 TEST(Fastener_Symbol, PinWithAndWithoutItsMarkMirroredWhenYRunsDown) {
-    Block b;
+    Symbol_Block b;
     OLI_Draw_Fastener_Symbol(0, 7, 10, 50, 50, 0);
     const std::string pin = b.out.since();
     EXPECT_EQ(Split_Lines(pin).size(), 9u);   // group, widths, cross, fill, dot, group end
@@ -48,7 +48,7 @@ TEST(Fastener_Symbol, PinWithAndWithoutItsMarkMirroredWhenYRunsDown) {
     ASSERT_EQ(marked.size(), 4u);
     EXPECT_EQ(marked[2], " 1  50.000000 50.000000 54.260000 54.260000");
     EXPECT_EQ(marked[3], " 1  54.260000 54.260000 55.460000 52.460000");
-    Block m(1, true);
+    Symbol_Block m(1, true);
     OLI_Draw_Fastener_Symbol(0, 6, 10, 50, 50, 0);
     const std::vector<std::string> mirrored = Lines_Starting(m.out.since(), " 1  ");
     EXPECT_EQ(mirrored[2], " 1  50.000000 50.000000 54.260000 45.740000");
@@ -56,7 +56,7 @@ TEST(Fastener_Symbol, PinWithAndWithoutItsMarkMirroredWhenYRunsDown) {
 }
 
 TEST(Fastener_Symbol, HeadBandsAndCentreLine) {
-    Block b;
+    Symbol_Block b;
     OLI_Draw_Fastener_Symbol(0, 0, 8, 20, 50, 0);
     const std::string text = b.out.since();
     // Washer, lower quarter (19), middle (11), upper quarter (1), centre line dash-dotted.
@@ -84,7 +84,7 @@ TEST(Fastener_Symbol, HeadBandsAndCentreLine) {
 }
 
 TEST(Hatched_Edge, BandBesideTheLineAndNoPlotArea) {
-    Block b;
+    Symbol_Block b;
     Plot_Capture plot;
     Plot_Open_With_Header(plot.stream, 0, 0, 100, 100, 1, 0, "", nullptr);
     plot.set_mark();
@@ -105,7 +105,7 @@ TEST(Hatched_Edge, BandBesideTheLineAndNoPlotArea) {
 }
 
 TEST(Hatched_Edge, NoWidthOrUnknownSideWritesNoStrokes) {
-    Block b;
+    Symbol_Block b;
     Plot_Capture plot;
     Plot_Open_With_Header(plot.stream, 0, 0, 100, 100, 1, 0, "", nullptr);
     plot.set_mark();
@@ -120,7 +120,7 @@ TEST(Hatched_Edge, NoWidthOrUnknownSideWritesNoStrokes) {
 }
 
 TEST(Leader_Label, UnderlineSizedWithoutTrailingBlanksTextAsItStands) {
-    Block b;
+    Symbol_Block b;
     OLI_Printf_Leader_Label(0, 0, 10, 5, 0.5, "%s  ", "Ab%cd");   // five characters and two blanks
     // xe = 10 + (0.5 + 5 * 0.5) = 13; the leader meets the near end (10, 5).
     EXPECT_EQ(b.out.since(),
@@ -136,7 +136,7 @@ TEST(Leader_Label, UnderlineSizedWithoutTrailingBlanksTextAsItStands) {
 }
 
 TEST(Level_Label, TriangleUnlessNoMarker) {
-    Block b;
+    Symbol_Block b;
     OLI_Printf_Level_Label(0, 0, 10, 5, 0, 0.5, "+%d", 12);
     const std::string marked = b.out.since();
     // n = 3: xe = 10 + 5 * 0.41 = 12.05; the triangle at xm = 10 + 1.44 on the text line 5.1.

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Block = Quiet_Block;
+using Symbol_Block = Quiet_Block;
 
 struct Arrow_Case {
     const char* name;
@@ -51,7 +51,7 @@ void PrintTo(const Arrow_Case& c, std::ostream* os) { *os << c.name; }
 class Load_Arrow : public ::testing::TestWithParam<Arrow_Case> {};
 
 TEST_P(Load_Arrow, WritesTheWholeSequence) {
-    Block b;
+    Symbol_Block b;
     GetParam().draw();
     EXPECT_EQ(b.out.since(), GetParam().expected);
 }
@@ -68,7 +68,7 @@ TEST(Load_Arrow_Labelled, AlignmentFollowsTheDirection) {
     const Case cases[] = {{-Geometry_Half_Pi, 202}, {Geometry_Two_Pi, 212}, {0, 212},
                           {Geometry_Half_Pi, 226}, {Geometry_Pi, 209}};
     for (const Case& c : cases) {
-        Block b;
+        Symbol_Block b;
         OLI_Draw_Load_Arrow_Labelled(0, 0, c.angle, 10, 2, 1, 0, 0.3, "F");
         const std::vector<std::string> texts = Lines_Starting(b.out.since(), " 10 ");
         ASSERT_EQ(texts.size(), 1u) << c.angle;
@@ -76,7 +76,7 @@ TEST(Load_Arrow_Labelled, AlignmentFollowsTheDirection) {
             << c.angle << ": " << texts[0];
     }
     // Label anchor one head width beyond the tail: (-11, 0) for an arrow along +x.
-    Block b;
+    Symbol_Block b;
     OLI_Draw_Load_Arrow_Labelled(0, 0, 0, 10, 2, 1, 0, 0.3, "F");
     const std::string text = b.out.since();
     EXPECT_NE(text.find(" 13 0.300000\n 8 6\n 14 0.000000 0\n"
@@ -89,7 +89,7 @@ TEST(Load_Arrow_Labelled, AlignmentFollowsTheDirection) {
 }
 
 TEST(Moment_Arrow, ArcOfTwiceTheRadiusAndAnArrowOnlyWithAText) {
-    Block b;
+    Symbol_Block b;
     OLI_Draw_Moment_Arrow(0, 0, -5, 0, Geometry_Half_Pi, 2, 1, 0, 0.3, "");
     const std::string bare = b.out.since();
     // The arc about the origin of radius 5 from 0 to 90 degrees, and nothing else.
@@ -106,7 +106,7 @@ TEST(Moment_Arrow, ArcOfTwiceTheRadiusAndAnArrowOnlyWithAText) {
 }
 
 TEST(Short_Load_Arrows, VerticalAndHorizontalWithLabels) {
-    Block b;
+    Symbol_Block b;
     OLI_Draw_Vertical_Load_Arrow(10, 10, 20, "P");
     EXPECT_EQ(b.out.since(),
               " 30\n 4 2\n 38 0   0\n 20  55\n 1  10.000000 13.000000 10.000000 30.000000\n"
@@ -122,14 +122,14 @@ TEST(Short_Load_Arrows, VerticalAndHorizontalWithLabels) {
 }
 
 TEST(Short_Load_Arrows, MirroredWindowPutsTheTailBelowTheTip) {
-    Block b(1, true);
+    Symbol_Block b(1, true);
     OLI_Draw_Vertical_Load_Arrow(10, 50, 20, "");
     EXPECT_EQ(Lines_Starting(b.out.since(), " 1  ")[0],
               " 1  10.000000 47.000000 10.000000 30.000000");
 }
 
 TEST(Uniform_Load, ArrowCountFromThePaperLength) {
-    Block b(0.1);   // 3 units are 0.3 cm: dx 5 S = 1.5, n = 2, three arrows
+    Symbol_Block b(0.1);   // 3 units are 0.3 cm: dx 5 S = 1.5, n = 2, three arrows
     OLI_Draw_Uniform_Load(0, 0, 3, 0, 4, 0.3, "q");
     const std::string text = b.out.since();
     EXPECT_EQ(Lines_Starting(text, " 18 3 ").size(), 3u);
@@ -148,13 +148,13 @@ TEST(Uniform_Load, ArrowCountFromThePaperLength) {
 }
 
 TEST(Uniform_Load, ArrowsStopAtTenThousand) {
-    Block b(1);
+    Symbol_Block b(1);
     OLI_Draw_Uniform_Load(0, 0, 1e12, 0, 4, 0.3, "");
     EXPECT_EQ(Lines_Starting(b.out.since(), " 18 3 ").size(), 10001u);
 }
 
 TEST(Trapezoid_Load, ArrowsOnTheBaseTailsAtTheLoad) {
-    Block b(0.1);   // dx 0.5 S = 2 for 40 units: n = 2
+    Symbol_Block b(0.1);   // dx 0.5 S = 2 for 40 units: n = 2
     OLI_Draw_Trapezoid_Load(0, 10, 40, 20, 4, 8, 0.3, "");
     const std::string text = b.out.since();
     // Arrow i at (20 i, 10 + 5 i), tail at + 4, 6, 8.
@@ -166,14 +166,14 @@ TEST(Trapezoid_Load, ArrowsOnTheBaseTailsAtTheLoad) {
     EXPECT_EQ(shafts[3], " 1  0.000000 1.000000 4.000000 2.000000");   // base
     EXPECT_EQ(shafts[4], " 1  0.000000 1.400000 4.000000 2.800000");   // tail line
     // A uniform load mirrored stays uniform: both ends negated.
-    Block m(0.1, true);
+    Symbol_Block m(0.1, true);
     OLI_Draw_Trapezoid_Load(0, 10, 40, 10, 4, 4, 0.3, "");
     const std::vector<std::string> mirrored = Lines_Starting(m.out.since(), " 1  ");
     EXPECT_EQ(mirrored[4], " 1  0.000000 0.600000 4.000000 0.600000");
 }
 
 TEST(Load_Diagrams, ArrowsAlongTheMember) {
-    Block b;
+    Symbol_Block b;
     // Length 400 at spacing 200: n = 2, steps of 200; loads 10, 15, 20 towards y.
     OLI_Draw_Load_Diagram_Y(0, 0, 400, 0, 10, 20);
     const std::vector<std::string> lines = Split_Lines(b.out.since());

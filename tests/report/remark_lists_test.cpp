@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string Caption_Block(const std::string& line) {
+std::string Remark_Caption_Block(const std::string& line) {
     return "\n#SHOWPARA\n0x0\n3\n-1\n " + line + "\n#END_OF_TEXT\n0x0\n-1\n";
 }
 
@@ -29,7 +29,7 @@ void Fill_Kind_One(int list) {
     EXPECT_EQ(OLI_Add_Remark(list, "zweite"), 7);
 }
 
-void Page_Margins() {
+void Remark_Page_Margins() {
     Chapter_State.left_margin = 0.0f;
     Chapter_State.right_margin = 0.0f;
 }
@@ -80,7 +80,7 @@ TEST(RemarkLists, EachStyleOfAPlainList) {
         {1, head + " ╬/o╬r erste\n   weiter\n \n ╬/o╬r zweite\n#END_OF_TEXT\n"_cp},
         {2, head + "  1 erste\n    weiter\n \n  4 zweite\n#END_OF_TEXT\n"},
         {3, head + " >>> erste !\n     weiter !\n \n >>> zweite !\n#END_OF_TEXT\n"},
-        {4, Caption_Block("erste") + Caption_Block("") + Caption_Block("zweite")},
+        {4, Remark_Caption_Block("erste") + Remark_Caption_Block("") + Remark_Caption_Block("zweite")},
     };
     OLI_Set_Caption_Switch(1);
     for (const auto& c : cases) {
@@ -111,7 +111,7 @@ TEST(RemarkLists, TwoColumnsInARowForm) {
 }
 
 TEST(RemarkLists, FramedListInAGraphicBlock) {
-    Page_Margins();
+    Remark_Page_Margins();
     OLI_Free_All_Positions();
     OLI_Clear_Remark_List(3);
     OLI_Add_Remark(3, "Hinweis");
@@ -155,7 +155,7 @@ TEST(RemarkLists, FramedListsEncloseEveryRowAndColumn) {
         // (2 + 0.8) x 0.38 + 1 blank line x 0.19; "Loch 18 mm" in the third column: 10 + 8 / 0.18 = 54.
         {"three columns", 3, {"Schraube M16", "Klasse 8.8", "Loch 18 mm", " ", "Schraube M20", "Klasse 10.9"}, 1.254, 9.72},
     };
-    Page_Margins();
+    Remark_Page_Margins();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OLI_Free_All_Positions();
@@ -176,7 +176,7 @@ TEST(RemarkLists, FramedListsEncloseEveryRowAndColumn) {
 }
 
 TEST(RemarkLists, FramedTableVariantWithoutAFreeSlotAndTheWidestWidth) {
-    Page_Margins();
+    Remark_Page_Margins();
     Report_Capture slots;
     OLI_Free_All_Positions();
     for (int k = 0; k < Position_Slots; ++k) OLI_Store_Position(slots.stream);
@@ -209,7 +209,7 @@ TEST(RemarkLists, FramedTableVariantWithoutAFreeSlotAndTheWidestWidth) {
     OLI_Add_Remark(5, "Achtung");
     OLI_Add_Remark(5, "+fort");
     const std::string written = Report_Of([](FILE* f) { OLI_Print_Remark_List_Table(f, 5, 3); });
-    EXPECT_NE(written.find("#LAYOUT setMarginsCM 1 0.3 0\n" + Caption_Block("Achtung") + "#LAYOUT setMarginsCM 1 0 0\n"),
+    EXPECT_NE(written.find("#LAYOUT setMarginsCM 1 0.3 0\n" + Remark_Caption_Block("Achtung") + "#LAYOUT setMarginsCM 1 0 0\n"),
               std::string::npos)
         << written;
     EXPECT_EQ(written.find("fort"), std::string::npos);

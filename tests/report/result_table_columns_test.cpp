@@ -11,8 +11,8 @@
 
 namespace {
 
-Table_Column Column_Of_Type(const char* type) {
-    Table_Column c = Default_Table_Column;
+Result_Column Column_Of_Type(const char* type) {
+    Result_Column c = Default_Table_Column;
     std::snprintf(c.type, sizeof c.type, "%s", type);
     return c;
 }
@@ -46,27 +46,27 @@ TEST(TableCells, ExtremeSearchSkipsTheHiddenMarkersButNotInfinity) {
 
 TEST(TableCells, CellTextsByColumnKind) {
     const Reinforcement_Group groups[] = {{3, 3, 0}, {2, 7, 2}, {1, 12, 0}, {0, 1, 0}, {-1, 1, 0}};
-    Table_Column gew = Column_Of_Type("GEW Bew.");
+    Result_Column gew = Column_Of_Type("GEW Bew.");
     gew.values = groups;
     const char chars[] = {'x', '\0'};
-    Table_Column character = Column_Of_Type("CHAR");
+    Result_Column character = Column_Of_Type("CHAR");
     character.values = chars;
     const char texts[] = "M\xCE\\Ed\xCEr\0\0\0LF 1\0\0\0\0\0";   // stride 10
-    Table_Column text = Column_Of_Type("TXT");
+    Result_Column text = Column_Of_Type("TXT");
     text.width = 3;
     text.decimals = 10;
     text.values = texts;
     const double areas[] = {1e-9, 2.5, Marker_Minus_Infinity, Marker_Dashes, Marker_Blank, Marker_Infinity};
-    Table_Column area = Column_Of_Type("");
+    Result_Column area = Column_Of_Type("");
     std::snprintf(area.unit, sizeof area.unit, "%s", "cm╬/2╬r"_cp);
     area.decimals = 1;
     area.factor = 2;
     area.values = areas;
-    Table_Column number = Column_Of_Type("ZZ");
+    Result_Column number = Column_Of_Type("ZZ");
     number.decimals = 5;
 
     const struct {
-        const Table_Column* column;
+        const Result_Column* column;
         int row, width, mark;
         std::string cell;
     } cases[] = {

@@ -14,7 +14,7 @@
 
 namespace {
 
-void Name_Column(Table_Column& c, const char* title, const char* unit, const char* type) {
+void Name_Column(Result_Column& c, const char* title, const char* unit, const char* type) {
     std::snprintf(c.title, sizeof c.title, "%s", title);
     std::snprintf(c.unit, sizeof c.unit, "%s", unit);
     std::snprintf(c.type, sizeof c.type, "%s", type);
@@ -29,7 +29,7 @@ TEST(ResultTables, ThreeColumnsReversedWithoutZeroRowsAndASumRow) {
     OLI_Set_Table_Row_Limit(0);
     const char cases[] = "LF 1\0\0\0\0LF 2%\0\0\0Null\0\0\0\0Wind\0\0\0\0Schnee\0\0";   // stride 8
     const double N[] = {12.346, Marker_Automatic, 0.0, -4.5, 20.1};
-    Table_Column* cols = nullptr;
+    Result_Column* cols = nullptr;
     OLI_Allocate_Table_Columns(3, &cols);
     Name_Column(cols[0], "Fall", "", "TXT");
     cols[0].width = 6;
@@ -71,7 +71,7 @@ TEST(ResultTables, LegendFootnoteHalfRuleAndRowLimit) {
     OLI_Add_Legend_Entry(2, "b", "nicht verwendet");
     OLI_Set_Table_Row_Limit(2);
     const double M[] = {1.25, 0.0};   // 1.25 is a binary tie: shown 1.3
-    Table_Column* cols = nullptr;
+    Result_Column* cols = nullptr;
     OLI_Allocate_Table_Columns(1, &cols);
     Name_Column(cols[0], "M", "kNm", "");
     cols[0].decimals = 1;
@@ -110,7 +110,7 @@ TEST(ResultTables, JoinedTitleCentredAndRulesAtExtremesAndSignChanges) {
     const double V[] = {1, -3, -2, 4, 5};
     const double H[] = {0, 0, 0, 0, 0};
     const int keep[] = {0, 1, 1, 1, 1};
-    Table_Column* cols = nullptr;
+    Result_Column* cols = nullptr;
     OLI_Allocate_Table_Columns(2, &cols);
     Name_Column(cols[0], "Kraefte", "V", "");
     cols[0].width = 2;
@@ -149,7 +149,7 @@ TEST(ResultTables, SettingsCarryTheRuleArray) {
     EXPECT_EQ(s.rule_rows, 3);
     s.row_rules[0] = 0;
     s.flags = Table_No_Moves | Table_No_Third_Heading;
-    Table_Column* cols = nullptr;
+    Result_Column* cols = nullptr;
     OLI_Allocate_Table_Columns(1, &cols);   // one "ZZ" column of width 4
     const std::string written = Report_Of([&](FILE* f) { OLI_Table_With_Settings(f, 3, 1, cols, &s); });
     EXPECT_EQ(written, "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n Nr  \n    1\n    2" + Full_Rule + "\n    3\n#END_OF_TEXT\n");
@@ -164,9 +164,9 @@ TEST(ResultTables, SettingsCarryTheRuleArray) {
 }
 
 TEST(ResultTablesDeathTest, MoreColumnsThanAllocatedEndTheProgram) {
-    Table_Column* cols = nullptr;
+    Result_Column* cols = nullptr;
     OLI_Allocate_Table_Columns(2, &cols);
-    Table_Column three[3] = {Default_Table_Column, Default_Table_Column, Default_Table_Column};
+    Result_Column three[3] = {Default_Table_Column, Default_Table_Column, Default_Table_Column};
     Report_Capture report;
     EXPECT_EXIT(OliTabelle(report.stream, 3, 1, three, nullptr, nullptr, -1, 0, nullptr, nullptr, 0, nullptr),
                 ::testing::ExitedWithCode(0),

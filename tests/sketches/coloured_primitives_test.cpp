@@ -11,6 +11,7 @@
 #include "report/graphic_colours.h"
 #include "sketches/sketch_style.h"
 #include "text/cp437.h"
+#include "screen_colours.h"
 
 namespace {
 

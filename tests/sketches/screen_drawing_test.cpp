@@ -8,10 +8,9 @@
 #include "platform/host/screen_fonts.h"
 #include "sketches/screen_drawing.h"
 #include "sketches/screen_sketch_fixture.h"
+#include "screen_colours.h"
 
 namespace {
-
-constexpr int Red = 0xFF0000, Blue = 0x0000FF;
 
 TEST(Round_To_Pixel, FractionsFromFourNinthsRoundAwayFromZero) {
     const struct {

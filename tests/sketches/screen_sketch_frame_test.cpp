@@ -9,10 +9,11 @@
 #include "sketches/screen_sketch_fixture.h"
 #include "sketches/screen_sketch_frame.h"
 #include "text/cp437.h"
+#include "screen_colours.h"
 
 namespace {
 
-constexpr int Grey = 0xE0E0E0, Blue = 0x0000FF, Sheet_Background = 0xECE9D8;
+constexpr int Light_Grey = 0xE0E0E0, Sheet_Background = 0xECE9D8;
 
 class Sketch_Frame : public Screen_Sketch_Test {};
 
@@ -90,28 +91,28 @@ TEST_F(Sketch_Frame, OpeningTheFrameSetsTheHeightAndClearsTheFittedBox) {
 
 TEST_F(Sketch_Frame, WeldTriangleLegsMergeWithTheFill) {
     pxFgc(Blue);
-    Draw_Weld_Triangle(100, 100, 20, 1, Grey);   // legs up and left
-    Draw_Weld_Triangle(200, 100, 20, 0, Grey);   // legs right and up
+    Draw_Weld_Triangle(100, 100, 20, 1, Light_Grey);   // legs up and left
+    Draw_Weld_Triangle(200, 100, 20, 0, Light_Grey);   // legs right and up
     EXPECT_EQ(pxQFgc(), Blue);
-    EXPECT_EQ(Host_Pixel(100, 85), Grey);
-    EXPECT_EQ(Host_Pixel(85, 100), Grey);
+    EXPECT_EQ(Host_Pixel(100, 85), Light_Grey);
+    EXPECT_EQ(Host_Pixel(85, 100), Light_Grey);
     EXPECT_EQ(Host_Pixel(90, 90), Black_Pixel);
     EXPECT_EQ(Host_Pixel(101, 95), White_Pixel);
-    EXPECT_EQ(Host_Pixel(200, 85), Grey);
-    EXPECT_EQ(Host_Pixel(215, 100), Grey);
+    EXPECT_EQ(Host_Pixel(200, 85), Light_Grey);
+    EXPECT_EQ(Host_Pixel(215, 100), Light_Grey);
     EXPECT_EQ(Host_Pixel(210, 90), Black_Pixel);
     EXPECT_EQ(Host_Pixel(199, 95), White_Pixel);
 }
 
 TEST_F(Sketch_Frame, HoledPlateSection) {
     pxFgc(Blue);
-    Draw_Holed_Plate_Section(100, 50, 0, 0, 30, 40, Grey);
-    Draw_Holed_Plate_Section(100, 50, 10, -3, 30, 40, Grey);
+    Draw_Holed_Plate_Section(100, 50, 0, 0, 30, 40, Light_Grey);
+    Draw_Holed_Plate_Section(100, 50, 10, -3, 30, 40, Light_Grey);
     EXPECT_TRUE(Untouched(60, 40, 150, 60));
     EXPECT_EQ(pxQFgc(), Blue);
     // Hole 11 px wide: its half 5.5 px cut toward zero on each side, pieces 70..94 and 105..140.
-    Draw_Holed_Plate_Section(100, 50, 11, 8, 30, 40, Grey);
-    EXPECT_EQ(Screen_Picture(68, 52, 142, 52, {{Grey, 'g'}, {Black_Pixel, '#'}}),
+    Draw_Holed_Plate_Section(100, 50, 11, 8, 30, 40, Light_Grey);
+    EXPECT_EQ(Screen_Picture(68, 52, 142, 52, {{Light_Grey, 'g'}, {Black_Pixel, '#'}}),
               "..#" + std::string(23, 'g') + "#" + std::string(10, '.') + "#" + std::string(34, 'g') + "#..\n");
     EXPECT_EQ(Count_Pixels(70, 50, 140, 50, Black_Pixel), 25 + 36);
     EXPECT_EQ(pxQFgc(), Blue);

@@ -94,13 +94,17 @@ struct Window_Shot {
 //                    beside the window (an editor that saves the input)
 //   stop, cont       the program held (SIGSTOP) and let go on: keys typed meanwhile wait for it
 //                    as they wait for a busy program, whatever the machine's speed
-//   size W H         the window resized
+//   size W H         the window resized, and once the program has drawn it anew and waits for input
+//                    (a click sent before would hit the page laid out for the old size)
 //   close            the window asked to close as a window manager asks it for the cross of its
 //                    title bar or Alt+F4 (WM_DELETE_WINDOW), without waiting for the program
 //   shot NAME        once the program waits for input and the window has stayed the same for half a
 //                    second, the window as xwd sees it into NAME.xwd
 //   upto NAME        once the program waits for input and the window has stayed the same, the length
 //                    of the trace so far into NAME.len: what the program had drawn at that moment
+// A step that types on the end dialog follows "upto" after the await of its title: the dialog's
+// title stands in the trace as it is defined, before it shows and takes keys, and a key that reaches
+// the program before it shows is the page's (on a loaded machine, the whole answer typed at once).
 // Every wait has a deadline of wall-clock time that a loaded two-core machine meets (STEP_SECONDS,
 // 240 s); a step that misses it names what it waited for in driver.txt, as does a program that ended
 // meanwhile, and so does a program still running that long after the last step. The program's exit
@@ -165,7 +169,7 @@ while IFS= read -r line; do
     sh) bash -c "${line#sh }" ;;
     stop) kill -STOP "$pid" ;;
     cont) kill -CONT "$pid" ;;
-    size) xdotool windowsize "$W" "$2" "$3" ;;
+    size) xdotool windowsize "$W" "$2" "$3"; same=0; rm -f last.xwd; within "a settled window at $2 x $3" settled ;;
     close) "$CLOSER" "$W" || fail "the close request could not be sent" ;;
     shot) same=0; rm -f last.xwd; within "a settled window for the shot $2" settled; mv last.xwd "$2.xwd" ;;
     upto) same=0; rm -f last.xwd; within "a settled window for $2" settled; wc -c < trace.txt > "$2.len" ;;
@@ -383,7 +387,7 @@ TEST_F(Main_Window_Real, EnterTakesTheValueAndMovesOnUnderXvfb) {
                "xdo type --delay 30 250 ; key --delay 30 Return ; type --delay 30 3 ; key --delay 30 Return\n"
                "await 1 339 559 0 0,0,0 \"    3.00\"\nshot focus\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -412,7 +416,7 @@ TEST_F(Main_Window_Real, ASlotWeldTypedAheadLosesNoKeyUnderXvfb) {
                "xdo type --delay 30 41 ; key --delay 30 Tab ; type --delay 30 100 ; key --delay 30 Return\n"
                "await 1 209 218 0 0,0,0 \" 100.0\"\nshot typed\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1);
@@ -546,7 +550,7 @@ TEST_F(Main_Window_Real, EveryWeldSwitchKeepsTheLoadTypedUnderXvfb) {
         choose_mode(load.mode);
         save(load, Weld_Fillet, mode, directional);
     }
-    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nsh sleep 1.2\nkey Down Return\n";
+    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nsh sleep 1.2\nkey Down Return\n";
     if (!Drive(script)) GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
 
@@ -620,7 +624,7 @@ TEST_F(Main_Window_Real, LoadsGivenInSeveralFormsStayThroughTheWeldSwitchesUnder
                   "sh cp B003_01.INP step" + n + ".INP; cp B003_01.OLI step" + n + ".OLI; wc -c < trace.txt > step" + n +
                   ".len\n";
     }
-    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nsh sleep 1.2\nkey Down Return\n";
+    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nsh sleep 1.2\nkey Down Return\n";
     if (!Drive(script)) GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     std::size_t from = 0;
@@ -655,7 +659,7 @@ TEST_F(Main_Window_Real, FourBoltsPerRowKeepTheRowsInPlaceUnderXvfb) {
                "click 215 607\nawait 1 0,0,0 \"Schraubenreihe neben dem Trägerzugflansch\"\n"
                "click 285 665\nupto list\nclick 264 683\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
     EXPECT_EQ(exit_code, 1);
@@ -691,7 +695,7 @@ TEST_F(Main_Window_Real, GivenLengthsKeepEveryRowsForceOnThePageUnderXvfb) {
                "key --delay 30 Return\n"
                "await 1 811 484 0 0,0,0 \" 150.0\"\nshot given\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -728,7 +732,7 @@ TEST_F(Main_Window_Real, AKeyTypedBeforeABoxNeverGoesIntoItUnderXvfb) {
                "stop\nxdo key --delay 30 ctrl+s Return\ncont\n"
                "await 2 message \"Fehler in den Eingabedaten\"\nshot box\nsh sleep 1.2\n"
                "key Return\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"
                "await 3 message \"Fehler in den Eingabedaten\"\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -757,7 +761,7 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvf
                "click 110 30\nawait 1 sheet 1 code 10002\n"
                "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // t1's editor shows its number
                "xdo key --delay 60 ctrl+s ; type --delay 60 13 ; key --delay 60 Return ctrl+q\n"
-               "await 1 BEARBEITUNG BEENDEN\nkey Return\n"))
+               "await 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1);
@@ -772,7 +776,7 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvf
                "xdo key --delay 30 alt+5 Tab ; type --delay 30 25\n"
                "await 1 message \"Fehler in den Eingabedaten\"\nshot box\n"
                "xdo type --delay 30 0 ; key --delay 30 Tab ; type --delay 30 300\nsh sleep 1.2\nkey Return\nshot typed\n"
-               "key Return ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\n"
+               "key Return ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"
                "await 2 message \"Fehler in den Eingabedaten\"\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -840,7 +844,7 @@ TEST_F(Main_Window_Real, ANameReachedByKeyboardIsReplacedUnderXvfb) {
                "key --delay 30 Return\n"
                "await 1 \"CD\"\nshot name\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -866,7 +870,7 @@ TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
                "type --delay 30 40 ; key --delay 30 Return ; type --delay 30 40 ; key --delay 30 Return Return Return ; "
                "type --delay 30 12 ; key --delay 30 Return ; type --delay 30 3 ; key --delay 30 Return\n"
                "await 1 \"0.815  ≤ 1  ok\"\nshot fourbolts\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 0);
@@ -884,7 +888,7 @@ TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
                "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 15 ; key --delay 30 Return ; "
                "type --delay 30 2 ; key --delay 30 Return\n"
                "await 1 339 559 0 0,0,0 \"    2.00\"\nshot weld\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 0);
@@ -1059,7 +1063,7 @@ TEST_F(Main_Window_Real, EveryLoadOfTheBoltedTabOutlivesAWalkThroughTheFastenerK
             steps += "sh cp B002_01.INP walk-" + n + ".INP && cp B002_01.OLI walk-" + n + ".OLI\n";
         }
         // The end's question answered after a pause in the typing, as a box asks of a key that answers it.
-        steps += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nsh sleep 1.2\nkey Down Return\n";
+        steps += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nsh sleep 1.2\nkey Down Return\n";
         if (!Drive(steps)) GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1119,7 +1123,7 @@ TEST_F(Main_Window_Real, ASaveWaitsForABatchRunHeldAtItsRenameUnderXvfb) {
                "await 1 821 515 0 0,0,0 \"  50.0\"\n"
                "key ctrl+s\nawait 1 message shown\nshot waiting\n"
                "await 1 seit 10 s von einem Rechenlauf gelesen\nshot refused\nkey Return\nawait 1 sheet undefine 2\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     Keep_Shot("waiting", "save-says-it-waits-for-a-batch-run");
@@ -1166,7 +1170,7 @@ TEST_F(Main_Window_Real, AnotherProgramsEditIsOverwrittenOnlyOnAYesUnderXvfb) {
                "sh mv editor.INP B001_01.INP\n"
                "key ctrl+s\nawait 1 " + question + "\nshot question\nkey Return\nawait 1 answer no\n"
                "sh cp B001_01.INP after-no.INP\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Return\nawait 2 " + question + "\nkey j\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\nawait 2 " + question + "\nkey j\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     Keep_Shot("question", "overwrite-question-after-another-programs-edit");
@@ -1225,10 +1229,10 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheEndDialogReachThePageUnderXvfb) {
     if (!Drive("await 1 sheet define 1 \n"
                "click 110 30\nawait 1 sheet 1 code 10002\n"
                "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // t1's editor shows its number
-               "xdo type --delay 30 1 ; key --delay 30 ctrl+q ; type --delay 30 2\nawait 1 BEARBEITUNG BEENDEN\n"
+               "xdo type --delay 30 1 ; key --delay 30 ctrl+q ; type --delay 30 2\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\n"
                "xdo type --delay 30 . ; key --delay 30 Escape\nawait 1 681 124 0 0,0,0 \"2.\"\nshot cancelled\n"
                "xdo type --delay 30 5 ; key --delay 30 Return\n"
-               "key ctrl+q\nawait 2 BEARBEITUNG BEENDEN\n"
+               "key ctrl+q\nawait 2 BEARBEITUNG BEENDEN\nupto end-dialog\n"
                "xdo type --delay 30 7 ; key --delay 30 Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -1261,7 +1265,7 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheOverwriteQuestionReachThePageAtOnceUn
                "xdo type --delay 30 2 ; key --delay 30 j\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
                "xdo type --delay 30 0 ; key --delay 30 Return\nawait 1 681 195 0 0,0,0 \"  20.0\"\n"
                "key ctrl+s\nawait 2 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     Keep_Shot("refused", "keys-typed-across-the-overwrite-question");
@@ -1316,7 +1320,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBefore
                "cont\n"
                + Save_By_Key +
                "upto after\nshot flange\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1412,7 +1416,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheWeldedTabsReLayoutsLandInTheirFi
                    "stop\n" + c.held + "cont\n"
                    + Save_By_Key +
                    "upto after\nshot typed\n"
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1543,7 +1547,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
             fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/" + position + suffix, dir.file(position + suffix),
                           fs::copy_options::overwrite_existing);
         if (!Drive("await 1 sheet define 1 \n" + c.steps + "cont\nshot refused\n" + (c.error_box ? errors_then_save : Save_By_Key) +
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1561,7 +1565,7 @@ TEST_F(Main_Window_Real, KeysAfterAPauseGoIntoTheReLaidPageUnderXvfb) {
                "xdo key --delay 30 Tab Return Down Down Down Return ; sleep 1.5 ; key --delay 30 Down ; type --delay 30 30 ; "
                "key --delay 30 Return ; type --delay 30 31 ; key --delay 30 Return\n"
                "await 1 234 168 0 0,0,0 \"  31.0\"\nshot pause\n"
-               + Save_By_Key + "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               + Save_By_Key + "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1);
@@ -1655,7 +1659,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheBoltedTabsReLayoutsLandInTheirFi
                    "cont\n"
                    + Save_By_Key +
                    "shot typed\n"
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1685,7 +1689,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheRowCountLandInTheRowsShownBefore
                "cont\n"
                + Save_By_Key +
                "upto after\nshot rows\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1765,7 +1769,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossVorgabeLandInTheRowsShownBeforeUnde
         SCOPED_TRACE(c.name);
         position = c.position;
         if (!Drive("await 1 sheet define 1 \n" + c.steps + Save_By_Key +
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1799,7 +1803,7 @@ TEST_F(Main_Window_Real, KeysTypedOnAcrossTheBoxOfATabChangeReachTheListTheyWere
                    "await 1 " + box + "upto box\nshot box\nsh sleep 1.2\n"
                    "key " + answer + "\nawait 1 sheet undefine 2\nupto chosen\n"
                    + Save_By_Key +
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1882,7 +1886,7 @@ TEST_F(Main_Window_Real, EveryValueTypedAheadAndRefusedAcrossAReLayoutIsNamedUnd
         fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/" + position + "_01.INP", dir.file(position + "_01.INP"),
                       fs::copy_options::overwrite_existing);
         if (!Drive("await 1 sheet define 1 \n" + c.steps + "shot refused\n" + Save_By_Key +
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nkey Down Return\n"))
+                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";

@@ -3,6 +3,8 @@
 # the processors CORES (default 0,1) without a compiler cache, every line of its output stamped with
 # the seconds since the start, and the machine's load average sampled every 30 s beside it.
 #   ci-timed-run.sh REPO REF FOLDER [CORES]
+# The stamps come from bash's clock (EPOCHSECONDS), with no process started for a line: a step
+# that prints megabytes would otherwise wait for the stamping.
 # Writes FOLDER.log (the stamped output), FOLDER.load (time and load averages) and prints a summary:
 # the whole run, the build of `make test`, its ctest step, `make programs`, the fuzz step, and the
 # lowest, mean and highest one-minute load average during the run.
@@ -22,7 +24,7 @@ echo "$start $(cut -d' ' -f1-3 /proc/loadavg)" >>"$load"
 status=0
 ( cd "$folder" && env -u CMAKE_CXX_COMPILER_LAUNCHER -u CCACHE_DIR CI=true \
       taskset -c "$cores" bash .ci/run </dev/null 2>&1 ) |
-    while IFS= read -r line; do printf '%6d %s\n' $(( $(date +%s) - start )) "$line"; done >"$log" ||
+    while IFS= read -r line; do printf '%6d %s\n' $(( EPOCHSECONDS - start )) "$line"; done >"$log" ||
     status=$?
 end=$(date +%s)
 kill $sampler 2>/dev/null || true

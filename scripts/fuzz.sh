@@ -62,13 +62,21 @@ run)
     }
     declare -A running=()   # process id -> target
     failed=
-    # Waits for one target to end, shows its log and notes a finding.
+    # Waits for one target to end, shows its log and notes a finding. A target that ended well shows
+    # the last lines of its log (libFuzzer's figures): a reader's own messages for each input can
+    # run to megabytes there (the annex migration's line for every file it refuses). A finding shows
+    # its whole log.
     reap() {
         local pid status=0
         wait -n -p pid "${!running[@]}" || status=$?
         local t=${running[$pid]}
         echo "== $t: $seconds s"
-        cat "$logs/$t.log"
+        if [ "$status" -eq 0 ]; then
+            tail -n 40 "$logs/$t.log"
+            echo "== $t: the whole log in $logs/$t.log ($(wc -l <"$logs/$t.log") lines)"
+        else
+            cat "$logs/$t.log"
+        fi
         if grep -q '^Slowest unit' "$logs/$t.log"; then
             echo "== $t: slow inputs (more than $slow_unit s, no finding): $build/findings/$t/slow-unit-*"
         fi

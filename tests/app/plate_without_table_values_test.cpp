@@ -139,10 +139,10 @@ std::vector<int> Grades_Without_Values(int edition) {
 // steels, flat products) under the code edition: the grades of a group take the same roads.
 std::vector<int> First_Of_Each_Group(int edition) {
     std::vector<int> grades;
-    for (const auto [first, count] : {std::pair{Structural_Steel_First, Structural_Steel_Count},
-                                      std::pair{Stainless_Steel_First, Stainless_Steel_Count},
-                                      std::pair{High_Strength_Steel_First, High_Strength_Steel_Count},
-                                      std::pair{Flat_Product_First, Flat_Product_Count}})
+    for (const auto& [first, count] : {std::pair{Structural_Steel_First, Structural_Steel_Count},
+                                       std::pair{Stainless_Steel_First, Stainless_Steel_Count},
+                                       std::pair{High_Strength_Steel_First, High_Strength_Steel_Count},
+                                       std::pair{Flat_Product_First, Flat_Product_Count}})
         for (int grade = first; grade < first + count; ++grade)
             if (Without_Values(grade, edition)) {
                 grades.push_back(grade);

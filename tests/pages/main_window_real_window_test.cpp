@@ -102,9 +102,8 @@ struct Window_Shot {
 //                    second, the window as xwd sees it into NAME.xwd
 //   upto NAME        once the program waits for input and the window has stayed the same, the length
 //                    of the trace so far into NAME.len: what the program had drawn at that moment
-// A step that types on the end dialog follows "upto" after the await of its title: the dialog's
-// title stands in the trace as it is defined, before it shows and takes keys, and a key that reaches
-// the program before it shows is the page's (on a loaded machine, the whole answer typed at once).
+// A step that types or clicks on the end dialog waits for it with End_Dialog_Shown (below): an await
+// of its title alone would not do, since the title stands in the trace before the dialog shows.
 // Every wait has a deadline of wall-clock time that a loaded two-core machine meets (STEP_SECONDS,
 // 240 s); a step that misses it names what it waited for in driver.txt, as does a program that ended
 // meanwhile, and so does a program still running that long after the last step. The program's exit
@@ -269,6 +268,15 @@ constexpr std::uint32_t Title_Blue = 0x0A246A;
 
 // Ctrl+S and the note of the save, which takes no key: the page goes on at once.
 const std::string Save_By_Key = "key ctrl+s\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n";
+// The end dialog, the nth time it is asked for, once it shows and takes keys and clicks: its title
+// stands in the trace as the dialog is defined, before it shows, and a key or a click that reaches
+// the program before it shows is the page's (on a loaded machine, the whole answer typed at once).
+// The program waits for input only once the dialog shows, so a settled window is the dialog's.
+std::string End_Dialog_Shown(int nth = 1) {
+    return "await " + std::to_string(nth) + " BEARBEITUNG BEENDEN\nupto end-dialog\n";
+}
+// Ctrl+Q and the end dialog it brings.
+const std::string End_By_Key = "key ctrl+q\n" + End_Dialog_Shown();
 // The note of a save in the top strip, between the program's title and the toolbar: its pale box.
 constexpr std::uint32_t Note_Pale = 0xFFFFE1;
 int Saved_Note_Pixels(const Window_Shot& shot) { return shot.count(Note_Pale, 524, 10, 690, 50); }
@@ -293,7 +301,7 @@ TEST_F(Main_Window_Real, RemarksTypedShowAndAreSavedAndLaterBoxesAreDrawnUnderXv
                "click 671 658\nawait 1 sheet undefine 2\n"
                "click 904 25\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\nshot saved\n"
                "click 949 25\nawait 1 message \"Hilfe\"\nshot help\nkey Return\nawait 2 sheet undefine 2\n"
-               "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 616 440\n"))
+               "click 994 25\n" + End_Dialog_Shown() + "click 616 440\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved and ended";
@@ -329,7 +337,7 @@ TEST_F(Main_Window_Real, ThePageScalesWithTheWindowAndClicksStillMapUnderXvfb) {
                "click 238 96\nawait 1 sheet 1 code 10002\n"   // "Schrauben" at 110, 30 in the page
                "size 800 600\n"
                "click 141 23\nawait 1 sheet 1 code 10003\n"   // "Schweißen" at 181, 30
-               "click 777 20\nawait 1 BEARBEITUNG BEENDEN\n"  // "Ende" at 994, 25
+               "click 777 20\n" + End_Dialog_Shown() +  // "Ende" at 994, 25
                "click 327 304\nclick 481 344\n"))             // without saving, OK
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -387,7 +395,7 @@ TEST_F(Main_Window_Real, EnterTakesTheValueAndMovesOnUnderXvfb) {
                "xdo type --delay 30 250 ; key --delay 30 Return ; type --delay 30 3 ; key --delay 30 Return\n"
                "await 1 339 559 0 0,0,0 \"    3.00\"\nshot focus\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -416,7 +424,7 @@ TEST_F(Main_Window_Real, ASlotWeldTypedAheadLosesNoKeyUnderXvfb) {
                "xdo type --delay 30 41 ; key --delay 30 Tab ; type --delay 30 100 ; key --delay 30 Return\n"
                "await 1 209 218 0 0,0,0 \" 100.0\"\nshot typed\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"))
+               End_By_Key + "key Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1);
@@ -550,7 +558,7 @@ TEST_F(Main_Window_Real, EveryWeldSwitchKeepsTheLoadTypedUnderXvfb) {
         choose_mode(load.mode);
         save(load, Weld_Fillet, mode, directional);
     }
-    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nsh sleep 1.2\nkey Down Return\n";
+    script += End_By_Key + "sh sleep 1.2\nkey Down Return\n";
     if (!Drive(script)) GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
 
@@ -624,7 +632,7 @@ TEST_F(Main_Window_Real, LoadsGivenInSeveralFormsStayThroughTheWeldSwitchesUnder
                   "sh cp B003_01.INP step" + n + ".INP; cp B003_01.OLI step" + n + ".OLI; wc -c < trace.txt > step" + n +
                   ".len\n";
     }
-    script += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nsh sleep 1.2\nkey Down Return\n";
+    script += End_By_Key + "sh sleep 1.2\nkey Down Return\n";
     if (!Drive(script)) GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     std::size_t from = 0;
@@ -659,7 +667,7 @@ TEST_F(Main_Window_Real, FourBoltsPerRowKeepTheRowsInPlaceUnderXvfb) {
                "click 215 607\nawait 1 0,0,0 \"Schraubenreihe neben dem Trägerzugflansch\"\n"
                "click 285 665\nupto list\nclick 264 683\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"))
+               End_By_Key + "key Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_EQ(driver, "") << run.err << Read_File(dir.file("err.txt"));
     EXPECT_EQ(exit_code, 1);
@@ -695,7 +703,7 @@ TEST_F(Main_Window_Real, GivenLengthsKeepEveryRowsForceOnThePageUnderXvfb) {
                "key --delay 30 Return\n"
                "await 1 811 484 0 0,0,0 \" 150.0\"\nshot given\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -732,7 +740,7 @@ TEST_F(Main_Window_Real, AKeyTypedBeforeABoxNeverGoesIntoItUnderXvfb) {
                "stop\nxdo key --delay 30 ctrl+s Return\ncont\n"
                "await 2 message \"Fehler in den Eingabedaten\"\nshot box\nsh sleep 1.2\n"
                "key Return\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"
+               + End_By_Key + "key Return\n"
                "await 3 message \"Fehler in den Eingabedaten\"\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -761,7 +769,7 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvf
                "click 110 30\nawait 1 sheet 1 code 10002\n"
                "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // t1's editor shows its number
                "xdo key --delay 60 ctrl+s ; type --delay 60 13 ; key --delay 60 Return ctrl+q\n"
-               "await 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"))
+               + End_Dialog_Shown() + "key Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1);
@@ -776,7 +784,7 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheSaveAndAnErrorBoxReachThePageUnderXvf
                "xdo key --delay 30 alt+5 Tab ; type --delay 30 25\n"
                "await 1 message \"Fehler in den Eingabedaten\"\nshot box\n"
                "xdo type --delay 30 0 ; key --delay 30 Tab ; type --delay 30 300\nsh sleep 1.2\nkey Return\nshot typed\n"
-               "key Return ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\n"
+               "key Return ctrl+q\n" + End_Dialog_Shown() + "key Return\n"
                "await 2 message \"Fehler in den Eingabedaten\"\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -809,7 +817,7 @@ TEST_F(Main_Window_Real, ANewPositionIsEnteredAndSavedByKeyboardUnderXvfb) {
                "type --delay 30 20 ; key --delay 30 Return\n"
                "await 1 339 559 0 0,0,0 \"   20.00\"\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nshot end\nkey Return\n"))
+               End_By_Key + "shot end\nkey Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1);
@@ -844,7 +852,7 @@ TEST_F(Main_Window_Real, ANameReachedByKeyboardIsReplacedUnderXvfb) {
                "key --delay 30 Return\n"
                "await 1 \"CD\"\nshot name\n"
                + Save_By_Key +
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -870,7 +878,7 @@ TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
                "type --delay 30 40 ; key --delay 30 Return ; type --delay 30 40 ; key --delay 30 Return Return Return ; "
                "type --delay 30 12 ; key --delay 30 Return ; type --delay 30 3 ; key --delay 30 Return\n"
                "await 1 \"0.815  ≤ 1  ok\"\nshot fourbolts\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               + End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 0);
@@ -888,7 +896,7 @@ TEST_F(Main_Window_Real, NoRedFrameWithoutItsReasonUnderXvfb) {
                "key --delay 30 Return ; type --delay 30 B2 ; key --delay 30 Return Return ; type --delay 30 15 ; key --delay 30 Return ; "
                "type --delay 30 2 ; key --delay 30 Return\n"
                "await 1 339 559 0 0,0,0 \"    2.00\"\nshot weld\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               + End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 0);
@@ -911,7 +919,7 @@ TEST_F(Main_Window_Real, TheActiveAnnexIsNamedOnEveryPageUnderXvfb) {
     const std::string steps = "await 1 sheet define 1 \n"
                               "click 110 30\nawait 1 sheet 1 code 10002\nshot bolted\n"
                               "click 39 30\nawait 1 sheet 1 code 10001\nshot general\n"
-                              "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n";
+                              "click 994 25\n" + End_Dialog_Shown() + "click 418 389\nclick 616 440\n";
     const auto keep = [&](const std::string& page, const std::string& kept) {
         if (const char* folder = std::getenv("MAIN_WINDOW_KEEP_SHOTS"))
             fs::copy_file(dir.file(page + ".xwd"), std::string(folder) + "/" + page + "-" + kept + ".xwd",
@@ -969,7 +977,7 @@ TEST_F(Main_Window_Real, AGoverningBlockTearingCheckShowsUnderUMaxUnderXvfb) {
     // The check stands below the first screen of the tab: Page Down brings it into view.
     if (!Drive("await 1 sheet define 1 \n"
                "click 110 30\nawait 1 \"maximale Ausnutzung\"\nkey Next\nawait 1 \"maßgebend für U\"\nshot block\n"
-               "click 994 25\nawait 1 BEARBEITUNG BEENDEN\nclick 418 389\nclick 616 440\n"))
+               "click 994 25\n" + End_Dialog_Shown() + "click 418 389\nclick 616 440\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 0) << "left without saving";
@@ -1063,7 +1071,7 @@ TEST_F(Main_Window_Real, EveryLoadOfTheBoltedTabOutlivesAWalkThroughTheFastenerK
             steps += "sh cp B002_01.INP walk-" + n + ".INP && cp B002_01.OLI walk-" + n + ".OLI\n";
         }
         // The end's question answered after a pause in the typing, as a box asks of a key that answers it.
-        steps += "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nsh sleep 1.2\nkey Down Return\n";
+        steps += End_By_Key + "sh sleep 1.2\nkey Down Return\n";
         if (!Drive(steps)) GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1123,7 +1131,7 @@ TEST_F(Main_Window_Real, ASaveWaitsForABatchRunHeldAtItsRenameUnderXvfb) {
                "await 1 821 515 0 0,0,0 \"  50.0\"\n"
                "key ctrl+s\nawait 1 message shown\nshot waiting\n"
                "await 1 seit 10 s von einem Rechenlauf gelesen\nshot refused\nkey Return\nawait 1 sheet undefine 2\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               + End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     Keep_Shot("waiting", "save-says-it-waits-for-a-batch-run");
@@ -1170,7 +1178,7 @@ TEST_F(Main_Window_Real, AnotherProgramsEditIsOverwrittenOnlyOnAYesUnderXvfb) {
                "sh mv editor.INP B001_01.INP\n"
                "key ctrl+s\nawait 1 " + question + "\nshot question\nkey Return\nawait 1 answer no\n"
                "sh cp B001_01.INP after-no.INP\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Return\nawait 2 " + question + "\nkey j\n"))
+               + End_By_Key + "key Return\nawait 2 " + question + "\nkey j\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     Keep_Shot("question", "overwrite-question-after-another-programs-edit");
@@ -1229,10 +1237,10 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheEndDialogReachThePageUnderXvfb) {
     if (!Drive("await 1 sheet define 1 \n"
                "click 110 30\nawait 1 sheet 1 code 10002\n"
                "click 700 120\nawait 1 681 124 0 0,0,0 \"10.0\"\n"   // t1's editor shows its number
-               "xdo type --delay 30 1 ; key --delay 30 ctrl+q ; type --delay 30 2\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\n"
+               "xdo type --delay 30 1 ; key --delay 30 ctrl+q ; type --delay 30 2\n" + End_Dialog_Shown() +
                "xdo type --delay 30 . ; key --delay 30 Escape\nawait 1 681 124 0 0,0,0 \"2.\"\nshot cancelled\n"
                "xdo type --delay 30 5 ; key --delay 30 Return\n"
-               "key ctrl+q\nawait 2 BEARBEITUNG BEENDEN\nupto end-dialog\n"
+               "key ctrl+q\n" + End_Dialog_Shown(2) +
                "xdo type --delay 30 7 ; key --delay 30 Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
@@ -1265,7 +1273,7 @@ TEST_F(Main_Window_Real, KeysTypedAcrossTheOverwriteQuestionReachThePageAtOnceUn
                "xdo type --delay 30 2 ; key --delay 30 j\nawait 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
                "xdo type --delay 30 0 ; key --delay 30 Return\nawait 1 681 195 0 0,0,0 \"  20.0\"\n"
                "key ctrl+s\nawait 2 note \"Der aktuelle Datenzustand wurde gesichert.\"\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               + End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     Keep_Shot("refused", "keys-typed-across-the-overwrite-question");
@@ -1320,7 +1328,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAReLayoutLandInTheFieldsShownBefore
                "cont\n"
                + Save_By_Key +
                "upto after\nshot flange\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               + End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1416,7 +1424,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheWeldedTabsReLayoutsLandInTheirFi
                    "stop\n" + c.held + "cont\n"
                    + Save_By_Key +
                    "upto after\nshot typed\n"
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+                   + End_By_Key + "key Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1547,7 +1555,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
             fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/" + position + suffix, dir.file(position + suffix),
                           fs::copy_options::overwrite_existing);
         if (!Drive("await 1 sheet define 1 \n" + c.steps + "cont\nshot refused\n" + (c.error_box ? errors_then_save : Save_By_Key) +
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+                   End_By_Key + "key Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1565,7 +1573,7 @@ TEST_F(Main_Window_Real, KeysAfterAPauseGoIntoTheReLaidPageUnderXvfb) {
                "xdo key --delay 30 Tab Return Down Down Down Return ; sleep 1.5 ; key --delay 30 Down ; type --delay 30 30 ; "
                "key --delay 30 Return ; type --delay 30 31 ; key --delay 30 Return\n"
                "await 1 234 168 0 0,0,0 \"  31.0\"\nshot pause\n"
-               + Save_By_Key + "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               + Save_By_Key + End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1);
@@ -1659,7 +1667,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheBoltedTabsReLayoutsLandInTheirFi
                    "cont\n"
                    + Save_By_Key +
                    "shot typed\n"
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+                   + End_By_Key + "key Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1689,7 +1697,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossTheRowCountLandInTheRowsShownBefore
                "cont\n"
                + Save_By_Key +
                "upto after\nshot rows\n"
-               "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+               + End_By_Key + "key Down Return\n"))
         GTEST_SKIP() << run.err;
     ASSERT_TRUE(Driven());
     EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1769,7 +1777,7 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossVorgabeLandInTheRowsShownBeforeUnde
         SCOPED_TRACE(c.name);
         position = c.position;
         if (!Drive("await 1 sheet define 1 \n" + c.steps + Save_By_Key +
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+                   End_By_Key + "key Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1803,7 +1811,7 @@ TEST_F(Main_Window_Real, KeysTypedOnAcrossTheBoxOfATabChangeReachTheListTheyWere
                    "await 1 " + box + "upto box\nshot box\nsh sleep 1.2\n"
                    "key " + answer + "\nawait 1 sheet undefine 2\nupto chosen\n"
                    + Save_By_Key +
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+                   End_By_Key + "key Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
@@ -1886,7 +1894,7 @@ TEST_F(Main_Window_Real, EveryValueTypedAheadAndRefusedAcrossAReLayoutIsNamedUnd
         fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/" + position + "_01.INP", dir.file(position + "_01.INP"),
                       fs::copy_options::overwrite_existing);
         if (!Drive("await 1 sheet define 1 \n" + c.steps + "shot refused\n" + Save_By_Key +
-                   "key ctrl+q\nawait 1 BEARBEITUNG BEENDEN\nupto end-dialog\nkey Down Return\n"))
+                   End_By_Key + "key Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";

@@ -41,7 +41,7 @@ constexpr std::string_view File_Mark = "NAD/Version";
 struct File_Block {
     const char* key;
     const char* standard;
-    int (*read)(Text_Cursor& c, NAD_Record& r);   // 0 read
+    int (*read)(Text_Cursor& c, NAD_Record& r);   // 0 read, NAD_Read_Ended_By_Version, else failed
     bool (*write)(FILE* s, const NAD_Record& r);  // true when a write failed
 };
 
@@ -131,14 +131,17 @@ bool Find_Blocks(Text_Cursor& c, File_Layout& layout, std::string& defect) {
 // One block behind its key line, and nothing but white space behind its records; false when the
 // block is damaged (a field that is not wholly a number, a block cut short) or a value is left over,
 // noted in the cursor. The records of the EN 1993 block stand behind header lines, and a value left
-// over before such a line is text that the search for the line passed over.
+// over before such a line is text that the search for the line passed over. A block whose stored
+// version 0 ended its read (older annex editors) is taken as read so far; the rest of it is not read.
 bool Read_Block(Text_Cursor& c, const File_Layout& layout, std::size_t k, NAD_Record& r, std::string& defect) {
     const std::size_t start = layout.block[k];
     if (start == No_Block) return true;
     c.at = start;
     NAD_Clear_Skipped_Text();
+    const int result = File_Blocks[k].read(c, r);
+    if (result == NAD_Read_Ended_By_Version && c.refused == std::string_view::npos) return true;
     // A reader that failed without a refused field stopped where its block ends too early.
-    if (File_Blocks[k].read(c, r) != 0 && c.refused == std::string_view::npos) Refuse_Field(c, c.at);
+    if (result != 0 && c.refused == std::string_view::npos) Refuse_Field(c, c.at);
     if (c.refused != std::string_view::npos) return false;
     const std::size_t skipped = NAD_Skipped_Text();
     if (NAD_Only_Space(c, skipped == std::string_view::npos ? c.at : skipped, layout.End_Of(start, c.text.size()),

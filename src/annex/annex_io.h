@@ -68,6 +68,11 @@ std::string NAD_Refusal_Text(const Text_Cursor& c);
 // as every read text is (Quoted_Text: at most `limit` characters, a longer one marked "...").
 std::string NAD_Message_Text(const std::string& cp437, std::size_t limit = Quoted_Text_Limit);
 
+// The result of a block reader whose block bears the stored version 0 (the form of older annex
+// editors): the read ends after the version and the variant, the block keeps what the reader gave it
+// then, and the loader takes the file without reading the rest of that block (up to its next key).
+inline constexpr int NAD_Read_Ended_By_Version = 2;
+
 // Block comparisons take two values as equal within this tolerance.
 inline constexpr double NAD_Compare_Tolerance = 0.0001;
 

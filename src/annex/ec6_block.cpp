@@ -59,9 +59,9 @@ int NAD_Read_EC6(Text_Cursor& s, NAD_EC6_Block* b) {
     int version = 0;
     const std::size_t version_at = s.at;
     if (!(Read_Int(s, version) && Read_Int(s, b->variant))) return 1;
-    // Version 0 of older annex editors left the factors at 0; a later one is not known here.
-    if (version <= 0) return 1;
-    if (version > Written_Version) return Refuse_Field(s, version_at), 1;
+    if (version < 0 || version > Written_Version) return Refuse_Field(s, version_at), 1;
+    // Version 0 of older annex editors ends the read here: the factors stay 0.
+    if (version == 0) return NAD_Read_Ended_By_Version;
     return Read_Fields<B6>(s, EC6_Fields, *b, version);
 }
 

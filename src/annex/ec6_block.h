@@ -24,7 +24,9 @@ void NAD_Set_EC6_German_Values(NAD_EC6_Block* block);
 int NAD_Write_EC6(FILE* stream, const NAD_EC6_Block* block);
 
 // Reads the block from behind its key line. The variant and the factors start from 0; a stored
-// version of 0 or below leaves them so. Result: 0 read completely, 1 otherwise.
+// version of 0 ends the read after the variant and leaves the factors so. Result: 0 read completely,
+// NAD_Read_Ended_By_Version for a block of version 0, 1 otherwise (a version below 0 or beyond the
+// writer's is refused in the cursor).
 int NAD_Read_EC6(Text_Cursor& s, NAD_EC6_Block* block);
 
 // 1 when both blocks exist, have the same variant and the four factors agree within 0.0001; 0

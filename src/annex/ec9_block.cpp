@@ -66,8 +66,10 @@ int NAD_Read_EC9(Text_Cursor& s, NAD_EC9_Block* b) {
     if (!b) return 1;
     *b = EC9_Defaults;
     int version = 0;
-    if (!(Read_Int(s, version, 1, Written_Version) && Read_Int(s, b->variant))) return 1;
+    if (!(Read_Int(s, version, 0, Written_Version) && Read_Int(s, b->variant))) return 1;
     b->version = version;
+    // Version 0 of older annex editors ends the read here: every factor keeps its default.
+    if (version == 0) return NAD_Read_Ended_By_Version;
     const int result = Read_Fields<B9>(s, EC9_Fields, *b, version);
     Upgrade_Old_EC9_Block(*b, version, result);
     return result;

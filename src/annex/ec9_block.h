@@ -32,7 +32,9 @@ void NAD_Set_EC9_German_Values(NAD_EC9_Block* block);
 int NAD_Write_EC9(FILE* stream, const NAD_EC9_Block* block);
 
 // Reads a block of any stored version from behind its key line; fields not read keep their
-// defaults. Result: 0 read completely, 1 otherwise.
+// defaults. A stored version of 0 ends the read after the variant. Result: 0 read completely,
+// NAD_Read_Ended_By_Version for a block of version 0, 1 otherwise (a version below 0 or beyond the
+// writer's is refused in the cursor).
 int NAD_Read_EC9(Text_Cursor& s, NAD_EC9_Block* block);
 
 // 1 when both blocks exist, have the same variant and every factor (the constant C included) agrees

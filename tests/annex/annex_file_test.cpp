@@ -348,8 +348,9 @@ TEST(AnnexFile, RecordVersionsBeyondTheReaderAreRefused) {
         {"#EC2", "\n ", "\n", NAD_EC2_Block_Version, NAD_EC2_Block_Version + 1},
         {"#EC5", "#EC5\n ", "\n", NAD_EC5_Block_Version, NAD_EC5_Block_Version + 1},
         {"#EC6", "#EC6\n ", "\n", NAD_EC6_Block_Version, NAD_EC6_Block_Version + 1},
+        {"#EC6", "#EC6\n ", "\n", NAD_EC6_Block_Version, -1},
         {"#EC9", "#EC9\n ", "\n", NAD_EC9_Block_Version, NAD_EC9_Block_Version + 1},
-        {"#EC9", "#EC9\n ", "\n", NAD_EC9_Block_Version, 0},
+        {"#EC9", "#EC9\n ", "\n", NAD_EC9_Block_Version, -1},
     };
     for (const Case& c : cases) {
         const std::string value = std::to_string(c.spoilt);
@@ -366,6 +367,54 @@ TEST(AnnexFile, RecordVersionsBeyondTheReaderAreRefused) {
         const std::string line = std::to_string(1 + std::count(spoilt.begin(), spoilt.begin() + static_cast<long>(value_at), '\n'));
         EXPECT_EQ(NAD_Last_Refusal().reason,
                   std::string(c.block) + (*c.block ? ", " : "") + "Zeile " + line + ": Wert \"" + value + "\"");
+    }
+}
+
+TEST(AnnexFile, AnOldMasonryOrAluminiumBlockOfVersionZeroIsTakenWithTheFile) {
+    // Older annex editors wrote the EN 1996 and EN 1999 blocks with the version 0, with or without
+    // values behind the variant. Their read ends after the variant: EN 1996 keeps factors of 0, EN
+    // 1999 its built-in values, and the rest of the block is not read. The file is taken whole, its
+    // other blocks (the EN 1993 factors the connections are computed with) as they stand.
+    Annex_Folders f;
+    std::filesystem::create_directories(f.dram + "/NADS");
+    const std::string text = Annex_Text(*Changed_Record());
+    const std::string ec6 = "#EC6\n " + std::to_string(NAD_EC6_Block_Version) + "\n";
+    const std::string ec9 = "#EC9\n " + std::to_string(NAD_EC9_Block_Version) + "\n";
+    const auto spoilt = [](std::string t, const std::string& key_line, const std::string& block) {
+        const std::size_t at = t.find(key_line);
+        const std::size_t end = std::min(t.find("\n\n#EC", at), t.size() - 1);
+        t.replace(at, end + 1 - at, block);
+        return t;
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        bool ec6_old, ec9_old;
+    } cases[] = {
+        {"EN 1996 of version 0 with its four factors", spoilt(text, ec6, "#EC6\n 0\n 2\n 1.500000 1.300000 1.200000 1.000000\n"), true, false},
+        {"EN 1996 of version 0 ending after its variant", spoilt(text, ec6, "#EC6\n 0\n 2\n"), true, false},
+        {"EN 1999 of version 0 with factors", spoilt(text, ec9, "#EC9\n 0\n 2\n 1.200000 1.300000\n"), false, true},
+        {"EN 1999 of version 0 ending after its variant", spoilt(text, ec9, "#EC9\n 0\n 2\n"), false, true},
+        {"both of version 0", spoilt(spoilt(text, ec6, "#EC6\n 0\n 2\n 1.5 1.3 1.2 1.0\n"), ec9, "#EC9\n 0\n 2\n 1.2\n"), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.file, text);
+        Write_File(f.dram + "/NADS/1.NAD", c.file);
+        auto r = Default_Record(NAD_Country_Standard, "EC-Standard", 0);
+        EXPECT_EQ(NAD_Load_Annex_File(1, nullptr, r.get()), 0);
+        EXPECT_EQ(NAD_Last_Refusal().reason, "");
+        EXPECT_TRUE(NAD_Last_Refusal().missing_blocks.empty());
+        EXPECT_EQ(r->user_flag, 1);
+        auto expected = Changed_Record();
+        if (c.ec6_old) expected->ec6 = NAD_EC6_Block{};
+        if (c.ec9_old) NAD_Set_EC9_Defaults(&expected->ec9);
+        NAD_Complete_Annex_Record(1, expected.get());   // the header's variant in every block
+        EXPECT_EQ(Annex_Text(*r), Annex_Text(*expected));
+        EXPECT_DOUBLE_EQ(r->ec3.ec3_1.gamma_M1, 1.1) << "the EN 1993 block of the file";
+        EXPECT_DOUBLE_EQ(r->ec6.gamma_M_persistent, c.ec6_old ? 0.0 : 1.5);
+        EXPECT_DOUBLE_EQ(r->ec9.gamma_M1, c.ec9_old ? 1.1 : 1.2);
+        EXPECT_DOUBLE_EQ(r->ec9.C, c.ec9_old ? 1.2 : 1.1);
     }
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "annex/annex_io.h"
 #include "annex/annex_test_support.h"
 #include "annex/ec6_block.h"
 #include "annex/ec9_block.h"
@@ -51,6 +53,17 @@ TEST(EC9Block, VersionsOrderTheirValuesDifferently) {
     }
     EXPECT_EQ(Read_EC9(" 4 1 1.2").variant, 1);
     EXPECT_EQ(Read_EC9(" 4 1 1.2").version, 4);
+    // Version 0 (older annex editors) ends the read after the variant, which the loader takes as a
+    // block read so far; a version below 0 is refused at its field.
+    NAD_EC9_Block b;
+    Text_Source old(" 0 1 1.2 1.3");
+    EXPECT_EQ(NAD_Read_EC9(old, &b), NAD_Read_Ended_By_Version);
+    EXPECT_EQ(b.version, 0);
+    EXPECT_EQ(old.Rest(), " 1.2 1.3");
+    EXPECT_EQ(old.cursor.refused, std::string_view::npos);
+    Text_Source negative(" -1 1 1.2");
+    EXPECT_EQ(NAD_Read_EC9(negative, &b), 1);
+    EXPECT_EQ(negative.cursor.refused, 1u) << "the version field";
 }
 
 TEST(EC9Block, WriteReadRoundTrip) {
@@ -87,11 +100,14 @@ TEST(EC6Block, ReadWriteAndVersionZero) {
     EXPECT_DOUBLE_EQ(r.gamma_M_accidental, 1.3);
     EXPECT_DOUBLE_EQ(r.gamma_M_serviceability, 1.0);
 
-    // A block of version 0 leaves its factors at 0, as older annex editors wrote it.
+    // A block of version 0, as older annex editors wrote it, ends the read after its variant: its
+    // factors stay 0 and the cursor stands behind the variant.
     Text_Source old(" 0 1 1.5 1.3 1.2 1.0\n");
-    EXPECT_EQ(NAD_Read_EC6(old, &r), 1);
+    EXPECT_EQ(NAD_Read_EC6(old, &r), NAD_Read_Ended_By_Version);
     EXPECT_EQ(r.variant, 1);
     EXPECT_DOUBLE_EQ(r.gamma_M_persistent, 0.0);
+    EXPECT_DOUBLE_EQ(r.gamma_M_serviceability, 0.0);
+    EXPECT_EQ(old.Rest(), " 1.5 1.3 1.2 1.0\n");
 }
 
 TEST(EC9Block, EveryFactorReadsBackFromItsPlace) {

@@ -149,6 +149,11 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
     minus.country_type = -2;
     minus.name = "Alt";
     const std::string old_minus = Old_Section_Text(minus);
+    // The EN 1996 or the EN 1999 block of the user annex in the form of older annex editors (version
+    // 0, the values behind it left unread).
+    std::string old_ec6 = user_annex, old_ec9 = user_annex;
+    Replace(old_ec6, "#EC6\n 1\n", "#EC6\n 0\n");
+    Replace(old_ec9, "#EC9\n 5\n", "#EC9\n 0\n");
     // A second user annex of the name "Büro" with γM2 = 1.40.
     std::string second_buero = user_annex;
     Replace(second_buero, " 5 1.000000 1.000000 1.500000 ", " 5 1.000000 1.000000 1.400000 ");
@@ -300,6 +305,11 @@ TEST_F(Annex_Fallback, ReportNamesTheAnnexItComputedWithAndWhy) {
          {"nationaler Anhang \"Büro\" unvollständig (" + user_file + ": #EC9 fehlt), für EN 1999 die eingebauten Werte "
           "verwendet"},
          user_annex.substr(0, user_annex.find(ec9))},
+        // A block of version 0 ends its read; the file is taken, with the user's γM2.
+        {"user annex with an EN 1996 block of version 0", "B002", "Büro", with_user_annex(old_ec6),
+         "NA: Büro (benutzerdefiniert)", F_v_User, {}, old_ec6},
+        {"user annex with an EN 1999 block of version 0", "B002", "Büro", with_user_annex(old_ec9),
+         "NA: Büro (benutzerdefiniert)", F_v_User, {}, old_ec9},
         // A country type below 0 is a damaged header: the built-in German file gives way to the
         // German values, a user annex to "Deutschland", an old section is not migrated.
         {"Deutschland.NAD with country type -1", "B005", "Deutschland", with_germany_file(germany_minus), "NA: Deutschland",

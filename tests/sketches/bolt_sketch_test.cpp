@@ -28,7 +28,7 @@ Bolt_Connection M20_Joint() {
     return C;
 }
 
-std::string Sketch(Bolt_Connection C, double scale, int* result = nullptr) {
+std::string Bolt_Sketch_Text(Bolt_Connection C, double scale, int* result = nullptr) {
     Graphic_Capture out;
     const int r = Print_Bolt_Connection_Sketch(&C, out.stream, scale);
     if (result) *result = r;
@@ -78,7 +78,7 @@ void M20_Side_View(Expected_Block& e, double x, bool emphasised) {
 
 TEST(BoltSketch, M20PairAtScaleTenIsTheWholeBlock) {
     ASSERT_EQ(M20_Joint().fastener.t_m, 19.0);   // the table's nut height of the normal set
-    const std::string block = Sketch(M20_Joint(), 10);
+    const std::string block = Bolt_Sketch_Text(M20_Joint(), 10);
     // extents 205 × 65.75 mm; margins 1 cm, 1.6 cm on top. At 1:10 (1 cm = 100 mm, s = 10 mm) labels
     // meet what is drawn at their own places; each stands at the first free place (see the notes
     // below). The scale label's corner meets the e1,1 dimension, so it goes under the window's
@@ -220,7 +220,7 @@ TEST(BoltSketch, VariantsOfTheJoint) {
         Bolt_Connection C = M20_Joint();
         c.set(C);
         int result = -1;
-        const std::string block = Sketch(C, 10, &result);
+        const std::string block = Bolt_Sketch_Text(C, 10, &result);
         ASSERT_EQ(result, 0);
         c.check(block);
     }
@@ -231,7 +231,7 @@ TEST(BoltSketch, InjectionBoltsShowTheirResin) {
     C.fastener.type = Fastener_Injection_Bolt;
     C.fastener.hole_type = Hole_Normal;
     Derive_Fastener_Data(&C.fastener, nullptr, 0, Code_Edition_2010);
-    const std::string block = Sketch(C, 10);
+    const std::string block = Bolt_Sketch_Text(C, 10);
     // the preloadable set (washer 4 mm): the stack from 16.5; two brown rectangles beside each
     // shank from there to the top of plate 2 at 38.5
     ASSERT_EQ(C.fastener.t_p, 4.0);
@@ -246,7 +246,7 @@ TEST(BoltSketch, AnchorPairInConcrete) {
     C.p_1 = 150;
     C.packing = 1;
     C.t_p = 20;
-    const std::string block = Sketch(C, 10);
+    const std::string block = Bolt_Sketch_Text(C, 10);
     // base plate with both ends drawn, grout in three pieces, one concrete polygon with two holes
     EXPECT_EQ(Count(block, " 18 12 "), 1);
     EXPECT_EQ(Count(block, "50 128 128 0\n"), 3);

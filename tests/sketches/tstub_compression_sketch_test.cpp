@@ -44,7 +44,7 @@ T_Stub_Compression Base_Plate_300() {
     return T;
 }
 
-std::string Sketch(T_Stub_Compression T, double scale) {
+std::string Compression_Sketch_Text(T_Stub_Compression T, double scale) {
     Graphic_Capture out;
     Print_T_Stub_Compression_Sketch(&T, out.stream, scale);
     return out.text();
@@ -88,7 +88,7 @@ void Compression_Content(Expected_Block& e, double u, double ext_x, double x_pl,
 }
 
 TEST(TStubCompressionSketch, FlangeAtScaleTenIsTheWholeBlock) {
-    const std::string block = Sketch(Flange_20(), 10);
+    const std::string block = Compression_Sketch_Text(Flange_20(), 10);
     // head and scale label exactly as the print list carries them: the label's corner meets the
     // label of b_eff under the drawing, so it stands below the window's bottom, its capitals 1.5 mm
     // under it (−1 − 0.15 − 0.2427 cm, 10 pt capitals), where the window now ends. The label of t
@@ -119,7 +119,7 @@ TEST(TStubCompressionSketch, FlangeAtScaleTenIsTheWholeBlock) {
 }
 
 TEST(TStubCompressionSketch, AutomaticScaleWritesNoLabel) {
-    const std::string block = Sketch(Flange_20(), 0);
+    const std::string block = Compression_Sketch_Text(Flange_20(), 0);
     // 105 mm into 14 cm governs: 1:750, k = 100/750
     const double k = 100.0 / 750, u = 7.5;
     Expected_Block e(k, -u, 44 + 0.4 * u, 105 + u, -u);
@@ -129,7 +129,7 @@ TEST(TStubCompressionSketch, AutomaticScaleWritesNoLabel) {
 }
 
 TEST(TStubCompressionSketch, ScaleOneThousandthIsOneToOneHundredthWithoutLabel) {
-    const std::string block = Sketch(Flange_20(), 0.001);
+    const std::string block = Compression_Sketch_Text(Flange_20(), 0.001);
     const std::vector<std::string> lines = Split_Lines(block);
     ASSERT_GT(lines.size(), 5u);
     // k = 100 cm per mm: the window is 1 cm beyond the drawing, 0.4 cm above it
@@ -138,7 +138,7 @@ TEST(TStubCompressionSketch, ScaleOneThousandthIsOneToOneHundredthWithoutLabel) 
 }
 
 TEST(TStubCompressionSketch, BasePlateDimensionsItsRightProjection) {
-    const std::string block = Sketch(Base_Plate_300(), 10);
+    const std::string block = Compression_Sketch_Text(Base_Plate_300(), 10);
     // the scale label under the window and the window above the label of t as in
     // FlangeAtScaleTenIsTheWholeBlock
     Expected_Block e(0.01, -100, 44 + 30 + 100 * (0.556 * 0.21 / 0.688) + 5, 400, -139.2711);
@@ -163,7 +163,7 @@ TEST(TStubCompressionSketch, NarrowColumnPlateLabelStandsBesideTheWiderSpan) {
     T.c1 = 40;
     T.t_s = 10;
     T.b_s = 250;
-    const std::vector<std::string> lines = Split_Lines(Sketch(T, 0));
+    const std::vector<std::string> lines = Split_Lines(Compression_Sketch_Text(T, 0));
     double label_x = -1, column_right = -1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];

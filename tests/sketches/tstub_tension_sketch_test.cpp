@@ -37,14 +37,14 @@ T_Stub_Tension Column_Flange() {
     return T;
 }
 
-std::string Sketch(T_Stub_Tension T, double scale, int view) {
+std::string Tension_Sketch_Text(T_Stub_Tension T, double scale, int view) {
     Graphic_Capture out;
     EXPECT_EQ(Print_T_Stub_Tension_Sketch(&T, out.stream, scale, view), 0);
     return out.text();
 }
 
 TEST(TStubTensionSketch, SectionOfTheColumnFlangeIsTheWholeBlock) {
-    const std::string block = Sketch(Column_Flange(), 10, 1);
+    const std::string block = Tension_Sketch_Text(Column_Flange(), 10, 1);
     // ρ 6.667, r 7.5, D_h 24; X1 210, Y1 66.5. The label's place at (−u, −0.4 u) reaches up to
     // 0.07 mm under the extension lines of e and m (down to 25 − 0.4 u = −15 mm): it stands below the
     // window's bottom, its 10 pt capitals (0.2427 cm) 1.5 mm under it, and the window ends there.
@@ -108,7 +108,7 @@ TEST(TStubTensionSketch, SectionOfTheColumnFlangeIsTheWholeBlock) {
 }
 
 TEST(TStubTensionSketch, PlanOfTheColumnFlangeIsTheWholeBlock) {
-    const std::string block = Sketch(Column_Flange(), 10, 0);
+    const std::string block = Tension_Sketch_Text(Column_Flange(), 10, 0);
     const double rho = 20.0 / 3, y_b = rho - 7.5, Y0 = 35 + 35 + rho, y_1 = y_b + 35;
     Expected_Block e(0.01, -100, Y0 + 40, 310, -40);   // no label in the plan
     e.pen(2);
@@ -149,7 +149,7 @@ TEST(TStubTensionSketch, GivenLengthsWriteNoPlan) {
     EXPECT_EQ(Print_T_Stub_Tension_Sketch(&T, out.stream, 10, 0), 0);
     EXPECT_EQ(out.text(), "");
     // view 1 still comes, framed by its own extents 210 × 66.5
-    const std::string block = Sketch(T, 0, 1);
+    const std::string block = Tension_Sketch_Text(T, 0, 1);
     EXPECT_EQ(Split_Lines(block).at(4), Format_Text("%lf %lf %lf %lf", -1.0, 225.0 / 15, 72.5 / 15, -0.4));
 }
 
@@ -199,7 +199,7 @@ TEST(TStubTensionSketch, SectionVariants) {
         SCOPED_TRACE(c.name);
         T_Stub_Tension T = Four_Bolt_End_Plate();
         c.set(T);
-        const std::string block = Sketch(T, 0, 1);
+        const std::string block = Tension_Sketch_Text(T, 0, 1);
         EXPECT_EQ(Count(block, "50 30 150 30\n"), c.shanks);
         EXPECT_EQ(Count(block, "50 128 128 0\n"), c.olive);
         EXPECT_EQ(Labels(block), c.labels);
@@ -224,16 +224,16 @@ TEST(TStubTensionSketch, ColumnFlangeDrawsTheFourBoltsEntered) {
         {"four bolts, no spacing in the file", 4, 0.0, 4, 4, 52.8},
         {"four bolts, a spacing of 60 mm in the file", 4, 60.0, 4, 4, 60.0},
     };
-    const std::string two_plan = Sketch(Column_Flange(), 0, 0);
+    const std::string two_plan = Tension_Sketch_Text(Column_Flange(), 0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         T_Stub_Tension T = Column_Flange();
         T.bolts_per_row = c.bolts;
         T.w = c.w;
-        const std::string section = Sketch(T, 0, 1);
+        const std::string section = Tension_Sketch_Text(T, 0, 1);
         EXPECT_EQ(Count(section, "50 30 150 30\n"), c.section_shanks);
         EXPECT_EQ(Labels(section), (std::vector<std::string>{"20", "40", "45"}));
-        EXPECT_EQ(Count(Sketch(T, 0, 0), "50 30 150 30\n"), Count(two_plan, "50 30 150 30\n") * c.plan_shanks / 2);
+        EXPECT_EQ(Count(Tension_Sketch_Text(T, 0, 0), "50 30 150 30\n"), Count(two_plan, "50 30 150 30\n") * c.plan_shanks / 2);
         T_Stub_Tension checked = T;
         ASSERT_EQ(Check_T_Stub_Tension_Input(&checked, nullptr, 0, 0), 0);
         const T_Stub_Sketch_Geometry g = T_Stub_Sketch_Layout(checked);
@@ -246,7 +246,7 @@ TEST(TStubTensionSketch, BackingPlatesRaiseTheFlange) {
     T_Stub_Tension T = Column_Flange();
     T.backing_plate = 1;
     T.t_bp = 8;
-    const std::string section = Sketch(T, 10, 1);
+    const std::string section = Tension_Sketch_Text(T, 10, 1);
     // the flange's underside at 3 (k + h_w) + 3 t_bp = 70.5, the shanks from 8 below it
     EXPECT_NE(section.find(" 18 4 0.015000 0.905000 0.015000 0.705000 0.295000 0.705000 0.295000 0.905000 \n"),
               std::string::npos);
@@ -257,20 +257,20 @@ TEST(TStubTensionSketch, BackingPlatesRaiseTheFlange) {
     // The plates of both bolts are 8 mm thick: dimensioned once, not twice over the same place.
     EXPECT_EQ(std::count(labels.begin(), labels.end(), "8"), 1);
     // in plan one olive plate per bolt and row
-    EXPECT_EQ(Count(Sketch(T, 10, 0), "50 128 128 0\n"), 2);
+    EXPECT_EQ(Count(Tension_Sketch_Text(T, 10, 0), "50 128 128 0\n"), 2);
     // not with four bolts (the end plate) even with the switch set
     T_Stub_Tension F = Four_Bolt_End_Plate();
     F.backing_plate = 1;
     F.t_bp = 8;
-    EXPECT_EQ(Count(Sketch(F, 10, 1), "50 128 128 0\n"), 0);
+    EXPECT_EQ(Count(Tension_Sketch_Text(F, 10, 1), "50 128 128 0\n"), 0);
 }
 
 TEST(TStubTensionSketch, ExtensionWithTwoBolts) {
-    const std::string section = Sketch(Extension(), 0, 1);
+    const std::string section = Tension_Sketch_Text(Extension(), 0, 1);
     // E = e1 30, M = m1 40: the web welds instead of root fillets
     EXPECT_EQ(Count(section, " 18 3 "), 2);
     EXPECT_EQ(Labels(section), (std::vector<std::string>{"20", "30", "40"}));
-    const std::string plan = Sketch(Extension(), 0, 0);
+    const std::string plan = Tension_Sketch_Text(Extension(), 0, 0);
     // the plan keeps 1.6 cm below y = 0 for the l_f and e rows
     const std::vector<std::string> lines = Split_Lines(plan);
     EXPECT_EQ(lines.at(4).substr(lines.at(4).rfind(' ')), " -1.600000");
@@ -285,7 +285,7 @@ TEST(TStubTensionSketch, ExtensionWithFourBoltsDrawsTwoAndTheBeamFlange) {
     T.flange.l = 300;   // 2 (e + w) + d_p = 237 mm must fit
     T.web = Test_Plate(12.0);
     T.web.l = 300;
-    const std::string section = Sketch(T, 0, 1);
+    const std::string section = Tension_Sketch_Text(T, 0, 1);
     // E = e1, M = m1, the web is the beam flange t_st = 12 and is dimensioned
     EXPECT_EQ(Count(section, "50 30 150 30\n"), 2);
     EXPECT_EQ(Labels(section), (std::vector<std::string>{"20", "30", "40", "12"}));
@@ -294,7 +294,7 @@ TEST(TStubTensionSketch, ExtensionWithFourBoltsDrawsTwoAndTheBeamFlange) {
 TEST(TStubTensionSketch, LStubDrawsTheLeftHalf) {
     T_Stub_Tension T = Extension();
     T.l_stub = 1;
-    const std::string section = Sketch(T, 0, 1);
+    const std::string section = Tension_Sketch_Text(T, 0, 1);
     EXPECT_EQ(Count(section, "50 30 150 30\n"), 1);   // the left bolt only
     EXPECT_EQ(Count(section, " 18 3 "), 1);            // the left weld only
     EXPECT_EQ(Labels(section), (std::vector<std::string>{"20", "30", "40"}));
@@ -321,7 +321,7 @@ TEST(TStubTensionSketch, PlanVariants) {
         SCOPED_TRACE(c.name);
         T_Stub_Tension T = Column_Flange();
         c.set(T);
-        const std::string block = Sketch(T, 10, 0);
+        const std::string block = Tension_Sketch_Text(T, 10, 0);
         EXPECT_EQ(Labels(block), c.labels);
         EXPECT_EQ(Count(block, "50 110 110 110\n 1  "), c.trace);
         EXPECT_EQ(Count(block, "50 255 100 100\n"), c.light_red);
@@ -346,7 +346,7 @@ TEST(TStubTensionSketch, PlanOfTheEndPlate) {
         SCOPED_TRACE(c.name);
         T_Stub_Tension T = Four_Bolt_End_Plate();
         c.set(T);
-        const std::string block = Sketch(T, 10, 0);
+        const std::string block = Tension_Sketch_Text(T, 10, 0);
         EXPECT_EQ(Labels(block), c.labels);
         EXPECT_EQ(Count(block, " 4 3\n 1  "), c.top_edge);
     }

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Sketch(Weld_Connection& c, double scale, int expected_result = 0) {
+std::string Weld_Sketch_Text(Weld_Connection& c, double scale, int expected_result = 0) {
     Graphic_Capture out;
     EXPECT_EQ(Print_Weld_Connection_Sketch(c, out.stream, scale), expected_result);
     return out.text();
@@ -25,7 +25,7 @@ constexpr double Twice = 0.5, U = 5;
 
 TEST(WeldSketch, TwoSidedFilletAtNinetyDegreesIsTheWholeBlock) {
     Weld_Fixture f;   // a = 4 between plates of 10 mm, both sides
-    const std::string block = Sketch(f.c, Twice);
+    const std::string block = Weld_Sketch_Text(f.c, Twice);
     // z = 4·√2, M = 1.5·10 = 15 = H = K: 40 × 25 mm; x0 = 20, y0 = 15
     Expected_Block e(0.2, -U, 25 + 0.4 * U, 40 + U, -U);
     e.scale_label(Twice);
@@ -55,7 +55,7 @@ TEST(WeldSketch, TwoSidedFilletAtSixtyDegreesIsTheWholeBlock) {
     Weld_Fixture f;
     f.c.weld.theta = 60;
     // At 4:1 (1:0.25, u = 2.5 mm): the slanted labels need more room than at 2:1.
-    const std::string block = Sketch(f.c, 0.25);
+    const std::string block = Weld_Sketch_Text(f.c, 0.25);
     const double s3 = std::sqrt(3.0);
     // β 60°, γ 120°: z = a·sec 60° = 8 < 15 = H = K; ext_x = 10/sin 60° + 30, ext_y = 25
     const double w2 = 20 / s3, ext_x = w2 + 30, x0 = ext_x / 2;
@@ -99,7 +99,7 @@ TEST(WeldSketch, ButtWeldInLineDrawsTheThickerPlateLeft) {
     f.c.weld.theta = 0;
     f.c.weld.full_penetration = 1;
     f.c.weld.a = 12;
-    const std::string block = Sketch(f.c, Twice);
+    const std::string block = Weld_Sketch_Text(f.c, Twice);
     // T1 = 20 (plate 2, left, "2"), T2 = 12 (plate 1, right, "1"): 60 × 20 mm
     Expected_Block e(0.2, -U, 20 + 0.4 * U, 60 + U, -U);
     e.scale_label(Twice);
@@ -120,7 +120,7 @@ TEST(WeldSketch, ButtWeldInLineDrawsTheThickerPlateLeft) {
     EXPECT_EQ(block, e.str());
     // At 180° (a file's angle) the check takes the joint in line as well: the same sketch.
     f.c.weld.theta = 180;
-    EXPECT_EQ(Sketch(f.c, Twice), e.str());
+    EXPECT_EQ(Weld_Sketch_Text(f.c, Twice), e.str());
 }
 
 // Dimension groups of a block: every group mark after the frame's own.
@@ -154,7 +154,7 @@ TEST(WeldSketch, VariantsOfTheSection) {
         SCOPED_TRACE(c.name);
         Weld_Fixture f;
         c.set(f.c);
-        const std::string block = Sketch(f.c, 0);
+        const std::string block = Weld_Sketch_Text(f.c, 0);
         const int triangles = Count(block, " 18 3 ");
         EXPECT_EQ(triangles, c.filled_seams);
         EXPECT_EQ(Count(block, "50 30 150 30\n"), c.filled_seams);   // green fills only
@@ -166,7 +166,7 @@ TEST(WeldSketch, OneSidedRightWeldLeansPlateTwoToTheRight) {
     Weld_Fixture f;
     f.c.side = Weld_One_Sided_Right;
     f.c.weld.theta = 60;
-    const std::string block = Sketch(f.c, 10);
+    const std::string block = Weld_Sketch_Text(f.c, 10);
     // β = 120°: |cot β| H = 8.66 < H = 15 = K; plate 2's faces run down to the right by 15/√3
     const double s3 = std::sqrt(3.0), w2 = 20 / s3, ext_x = w2 + 30, xl = ext_x / 2 - w2 / 2;
     const std::string plate_2 = Format_Text(" 18 4 %lf %lf %lf %lf %lf %lf %lf %lf \n", xl / 100, 0.15,
@@ -179,7 +179,7 @@ TEST(WeldSketch, OutlineOnlySeamHasNoFill) {
     Weld_Fixture f;
     f.c.side = Weld_One_Sided_Left;
     f.c.flags &= ~Weld_Flag_Eccentricity;
-    const std::string block = Sketch(f.c, 10);
+    const std::string block = Weld_Sketch_Text(f.c, 10);
     // the right seam at x 25: its outline follows plate 2's lines without a fill before it
     const double z = 4 * std::sqrt(2.0);
     const std::string outline = Format_Text(" 1  %lf %lf %lf %lf\n 1  %lf %lf %lf %lf\n", 0.25,
@@ -206,7 +206,7 @@ TEST(WeldSketch, SlotAndPlugInPlan) {
         f.c.weld.d = c.d;
         f.c.weld.l = c.l;
         f.c.weld.a = c.a;
-        const std::string block = Sketch(f.c, 1);
+        const std::string block = Weld_Sketch_Text(f.c, 1);
         // 3d + l by 2d at 1:1 (u = 10 mm), where the labels have room at their own places
         EXPECT_EQ(Split_Lines(block).at(4),
                   Format_Text("%lf %lf %lf %lf", -1.0, (3 * c.d + c.l + 10) / 10, (2 * c.d + 4) / 10, -1.0));
@@ -228,7 +228,7 @@ TEST(WeldSketch, PlugDimensionsHaveTheirExtensionLinesToTheHole) {
     f.c.weld.type = Weld_Plug;
     f.c.weld.d = f.c.weld.l = 26;
     f.c.weld.a = 10;
-    const std::string block = Sketch(f.c, 1);
+    const std::string block = Weld_Sketch_Text(f.c, 1);
     for (const char* line : {" 1  5.100000 1.300000 -0.400000 1.300000\n", " 1  5.100000 3.900000 -0.400000 3.900000\n",
                              " 1  3.900000 2.700000 3.900000 4.100000\n", " 1  6.500000 2.700000 6.500000 4.100000\n"})
         EXPECT_EQ(Count(block, line), 1) << line << block;
@@ -242,7 +242,7 @@ TEST(WeldSketch, ButtWeldJustAboveZeroIsDrawnAsSection) {
     f.c.weld.type = Weld_Butt;
     f.c.weld.theta = 0.05;
     f.c.weld.full_penetration = 1;
-    const std::string block = Sketch(f.c, 0);
+    const std::string block = Weld_Sketch_Text(f.c, 0);
     EXPECT_EQ(Count(block, " 18 4 "), 1);   // plate 2 as a section polygon
     EXPECT_EQ(Count(block, " 24  "), 1);    // plate 1 only, no in-line plate
     EXPECT_EQ(Count(block, " 18 3 "), 2);

@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -771,6 +772,8 @@ TEST_F(Held_Steps, ABatchRunSaysWhatBecameOfTheReport) {
         {"creation", {"open,openat", "B001_01.OLI~", 1, EIO}, "Der Bericht kann nicht angelegt werden: B001_01.OLI (Schreibfehler)\n"},
         {"flush", {Flush_Calls, "B001_01.OLI~", 1, EIO}, "Schreibfehler im Bericht: B001_01.OLI (Schreibfehler)\n"},
         {"rename", {Rename_Calls, "B001_01.OLI~", 1, EIO}, "Schreibfehler im Bericht: B001_01.OLI (Schreibfehler)\n"},
+        {"rename onto another file system", {Rename_Calls, "B001_01.OLI~", 1, EXDEV},
+         "Schreibfehler im Bericht: B001_01.OLI (Ziel auf einem anderen Dateisystem)\n"},
     };
     for (const auto& r : refusals)
         scenarios.push_back({std::string("a save killed at its report's write; the next batch run's report fails at its ") + r.step,

@@ -173,7 +173,7 @@ TEST(BackendModules, AStaticProgramWithoutItsSiblingSaysSoAndEnds) {
          "VEK_HEADLESS=1", "VEK_SCRIPT=" + lone.dir.file("script.txt")});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err, "host: Fensterprogramm " + lone.program +
-                           "-fenster nicht startbar (No such file or directory); ohne Fenster keine Bearbeitung\n");
+                           "-fenster nicht startbar (Datei fehlt); ohne Fenster keine Bearbeitung\n");
     EXPECT_FALSE(File_Exists(lone.dir.file("screen.png")));
     EXPECT_EQ(Read_File(lone.dir.file("B001_01.OLI")), "alter Bericht\n");
 

@@ -214,6 +214,8 @@ TEST_F(Replacing, AFailedWriteFlushCloseOrRenameKeepsTheOldFileAndSaysWhy) {
         {Write_Step::Flush, ENOSPC, "kein Platz"},    {Write_Step::Close, EIO, "Schreibfehler"},
         {Write_Step::Close, EDQUOT, "kein Platz"},    {Write_Step::Rename, EACCES, "Ordner nicht beschreibbar"},
         {Write_Step::Rename, EIO, "Schreibfehler"},   {Write_Step::Rename, ENOSPC, "kein Platz"},
+        {Write_Step::Rename, EXDEV, "Ziel auf einem anderen Dateisystem"},
+        {Write_Step::Rename, EBUSY, "in Benutzung"},
     };
     const auto write_new = [](FILE* f) { return std::fputs("neu\n", f) < 0; };
     for (const Case& c : cases) {
@@ -245,6 +247,52 @@ TEST_F(Replacing, AFailedWriteFlushCloseOrRenameKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(Write_File_Replacing(path.c_str(), [](FILE*) { return 1; }, &refusal), 1);
     EXPECT_EQ(refusal, "");
     EXPECT_EQ(Read(), "neu\n");
+}
+
+// A system error that no step names more closely is said in German by its common cause, from a
+// file system, a share or the system's limits; an errno without one by its number, never in the
+// system's English.
+TEST(System_Error_Texts, CommonCausesAreSaidInGerman) {
+    const struct {
+        int error;
+        const char* said;
+    } cases[] = {
+        {EXDEV, "Ziel auf einem anderen Dateisystem"},
+        {EBUSY, "in Benutzung"},
+        {ETXTBSY, "in Benutzung"},
+        {EEXIST, "Name schon vergeben"},
+        {EISDIR, "ein Ordner"},
+        {ENOTEMPTY, "Ordner nicht leer"},
+        {ELOOP, "ein Link"},
+        {EMLINK, "zu viele Namen"},
+        {EFBIG, "zu groß"},
+        {EOVERFLOW, "zu groß"},
+        {ENXIO, "Gerät nicht verfügbar"},
+        {ENODEV, "Gerät nicht verfügbar"},
+        {EOPNOTSUPP, "vom Dateisystem nicht unterstützt"},
+        {ENOSYS, "vom Dateisystem nicht unterstützt"},
+        {EAGAIN, "vorübergehend nicht möglich"},
+        {EINTR, "unterbrochen"},
+        {ESTALE, "Netzordner nicht mehr erreichbar"},
+        {ETIMEDOUT, "Netzordner nicht erreichbar"},
+        {ECONNRESET, "Netzordner nicht erreichbar"},
+        {EHOSTDOWN, "Netzordner nicht erreichbar"},
+        {ENETUNREACH, "Netzordner nicht erreichbar"},
+        {ENOTCONN, "Netzordner nicht erreichbar"},
+        {EMFILE, "zu viele offene Dateien"},
+        {ENOMEM, "kein Speicher"},
+        {ENOLCK, "Sperren nicht möglich"},
+        {EDOM, "Systemfehler 33"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(System_Error_Text(c.error), c.said);
+    }
+    // The steps' own words come first: a folder's causes at a creation, a read's at a read.
+    EXPECT_EQ(Creation_Refusal(EXDEV), "Ziel auf einem anderen Dateisystem");
+    EXPECT_EQ(Creation_Refusal(EACCES), "Ordner nicht beschreibbar");
+    EXPECT_EQ(Read_Refusal(ETIMEDOUT), "Netzordner nicht erreichbar");
+    EXPECT_EQ(Read_Refusal(EACCES), "nicht lesbar");
 }
 
 // keep_existing: the new file takes a free name only; one that stands there by the close stays.

@@ -277,6 +277,49 @@ std::string System_Error_Text(int error) {
             return "Sperren nicht möglich";
         case ESTALE:
             return "Netzordner nicht mehr erreichbar";
+        // A share whose server or network went away under the open file.
+        case ETIMEDOUT:
+        case EHOSTDOWN:
+        case EHOSTUNREACH:
+        case ENETDOWN:
+        case ENETUNREACH:
+        case ENETRESET:
+        case ECONNABORTED:
+        case ECONNRESET:
+        case ECONNREFUSED:
+        case ENOTCONN:
+        case EREMOTEIO:
+            return "Netzordner nicht erreichbar";
+        // A name that leads onto another file system than its folder's (a file mounted over it): no
+        // rename or link crosses there.
+        case EXDEV:
+            return "Ziel auf einem anderen Dateisystem";
+        case EBUSY:
+        case ETXTBSY:
+            return "in Benutzung";
+        case EEXIST:
+            return "Name schon vergeben";
+        case EISDIR:
+            return "ein Ordner";
+        case ENOTEMPTY:
+            return "Ordner nicht leer";
+        case ELOOP:
+            return "ein Link";
+        case EMLINK:
+            return "zu viele Namen";
+        case EFBIG:
+        case EOVERFLOW:
+            return "zu groß";
+        case ENXIO:
+        case ENODEV:
+            return "Gerät nicht verfügbar";
+        case ENOSYS:
+        case EOPNOTSUPP:
+            return "vom Dateisystem nicht unterstützt";
+        case EAGAIN:
+            return "vorübergehend nicht möglich";
+        case EINTR:
+            return "unterbrochen";
         default:
             return "Systemfehler " + std::to_string(error);
     }

@@ -75,9 +75,14 @@ std::string Creation_Refusal(int error);
 // Why a file could not be opened or read, from the errno: "nicht lesbar" (no permission),
 // "Lesefehler" (a failing disk, a lost network folder), else System_Error_Text.
 std::string Read_Refusal(int error);
-// A failure that no step names more closely, in the words of the program's other messages: "zu viele
-// offene Dateien", "kein Speicher", "Sperren nicht möglich", "Netzordner nicht mehr erreichbar", else
-// "Systemfehler 5" with the errno value.
+// A failure that no step names more closely, in the words of the program's other messages; the one
+// place where an errno becomes a text, so that none reaches a user in the system's English: "zu
+// viele offene Dateien", "kein Speicher", "Sperren nicht möglich", "Netzordner nicht mehr
+// erreichbar" (ESTALE), "Netzordner nicht erreichbar" (a server or network gone: ETIMEDOUT,
+// ECONNRESET, ...), "Ziel auf einem anderen Dateisystem" (EXDEV: a rename or link onto a file mounted
+// over the name), "in Benutzung", "Name schon vergeben", "ein Ordner", "Ordner nicht leer", "ein
+// Link", "zu viele Namen", "zu groß", "Gerät nicht verfügbar", "vom Dateisystem nicht unterstützt",
+// "vorübergehend nicht möglich", "unterbrochen"; else "Systemfehler 5" with the errno value.
 std::string System_Error_Text(int error);
 // True where only the file's owner, the folder's owner and root may replace or remove the file (a
 // folder with the sticky bit) and this process is none of them: a rename over it fails.

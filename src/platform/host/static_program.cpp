@@ -6,10 +6,11 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "platform/host/backend_modules.h"
 #include "platform/host/host_library.h"
+#include "platform/host/replacing_file.h"
 
 namespace {
 
@@ -30,7 +31,11 @@ bool Host_Take_Window_Road(char** argv) {
     const std::string exe = Host_Executable_Path();
     const std::string sibling = exe + Window_Program_Suffix;
     if (!exe.empty() && argv) execv(sibling.c_str(), argv);
+    const int error = errno;
+    // Why it could not be started, in the program's words: a missing file or one without the right
+    // to run it, else the system's cause (System_Error_Text).
+    const std::string why = error == ENOENT ? "Datei fehlt" : error == EACCES ? "nicht ausführbar" : System_Error_Text(error);
     std::fprintf(stderr, "host: Fensterprogramm %s nicht startbar (%s); ohne Fenster keine Bearbeitung\n",
-                 exe.empty() ? "(Ort des Programms unbekannt)" : sibling.c_str(), std::strerror(errno));
+                 exe.empty() ? "(Ort des Programms unbekannt)" : sibling.c_str(), why.c_str());
     return false;
 }

@@ -256,6 +256,15 @@ std::string Mark_Holder(Lock_Seen* seen = nullptr) {
     return holder;
 }
 
+// Who saves the input that a read waits for: "gesichert (Prozess 4711 auf rechner)", the window that
+// the position's mark names. Where the mark at the name is this window's own, another process saves
+// without the mark (a window whose lock was lost, and whose mark this one replaced as left): it is
+// not named, and never as this window: "von einem anderen Prozess gesichert".
+std::string Saved_By() {
+    if (mark.fd >= 0 && Still_Named(mark.fd, mark.path)) return "von einem anderen Prozess gesichert";
+    return "gesichert" + Because(Mark_Holder());
+}
+
 // The key of a file as every client of a shared folder sees it alike: a 64-bit FNV-1a hash of its
 // bytes with their count, and for a report its last change as well (Timed): a report written anew
 // with the same bytes is no longer the one a note names. An input is named by its bytes alone
@@ -807,13 +816,12 @@ Input_File_Lock::Input_File_Lock(Use use, int wait_ms) {
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(wait_ms);
     const auto timed_out = [&] {
         if (use == Use::Replace) return Format_Text("wird seit %g s von einem Rechenlauf gelesen", wait_ms / 1000.0);
-        const std::string holder = Mark_Holder();
-        return Format_Text("wird seit %g s gesichert", wait_ms / 1000.0) + Because(holder);
+        return Format_Text("wird seit %g s ", wait_ms / 1000.0) + Saved_By();
     };
     // What a wait that is shown waits for, in the words of the window's boxes (code page 437).
     const std::function<std::string()> waiting_for = [&] {
         const std::string file = std::filesystem::path(path).filename().string();
-        const std::string state = use == Use::Replace ? "wird von einem Rechenlauf gelesen" : "wird gerade gesichert" + Because(Mark_Holder());
+        const std::string state = use == Use::Replace ? "wird von einem Rechenlauf gelesen" : "wird gerade " + Saved_By();
         const std::string line = Format_Text("Die Eingabedatei %s %s.", file.c_str(), state.c_str());
         return To_Cp437(line + Format_Text("\nBitte warten: höchstens %g s ...", wait_ms / 1000.0));
     };

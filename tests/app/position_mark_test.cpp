@@ -530,6 +530,60 @@ TEST_F(Position_Mark, TheWaitForTheInputIsBounded) {
 
 namespace {
 
+// What the window's box shows while a lock waits for its holder (Set_Lock_Wait_Notice).
+std::string lock_wait_shown;
+void Note_Lock_Wait_Shown(const std::string& lines) { lock_wait_shown = lines; }
+void Note_Lock_Wait_Ended() {}
+
+}  // namespace
+
+// The window that a read of the input waits for is the one that the position's mark names, and never
+// the window that waits: a window whose lock was lost goes on with its save while another window has
+// replaced its mark as a left one; that window's wait (its load, its report) says that another process
+// saves, in its box and when the wait runs out, not "Prozess <its own id>".
+TEST_F(Position_Mark, AWaitForASaveNeverNamesTheWindowThatWaits) {
+    const std::string input = dir.file("B001_01.INP");
+    Write_File(input, "alt\n");
+    const std::string file = "Die Eingabedatei B001_01.INP wird gerade ";
+    const std::string wait = ".\nBitte warten: höchstens 0.5 s ...";
+    const struct {
+        const char* what;
+        bool own_mark;         // this window holds the mark; else another window, as its mark names it
+        std::string refusal;   // when the wait runs out
+        std::string shown;     // the box while it waits
+    } cases[] = {
+        {"this window holds the mark, another process saves", true, "wird seit 0.5 s von einem anderen Prozess gesichert",
+         file + "von einem anderen Prozess gesichert" + wait},
+        {"the window that holds the mark saves", false, "wird seit 0.5 s gesichert (Prozess 4711 auf rechner)",
+         file + "gesichert (Prozess 4711 auf rechner)" + wait},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Position_Mark_State();
+        Set_Lock_Wait_Notice(Note_Lock_Wait_Shown, Note_Lock_Wait_Ended);
+        lock_wait_shown.clear();
+        std::remove(mark_file.c_str());
+        // The mark of the window whose lock was lost, which this window replaces as left; or the mark
+        // of a live window.
+        Write_File(mark_file, "4711 rechner\n");
+        Other_Open other_window(mark_file);
+        if (c.own_mark) {
+            ASSERT_TRUE(Take_Position_Mark());
+        } else {
+            ASSERT_TRUE(other_window.Lock(0));
+        }
+        Other_Open saving(input);   // the save's write lock, on the byte 1 GiB into the input
+        ASSERT_TRUE(saving.Lock(off_t{1} << 30));
+        const Input_File_Lock read(Input_File_Lock::Use::Read, 500);
+        EXPECT_FALSE(read.held());
+        EXPECT_EQ(read.refusal, c.refusal);
+        EXPECT_EQ(lock_wait_shown, To_Cp437(c.shown));
+        EXPECT_FALSE(Has(read.refusal + lock_wait_shown, "Prozess " + std::to_string(getpid())));
+    }
+}
+
+namespace {
+
 // A classic record lock of the whole file, as a program that is no window of this system takes it,
 // held by a process of its own until the object ends.
 Held_In_Process Classic_Lock_Holder(const std::string& path, short type) {

@@ -64,6 +64,9 @@ int Usage(const char* program) {
     return 0;
 }
 
+// Why the position file could not be read, as the run's line says it; empty when it could.
+std::string position_file_refusal;
+
 // How often a run computes anew when the input changed where it stands during the run.
 constexpr int Compute_Attempts = 3;
 
@@ -172,6 +175,8 @@ void Remove_Stale_Position_Temporaries() {
 
 }  // namespace
 
+const std::string& Position_File_Refusal() { return position_file_refusal; }
+
 int Run_Program(int argc, char** argv, Window_Road window_road) {
     if (argc <= 4) return Usage(argv[0]);
 
@@ -189,9 +194,12 @@ int Run_Program(int argc, char** argv, Window_Road window_road) {
     Format_Into(Report_File_Suffix, sizeof Report_File_Suffix, "_%02d.OLI", file_id);
     Format_Into(Position_File_Suffix, sizeof Position_File_Suffix, "_%02d.TXT", file_id);
     std::string refusal;
-    if (Read_Position_File(argv[1], &refusal) == 2)
-        std::fprintf(stderr, "Positionsdatei nicht lesbar: %s%s%s\n", Position_File_Name(argv[1]).c_str(),
-                     refusal.empty() ? "" : ", ", refusal.c_str());
+    position_file_refusal.clear();
+    if (Read_Position_File(argv[1], &refusal) == 2) {
+        // Said on standard error, and by the window as it opens.
+        position_file_refusal = "Positionsdatei nicht lesbar: " + Position_File_Name(argv[1]) + (refusal.empty() ? "" : ", ") + refusal;
+        std::fprintf(stderr, "%s\n", position_file_refusal.c_str());
+    }
 
     if (!Program_Folder_Set()) return 0;
     Remove_Stale_Position_Temporaries();

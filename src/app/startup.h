@@ -2,6 +2,8 @@
 // recomputes the report and ends, and the window road.
 #pragma once
 
+#include <string>
+
 #include "common/run_state.h"
 
 // Exit codes of the batch road: 1 a completed run, whatever its verdict; 2 a run that could not read
@@ -18,3 +20,8 @@ using Window_Road = int (*)();
 // road with 0; the statically linked program never reaches it, its window road runs in its sibling
 // (backend_modules.h).
 int Run_Program(int argc, char** argv, Window_Road window_road = nullptr);
+
+// The line that said why the position file (number and title) could not be read as the program
+// started: "Positionsdatei nicht lesbar: B001_01.TXT, größer als 16 MB" (UTF-8); empty when it was
+// read, or is missing (a new position). The window says it in a box as it opens.
+const std::string& Position_File_Refusal();

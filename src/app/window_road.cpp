@@ -4,6 +4,7 @@
 
 #include "app/position_mark.h"
 #include "app/report_file.h"
+#include "app/startup.h"
 #include "common/base_path.h"
 #include "platform/host/host_library.h"
 #include "text/cp437.h"
@@ -16,6 +17,8 @@ bool window_saved = false;
 bool read_only_said = false;
 // The window has said that the report is older than the input.
 bool interrupted_save_said = false;
+// The window has said that the position file could not be read.
+bool position_file_said = false;
 
 // A save that waits for a batch run to read the input (or a load for another window's save) says so
 // in a box without buttons while it waits: the window takes no input meanwhile.
@@ -111,9 +114,20 @@ void Say_Report_Older(bool noted) {
                       noted ? nullptr : "Der Vermerk dafür konnte nicht abgelegt werden: ein neu geöffnetes Fenster sagt es nicht."_cp);
 }
 
+void Say_Position_File_Unreadable() {
+    if (Position_File_Refusal().empty() || position_file_said) return;
+    position_file_said = true;
+    Init_Message();
+    Set_Message_Title("Positionsdatei");
+    Fill_Message(To_Cp437(Position_File_Refusal() + ".").c_str());
+    Fill_Message("Nummer und Titel der Position bleiben leer, im Fenster wie im Bericht."_cp);
+    Draw_Message();
+}
+
 void Reset_Window_Road_State() {
     window_saved = false;
     read_only_said = false;
     interrupted_save_said = false;
+    position_file_said = false;
     Reset_Position_Mark_State();
 }

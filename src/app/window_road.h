@@ -40,5 +40,9 @@ void Say_Interrupted_Save();
 // it for the next window (noted), and when it could not, that the next window will not say it.
 void Say_Report_Older(bool noted);
 
+// Once, when the position file could not be read as the program started (Position_File_Refusal): a
+// box says so, and that the position's number and title stay empty in the window and the report.
+void Say_Position_File_Unreadable();
+
 // No save, nothing said, no mark, as at process start.
 void Reset_Window_Road_State();

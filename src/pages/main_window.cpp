@@ -602,6 +602,7 @@ int Run_Main_Window() {
         Show_View_Area(view);
         Say_Position_Read_Only();
         Say_Interrupted_Save();
+        Say_Position_File_Unreadable();
         // Once when the position opens, and after another annex was chosen, what stands in for the
         // annex asked for.
         Show_Annex_Fallback_Box();

@@ -1,0 +1,82 @@
+// What the window says as it opens about the position's files that it cannot use as they stand: a
+// report in whose place a save could write nothing (a link, a second name), and a position file that
+// cannot be read. The built program runs as the host starts it, headless on a script in a scratch
+// folder with the host folders and the shipped examples; its boxes are read from its trace.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host_demo_sheet.h"
+#include "test_support.h"
+#include "text/cp437.h"
+#include "window_scripts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Opening_Notes : public ::testing::Test {
+  protected:
+    Scratch_Dir dir;
+
+    void SetUp() override {
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
+        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+    }
+
+    std::vector<std::string> Host_Folders() const {
+        return {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
+    }
+
+    // The window on B001, headless on the script: its exit code and the boxes it showed.
+    std::pair<int, std::string> Window(const std::string& script) {
+        Write_File(dir.file("script.txt"), script);
+        std::remove(dir.file("trace.txt").c_str());
+        std::vector<std::string> environment = Host_Folders();
+        environment.insert(environment.end(), {"VEK_HEADLESS=1", "VEK_SCRIPT=" + dir.file("script.txt"),
+                                               "VEK_TRACE=" + dir.file("trace.txt"), "DISPLAY", "WAYLAND_DISPLAY"});
+        const Program_Run run = Run_Executable(dir.path, {"B001", "0", "1", "1"}, environment);
+        return {run.exit_code, Trace_Lines(Read_File(dir.file("trace.txt")), {"message"})};
+    }
+    Program_Run Batch() { return Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, Host_Folders()); }
+};
+
+}  // namespace
+
+// A position file (number and title) that cannot be read is said in a box as the window opens, with
+// why and what follows from it, as the batch run says it on standard error; a readable or missing one
+// is not.
+TEST_F(Opening_Notes, AnUnreadablePositionFileIsSaidInTheWindow) {
+    const std::string position = dir.file("B001_01.TXT");
+    const std::string box = "message \"Positionsdatei\" \"Positionsdatei nicht lesbar: B001_01.TXT, ";
+    const std::string follows = "\" \"Nummer und Titel der Position bleiben leer, im Fenster wie im Bericht.\"";
+    const std::string shipped = Read_File(position);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string said;   // the reason in the box; empty: no box
+    } cases[] = {
+        {"a folder in its place", [&] { fs::create_directory(position); }, "ein Ordner."},
+        {"a line with a character that code page 437 lacks", [&] { Write_File(position, "\n1\nTräger € an Stütze\n"); },
+         "Zeile 3: Zeichen \"?\" nicht darstellbar."},
+        {"the shipped file", [&] { Write_File(position, shipped); }, ""},
+        {"none", [] {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(position);
+        c.make();
+        const auto [code, boxes] = Window(End_Without_Save);
+        EXPECT_EQ(code, 0);
+        if (c.said.empty()) {
+            EXPECT_FALSE(Has(boxes, "Positionsdatei")) << boxes;
+        } else {
+            EXPECT_TRUE(Has(boxes, box + c.said + follows)) << boxes;
+        }
+    }
+}

@@ -461,18 +461,24 @@ std::string Left_Mark_Refusal(int fd, const struct stat& st, bool process_runs) 
            Who_May_Remove(st.st_uid);
 }
 
-// What stands at the mark's name and is no mark ("ein Link", "eine Datei mit zweitem Namen", "nicht
-// lesbar", ...), with whose it is and who may remove it where this user may not (another user's, in a
-// folder where only owners may remove files): "eine Datei mit zweitem Namen des Benutzers anna; anna
-// oder der Besitzer des Ordners kann sie löschen", "nicht lesbar, eine Datei des Benutzers anna; …".
-std::string No_Mark_Refusal(const std::string& what) {
+// What stands at a position's file's name in the way of the program ("ein Link", "eine Datei mit
+// zweitem Namen", "nicht lesbar", ...), with whose it is and who may remove it where this user may
+// not (another user's, in a folder where only owners may remove files): "eine Datei mit zweitem Namen
+// des Benutzers anna; anna oder der Besitzer des Ordners kann sie löschen", "nicht lesbar, eine Datei
+// des Benutzers anna; …". foreign tells whether it is such a file.
+std::string In_The_Way_Refusal(const std::string& path, const std::string& what, bool* foreign = nullptr) {
     struct stat st {};
-    if (lstat(mark.path.c_str(), &st) != 0 || !Foreign_In_Sticky_Folder(mark.path, st)) return what;
+    const bool others = lstat(path.c_str(), &st) == 0 && Foreign_In_Sticky_Folder(path, st);
+    if (foreign) *foreign = others;
+    if (!others) return what;
     const bool named = what.starts_with("ein ") || what.starts_with("eine ");
     const std::string thing = named ? what : what + ", eine Datei";
     const char* pronoun = named && !what.starts_with("eine ") ? (what == "ein Gerät" ? "es" : "ihn") : "sie";
     return thing + " des Benutzers " + User_Name(st.st_uid) + "; " + Who_May_Remove(st.st_uid, pronoun);
 }
+
+// What stands at the mark's name and is no mark, as In_The_Way_Refusal says it.
+std::string No_Mark_Refusal(const std::string& what) { return In_The_Way_Refusal(mark.path, what); }
 
 // The outcome of one attempt at the mark.
 enum class Attempt { Held_Here, Held_Elsewhere, Refused, Again, Adopted };
@@ -703,9 +709,9 @@ bool Take_Position_Mark() {
     mark.interrupted = Interrupted_Save_Notice();
     // A file of the position that this user's save could not replace is said as the window opens, not
     // first at a save: a file that another user saved last (without write permission for this user, or
-    // in a folder where only owners may replace files), and an input that a save never writes through
-    // (a link, a second name, a folder, ...). The user's own write-protected input is refused at the
-    // save, and a report that cannot be written leaves the save of the input standing.
+    // in a folder where only owners may replace files), and an input or report that a save never writes
+    // through (a link, a second name, a folder, ...), which would leave every later report unwritten.
+    // The user's own write-protected input or report is refused at the save.
     for (const char* suffix : {Input_File_Suffix, Report_File_Suffix}) {
         const char* file = Get_Base_File_Name(suffix);
         struct stat st {};
@@ -717,8 +723,8 @@ bool Take_Position_Mark() {
             else if (refusal == Write_Protected_Refusal)
                 mark.unsaveable = file + (": Datei des Benutzers " + User_Name(st.st_uid) + ", " + refusal);
         }
-        if (mark.unsaveable.empty() && suffix == Input_File_Suffix && !refusal.empty() && refusal != Write_Protected_Refusal)
-            mark.unsaveable = file + (": " + refusal);
+        if (mark.unsaveable.empty() && !refusal.empty() && refusal != Write_Protected_Refusal)
+            mark.unsaveable = file + (": " + In_The_Way_Refusal(file, refusal));
         if (!mark.unsaveable.empty()) return Read_Only(false);
     }
     Remove_Stale_Temporaries(mark.path, std::string());
@@ -1009,3 +1015,17 @@ void Reset_Position_Mark_State() {
     wait_begins = nullptr;
     wait_ends = nullptr;
 }
+
+Blocking_File File_In_The_Way(const char* path, bool device_too) {
+    struct stat st {};
+    if (!path || lstat(path, &st) != 0) return {};
+    const bool device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+    const std::string kind = S_ISREG(st.st_mode) ? (st.st_nlink > 1 ? "eine Datei mit zweitem Namen" : "") : File_Kind_Text(st.st_mode);
+    if (kind.empty() || (device && !device_too)) return {};
+    bool foreign = false;
+    Blocking_File way{path, In_The_Way_Refusal(path, kind, &foreign), std::string()};
+    if (!foreign) way.remedy = "bitte umbenennen oder entfernen";
+    return way;
+}
+
+Blocking_File Mark_In_The_Way() { return File_In_The_Way(Get_Base_File_Name(Mark_Suffix().c_str()), true); }

@@ -16,10 +16,10 @@
 // Where no mark can be taken (a link, a file with a second name, a folder or a pipe at the mark's
 // name, a mark that cannot be read, a file system without locks, a mark whose lock cannot be tested, a
 // folder that takes no file, where no save could write either), and where a save could not replace the
-// position's files (another user's, in a folder where only owners may replace files; an input that is
-// a link or has a second name), the window shows the position read only and says why as it opens,
-// with whose the file is and who may remove it where this user may not. A test of a lock that fails (ENOLCK) finds
-// nothing free: no mark or note is replaced, taken or removed on it.
+// position's files (another user's, in a folder where only owners may replace files; an input or a
+// report that is a link or has a second name), the window shows the position read only and says why
+// as it opens, with whose the file is and who may remove it where this user may not. A test of a lock
+// that fails (ENOLCK) finds nothing free: no mark or note is replaced, taken or removed on it.
 //
 // Batch runs never mark a position, and an open window does not hold them up. What keeps a batch
 // run's report and a window's save apart is a lock on the input file itself (Input_File_Lock), on a
@@ -208,6 +208,22 @@ std::string Foreign_File_Text(uid_t owner, const char* verb);
 // in such a folder (Foreign_File_Text with "löschen"), else Creation_Refusal ("Ordner nicht
 // beschreibbar", ...).
 std::string Removal_Refusal(const char* path, int error);
+
+// What stands at a file's name in the way of the program, which writes no file through a link, a
+// second name (a hard link), a folder, a pipe or a socket, and takes none of them as a window's mark
+// (nor a device, with device_too): what it is, with whose it is and who may remove it where this
+// user may not ("ein Link des Benutzers anna; anna oder der Besitzer des Ordners kann ihn löschen"),
+// and what this user is to do where this user may ("bitte umbenennen oder entfernen"). Empty for a
+// regular file of one name, or nothing. A batch run says it of the report it cannot write, and of a
+// mark that every window finds in its way (Mark_In_The_Way).
+struct Blocking_File {
+    std::string path;
+    std::string what;
+    std::string remedy;
+    bool empty() const { return what.empty(); }
+};
+Blocking_File File_In_The_Way(const char* path, bool device_too);
+Blocking_File Mark_In_The_Way();
 
 // No mark held or seen, as at process start.
 void Reset_Position_Mark_State();

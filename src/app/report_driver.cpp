@@ -13,6 +13,7 @@
 #include "annex/ec2_report.h"
 #include "annex/ec3_report.h"
 #include "annex/norm_titles.h"
+#include "app/position_mark.h"
 #include "app/report_file.h"
 #include "app/startup.h"
 #include "checks/check_summary.h"
@@ -649,9 +650,13 @@ int Compute_And_Report(int report, const char* suffix) {
         FILE* F = Open_Report_File(Position_Info.number, Position_Info.title, 1, P.graphics ? 16.0 : 6.0,
                                    P.suppress_numbering, suffix);
         if (!F) {
-            const std::string& refusal = Report_File_Refusal();
-            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s%s\n", Get_Base_File_Name(suffix),
-                         Because(refusal).c_str());
+            // What stands in the report's place (a link, a second name, a folder, ...) keeps every run
+            // from writing it until it is gone: said with whose it is and what to do.
+            const Blocking_File way = File_In_The_Way(Get_Base_File_Name(suffix), false);
+            const std::string why = way.empty() ? Because(Report_File_Refusal())
+                                                : " (" + way.what + "); " + (way.remedy.empty() ? "" : way.remedy + ", ") +
+                                                      "bis dahin schreibt kein Rechenlauf den Bericht";
+            std::fprintf(stderr, "Der Bericht kann nicht angelegt werden: %s%s\n", Get_Base_File_Name(suffix), why.c_str());
             failed = 1;
         } else {
             scratch_failed = false;

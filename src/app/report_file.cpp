@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "annex/norm_titles.h"
 #include "app/position_mark.h"
@@ -217,14 +218,17 @@ const char* Unsaved_Report_Suffix() {
     return suffix.c_str();
 }
 
-void Remove_Stale_Unsaved_Reports() {
+std::vector<File_Not_Removed> Remove_Stale_Unsaved_Reports() {
     const auto [stem, extension] = Report_Suffix_Parts();
     const char* prefix = Get_Base_File_Name((stem + Unsaved_Part + "-").c_str());
-    if (!prefix) return;
+    if (!prefix) return {};
     const std::string kept = prefix;   // the joined name's buffer is reused
     // The report and its PDF, whose extension the viewer's rule gives.
     const std::string pdf_extension = Print_List_Pdf_Path(stem + extension).substr(stem.size());
-    for (const std::string& end : {extension, pdf_extension}) Remove_Files_Of_Gone_Writers(kept, end);
+    std::vector<File_Not_Removed> left;
+    for (const std::string& end : {extension, pdf_extension})
+        for (File_Not_Removed& file : Remove_Files_Of_Gone_Writers(kept, end)) left.push_back(std::move(file));
+    return left;
 }
 
 void Remove_Unsaved_Report() {

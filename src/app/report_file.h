@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/host/replacing_file.h"
 
 // Opens the report anew and writes its head: chapter numbering (numbers inline, or none with the
 // suppression switch), the reserved space (cm), the contents line " POS. <number>: <title>" and the
@@ -49,10 +52,11 @@ bool Report_Placement_Refused();
 // always follow the saved input. Remove_Unsaved_Report removes both files when this process wrote
 // that report (a file of the name that it did not write stays); the window does so when it ends.
 // Remove_Stale_Unsaved_Reports removes those of read-only windows whose writer is gone (killed
-// before they ended; Remove_Files_Of_Gone_Writers), at every start.
+// before they ended; Remove_Files_Of_Gone_Writers), at every start, and gives those it could not
+// remove (another user's, in a folder where only owners may remove files).
 const char* Unsaved_Report_Suffix();
 void Remove_Unsaved_Report();
-void Remove_Stale_Unsaved_Reports();
+std::vector<File_Not_Removed> Remove_Stale_Unsaved_Reports();
 
 // Two characters, no terminator: the module letters ("BV" for this program, application 150) and
 // digits ("01") of the running application, "??" for an application this program does not know.

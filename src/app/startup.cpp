@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "annex/annex_choice.h"
 #include "annex/annex_record.h"
@@ -103,6 +104,11 @@ int Run_Batch_Road(const char* id) {
                      Input_File_Suffix);
         return Exit_Batch_Failed;
     }
+    // Something at the mark's name that no window can take as its mark keeps every window read only
+    // until it is gone: said, with whose it is and what to do, as the run cannot remove it.
+    if (const Blocking_File way = Mark_In_The_Way(); !way.empty())
+        std::fprintf(stderr, "Position nicht markierbar: %s (%s); %sbis dahin zeigt jedes Fenster die Position schreibgeschützt\n",
+                     way.path.c_str(), way.what.c_str(), way.remedy.empty() ? "" : (way.remedy + ", ").c_str());
     bool unguarded_said = false, placed = false;
     // A note that held as the run began, said once the run knows what became of the report: written
     // anew, or not, after the line that says why (a report that an earlier attempt placed ended the
@@ -166,11 +172,17 @@ int Run_Batch_Road(const char* id) {
 
 // The temporaries of the position's files whose writer is gone (a window or a run ended in the
 // middle of a write), and the reports of unsaved edits of read-only windows that were killed, go at
-// every start, so that none is left for good.
+// every start, so that none is left for good. One that this user may not remove (another user's, in
+// a folder where only owners may remove files) stays, and one line says so with who may.
 void Remove_Stale_Position_Temporaries() {
+    const auto say = [](const char* what, const std::vector<File_Not_Removed>& kept) {
+        for (const File_Not_Removed& file : kept)
+            std::fprintf(stderr, "%s nicht entfernt: %s (%s)\n", what, file.path.c_str(), Removal_Refusal(file.path.c_str(), file.error).c_str());
+    };
     for (const char* suffix : {Input_File_Suffix, Report_File_Suffix})
-        if (const char* path = Get_Base_File_Name(suffix)) Remove_Stale_Temporaries(path, std::string());
-    Remove_Stale_Unsaved_Reports();
+        if (const char* path = Get_Base_File_Name(suffix))
+            say("Unvollständige Datei eines beendeten Prozesses", Remove_Stale_Temporaries(path, std::string()));
+    say("Bericht ungesicherter Eingabe eines beendeten Fensters", Remove_Stale_Unsaved_Reports());
 }
 
 }  // namespace

@@ -103,15 +103,19 @@ std::string Write_Input(const std::string& path, const std::string& text, Input_
     return file.refusal.empty() ? " " : file.refusal;
 }
 
-// The report's name for a message, with what kept it from being written: "B001_01.OLI (ein Link)";
-// by default the refusal of the report's own write.
+// The report's name for a message, with what kept it from being written: "B001_01.OLI (ein Link;
+// bitte umbenennen oder entfernen)", what stands in its place said as the batch run says it (whose it
+// is and what to do); by default the refusal of the report's own write.
 std::string Position_File_Name(const char* suffix) {
     char path[Base_Path_Limit + 1] = {};
     Build_Base_File_Name(path, suffix, Base_Path_Limit);
     return path;
 }
 std::string Report_Place(const char* suffix, const std::string& why = Report_File_Refusal()) {
-    return Position_File_Name(suffix) + Because(why);
+    const std::string path = Position_File_Name(suffix);
+    const Blocking_File way = File_In_The_Way(path.c_str(), false);
+    if (way.empty() || why != Report_File_Refusal()) return path + Because(why);
+    return path + Because(way.what + (way.remedy.empty() ? "" : "; " + way.remedy));
 }
 
 // The position's report of the record, placed only while the input at its name is the one the

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -477,26 +478,46 @@ bool Make_Device(const std::string& path, unsigned minor) {
 
 }  // namespace
 
+// What stands in the report's place that the program never writes through (a folder, a link wherever
+// it leads, a second name of another file) keeps every run from writing the report until it is gone:
+// the run says what it is and what to do, ends with exit code 2 and leaves it as it was. A device in
+// the report's place is written, and its failure told with its cause (a full device).
 TEST_F(Batch_Run, ReportThatCannotBeWrittenEndsWithExitCode2) {
-    fs::create_directory(dir.file("B001_01.OLI"));
-    Program_Run run = Run();
-    EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.err, "Der Bericht kann nicht angelegt werden: B001_01.OLI (ein Ordner)\n");
-    fs::remove(dir.file("B001_01.OLI"));
-
-    // A link is refused, wherever it leads; a device in the report's place is written, and its
-    // failure told with its cause (a full device).
-    fs::create_symlink("/dev/full", dir.file("B001_01.OLI"));
-    run = Run();
-    EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.err, "Der Bericht kann nicht angelegt werden: B001_01.OLI (ein Link)\n");
-    EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.OLI")));
-    fs::remove(dir.file("B001_01.OLI"));
-    if (!Make_Device(dir.file("B001_01.OLI"), 7)) GTEST_SKIP() << "no device can be made here";
-    run = Run();
+    const std::string report = dir.file("B001_01.OLI");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(report); }, "ein Ordner"},
+        {"a link", [&] { fs::create_symlink("/dev/full", report); }, "ein Link"},
+        {"a second name",
+         [&] {
+             Write_File(dir.file("Archiv.OLI"), "Bericht im Archiv\n");
+             fs::create_hard_link(dir.file("Archiv.OLI"), report);
+         },
+         "eine Datei mit zweitem Namen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(report);
+        c.make();
+        const fs::file_type before = fs::symlink_status(report).type();
+        const Program_Run run = Run();
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, std::string("Der Bericht kann nicht angelegt werden: B001_01.OLI (") + c.said +
+                               "); bitte umbenennen oder entfernen, bis dahin schreibt kein Rechenlauf den Bericht\n");
+        EXPECT_EQ(fs::symlink_status(report).type(), before);
+    }
+    EXPECT_EQ(Read_File(dir.file("Archiv.OLI")), "Bericht im Archiv\n");
+    fs::remove(report);
+    EXPECT_EQ(Run().exit_code, 1) << "written once the name is free";
+    fs::remove(report);
+    if (!Make_Device(report, 7)) GTEST_SKIP() << "no device can be made here";
+    const Program_Run run = Run();
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.err, "Schreibfehler im Bericht: B001_01.OLI (kein Platz)\n");
-    EXPECT_TRUE(fs::is_character_file(dir.file("B001_01.OLI")));
+    EXPECT_TRUE(fs::is_character_file(report));
 }
 
 // A window stopped in the middle of its save (here this test's process, which holds the position's

@@ -904,22 +904,31 @@ TEST_F(Position_Mark, AWindowWhoseSaveCouldNotReplaceTheFilesOpensReadOnly) {
     ASSERT_EQ(chown(report.c_str(), 65534, 65534), 0);
     EXPECT_EQ(Second_User_Window(base), "edits");
     EXPECT_FALSE(File_Exists(mark_file));
+    // A second name of root's file at the report's name, which only root or the folder's owner may
+    // remove here: said with whose it is and who may.
+    ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
+    std::remove(report.c_str());
+    Write_File(dir.file("anderes.OLI"), "Bericht alt\n");
+    ASSERT_EQ(link(dir.file("anderes.OLI").c_str(), report.c_str()), 0);
+    EXPECT_EQ(Second_User_Window(base), refused(report, ": eine Datei mit zweitem Namen des Benutzers root; root oder der Besitzer "
+                                                       "des Ordners kann sie löschen"));
+    EXPECT_EQ(Read_File(report), "Bericht alt\n");
 }
 
-// An input that a save never writes through (a symbolic link, a file with a second name) opens the
-// window read only, with what it is, instead of refusing first at the save; the user's own
-// write-protected input is refused at the save, and a report that cannot be replaced leaves the save
-// of the input standing: both windows edit.
-TEST_F(Position_Mark, AnInputThatASaveWouldNotWriteThroughOpensTheWindowReadOnly) {
+// An input or a report that a save never writes through (a symbolic link, a file with a second name,
+// a folder) opens the window read only, with which file it is and what stands there, instead of
+// saving the input and then failing at the report, which no batch run could write either; the user's
+// own write-protected input or report is refused at the save: the window edits.
+TEST_F(Position_Mark, AnInputOrReportThatASaveWouldNotWriteThroughOpensTheWindowReadOnly) {
     const std::string input = dir.file("B001_01.INP"), report = dir.file("B001_01.OLI"), other = dir.file("anderes.INP");
     std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
     const struct {
         const char* what;
         std::function<void()> make;
-        const char* why;   // empty: the window edits
+        std::string why;   // the file and what stands there; empty: the window edits
     } cases[] = {
-        {"an input that is a symbolic link", [&] { fs::create_symlink(other, input); }, "ein Link"},
-        {"an input with a second name", [&] { fs::create_hard_link(other, input); }, "eine Datei mit zweitem Namen"},
+        {"an input that is a symbolic link", [&] { fs::create_symlink(other, input); }, input + ": ein Link"},
+        {"an input with a second name", [&] { fs::create_hard_link(other, input); }, input + ": eine Datei mit zweitem Namen"},
         {"the user's own write-protected input",
          [&] {
              Write_File(input, "alt\n");
@@ -931,16 +940,35 @@ TEST_F(Position_Mark, AnInputThatASaveWouldNotWriteThroughOpensTheWindowReadOnly
              Write_File(input, "alt\n");
              fs::create_symlink(other, report);
          },
+         report + ": ein Link"},
+        {"a report with a second name",
+         [&] {
+             Write_File(input, "alt\n");
+             fs::create_hard_link(other, report);
+         },
+         report + ": eine Datei mit zweitem Namen"},
+        {"a report that is a folder",
+         [&] {
+             Write_File(input, "alt\n");
+             fs::create_directory(report);
+         },
+         report + ": ein Ordner"},
+        {"the user's own write-protected report",
+         [&] {
+             Write_File(input, "alt\n");
+             Write_File(report, "Bericht alt\n");
+             ASSERT_EQ(chmod(report.c_str(), 0444), 0);
+         },
          ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Reset_Position_Mark_State();
-        for (const std::string& file : {input, report, other}) std::remove(file.c_str());
+        for (const std::string& file : {input, report, other}) fs::remove_all(file);
         Write_File(other, "alt\n");
         c.make();
-        EXPECT_EQ(Take_Position_Mark(), !*c.why);
-        if (*c.why) { EXPECT_EQ(Position_Read_Only_Reason(), "Die Position kann hier nicht gesichert werden (" + input + ": " + c.why + ")."); }
+        EXPECT_EQ(Take_Position_Mark(), c.why.empty());
+        if (!c.why.empty()) { EXPECT_EQ(Position_Read_Only_Reason(), "Die Position kann hier nicht gesichert werden (" + c.why + ")."); }
         Release_Position_Mark();
         EXPECT_FALSE(File_Exists(mark_file));
         EXPECT_EQ(Read_File(other), "alt\n");

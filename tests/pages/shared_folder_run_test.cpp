@@ -26,6 +26,7 @@
 #include "app/position_mark.h"
 #include "app/startup.h"
 #include "app/window_road.h"
+#include "platform/host/replacing_file.h"
 #include "forked_program.h"
 #include "test_support.h"
 #include "text/cp437.h"
@@ -335,4 +336,72 @@ TEST_F(Shared_Folder, AColleaguesWindowKilledBeforeAnySaveLocksNobodyOut) {
     EXPECT_EQ(st.st_uid, 0u) << "root's window replaced the mark, and left its own";
     EXPECT_TRUE(Has(Report(), tension));
     EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+}
+
+// In a colleague's folder where only owners may remove files, what the colleague left that the
+// owner's batch run may not remove stays, and the run says each with whose it is and who may remove
+// it: a temporary of a write whose writer is gone, the report of unsaved edits of a read-only window
+// that was killed (and its PDF), a second name at the mark's name, which no window takes as its mark
+// (every window shows the position read only until it is gone), and a link in the report's place,
+// which no run writes through. Each file stays as it was; once the colleague removed them, the run
+// says nothing and writes the report.
+TEST_F(Shared_Folder, WhatAColleagueLeftAndTheRunMayNotRemoveIsSaid) {
+    if (geteuid() != 0) GTEST_SKIP() << "a second user needs a test that runs as root";
+    // The host's annex folder made once, by root, as the set-up of a workstation does.
+    ASSERT_EQ(Run_Executable(dir.path, {"B001", "0", "1", "1", "-refresh"}, Host_Folders()).exit_code, 1);
+    ASSERT_EQ(chown(dir.path.c_str(), Colleague, Colleague), 0);
+    ASSERT_EQ(chmod(dir.path.c_str(), 01777), 0);
+    for (const char* name : {"B001_01.INP", "B001_01.TXT", "B001_01.OLI"}) ASSERT_EQ(chown(dir.file(name).c_str(), Nobody, Nobody), 0) << name;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string here = Writer_Name();
+    const std::string writer = std::to_string(gone) + here.substr(here.find_first_not_of("0123456789"));
+    const std::string temporary = "B001_01.OLI~" + writer, unsaved = "B001_01.ungesichert-" + writer + ".OLI",
+                      unsaved_pdf = "B001_01.ungesichert-" + writer + ".pdf";
+    const auto colleagues = [&](const std::string& name, const std::string& text) {
+        Write_File(dir.file(name), text);
+        ASSERT_EQ(lchown(dir.file(name).c_str(), Colleague, Colleague), 0) << name;
+    };
+    colleagues(temporary, "halb geschrieben\n");
+    colleagues(unsaved, "Bericht ungesichert\n");
+    colleagues(unsaved_pdf, "%PDF ungesichert\n");
+    colleagues("kollege.txt", "Notiz\n");
+    ASSERT_EQ(link(dir.file("kollege.txt").c_str(), dir.file("B001_01.LCK").c_str()), 0);
+    const std::string foreign = "Datei des Benutzers Nr. 4242, die in diesem Ordner nur Nr. 4242 oder der Besitzer des Ordners löschen darf";
+    const std::string left =
+        "Unvollständige Datei eines beendeten Prozesses nicht entfernt: " + temporary + " (" + foreign + ")\n" +
+        "Bericht ungesicherter Eingabe eines beendeten Fensters nicht entfernt: " + unsaved + " (" + foreign + ")\n" +
+        "Bericht ungesicherter Eingabe eines beendeten Fensters nicht entfernt: " + unsaved_pdf + " (" + foreign + ")\n" +
+        "Position nicht markierbar: B001_01.LCK (eine Datei mit zweitem Namen des Benutzers Nr. 4242; Nr. 4242 oder der Besitzer "
+        "des Ordners kann sie löschen); bis dahin zeigt jedes Fenster die Position schreibgeschützt\n";
+    const auto owners_run = [&](const char* err) {
+        const int status = As_User(Nobody, [&] { return Run_Program_Here(dir.path, Host_Folders(), nullptr, nullptr, err); });
+        return Program_Run{Exit_Code(status), std::string(), Read_File(dir.file(err))};
+    };
+    Program_Run run = owners_run("err-lauf-1.txt");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, left);
+    // The report's place taken by the colleague's link as well.
+    ASSERT_EQ(rename(dir.file("B001_01.OLI").c_str(), dir.file("alt.OLI").c_str()), 0);
+    ASSERT_EQ(symlink("alt.OLI", dir.file("B001_01.OLI").c_str()), 0);
+    ASSERT_EQ(lchown(dir.file("B001_01.OLI").c_str(), Colleague, Colleague), 0);
+    run = owners_run("err-lauf-2.txt");
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, left + "Der Bericht kann nicht angelegt werden: B001_01.OLI (ein Link des Benutzers Nr. 4242; Nr. 4242 oder der "
+                           "Besitzer des Ordners kann ihn löschen); bis dahin schreibt kein Rechenlauf den Bericht\n");
+    EXPECT_TRUE(fs::is_symlink(dir.file("B001_01.OLI")));
+    for (const std::string& name : {temporary, unsaved, unsaved_pdf}) EXPECT_TRUE(File_Exists(dir.file(name))) << name;
+    EXPECT_EQ(Read_File(dir.file("B001_01.LCK")), "Notiz\n");
+    // The colleague clears them: the run says nothing and writes the report.
+    const int cleared = As_User(Colleague, [&] {
+        for (const std::string& name : {temporary, unsaved, unsaved_pdf, std::string("B001_01.LCK"), std::string("B001_01.OLI")})
+            if (unlink(dir.file(name).c_str()) != 0) return 1;
+        return 0;
+    });
+    ASSERT_EQ(Exit_Code(cleared), 0);
+    run = owners_run("err-lauf-3.txt");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Has(Report(), "#CONTENTS\n POS. 1: Anschluss Träger an Stütze\n"));
 }

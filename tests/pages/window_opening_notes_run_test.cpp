@@ -48,6 +48,49 @@ class Opening_Notes : public ::testing::Test {
 
 }  // namespace
 
+// A report in whose place no save can write (a symbolic link, a second name of another file) opens
+// the window read only, with the report's name and what stands there, as an input in that state
+// does: a save is refused and keeps the input as it was, where it once saved the input and then
+// failed at the report, leaving a pair that no batch run could mend. The batch run says what to do;
+// once the name is free, the window edits again and its save writes input and report.
+TEST_F(Opening_Notes, AReportThatNoSaveCanReplaceOpensTheWindowReadOnly) {
+    const std::string report = dir.file("B001_01.OLI"), input = dir.file("B001_01.INP");
+    const std::string example = Read_File(input);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+    } cases[] = {
+        {"a symbolic link", [&] { fs::create_symlink("Archiv.OLI", report); }, "ein Link"},
+        {"a second name of another file", [&] { fs::create_hard_link(dir.file("Archiv.OLI"), report); }, "eine Datei mit zweitem Namen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(report);
+        Write_File(dir.file("Archiv.OLI"), "Bericht im Archiv\n");
+        Write_File(input, example);
+        c.make();
+        const auto [code, boxes] = Window(Tension("50") + Save + End_Without_Save);
+        EXPECT_EQ(code, 0) << boxes;
+        EXPECT_TRUE(Has(boxes, std::string("message \"Position schreibgeschützt\" \"Die Position kann hier nicht gesichert werden (B001_01.OLI: ") +
+                                   c.said + ").\""))
+            << boxes;
+        EXPECT_TRUE(Has(boxes, "message \"Sichern nicht möglich\"")) << boxes;
+        EXPECT_FALSE(Has(boxes, "Der Bericht kann nicht geschrieben werden")) << boxes;
+        EXPECT_EQ(Read_File(input), example) << "the input stays as it was";
+        EXPECT_EQ(Read_File(dir.file("Archiv.OLI")), "Bericht im Archiv\n");
+        const Program_Run batch = Batch();
+        EXPECT_EQ(batch.exit_code, 2);
+        EXPECT_EQ(batch.err, std::string("Der Bericht kann nicht angelegt werden: B001_01.OLI (") + c.said +
+                                 "); bitte umbenennen oder entfernen, bis dahin schreibt kein Rechenlauf den Bericht\n");
+    }
+    fs::remove(report);
+    const auto [code, boxes] = Window(Tension("50") + Save + End_Without_Save);
+    EXPECT_EQ(code, 1) << boxes;
+    EXPECT_FALSE(Has(boxes, "schreibgeschützt")) << boxes;
+    EXPECT_TRUE(Has(From_Cp437(Read_File(report)), "F╬\\t,Ed╬r = 50.0 kN")) << "the save wrote the report beside the input";
+}
+
 // A position file (number and title) that cannot be read is said in a box as the window opens, with
 // why and what follows from it, as the batch run says it on standard error; a readable or missing one
 // is not.

@@ -8,11 +8,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/example_positions.h"
 #include "platform/host/host_messages.h"
 #include "platform/host/replacing_file.h"
+#include "test_support.h"
 #include "text/cp437.h"
 #include "window_record_fixture.h"
 
@@ -81,6 +84,33 @@ TEST_F(Window_Save_Failures, TheBatchReportStaysAndStandardErrorSaysWhy) {
                   "Schreibfehler im Bericht: " + report_path + " (" + c.reason + ")\n");
         Refresh_Mode = 0;
         EXPECT_EQ(Read_File(report_path), "alter Bericht\n");
+    }
+}
+
+// What another program put in the report's place after the window opened (a link, a second name of
+// another file) is no file that a save writes through: the save places the input, and its box says
+// what stands in the report's place and what to do, as the batch run does; the thing stays as it was.
+TEST_F(Window_Save_Failures, ALinkPutInTheReportsPlaceIsSaidWithWhatToDo) {
+    const struct {
+        const char* what;
+        const char* link;   // ln -s or ln
+        const char* said;
+    } cases[] = {
+        {"a symbolic link", "-s", "ein Link"},
+        {"a second name", "", "eine Datei mit zweitem Namen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(report_path.c_str());
+        Open_Edited();
+        Write_File(dir.file("Archiv.OLI"), "Bericht im Archiv\n");
+        ASSERT_EQ(std::system(("ln " + std::string(c.link) + " '" + dir.file("Archiv.OLI") + "' '" + report_path + "'").c_str()), 0);
+        Clear_Host_Message_History();
+        EXPECT_EQ(Save_Input_File(0), 1);
+        EXPECT_EQ(Last_Box(), "Fehler\nDer Bericht kann nicht geschrieben werden:\n" + report_path + " (" + c.said +
+                                  "; bitte umbenennen oder entfernen)\nEr gibt die gesicherte Eingabe nicht wieder.");
+        EXPECT_EQ(Read_File(dir.file("Archiv.OLI")), "Bericht im Archiv\n");
+        EXPECT_TRUE(Has(Read_File(input_path), "12345")) << "the input is saved";
     }
 }
 

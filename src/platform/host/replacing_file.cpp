@@ -19,6 +19,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/host/file_kind.h"
 
@@ -505,8 +506,9 @@ void End_Temporary(const std::string& temporary) {
     live_temporaries.erase(Full_Path(temporary));
 }
 
-void Remove_Files_Of_Gone_Writers(const std::string& prefix, const std::string& suffix, const std::string& own,
-                                  bool folders) {
+std::vector<File_Not_Removed> Remove_Files_Of_Gone_Writers(const std::string& prefix, const std::string& suffix,
+                                                           const std::string& own, bool folders) {
+    std::vector<File_Not_Removed> kept;
     const fs::path path(prefix);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const std::string head = path.filename().string();
@@ -524,12 +526,16 @@ void Remove_Files_Of_Gone_Writers(const std::string& prefix, const std::string& 
         if (!Read_Writer(part, writer) || live_temporaries.count(full) || lstat(entry.path().c_str(), &st) != 0 ||
             !(folders ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) || !Writer_Gone(writer, st, full))
             continue;
-        fs::remove_all(entry.path(), ec);
+        std::error_code removal;
+        fs::remove_all(entry.path(), removal);
+        // Named as the prefix names its folder ("B001_01.OLI~4711@rechner" beside a relative one).
+        if (removal) kept.push_back({(path.has_parent_path() ? path.parent_path() / name : fs::path(name)).string(), removal.value()});
     }
+    return kept;
 }
 
-void Remove_Stale_Temporaries(const std::string& target, const std::string& own, bool folders) {
-    Remove_Files_Of_Gone_Writers(target + "~", std::string(), own, folders);
+std::vector<File_Not_Removed> Remove_Stale_Temporaries(const std::string& target, const std::string& own, bool folders) {
+    return Remove_Files_Of_Gone_Writers(target + "~", std::string(), own, folders);
 }
 
 bool Open_Replacing_File(Replacing_File& file, const char* path, bool readable) {

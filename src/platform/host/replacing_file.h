@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct Write_Sink;
 
@@ -120,12 +121,19 @@ inline constexpr int Stale_Temporary_Hours = 24;
 // live temporaries stems from an earlier process of that id; a writer of another host, of another
 // PID namespace or of a name without a host (of an earlier program version) runs where no process
 // can be asked for, and its file goes only when it has not changed for Stale_Temporary_Hours. The
-// file `own` stays.
-void Remove_Files_Of_Gone_Writers(const std::string& prefix, const std::string& suffix, const std::string& own = {},
-                                  bool folders = false);
+// file `own` stays. Result: the files of gone writers that could not be removed (another user's in a
+// folder where only owners may remove files), each with the errno of the attempt.
+struct File_Not_Removed {
+    std::string path;
+    int error = 0;
+};
+std::vector<File_Not_Removed> Remove_Files_Of_Gone_Writers(const std::string& prefix, const std::string& suffix,
+                                                           const std::string& own = {}, bool folders = false);
 // The temporaries of the target (Create_Temporary_Beside's names) whose writer is gone; `own`
 // stays. With folders, the temporary folders of a folder that is filled before it takes its place.
-void Remove_Stale_Temporaries(const std::string& target, const std::string& own, bool folders = false);
+// Result: those that could not be removed.
+std::vector<File_Not_Removed> Remove_Stale_Temporaries(const std::string& target, const std::string& own,
+                                                       bool folders = false);
 
 // Opens the stream for writing (readable too with `readable`). The new file keeps the permission
 // bits of the file it replaces (read, write and execute of owner, group and others; never its

@@ -164,7 +164,7 @@ std::string Temporary_Report_Note(int print) {
     if (Position_Held_Elsewhere())
         return note + "\nDie bleibende Druckliste schreibt das Fenster, in dem die Position bearbeitet wird."_cp;
     if (Position_Read_Only())
-        return note + "\nDie bleibende Druckliste schreibt erst ein Fenster, das die Position markieren kann."_cp;
+        return note + "\nDie bleibende Druckliste schreibt erst ein Fenster, das die Position sichern kann."_cp;
     return note + "\nFür eine bleibende Druckliste erst \"sichern\", dann \""_cp + (print ? "drucken" : "Vorschau") + "\".";
 }
 

@@ -705,7 +705,8 @@ TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {
     }
     fs::remove(input);
     fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/B001_01.INP", input);
-    // In the report's place each is refused with what it is (a link to a device as every link).
+    // In the report's place each is refused with what it is (a link to a device as every link) and
+    // what to do.
     const char* refusals[] = {"ein Link", "eine Pipe", "ein Socket", "ein Link"};
     for (std::size_t k = 0; k < std::size(things); ++k) {
         const Case& c = things[k];
@@ -715,7 +716,8 @@ TEST_F(Batch_Run, InputOrReportThatIsNoFileIsRefusedWithoutWaiting) {
         const fs::file_status before = fs::symlink_status(report);
         const Program_Run run = Run_Guarded();
         EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.err, std::string("Der Bericht kann nicht angelegt werden: B001_01.OLI (") + refusals[k] + ")\n");
+        EXPECT_EQ(run.err, std::string("Der Bericht kann nicht angelegt werden: B001_01.OLI (") + refusals[k] +
+                               "); bitte umbenennen oder entfernen, bis dahin schreibt kein Rechenlauf den Bericht\n");
         EXPECT_EQ(fs::symlink_status(report).type(), before.type());
         EXPECT_FALSE(fs::exists(dir.file("Netz")));
     }

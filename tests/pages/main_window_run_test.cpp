@@ -477,8 +477,8 @@ TEST_F(Main_Window_Run, APreviewOfUnsavedEditsWritesNoFileItDidNotMake) {
     const Window_Run w = Run(Click(Tab[2]) + Enter_Value(Tension_Force_Field, "50") + Click(Preview_Icon) +
                              End_Without_Save);
     EXPECT_EQ(Trace_Lines(w.trace, {"viewer", "message"}),
-              "message \"Fehler\" \"Der Bericht kann nicht geschrieben werden:\" \"B001_01.ungesichert.OLI (ein Link)\" "
-              "\"Die Vorschau wird nicht gezeigt.\"\n");
+              "message \"Fehler\" \"Der Bericht kann nicht geschrieben werden:\" \"B001_01.ungesichert.OLI (ein Link; bitte "
+              "umbenennen oder entfernen)\" \"Die Vorschau wird nicht gezeigt.\"\n");
     EXPECT_EQ(Read_File(outside), "fremd\n");
     EXPECT_TRUE(fs::is_symlink(planted));
 }
@@ -544,15 +544,21 @@ TEST_F(Main_Window_Run, NewPositionMarkBeforeAWholePositionIsAFailedLoad) {
     EXPECT_EQ(Input(), spoilt);
 }
 
-// A report that cannot be written (the name is taken by a folder) is neither shown nor printed, and
-// the message says what stands in its place.
+// A report that cannot be written (the name is taken by a folder) is neither shown nor printed: the
+// window opens read only and says what stands in the report's place, and its preview and print show
+// the window's own report of what it shows, never what stands at the report's name.
 TEST_F(Main_Window_Run, AnUnwritableReportIsNotHandedOn) {
     fs::create_directory(dir.file("B001_01.OLI"));
     const Window_Run w = Run(Click(Preview_Icon) + Click(Print_Icon));
-    EXPECT_EQ(Trace_Lines(w.trace, {"viewer", "printer"}), "");
-    EXPECT_EQ(Trace_Lines(w.trace, {"message"}),
-              "message \"Fehler\" \"Der Bericht kann nicht geschrieben werden:\" \"B001_01.OLI (ein Ordner)\" \"Die Vorschau wird nicht gezeigt.\"\n"
-                  "message \"Fehler\" \"Der Bericht kann nicht geschrieben werden:\" \"B001_01.OLI (ein Ordner)\" \"Er wird nicht gedruckt.\"\n");
+    const std::string own = "\"B001_01.ungesichert-";   // named for the read-only window
+    const std::string viewed = Trace_Lines(w.trace, {"viewer", "printer"});
+    EXPECT_TRUE(Has(viewed, "viewer \"B001\" " + own) && Has(viewed, "printer \"B001\" " + own)) << viewed;
+    EXPECT_FALSE(Has(viewed, "\"B001_01.OLI\"")) << viewed;
+    const std::string boxes = Trace_Lines(w.trace, {"message"});
+    EXPECT_EQ(boxes.rfind("message \"Position schreibgeschützt\" \"Die Position kann hier nicht gesichert werden (B001_01.OLI: ein "
+                          "Ordner).\"", 0), 0u) << boxes;
+    EXPECT_TRUE(Has(boxes, "\"Die bleibende Druckliste schreibt erst ein Fenster, das die Position sichern kann.\"")) << boxes;
+    EXPECT_TRUE(fs::is_directory(dir.file("B001_01.OLI")));
 }
 
 // An inactive welded connection: its tab shows only the note.

@@ -167,8 +167,11 @@ Virtual_Display::Virtual_Display(const std::string& screen) {
         failure = "no display can be started: no pipe for the display's number";
         return;
     }
+    // The server stays as it is when its last client leaves (-noreset): a reset closes every
+    // connection still in its setup, so that a program connecting while a test's tool comes and goes
+    // (the driver's search for the window) would find no display.
     const std::string fd = std::to_string(report[1]), output = folder.file("Xvfb.log");
-    std::vector<std::string> words = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-auth", authority};
+    std::vector<std::string> words = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-noreset", "-auth", authority};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);

@@ -93,7 +93,9 @@ Program_Run Run_Program_File(const std::string& program, const std::string& fold
 // (-displayfd): it chooses by binding the display's socket, which only one server can hold, so that
 // two displays started at once never meet, in this test program or in another one. A client needs
 // the display's cookie, from an X authority file of its own (xauth), as xvfb-run gives one. The
-// server ends with the scope, and with the test process should that end first.
+// server does not reset when its last client leaves, which would cut off a client still connecting.
+// It ends with the scope, and with the thread that started it should that end first (a test killed
+// at its deadline).
 struct Virtual_Display {
     std::string name;      // ":N"; empty when no display could be started
     std::string failure;   // then why, for the test's skip

@@ -3,8 +3,15 @@
 // only clients that hold its own cookie, and each is gone with its scope.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <latch>
 #include <optional>
 #include <set>
@@ -68,6 +75,37 @@ TEST(Virtual_Display, DisplaysStartedAtOnceNeverMeetAndAnswerOnlyTheirOwnCookieU
     }
     // Once its scope has ended the display takes no client, not even one with its cookie.
     EXPECT_EQ(Screen_Seen_By_Client(first), "") << names[0];
+}
+
+// A program connects while a tool of the test comes and goes (the driver's search for the window,
+// every 50 ms): the server does not reset when the tool, its last client, leaves, which would close
+// the program's connection in the middle of its setup and leave it without a window.
+TEST(Virtual_Display, AClientInItsSetupWhenTheLastOtherClientLeavesIsAnsweredUnderXvfb) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xauth >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb, xauth or xdotool is missing (Debian xvfb, xauth, xdotool; scripts/setup.sh installs them)";
+    const Virtual_Display display("640x480x24");
+    ASSERT_TRUE(display.started()) << display.failure;
+    // Connected, its setup not yet sent, and taken in by the server meanwhile.
+    const int program = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = "/tmp/.X11-unix/X" + display.name.substr(1);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    ASSERT_EQ(connect(program, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The tool comes, is answered and leaves; the server has no other client.
+    EXPECT_EQ(Screen_Seen_By_Client(display.Environment()), "640 480\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The setup request (little-endian, protocol 11.0, no authorization): the server answers it,
+    // here with a refusal for the missing cookie, instead of having closed the connection.
+    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const bool sent = send(program, setup, sizeof setup, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof setup);
+    pollfd answer{program, POLLIN, 0};
+    char status = -1;
+    const bool answered = sent && poll(&answer, 1, 30000) == 1 && recv(program, &status, 1, 0) == 1;
+    close(program);
+    EXPECT_TRUE(answered) << "the server closed the connection of a client in its setup";
+    EXPECT_EQ(status, 0) << "a setup without the cookie is refused";
 }
 
 // Where no server can start, the display says why with the server's own words, for the test's skip.

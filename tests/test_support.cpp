@@ -160,8 +160,8 @@ Virtual_Display::Virtual_Display(const std::string& screen) {
         return;
     }
 
-    // Everything the child needs is made before it is forked: between fork and exec it only calls
-    // what a signal handler may.
+    // Everything the child needs is made before it is forked: between fork and exec it allocates
+    // nothing (the test process may have further threads).
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
         failure = "no display can be started: no pipe for the display's number";

@@ -5,6 +5,10 @@
 # make test    build with AddressSanitizer and UndefinedBehaviorSanitizer and run every test
 # make check   the quick loop: build the tests that need no window (the checks, frame, report,
 #              annex, material and common tests) without sanitizers in build/check and run them
+# make alone   compile each test file changed since the last commit alone, with the flags of its test
+#              program (FILES="tests/a_test.cpp ..." names others, FILES=all takes every test file):
+#              the build compiles the test files eight to a unit, where a file that lacks an include
+#              still builds when a file before it brings it (docs/testing.md)
 # make coverage  build everything with gcov's branch counts in build/coverage, run every test,
 #              print for each file of src/checks how many of its branches the tests reach, and fail
 #              where the lines with a branch that no test reached and the committed list of them
@@ -50,7 +54,7 @@ EXCLUDED_PROGRAMS = $(filter-out unit_tests,$(shell sed -n 's/^ *add_executable.
 # The test tree: Debug with AddressSanitizer and UndefinedBehaviorSanitizer.
 CONFIGURE_TEST_TREE = cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
 
-.PHONY: build run test check coverage coverage-update benchmark programs bench-setup benchmark-library references setup clean generate check-generated fuzz fuzz-run fuzz-test
+.PHONY: build run test check alone coverage coverage-update benchmark programs bench-setup benchmark-library references setup clean generate check-generated fuzz fuzz-run fuzz-test
 
 setup:
 	@bash scripts/setup.sh
@@ -72,6 +76,10 @@ check: setup
 	cmake --build build/check -j $(JOBS) --target checks_tests unit_tests
 	VEK_HEADLESS=1 GTEST_BRIEF=1 build/check/bin/checks_tests
 	VEK_HEADLESS=1 GTEST_BRIEF=1 build/check/bin/unit_tests
+
+alone: setup
+	cmake -S . -B build/check -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@JOBS=$(JOBS) bash scripts/compile-alone.sh build/check $(FILES)
 
 coverage: setup
 	cmake -S . -B build/coverage -DCMAKE_BUILD_TYPE=Debug -DCOVERAGE=ON >/dev/null

@@ -18,10 +18,10 @@ command -v ld.lld >/dev/null 2>&1 || need+=(lld)
 [ -f /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf ] || need+=(fonts-liberation2)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
 command -v pdftoppm >/dev/null 2>&1 || need+=(poppler-utils)
-# The host stand-in's window: SDL2, and a virtual X server (with xauth, which xvfb-run needs) for the
-# test that drives a real window.
+# The host stand-in's window: SDL2, and a virtual X server (with xauth for the cookie of its
+# display) for the tests that drive a real window.
 pkg-config --exists sdl2 2>/dev/null || need+=(libsdl2-dev)
-command -v xvfb-run >/dev/null 2>&1 || need+=(xvfb)
+command -v Xvfb >/dev/null 2>&1 || need+=(xvfb)
 command -v xauth >/dev/null 2>&1 || need+=(xauth)
 # The tests that drive the real window as a person does: xdotool for pointer and keys, xwd
 # (x11-apps) for screenshots of the X window.

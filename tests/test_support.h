@@ -88,11 +88,29 @@ Program_Run Run_Executable(const std::string& folder, const std::vector<std::str
 Program_Run Run_Program_File(const std::string& program, const std::string& folder, const std::vector<std::string>& args,
                              const std::vector<std::string>& environment);
 
-// The arguments of xvfb-run (Debian's xvfb) for a virtual X display of its own with one screen of
-// the size ("1280x1024x24"). The free display number is sought from one that depends on the test's
-// process, so that tests running side by side do not both take the first free number; a further
-// attempt seeks from another number.
-std::vector<std::string> Virtual_Display_Arguments(const std::string& screen, int attempt = 0);
+// A virtual X display of its own (Xvfb, Debian xvfb) with one screen of the size ("1280x1024x24"),
+// for the scope. The server chooses a free display number itself and says it once it takes clients
+// (-displayfd): it chooses by binding the display's socket, which only one server can hold, so that
+// two displays started at once never meet, in this test program or in another one. A client needs
+// the display's cookie, from an X authority file of its own (xauth), as xvfb-run gives one. The
+// server does not reset when its last client leaves, which would cut off a client still connecting.
+// It ends with the scope, and with the thread that started it should that end first (a test killed
+// at its deadline).
+struct Virtual_Display {
+    std::string name;      // ":N"; empty when no display could be started
+    std::string failure;   // then why, for the test's skip
+    explicit Virtual_Display(const std::string& screen);
+    ~Virtual_Display();
+    Virtual_Display(const Virtual_Display&) = delete;
+    Virtual_Display& operator=(const Virtual_Display&) = delete;
+    bool started() const { return !name.empty(); }
+    // DISPLAY and XAUTHORITY, for the environment of a program run on the display.
+    std::vector<std::string> Environment() const { return {"DISPLAY=" + name, "XAUTHORITY=" + folder.file("Xauthority")}; }
+
+  private:
+    Scratch_Dir folder;    // the authority file and the server's output
+    int server = -1;       // the server's process id
+};
 
 // Every process-wide record of the system back to its start state, and the environment and working
 // folder back to those the process started with. Runs by itself before every test; a test that runs

@@ -16,6 +16,7 @@
 #include "gui/view_areas.h"
 #include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
+#include "screen_colours.h"
 
 namespace {
 

@@ -980,8 +980,6 @@ TEST_F(Main_Window_Run, PrintSettingsShowAScaleOnlyWhereOneIsGiven) {
 // The main window in a real window on a virtual X display (Xvfb): every tab is shown once and the
 // screen dumped; the same script run headless gives the same course and the same pictures.
 TEST_F(Main_Window_Run, SwitchesThroughAllFiveTabsInARealWindowUnderXvfb) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xauth >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run or xauth is missing (Debian xvfb, xauth; scripts/setup.sh installs them)";
     auto script = [&](const std::string& prefix) {
         std::string s;
         for (int tab : {2, 3, 4, 5, 1})
@@ -994,13 +992,13 @@ TEST_F(Main_Window_Run, SwitchesThroughAllFiveTabsInARealWindowUnderXvfb) {
         // The window system's libraries keep allocations to the process end.
         "ASAN_OPTIONS=detect_leaks=0"};
 
+    const Virtual_Display display("1280x1024x24");
+    if (!display.started()) GTEST_SKIP() << display.failure;
     Write_File(dir.file("script.txt"), script("window"));
     std::vector<std::string> in_window = environment;
     in_window.insert(in_window.end(), {"VEK_HEADLESS", "SDL_VIDEODRIVER=x11"});
-    std::vector<std::string> launched = Virtual_Display_Arguments("1280x1024x24");
-    launched.insert(launched.end(), {BASIS_EXECUTABLE, "B001", "0", "1", "1"});
-    const Program_Run window = Run_Program_File("xvfb-run", dir.path, launched, in_window);
-    if (window.exit_code != 0 && Has(window.err, "Xvfb failed to start")) GTEST_SKIP() << window.err;
+    for (const std::string& e : display.Environment()) in_window.push_back(e);
+    const Program_Run window = Run_Executable(dir.path, {"B001", "0", "1", "1"}, in_window);
     const std::string window_trace = Read_File(dir.file("trace.txt"));
 
     Write_File(dir.file("script.txt"), script("headless"));

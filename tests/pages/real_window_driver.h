@@ -70,7 +70,7 @@ struct Window_Shot {
 };
 
 // Runs steps.txt against the program started in the position's folder, on the display that
-// xvfb-run gives it, from the moment the program waits for its first input. One step a line:
+// DISPLAY names, from the moment the program waits for its first input. One step a line:
 //   await N TEXT     until the trace holds TEXT N times
 //   click X Y        a pointer move to the window's point X, Y and a left click
 //   type TEXT        the characters, as a keyboard types them, 30 ms apart (signs of the keyboard
@@ -178,8 +178,9 @@ wait "$pid"
 echo $? > exit.txt
 )SH";
 
+// The tools of the driver; the display's own (Xvfb, xauth) Virtual_Display checks.
 bool Tools_Present() {
-    for (const char* tool : {"xvfb-run", "xauth", "xdotool", "xwd"})
+    for (const char* tool : {"xdotool", "xwd"})
         if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return false;
     return true;
 }
@@ -194,36 +195,32 @@ class Main_Window_Real : public ::testing::Test {
 
     void SetUp() override {
         if (!Tools_Present())
-            GTEST_SKIP() << "xvfb-run, xauth, xdotool or xwd is missing (Debian xvfb, xauth, xdotool, x11-apps; "
-                            "scripts/setup.sh installs them)";
+            GTEST_SKIP() << "xdotool or xwd is missing (Debian xdotool, x11-apps; scripts/setup.sh installs them)";
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
         fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
     }
 
-    // Runs the steps in a window of the position; false when no display could be started. A program that
-    // could not open its window on the fresh display is started once more on another: a virtual
-    // display that a busy machine has not yet made ready is the test's trouble, not the program's.
+    // Runs the steps in a window of the position, on a display of its own; false when no display
+    // could be started, with the reason in run.err.
     bool Drive(const std::string& steps) {
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!Drive_Once(steps, attempt)) return false;
-            if (!Has(Read_File(dir.file("err.txt")), "kein Fenster m")) break;
-        }
-        return true;
-    }
-    bool Drive_Once(const std::string& steps, int attempt) {
         for (const char* old_file : {"trace.txt", "driver.txt", "exit.txt"}) fs::remove(dir.file(old_file));
         Write_File(dir.file("drive.sh"), Driver);
         Write_File(dir.file("steps.txt"), steps);
-        std::vector<std::string> launched = Virtual_Display_Arguments("1600x1200x24", attempt);
-        launched.insert(launched.end(), {"bash", "drive.sh"});
-        run = Run_Program_File("xvfb-run", dir.path, launched,
-                               {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "CLOSER=" + std::string(WINDOW_CLOSE_REQUEST_EXECUTABLE),
-                                "POSITION=" + position, "EXEC=" + dir.file("host/EXEC"),
-                                "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM"),
-                                "VEK_TRACE=" + dir.file("trace.txt"), "VEK_HEADLESS", "VEK_SCRIPT", "SDL_VIDEODRIVER=x11",
-                                // The window system's libraries keep allocations to the process end.
-                                "ASAN_OPTIONS=detect_leaks=0"});
-        if (Has(run.err, "Xvfb failed to start")) return false;
+        const Virtual_Display display("1600x1200x24");
+        if (!display.started()) {
+            run = Program_Run{};
+            run.err = display.failure;
+            return false;
+        }
+        std::vector<std::string> environment = {
+            "PROGRAM=" + std::string(BASIS_EXECUTABLE), "CLOSER=" + std::string(WINDOW_CLOSE_REQUEST_EXECUTABLE),
+            "POSITION=" + position, "EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"),
+            "DRAM=" + dir.file("host/DRAM"), "VEK_TRACE=" + dir.file("trace.txt"), "VEK_HEADLESS", "VEK_SCRIPT",
+            "SDL_VIDEODRIVER=x11",
+            // The window system's libraries keep allocations to the process end.
+            "ASAN_OPTIONS=detect_leaks=0"};
+        for (const std::string& e : display.Environment()) environment.push_back(e);
+        run = Run_Program_File("bash", dir.path, {"drive.sh"}, environment);
         trace = Read_File(dir.file("trace.txt"));
         driver = File_Exists(dir.file("driver.txt")) ? Read_File(dir.file("driver.txt")) : "";
         exit_code = File_Exists(dir.file("exit.txt")) ? std::atoi(Read_File(dir.file("exit.txt")).c_str()) : -1;

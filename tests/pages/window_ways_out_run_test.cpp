@@ -240,10 +240,6 @@ TEST_F(Window_Ways_Out, AMarkLeftByAKilledWindowDoesNotLockThePosition) {
 
 namespace {
 
-bool Display_Tools_Present() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xauth >/dev/null 2>&1") == 0;
-}
-
 // Two windows on one position as two real processes: the first in a real window on the virtual
 // display, waiting for a person; the second, headless, on script2.txt while the first is open; a
 // batch run beside them; then the first killed, and a third window on script4.txt. Exit codes go to
@@ -277,17 +273,16 @@ echo $? > exit4.txt
 // and host and saves nothing, a batch run completes beside them, and once the first window was
 // killed the next one edits and saves.
 TEST_F(Window_Ways_Out, TwoRealWindowsOnOnePositionAndAKilledOneUnderXvfb) {
-    if (!Display_Tools_Present()) GTEST_SKIP() << "xvfb-run or xauth is missing (Debian xvfb, xauth)";
+    const Virtual_Display display("1280x1024x24");
+    if (!display.started()) GTEST_SKIP() << display.failure;
     Write_File(dir.file("driver.sh"), Two_Windows_Driver);
     Write_File(dir.file("script2.txt"), Tension("50") + Save + End_Without_Save);
     Write_File(dir.file("script4.txt"), Tension("50") + End_With_Save);
-    std::vector<std::string> launched = Virtual_Display_Arguments("1280x1024x24");
-    launched.insert(launched.end(), {"bash", "driver.sh"});
     std::vector<std::string> environment = Host_Folders();
     environment.insert(environment.end(), {"PROGRAM=" + std::string(BASIS_EXECUTABLE), "VEK_HEADLESS", "VEK_SCRIPT",
                                            "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0"});
-    const Program_Run run = Run_Program_File("xvfb-run", dir.path, launched, environment);
-    if (Has(run.err, "Xvfb failed to start")) GTEST_SKIP() << run.err;
+    for (const std::string& e : display.Environment()) environment.push_back(e);
+    const Program_Run run = Run_Program_File("bash", dir.path, {"driver.sh"}, environment);
     ASSERT_FALSE(File_Exists(dir.file("driver.txt"))) << Read_File(dir.file("driver.txt")) << Read_File(dir.file("err1.txt"));
 
     char host[256] = {};
@@ -314,20 +309,19 @@ TEST_F(Window_Ways_Out, TwoRealWindowsOnOnePositionAndAKilledOneUnderXvfb) {
 // gone on (its screen dumped after the click), then fails; its failure is said while the window waits
 // for the next input, in real time.
 TEST_F(Window_Ways_Out, ThePreviewDoesNotWaitForTheViewerAndSaysItsFailureWhenItComesUnderXvfb) {
-    if (!Display_Tools_Present()) GTEST_SKIP() << "xvfb-run or xauth is missing (Debian xvfb, xauth)";
+    const Virtual_Display display("1280x1024x24");
+    if (!display.started()) GTEST_SKIP() << display.failure;
     const std::string shown = dir.file("shown.png");
     Write_File(dir.file("tools/xdg-open"), "#!/bin/sh\nwhile [ ! -e '" + shown + "' ]; do sleep 0.02; done\nexit 4\n");
     chmod(dir.file("tools/xdg-open").c_str(), 0755);
     // The window waits long enough for a loaded two-core machine to start and end the viewer.
     Write_File(dir.file("script.txt"), Click(Preview_Icon) + "dump " + shown + "\nwait 20000\nmark nachher\n" + End_Without_Save);
-    std::vector<std::string> launched = Virtual_Display_Arguments("1280x1024x24");
-    launched.insert(launched.end(), {BASIS_EXECUTABLE, "B001", "0", "1", "1"});
     std::vector<std::string> environment = Host_Folders();
     environment.insert(environment.end(), {"VEK_SCRIPT=" + dir.file("script.txt"), "VEK_TRACE=" + dir.file("trace.txt"),
                                            "VEK_HEADLESS", "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0",
                                            "PATH=" + dir.file("tools") + ":/usr/bin:/bin"});
-    const Program_Run run = Run_Program_File("xvfb-run", dir.path, launched, environment);
-    if (Has(run.err, "Xvfb failed to start")) GTEST_SKIP() << run.err;
+    for (const std::string& e : display.Environment()) environment.push_back(e);
+    const Program_Run run = Run_Executable(dir.path, {"B001", "0", "1", "1"}, environment);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(Trace_Lines(Read_File(dir.file("trace.txt")), {"dump", "message", "mark"}),
               "dump \"" + shown + "\"\n"

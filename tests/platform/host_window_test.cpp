@@ -2,7 +2,6 @@
 // script, against the same script run headless.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,24 +30,18 @@ constexpr const char* Demo_Script =
 // report as the program's.
 constexpr const char* Leaks_Of_Window_System = "ASAN_OPTIONS=detect_leaks=0";
 
-bool Command_Exists(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 struct Demo_Run {
     Program_Run run;
     std::string trace, text, clipboard, signs, surface, frame;
     bool frame_written = false;
 };
 
-Demo_Run Run_Demo(const Scratch_Dir& dir, const std::vector<std::string>& launcher, std::vector<std::string> environment) {
+Demo_Run Run_Demo(const Scratch_Dir& dir, std::vector<std::string> environment) {
     Write_File(dir.file("script.txt"), Demo_Script);
     environment.push_back("VEK_SCRIPT=" + dir.file("script.txt"));
     environment.push_back("VEK_TRACE=" + dir.file("trace.txt"));
-    std::vector<std::string> args(launcher.begin() + 1, launcher.end());
-    args.push_back(dir.path);
     Demo_Run d;
-    d.run = Run_Program_File(launcher[0], dir.path, args, environment);
+    d.run = Run_Program_File(HOST_WINDOW_DEMO_EXECUTABLE, dir.path, {dir.path}, environment);
     d.trace = Read_File(dir.file("trace.txt"));
     d.text = Read_File(dir.file("text.bin"));
     d.clipboard = Read_File(dir.file("clipboard.bin"));
@@ -60,22 +53,14 @@ Demo_Run Run_Demo(const Scratch_Dir& dir, const std::vector<std::string>& launch
 }
 
 TEST(HostWindow, DemoSheetInARealWindowUnderXvfb) {
-    // A display of its own from xvfb-run (Debian xvfb), else the one the environment names.
-    std::vector<std::string> launcher{HOST_WINDOW_DEMO_EXECUTABLE};
-    if (Command_Exists("xvfb-run") && Command_Exists("xauth")) {
-        launcher = Virtual_Display_Arguments("1280x1024x24");
-        launcher.insert(launcher.begin(), "xvfb-run");
-        launcher.push_back(HOST_WINDOW_DEMO_EXECUTABLE);
-    } else if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY"))
-        GTEST_SKIP() << "no display can be started: xvfb-run or xauth is missing (Debian xvfb, xauth; scripts/setup.sh "
-                        "installs them) and DISPLAY is not set";
-
+    const Virtual_Display display("1280x1024x24");
+    if (!display.started()) GTEST_SKIP() << display.failure;
+    std::vector<std::string> on_display = {"VEK_HEADLESS", "SDL_VIDEODRIVER", Leaks_Of_Window_System};
+    for (const std::string& e : display.Environment()) on_display.push_back(e);
     Scratch_Dir window_dir;
-    const Demo_Run window = Run_Demo(window_dir, launcher, {"VEK_HEADLESS", "SDL_VIDEODRIVER", Leaks_Of_Window_System});
-    if (window.run.exit_code != 0 && window.run.err.find("Xvfb failed to start") != std::string::npos)
-        GTEST_SKIP() << "no display can be started: " << window.run.err;
+    const Demo_Run window = Run_Demo(window_dir, on_display);
     Scratch_Dir headless_dir;
-    const Demo_Run headless = Run_Demo(headless_dir, {HOST_WINDOW_DEMO_EXECUTABLE}, {"VEK_HEADLESS=1"});
+    const Demo_Run headless = Run_Demo(headless_dir, {"VEK_HEADLESS=1"});
 
     // The close request of the script went to the close callback, which allowed it.
     EXPECT_EQ(window.run.exit_code, 0) << window.run.err;
@@ -111,8 +96,8 @@ const std::vector<std::string> No_Display = {"VEK_HEADLESS", "DISPLAY", "WAYLAND
 
 TEST(HostWindow, AScriptWithoutADisplayRunsHeadless) {
     Scratch_Dir dir, headless_dir;
-    const Demo_Run without = Run_Demo(dir, {HOST_WINDOW_DEMO_EXECUTABLE}, No_Display);
-    const Demo_Run headless = Run_Demo(headless_dir, {HOST_WINDOW_DEMO_EXECUTABLE}, {"VEK_HEADLESS=1"});
+    const Demo_Run without = Run_Demo(dir, No_Display);
+    const Demo_Run headless = Run_Demo(headless_dir, {"VEK_HEADLESS=1"});
     EXPECT_EQ(without.run.exit_code, 0) << without.run.err;
     EXPECT_NE(without.trace.find("process end 0\n"), std::string::npos) << without.trace;
     EXPECT_EQ(without.trace, headless.trace);

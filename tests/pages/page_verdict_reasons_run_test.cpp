@@ -5,54 +5,24 @@
 // tab, as its report's line does.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "app/connection_record.h"
-#include "app/example_positions.h"
 #include "frame/code_edition.h"
 #include "frame/steel_grades.h"
+#include "pages/headless_window_fixture.h"
 #include "pages/window_scripts.h"
-#include "test_support.h"
 #include "text/cp437.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 // The register's T-stub tabs on the 1024 x 768 screen of the headless host.
 constexpr Screen_Point T_Stub_Tension_Tab{252, 30}, T_Stub_Compression_Tab{323, 30};
 
-class Page_Verdict_Reasons : public ::testing::Test {
+class Page_Verdict_Reasons : public Headless_Window {
   protected:
-    Scratch_Dir dir;
-
-    void SetUp() override {
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
-    }
     // The window on the position, its tab clicked: the trace of the tab as it shows.
     std::string Tab_Shown(Screen_Point tab, const std::string& id) {
-        Write_File(dir.file("script.txt"), Click(tab) + "mark shown\n");
-        std::remove(dir.file("trace.txt").c_str());
-        const Program_Run run =
-            Run_Executable(dir.path, {id, "0", "1", "1"},
-                           {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM"),
-                            "VEK_HEADLESS=1", "VEK_SCRIPT=" + dir.file("script.txt"), "VEK_TRACE=" + dir.file("trace.txt")});
-        EXPECT_LE(run.exit_code, 1) << run.err;
-        return Before(Read_File(dir.file("trace.txt")), "shown");
-    }
-    // The batch road on the position: its report.
-    std::string Batch_Report(const std::string& id) {
-        const Program_Run run = Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"},
-                                               {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"),
-                                                "DRAM=" + dir.file("host/DRAM")});
-        EXPECT_EQ(run.exit_code, 1) << run.err;
-        return Read_File(dir.file(id + "_01.OLI"));
-    }
-    void Write_Position(const std::string& id, const Connection_Record& R) {
-        Write_File(dir.file(id + "_01.INP"), Input_File_Of(R));
+        return Before(Run(Click(tab) + "mark shown\n", id), "shown");
     }
 };
 
@@ -86,7 +56,7 @@ TEST_F(Page_Verdict_Reasons, AForceInServiceOfCategoryALeavesTheBoltedTabAndRepo
     Example_Positions[1].setup(R);
     Write_Position("B002", R);
     const std::string example_tab = Tab_Shown(Bolted_Tab, "B002");
-    const std::string example_report = From_Cp437(Batch_Report("B002"));
+    const std::string example_report = From_Cp437(Batch("B002"));
     ASSERT_TRUE(Has(example_report, "Nachweis erbracht")) << example_report;
     EXPECT_TRUE(Has(example_tab, utilisation)) << example_tab;
     EXPECT_TRUE(Has(example_tab, service_field + "\"   0.0\"")) << example_tab;
@@ -97,7 +67,7 @@ TEST_F(Page_Verdict_Reasons, AForceInServiceOfCategoryALeavesTheBoltedTabAndRepo
     EXPECT_TRUE(Has(tab, utilisation)) << tab;
     EXPECT_FALSE(Has(tab, "offen: ")) << tab;
     EXPECT_TRUE(Has(tab, service_field + "\"  30.0\"")) << tab;
-    const std::string report = From_Cp437(Batch_Report("B002"));
+    const std::string report = From_Cp437(Batch("B002"));
     EXPECT_TRUE(Has(report, "Schraube F╬\\v,Ed,ser╬r = 30.0 kN (kein Nachweis: nur in Kategorie B)\n")) << report;
     EXPECT_TRUE(Has(report, "Nachweis erbracht")) << report;
     EXPECT_EQ(Report_Line_From(report, "Maximale Ausnutzung"), Report_Line_From(example_report, "Maximale Ausnutzung"));
@@ -107,7 +77,7 @@ TEST_F(Page_Verdict_Reasons, AForceInServiceOfCategoryALeavesTheBoltedTabAndRepo
     const std::string alone = Tab_Shown(Bolted_Tab, "B002");
     EXPECT_TRUE(Has(alone, "\"XXXXXX\"")) << alone;
     EXPECT_TRUE(Has(alone, " 511 603 4096 255,0,0 \"offen: Bemessungskraft im GZT = 0\"")) << alone;
-    EXPECT_TRUE(Has(From_Cp437(Batch_Report("B002")), "Tragfähigkeit nicht nachgewiesen (offen: Bemessungskraft im GZT = 0)"));
+    EXPECT_TRUE(Has(From_Cp437(Batch("B002")), "Tragfähigkeit nicht nachgewiesen (offen: Bemessungskraft im GZT = 0)"));
 }
 
 // B004 and B005 with their flange or base plate of 1.4401, 50 mm thick, in the edition 2025: the
@@ -136,7 +106,7 @@ TEST_F(Page_Verdict_Reasons, ATStubWithoutResistanceSaysWhyOnItsTab) {
         R.Code_Edition = Code_Edition_2025;
         Stainless_Beyond_Table(c.example == 3 ? R.tension.flange : R.compression.plate);
         Write_Position(id, R);
-        const std::string report = From_Cp437(Batch_Report(id));
+        const std::string report = From_Cp437(Batch(id));
         EXPECT_TRUE(Has(report, c.report_line)) << report;
         EXPECT_TRUE(Has(report, "Tragfähigkeit nicht gewährleistet")) << report;
         const std::string shown = Tab_Shown(c.tab, id);

@@ -95,12 +95,10 @@ enum Bolt_Left_Out : int {
     Left_Out_Tension_Category = 0x100000, // tension category "none" (an injection bolt: always) under F_t,Ed
     Left_Out_Ultimate_Force = 0x200000,   // a force in service given beside its force at the ultimate
                                           // limit state of 0
-    // Forces given that no check of the record's choices takes (the table of loads' untaken bits):
-    Left_Out_Untaken_Service_Shear = 0x400000,    // F_v,Ed,ser outside category B; F_Ed,ser of a pin that is
-                                                  // not replaceable
-    Left_Out_Untaken_Sum = 0x800000,              // ΣF_v,Ed outside category C; any pin
-    Left_Out_Untaken_Service_Tension = 0x1000000, // F_t,Ed,ser outside category B; any pin
-    Left_Out_End = 0x2000000,           // above the last bit: a new verification takes it and moves this on,
+    // A force given that no check of the record's choices takes (the table of loads' untaken bits)
+    // without the force beside it:
+    Left_Out_Untaken_Sum = 0x400000,    // ΣF_v,Ed outside category C, and of a pin, beside F_v,Ed = 0
+    Left_Out_End = 0x800000,            // above the last bit: a new verification takes it and moves this on,
                                        // and its row in checks/verification_table.cpp names its loads
 };
 

@@ -103,10 +103,10 @@ struct Protocol {
     }
 
     // The pin's loads and geometry rule; only with loads. The force in service of a pin that is not
-    // replaceable takes no check: where no force at the ultimate limit state stands, its line leaves
-    // the result open ("F_Ed = 0"); beside one, it stands open itself and says why. A tension along
-    // the pin, which no pin carries, stands with its value, since it leaves the result open ("Zug"),
-    // and so do the forces of the other fasteners' checks that a file gives a pin.
+    // replaceable asks no check: it stands with its value and why, and where no force at the
+    // ultimate limit state stands beside it, its line leaves the result open ("F_Ed = 0"). A tension
+    // along the pin, which no pin carries, stands with its value, since it leaves the result open
+    // ("Zug"), and so do the forces of the other fasteners' checks that a file gives a pin.
     void Pin_Verifications() const {
         if (!verification) return;
         OLI_Printf(stream, "%s╬HNachweise\n"_cp, Report_Line_Prefix);

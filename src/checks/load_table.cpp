@@ -36,7 +36,12 @@ constexpr Load_Unit Throat_Stress{"Spannung", "N/mm²"_cp, 1.0, 1};
 // limit states, the shear of block tearing and the force of an angle connected by one leg, none of
 // whose signs means anything to their verifications. Which verification takes which force follows
 // EN 1993-1-8 Table 3.2 (and EN 1992-4 for anchors); the categories and the fastener decide which
-// check takes a force. A force given where none does leaves the result open under its untaken bit.
+// check takes a force. Two kinds of force stand where none does. A force whose check the standard
+// asks only under another setting (the forces in service outside category B, the sum outside
+// category C) names the force beside it that the checks take (`beside`): it stands in the protocol
+// with its value and why, and leaves the result open only without that force. A force whose check
+// the standard asks under the setting but no check of the fastener makes (block tearing of rivets)
+// leaves the result open under its untaken bit.
 
 bool Category_B(const B& C) { return C.Shear_Category == Shear_Category_B; }
 bool Category_C(const B& C) { return C.Shear_Category == Shear_Category_C; }
@@ -60,23 +65,31 @@ constexpr int Tension_Takers = Left_Out_Tension | Left_Out_Punching | Left_Out_C
 constexpr Load_Entry<B> Fastener_Loads[] = {
     {.field = &B::F_v_Ed, .symbol = "F╬\\v,Ed╬r"_cp, .takes = Shear_Takers, .unit = Fastener_Force},
     // Category B verifies slip in service (EN 1993-1-8 3.4.1(1)b), an injection bolt of category B its
-    // resin in service (3.6.2.2).
+    // resin in service (3.6.2.2). Categories A and C ask no check in service (Table 3.2), nor do
+    // rivets and anchor bolts, which know category A only: there F_v,Ed stands beside it. Under the
+    // category "none" the check it asks is not known, and the force stands open.
     {.field = &B::F_v_Ed_ser, .symbol = "F╬\\v,Ed,ser╬r"_cp, .state = Service,
      .takes = Left_Out_Slip | Left_Out_Resin | Left_Out_Shear_Category, .in_force = Category_B_Or_None,
-     .untaken = Left_Out_Untaken_Service_Shear, .unit = Fastener_Force, .ultimate = &B::F_v_Ed,
-     .service_required = Category_B, .zero_bit = Left_Out_Service_Shear},
+     .beside = &B::F_v_Ed, .unit = Fastener_Force, .ultimate = &B::F_v_Ed, .service_required = Category_B,
+     .zero_bit = Left_Out_Service_Shear},
+    // The net section's N_net,Rd of category C (EN 1993-1-8 3.4.1(1)c, Table 3.2); categories A and
+    // B leave the net section to the member's check (EN 1993-1-1 6.2.3) and ask none of the sum: the
+    // shear per fastener stands beside it.
     {.field = &B::Sum_F_v_Ed, .symbol = "ΣF╬\\v,Ed╬r"_rf, .takes = Left_Out_Net_Section | Left_Out_Shear_Category,
-     .in_force = Category_C_Or_None, .untaken = Left_Out_Untaken_Sum, .unit = Fastener_Force},
+     .in_force = Category_C_Or_None, .untaken = Left_Out_Untaken_Sum, .beside = &B::F_v_Ed, .unit = Fastener_Force},
     // An injection bolt carries shear only: a tension given to it is verified nowhere and leaves the
     // result open (Left_Out_Tension_Category).
     {.field = &B::F_t_Ed, .symbol = "F╬\\t,Ed╬r"_cp, .takes = Tension_Takers, .unit = Fastener_Force},
     // The tension in service lowers the slip resistance of category B (EN 1993-1-8 3.9.2), whatever
     // the tension category; a 0 beside F_t,Ed would overrate the slip resistance in service where a
-    // shear in service is set against it.
+    // shear in service is set against it. No other check takes a tension in service (Table 3.2 asks
+    // categories D and E at the ultimate limit state): outside category B, F_t,Ed stands beside it.
     {.field = &B::F_t_Ed_ser, .symbol = "F╬\\t,Ed,ser╬r"_cp, .state = Service, .takes = Left_Out_Slip,
-     .in_force = Category_B, .untaken = Left_Out_Untaken_Service_Tension, .unit = Fastener_Force,
-     .ultimate = &B::F_t_Ed, .service_required = Category_B, .zero_bit = Left_Out_Service_Tension},
-    // Block tearing and the angle of a rivet or an injection bolt: no check of theirs takes the force.
+     .in_force = Category_B, .beside = &B::F_t_Ed, .unit = Fastener_Force, .ultimate = &B::F_t_Ed,
+     .service_required = Category_B, .zero_bit = Left_Out_Service_Tension},
+    // Block tearing (EN 1993-1-8 3.10.2) and the angle connected by one leg (3.10.3) are asked of a
+    // group of rivets as of bolts; the verification of rivets and injection bolts makes neither, and a
+    // force given for them stands open.
     {.field = &B::V_eff_Ed, .symbol = "V╬\\eff,Ed╬r"_cp, .takes = Left_Out_Block_Tearing, .in_force = Group_Checks,
      .untaken = Left_Out_Block_Tearing, .unit = Fastener_Force},
     {.field = &B::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .takes = Left_Out_Angle, .in_force = Group_Checks,
@@ -85,10 +98,12 @@ constexpr Load_Entry<B> Fastener_Loads[] = {
 
 // Pins (EN 1993-1-8 3.13): the force in the eye bars at both limit states and a tension along the
 // pin, which no pin carries (of either sign: its verification leaves the result open). A replaceable
-// pin verifies bearing, contact stress and bending in service (Table 3.10); a pin that is not
-// replaceable has no check in service, and its force in service stands open where it is given. The
-// other forces of the file (the net section's sum, the tension in service, block tearing, the
-// angle) belong to checks of other fasteners: given to a pin, they stand open too.
+// pin verifies bearing, contact stress and bending in service (3.13.2(2), Table 3.10); a pin that is
+// not replaceable asks no check in service, and F_Ed stands beside its force in service. The sum
+// through a net section (a check of category C) and the tension in service (the slip of category
+// B) ask no check of a pin either: F_Ed and F_t,Ed stand beside them. Block tearing and the angle
+// connected by one leg, which a force given for them asks of the connected member whatever fastener
+// it has, no pin check makes: they stand open.
 constexpr int Pin_Takers = Left_Out_Shear | Left_Out_Bearing_1 | Left_Out_Bearing_2 | Left_Out_Bending |
                            Left_Out_Pin_Geometry;
 constexpr int Replaceable_Pin_Service_Takers =
@@ -100,13 +115,13 @@ constexpr std::array<Load_Entry<B>, 7> Pin_Loads_With(bool replaceable) {
         {.field = &B::F_v_Ed, .symbol = "F╬\\Ed╬r"_cp, .takes = Pin_Takers, .unit = Fastener_Force},
         {.field = &B::F_v_Ed_ser, .symbol = "F╬\\Ed,ser╬r"_cp, .state = Service,
          .takes = replaceable ? Replaceable_Pin_Service_Takers : 0, .in_force = replaceable ? Always : Never,
-         .untaken = Left_Out_Untaken_Service_Shear, .unit = Fastener_Force, .ultimate = &B::F_v_Ed,
+         .beside = &B::F_v_Ed, .unit = Fastener_Force, .ultimate = &B::F_v_Ed,
          .service_required = replaceable ? Always : nullptr, .zero_bit = replaceable ? Left_Out_Service_Shear : 0},
         {.field = &B::F_t_Ed, .symbol = "F╬\\t,Ed╬r"_cp, .takes = Left_Out_Tension, .unit = Fastener_Force},
         {.field = &B::Sum_F_v_Ed, .symbol = "ΣF╬\\v,Ed╬r"_rf, .in_force = Never, .untaken = Left_Out_Untaken_Sum,
-         .unit = Fastener_Force},
+         .beside = &B::F_v_Ed, .unit = Fastener_Force},
         {.field = &B::F_t_Ed_ser, .symbol = "F╬\\t,Ed,ser╬r"_cp, .state = Service, .in_force = Never,
-         .untaken = Left_Out_Untaken_Service_Tension, .unit = Fastener_Force, .ultimate = &B::F_t_Ed},
+         .beside = &B::F_t_Ed, .unit = Fastener_Force, .ultimate = &B::F_t_Ed},
         {.field = &B::V_eff_Ed, .symbol = "V╬\\eff,Ed╬r"_cp, .in_force = Never, .untaken = Left_Out_Block_Tearing,
          .unit = Fastener_Force},
         {.field = &B::N_Ed, .symbol = "N╬\\Ed╬r"_cp, .in_force = Never, .untaken = Left_Out_Angle,

@@ -56,8 +56,17 @@ struct Load_Entry {
     // The left-out bit by which the verdict names the load where it holds a value that no check of
     // the record's choices takes (in_force false): its row leaves the result open, and the input
     // protocol prints the load with its value and the reason. A load never vanishes behind a choice:
-    // every entry with in_force names one.
+    // every entry with in_force names one, or stands in service beside its force at the ultimate
+    // limit state, whose 0 the verdict names (Left_Out_Ultimate_Force of the bolted connection).
     int untaken = 0;
+    // A load whose check EN 1993-1-8 asks only under the choices in which a check of the record takes
+    // it (in_force): the force beside it that the connection's checks take. Under the other choices
+    // the standard asks no check of the load (a force in service outside category B): the input
+    // protocol prints it with its value and why, and the verdict rests on that force; the load leaves
+    // the result open only where that force is 0. Null: a load whose check the standard asks under
+    // every choice, so that where no check of the record takes it (block tearing of rivets) it leaves
+    // the result open.
+    double Record::*beside = nullptr;
     // Whether the field holds a value the program derived from the load given in another field (a
     // weld's load shown in another form), not a load of its own: neither taken nor untaken. Null:
     // never.
@@ -119,15 +128,23 @@ bool Load_Untaken(const Load_Entry<Record>& load, const Record& r) {
     return !In_Force(load, r) && !(load.derived && load.derived(r)) && Load_Value_Given(load, r);
 }
 
+// Whether the load holds a value that the record's choices ask no check of (EN 1993-1-8 asks its
+// check under other choices only) beside a force that the connection's checks take: it stands in the
+// input protocol with its value and why, and leaves the verdict to that force.
+template <class Record>
+bool Load_Unasked_Beside_Taken(const Load_Entry<Record>& load, const Record& r) {
+    return load.beside && Load_Untaken(load, r) && std::fabs(r.*load.beside) > Load_Zero;
+}
+
 // The untaken bits of the loads that hold a value no check of the record's choices takes (0 for
-// none): each leaves the result open under its own name. A load in service beside a force at the
-// ultimate limit state of 0 is left to the verdict's rule of the missing ultimate force, which
-// names it already.
+// none): each leaves the result open under its own name, but a load that the choices ask no check of
+// beside the force that the checks take. A load in service beside a force at the ultimate limit
+// state of 0 is left to the verdict's rule of the missing ultimate force, which names it already.
 template <class Record>
 int Untaken_Loads(const Record& r) {
     int bits = 0;
     for (const Load_Entry<Record>& load : Load_Table_Of(r)) {
-        if (!Load_Untaken(load, r)) continue;
+        if (!Load_Untaken(load, r) || Load_Unasked_Beside_Taken(load, r)) continue;
         if (load.state == Limit_State::Service && !(std::fabs(r.*load.ultimate) > Load_Zero)) continue;
         bits |= load.untaken;
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "checks/check_context.h"
 #include "checks/check_summary.h"
@@ -87,3 +88,9 @@ int Verify_T_Stub_Compression(T_Stub_Compression* tstub, FILE* stream, int detai
 // The connection's verdict after its last verification, as its closing block prints it and its page
 // shows it: the one rule (Decide_Verdict) over U_max, the error bits and the open verifications.
 Verdict T_Stub_Compression_Verdict(const T_Stub_Compression& tstub);
+// Check_Error_Flags bit, beside T_Stub_Compression_Failed, of a run that met F_c,Rd = 0 (a plate
+// without yield strength, say): the T-stub carries nothing and is never verified.
+inline constexpr int T_Stub_Compression_Zero_Resistance = 0x4;
+// Why the last run met F_c,Rd = 0, as its verification line says it: "F╬\\c,Rd╬r = 0 (f╬\\y╬r = 0)";
+// "" where it did not.
+std::string T_Stub_Compression_Zero_Resistance_Text(const T_Stub_Compression& tstub);

@@ -15,6 +15,7 @@
 #include "report/paragraph_writer.h"
 #include "report/relation_signs.h"
 #include "text/cp437.h"
+#include "text/stream_print.h"
 
 namespace {
 
@@ -223,6 +224,14 @@ bool Compute_Compression_Resistance(T_Stub_Compression& T, FILE* stream, FILE* r
     return true;
 }
 
+// F_c,Rd = 0 and the factor of F_c,Rd = f_jd·b_eff·l_eff that is 0.
+std::string Zero_Resistance_Text(const T_Stub_Compression& T) {
+    return Format_Text("F╬\\c,Rd╬r = 0 (%s = 0)"_cp, T.plate.material.f_y < Min_Yield_Strength ? "f╬\\y╬r"_cp
+                                                   : T.b_eff < Width_Tolerance                 ? "b╬\\eff╬r"_cp
+                                                   : T.l_eff < Width_Tolerance                 ? "l╬\\eff╬r"_cp
+                                                                                               : "f╬\\jd╬r"_cp);
+}
+
 // Utilisation by the design force, with the verification switch. A T-stub without load shows its
 // line with F_c,Ed = 0 and U = 0, as every other check does, so that the verdict stands on a
 // utilisation; the input check has refused a negative force.
@@ -238,15 +247,11 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
         T.U_max = -1.0;
     } else if (T.F_c_Rd < Resistance_Zero) {
         // A resistance of 0 carries nothing: never verified. The line names the factor of
-        // F_c,Rd = f_jd·b_eff·l_eff that is 0.
+        // F_c,Rd = f_jd·b_eff·l_eff that is 0; the page says the same under U_max.
         if (stream)
-            OLI_Printf(stream, "%sF╬\\c,Rd╬r = 0 (%s = 0)  ⇒  Nachweis wird nicht geführt %s\n"_rf, Report_Line_Prefix,
-                       T.plate.material.f_y < Min_Yield_Strength ? "f╬\\y╬r"_cp
-                       : T.b_eff < Width_Tolerance                 ? "b╬\\eff╬r"_cp
-                       : T.l_eff < Width_Tolerance                 ? "l╬\\eff╬r"_cp
-                                                                   : "f╬\\jd╬r"_cp,
-                       Mark_Error());
-        T.Check_Error_Flags |= T_Stub_Compression_Failed;
+            OLI_Printf(stream, "%s%s  ⇒  Nachweis wird nicht geführt %s\n"_rf, Report_Line_Prefix,
+                       Zero_Resistance_Text(T).c_str(), Mark_Error());
+        T.Check_Error_Flags |= T_Stub_Compression_Failed | T_Stub_Compression_Zero_Resistance;
         T.U_max = -1.0;
     } else {
         const Line_Utilisation line = Utilisation_Of(T.F_c_Ed, T.F_c_Rd);
@@ -264,6 +269,10 @@ void Verify_Compression_Force(T_Stub_Compression& T, FILE* stream) {
 }
 
 }  // namespace
+
+std::string T_Stub_Compression_Zero_Resistance_Text(const T_Stub_Compression& T) {
+    return (T.Check_Error_Flags & T_Stub_Compression_Zero_Resistance) ? Zero_Resistance_Text(T) : std::string();
+}
 
 Verdict T_Stub_Compression_Verdict(const T_Stub_Compression& T) {
     return Decide_Verdict(T.U_max, T.Check_Error_Flags & T_Stub_Compression_Failed, {});

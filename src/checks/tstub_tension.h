@@ -124,7 +124,8 @@ struct T_Stub_Tension {
     int left_out;                // run field: T_Stub_Left_Out bits of what the verification left out
     std::array<T_Stub_Row_Length, T_Stub_Row_Kinds> row_lengths;   // run field: the lengths of each row
                                  // kind of a group whose rows are verified alone (T_Stub_Rows_Alone)
-    int Check_Error_Flags;       // bit 0: faulty input, missing data or a utilisation of 1.001 or more
+    int Check_Error_Flags;       // bit 0: faulty input, missing data or a utilisation of 1.001 or more;
+                                 // T_Stub_Tension_Zero_Resistance beside it
     double F_T_Rd;               // governing resistance F_T,Rd
     double l_eff_used;           // effective length behind F_T,Rd
     double psi_F;                // weighting factor ψ_F of the dissertation method
@@ -273,6 +274,12 @@ int Verify_T_Stub_Tension(T_Stub_Tension* tstub, FILE* stream, int detail, int r
 // The connection's verdict after its last verification, as its closing block prints it and its page
 // shows it: the one rule (Decide_Verdict) over U_max, the error bits and the open verifications.
 Verdict T_Stub_Tension_Verdict(const T_Stub_Tension& tstub);
+// Check_Error_Flags bit of a run that met F_T,Rd = 0 (a flange without yield strength, say): the
+// T-stub carries nothing and is never verified.
+inline constexpr int T_Stub_Tension_Zero_Resistance = 0x2;
+// Why the last run met F_T,Rd = 0, as its verification line says it: "F╬\\T,Rd╬r = 0 (f╬\\y╬r = 0.0
+// N/mm²)"; "" where it did not.
+std::string T_Stub_Tension_Zero_Resistance_Text(const T_Stub_Tension& tstub);
 
 // Input protocol of the T-stub in tension; extra is the print setting for additional information.
 void Print_T_Stub_Tension_Input(const T_Stub_Tension* tstub, FILE* stream, int extra);

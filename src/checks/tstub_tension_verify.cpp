@@ -291,6 +291,24 @@ void Print_Line_End(FILE* stream, double R, const Line_Utilisation& line) {
     OLI_Printf(stream, "  %s\n", Utilisation_Mark(line));
 }
 
+// F_T,Rd = 0 and its cause: the inputs of the failure modes at 0, or the modes themselves.
+std::string Zero_Resistance_Text(const T_Stub_Tension& T) {
+    std::string cause;
+    auto zero = [&](const char* format, double value) {
+        if (value <= Min_Value) cause += (cause.empty() ? "" : ", ") + Format_Text(format, value);
+    };
+    zero("t╬\\f╬r = %.1lf mm"_cp, T.flange.t);
+    zero("f╬\\y╬r = %.1lf N/mm²"_cp, T.flange.material.f_y);
+    zero("Σl╬\\eff,1╬r = %.1lf mm"_rf, T.sum_l_eff_1);
+    // The web plate's strengths where they enter: through its weld where the weld carries nothing,
+    // and through the beam flange of the dissertation model.
+    if (T_Stub_Web_Weld_Checked(T) && T.F_T_w_Rd < Min_Value) zero("f╬\\u,st╬r = %.1lf N/mm²"_cp, T.web.material.f_u);
+    if (T.bolts_per_row == 4 && T.four_bolt_method == Four_Bolt_Dissertation)
+        zero("f╬\\y,st╬r = %.1lf N/mm²"_cp, T.web.material.f_y);
+    if (cause.empty()) cause = "min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r) = 0"_cp;
+    return Format_Text("F╬\\T,Rd╬r = 0 (%s)"_cp, cause.c_str());
+}
+
 // One verification line: F_T,Ed against F_T,Rd, its utilisation into U_max and the failed bit. head
 // starts the line after the prefix (the row of a group whose rows are verified alone, or ""); the
 // formula names loaded_bolts·F_t,Ed, summed over the rows with sum, and F_T,Rd/n_sr for one bolt in
@@ -306,26 +324,12 @@ double Verify_Line(T_Stub_Tension& T, FILE* stream, int detail, const std::strin
         Mark_Undeterminable(T);
     } else if (F_T_Rd < Min_Value) {
         // A T-stub without resistance carries nothing: never verified. The line names the inputs of
-        // the failure modes at 0, or the modes themselves.
-        if (stream) {
-            std::string cause;
-            auto zero = [&](const char* format, double value) {
-                if (value <= Min_Value) cause += (cause.empty() ? "" : ", ") + Format_Text(format, value);
-            };
-            zero("t╬\\f╬r = %.1lf mm"_cp, T.flange.t);
-            zero("f╬\\y╬r = %.1lf N/mm²"_cp, T.flange.material.f_y);
-            zero("Σl╬\\eff,1╬r = %.1lf mm"_rf, T.sum_l_eff_1);
-            // The web plate's strengths where they enter: through its weld where the weld carries
-            // nothing, and through the beam flange of the dissertation model.
-            if (T_Stub_Web_Weld_Checked(T) && T.F_T_w_Rd < Min_Value)
-                zero("f╬\\u,st╬r = %.1lf N/mm²"_cp, T.web.material.f_u);
-            if (T.bolts_per_row == 4 && T.four_bolt_method == Four_Bolt_Dissertation)
-                zero("f╬\\y,st╬r = %.1lf N/mm²"_cp, T.web.material.f_y);
-            if (cause.empty()) cause = "min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r) = 0"_cp;
-            OLI_Printf(stream, "%s%sF╬\\T,Rd╬r = 0 (%s)  ⇒  Nachweis wird nicht geführt %s\n"_rf, P, head.c_str(),
-                       cause.c_str(), Mark_Error());
-        }
+        // the failure modes at 0, or the modes themselves; the page says the same under U_max.
+        if (stream)
+            OLI_Printf(stream, "%s%s%s  ⇒  Nachweis wird nicht geführt %s\n"_rf, P, head.c_str(),
+                       Zero_Resistance_Text(T).c_str(), Mark_Error());
         Mark_Undeterminable(T);
+        T.Check_Error_Flags |= T_Stub_Tension_Zero_Resistance;
     } else {
         const Line_Utilisation line = Take_Utilisation(T, F_T_Ed, F_T_Rd);
         U = line.U;
@@ -485,6 +489,10 @@ void Print_Row_Group_Note(T_Stub_Tension& T, FILE* stream) {
 }
 
 }  // namespace
+
+std::string T_Stub_Tension_Zero_Resistance_Text(const T_Stub_Tension& T) {
+    return (T.Check_Error_Flags & T_Stub_Tension_Zero_Resistance) ? Zero_Resistance_Text(T) : std::string();
+}
 
 Verdict T_Stub_Tension_Verdict(const T_Stub_Tension& T) {
     return Decide_Verdict(T.U_max, T.Check_Error_Flags & Failed, T_Stub_Tension_Open_Text(T));

@@ -85,14 +85,11 @@ constexpr Verification_Row<B> Bolt_Rows[] = {
     {Left_Out_Shear_Category, "Scherverbindung ohne Kategorie", Open, {Off_At_Zero(&B::Shear_Category)}},
     {Left_Out_Tension_Category, Injection_Bolt_Without_Tension, Open, {}, Injection_Bolt},
     {Left_Out_Tension_Category, "Zugverbindung ohne Kategorie", Open, {Off_At_Zero(&B::Tension_Category)}},
-    // Forces in service and the net section's sum given where no check of the record's choices takes
-    // them: a force in service outside category B (whose slip in service alone takes it) and of a pin
-    // that is not replaceable (no check in service, EN 1993-1-8 Table 3.10), the sum outside category
-    // C (whose net section alone takes it) and of a pin (the table of loads' untaken bits).
-    {Left_Out_Untaken_Service_Shear, "F╬\\Ed,ser╬r ohne Nachweis"_cp, Open, {}, Pin},
-    {Left_Out_Untaken_Service_Shear, "F╬\\v,Ed,ser╬r ohne Nachweis"_cp, Open},
+    // The net section's sum given where no check of the record's choices takes it (outside category
+    // C, whose net section alone takes it, and of a pin), without the shear per fastener beside it
+    // that the checks take (the table of loads' untaken bits). A force in service without a check
+    // stands beside its force at the ultimate limit state, whose 0 Left_Out_Ultimate_Force names.
     {Left_Out_Untaken_Sum, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf, Open},
-    {Left_Out_Untaken_Service_Tension, "F╬\\t,Ed,ser╬r ohne Nachweis"_cp, Open},
     // EN 1992-4 7.2.2.5 (edge failure, under the shear) and 7.2.1.7 (splitting, under the tension):
     // no input gives the edge distance; the report says that both are to be verified separately.
     {Left_Out_Concrete_Edge, "Betonkantenbruch, Spalten", Separate},

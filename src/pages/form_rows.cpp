@@ -11,6 +11,7 @@
 #include "report/escape_tools.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
+#include "text/cp437.h"
 
 void Add_Grey_Line(int area, int x1, int y1, int x2, int y2) {
     Add_Line_to_View_Area(area, x1, y1, x2, y2, Screen_Palette.Grey_130);
@@ -41,13 +42,24 @@ void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int edi
     Add_Value_Row(area, x, y, t_p, t, Clamp_Not_Negative, g, c);
 }
 
-int Add_Open_Reason(int area, int x, int y, int width, int row_pitch, const std::string& open) {
-    if (open.empty()) return 0;
-    std::vector<char> plain(open.begin(), open.end());
+namespace {
+
+// The text without its report escapes, in red from x at baseline y, broken into lines of `width` px.
+int Add_Reason_Text(int area, int x, int y, int width, int row_pitch, const std::string& text) {
+    std::vector<char> plain(text.begin(), text.end());
     plain.push_back('\0');
     OLI_Strip_Escapes(plain.data(), 1, 0);
-    const std::string text = "offen: " + std::string(plain.data());
     int bottom = y;
-    Draw_Wrapped_Text(area, x, width, &bottom, text.c_str(), Screen_Palette.Font_Normal, Screen_Palette.Red, row_pitch);
+    Draw_Wrapped_Text(area, x, width, &bottom, plain.data(), Screen_Palette.Font_Normal, Screen_Palette.Red, row_pitch);
     return bottom - y;
+}
+
+}  // namespace
+
+int Add_Open_Reason(int area, int x, int y, int width, int row_pitch, const std::string& open) {
+    return open.empty() ? 0 : Add_Reason_Text(area, x, y, width, row_pitch, "offen: " + open);
+}
+
+int Add_Zero_Resistance_Reason(int area, int x, int y, int width, int row_pitch, const std::string& zero) {
+    return zero.empty() ? 0 : Add_Reason_Text(area, x, y, width, row_pitch, zero + ": Nachweis wird nicht geführt"_cp);
 }

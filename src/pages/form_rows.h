@@ -46,3 +46,8 @@ void Add_Packing_Thickness_Row(int area, int x, int y, int V, double* t, int edi
 // baseline y, broken at blanks into lines of at most `width` px, row_pitch apart. Result: the px the
 // lines take, 0 for an empty text.
 int Add_Open_Reason(int area, int x, int y, int width, int row_pitch, const std::string& open);
+// Why U_max is not determinable where a check met a resistance of 0 (T_Stub_Tension_Zero_Resistance_Text,
+// T_Stub_Compression_Zero_Resistance_Text: "F╬\\T,Rd╬r = 0 (f╬\\y╬r = 0.0 N/mm²)") with ": Nachweis wird
+// nicht geführt" after it, drawn as Add_Open_Reason draws its names. Result: the px the lines take, 0
+// for an empty text.
+int Add_Zero_Resistance_Reason(int area, int x, int y, int width, int row_pitch, const std::string& zero);

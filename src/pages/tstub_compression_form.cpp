@@ -128,6 +128,8 @@ void Draw_T_Stub_Compression_Form(T_Stub_Compression* tstub, int area, int x, in
             Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);
             Draw_Utilisation(area, x + 692, x + 702, x + 742, yr, C.U_max, T_Stub_Compression_Verdict(C));
             yr += rp;
+            // A resistance of 0 says why, as the report's line does.
+            yr += Add_Zero_Resistance_Reason(area, R, yr, width - 10 - R, rp, T_Stub_Compression_Zero_Resistance_Text(C));
         }
         yr += 5;
         Add_Grey_Line(area, R, yr, width - 10, yr);

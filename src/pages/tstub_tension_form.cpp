@@ -509,6 +509,8 @@ void Draw_T_Stub_Tension_Form(T_Stub_Tension* tstub, int area, int x, int* y, in
             Add_Part_Heading(area, R, yr, "maximale Ausnutzung", S.Black);
             Draw_Utilisation(area, x + 742, x + 752, x + 792, yr, T.U_max, T_Stub_Tension_Verdict(T));
             yr += rp;
+            // A resistance of 0 says why, as the report's line does.
+            yr += Add_Zero_Resistance_Reason(area, R, yr, width - 10 - R, rp, T_Stub_Tension_Zero_Resistance_Text(T));
         }
         if (verification) F.Web_Weld(yr);
         Add_Grey_Line(area, R, yr, width - 10, yr);

@@ -72,8 +72,9 @@ std::vector<std::string> Missing_Values(const Record& r, int open_bits, const st
 
 // The bolted positions: every fastener (the pin replaceable or not), the shear and tension
 // categories of bolts, each with every load of its table given a value of its own (small enough to
-// pass its verification; those that no check of the setting takes stand open), and each once more
-// with one load at 0 and once with every verification switch of the table off in turn.
+// pass its verification; those that no check of the setting takes stand open where the setting asks
+// their check, or without the force beside them), and each once more with one load at 0 and once
+// with every verification switch of the table off in turn.
 std::vector<std::pair<std::string, Connection_Record>> Bolted_Positions() {
     std::vector<std::pair<std::string, Connection_Record>> bases;
     for (int type : {Fastener_Bolt, Fastener_Rivet, Fastener_Injection_Bolt, Fastener_Pin, Fastener_Anchor_Bolt})

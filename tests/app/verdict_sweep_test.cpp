@@ -210,7 +210,8 @@ std::vector<std::pair<std::string, Connection_Record>> Bolt_Roads() {
                         B.Shear_Category = shear;
                         B.Tension_Category = tension;
                         // The force in service where slip in service takes it, the sum where the net
-                        // section does: elsewhere no check takes them, and they stand open.
+                        // section does: elsewhere the setting asks no check of them, and the verdict
+                        // rests on F_v,Ed beside them (unasked_load_sweep_test.cpp).
                         B.F_v_Ed_ser = shear == Shear_Category_B ? 40000.0 : 0.0;
                         B.Sum_F_v_Ed = shear == Shear_Category_C ? 200000.0 : 0.0;
                         B.A_net = 2000.0;

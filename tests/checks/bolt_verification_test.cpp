@@ -794,69 +794,103 @@ TEST_F(Bolt_Verification, BlockTearingAndTheAngleTakeTheirForceOrLeaveItOpenOnEv
     }
 }
 
-// A force in service, or the sum through the critical section, that no check of the record's
-// choices takes stands in the protocol with its value and why, and leaves the result open: in
-// categories A and C (bolts and injection bolts) the force in service, which only slip in service
-// of category B takes, alone (F_v,Ed = 0: the force at the ultimate limit state is missing) or beside
-// F_v,Ed; the sum outside category C; the tension in service outside category B; an anchor's or a
-// rivet's, which know category A only; a pin's that is not replaceable, and the sum given a pin.
-TEST_F(Bolt_Verification, AForceNoCheckOfTheCategoryTakesStandsOpenWithItsValue) {
+// A force in service, or the sum through the critical section, that the record's choices ask no
+// check of stands in the protocol with its value and why: in categories A and C (bolts and injection
+// bolts) the force in service, which only slip in service of category B takes; the sum outside
+// category C; the tension in service outside category B; an anchor's or a rivet's, which know
+// category A only; a pin's that is not replaceable, and the sum given a pin. Beside the force that
+// the checks take (F_v,Ed beside the force in service and the sum, F_t,Ed beside the tension in
+// service) the verdict and U_max are those of the joint without it; alone, the result stands open:
+// the force at the ultimate limit state missing, the sum without a check.
+TEST_F(Bolt_Verification, AForceTheCategoryAsksNoCheckOfStandsWithItsValueAndOpensTheResultOnlyAlone) {
     struct Case {
         const char* name;
         int type, category;
-        double F_v_Ed, F_v_Ed_ser, Sum_F_v_Ed, F_t_Ed_ser;
-        const char* open;
+        double F_v_Ed, F_v_Ed_ser, Sum_F_v_Ed, F_t_Ed, F_t_Ed_ser;
+        const char* open;   // "": the verdict of the joint without the force
         const char* line;   // the force's line in the protocol
     };
     const char* const missing = "Bemessungskraft im GZT = 0";
+    const char* const sum_alone = "ΣF╬\\v,Ed╬r ohne Nachweis"_rf;
     const Case cases[] = {
-        {"bolt A, in service alone", Fastener_Bolt, Shear_Category_A, 0.0, 40000.0, 0.0, 0.0, missing,
+        {"bolt A, in service alone", Fastener_Bolt, Shear_Category_A, 0.0, 40000.0, 0.0, 0.0, 0.0, missing,
          "Schraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
-        {"bolt C, in service alone", Fastener_Bolt, Shear_Category_C, 0.0, 40000.0, 0.0, 0.0, missing,
+        {"bolt C, in service alone", Fastener_Bolt, Shear_Category_C, 0.0, 40000.0, 0.0, 0.0, 0.0, missing,
          "Schraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
-        {"injection bolt A, in service alone", Fastener_Injection_Bolt, Shear_Category_A, 0.0, 40000.0, 0.0, 0.0, missing,
-         "Injektionsschraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
-        {"injection bolt C, in service alone", Fastener_Injection_Bolt, Shear_Category_C, 0.0, 40000.0, 0.0, 0.0, missing,
-         "Injektionsschraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
-        {"bolt A, in service beside F_v,Ed", Fastener_Bolt, Shear_Category_A, 50000.0, 40000.0, 0.0, 0.0,
-         "F╬\\v,Ed,ser╬r ohne Nachweis"_rf, "Schraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
-        {"bolt A, the sum", Fastener_Bolt, Shear_Category_A, 50000.0, 0.0, 200000.0, 0.0, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf,
+        {"injection bolt A, in service alone", Fastener_Injection_Bolt, Shear_Category_A, 0.0, 40000.0, 0.0, 0.0, 0.0,
+         missing, "Injektionsschraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"injection bolt C, in service alone", Fastener_Injection_Bolt, Shear_Category_C, 0.0, 40000.0, 0.0, 0.0, 0.0,
+         missing, "Injektionsschraube F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"bolt A, in service beside F_v,Ed", Fastener_Bolt, Shear_Category_A, 50000.0, 30000.0, 0.0, 0.0, 0.0, "",
+         "Schraube F╬\\v,Ed,ser╬r = 30.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"bolt C, in service beside F_v,Ed", Fastener_Bolt, Shear_Category_C, 50000.0, 30000.0, 50000.0, 0.0, 0.0, "",
+         "Schraube F╬\\v,Ed,ser╬r = 30.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"bolt A, the sum", Fastener_Bolt, Shear_Category_A, 50000.0, 0.0, 200000.0, 0.0, 0.0, "",
          "ΣF╬\\v,Ed╬r = 200.0 kN (kein Nachweis: nur in Kategorie C)\n"_rf},
-        {"bolt B, the sum", Fastener_Bolt, Shear_Category_B, 50000.0, 40000.0, 200000.0, 30000.0, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf,
+        {"bolt A, the sum alone", Fastener_Bolt, Shear_Category_A, 0.0, 0.0, 200000.0, 0.0, 0.0, sum_alone,
          "ΣF╬\\v,Ed╬r = 200.0 kN (kein Nachweis: nur in Kategorie C)\n"_rf},
-        {"bolt A, tension in service", Fastener_Bolt, Shear_Category_A, 50000.0, 0.0, 0.0, 30000.0,
-         "F╬\\t,Ed,ser╬r ohne Nachweis"_rf, "Schraube F╬\\t,Ed,ser╬r = 30.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
-        {"rivet, in service", Fastener_Rivet, Shear_Category_A, 30000.0, 40000.0, 0.0, 0.0, "F╬\\v,Ed,ser╬r ohne Nachweis"_rf,
+        {"bolt B, the sum", Fastener_Bolt, Shear_Category_B, 50000.0, 40000.0, 200000.0, 0.0, 0.0, "",
+         "ΣF╬\\v,Ed╬r = 200.0 kN (kein Nachweis: nur in Kategorie C)\n"_rf},
+        {"bolt A, tension in service beside F_t,Ed", Fastener_Bolt, Shear_Category_A, 50000.0, 0.0, 0.0, 40000.0,
+         30000.0, "", "Schraube F╬\\t,Ed,ser╬r = 30.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"bolt A, tension in service alone", Fastener_Bolt, Shear_Category_A, 50000.0, 0.0, 0.0, 0.0, 30000.0, missing,
+         "Schraube F╬\\t,Ed,ser╬r = 30.0 kN (kein Nachweis: nur in Kategorie B)\n"_rf},
+        {"rivet, in service", Fastener_Rivet, Shear_Category_A, 30000.0, 40000.0, 0.0, 20000.0, 0.0, "",
          "Niet F╬\\v,Ed,ser╬r = 40.0 kN (kein Nachweis für Niete)\n"_rf},
-        {"anchor, in service", Fastener_Anchor_Bolt, Shear_Category_A, 10000.0, 8000.0, 0.0, 0.0,
-         "F╬\\v,Ed,ser╬r ohne Nachweis"_rf, "Ankerschraube F╬\\v,Ed,ser╬r = 8.0 kN (kein Nachweis für Ankerschrauben)\n"_rf},
-        {"anchor, the sum", Fastener_Anchor_Bolt, Shear_Category_A, 10000.0, 0.0, 40000.0, 0.0, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf,
+        {"anchor, in service", Fastener_Anchor_Bolt, Shear_Category_A, 10000.0, 8000.0, 0.0, 5000.0, 0.0, "",
+         "Ankerschraube F╬\\v,Ed,ser╬r = 8.0 kN (kein Nachweis für Ankerschrauben)\n"_rf},
+        {"anchor, the sum", Fastener_Anchor_Bolt, Shear_Category_A, 10000.0, 0.0, 40000.0, 5000.0, 0.0, "",
          "ΣF╬\\v,Ed╬r = 40.0 kN (kein Nachweis für Ankerschrauben)\n"_rf},
-        {"anchor, tension in service", Fastener_Anchor_Bolt, Shear_Category_A, 10000.0, 0.0, 0.0, 4000.0,
-         "F╬\\t,Ed,ser╬r ohne Nachweis"_rf, "Ankerschraube F╬\\t,Ed,ser╬r = 4.0 kN (kein Nachweis für Ankerschrauben)\n"_rf},
-        {"pin not replaceable, in service", Fastener_Pin, Shear_Category_A, 100000.0, 75000.0, 0.0, 0.0,
-         "F╬\\Ed,ser╬r ohne Nachweis"_rf, "Bolzen F╬\\Ed,ser╬r = 75.0 kN (kein Nachweis: Bolzen nicht austauschbar)\n"_rf},
-        {"pin, the sum", Fastener_Pin, Shear_Category_A, 100000.0, 0.0, 40000.0, 0.0, "ΣF╬\\v,Ed╬r ohne Nachweis"_rf,
+        {"anchor, tension in service", Fastener_Anchor_Bolt, Shear_Category_A, 10000.0, 0.0, 0.0, 5000.0, 4000.0, "",
+         "Ankerschraube F╬\\t,Ed,ser╬r = 4.0 kN (kein Nachweis für Ankerschrauben)\n"_rf},
+        {"pin not replaceable, in service", Fastener_Pin, Shear_Category_A, 100000.0, 75000.0, 0.0, 0.0, 0.0, "",
+         "Bolzen F╬\\Ed,ser╬r = 75.0 kN (kein Nachweis: Bolzen nicht austauschbar)\n"_rf},
+        {"pin not replaceable, in service alone", Fastener_Pin, Shear_Category_A, 0.0, 75000.0, 0.0, 0.0, 0.0,
+         "F╬\\Ed╬r = 0"_cp, "Bolzen F╬\\Ed,ser╬r = 75.0 kN\n"_rf},
+        {"pin, the sum", Fastener_Pin, Shear_Category_A, 100000.0, 0.0, 40000.0, 0.0, 0.0, "",
          "ΣF╬\\v,Ed╬r = 40.0 kN (kein Nachweis für Bolzen)\n"_rf},
         // Its F_t,Ed is 0: the force missing is the tension's, not the pin's F_Ed.
-        {"pin, tension in service", Fastener_Pin, Shear_Category_A, 100000.0, 0.0, 0.0, 4000.0, missing,
+        {"pin, tension in service", Fastener_Pin, Shear_Category_A, 100000.0, 0.0, 0.0, 0.0, 4000.0, missing,
          "Bolzen F╬\\t,Ed,ser╬r = 4.0 kN (kein Nachweis für Bolzen)\n"_rf},
     };
+    int verified = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bolt_Connection C = Verified_Joint(c.type);
         C.Shear_Category = c.category;
         if (c.category != Shear_Category_A) Slip_Resistant_10_9(C.fastener);   // as categories B and C ask
+        if (c.category == Shear_Category_C) C.A_net = 2000.0;                    // N_net,Rd 470 kN
         C.F_v_Ed = c.F_v_Ed;
+        C.F_t_Ed = c.F_t_Ed;
+        // Without the forces that the category asks no check of: the forces in service in category
+        // B, the sum in category C stay.
+        const bool slip_in_service = c.category == Shear_Category_B, net = c.category == Shear_Category_C;
+        C.F_v_Ed_ser = slip_in_service ? c.F_v_Ed_ser : 0.0;
+        C.Sum_F_v_Ed = net ? c.Sum_F_v_Ed : 0.0;
+        C.F_t_Ed_ser = slip_in_service ? c.F_t_Ed_ser : 0.0;
+        Bolt_Connection without = C;
+        const std::string verdict_without = Protocol_And_Verification(without);
         C.F_v_Ed_ser = c.F_v_Ed_ser;
         C.Sum_F_v_Ed = c.Sum_F_v_Ed;
         C.F_t_Ed_ser = c.F_t_Ed_ser;
         const std::string text = Protocol_And_Verification(C);
-        EXPECT_EQ(Bolt_Open_Text(C), c.open) << text;
-        EXPECT_TRUE(Has(text, "\n" + Open_Verdict(c.open))) << text;
-        EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
         EXPECT_TRUE(Has(text, c.line)) << text;
+        if (*c.open) {
+            EXPECT_EQ(Bolt_Open_Text(C), c.open) << text;
+            EXPECT_TRUE(Has(text, "\n" + Open_Verdict(c.open))) << text;
+            EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
+            continue;
+        }
+        // The joint without the force verifies (the pin's eye bars with their geometry): so does the
+        // joint with it, at the same utilisation.
+        EXPECT_TRUE(Has(verdict_without, "Nachweis erbracht")) << verdict_without;
+        EXPECT_TRUE(Has(text, "Nachweis erbracht")) << text;
+        EXPECT_EQ(Bolt_Open_Text(C), "");
+        EXPECT_EQ(C.U_max, without.U_max);
+        EXPECT_GT(C.U_max, 0.01);
+        ++verified;
     }
+    EXPECT_EQ(verified, 11);
 }
 
 // Resin bearing in an oversize hole (EN 1993-1-8 3.6.2.2): k_s = 1 - 0.1 m with m the excess over the

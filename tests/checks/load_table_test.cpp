@@ -130,10 +130,21 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
             // Every load names a verification that takes it, so that nothing that walks the loads by
             // their verifications passes one by (a kind whose one verification is never left out
             // names it too); a load that no check of the kind ever takes (a pin's force of block
-            // tearing) is out of force and names the bit under which it stands open.
+            // tearing, its force in service where it is not replaceable) is out of force and names
+            // where it stands open: by the bit of its own, or, in service, by its force at the
+            // ultimate limit state beside it, whose 0 the verdict names.
             if (load.takes == 0) {
-                EXPECT_TRUE(load.in_force && !load.in_force(r) && load.untaken != 0)
+                EXPECT_TRUE(load.in_force && !load.in_force(r)) << "a load that no verification takes, in force";
+                EXPECT_TRUE(load.untaken != 0 || (load.state == Limit_State::Service && load.beside == load.ultimate))
                     << "a load that no verification takes, and that stands open under no bit";
+            }
+            // The force beside a load whose check a choice asks no more is one that the kind's checks
+            // take under every choice.
+            if (load.beside) {
+                int besides = 0;
+                for (const auto& other : Load_Table_Of(r))
+                    if (other.field == load.beside) besides += !other.in_force && other.takes != 0 ? 1 : 0;
+                EXPECT_EQ(besides, 1) << "the force beside it is no load that the checks always take";
             }
         }
     };
@@ -176,34 +187,62 @@ TEST(Load_Table, EveryEntryIsCompleteAndEveryLoadedVerificationHasItsLoad) {
 }
 
 // Every load of the record's table that holds a value no check of the record's choices takes (in
-// force neither nor a value derived from another load) names an untaken bit whose row, for that
-// record, leaves the result open, and the record's untaken loads hold that bit. Result: how many
-// such loads the record has. The rule of every kind's table; the record's loads hold values.
+// force neither nor a value derived from another load) is named where it leaves the result open.
+// A load whose check the standard asks under the choices (no force beside it) names an untaken bit
+// whose row, for that record, leaves the result open, and the record's untaken loads hold that bit.
+// A load that the choices ask no check of leaves the untaken loads alone while the force beside it is
+// given; with that force at 0 it stands open under its untaken bit, or, a load in service, under the
+// missing force at the ultimate limit state (the force beside it), which the kind's verdict names.
+// The rule of every kind's table; the record's loads hold values.
+struct Untaken_Count {
+    int asked = 0, unasked = 0;
+};
 template <class Record>
-int Expect_Every_Untaken_Load_Leaves_The_Result_Open(const Record& r, std::span<const Verification_Row<Record>> rows) {
-    int untaken = 0;
+Untaken_Count Expect_Every_Untaken_Load_Open_Where_Asked_Or_Alone(const Record& r,
+                                                                  std::span<const Verification_Row<Record>> rows) {
+    Untaken_Count count;
+    // The bit of a load, open under its row for the record.
+    const auto expect_open_bit = [&](const Load_Entry<Record>& load, const Record& record) {
+        EXPECT_NE(load.untaken, 0) << "a load no check takes, without the bit that names it";
+        const Verification_Row<Record>* row = Row_Of(rows, load.untaken, record);
+        if (!row) {
+            ADD_FAILURE() << "its bit has no row";
+            return;
+        }
+        EXPECT_EQ(row->rule, Left_Out_Rule::Open) << From_Cp437(row->name);
+        EXPECT_TRUE(Untaken_Loads(record) & load.untaken);
+    };
     for (const Load_Entry<Record>& load : Load_Table_Of(r)) {
         if (In_Force(load, r) || (load.derived && load.derived(r))) continue;
         SCOPED_TRACE(From_Cp437(load.symbol));
-        ++untaken;
         EXPECT_TRUE(Load_Untaken(load, r));
-        EXPECT_NE(load.untaken, 0) << "a load no check takes, without the bit that names it";
-        const Verification_Row<Record>* row = Row_Of(rows, load.untaken, r);
-        if (!row) {
-            ADD_FAILURE() << "its bit has no row";
+        if (!load.beside) {
+            ++count.asked;
+            expect_open_bit(load, r);
             continue;
         }
-        EXPECT_EQ(row->rule, Left_Out_Rule::Open) << From_Cp437(row->name);
-        EXPECT_TRUE(Untaken_Loads(r) & load.untaken);
+        ++count.unasked;
+        EXPECT_TRUE(Load_Unasked_Beside_Taken(load, r));
+        EXPECT_FALSE(load.untaken && (Untaken_Loads(r) & load.untaken)) << "open beside the force that the checks take";
+        Record alone = r;
+        alone.*load.beside = 0.0;
+        EXPECT_FALSE(Load_Unasked_Beside_Taken(load, alone));
+        if (load.state == Limit_State::Service)
+            EXPECT_EQ(load.beside, load.ultimate) << "alone, named by no rule";
+        else
+            expect_open_bit(load, alone);
     }
-    return untaken;
+    return count;
 }
 
 // No load of the bolted connection vanishes behind a choice: under every fastener kind (the pin
 // replaceable or not) and every shear and tension category, a load that no check of the record takes
-// stands open under its untaken bit.
-TEST(Load_Table, ABoltedLoadNoCheckTakesLeavesTheResultOpenUnderEveryChoice) {
-    int untaken = 0;
+// stands open under its untaken bit where the standard asks its check (block tearing of rivets);
+// one that the setting asks no check of (a force in service outside category B, the sum outside
+// category C) stands open only without the force beside it, in service as the missing force at the
+// ultimate limit state.
+TEST(Load_Table, ABoltedLoadNoCheckTakesIsOpenWhereItsCheckIsAskedOrNoTakenForceStandsBeside) {
+    Untaken_Count count;
     for (auto& [kind, base] : Bolt_Kinds())
         for (int shear = Shear_Category_None; shear <= Shear_Category_C; ++shear)
             for (int tension : {Tension_Category_None, Tension_Category_D, Tension_Category_E}) {
@@ -211,12 +250,23 @@ TEST(Load_Table, ABoltedLoadNoCheckTakesLeavesTheResultOpenUnderEveryChoice) {
                 Bolt_Connection C = base;
                 C.Shear_Category = shear;
                 C.Tension_Category = tension;
+                C.context.verification = 1;
                 Fill_Loads(C);
-                untaken += Expect_Every_Untaken_Load_Leaves_The_Result_Open(C, Bolt_Verifications());
+                const Untaken_Count found = Expect_Every_Untaken_Load_Open_Where_Asked_Or_Alone(C, Bolt_Verifications());
+                count.asked += found.asked;
+                count.unasked += found.unasked;
+                // A force in service alone: the force at the ultimate limit state beside it is missing.
+                for (const Load_Entry<Bolt_Connection>& load : Load_Table_Of(C)) {
+                    if (load.state != Limit_State::Service || In_Force(load, C)) continue;
+                    Bolt_Connection alone = C;
+                    alone.*load.beside = 0.0;
+                    EXPECT_EQ(Bolt_Missing_Ultimate_Forces(alone), Left_Out_Ultimate_Force) << From_Cp437(load.symbol);
+                }
             }
-    // The kinds without block tearing and angle, the pins' foreign forces and the forces of other
-    // categories are reached.
-    EXPECT_GT(untaken, 100);
+    // The kinds without block tearing and angle and the pins' forces of block tearing and the angle
+    // (asked), the forces of other categories and the pins' foreign forces (asked none) are reached.
+    EXPECT_GT(count.asked, 40);
+    EXPECT_GT(count.unasked, 100);
 }
 
 // A left-out bit that no row of the table names leaves the result open under its own words instead

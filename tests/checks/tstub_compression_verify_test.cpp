@@ -362,6 +362,7 @@ TEST_F(TStubCompressionVerify, NegativeResistanceFailsTheVerification) {
     EXPECT_NEAR(T.F_c_Rd, -292888.889, 1e-3);
     EXPECT_EQ(T.U_max, -1.0);
     EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed);
+    EXPECT_EQ(T_Stub_Compression_Zero_Resistance_Text(T), "");
 }
 
 TEST_F(TStubCompressionVerify, LoadOnNoResistanceIsNeverVerified) {
@@ -380,7 +381,8 @@ TEST_F(TStubCompressionVerify, LoadOnNoResistanceIsNeverVerified) {
                                        Para_Space + U_Max_Not_Determinable(0) + Para_Space + " " + Not_Verified + Para_End);
     EXPECT_NEAR(T.F_c_Rd, 0.0, 1e-6);
     EXPECT_EQ(T.U_max, -1.0);
-    EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed);
+    EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed | T_Stub_Compression_Zero_Resistance);
+    EXPECT_EQ(T_Stub_Compression_Zero_Resistance_Text(T), "F╬\\c,Rd╬r = 0 (b╬\\eff╬r = 0)"_cp);
 }
 
 TEST_F(TStubCompressionVerify, InputErrorShowsItsMessagesAndIsNotVerified) {

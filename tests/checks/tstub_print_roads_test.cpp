@@ -128,7 +128,10 @@ TEST_F(TStubCompressionPrintRoads, ZeroResistanceNamesTheFactorThatIsZero) {
         EXPECT_GE(T.b_eff, 0.001) << c.what;
         EXPECT_LT(std::fabs(T.F_c_Rd), 0.001) << c.what;
         EXPECT_EQ(T.U_max, -1.0) << c.what;
-        EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed) << c.what;
+        // Marked as a resistance of 0, whose reason the page shows as the line names it.
+        EXPECT_EQ(T.Check_Error_Flags, T_Stub_Compression_Failed | T_Stub_Compression_Zero_Resistance) << c.what;
+        EXPECT_EQ(T_Stub_Compression_Zero_Resistance_Text(T), "F╬\\c,Rd╬r = 0 ("_cp + std::string(c.factor) + " = 0)")
+            << c.what;
     }
 }
 
@@ -154,11 +157,12 @@ TEST_F(TStubCompressionPrintRoads, FailedResistanceWithoutAStreamStoresWhatTheRe
         const char* what;
         T_Stub_Compression (*make)();
         double F_c_Rd;
+        int flags;   // a resistance of 0 marked as such, which its page says under U_max
     };
     const Case cases[] = {
-        {"not determinable", +undetermined, -1.0},
-        {"F_c,Rd < 0", +negative, -292888.889},
-        {"F_c,Rd = 0", Flange_Without_Length, 0.0},
+        {"not determinable", +undetermined, -1.0, T_Stub_Compression_Failed},
+        {"F_c,Rd < 0", +negative, -292888.889, T_Stub_Compression_Failed},
+        {"F_c,Rd = 0", Flange_Without_Length, 0.0, T_Stub_Compression_Failed | T_Stub_Compression_Zero_Resistance},
     };
     for (const Case& c : cases) {
         T_Stub_Compression quiet = c.make(), reported = c.make();
@@ -167,10 +171,11 @@ TEST_F(TStubCompressionPrintRoads, FailedResistanceWithoutAStreamStoresWhatTheRe
         EXPECT_EQ(Verify_T_Stub_Compression(&quiet, nullptr, 2), 1) << c.what;
         EXPECT_NEAR(quiet.F_c_Rd, c.F_c_Rd, 1e-3) << c.what;
         EXPECT_EQ(quiet.U_max, -1.0) << c.what;
-        EXPECT_EQ(quiet.Check_Error_Flags, T_Stub_Compression_Failed) << c.what;
+        EXPECT_EQ(quiet.Check_Error_Flags, c.flags) << c.what;
         Report_Capture report;
         EXPECT_EQ(Verify_T_Stub_Compression(&reported, report.stream, 2), 1) << c.what;
         EXPECT_EQ(reported.F_c_Rd, quiet.F_c_Rd) << c.what;
+        EXPECT_EQ(reported.Check_Error_Flags, c.flags) << c.what;
     }
 }
 
@@ -485,11 +490,12 @@ TEST_F(TStubTensionPrintRoads, FailuresWithoutAStream) {
         const char* what;
         T_Stub_Tension (*make)(const Safety_Factors*);
         const char* line;
+        bool zero;   // the line is the reason of a resistance of 0, which the page shows
     };
     const Case cases[] = {
-        {"F_T,Rd < 0", +negative, "Fehler╬r: F╬\\T,Rd╬r < 0"},
-        {"F_T,Rd = 0", +zero, "F╬\\T,Rd╬r = 0 (min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r) = 0)"},
-        {"F_t,Ed < 0", +pulled_back, "F╬\\t,Ed╬r = -50.0 kN < 0"},
+        {"F_T,Rd < 0", +negative, "Fehler╬r: F╬\\T,Rd╬r < 0", false},
+        {"F_T,Rd = 0", +zero, "F╬\\T,Rd╬r = 0 (min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r) = 0)", true},
+        {"F_t,Ed < 0", +pulled_back, "F╬\\t,Ed╬r = -50.0 kN < 0", false},
     };
     for (const Case& c : cases) {
         T_Stub_Tension quiet = c.make(&factors), reported = c.make(&factors);
@@ -499,6 +505,7 @@ TEST_F(TStubTensionPrintRoads, FailuresWithoutAStream) {
         EXPECT_NE(report.find(To_Cp437(c.line)), std::string::npos) << c.what << report;
         EXPECT_EQ(quiet.F_T_Rd, reported.F_T_Rd) << c.what;
         EXPECT_EQ(quiet.Check_Error_Flags, reported.Check_Error_Flags) << c.what;
+        EXPECT_EQ(T_Stub_Tension_Zero_Resistance_Text(quiet), c.zero ? To_Cp437(c.line) : "") << c.what;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "app/example_positions.h"
 #include "gui/note_lines.h"
 #include "gui/screen_dump.h"
+#include "pages/headless_window_fixture.h"
 #include "pages/window_scripts.h"
 #include "platform/host_demo_sheet.h"
 #include "test_support.h"
@@ -35,40 +36,7 @@ constexpr Screen_Point Row_Count_Field{263, 561}, E_Field{263, 641};
 
 const std::string Input_Messages_Box = "message \"Fehler in den Eingabedaten\"";
 
-class Main_Window_Edits : public ::testing::Test {
-  protected:
-    Scratch_Dir dir;
-
-    void SetUp() override {
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
-    }
-
-    // The window on the position, run on the script; its trace.
-    std::string Run(const std::string& script, const std::string& id) {
-        Write_File(dir.file("script.txt"), script);
-        std::remove(dir.file("trace.txt").c_str());
-        const Program_Run run =
-            Run_Executable(dir.path, {id, "0", "1", "1"},
-                           {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM"),
-                            "VEK_HEADLESS=1", "VEK_SCRIPT=" + dir.file("script.txt"), "VEK_TRACE=" + dir.file("trace.txt")});
-        EXPECT_LE(run.exit_code, 1) << run.err;
-        return Read_File(dir.file("trace.txt"));
-    }
-    // The batch road on the position: its report.
-    std::string Batch(const std::string& id) {
-        const Program_Run run = Run_Executable(dir.path, {id, "0", "1", "1", "-refresh"},
-                                               {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"),
-                                                "DRAM=" + dir.file("host/DRAM")});
-        EXPECT_EQ(run.exit_code, 1) << run.err;
-        return Read_File(dir.file(id + "_01.OLI"));
-    }
-    std::string Input(const std::string& id) { return Read_File(dir.file(id + "_01.INP")); }
-    // The record as the position's input file, with the German annex.
-    void Write_Position(const std::string& id, const Connection_Record& R) {
-        Write_File(dir.file(id + "_01.INP"), Input_File_Of(R));
-    }
-};
+class Main_Window_Edits : public Headless_Window {};
 
 // The trace from the mark on to the next mark.
 std::string Section_To_Next_Mark(const std::string& trace, const std::string& mark) {

@@ -190,12 +190,13 @@ void Copy_Weld_Connection(const Weld_Connection* source, Weld_Connection* target
 // The connection block (version 7). The reader is handed a record just reset by
 // Init_Weld_Connection and takes block versions 0 to 7, every value one token of its type and every
 // code in its table (the flag bits, the force mode, the weld side). The line forces of a two-sided
-// weld in a block up to version 4 are doubled, with a notice added to notices when given (the
-// caller shows it on the window road). Result: 0, or 1 on failure; the fields read before a refused
-// field stay. The loads are written as given: beside the form shown, the fields of the forms
-// derived from it; beside another form shown, which the form given does not follow from or whose
-// fields hold what the check derived, the form given alone, the other forms' fields written as 0, so
-// that the reader finds the form given where the loads stand (Weld_Given_Form).
+// weld in force mode 1 in a block up to version 4 are doubled, and the stresses derived from them
+// with them, with a notice added to notices when given (the caller shows it on the window road).
+// Result: 0, or 1 on failure; the fields read before a refused field stay. The loads are written as
+// given: beside the form shown, the fields of the forms derived from it; beside another form shown,
+// which the form given does not follow from or whose fields hold what the check derived, the form
+// given alone, the other forms' fields written as 0, so that the reader finds the form given where
+// the loads stand (Weld_Given_Form).
 int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection);
 int Read_Weld_Connection(Text_Cursor& c, Weld_Connection* connection, Read_Notices* notices = nullptr);
 

@@ -1,5 +1,6 @@
 #include "checks/verification_table.h"
 
+#include "checks/weld_forces.h"
 #include "checks/weld_resistance.h"
 #include "text/cp437.h"
 
@@ -20,6 +21,9 @@ bool Pin_Without_F_Ed(const B& C) { return Pin(C) && !(std::fabs(C.F_v_Ed) > Loa
 bool Without_Group_Checks(const B& C) {
     return C.fastener.type == Fastener_Rivet || C.fastener.type == Fastener_Injection_Bolt || Pin(C);
 }
+
+// Whether the form the weld's check takes holds a load given (loads in several forms).
+bool Checked_Form_Given(const W& c) { return Weld_Form_Given(c, Weld_Check_Form(c)); }
 
 constexpr Check_Switch<B> Option_Off(int bit) { return Off_When_Set(&B::options, bit); }
 
@@ -112,6 +116,9 @@ constexpr Verification_Row<W> Weld_Rows[] = {
     // Loads given in a form from which the form shown does not follow (forces or stresses on the
     // throat under the section forces or a slot or plug weld, a resultant under the directional
     // method): none of the form shown is derived, so none may verify as 0 (Weld_Loads_In_Another_Form).
+    // Beside a load of the form checked (loads in several forms) they stand as the input check's
+    // line says them.
+    {Weld_Left_Out_Form, "Belastung außerdem in anderer Form vorhanden"_cp, Open, {}, Checked_Form_Given},
     {Weld_Left_Out_Form, "Belastung nur in anderer Form gegeben", Open},
 };
 static_assert(Every_Bit_Has_A_Row(Weld_Rows, Weld_Left_Out_End));

@@ -815,6 +815,8 @@ TEST(Weld_Roads, ZeroResistanceNamesItsCauses) {
 // the same.
 TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
     const std::string open = "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben)"_cp;
+    const std::string open_beside =
+        "Tragfähigkeit nicht nachgewiesen (offen: Belastung außerdem in anderer Form vorhanden)"_cp;
     struct Case {
         const char* what;
         std::function<void(Weld_Connection&)> set;
@@ -904,20 +906,20 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
                                           : "Belastung der gewählten Form = 0, nur in anderer Form vorhanden: "_cp;
         EXPECT_TRUE(Holds(report, line + k.given + "  ⇒  nicht angesetzt, Ergebnis offen "_rf + Mark_Warning()))
             << report;
-        EXPECT_TRUE(Holds(report, open));
+        // The verdict says it as the line does.
+        const std::string verdict = k.beside ? open_beside : open;
+        EXPECT_TRUE(Holds(report, verdict)) << report;
         EXPECT_FALSE(Holds(report, "Nachweis erbracht"));
         EXPECT_EQ(F.c.U_max, -1.0);
         EXPECT_EQ(F.c.results.left_out & Weld_Left_Out_Form, Weld_Left_Out_Form);
-        // The record keeps every load as given (beside a load checked, the fields empty in the file
-        // take what the run derives): a second run says the same.
+        // The record keeps every load as given (loads in several forms keep every field as read): a
+        // second run says the same.
         for (double Weld_Connection::*load : {&Weld_Connection::F_sigma_perp, &Weld_Connection::F_tau_perp,
                                               &Weld_Connection::F_tau_par, &Weld_Connection::F_w_Ed,
                                               &Weld_Connection::sigma_perp, &Weld_Connection::tau_perp,
                                               &Weld_Connection::tau_par, &Weld_Connection::sigma_w_Ed})
-            if (!k.beside || given.*load != 0.0) {
-                EXPECT_EQ(F.c.*load, given.*load);
-            }
-        EXPECT_TRUE(Holds(Report_Of(F.c, 0), open));
+            EXPECT_EQ(F.c.*load, given.*load);
+        EXPECT_TRUE(Holds(Report_Of(F.c, 0), verdict));
     }
 }
 

@@ -22,6 +22,7 @@ bool Without_Group_Checks(const B& C) {
     return C.fastener.type == Fastener_Rivet || C.fastener.type == Fastener_Injection_Bolt || Pin(C);
 }
 
+bool Plate_Strength_Missing(const W& c) { return Weld_Plate_Strength_Missing(c); }
 // Whether the form the weld's check takes holds a load given (loads in several forms).
 bool Checked_Form_Given(const W& c) { return Weld_Form_Given(c, Weld_Check_Form(c)); }
 
@@ -105,7 +106,10 @@ static_assert(Every_Bit_Has_A_Row(Bolt_Rows, Left_Out_End));
 
 constexpr Verification_Row<W> Weld_Rows[] = {
     // The force that each check sets against the resistance of the weld; a load that meets a
-    // resistance of 0 fails the weld (Verify_Weld_Value).
+    // resistance of 0 fails the weld (Verify_Weld_Value), but where the resistance is 0 for want of a
+    // plate's strength (a grade without table values at its thickness): the loaded weld stays open, as
+    // the bolts' verifications on that plate.
+    {Weld_Left_Out_Resistance, "Tragfähigkeit der Naht"_cp, Open_Under_Load, {}, Plate_Strength_Missing},
     {Weld_Left_Out_Resistance, "Tragfähigkeit der Naht"_cp, Not_Met_Under_Load},
     // Throat, thickness and length rules: switched off by a flag that only a file sets.
     {Weld_Left_Out_Detailing, "Konstruktionsregeln der Naht", Without_Load,

@@ -562,8 +562,9 @@ int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, c
     if (R < Resistance_Zero) {
         c.results.left_out |= Weld_Left_Out_Resistance;
         if (stream) OLI_Printf(stream, texts.zero, Report_Line_Prefix, Zero_Resistance_Cause(c).c_str(), Mark_Warning());
-        // A load that meets no resistance is not verified.
-        if (E > Load_Zero) c.check_error_flags |= 1;
+        // A load that meets no resistance is not verified; where a plate's strength is not given,
+        // the verification stays open under it (Weld_Plate_Strength_Missing).
+        if (E > Load_Zero && !Weld_Plate_Strength_Missing(c)) c.check_error_flags |= 1;
         return 0;
     }
     const Line_Utilisation line = Utilisation_Of(E, R);
@@ -582,6 +583,8 @@ int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, c
     OLI_Printf(stream, "\n");
     return 0;
 }
+
+bool Weld_Plate_Strength_Missing(const Weld_Connection& c) { return Connection_Basis(c).f_u_used <= Input_Zero; }
 
 void Compute_Weld_Design_Shear_Strength(Weld_Connection& c, FILE* stream) {
     const Weld_Basis B = Connection_Basis(c);

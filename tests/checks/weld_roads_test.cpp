@@ -758,15 +758,16 @@ TEST(Weld_Roads, TStubWebWeldOfHighStrengthPlatesNamesTheModifiedStrength) {
 }
 
 // S275 MH/MLH has no strengths in the table above 40 mm: a 50 mm plate has f_u = 0 and every weld on
-// it has resistance 0, named by its causes. Under a load the weld is not verified; without one the
-// resistance is left out.
+// it has resistance 0, named by its causes. The weld lacks a strength, not a resistance: under a load
+// the result stays open with the verification named, as a bolt's on that plate, and nothing fails;
+// without one the resistance is left out.
 TEST(Weld_Roads, ZeroResistanceNamesItsCauses) {
     constexpr int S275_MH = 22;
     struct Case {
         const char* what;
         std::function<void(Weld_Fixture&)> set;
         std::string cause;
-        int error;
+        int loaded;
     };
     const Case cases[] = {
         {"fillet weld without throat, no load",
@@ -798,8 +799,10 @@ TEST(Weld_Roads, ZeroResistanceNamesItsCauses) {
         k.set(F);
         const std::string report = Report_Of(F.c, 1, 0);
         EXPECT_TRUE(Holds(report, k.cause + "  ⇒  Nachweis wird nicht geführt"_rf)) << k.what;
-        EXPECT_EQ(F.c.check_error_flags & 1, k.error) << k.what;
+        EXPECT_EQ(F.c.check_error_flags & 1, 0) << k.what;
         EXPECT_EQ(F.c.results.left_out & Weld_Left_Out_Resistance, Weld_Left_Out_Resistance) << k.what;
+        EXPECT_EQ(Weld_Connection_Verdict(F.c), k.loaded ? Verdict::Open : Verdict::Verified) << k.what;
+        EXPECT_EQ(Weld_Open_Text(F.c), k.loaded ? "Tragfähigkeit der Naht"_cp : "") << k.what;
     }
 }
 

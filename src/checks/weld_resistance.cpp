@@ -504,14 +504,10 @@ int Verify_Full_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const ch
             }
             r.F_w_Ed = 1000.0 * sigma * t;
             Print_Butt_Weld_Load(stream, detail, r.F_w_Ed);
-        } else if (form != Weld_Form_Resultant_Stress) {
-            if (Compute_Weld_Resultant_Force(c, stream, detail)) {
-                c.U_max = 1000.0;
-                return 1;
-            }
-        } else {
-            r.F_w_Ed = 1000.0 * c.sigma_w_Ed * t;
-            Print_Butt_Weld_Load(stream, detail, r.F_w_Ed);
+        } else if (Compute_Weld_Resultant_Force(c, stream, detail)) {
+            // The resultant of the simplified method on the throat a = t, from any form given.
+            c.U_max = 1000.0;
+            return 1;
         }
     }
     const int err = Compute_Butt_Weld_Resistance(c, stream, detail);

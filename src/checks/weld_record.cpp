@@ -349,13 +349,6 @@ std::array<int, 5> Weld_Source_Order(const Weld_Connection& c) {
     return {shown, others[0], others[1], others[2], others[3]};
 }
 
-int Weld_Nearest_Loaded_Form(const Weld_Connection& c) {
-    const int shown = Weld_Shown_Form(c);
-    if (Weld_Form_Loaded(c, shown)) return shown;
-    const auto [loaded, found] = Other_Loaded_Forms(c);
-    return loaded == 0 ? shown : found;
-}
-
 std::span<double Weld_Connection::* const> Weld_Form_Fields(int form) {
     switch (form) {
         case Weld_Form_Section: return Section_Fields;

@@ -215,9 +215,6 @@ bool Weld_Form_Loaded(const Weld_Connection& connection, int form);
 // forces, then the other mode's forms; with the section forces shown and more than one other form
 // loaded, Weld_Form_Several; without any load, the form shown.
 int Weld_Given_Form(const Weld_Connection& connection);
-// The form of the loads found from where they stand, of several the nearest (as above, never
-// Weld_Form_Several).
-int Weld_Nearest_Loaded_Form(const Weld_Connection& connection);
 // Every form in the order in which a record's loads are looked for: the form shown, then the others
 // nearest first (as above).
 std::array<int, 5> Weld_Source_Order(const Weld_Connection& connection);

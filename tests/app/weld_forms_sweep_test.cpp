@@ -231,7 +231,9 @@ TEST(Weld_Forms_Sweep, EveryFormDerivedFromALoadIsThatLoadAndAValueOffIsASecondL
         for (const Forms_Source& source : Forms_Sources) {
             const std::string where = s.name() + ", " + source.name;
             SCOPED_TRACE(where);
-            if (Is_Slot_Or_Plug(s.type) && source.form != Weld_Form_Section) continue;   // open under any form
+            // A slot or plug weld shows its section forces, which follow from no load on the throat:
+            // such a load stays open alone, and the program derives no other form from it.
+            if (Is_Slot_Or_Plug(s.type) && source.form != Weld_Form_Section) continue;
             Connection_Record R = Forms_Position(s, source);
             const Forms_Run alone = Forms_Batch(Input_File_Of(R));
             ASSERT_FALSE(Has(alone.report, "Fehler in den Eingabedaten")) << From_Cp437(alone.report);
@@ -304,6 +306,9 @@ TEST(Weld_Forms_Sweep, EveryFormDerivedFromALoadIsThatLoadAndAValueOffIsASecondL
             }
         }
     // The sweep reached every file it promises.
+    RecordProperty("files_of_one_load", files);
+    RecordProperty("files_of_a_second_load", seconds);
+    RecordProperty("second_loads_named", named);
     EXPECT_GT(files, 2000);
     EXPECT_GT(seconds, 3000);
     EXPECT_GT(named, seconds * 9 / 10);

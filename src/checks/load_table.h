@@ -39,6 +39,13 @@ struct Load_Unit {
     int decimals;       // as the input protocol prints the load
 };
 
+// One unit of the last digit with which the input protocol prints a load (0.01 kN, 0.01 kNm, 0.01
+// kN/m, 0.1 N/mm²), in the record's unit (10 N, 10 N·m, 10 N/m, 0.1 N/mm²). Two values of a load
+// less than this apart are the same load as the report shows it: a value rounded to the printed
+// digits, or to the decimals of a file, lies within half a unit of the value it stands for, and a
+// second load of a per cent of a moderate load lies farther off.
+inline double Load_Print_Unit(const Load_Unit& unit) { return std::pow(10.0, -unit.decimals) / unit.scale; }
+
 template <class Record>
 struct Load_Entry {
     double Record::*field = nullptr;             // the member; null for the row forces

@@ -1,5 +1,6 @@
 #include "checks/verification_table.h"
 
+#include "checks/weld_forces.h"
 #include "checks/weld_resistance.h"
 #include "text/cp437.h"
 
@@ -20,6 +21,10 @@ bool Pin_Without_F_Ed(const B& C) { return Pin(C) && !(std::fabs(C.F_v_Ed) > Loa
 bool Without_Group_Checks(const B& C) {
     return C.fastener.type == Fastener_Rivet || C.fastener.type == Fastener_Injection_Bolt || Pin(C);
 }
+
+bool Plate_Strength_Missing(const W& c) { return Weld_Plate_Strength_Missing(c); }
+// Whether the form the weld's check takes holds a load given (loads in several forms).
+bool Checked_Form_Given(const W& c) { return Weld_Form_Given(c, Weld_Check_Form(c)); }
 
 constexpr Check_Switch<B> Option_Off(int bit) { return Off_When_Set(&B::options, bit); }
 
@@ -98,7 +103,10 @@ static_assert(Every_Bit_Has_A_Row(Bolt_Rows, Left_Out_End));
 
 constexpr Verification_Row<W> Weld_Rows[] = {
     // The force that each check sets against the resistance of the weld; a load that meets a
-    // resistance of 0 fails the weld (Verify_Weld_Value).
+    // resistance of 0 fails the weld (Verify_Weld_Value), but where the resistance is 0 for want of a
+    // plate's strength (a grade without table values at its thickness): the loaded weld stays open, as
+    // the bolts' verifications on that plate.
+    {Weld_Left_Out_Resistance, "Tragfähigkeit der Naht"_cp, Open_Under_Load, {}, Plate_Strength_Missing},
     {Weld_Left_Out_Resistance, "Tragfähigkeit der Naht"_cp, Not_Met_Under_Load},
     // Throat, thickness and length rules: switched off by a flag that only a file sets.
     {Weld_Left_Out_Detailing, "Konstruktionsregeln der Naht", Without_Load,
@@ -109,6 +117,9 @@ constexpr Verification_Row<W> Weld_Rows[] = {
     // Loads given in a form from which the form shown does not follow (forces or stresses on the
     // throat under the section forces or a slot or plug weld, a resultant under the directional
     // method): none of the form shown is derived, so none may verify as 0 (Weld_Loads_In_Another_Form).
+    // Beside a load of the form checked (loads in several forms) they stand as the input check's
+    // line says them.
+    {Weld_Left_Out_Form, "Belastung außerdem in anderer Form vorhanden"_cp, Open, {}, Checked_Form_Given},
     {Weld_Left_Out_Form, "Belastung nur in anderer Form gegeben", Open},
 };
 static_assert(Every_Bit_Has_A_Row(Weld_Rows, Weld_Left_Out_End));

@@ -281,10 +281,11 @@ bool Weld_Form_Follows(int given, int shown) {
 int Weld_Check_Form(const Weld_Connection& c) {
     const int given = Weld_Given_Form(c), shown = Weld_Shown_Form(c);
     if (given != Weld_Form_Several) return Weld_Form_Follows(given, shown) ? given : shown;
-    // Of loads given in several forms the check takes the form shown, else the first form given from
-    // which it follows (the one the others were compared with first); the others stay open.
-    if (Weld_Form_Given(c, shown)) return shown;
+    // Of loads given in several forms the check takes the source found (whose derivation leaves the
+    // fewest forms over) where the form shown follows from it, else the form shown, else the first
+    // form given from which it follows; the others stay open.
     if (Weld_Given_Forms_Known(c) && Weld_Form_Follows(c.given_form, shown)) return c.given_form;
+    if (Weld_Form_Given(c, shown)) return shown;
     for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
         if (Weld_Form_Given(c, form) && Weld_Form_Follows(form, shown)) return form;
     return shown;

@@ -38,9 +38,9 @@ bool Butt_Weld_In_Line(const Weld& weld);
 bool Weld_Form_Follows(int given, int shown);
 // The form the check computes from: the form given where the form shown follows from it, else the
 // form shown, whose loads are then 0 and leave the result open under the load given
-// (Weld_Left_Out_Form). Of loads given in several forms, the form shown or one from which it follows;
-// the loads of the other forms given leave the result open. A slot or plug weld shows the section
-// forces.
+// (Weld_Left_Out_Form). Of loads given in several forms, the source found where the form shown
+// follows from it, else the form shown or one from which it follows; the loads of the other forms
+// given leave the result open. A slot or plug weld shows the section forces.
 int Weld_Check_Form(const Weld_Connection& connection);
 
 // V⊥ on the throat plane presses one weld and lifts the other, so that it adds to σ⊥ on one and to

@@ -483,12 +483,13 @@ int Is_Weld_Ineffective_Under_Load(const Weld_Connection& c) {
 void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection) {
     if (!connection) return;
     // The load in the form given, whole: the signs of the loads taken as their magnitudes, and a load
-    // of the form given that a run in the form shown overwrote.
+    // of the form given that a run in the form shown overwrote; of loads in several forms every form.
     Weld_Connection as_given = given;
     as_given.given_form = connection->given_form;
     as_given.also_given = connection->also_given;
+    const bool several = Weld_Loads_In_Several_Forms(as_given);
     for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
-        if (Weld_Form_Given(as_given, form))
+        if (several || Weld_Form_Given(as_given, form))
             for (double Weld_Connection::*field : Weld_Form_Fields(form)) connection->*field = given.*field;
     // A plug hole shorter than its diameter (0: not given) is round for the check, l = d, which every
     // run says.

@@ -25,8 +25,9 @@ int Check_Weld_Input(Weld_Connection& connection, FILE* stream, int messages, in
 // run in the form shown overwrote), and the length of a plug hole shorter than its diameter, taken
 // as d. The record keeps them as the user gave them: each recomputation replaces them and
 // says so again, a save writes what was given, and a change of the weld kind computes with them.
-// The fields of the other forms keep what the run derived. `given` is the record as it stood before
-// the check (or before Check_Weld_Throat).
+// The fields of the other forms keep what the run derived; loads in several forms keep every field
+// (Weld_Loads_In_Several_Forms). `given` is the record as it stood before the check (or before
+// Check_Weld_Throat).
 void Keep_Given_Weld_Inputs(const Weld_Connection& given, Weld_Connection* connection);
 // Whether a slot or plug weld is given, beside its shear forces, a normal force or a moment, which
 // it cannot carry (EN 1993-1-8:2005 4.3.3, 4.3.5; the table of loads: no check takes them): the

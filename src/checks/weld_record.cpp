@@ -242,12 +242,13 @@ constexpr Field_Row<WC> Weld_Connection_Block_Fields[] = {
 void Upgrade_Old_Weld_Block(WC& c, int version, Read_Notices* notices) {
     if (version < 2) c.side = Weld_Two_Sided;
     if (version < 3) c.packing = c.t_p > 0.1 ? 1 : 0;
-    // Up to version 4 the line forces of a two-sided weld were those of one weld.
+    // Up to version 4 the line forces of a two-sided weld given in mode 1 were half those of today.
+    // The stresses beside them were derived from them (σ = F/a, σ_w,Ed = F_w,Ed/a) and double with
+    // them; the section forces, from which today's derivation gives the doubled forces, stay.
     if (version <= 4 && c.side == Weld_Two_Sided && c.force_mode == Weld_Line_Forces) {
-        c.F_sigma_perp *= 2.0;
-        c.F_tau_perp *= 2.0;
-        c.F_tau_par *= 2.0;
-        c.F_w_Ed *= 2.0;
+        for (double WC::*field : {&WC::F_sigma_perp, &WC::F_tau_perp, &WC::F_tau_par, &WC::F_w_Ed, &WC::sigma_perp,
+                                  &WC::tau_perp, &WC::tau_par, &WC::sigma_w_Ed})
+            c.*field *= 2.0;
         if (notices)
             notices->push_back(
                 "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp);
@@ -264,9 +265,9 @@ int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection) {
     if (!stream || !connection) return 1;
     if (Print_To_Stream(stream, " %d\n", Weld_Connection_Block_Version) < 0) return 1;
     Weld_Connection stored = *connection;
-    // Only derived fields are left out; a record whose given forms were never found is written as it
-    // stands.
-    if (Weld_Given_Forms_Known(stored) && Weld_Given_Form(stored) != Weld_Shown_Form(stored))
+    // Only derived fields are left out; a record whose given forms were never found, or whose loads
+    // stand in several forms (kept as read), is written as it stands.
+    if (Weld_Given_Forms_Known(stored) && !stored.also_given && stored.given_form != Weld_Shown_Form(stored))
         Clear_Weld_Forms_Not_Given(stored);
     return Write_Fields<Weld_Connection>(stream, Weld_Connection_Block_Fields, stored);
 }
@@ -320,10 +321,9 @@ std::array<int, 4> Forms_Nearest_To(int mode, bool directional) {
 
 // The loaded forms other than the form shown, nearest first: how many, and the nearest.
 std::pair<int, int> Other_Loaded_Forms(const Weld_Connection& c) {
-    const int shown = Weld_Shown_Form(c);
-    const int mode = shown == Weld_Form_Section ? Weld_Section_Forces : c.force_mode;
     int found = Weld_Form_Unknown, loaded = 0;
-    for (int form : Forms_Nearest_To(mode, (c.flags & Weld_Flag_Directional) != 0)) {
+    const std::array<int, 5> order = Weld_Source_Order(c);
+    for (int form : std::span(order).subspan(1)) {
         if (!Weld_Form_Loaded(c, form)) continue;
         if (loaded++ == 0) found = form;
     }
@@ -342,11 +342,11 @@ int Form_Where_Loads_Stand(const Weld_Connection& c) {
 
 }  // namespace
 
-int Weld_Nearest_Loaded_Form(const Weld_Connection& c) {
+std::array<int, 5> Weld_Source_Order(const Weld_Connection& c) {
     const int shown = Weld_Shown_Form(c);
-    if (Weld_Form_Loaded(c, shown)) return shown;
-    const auto [loaded, found] = Other_Loaded_Forms(c);
-    return loaded == 0 ? shown : found;
+    const int mode = shown == Weld_Form_Section ? Weld_Section_Forces : c.force_mode;
+    const std::array<int, 4> others = Forms_Nearest_To(mode, (c.flags & Weld_Flag_Directional) != 0);
+    return {shown, others[0], others[1], others[2], others[3]};
 }
 
 std::span<double Weld_Connection::* const> Weld_Form_Fields(int form) {

@@ -190,12 +190,13 @@ void Copy_Weld_Connection(const Weld_Connection* source, Weld_Connection* target
 // The connection block (version 7). The reader is handed a record just reset by
 // Init_Weld_Connection and takes block versions 0 to 7, every value one token of its type and every
 // code in its table (the flag bits, the force mode, the weld side). The line forces of a two-sided
-// weld in a block up to version 4 are doubled, with a notice added to notices when given (the
-// caller shows it on the window road). Result: 0, or 1 on failure; the fields read before a refused
-// field stay. The loads are written as given: beside the form shown, the fields of the forms
-// derived from it; beside another form shown, which the form given does not follow from or whose
-// fields hold what the check derived, the form given alone, the other forms' fields written as 0, so
-// that the reader finds the form given where the loads stand (Weld_Given_Form).
+// weld in force mode 1 in a block up to version 4 are doubled, and the stresses derived from them
+// with them, with a notice added to notices when given (the caller shows it on the window road).
+// Result: 0, or 1 on failure; the fields read before a refused field stay. The loads are written as
+// given: beside the form shown, the fields of the forms derived from it; beside another form shown,
+// which the form given does not follow from or whose fields hold what the check derived, the form
+// given alone, the other forms' fields written as 0; loads in several forms as they stand. The
+// reader finds the form given from the loads as a whole (Pin_Weld_Given_Forms).
 int Write_Weld_Connection(FILE* stream, const Weld_Connection* connection);
 int Read_Weld_Connection(Text_Cursor& c, Weld_Connection* connection, Read_Notices* notices = nullptr);
 
@@ -207,23 +208,28 @@ std::span<double Weld_Connection::* const> Weld_Form_Fields(int form);
 int Weld_Shown_Form(const Weld_Connection& connection);
 // Whether a field of the form holds a load (above Load_Zero in magnitude).
 bool Weld_Form_Loaded(const Weld_Connection& connection, int form);
-// The form the loads were given in: `given_form` once known, else found from where they stand. A
-// file holds beside the form given the forms the check derived from it, which stored files verify
-// as the force mode's: the form shown when it holds a load; else, of the forms that hold one, the
+// The form the loads were given in: `given_form` once found (Pin_Weld_Given_Forms, from the loads
+// as a whole), or Weld_Form_Several where `also_given` names forms given beside it. Before, a guess
+// from where they stand: the form shown when it holds a load; else, of the forms that hold one, the
 // form of the other method in the same mode (shown before the method was switched), the section
 // forces, then the other mode's forms; with the section forces shown and more than one other form
-// loaded, Weld_Form_Several; without any load, the form shown. Once found (Pin_Weld_Given_Forms):
-// `given_form`, or Weld_Form_Several where `also_given` names forms given beside it.
+// loaded, Weld_Form_Several; without any load, the form shown.
 int Weld_Given_Form(const Weld_Connection& connection);
-// The form of the loads found from where they stand, of several the nearest (as above, never
-// Weld_Form_Several): the form from which the others are derived when the record is first checked.
-int Weld_Nearest_Loaded_Form(const Weld_Connection& connection);
+// Every form in the order in which a record's loads are looked for: the form shown, then the others
+// nearest first (as above).
+std::array<int, 5> Weld_Source_Order(const Weld_Connection& connection);
 // Whether the loads of the form count as given: the form given or one of `also_given`; before they
 // are found, one of several loaded forms.
 bool Weld_Form_Given(const Weld_Connection& connection, int form);
 // Whether the record's given forms were found (Pin_Weld_Given_Forms).
 inline bool Weld_Given_Forms_Known(const Weld_Connection& connection) {
     return connection.given_form >= Weld_Form_First && connection.given_form <= Weld_Form_Last;
+}
+// Whether the record's loads were found given in several forms that no single form's derivation
+// reproduces: the record keeps every load field as read (no check clears or derives one), so that a
+// save writes the file's loads as they stand and each check finds the same forms in them again.
+inline bool Weld_Loads_In_Several_Forms(const Weld_Connection& connection) {
+    return Weld_Given_Forms_Known(connection) && connection.also_given != 0;
 }
 // Sets the fields of every form not given to 0.
 void Clear_Weld_Forms_Not_Given(Weld_Connection& connection);

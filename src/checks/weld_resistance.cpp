@@ -504,14 +504,10 @@ int Verify_Full_Butt_Weld(Weld_Connection& c, FILE* stream, int detail, const ch
             }
             r.F_w_Ed = 1000.0 * sigma * t;
             Print_Butt_Weld_Load(stream, detail, r.F_w_Ed);
-        } else if (form != Weld_Form_Resultant_Stress) {
-            if (Compute_Weld_Resultant_Force(c, stream, detail)) {
-                c.U_max = 1000.0;
-                return 1;
-            }
-        } else {
-            r.F_w_Ed = 1000.0 * c.sigma_w_Ed * t;
-            Print_Butt_Weld_Load(stream, detail, r.F_w_Ed);
+        } else if (Compute_Weld_Resultant_Force(c, stream, detail)) {
+            // The resultant of the simplified method on the throat a = t, from any form given.
+            c.U_max = 1000.0;
+            return 1;
         }
     }
     const int err = Compute_Butt_Weld_Resistance(c, stream, detail);
@@ -562,8 +558,9 @@ int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, c
     if (R < Resistance_Zero) {
         c.results.left_out |= Weld_Left_Out_Resistance;
         if (stream) OLI_Printf(stream, texts.zero, Report_Line_Prefix, Zero_Resistance_Cause(c).c_str(), Mark_Warning());
-        // A load that meets no resistance is not verified.
-        if (E > Load_Zero) c.check_error_flags |= 1;
+        // A load that meets no resistance is not verified; where a plate's strength is not given,
+        // the verification stays open under it (Weld_Plate_Strength_Missing).
+        if (E > Load_Zero && !Weld_Plate_Strength_Missing(c)) c.check_error_flags |= 1;
         return 0;
     }
     const Line_Utilisation line = Utilisation_Of(E, R);
@@ -582,6 +579,8 @@ int Verify_Weld_Value(Weld_Connection& c, FILE* stream, const char* subscript, c
     OLI_Printf(stream, "\n");
     return 0;
 }
+
+bool Weld_Plate_Strength_Missing(const Weld_Connection& c) { return Connection_Basis(c).f_u_used <= Input_Zero; }
 
 void Compute_Weld_Design_Shear_Strength(Weld_Connection& c, FILE* stream) {
     const Weld_Basis B = Connection_Basis(c);

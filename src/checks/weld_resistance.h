@@ -53,10 +53,17 @@ double Compute_Butt_Weld_Strength(const Plate& plate1, const Plate& plate2, doub
                                   double gamma_M2, FILE* stream, int detail);
 
 
+// Whether the weld's strength rests on a plate whose tensile strength is 0: a grade whose table
+// gives no values at the plate's thickness, or own values not given. Its resistances are 0 for want
+// of a strength, not of a weld: a verification left out for it stays open under a load, as a bolt's
+// on the same plate (checks/verification_table.cpp), and fails nothing.
+bool Weld_Plate_Strength_Missing(const Weld_Connection& connection);
+
 // The comparison of an action effect with its resistance: a negative resistance is an error line
 // (result 1), a zero one "Nachweis wird nicht geführt" with the input behind it (under a load the
-// error flag's bit 0, so that the weld is not declared verified; the verification is left out in
-// any case), otherwise the verification line with U and U_max raised. `error` takes the line prefix
+// error flag's bit 0, so that the weld is not declared verified, but for a plate strength missing;
+// the verification is left out in any case), otherwise the verification line with U and U_max
+// raised. `error` takes the line prefix
 // and the mark, `zero` the prefix, the cause and the mark; `line` takes the prefix, E and R.
 struct Weld_Check_Texts {
     const char* error;   // "%s╬HFehler╬r: ... < 0 %s\n"

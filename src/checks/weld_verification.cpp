@@ -1,10 +1,13 @@
 #include "checks/weld_verification.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
 #include "checks/check_summary.h"
+#include "checks/load_table.h"
 #include "checks/report_indent.h"
 #include "checks/verification_table.h"
 #include "checks/weld_forces.h"
@@ -216,42 +219,91 @@ namespace {
 
 int Verify_Weld_Checks(Weld_Connection& c, FILE* stream, int detail, const char* subscript);
 
-// Whether the values of a form agree with those derived, to the six decimals of the file relative
-// to their size.
-bool Form_Agrees(const Weld_Connection& read, const Weld_Connection& derived, int form) {
-    for (double Weld_Connection::*field : Weld_Form_Fields(form)) {
-        const double a = read.*field, b = derived.*field;
-        if (std::fabs(a - b) > 1e-6 + 1e-6 * std::max(std::fabs(a), std::fabs(b))) return false;
-    }
-    return true;
+// The forms of a record derived from one of its forms as the source, as the checks derive them: the
+// run of the directional method (the forces and stresses on the throat, with the pair of σ⊥ and τ⊥
+// that its rating keeps of the two senses of V⊥), the run of the simplified method (the resultant
+// force and stress; from the section forces also the forces on the throat of the first pair), and
+// the stresses of that first pair. V⊥ is rated by its magnitude, so that both pairs are the one load
+// given: a file holds the first where the simplified method or a program without the rating derived
+// it. A derivation that cannot be made (an input refused, a length or throat of 0) leaves its forms
+// at 0.
+using Weld_Derivations = std::array<Weld_Connection, 3>;
+
+Weld_Derivations Derivations_From(const Weld_Connection& c, int source) {
+    const auto run = [](const Weld_Connection& from, int form, bool directional, int mode) {
+        Weld_Connection r = from;
+        r.given_form = form;
+        r.also_given = 0;
+        r.context.verification = 1;
+        r.context.messages = 0;
+        r.flags = directional ? r.flags | Weld_Flag_Directional : r.flags & ~Weld_Flag_Directional;
+        r.force_mode = mode;
+        Verify_Weld_Checks(r, nullptr, 0, "");
+        return r;
+    };
+    const Weld_Connection rated = run(c, source, true, Weld_Stresses);
+    const Weld_Connection simplified = run(c, source, false, Weld_Line_Forces);
+    if (source != Weld_Form_Section) return {rated, simplified, rated};
+    return {rated, simplified, run(simplified, Weld_Form_Throat_Forces, true, Weld_Stresses)};
+}
+
+// Whether the values of a form agree with those of one derivation: each within one unit of the last
+// digit the input protocol prints of it (Load_Print_Unit), so that a file rounded to its own
+// decimals or to the printed digits holds the one load, and a second load of a per cent does not.
+bool Form_Agrees(const Weld_Connection& read, const Weld_Derivations& derived, int form) {
+    const auto agrees = [&](const Weld_Connection& d) {
+        for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(read)) {
+            const auto fields = Weld_Form_Fields(form);
+            if (std::find(fields.begin(), fields.end(), load.field) == fields.end()) continue;
+            if (!(std::fabs(read.*load.field - d.*load.field) < Load_Print_Unit(load.unit))) return false;
+        }
+        return true;
+    };
+    return std::any_of(derived.begin(), derived.end(), agrees);
+}
+
+// The bits of the loaded forms that no derivation from the source reproduces.
+int Forms_Not_Derived(const Weld_Connection& c, int source) {
+    const Weld_Derivations derived = Derivations_From(c, source);
+    int bits = 0;
+    for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
+        if (form != source && Weld_Form_Loaded(c, form) && !Form_Agrees(c, derived, form)) bits |= 1 << form;
+    return bits;
 }
 
 }  // namespace
 
 void Pin_Weld_Given_Forms(Weld_Connection& c) {
-    if (Weld_Given_Forms_Known(c)) return;
-    const int nearest = Weld_Nearest_Loaded_Form(c);
-    Weld_Connection run = c;
-    run.given_form = nearest;
-    run.also_given = 0;
-    run.context.verification = 1;
-    run.context.messages = 0;
-    Verify_Weld_Checks(run, nullptr, 0, "");
-    c.given_form = nearest;
-    c.also_given = 0;
-    for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
-        if (form != nearest && Weld_Form_Loaded(c, form) && !Form_Agrees(c, run, form)) c.also_given |= 1 << form;
+    if (Weld_Given_Forms_Known(c) && !c.also_given) return;
+    // The loads as a whole: the first loaded form, the form shown first, from which every other
+    // loaded form is derived is the one load given. The section forces follow from no other form, so
+    // that where they hold a load no other form can be the source. Where none is, the loads stand in
+    // several forms: the source whose derivation leaves the fewest forms over, and those.
+    int source = Weld_Form_Unknown, beside = 0, fewest = Weld_Form_Last + 1;
+    for (const int form : Weld_Source_Order(c)) {
+        if (!Weld_Form_Loaded(c, form)) continue;
+        const int bits = Forms_Not_Derived(c, form);
+        const int count = std::popcount(static_cast<unsigned>(bits));
+        if (count >= fewest) continue;
+        source = form;
+        beside = bits;
+        fewest = count;
+        if (count == 0) break;
+    }
+    c.given_form = source == Weld_Form_Unknown ? Weld_Shown_Form(c) : source;
+    c.also_given = beside;
 }
 
 // Every check leaves the loads given as they are, but for the form it computes from (whose signs
-// and fields the page keeps itself: Keep_Given_Weld_Inputs).
+// and fields the page keeps itself: Keep_Given_Weld_Inputs); of loads in several forms every form.
 int Verify_Weld_Connection(Weld_Connection& c, FILE* stream, int detail, const char* subscript) {
     Pin_Weld_Given_Forms(c);
     const Weld_Connection given = c;
     const int result = Verify_Weld_Checks(c, stream, detail, subscript);
     const int checked = Weld_Check_Form(c);
+    const bool several = Weld_Loads_In_Several_Forms(c);
     for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
-        if (form != checked && Weld_Form_Given(c, form))
+        if (form != checked && (several || Weld_Form_Given(c, form)))
             for (double Weld_Connection::*field : Weld_Form_Fields(form)) c.*field = given.*field;
     return result;
 }
@@ -321,6 +373,7 @@ void Derive_Weld_Loads(Weld_Connection& c) {
     Verify_Weld_Connection(run, nullptr, 0, "");
     c.given_form = run.given_form;
     c.also_given = run.also_given;
+    if (Weld_Loads_In_Several_Forms(run)) return;
     for (int form = Weld_Form_First; form <= Weld_Form_Last; ++form)
         if (!Weld_Form_Given(run, form))
             for (double Weld_Connection::*field : Weld_Form_Fields(form)) c.*field = run.*field;

@@ -19,12 +19,15 @@ Verdict Weld_Connection_Verdict(const Weld_Connection& connection);
 
 // The forms of the loads that the verification derives from the form given (checks/weld_forces.h),
 // into the record without a line or a result, also where the position's verification is switched
-// off: the welded tab shows the loads in the form chosen, greyed then. The load given and the
-// results stay as they are.
+// off: the welded tab shows the loads in the form chosen, greyed then. The load given, loads in
+// several forms and the results stay as they are.
 void Derive_Weld_Loads(Weld_Connection& connection);
 
-// Finds once the forms in which a record's loads are given (a record just read or built): the nearest
-// loaded form (Weld_Nearest_Loaded_Form), and beside it every loaded form whose fields hold other
-// values than the derivation from it gives (within the six decimals a file holds); those are loads
-// given in several forms, none of which a check derives or clears.
+// Finds the forms in which a record's loads are given, from the loads as a whole: where one loaded
+// form (the form shown first, then the others nearest first: Weld_Source_Order) derives every other
+// loaded form as the checks derive it, each value within one unit of the last digit the input
+// protocol prints of it, the loads are that one form's (`given_form`, no `also_given`). Otherwise
+// they stand in several forms: the form whose derivation reproduces the most of the others, and
+// beside it in `also_given` those it does not; the record then keeps every load field as it stands,
+// and each check finds them again (a record of one form given, once found or typed, keeps it).
 void Pin_Weld_Given_Forms(Weld_Connection& connection);

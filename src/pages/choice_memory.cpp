@@ -449,23 +449,19 @@ int Shown_Weld_Form(const State& s) {
 }
 
 // A load typed into a field of the form the page shows gives the weld its load in that form: the
-// form's other fields take what they showed (derived from the load given before, or 0). Where the
-// weld's load was given in one form, the typed one replaces it; loads given in several forms (a
-// file) stay given beside it, each until a load is typed in its own form. A switch of the kind, the
-// method or the force mode gives no load; the form shown follows from the load given or the result
-// stays open under it (checks/weld_forces.h).
+// form's other fields take what they showed (derived from the load given before, or 0), and the
+// typed load replaces the load given before, also loads given in several forms (a file), which the
+// page named with their values beside the open result; every other form follows from it. A switch
+// of the kind, the method or the force mode gives no load; the form shown follows from the load
+// given or the result stays open under it (checks/weld_forces.h).
 void Note_Weld_Load_Typed(const State& before, const State& edited, State& now) {
     const int form = Shown_Weld_Form(before);
     if (Shown_Weld_Form(edited) != form) return;
     Weld_Connection& w = now.welded;
     for (double Weld_Connection::*field : Weld_Form_Fields(form))
         if (edited.welded.*field != before.welded.*field) {
-            if (!Weld_Given_Forms_Known(w) || !w.also_given) {
-                w.given_form = form;
-                w.also_given = 0;
-            } else if (form != w.given_form) {
-                w.also_given |= 1 << form;
-            }
+            w.given_form = form;
+            w.also_given = 0;
             return;
         }
 }

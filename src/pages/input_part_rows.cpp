@@ -1,10 +1,12 @@
 #include "pages/input_part_rows.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <string>
 
 #include "gui/text_width.h"
 #include "gui/view_area_items.h"
+#include "platform/host/host_editors.h"
 #include "sketches/screen_palette.h"
 
 int* Take_Part_Slot(int flag) {
@@ -80,6 +82,8 @@ void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, 
                                             field_colour >= 0 ? field_colour : colours.label, enabled);
         if (clamp) Set_View_Item_Change_Callback(area, clamp);
         Set_Float_Field_Limit(area, {Field_Name(row), row.unit ? row.unit : "", row.quantity});
+        // Blanks as wide as the value the format writes, below any bound.
+        if (row.blank) Set_Float_Field_Low_Text(area, std::string(Format_Float_Text(row.format, 0.0).size(), ' ').c_str(), DBL_MAX);
         field_end = Last_Float_Field_Right(area) - x + 4;
     }
     if (row.unit && row.unit_x >= 0) Add_Part_Text(area, x + std::max(row.unit_x, field_end), y, row.unit, colours.unit);

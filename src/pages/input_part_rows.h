@@ -68,7 +68,8 @@ inline constexpr double Shown_In_cm2 = 1e-2;    // mm² to cm²
 // The subscript stands at subscript_x, or right after the symbol where the symbol is wider; the unit
 // at unit_x, or after the field where a long value widens it. The field's notes name it by symbol and
 // subscript, or by `name` where that is given. The field shows the record's value times `scale`, in
-// the row's unit, and writes a typed value back divided by it.
+// the row's unit, and writes a typed value back divided by it; a row whose value stands for nothing
+// (`blank`: a greyed row of a form that no load gives) shows blanks in its place.
 struct Value_Row {
     const char* label;
     int label_x;
@@ -83,6 +84,7 @@ struct Value_Row {
     Field_Quantity quantity;
     const char* name = nullptr;
     double scale = 1.0;
+    bool blank = false;
 };
 void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, View_Item_Change_Callback clamp,
                    const int* enabled, Part_Colours colours, int field_colour = -1);

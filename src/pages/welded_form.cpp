@@ -145,10 +145,11 @@ struct Weld_Form {
     }
 
     void Add_Noted_Row(int y, const Noted_Row& k, int subscript_x, const char* unit, const Field_Quantity& quantity,
-                       double scale, const int* slot) {
+                       double scale, const int* slot, bool blank = false) {
         const Part_Colours c = Colours_Of_Group(slot);
-        Add_Value_Row(area, x, y, Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity, scale),
-                      k.value, nullptr, slot, c);
+        Value_Row row = Load_Row(k.label, k.symbol, k.subscript, subscript_x, unit, quantity, scale);
+        row.blank = blank;
+        Add_Value_Row(area, x, y, row, k.value, nullptr, slot, c);
         // A symbol open at its end ("F(σ") is closed after its index: "F(σ⊥)".
         if (std::strchr(k.symbol, '(') && !std::strchr(k.symbol, ')')) {
             const int end = std::max(subscript_x, 280 + Get_Text_Width_In_Font(k.symbol, S.Font_Normal)) +
@@ -201,6 +202,12 @@ struct Weld_Form {
         }
     }
 
+    // Whether a row of the other method's form, greyed in its place, shows nothing: where its values
+    // are no load given (nor a file's loads in several forms, kept as read), the method chosen derives
+    // none for it (the simplified method's first pair of the forces on the throat is not the
+    // directional method's), and a 0.00 would stand for a load that is there.
+    bool Other_Method_Blank(int form) const { return !Weld_Form_Given(W, form) && !Weld_Loads_In_Several_Forms(W); }
+
     // The rows of the forces on the weld: the resultant of the simplified method, then the three
     // components of the directional method. Both stand whichever method is chosen, the other's greyed
     // in its place, so that a change of the method moves no row while a person types ahead.
@@ -210,8 +217,9 @@ struct Weld_Form {
         y += rp;
         const int* resultant = Take_Group_Slot(editable, verification && !directional);
         const Part_Colours rc = Colours_Of_Group(resultant);
-        Add_Value_Row(area, x, y, Load_Row(nullptr, "F", "w,Ed", 288, unit, Force_Input, Weld_Line_Force_Scale(W)), &W.F_w_Ed,
-                      Clamp_To_Absolute, resultant, rc);
+        Value_Row F_w = Load_Row(nullptr, "F", "w,Ed", 288, unit, Force_Input, Weld_Line_Force_Scale(W));
+        F_w.blank = directional && Other_Method_Blank(Weld_Form_Resultant_Force);
+        Add_Value_Row(area, x, y, F_w, &W.F_w_Ed, Clamp_To_Absolute, resultant, rc);
         if (directional)
             Add_Part_Note(area, x + 20, y, "nur beim vereinfachten Verfahren", S.Brown);
         else if (Without_Length())
@@ -227,7 +235,8 @@ struct Weld_Form {
             {"Kraft parallel zur Nahtachse", "F(τ"_rf, "∥"_rf, &W.F_tau_par, "in der Nahtfläche"_cp},
         };
         for (const Noted_Row& k : components) {
-            Add_Noted_Row(y, k, 299, unit, Force_Input, Weld_Line_Force_Scale(W), rows);
+            Add_Noted_Row(y, k, 299, unit, Force_Input, Weld_Line_Force_Scale(W), rows,
+                          !directional && Other_Method_Blank(Weld_Form_Throat_Forces));
             y += Noted_Row_Pitch(rp, 1);
         }
     }
@@ -235,7 +244,7 @@ struct Weld_Form {
     // The rows of the stresses on the throat (directional method; greyed with the simplified one,
     // which only a file gives stresses). The note on the weld length has its place whether it is
     // said or not, so that a length typed moves no row.
-    void Stress_Rows(int& y, const int* g, bool editable_rows) {
+    void Stress_Rows(int& y, const int* g, bool editable_rows, bool directional) {
         if (W.weld.l_w > Weld_Length_Min) {
             const int colour = *g ? S.Brown : S.Grey_130;
             Add_Formula(area, x + 20, y + 12, {"l", "w", " nicht relevant"}, S.Font_Subscript, colour);
@@ -249,7 +258,8 @@ struct Weld_Form {
         };
         y += below;
         for (const Noted_Row& k : stresses) {
-            Add_Noted_Row(y, k, 288, "N/mm²"_cp, Stress_Input, 1.0, rows);
+            Add_Noted_Row(y, k, 288, "N/mm²"_cp, Stress_Input, 1.0, rows,
+                          !directional && Other_Method_Blank(Weld_Form_Throat_Stresses));
             y += Noted_Row_Pitch(rp, 1);
         }
     }
@@ -289,7 +299,7 @@ struct Weld_Form {
         switch (W.force_mode) {
             case Weld_Section_Forces: Plate_Force_Rows(y); break;
             case Weld_Line_Forces: Line_Force_Rows(y, verification, directional); break;
-            case Weld_Stresses: Stress_Rows(y, g_stress, verification && directional); break;
+            case Weld_Stresses: Stress_Rows(y, g_stress, verification && directional, directional); break;
             default: y += rp; break;
         }
     }

@@ -23,6 +23,7 @@
 #include "checks/weld_record.h"
 #include "example_positions.h"
 #include "frame/code_edition.h"
+#include "frame/report_marks.h"
 #include "frame/steel_grades.h"
 #include "report_positions.h"
 #include "test_support.h"
@@ -298,4 +299,34 @@ TEST(Plate_Without_Table_Values, StainlessPlateAboveFortyMillimetres) {
     EXPECT_TRUE(Has(report, " F╬\\b,Rd╬r = 0 (f╬\\u╬r = 0.0 N/mm²)  ⇒  Nachweis wird nicht geführt "_rf)) << report;
     EXPECT_FALSE(Has(report, "F╬\\b,Rd╬r < 0"_cp)) << report;
     EXPECT_TRUE(Has(report, "Tragfähigkeit nicht nachgewiesen (offen: Lochleibung Blech 1, Durchstanzen)"_cp)) << report;
+}
+
+// B003's fillet welds on plate 1 of 1.4401, 50 mm thick, edition 2025: the plate's strength is 0, so
+// are both strengths of the directional method and the simplified method's resistance, each named by
+// the strength behind it. As a bolt on that plate, the loaded weld stands open with its verification
+// named, never "nicht gewährleistet": the weld lacks a strength, not a throat. Under the German annex
+// the band up to 40 mm gives the strength, and the weld verifies.
+TEST(Plate_Without_Table_Values, AWeldOnAStainlessPlateAboveFortyMillimetresStandsOpen) {
+    for (const int directional : {1, 0}) {
+        SCOPED_TRACE(directional ? "directional" : "simplified");
+        Connection_Record R{};
+        Example_Positions[2].setup(R);
+        R.Code_Edition = Code_Edition_2025;
+        R.print.detail_level = 1;
+        R.welded.plate1.t = Thick;
+        if (!directional) R.welded.flags &= ~Weld_Flag_Directional;
+        Set_Material(R.welded.plate1.material, Stainless_Steel_First + 1, false, Code_Edition_2025);
+        NAD_Get_EC3()->variant = 0;
+        const std::string report = Report_Of(R);
+        EXPECT_TRUE(Has(report, (directional ? " f╬\\1w,d╬r = 0 (f╬\\u╬r = 0.0 N/mm² (Blech 1))  ⇒  Nachweis wird nicht geführt "_rf
+                                             : " F╬\\w,Rd╬r = 0 (f╬\\u╬r = 0.0 N/mm² (Blech 1))  ⇒  Nachweis wird nicht geführt "_rf)
+                                 + std::string(Mark_Warning())))
+            << From_Cp437(report);
+        EXPECT_TRUE(Has(report, "Tragfähigkeit nicht nachgewiesen (offen: Tragfähigkeit der Naht)"_cp)) << From_Cp437(report);
+        EXPECT_FALSE(Has(report, "nicht gewährleistet"_cp)) << From_Cp437(report);
+        EXPECT_EQ(R.welded.U_max, -1.0);
+        NAD_Get_EC3()->variant = 1;
+        EXPECT_TRUE(Verified(Report_Of(R)));
+        NAD_Get_EC3()->variant = 0;
+    }
 }

@@ -99,6 +99,8 @@ Run_Result Run_Batch(int type, int full_penetration, int edition, int mode, bool
 }
 
 const std::string Open = "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben)"_cp;
+// Beside a load of the form checked the verdict says what the input check's line says.
+const std::string Open_Beside = "Tragfähigkeit nicht nachgewiesen (offen: Belastung außerdem in anderer Form vorhanden)"_cp;
 
 }  // namespace
 
@@ -201,8 +203,8 @@ TEST(Weld_Given_Load, ASlotOrPlugWeldTakesItsShearAndLeavesEveryOtherFormOpen) {
 // A file edited by hand (or written by another version) whose fields of another form hold a load
 // beside the form the check takes: B003's weld with its loads cleared, a small load in the form shown
 // (or the nearest form loaded) and a far larger one in another form. The larger one is no derivation
-// of the smaller: it is a load given in another form, named with its value, the result open; the file
-// saved from the record holds it.
+// of the smaller: it is a load given in another form, named with its value beside the load checked, as
+// the verdict says too, the result open; the file saved from the record holds it.
 TEST(Weld_Given_Load, ALoadBesideTheFormCheckedThatDiffersFromItsDerivationIsGivenNotDerived) {
     struct Case {
         const char* name;
@@ -233,9 +235,9 @@ TEST(Weld_Given_Load, ALoadBesideTheFormCheckedThatDiffersFromItsDerivationIsGiv
         Connection_Record R{};
         ASSERT_EQ(Read_Input_File(file.cursor, &R), 0);
         const std::string report = Report_Of(R);
-        EXPECT_TRUE(Has(report, " in anderer Form vorhanden: "_cp)) << From_Cp437(report);
+        EXPECT_TRUE(Has(report, "Belastung außerdem in anderer Form vorhanden: "_cp)) << From_Cp437(report);
         EXPECT_TRUE(Has(report, Weld_Load_Named(c.field, c.value))) << From_Cp437(report);
-        EXPECT_TRUE(Has(report, Open)) << From_Cp437(report);
+        EXPECT_TRUE(Has(report, Open_Beside)) << From_Cp437(report);
         EXPECT_FALSE(Has(report, "Nachweis erbracht"));
         EXPECT_EQ(R.welded.U_max, -1.0);
         Text_Source saved(Input_File_Of(R));

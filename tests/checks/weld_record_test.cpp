@@ -238,9 +238,12 @@ TEST(Read_Weld_Connection, OlderBlockVersions) {
     }
 }
 
+// Up to version 4 a two-sided weld's forces on the throat given in force mode 1 were half today's;
+// the stresses the program derived from them stand beside them in the same convention (σ = F/a), and
+// double with them, so that they stay the forces' derivation.
 TEST(Read_Weld_Connection, TwoSidedLineForcesOfOldBlocksAreDoubledWithOneNotice) {
     const std::string block = " 4\n 3\n 0 4 0 0 0 0 90 120 1 0\n 0 0 0 500\n" + Plate_Block("10") + Plate_Block("12") +
-                              Plate_Block("0") + " 8 1 0 0 0 0 10000 3000 -500 0 0 0 800 0 1 0 0\n";
+                              Plate_Block("0") + " 8 1 1000 0 0 0 10000 3000 -500 2.5 0.75 0.125 800 0.2 1 0 0\n";
     // The notice goes back to the caller, who shows it on the window road; the reader opens no box.
     Refresh_Mode = 0;
     Clear_Host_Message_History();
@@ -251,6 +254,11 @@ TEST(Read_Weld_Connection, TwoSidedLineForcesOfOldBlocksAreDoubledWithOneNotice)
     EXPECT_DOUBLE_EQ(c.F_tau_perp, 6000.0);
     EXPECT_DOUBLE_EQ(c.F_tau_par, -1000.0);
     EXPECT_DOUBLE_EQ(c.F_w_Ed, 1600.0);
+    EXPECT_DOUBLE_EQ(c.sigma_perp, 5.0);
+    EXPECT_DOUBLE_EQ(c.tau_perp, 1.5);
+    EXPECT_DOUBLE_EQ(c.tau_par, 0.25);
+    EXPECT_DOUBLE_EQ(c.sigma_w_Ed, 0.4);
+    EXPECT_DOUBLE_EQ(c.N_Ed, 1000.0) << "a section force stays";
     EXPECT_EQ(notices, std::vector<std::string>{Doubling_Notice});
     EXPECT_TRUE(Host_Message_History().empty());
 
@@ -264,6 +272,7 @@ TEST(Read_Weld_Connection, TwoSidedLineForcesOfOldBlocksAreDoubledWithOneNotice)
     notices.clear();
     c = Read_Block(v5, 0, &notices);
     EXPECT_DOUBLE_EQ(c.F_sigma_perp, 10000.0);
+    EXPECT_DOUBLE_EQ(c.sigma_perp, 2.5);
     EXPECT_TRUE(notices.empty());
 }
 

@@ -507,6 +507,29 @@ TEST(Verify_Butt_Weld, FullAndHalfPenetration) {
                   "  f╬\\u╬r = 360.0 N/mm²  (Blech 1)\n"
                   " F╬\\w,Ed╬r = 1587.45 kN/m  <  F╬\\w,Rd╬r = 2820.00 kN/m  ⇒  U╬\\╬r = 0.563  <  1  "_rf +
                   Ok_Mark + "\n" + Para_End);
+
+    // Simplified method with the resultant stress given: F_w,Ed by the one derivation of the
+    // resultant, on the throat a = t, σ_w,Ed = 100 N/mm² over 12 mm, F_w,Ed = 1200 kN/m, which the
+    // record holds for the page as well. Without a plate thickness the force cannot be determined,
+    // and the weld is not verified as unloaded.
+    c.flags = Weld_Flag_Eccentricity;
+    c.given_form = Weld_Form_Resultant_Stress;
+    c.sigma_w_Ed = 100.0;
+    c.U_max = 0.0;
+    EXPECT_EQ(Paragraph_Of([&](FILE* f) { EXPECT_EQ(Verify_Butt_Weld(c, f, 1, ""), 0); }),
+              Para_Head +
+                  " resultierende Nahtkraft F╬\\w,Ed╬r = σ╬\\w,Ed╬r╬/.╬ra = 1200.00 kN/m\n"
+                  " Tragfähigkeit einer durchgeschweißten Stumpfnaht:  F╬\\w,Rd╬r = f╬\\sw,d╬r╬/.╬ra/3╬/1/2╬r = 1628.13 kN/m,"
+                  "  f╬\\sw,d╬r = min(f╬\\y╬r/γ╬\\M0╬r, 0.9╬/.╬rf╬\\u╬r/γ╬\\M2╬r) = 235.00 N/mm²\n"
+                  " F╬\\w,Ed╬r = 1200.00 kN/m  <  F╬\\w,Rd╬r = 1628.13 kN/m  ⇒  U╬\\╬r = 0.737  <  1  "_rf +
+                  Ok_Mark + "\n" + Para_End);
+    EXPECT_DOUBLE_EQ(c.results.F_w_Ed, 1200000.0);
+    EXPECT_DOUBLE_EQ(c.F_w_Ed, 1200000.0) << "the page's F_w,Ed";
+    c.plate2.t = 0.0;
+    c.U_max = 0.0;
+    EXPECT_EQ(Verify_Butt_Weld(c, nullptr, 0, ""), 1);
+    EXPECT_DOUBLE_EQ(c.results.F_w_Ed, 0.0);
+    EXPECT_EQ(c.U_max, 1000.0) << "not determinable";
 }
 
 TEST(Compute_Butt_Weld_Resistance, HighStrengthFiller) {

@@ -758,15 +758,16 @@ TEST(Weld_Roads, TStubWebWeldOfHighStrengthPlatesNamesTheModifiedStrength) {
 }
 
 // S275 MH/MLH has no strengths in the table above 40 mm: a 50 mm plate has f_u = 0 and every weld on
-// it has resistance 0, named by its causes. Under a load the weld is not verified; without one the
-// resistance is left out.
+// it has resistance 0, named by its causes. The weld lacks a strength, not a resistance: under a load
+// the result stays open with the verification named, as a bolt's on that plate, and nothing fails;
+// without one the resistance is left out.
 TEST(Weld_Roads, ZeroResistanceNamesItsCauses) {
     constexpr int S275_MH = 22;
     struct Case {
         const char* what;
         std::function<void(Weld_Fixture&)> set;
         std::string cause;
-        int error;
+        int loaded;
     };
     const Case cases[] = {
         {"fillet weld without throat, no load",
@@ -798,8 +799,10 @@ TEST(Weld_Roads, ZeroResistanceNamesItsCauses) {
         k.set(F);
         const std::string report = Report_Of(F.c, 1, 0);
         EXPECT_TRUE(Holds(report, k.cause + "  ⇒  Nachweis wird nicht geführt"_rf)) << k.what;
-        EXPECT_EQ(F.c.check_error_flags & 1, k.error) << k.what;
+        EXPECT_EQ(F.c.check_error_flags & 1, 0) << k.what;
         EXPECT_EQ(F.c.results.left_out & Weld_Left_Out_Resistance, Weld_Left_Out_Resistance) << k.what;
+        EXPECT_EQ(Weld_Connection_Verdict(F.c), k.loaded ? Verdict::Open : Verdict::Verified) << k.what;
+        EXPECT_EQ(Weld_Open_Text(F.c), k.loaded ? "Tragfähigkeit der Naht"_cp : "") << k.what;
     }
 }
 
@@ -815,6 +818,8 @@ TEST(Weld_Roads, ZeroResistanceNamesItsCauses) {
 // the same.
 TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
     const std::string open = "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben)"_cp;
+    const std::string open_beside =
+        "Tragfähigkeit nicht nachgewiesen (offen: Belastung außerdem in anderer Form vorhanden)"_cp;
     struct Case {
         const char* what;
         std::function<void(Weld_Connection&)> set;
@@ -904,20 +909,20 @@ TEST(Weld_Roads, LoadsGivenOnlyInAnotherFormLeaveTheResultOpen) {
                                           : "Belastung der gewählten Form = 0, nur in anderer Form vorhanden: "_cp;
         EXPECT_TRUE(Holds(report, line + k.given + "  ⇒  nicht angesetzt, Ergebnis offen "_rf + Mark_Warning()))
             << report;
-        EXPECT_TRUE(Holds(report, open));
+        // The verdict says it as the line does.
+        const std::string verdict = k.beside ? open_beside : open;
+        EXPECT_TRUE(Holds(report, verdict)) << report;
         EXPECT_FALSE(Holds(report, "Nachweis erbracht"));
         EXPECT_EQ(F.c.U_max, -1.0);
         EXPECT_EQ(F.c.results.left_out & Weld_Left_Out_Form, Weld_Left_Out_Form);
-        // The record keeps every load as given (beside a load checked, the fields empty in the file
-        // take what the run derives): a second run says the same.
+        // The record keeps every load as given (loads in several forms keep every field as read): a
+        // second run says the same.
         for (double Weld_Connection::*load : {&Weld_Connection::F_sigma_perp, &Weld_Connection::F_tau_perp,
                                               &Weld_Connection::F_tau_par, &Weld_Connection::F_w_Ed,
                                               &Weld_Connection::sigma_perp, &Weld_Connection::tau_perp,
                                               &Weld_Connection::tau_par, &Weld_Connection::sigma_w_Ed})
-            if (!k.beside || given.*load != 0.0) {
-                EXPECT_EQ(F.c.*load, given.*load);
-            }
-        EXPECT_TRUE(Holds(Report_Of(F.c, 0), open));
+            EXPECT_EQ(F.c.*load, given.*load);
+        EXPECT_TRUE(Holds(Report_Of(F.c, 0), verdict));
     }
 }
 

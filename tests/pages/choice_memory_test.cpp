@@ -385,7 +385,8 @@ std::string Report_Of_Saved(const std::string& file) {
 // σ⊥,Ed = 50 N/mm²), walked through the force modes and methods and back: each load stays in the
 // record and in the file saved at every step; the check takes the form shown or one it follows from,
 // and every other load given stays named with its value on the page and in the report, the result
-// open. No switch and no save clears a load given.
+// open, its verdict worded as the input check's line (beside a load checked, "außerdem"). No switch
+// and no save clears a load given.
 TEST_F(Choice_Memory, LoadsGivenInSeveralFormsStayThroughEverySwitchAndBack) {
     using WC = Weld_Connection;
     const std::string file = Edited_Tokens(Example_Input_File(Example_Positions[2]),
@@ -419,8 +420,12 @@ TEST_F(Choice_Memory, LoadsGivenInSeveralFormsStayThroughEverySwitchAndBack) {
         const Connection_Record saved = Saved_Record(saved_file);
         const std::string report = Report_Of_Saved(saved_file);
         EXPECT_EQ(W().U_max, -1.0);
-        EXPECT_TRUE(Page_Says("offen: Belastung nur in anderer Form"));
-        EXPECT_TRUE(Has(report, "Belastung nur in anderer Form gegeben")) << From_Cp437(report);
+        const bool beside = Has(report, "Belastung außerdem in anderer Form vorhanden: "_cp);
+        EXPECT_NE(beside, Has(report, "Belastung der gewählten Form = 0, nur in anderer Form vorhanden: "_cp))
+            << From_Cp437(report);
+        const std::string why = beside ? "Belastung außerdem in anderer Form vorhanden"_cp : "Belastung nur in anderer Form gegeben";
+        EXPECT_TRUE(Page_Says("offen: " + why));
+        EXPECT_TRUE(Has(report, "(offen: " + why + ")")) << From_Cp437(report);
         EXPECT_FALSE(Has(report, "Nachweis erbracht"));
         for (int k = 0; k < 2; ++k) {
             EXPECT_DOUBLE_EQ(W().*given[k].first, value[k]) << "the record keeps load " << k;
@@ -448,7 +453,8 @@ TEST_F(Choice_Memory, AConsistentWeldFileIsSavedByteForByte) {
 }
 
 // A file whose σ⊥,Ed of 10⁶ N/mm² stands beside N_Ed = 1 kN, far from what N_Ed gives on the throat
-// (0.44 N/mm²), opened and saved without an edit: the saved file holds it, the report names it, open.
+// (0.44 N/mm²), opened and saved without an edit: the saved file holds it, the report names it, open,
+// as a load beside the section forces checked.
 TEST_F(Choice_Memory, AFilesLoadBesideTheFormShownIsSavedAsGiven) {
     const std::string file = Edited_Tokens(Example_Input_File(Example_Positions[2]),
                                            {{61, 2, "1000"}, {61, 6, "0"}, {61, 7, "0"}, {61, 9, "1000000"}, {61, 10, "0"}});
@@ -461,7 +467,7 @@ TEST_F(Choice_Memory, AFilesLoadBesideTheFormShownIsSavedAsGiven) {
     EXPECT_TRUE(Has(report, Weld_Load_Named(&Weld_Connection::sigma_perp, 1e6))) << From_Cp437(report);
     EXPECT_FALSE(Has(report, "Nachweis erbracht"));
     EXPECT_EQ(W().U_max, -1.0);
-    EXPECT_TRUE(Page_Says("offen: Belastung nur in anderer Form"));
+    EXPECT_TRUE(Page_Says("offen: Belastung außerdem in anderer Form vorhanden"_cp));
 }
 
 // The T-stub of B004 (one outer row at the column flange, e1 60, m1 25 kept in the file) through the

@@ -353,7 +353,8 @@ TEST_F(Main_Window_Real, EveryWeldSwitchKeepsTheLoadTypedUnderXvfb) {
 // B003 whose file holds loads in two forms beside empty section forces (F_w,Ed = 100 kN/m and σ⊥,Ed =
 // 50 N/mm²), walked as a person clicks at typing speed: the stresses, the simplified method, the line
 // forces, the directional method, the section forces, Ctrl+S after each. Each saved file holds both
-// loads; each report and page is open, never "Nachweis erbracht".
+// loads; each report and page is open, never "Nachweis erbracht", its verdict worded as the input
+// check's line (a load beside the form checked "außerdem in anderer Form vorhanden").
 TEST_F(Main_Window_Real, LoadsGivenInSeveralFormsStayThroughTheWeldSwitchesUnderXvfb) {
     position = "B003";
     Write_File(dir.file("B003_01.INP"),
@@ -382,7 +383,9 @@ TEST_F(Main_Window_Real, LoadsGivenInSeveralFormsStayThroughTheWeldSwitchesUnder
         EXPECT_DOUBLE_EQ(saved.welded.F_w_Ed, 100000.0);
         EXPECT_DOUBLE_EQ(saved.welded.sigma_perp, 50.0);
         const std::string report = Read_File(dir.file("step" + n + ".OLI"));
-        EXPECT_TRUE(Has(report, "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben)"_cp))
+        const bool beside = Has(report, "Belastung außerdem in anderer Form vorhanden: "_cp);
+        EXPECT_TRUE(Has(report, beside ? "Tragfähigkeit nicht nachgewiesen (offen: Belastung außerdem in anderer Form vorhanden)"_cp
+                                       : "Tragfähigkeit nicht nachgewiesen (offen: Belastung nur in anderer Form gegeben)"_cp))
             << From_Cp437(report);
         EXPECT_FALSE(Has(report, "Nachweis erbracht")) << From_Cp437(report);
         const std::size_t to = std::stoul(Read_File(dir.file("step" + n + ".len")));

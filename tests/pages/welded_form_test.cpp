@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "frame/field_clamps.h"
 #include "pages/connection_forms.h"
@@ -97,6 +99,59 @@ TEST_F(WeldedForm, ForcesOnTheWeldReadAsTotalsOrPerMetre) {
     W.weld.l_w = 200.0;
     Draw();
     for (const double* v : {&W.F_sigma_perp, &W.F_tau_perp, &W.F_tau_par}) EXPECT_EQ(Unit_Of(v), "kN");
+}
+
+// The rows of the other method's form stand greyed in their places: they show their values where
+// they are a load given (or a file's loads in several forms, kept as read), and nothing where the
+// method chosen derives none for them from the load given, never 0.00 for a load that is there: the
+// components on the throat under the simplified method with the stresses, their resultant or the
+// resultant force given; the stresses under the simplified method with the resultant stress given;
+// the resultant under the directional method with the components given.
+TEST_F(WeldedForm, TheOtherMethodsRowsShowALoadGivenOrNothing) {
+    struct Case {
+        const char* what;
+        int directional, mode, given;
+        std::vector<double Weld_Connection::*> rows;   // the greyed rows of the other method
+        bool shown;
+    };
+    using WC = Weld_Connection;
+    const std::vector<double WC::*> components = {&WC::F_sigma_perp, &WC::F_tau_perp, &WC::F_tau_par};
+    const std::vector<double WC::*> stresses = {&WC::sigma_perp, &WC::tau_perp, &WC::tau_par};
+    const Case cases[] = {
+        {"simplified, stresses given", 0, Weld_Line_Forces, Weld_Form_Throat_Stresses, components, false},
+        {"simplified, resultant stress given", 0, Weld_Line_Forces, Weld_Form_Resultant_Stress, components, false},
+        {"simplified, resultant force given", 0, Weld_Line_Forces, Weld_Form_Resultant_Force, components, false},
+        {"simplified, components given", 0, Weld_Line_Forces, Weld_Form_Throat_Forces, components, true},
+        {"simplified, stresses shown, resultant stress given", 0, Weld_Stresses, Weld_Form_Resultant_Stress, stresses, false},
+        {"simplified, stresses shown and given", 0, Weld_Stresses, Weld_Form_Throat_Stresses, stresses, true},
+        {"directional, components given", 1, Weld_Line_Forces, Weld_Form_Throat_Forces, {&WC::F_w_Ed}, false},
+        {"directional, resultant given", 1, Weld_Line_Forces, Weld_Form_Resultant_Force, {&WC::F_w_Ed}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Init_Weld_Connection(&W);
+        W.weld.type = Weld_Fillet;
+        W.weld.a = 10.0;
+        W.weld.l_w = 200.0;
+        W.context.verification = 1;
+        W.force_mode = c.mode;
+        W.given_form = c.given;
+        for (double WC::*field : Weld_Form_Fields(c.given)) W.*field = 50000.0;
+        W.flags = c.directional ? Weld_Flag_Directional : 0;
+        Show_Weld_Choices(&W);
+        Draw();
+        for (double WC::*row : c.rows) {
+            const View_Area_Item* field = Field_Of(&(W.*row));
+            ASSERT_NE(field, nullptr);
+            EXPECT_TRUE(View_Item_Held_In_Place(*field));
+            EXPECT_EQ(Float_Field_Text(*field).find_first_not_of(' ') != std::string::npos, c.shown)
+                << "\"" << Float_Field_Text(*field) << "\"";
+        }
+        // A file's loads in several forms show as read.
+        W.also_given = 1 << (c.given == Weld_Form_Section ? Weld_Form_Throat_Forces : Weld_Form_Section);
+        Draw();
+        for (double WC::*row : c.rows) EXPECT_NE(Float_Field_Text(*Field_Of(&(W.*row))).find_first_not_of(' '), std::string::npos);
+    }
 }
 
 TEST_F(WeldedForm, ZeroLengthLineAndThePlateForceRowsWithTheirBitmap) {

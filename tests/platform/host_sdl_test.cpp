@@ -244,3 +244,13 @@ TEST(HostSdl, MouseAndWindowEvents) {
 }
 
 }  // namespace
+
+// The X11 headers that SDL_syswm.h brings define short macros (None, Bool, Status, ...), which would
+// replace the names of the test files compiled after this one in its unit of eight.
+#undef None
+#undef Bool
+#undef Status
+#undef True
+#undef False
+#undef Success
+#undef Always

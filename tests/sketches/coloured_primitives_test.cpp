@@ -16,9 +16,9 @@
 namespace {
 
 // A verbose block at scale 1 with the sketch style initialised: colours are written.
-struct Block {
+struct Primitive_Block {
     Graphic_Capture out;
-    Block() {
+    Primitive_Block() {
         Init_Sketch_Style();
         OLI_Open_Graphic(out.stream, 0, 0, 100, 100, 1, 1, 0, nullptr);
         out.set_mark();
@@ -33,7 +33,7 @@ std::vector<std::string> Lines_Starting(const std::string& text, const std::stri
 }
 
 TEST(Coloured_Line, ColourPenAndLineInAGroup) {
-    Block b;
+    Primitive_Block b;
     Print_Coloured_Line(0, 0, 10, 5, Sketch_Style.Red, 2);
     EXPECT_EQ(b.out.since(), " 30\n 52\n50 255 50 50\n 4 2\n 1  0.000000 0.000000 10.000000 5.000000\n 31\n 53\n");
     // An undefined colour leaves the current one; a negative colour or pen draws nothing.
@@ -45,7 +45,7 @@ TEST(Coloured_Line, ColourPenAndLineInAGroup) {
 }
 
 TEST(Coloured_Circle, FillThenPenThenOutline) {
-    Block b;
+    Primitive_Block b;
     Print_Circle(10, 10, 2, Sketch_Style.Yellow, 59, 1, Sketch_Style.Black);
     const std::vector<std::string> codes = Command_Codes(b.out.since());
     ASSERT_GE(codes.size(), 10u);
@@ -60,7 +60,7 @@ TEST(Coloured_Circle, FillThenPenThenOutline) {
 }
 
 TEST(Coloured_Ring, DiscRingAndRefusals) {
-    Block b;
+    Primitive_Block b;
     Print_Ring(0, 0, 10, 0, 4, Sketch_Style.Grey, 11, 1, Sketch_Style.Black);
     const std::string disc = b.out.since();
     EXPECT_EQ(Lines_Starting(disc, " 18 ")[0],
@@ -85,7 +85,7 @@ TEST(Coloured_Ring, DiscRingAndRefusals) {
 }
 
 TEST(Thick_Segment, BarOrLine) {
-    Block b;
+    Primitive_Block b;
     Print_Thick_Segment(0, 0, 10, 0, 2, 0);
     EXPECT_EQ(b.out.since(),
               " 18 4 0.000000 -1.000000 10.000000 -1.000000 10.000000 1.000000 0.000000 1.000000 \n");
@@ -96,7 +96,7 @@ TEST(Thick_Segment, BarOrLine) {
 }
 
 TEST(Arc_Band, CornersEveryElevenAndAQuarterDegrees) {
-    Block b;
+    Primitive_Block b;
     Print_Arc_Band(0, 0, 10, 0, 90, Sketch_Style.Grey, 11, Sketch_Style.Black, 0, 1);
     const std::string text = b.out.since();
     // k = 0 to 8: from (-10, 0) over the top to (0, 10).
@@ -134,7 +134,7 @@ TEST(Bar_Label, FormatsByCountAndDiameter) {
         {4, NAN, 150, "", ""},
     };
     for (const Case& c : cases) {
-        Block b;
+        Primitive_Block b;
         Print_Bar_Label(10, 10, c.n, c.d, c.s);
         const std::string text = b.out.since();
         if (!c.text[0]) {

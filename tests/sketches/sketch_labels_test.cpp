@@ -92,10 +92,10 @@ struct Drawing {
 };
 
 // Ink extents of the viewer's face, measured on a surface whose unit is the centimetre.
-struct Face {
+struct Label_Face {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(surface);
-    Face() {
+    Label_Face() {
         cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -103,12 +103,12 @@ struct Face {
         cairo_set_font_options(cr, options);
         cairo_font_options_destroy(options);
     }
-    ~Face() {
+    ~Label_Face() {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
-    Face(const Face&) = delete;
-    Face& operator=(const Face&) = delete;
+    Label_Face(const Label_Face&) = delete;
+    Label_Face& operator=(const Label_Face&) = delete;
 
     // The ink of a text whose capitals are cap high, anchored as the viewer anchors it (h 0 left
     // end, 8 middle, 24 right end; v 1 baseline, 2 middle of the capitals, 4 their top), turned
@@ -126,7 +126,7 @@ struct Face {
 
 // The texts and lines of a graphic block with the viewer's state: text height (13), text angle
 // (14, kept and restored by the groups 30 and 31), pen (4) and line width (6).
-Drawing Read_Drawing(const Graphic_Block& block, Face& face) {
+Drawing Read_Drawing(const Graphic_Block& block, Label_Face& face) {
     Drawing d;
     d.window = {std::min(block.x1, block.x2), std::min(block.y1, block.y2), std::max(block.x1, block.x2),
                 std::max(block.y1, block.y2)};
@@ -484,7 +484,7 @@ TEST(Sketch_Labels, ClearOfEachOtherAndOfTheLinesAtEveryScale) {
         {"long slot", Long_Slot},
         {"long slot, one bolt", Long_Slot_One_Bolt},
     };
-    Face face;
+    Label_Face face;
     for (const Position& p : positions)
         for (double x : {0.0, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
             SCOPED_TRACE(std::string(p.name) + " at 1:" + std::to_string(static_cast<int>(x)));
@@ -502,7 +502,7 @@ namespace {
 // The first sketch of each position at the automatic scale and at 1:1 to 1:50, read as the viewer
 // sets it.
 void For_Each_First_Sketch(std::initializer_list<Position> positions, const std::function<void(const Drawing&)>& check) {
-    Face face;
+    Label_Face face;
     for (const Position& p : positions)
         for (double x : {0.0, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
             SCOPED_TRACE(std::string(p.name) + " at 1:" + std::to_string(static_cast<int>(x)));

@@ -291,12 +291,23 @@ const View_Area_Item* Field_Of(const Scrollable_View_Area& a, const void* field)
     return it == a.items.end() ? nullptr : &*it;
 }
 
-// The item the area's notice stands at: a field, or the list, check box or radio button (the one of
-// its own value) that refused what was typed on it.
-const View_Area_Item* Noted_Item(const Scrollable_View_Area& a) {
-    if (const View_Area_Item* field = Field_Of(a, a.notice_field)) return field;
+// A note said at an item of the area: the area's notice, or the note of keys refused across a
+// re-layout.
+struct Area_Note {
+    const void* field;
+    int own;
+    const std::string& text;
+};
+Area_Note Notice_Of(const Scrollable_View_Area& a) { return {a.notice_field, a.notice_own, a.notice}; }
+Area_Note Refusal_Of(const Scrollable_View_Area& a) { return {a.typed_ahead.note_field, a.typed_ahead.note_own, a.typed_ahead.note}; }
+
+// The item a note stands at: a field, or the list, check box or radio button (the one of its own
+// value) that refused what was typed on it; null when the page does not show it.
+const View_Area_Item* Noted_Item(const Scrollable_View_Area& a, const Area_Note& n) {
+    if (!n.field || n.text.empty()) return nullptr;
+    if (const View_Area_Item* field = Field_Of(a, n.field)) return field;
     const auto it = std::find_if(a.items.begin(), a.items.end(), [&](const View_Area_Item& i) {
-        return View_Item_Bound(i) == a.notice_field && (i.kind != View_Item_Kind::Radio_Button || i.state == a.notice_own);
+        return View_Item_Bound(i) == n.field && (i.kind != View_Item_Kind::Radio_Button || i.state == n.own);
     });
     return it == a.items.end() ? nullptr : &*it;
 }
@@ -405,7 +416,10 @@ Screen_Rect Noted_Rect(const View_Area_Item& it, int X, int Y) {
     return Shown_Rect(it, X, Y, X + it.x2 - it.x1, Y + it.y2 - it.y1).value_or(Screen_Rect{X, Y - 10, X, Y + 2});
 }
 
-Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& field, int ox, int oy, const int area[4]) {
+// The place of a note of the text at the field; `placed` are the boxes of notes placed before, which
+// it keeps clear of as of the items.
+Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& field, const std::string& text, int ox, int oy,
+                        const int area[4], const std::vector<Notice_Box>& placed = {}) {
     const int cell = std::max(1, Get_Text_Width_In_Font("X", field.font));
     const int X = area[0] + field.x1 - ox, Y = area[1] + field.y1 - oy;
     const Screen_Rect own = Noted_Rect(field, X, Y);
@@ -421,6 +435,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     // own label (a text on the field's row left of it).
     std::vector<Screen_Rect> others, never;
     int right = own.x2 - area[0] + ox;   // the end of the field, its unit and trailing text, in content
+    for (const Notice_Box& b : placed) others.push_back({b.x1, b.y1, b.x2, b.y2});
     for (const View_Area_Item& it : a.items) {
         if (&it == &field || bounds_block(it)) continue;
         const std::optional<Screen_Rect> r =
@@ -438,8 +453,8 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     const int lowest = block.bottom == open_end ? area[3] - 1 : std::min(area[3] - 1, area[1] + block.bottom - oy - Note_Clearance);
     const int highest = block.top == open_start ? area[1] + 1 : std::max(area[1] + 1, area[1] + block.top - oy + Note_Clearance);
     std::size_t longest = 0;
-    for (std::size_t at = 0; at < a.notice.size();) {
-        const std::size_t end = std::min(a.notice.find(' ', at), a.notice.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
         longest = std::max(longest, end - at);
         at = end + 1;
     }
@@ -448,7 +463,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     const auto lines_at = [&](int columns) -> const std::pair<std::vector<std::string>, int>& {
         auto& b = broken[static_cast<std::size_t>(std::clamp(columns, 1, static_cast<int>(broken.size()) - 1))];
         if (b.first.empty()) {
-            b.first = Note_Lines(a.notice, static_cast<std::size_t>(columns));
+            b.first = Note_Lines(text, static_cast<std::size_t>(columns));
             for (const std::string& line : b.first) b.second = std::max(b.second, Get_Text_Width_In_Font(line.c_str(), field.font));
         }
         return b;
@@ -538,7 +553,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     if (b.x2 >= b.x1) return b;
     // Too narrow a column for the longest word: under the field, the words cut, moved up into the
     // area where it would reach below it.
-    b = {aligned, own.y2 + 1, aligned, own.y2 + 1, Note_Lines(a.notice, static_cast<std::size_t>(std::max(1, (limit - aligned - 8) / cell)))};
+    b = {aligned, own.y2 + 1, aligned, own.y2 + 1, Note_Lines(text, static_cast<std::size_t>(std::max(1, (limit - aligned - 8) / cell)))};
     int widest = 0;
     for (const std::string& line : b.lines) widest = std::max(widest, Get_Text_Width_In_Font(line.c_str(), field.font));
     b.x2 = b.x1 + widest + 8;
@@ -551,13 +566,26 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     return b;
 }
 
-// The notice of the last editing beside its field: red text on a pale yellow box framed in black.
-void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
-    if (!a.notice_field || a.notice.empty()) return;
-    const View_Area_Item* it = Noted_Item(a);
-    if (!it) return;
-    const Notice_Box b = Notice_Place(a, *it, ox, oy, area);
-    Pop_RFont(it->font);
+// The places of the notes the page shows: the note of keys refused across a re-layout first, then the
+// notice of the last editing clear of it; an empty box (x2 < x1) for a note not shown.
+struct Note_Places {
+    Notice_Box refusal{0, 0, -1, -1, {}}, notice{0, 0, -1, -1, {}};
+};
+Note_Places Place_Notes(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    Note_Places p;
+    std::vector<Notice_Box> placed;
+    if (const View_Area_Item* it = Noted_Item(a, Refusal_Of(a))) {
+        p.refusal = Notice_Place(a, *it, a.typed_ahead.note, ox, oy, area);
+        placed.push_back(p.refusal);
+    }
+    if (const View_Area_Item* it = Noted_Item(a, Notice_Of(a))) p.notice = Notice_Place(a, *it, a.notice, ox, oy, area, placed);
+    return p;
+}
+
+// A note beside its item: red text on a pale yellow box framed in black.
+void Paint_Note(const Notice_Box& b, int font) {
+    if (b.x2 < b.x1) return;
+    Pop_RFont(font);
     pxFgc(Nearest_RGB_Color(255, 255, 225));
     pxRect(b.x1, b.y1, b.x2, b.y2);
     pxFgc(Fixed_Colours().black);
@@ -566,6 +594,13 @@ void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[
     pxFgc(Nearest_RGB_Color(192, 0, 0));
     for (std::size_t k = 0; k < b.lines.size(); ++k) Text_At(b.x1 + 4, b.y1 + 12 + Note_Line * static_cast<int>(k), b.lines[k], false);
     Push_RFont();
+}
+
+// The notes of the page, each beside its item.
+void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    const Note_Places p = Place_Notes(a, ox, oy, area);
+    if (const View_Area_Item* it = Noted_Item(a, Refusal_Of(a))) Paint_Note(p.refusal, it->font);
+    if (const View_Area_Item* it = Noted_Item(a, Notice_Of(a))) Paint_Note(p.notice, it->font);
 }
 
 // The rectangle 2 px outside what an item shows (a field's dotted frame, a list with its arrow box, a
@@ -648,12 +683,13 @@ bool View_Area_Field_Box(int area, const void* field, int box[4]) {
     box[1] = Y - 13;
     box[2] = Field_Frame_Right(X, Get_Text_Width_In_Font(Field_Text(*it).c_str(), it->font));
     box[3] = Y + 5;
-    if (a->notice_field == field && !a->notice.empty()) {
-        const Notice_Box b = Notice_Place(*a, *it, ox, oy, screen_area);
-        box[0] = std::min(box[0], b.x1);
-        box[1] = std::min(box[1], b.y1);
-        box[2] = std::max(box[2], b.x2);
-        box[3] = std::max(box[3], b.y2);
+    const Note_Places p = Place_Notes(*a, ox, oy, screen_area);
+    for (const auto& [noted, b] : {std::pair{a->notice_field, &p.notice}, std::pair{a->typed_ahead.note_field, &p.refusal}}) {
+        if (noted != field || b->x2 < b->x1) continue;
+        box[0] = std::min(box[0], b->x1);
+        box[1] = std::min(box[1], b->y1);
+        box[2] = std::max(box[2], b->x2);
+        box[3] = std::max(box[3], b->y2);
     }
     return true;
 }

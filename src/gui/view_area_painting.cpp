@@ -325,7 +325,9 @@ const View_Area_Item* Noted_Item(const Scrollable_View_Area& a, const Area_Note&
 //      nearest first), from the field's left edge, then moved along the row.
 // Each place lies within the field's column (between the vertical rules left and right of the field
 // on its row, else the area's edges) and within the area shown. Where none is free, the place that
-// covers the fewest items is taken, never one over the field itself or over its own label.
+// covers the fewest items is taken, never one over the field itself or over its own label, and none
+// over another item's value (a field, a list, a box or radio button) where a place covers none: the
+// value is what the person reads the note for.
 struct Notice_Box {
     int x1, y1, x2, y2;
     std::vector<std::string> lines;
@@ -416,6 +418,19 @@ Screen_Rect Noted_Rect(const View_Area_Item& it, int X, int Y) {
     return Shown_Rect(it, X, Y, X + it.x2 - it.x1, Y + it.y2 - it.y1).value_or(Screen_Rect{X, Y - 10, X, Y + 2});
 }
 
+// An item that shows a value: a field, a list, a check box or radio button.
+bool Shows_Value(const View_Area_Item& it) {
+    switch (it.kind) {
+        case View_Item_Kind::Float_Field:
+        case View_Item_Kind::Text_Field:
+        case View_Item_Kind::Choice_List:
+        case View_Item_Kind::Image_Choice_List:
+        case View_Item_Kind::Check_Box:
+        case View_Item_Kind::Radio_Button: return true;
+        default: return false;
+    }
+}
+
 // The place of a note of the text at the field; `placed` are the boxes of notes placed before, which
 // it keeps clear of as of the items.
 Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& field, const std::string& text, int ox, int oy,
@@ -433,7 +448,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     };
     // The other items of the page as they are shown, and those the note never covers: the field's
     // own label (a text on the field's row left of it).
-    std::vector<Screen_Rect> others, never;
+    std::vector<Screen_Rect> others, never, values;
     int right = own.x2 - area[0] + ox;   // the end of the field, its unit and trailing text, in content
     for (const Notice_Box& b : placed) others.push_back({b.x1, b.y1, b.x2, b.y2});
     for (const View_Area_Item& it : a.items) {
@@ -442,6 +457,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
             Shown_Rect(it, area[0] + it.x1 - ox, area[1] + it.y1 - oy, area[0] + it.x2 - ox, area[1] + it.y2 - oy);
         if (!r || Holds(*r, own)) continue;   // a sketch or panel behind the field is its background
         others.push_back(*r);
+        if (Shows_Value(it)) values.push_back(*r);
         if (it.kind == View_Item_Kind::Text && it.y1 == field.y1 && r->x2 <= own.x1) never.push_back(*r);
         if (it.kind == View_Item_Kind::Text && it.y1 == field.y1 && it.x1 >= right && it.x1 <= right + Unit_Reach)
             right = std::max(right, it.x1 + Get_Text_Width_In_Font(it.text.c_str(), it.font));
@@ -536,11 +552,15 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     };
     Notice_Box b = found();
     if (b.x2 >= b.x1) return b;
-    // No place is free: the one covering the fewest items, never the field nor its label.
+    // No place is free: the one covering the fewest items, never the field nor its label, and one over
+    // another item's value only where every place covers one.
+    const int over_value = static_cast<int>(others.size()) + 1;
     const auto covered = [&](const Notice_Box& t) {
         const Screen_Rect r{t.x1, t.y1, t.x2, t.y2};
-        if (std::any_of(never.begin(), never.end(), [&](const Screen_Rect& o) { return Meet(r, o, 0); })) return std::numeric_limits<int>::max();
-        return static_cast<int>(std::count_if(others.begin(), others.end(), [&](const Screen_Rect& o) { return Meet(r, o, 0); }));
+        const auto meets = [&](const Screen_Rect& o) { return Meet(r, o, 0); };
+        if (std::any_of(never.begin(), never.end(), meets)) return std::numeric_limits<int>::max();
+        const int n = static_cast<int>(std::count_if(others.begin(), others.end(), meets));
+        return std::any_of(values.begin(), values.end(), meets) ? n + over_value : n;
     };
     int fewest = std::numeric_limits<int>::max();
     for (const Notice_Box& t : tried) {

@@ -159,7 +159,8 @@ void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2,
 // the user moves on (the next field's edit, a click in the area, or the caller's Clear_View_Area_Notice
 // for a command); an empty text takes it away.
 // The note of the keys refused across a re-layout (View_Area_Typed_Ahead) stands beside the notice,
-// the one placed first, the notice clear of it.
+// the one placed first, the notice clear of it; neither covers another item's value (a field, a list,
+// a box) where a place covers none.
 void Set_View_Area_Notice(int area, const void* field, const std::string& text, int own = 0);
 void Clear_View_Area_Notice(int area);
 // The keys that a run typed ahead across a re-layout refused and whose note still stands, as its note

@@ -263,16 +263,12 @@ std::string Read_Typed_Value(const Float_Field_Limit* l, const std::string& text
     return refused;
 }
 
-// The note of an edit said at its field. Within a run of keys typed ahead across a re-layout, an
-// edit with nothing to say leaves the run's note of the keys refused standing, so that every value
-// the run refused stays in view until the person moves on after it.
-void Say_Edit_Note(int area, const void* field, const std::string& note) {
-    const Scrollable_View_Area* a = View_Area_Of(area);
-    if (!a) return;
-    const View_Area_Typed_Ahead& t = a->typed_ahead;
-    if (note.empty() && t.running && (!t.refused.empty() || t.keys_refused > 0)) return;
-    Set_View_Area_Notice(area, field, note);
-}
+// The note of an edit said at its field (the note of keys refused across a re-layout stands apart).
+void Say_Edit_Note(int area, const void* field, const std::string& note) { Set_View_Area_Notice(area, field, note); }
+
+// The item that the note of keys refused across a re-layout stands at has been typed anew after the
+// run (or chosen on): the person has acted on the note, which goes with its keys.
+void Refused_Item_Acted_On(int area, const void* bound, int own);
 
 // Edits a float field: the editor in the field's own font over the value in the field's unit, then
 // the field's rule and the change callback (after every opening, changed or not). A refusal or
@@ -337,6 +333,8 @@ bool Text_Like(const View_Area_Item& it);
 int Open_Field(int area, const View_Area_Item& it, const Area_View& v, bool by_keyboard) {
     const int X = v.X(it.x1), Y = v.Y(it.y1);
     const View_Item_Change_Callback on_change = it.on_change;
+    const void* bound = View_Item_Bound(it);
+    const long long keys_before = Host_Keys_Taken();
     int result = 0;
     if (by_keyboard && Text_Like(it)) Set_Short_Edit_Selected();
     switch (it.kind) {
@@ -375,6 +373,15 @@ int Open_Field(int area, const View_Area_Item& it, const Area_View& v, bool by_k
         }
         default: break;
     }
+    // Typed anew: a field's editor took a key besides the one that left it (a field passed by Tab or
+    // Enter takes that one only; a key of the sheet and a click stay for the caller), and was not left
+    // with Esc; a list opened is a choice made on it.
+    const int ending = LAST_SHEET_EDIT_KEY;
+    const bool ending_taken = ending == Key_Enter || ending == Key_Esc || ending == Key_Up || ending == Key_Down ||
+                              ending == Key_Tab || ending == Key_Shift_Tab;
+    const long long typed = Host_Keys_Taken() - keys_before - (ending_taken ? 1 : 0);
+    const bool text_like = it.kind == View_Item_Kind::Float_Field || it.kind == View_Item_Kind::Text_Field;
+    if (!text_like || (typed > 0 && ending != Key_Esc)) Refused_Item_Acted_On(area, bound, 0);
     M_XPOS = X;
     M_YPOS = Y - 8;
     return result;
@@ -504,43 +511,54 @@ std::vector<View_Area_Stop> Stops_Of(const Scrollable_View_Area& a) {
     return stops;
 }
 
+// The person has acted on the note of the keys refused: it goes with them.
+void Forget_Refused(View_Area_Typed_Ahead& t) {
+    t.refused.clear();
+    t.keys_refused = 0;
+    t.note_field = nullptr;
+    t.note_own = 0;
+    t.note.clear();
+}
+
+// The run ends: the page as it now stands is the one the person has. The note of what it refused
+// stays until the person acts on it.
+void End_Typed_Ahead(Scrollable_View_Area& a) {
+    View_Area_Typed_Ahead& t = a.typed_ahead;
+    t.running = false;
+    t.cursor = std::string::npos;
+    t.seen[t.page] = t.shown;
+}
+
+// Whether the keys still follow the page shown before: a key taken since the run began (by the page
+// or by a field's editor) that began a run of its own (after a pause, or the first after a click or
+// a box's answer) ends it, since the person has looked at the page as it now stands.
+bool Typed_Ahead_Running(Scrollable_View_Area& a) {
+    View_Area_Typed_Ahead& t = a.typed_ahead;
+    if (t.running && Host_Run_Began_At() > t.keys_at_start) End_Typed_Ahead(a);
+    return t.running;
+}
+
 // The stop of the page shown before that the keys typed ahead have reached; null outside a run or
 // at none.
-const View_Area_Stop* Typed_Ahead_Stop(const Scrollable_View_Area& a) {
+const View_Area_Stop* Typed_Ahead_Stop(Scrollable_View_Area& a) {
     const View_Area_Typed_Ahead& t = a.typed_ahead;
-    if (!t.running) return nullptr;
+    if (!Typed_Ahead_Running(a)) return nullptr;
     const auto seen = t.seen.find(t.page);
     return seen != t.seen.end() && t.cursor < seen->second.size() ? &seen->second[t.cursor] : nullptr;
 }
 
 // Whether a key that edits may act on the item that has the keyboard: outside a run always, in a run
 // only where the keys typed ahead are at the same stop of the page shown before.
-bool Typed_Ahead_Agrees(const Scrollable_View_Area& a, const View_Area_Item& it) {
-    if (!a.typed_ahead.running) return true;
+bool Typed_Ahead_Agrees(Scrollable_View_Area& a, const View_Area_Item& it) {
+    if (!Typed_Ahead_Running(a)) return true;
     const View_Area_Stop* s = Typed_Ahead_Stop(a);
     return s && s->bound == View_Item_Bound(it) && s->own == Own_Value(it);
-}
-
-// A run begins or ends: the next one names what it refuses itself; the note of the last stays until
-// the person moves on.
-void Forget_Refused(View_Area_Typed_Ahead& t) {
-    t.refused.clear();
-    t.keys_refused = 0;
-}
-
-// The run ends: the page as it now stands is the one the person has.
-void End_Typed_Ahead(Scrollable_View_Area& a) {
-    View_Area_Typed_Ahead& t = a.typed_ahead;
-    t.running = false;
-    t.cursor = std::string::npos;
-    t.seen[t.page] = t.shown;
-    Forget_Refused(t);
 }
 
 // The keys typed ahead move through the page shown before as Tab_Target moves on the page.
 void Step_Typed_Ahead(Scrollable_View_Area& a, int step) {
     View_Area_Typed_Ahead& t = a.typed_ahead;
-    if (!t.running) return;
+    if (!Typed_Ahead_Running(a)) return;
     const std::vector<View_Area_Stop>& stops = t.seen[t.page];
     std::vector<std::size_t> order;
     for (std::size_t j = 0; j < stops.size(); ++j)
@@ -558,12 +576,11 @@ void Forward_Typed_Ahead_To_Field(Scrollable_View_Area& a) {
     t.cursor = j < stops.size() ? j : std::string::npos;
 }
 
-// A key of the area arrives: one after a pause (or the first one) ends a run.
+// A key of the area arrives: one that begins a run of its own (after a pause, the first one, the
+// first after a click or a box's answer) ends a run typed ahead, as does a key taken meanwhile that
+// began one.
 void Typed_Ahead_Key_Arrives(Scrollable_View_Area& a) {
-    View_Area_Typed_Ahead& t = a.typed_ahead;
-    if (!t.running) return;
-    const long long before = Host_Last_Key_Arrival_Ms(), now = Host_Key_Arrival_Ms();
-    if (before < 0 || now < 0 || now - before >= Host_Typing_Pause_Ms) End_Typed_Ahead(a);
+    if (Typed_Ahead_Running(a) && hitkey() >= 0 && !Host_Key_Continues_Typing()) End_Typed_Ahead(a);
 }
 
 // The move that the key which ended an editor asks for: 1 Tab, -1 Shift+Tab, 0 none. On a page with
@@ -697,9 +714,10 @@ const std::string Page_Rearranged = "Seite umgestellt, Feld bitte neu wählen"_c
 constexpr std::size_t Refused_Values_Shown = 12;
 constexpr std::size_t Refused_Shown = 8;
 
-// The note of the keys that a run typed ahead has refused so far, every value named in the order
-// typed: "\"40\", \"25\" und \"35\" verworfen: …", "Taste verworfen: …" for a key without a sign alone.
-std::string Refused_In_Run_Text(const View_Area_Typed_Ahead& t) {
+// The keys that the runs typed ahead have refused and whose note stands, every value named in the
+// order typed: "\"40\", \"25\" und \"35\"", "Taste" for a key without a sign alone, the note
+// "… verworfen: Seite umgestellt, Feld bitte neu wählen".
+std::string Refused_Keys_Text(const View_Area_Typed_Ahead& t) {
     std::vector<std::string> items;
     const std::size_t first = t.refused.size() > Refused_Values_Shown ? t.refused.size() - Refused_Values_Shown : 0;
     if (first > 0) items.push_back("...");
@@ -708,7 +726,7 @@ std::string Refused_In_Run_Text(const View_Area_Typed_Ahead& t) {
     if (t.keys_refused > 1) items.push_back(std::to_string(t.keys_refused) + " Tasten");
     std::string text;
     for (std::size_t k = 0; k < items.size(); ++k) text += (k == 0 ? "" : k + 1 == items.size() ? " und " : ", ") + items[k];
-    return text + " verworfen: " + Page_Rearranged;
+    return text;
 }
 
 bool Typed_Character(int key);
@@ -730,7 +748,18 @@ void Refuse_Typed_Ahead_Key(int area, const View_Area_Item& it, int key) {
     } else {
         ++t.keys_refused;
     }
-    Set_View_Area_Notice(area, View_Item_Bound(it), Refused_In_Run_Text(t), Own_Value(it));
+    t.note_field = View_Item_Bound(it);
+    t.note_own = Own_Value(it);
+    t.note = Refused_Keys_Text(t) + " verworfen: " + Page_Rearranged;
+    Repaint(area);
+}
+
+void Refused_Item_Acted_On(int area, const void* bound, int own) {
+    Scrollable_View_Area* a = View_Area_Of(area);
+    if (!a || !bound) return;
+    View_Area_Typed_Ahead& t = a->typed_ahead;
+    if (t.note_field != bound || t.note_own != own || Typed_Ahead_Running(*a)) return;
+    Forget_Refused(t);
     Repaint(area);
 }
 
@@ -823,6 +852,7 @@ int Handle_Click(int area) {
             case Hit_Action::Changed:
                 if (Is_Box(it)) Give_Focus(*a, it);
                 else a->focus = nullptr;
+                if (Is_Box(it)) Refused_Item_Acted_On(area, View_Item_Bound(it), Own_Value(it));
                 Repaint(area);
                 Wait_For_Release();
                 return 1;
@@ -855,10 +885,11 @@ bool Typed_Character(int key) { return key > Key_Space && key <= 255; }
 bool Erasing_Key(int key) { return key == Key_Backspace || key == Key_Delete; }
 
 // Keys that keyboard navigation takes over the area: Tab, Shift+Tab, Page Up, Page Down, Esc while
-// an item has the keyboard, Space and Enter on it, characters typed on it and Backspace and Delete
-// on a field that has it.
+// an item has the keyboard or the note of keys refused across a re-layout stands, Space and Enter on
+// the item, characters typed on it and Backspace and Delete on a field that has it.
 bool Navigation_Key(const Scrollable_View_Area& a, int key) {
     if (key == Key_Tab || key == Key_Shift_Tab || key == Key_Page_Down || key == Key_Page_Up) return true;
+    if (key == Key_Esc && !a.typed_ahead.note.empty()) return true;
     const std::size_t k = Focus_Index(a);
     if (k == std::string::npos) return false;
     return key == Key_Esc || key == Key_Space || key == Key_Enter || key == Key_Up || key == Key_Down || Typed_Character(key) ||
@@ -872,10 +903,11 @@ int Act_On_Focus(int area) {
     const std::size_t k = Focus_Index(*a);
     if (k == std::string::npos) return 0;
     // The person has moved on, as with a click: the note said before goes with the choice (an input
-    // error of the weld kind left), unless it names the keys a run typed ahead has refused.
+    // error of the weld kind left).
     Say_Edit_Note(area, nullptr, "");
     View_Area_Item& it = a->items[k];
     if (!Is_Box(it)) return Edit_From(area, k);
+    Refused_Item_Acted_On(area, View_Item_Bound(it), Own_Value(it));
     const int value = it.kind == View_Item_Kind::Radio_Button ? it.state : *it.value == 0 ? 1 : 0;
     *it.value = value;
     if (it.on_change) it.on_change(value, nullptr);
@@ -898,7 +930,7 @@ void Scroll_Page(int area, int direction) {
 // -1 when the page takes the key as always; else what Handle_View_Area_Key returns.
 int Typed_Ahead_Key(int area, int key, std::size_t k) {
     Scrollable_View_Area* a = View_Area_Of(area);
-    if (!a->typed_ahead.running) return -1;
+    if (!Typed_Ahead_Running(*a)) return -1;
     const View_Area_Stop* s = Typed_Ahead_Stop(*a);
     const bool in_field = s && s->values;   // its editor stood open: what was typed went into it
     if (key == Key_Enter && in_field) {
@@ -918,6 +950,11 @@ int Typed_Ahead_Key(int area, int key, std::size_t k) {
 
 }  // namespace
 
+std::string View_Area_Refused_Keys(int area) {
+    const Scrollable_View_Area* a = View_Area_Of(area);
+    return a && !a->typed_ahead.note.empty() ? Refused_Keys_Text(a->typed_ahead) : std::string();
+}
+
 void Set_View_Area_Page(int area, int page) {
     Scrollable_View_Area* a = View_Area_Of(area);
     if (!a || a->typed_ahead.page == page) return;
@@ -929,12 +966,13 @@ void Note_View_Area_Stops(int area) {
     Scrollable_View_Area* a = View_Area_Of(area);
     if (!a) return;
     View_Area_Typed_Ahead& t = a->typed_ahead;
+    // A run that a key taken meanwhile ended leaves the page shown before this one as the person's.
+    Typed_Ahead_Running(*a);
     t.shown = Stops_Of(*a);
     const auto seen = t.seen.find(t.page);
     if (seen != t.seen.end() && seen->second == t.shown) {
         t.running = false;
         t.cursor = std::string::npos;
-        Forget_Refused(t);
         return;
     }
     if (t.running) return;
@@ -945,7 +983,7 @@ void Note_View_Area_Stops(int area) {
     // Re-laid after a key: the keys that follow are typed for the page shown before, from the stop
     // that had the keyboard there.
     t.running = true;
-    Forget_Refused(t);
+    t.keys_at_start = Host_Keys_Taken();
     const std::vector<View_Area_Stop>& before = seen->second;
     const auto at = std::find_if(before.begin(), before.end(), [&](const View_Area_Stop& stop) {
         return a->focus && stop.bound == a->focus && stop.own == a->focus_own;
@@ -1039,10 +1077,12 @@ int Handle_View_Area_Key(int area) {
         case Key_Page_Up: Scroll_Page(area, key == Key_Page_Down ? 1 : -1); return 0;
         case Key_Esc:
             // The person leaves the page's items: the note said beside one goes with the keyboard, so
-            // that it covers nothing it stood over.
-            if (a->focus) {
+            // that it covers nothing it stood over, and so does the note of keys refused across a
+            // re-layout, which the person has acted on.
+            if (a->focus || !a->typed_ahead.note.empty()) {
                 a->focus = nullptr;
                 Clear_View_Area_Notice(area);
+                Forget_Refused(a->typed_ahead);
                 Repaint(area);
             }
             return 0;

@@ -291,12 +291,23 @@ const View_Area_Item* Field_Of(const Scrollable_View_Area& a, const void* field)
     return it == a.items.end() ? nullptr : &*it;
 }
 
-// The item the area's notice stands at: a field, or the list, check box or radio button (the one of
-// its own value) that refused what was typed on it.
-const View_Area_Item* Noted_Item(const Scrollable_View_Area& a) {
-    if (const View_Area_Item* field = Field_Of(a, a.notice_field)) return field;
+// A note said at an item of the area: the area's notice, or the note of keys refused across a
+// re-layout.
+struct Area_Note {
+    const void* field;
+    int own;
+    const std::string& text;
+};
+Area_Note Notice_Of(const Scrollable_View_Area& a) { return {a.notice_field, a.notice_own, a.notice}; }
+Area_Note Refusal_Of(const Scrollable_View_Area& a) { return {a.typed_ahead.note_field, a.typed_ahead.note_own, a.typed_ahead.note}; }
+
+// The item a note stands at: a field, or the list, check box or radio button (the one of its own
+// value) that refused what was typed on it; null when the page does not show it.
+const View_Area_Item* Noted_Item(const Scrollable_View_Area& a, const Area_Note& n) {
+    if (!n.field || n.text.empty()) return nullptr;
+    if (const View_Area_Item* field = Field_Of(a, n.field)) return field;
     const auto it = std::find_if(a.items.begin(), a.items.end(), [&](const View_Area_Item& i) {
-        return View_Item_Bound(i) == a.notice_field && (i.kind != View_Item_Kind::Radio_Button || i.state == a.notice_own);
+        return View_Item_Bound(i) == n.field && (i.kind != View_Item_Kind::Radio_Button || i.state == n.own);
     });
     return it == a.items.end() ? nullptr : &*it;
 }
@@ -314,7 +325,9 @@ const View_Area_Item* Noted_Item(const Scrollable_View_Area& a) {
 //      nearest first), from the field's left edge, then moved along the row.
 // Each place lies within the field's column (between the vertical rules left and right of the field
 // on its row, else the area's edges) and within the area shown. Where none is free, the place that
-// covers the fewest items is taken, never one over the field itself or over its own label.
+// covers the fewest items is taken, never one over the field itself or over its own label, and none
+// over another item's value (a field, a list, a box or radio button) where a place covers none: the
+// value is what the person reads the note for.
 struct Notice_Box {
     int x1, y1, x2, y2;
     std::vector<std::string> lines;
@@ -405,7 +418,23 @@ Screen_Rect Noted_Rect(const View_Area_Item& it, int X, int Y) {
     return Shown_Rect(it, X, Y, X + it.x2 - it.x1, Y + it.y2 - it.y1).value_or(Screen_Rect{X, Y - 10, X, Y + 2});
 }
 
-Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& field, int ox, int oy, const int area[4]) {
+// An item that shows a value: a field, a list, a check box or radio button.
+bool Shows_Value(const View_Area_Item& it) {
+    switch (it.kind) {
+        case View_Item_Kind::Float_Field:
+        case View_Item_Kind::Text_Field:
+        case View_Item_Kind::Choice_List:
+        case View_Item_Kind::Image_Choice_List:
+        case View_Item_Kind::Check_Box:
+        case View_Item_Kind::Radio_Button: return true;
+        default: return false;
+    }
+}
+
+// The place of a note of the text at the field; `placed` are the boxes of notes placed before, which
+// it keeps clear of as of the items.
+Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& field, const std::string& text, int ox, int oy,
+                        const int area[4], const std::vector<Notice_Box>& placed = {}) {
     const int cell = std::max(1, Get_Text_Width_In_Font("X", field.font));
     const int X = area[0] + field.x1 - ox, Y = area[1] + field.y1 - oy;
     const Screen_Rect own = Noted_Rect(field, X, Y);
@@ -419,14 +448,16 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     };
     // The other items of the page as they are shown, and those the note never covers: the field's
     // own label (a text on the field's row left of it).
-    std::vector<Screen_Rect> others, never;
+    std::vector<Screen_Rect> others, never, values;
     int right = own.x2 - area[0] + ox;   // the end of the field, its unit and trailing text, in content
+    for (const Notice_Box& b : placed) others.push_back({b.x1, b.y1, b.x2, b.y2});
     for (const View_Area_Item& it : a.items) {
         if (&it == &field || bounds_block(it)) continue;
         const std::optional<Screen_Rect> r =
             Shown_Rect(it, area[0] + it.x1 - ox, area[1] + it.y1 - oy, area[0] + it.x2 - ox, area[1] + it.y2 - oy);
         if (!r || Holds(*r, own)) continue;   // a sketch or panel behind the field is its background
         others.push_back(*r);
+        if (Shows_Value(it)) values.push_back(*r);
         if (it.kind == View_Item_Kind::Text && it.y1 == field.y1 && r->x2 <= own.x1) never.push_back(*r);
         if (it.kind == View_Item_Kind::Text && it.y1 == field.y1 && it.x1 >= right && it.x1 <= right + Unit_Reach)
             right = std::max(right, it.x1 + Get_Text_Width_In_Font(it.text.c_str(), it.font));
@@ -438,8 +469,8 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     const int lowest = block.bottom == open_end ? area[3] - 1 : std::min(area[3] - 1, area[1] + block.bottom - oy - Note_Clearance);
     const int highest = block.top == open_start ? area[1] + 1 : std::max(area[1] + 1, area[1] + block.top - oy + Note_Clearance);
     std::size_t longest = 0;
-    for (std::size_t at = 0; at < a.notice.size();) {
-        const std::size_t end = std::min(a.notice.find(' ', at), a.notice.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
         longest = std::max(longest, end - at);
         at = end + 1;
     }
@@ -448,7 +479,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     const auto lines_at = [&](int columns) -> const std::pair<std::vector<std::string>, int>& {
         auto& b = broken[static_cast<std::size_t>(std::clamp(columns, 1, static_cast<int>(broken.size()) - 1))];
         if (b.first.empty()) {
-            b.first = Note_Lines(a.notice, static_cast<std::size_t>(columns));
+            b.first = Note_Lines(text, static_cast<std::size_t>(columns));
             for (const std::string& line : b.first) b.second = std::max(b.second, Get_Text_Width_In_Font(line.c_str(), field.font));
         }
         return b;
@@ -521,11 +552,15 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     };
     Notice_Box b = found();
     if (b.x2 >= b.x1) return b;
-    // No place is free: the one covering the fewest items, never the field nor its label.
+    // No place is free: the one covering the fewest items, never the field nor its label, and one over
+    // another item's value only where every place covers one.
+    const int over_value = static_cast<int>(others.size()) + 1;
     const auto covered = [&](const Notice_Box& t) {
         const Screen_Rect r{t.x1, t.y1, t.x2, t.y2};
-        if (std::any_of(never.begin(), never.end(), [&](const Screen_Rect& o) { return Meet(r, o, 0); })) return std::numeric_limits<int>::max();
-        return static_cast<int>(std::count_if(others.begin(), others.end(), [&](const Screen_Rect& o) { return Meet(r, o, 0); }));
+        const auto meets = [&](const Screen_Rect& o) { return Meet(r, o, 0); };
+        if (std::any_of(never.begin(), never.end(), meets)) return std::numeric_limits<int>::max();
+        const int n = static_cast<int>(std::count_if(others.begin(), others.end(), meets));
+        return std::any_of(values.begin(), values.end(), meets) ? n + over_value : n;
     };
     int fewest = std::numeric_limits<int>::max();
     for (const Notice_Box& t : tried) {
@@ -538,7 +573,7 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     if (b.x2 >= b.x1) return b;
     // Too narrow a column for the longest word: under the field, the words cut, moved up into the
     // area where it would reach below it.
-    b = {aligned, own.y2 + 1, aligned, own.y2 + 1, Note_Lines(a.notice, static_cast<std::size_t>(std::max(1, (limit - aligned - 8) / cell)))};
+    b = {aligned, own.y2 + 1, aligned, own.y2 + 1, Note_Lines(text, static_cast<std::size_t>(std::max(1, (limit - aligned - 8) / cell)))};
     int widest = 0;
     for (const std::string& line : b.lines) widest = std::max(widest, Get_Text_Width_In_Font(line.c_str(), field.font));
     b.x2 = b.x1 + widest + 8;
@@ -551,13 +586,26 @@ Notice_Box Notice_Place(const Scrollable_View_Area& a, const View_Area_Item& fie
     return b;
 }
 
-// The notice of the last editing beside its field: red text on a pale yellow box framed in black.
-void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
-    if (!a.notice_field || a.notice.empty()) return;
-    const View_Area_Item* it = Noted_Item(a);
-    if (!it) return;
-    const Notice_Box b = Notice_Place(a, *it, ox, oy, area);
-    Pop_RFont(it->font);
+// The places of the notes the page shows: the note of keys refused across a re-layout first, then the
+// notice of the last editing clear of it; an empty box (x2 < x1) for a note not shown.
+struct Note_Places {
+    Notice_Box refusal{0, 0, -1, -1, {}}, notice{0, 0, -1, -1, {}};
+};
+Note_Places Place_Notes(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    Note_Places p;
+    std::vector<Notice_Box> placed;
+    if (const View_Area_Item* it = Noted_Item(a, Refusal_Of(a))) {
+        p.refusal = Notice_Place(a, *it, a.typed_ahead.note, ox, oy, area);
+        placed.push_back(p.refusal);
+    }
+    if (const View_Area_Item* it = Noted_Item(a, Notice_Of(a))) p.notice = Notice_Place(a, *it, a.notice, ox, oy, area, placed);
+    return p;
+}
+
+// A note beside its item: red text on a pale yellow box framed in black.
+void Paint_Note(const Notice_Box& b, int font) {
+    if (b.x2 < b.x1) return;
+    Pop_RFont(font);
     pxFgc(Nearest_RGB_Color(255, 255, 225));
     pxRect(b.x1, b.y1, b.x2, b.y2);
     pxFgc(Fixed_Colours().black);
@@ -566,6 +614,13 @@ void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[
     pxFgc(Nearest_RGB_Color(192, 0, 0));
     for (std::size_t k = 0; k < b.lines.size(); ++k) Text_At(b.x1 + 4, b.y1 + 12 + Note_Line * static_cast<int>(k), b.lines[k], false);
     Push_RFont();
+}
+
+// The notes of the page, each beside its item.
+void Paint_Notice(const Scrollable_View_Area& a, int ox, int oy, const int area[4]) {
+    const Note_Places p = Place_Notes(a, ox, oy, area);
+    if (const View_Area_Item* it = Noted_Item(a, Refusal_Of(a))) Paint_Note(p.refusal, it->font);
+    if (const View_Area_Item* it = Noted_Item(a, Notice_Of(a))) Paint_Note(p.notice, it->font);
 }
 
 // The rectangle 2 px outside what an item shows (a field's dotted frame, a list with its arrow box, a
@@ -648,12 +703,13 @@ bool View_Area_Field_Box(int area, const void* field, int box[4]) {
     box[1] = Y - 13;
     box[2] = Field_Frame_Right(X, Get_Text_Width_In_Font(Field_Text(*it).c_str(), it->font));
     box[3] = Y + 5;
-    if (a->notice_field == field && !a->notice.empty()) {
-        const Notice_Box b = Notice_Place(*a, *it, ox, oy, screen_area);
-        box[0] = std::min(box[0], b.x1);
-        box[1] = std::min(box[1], b.y1);
-        box[2] = std::max(box[2], b.x2);
-        box[3] = std::max(box[3], b.y2);
+    const Note_Places p = Place_Notes(*a, ox, oy, screen_area);
+    for (const auto& [noted, b] : {std::pair{a->notice_field, &p.notice}, std::pair{a->typed_ahead.note_field, &p.refusal}}) {
+        if (noted != field || b->x2 < b->x1) continue;
+        box[0] = std::min(box[0], b->x1);
+        box[1] = std::min(box[1], b->y1);
+        box[2] = std::max(box[2], b->x2);
+        box[3] = std::max(box[3], b->y2);
     }
     return true;
 }

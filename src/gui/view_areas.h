@@ -43,21 +43,31 @@ struct View_Area_Stop {
 // the keys that follow without a pause move a cursor through the stops shown before alongside the
 // real keyboard, and a key that edits (a character, Backspace, Delete, Space or Enter on a box or
 // list) acts only where both point at the same stop; elsewhere it is refused beside the item that
-// has the keyboard. The run ends at a pause of Host_Typing_Pause_Ms between two keys (by the times
-// the keys reached the host), at a click into the area, or when the page has the stops shown before
-// again; then the page as it stands is the one remembered.
+// has the keyboard. The run ends when a key taken after the re-layout (by the page or by a field's
+// editor) begins a run of keys of its own (Host_Run_Began_At: after a pause of Host_Typing_Pause_Ms
+// by the times the keys reached the host, or the first key after a click or after a box's answer),
+// at a click into the area, or when the page has the stops shown before again; then the page as it
+// stands is the one remembered.
 struct View_Area_Typed_Ahead {
     int page = 0;                                          // Set_View_Area_Page
     std::map<int, std::vector<View_Area_Stop>> seen;       // of each page, as the person last had it
     std::vector<View_Area_Stop> shown;                     // of the page as last shown
     bool running = false;                                  // keys follow seen[page]
+    long long keys_at_start = 0;                           // Host_Keys_Taken when the run began
     std::size_t cursor = static_cast<std::size_t>(-1);     // the stop of seen[page] they are at; -1: none
     long long keys_at_click = -1;                          // Host_Keys_Taken at the last click into the area
-    // What the run refused, said in one note beside the item that has the keyboard: the values typed
-    // (a value's characters typed one after another), and the keys without a sign.
+    // What the runs refused, said in one note beside the item of the last refusal (note_field, of radio
+    // buttons the one of note_own): the values typed (a value's characters typed one after another),
+    // and the keys without a sign. The note stands, and its keys are kept, until the person acts on it:
+    // the Esc that reaches the page, or the item it stands at typed anew (a field's editor that takes
+    // typed keys, a choice made on a list, box or radio button) after the run; a later run's refusals
+    // join it. None of them is in the record: a save says them (View_Area_Refused_Keys).
     std::vector<std::string> refused;
     int keys_refused = 0;
     long long refused_at = -1;                             // Host_Keys_Taken at the last character refused
+    const void* note_field = nullptr;
+    int note_own = 0;
+    std::string note;
 };
 
 struct Scrollable_View_Area {
@@ -148,8 +158,14 @@ void Paint_View_Area(int origin_x, int origin_y, int x1, int y1, int x2, int y2,
 // is free, the place that covers the fewest items, never the field itself or its label. Shown until
 // the user moves on (the next field's edit, a click in the area, or the caller's Clear_View_Area_Notice
 // for a command); an empty text takes it away.
+// The note of the keys refused across a re-layout (View_Area_Typed_Ahead) stands beside the notice,
+// the one placed first, the notice clear of it; neither covers another item's value (a field, a list,
+// a box) where a place covers none.
 void Set_View_Area_Notice(int area, const void* field, const std::string& text, int own = 0);
 void Clear_View_Area_Notice(int area);
+// The keys that a run typed ahead across a re-layout refused and whose note still stands, as its note
+// names them ("\"120\", \"0\" und eine Taste"); empty when none stands. None of them is in the record.
+std::string View_Area_Refused_Keys(int area);
 // The screen rectangle x1, y1, x2, y2 that the float or text field bound to `field` takes as the area
 // paints it (its frame), together with the notice said at it; false when the area holds no such field.
 bool View_Area_Field_Box(int area, const void* field, int box[4]);

@@ -23,6 +23,7 @@
 #include "gui/annex_warning_sheet.h"
 #include "gui/icon_toolbar.h"
 #include "gui/notice_sheet.h"
+#include "gui/text_width.h"
 #include "gui/view_area_events.h"
 #include "gui/view_area_items.h"
 #include "gui/view_areas.h"
@@ -121,36 +122,79 @@ constexpr int Annex_Badge_Left = 540;
 // The note that the input was saved: it says something done and takes no key, so that what is typed
 // after Ctrl+S goes on into the page. It stands in the top strip, over the annex's name, between the
 // program's title and the toolbar's first icon, until the user changes a value, runs another
-// command or changes the tab.
+// command or changes the tab. While the note of keys refused across a re-layout stands on the page,
+// none of them is in the file: the save's note names them in a line of its own, reaching left over
+// the program's title as far as it needs, and the title comes back when it goes.
 enum class Note_State { None, Due, Shown };
 Note_State saved_note = Note_State::None;
+std::string saved_without;   // the refused keys that the file saved lacks, as their note names them
+int Page_View = -1;          // the view area of the tab pages
+bool title_covered = false;  // a save's note stands or stood over the program's title
 constexpr std::array<const char*, 2> Saved_Note_Lines = {"Der aktuelle Datenzustand", "wurde gesichert."};
 constexpr int Saved_Note_Left = 524, Saved_Note_Top = 10, Saved_Note_Bottom = 50;
+// The widest note leaves the tab captions (up to x 290) in view; one that reaches the program's title
+// (from x 378) covers it whole.
+constexpr int Saved_Note_Widest_Left = 296, Saved_Note_Title_Left = 370;
 int Saved_Note_Right() { return NPIXEL_X - 334; }
+
+// The lines of the save's note and its left edge.
+struct Saved_Note_Text {
+    std::vector<std::string> lines;
+    int left = Saved_Note_Left;
+};
+Saved_Note_Text Saved_Note_Of(const std::string& without) {
+    if (without.empty()) return {{Saved_Note_Lines[0], Saved_Note_Lines[1]}, Saved_Note_Left};
+    const int font = Screen_Palette.Font_Normal, room = Saved_Note_Right() - Saved_Note_Widest_Left - 12;
+    const std::string first = std::string(Saved_Note_Lines[0]) + " " + Saved_Note_Lines[1];
+    const std::string lead = "Nicht gesichert (verworfen): ";
+    // A list too long for the line keeps its last keys, "..." for the ones before.
+    std::string keys = without;
+    while (keys.size() > 4 && Get_Text_Width_In_Font((lead + keys).c_str(), font) > room) keys = "..." + keys.substr(4);
+    Saved_Note_Text t{{first, lead + keys}, Saved_Note_Left};
+    int widest = 0;
+    for (const std::string& line : t.lines) widest = std::max(widest, Get_Text_Width_In_Font(line.c_str(), font));
+    t.left = std::clamp(Saved_Note_Right() - widest - 12, Saved_Note_Widest_Left, Saved_Note_Left);
+    if (t.left < Saved_Note_Left) t.left = std::min(t.left, Saved_Note_Title_Left);
+    return t;
+}
 
 // The annex's name beside the toolbar, and whether the window shows the position read only; over
 // them the note of a save while it stands.
 void Draw_Window_State() {
     pxFgc(GetVEKColor(-1));
+    if (title_covered) {
+        // The program's title, from the tab strip's picture, where a save's note covered it.
+        pxRect(Saved_Note_Widest_Left, Saved_Note_Top, Saved_Note_Left - 1, Saved_Note_Bottom);
+        pxDrawPartialTransparentDIB("Buttons.bmp", Saved_Note_Widest_Left - 6, Saved_Note_Top - 7, Saved_Note_Left - 7,
+                                    Saved_Note_Bottom - 7, Saved_Note_Widest_Left, Saved_Note_Top, Saved_Note_Left - 1,
+                                    Saved_Note_Bottom, 201, -1, 219, 213, 203);
+        title_covered = false;
+        pxFgc(GetVEKColor(-1));
+    }
     pxRect(Saved_Note_Left, Saved_Note_Top, Saved_Note_Right(), Saved_Note_Bottom);
     Draw_Annex_Badge(Annex_Badge_Left, 8, NPIXEL_X - 337, 52, Position_Read_Only() ? "schreibgeschützt"_cp : nullptr);
     if (saved_note == Note_State::None) return;
+    const Saved_Note_Text note = Saved_Note_Of(saved_without);
     // Traced once a save, when it first shows.
-    if (saved_note == Note_State::Due && Host_Tracing())
-        Host_Trace_Line("note " + Trace_Text(std::string(Saved_Note_Lines[0]) + " " + Saved_Note_Lines[1]));
+    if (saved_note == Note_State::Due && Host_Tracing()) {
+        std::string said;
+        for (const std::string& line : note.lines) said += (said.empty() ? "" : " ") + line;
+        Host_Trace_Line("note " + Trace_Text(said));
+    }
     saved_note = Note_State::Shown;
+    title_covered = note.left < Saved_Note_Left;
     // A pale box framed in black, as the notes at the fields, its text in the colour of notices.
     pxFgc(Nearest_RGB_Color(255, 255, 225));
-    pxRect(Saved_Note_Left, Saved_Note_Top, Saved_Note_Right(), Saved_Note_Bottom);
+    pxRect(note.left, Saved_Note_Top, Saved_Note_Right(), Saved_Note_Bottom);
     pxFgc(Screen_Palette.Black);
-    const int xs[5] = {Saved_Note_Left, Saved_Note_Right(), Saved_Note_Right(), Saved_Note_Left, Saved_Note_Left};
+    const int xs[5] = {note.left, Saved_Note_Right(), Saved_Note_Right(), note.left, note.left};
     const int ys[5] = {Saved_Note_Top, Saved_Note_Top, Saved_Note_Bottom, Saved_Note_Bottom, Saved_Note_Top};
     for (int k = 0; k < 4; ++k) pxLine(xs[k], ys[k], xs[k + 1], ys[k + 1]);
     Pop_RFont(Screen_Palette.Font_Normal);
     pxFgc(Screen_Palette.Blue);
     int baseline = Saved_Note_Top + 16;
-    for (const char* line : Saved_Note_Lines) {
-        pxText(Saved_Note_Left + 6, baseline, line, static_cast<int>(std::strlen(line)));
+    for (const std::string& line : note.lines) {
+        pxText(note.left + 6, baseline, line.c_str(), static_cast<int>(line.size()));
         baseline += 17;
     }
     Push_RFont();
@@ -547,6 +591,7 @@ int Run_Main_Window() {
 
     const Main_Sheet sheet = Define_Main_Sheet();
     const int view = sheet.view;
+    Page_View = view;
     Init_Screen_Palette();
     Load_Record_For_Window();
     Activate_Prop_Sheet();
@@ -659,11 +704,17 @@ int Run_Main_Window() {
     }
 }
 
-void Show_Saved_Note() { saved_note = Note_State::Due; }
+void Show_Saved_Note() {
+    saved_note = Note_State::Due;
+    saved_without = View_Area_Refused_Keys(Page_View);
+}
 
 void Reset_Main_Window_State() {
     Main_Window_Tab = 1;
     saved_note = Note_State::None;
+    saved_without.clear();
+    Page_View = -1;
+    title_covered = false;
     Current_Messages.clear();
     Opening_Messages.clear();
     Said_Messages.clear();

@@ -100,7 +100,9 @@ int Run_End_Dialog();
 
 // The note "Der aktuelle Datenzustand wurde gesichert." in the window's top strip, over the annex's
 // name: it takes no key, so that keys typed after the save go on into the page, and it stands until
-// the user changes a value, runs another command or changes the tab.
+// the user changes a value, runs another command or changes the tab. While the page's note of keys
+// refused across a re-layout stands (View_Area_Refused_Keys), the note names them in a second line,
+// "Nicht gesichert (verworfen): …": the file saved lacks them.
 void Show_Saved_Note();
 
 // The first tab, as at process start.

@@ -926,18 +926,20 @@ class Typed_Ahead : public Events {
     }
     // The page's loop until the script ends: build, show, handle; a key the area leaves pending goes
     // to its key handler, as the main window hands it over.
-    void Run(const std::string& script) {
+    // The trace of the run.
+    std::string Run(const std::string& script) {
         Set_View_Area_Keyboard(area, 1);
         Set_View_Area_Live_Fields(area, 1);
         Set_Prop_Sheet_Edit_Float_Auto_Mode();
-        Run_Headless(script, [&] {
-            for (int rounds = 0; rounds < 200 && getkeymask() == 0; ++rounds) {
-                Build();
-                if (Handle_View_Area_Event(area) == 0 && hitkey() >= 0 && !View_Area_Focus_Pending(area))
-                    Handle_View_Area_Key(area);
-            }
-            return 0;
-        });
+        return Run_Headless(script, [&] {
+                   for (int rounds = 0; rounds < 200 && getkeymask() == 0; ++rounds) {
+                       Build();
+                       if (Handle_View_Area_Event(area) == 0 && hitkey() >= 0 && !View_Area_Focus_Pending(area))
+                           Handle_View_Area_Key(area);
+                   }
+                   return 0;
+               })
+            .trace;
     }
 };
 
@@ -965,6 +967,11 @@ TEST_F(Typed_Ahead, KeysFollowTheStopsShownBeforeUntilAPauseAClickOrTheOldOrderA
         // on to t, the next number field.
         {"pause", "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\nwait 1500\ntype \"280\"\nkey Enter\n", 30, 150, 2, 280, 0,
          nullptr, 0, false},
+        // A pause amid the keys that a field's editor takes ends the run as well: "150" typed into f's
+        // editor after 1.5 s, the Tab after it goes on from f on the page as it stands, to the box,
+        // and "280" typed on the box goes on to t.
+        {"pause in a field", "type \"30\"\nkey Tab\nwait 1500\ntype \"150\"\nkey Tab\ntype \"280\"\nkey Enter\n", 30, 150, 2,
+         280, 0, nullptr, 0, false},
         // A click on t ends the run.
         {"click", "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\nclick 150 298\ntype \"280\"\nkey Enter\n", 30, 150, 2, 280, 0,
          nullptr, 0, false},
@@ -977,7 +984,8 @@ TEST_F(Typed_Ahead, KeysFollowTheStopsShownBeforeUntilAPauseAClickOrTheOldOrderA
     for (const Typed_Ahead_Case& c : cases) {
         SCOPED_TRACE(c.name);
         c2 = 5, f = 1, b = 2, t = 4, box = 0;
-        ++page;   // a page of its own: nothing remembered from the case before
+        // Nothing remembered from the case before: the stops, the keys refused and their note.
+        Scrollable_View_Areas[static_cast<std::size_t>(area)].typed_ahead = {};
         Clear_View_Area_Notice(area);
         Set_View_Area_Focus(area, nullptr, 0);
         Run(Click(150, 138) + c.script);
@@ -988,8 +996,9 @@ TEST_F(Typed_Ahead, KeysFollowTheStopsShownBeforeUntilAPauseAClickOrTheOldOrderA
         EXPECT_EQ(box, c.box);
         EXPECT_EQ(s.typed_ahead.running, c.running);
         if (!c.refused) continue;
-        EXPECT_EQ(s.notice_field, c.note_at == 1 ? static_cast<const void*>(&c2) : c.note_at == 2 ? static_cast<const void*>(&t) : &box);
-        EXPECT_EQ(s.notice, std::string(c.refused) + " verworfen: Seite umgestellt, Feld bitte neu wählen"_cp);
+        EXPECT_EQ(s.typed_ahead.note_field,
+                  c.note_at == 1 ? static_cast<const void*>(&c2) : c.note_at == 2 ? static_cast<const void*>(&t) : &box);
+        EXPECT_EQ(s.typed_ahead.note, std::string(c.refused) + " verworfen: Seite umgestellt, Feld bitte neu wählen"_cp);
     }
 }
 
@@ -998,9 +1007,49 @@ TEST_F(Typed_Ahead, KeysFollowTheStopsShownBeforeUntilAPauseAClickOrTheOldOrderA
 TEST_F(Typed_Ahead, TheEscThatTakesTheKeyboardTakesTheNoteOfTheRefusals) {
     const Scrollable_View_Area& s = Scrollable_View_Areas[static_cast<std::size_t>(area)];
     Run(Click(150, 138) + "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\ntype \"280\"\nkey Tab\ntype \"7\"\n");
-    ASSERT_EQ(s.notice, "\"280\" und \"7\" verworfen: Seite umgestellt, Feld bitte neu wählen"_cp);
+    ASSERT_EQ(s.typed_ahead.note, "\"280\" und \"7\" verworfen: Seite umgestellt, Feld bitte neu wählen"_cp);
     ASSERT_EQ(s.focus, &t);
     Run("key Esc\n");
     EXPECT_EQ(s.focus, nullptr);
-    EXPECT_TRUE(s.notice.empty()) << s.notice;
+    EXPECT_TRUE(s.typed_ahead.note.empty()) << s.typed_ahead.note;
+    EXPECT_EQ(View_Area_Refused_Keys(area), "");
+}
+
+// The note of the keys refused stands until the person acts on it, and none of them is taken: after a
+// pause, a click on f and 9 typed there, Tab past the box and past t (whose editor takes no key but
+// the Tab) leave it beside t, painted whole, and a save names "280" and "7" (View_Area_Refused_Keys).
+// It goes when the person acts on it after the run: t typed anew, or Esc with no item that has the
+// keyboard (a click beside every item took it).
+TEST_F(Typed_Ahead, TheNoteOfTheKeysRefusedStaysUntilThePersonActsOnIt) {
+    const Scrollable_View_Area& s = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+    const std::string note = "\"280\" und \"7\" verworfen: Seite umgestellt, Feld bitte neu wählen"_cp;
+    const struct {
+        const char* name;
+        std::string act;
+        double t;
+    } acts[] = {
+        {"t typed anew", Click(150, 298) + "type \"5\"\nkey Enter\n", 5},
+        {"Esc beside every item", Click(450, 370) + "key Esc\n", 4},
+    };
+    for (const auto& c : acts) {
+        SCOPED_TRACE(c.name);
+        c2 = 5, f = 1, b = 2, t = 4, box = 0;
+        Scrollable_View_Areas[static_cast<std::size_t>(area)].typed_ahead = {};
+        Set_View_Area_Focus(area, nullptr, 0);
+        const std::string trace = Run(Click(150, 138) + "type \"30\"\nkey Tab\ntype \"150\"\nkey Tab\ntype \"280\"\nkey Tab\ntype \"7\"\n" +
+                                      "wait 1500\n" + Click(150, 178) + "type \"9\"\nkey Tab\nkey Tab\nkey Tab\n");
+        EXPECT_DOUBLE_EQ(f, 9);
+        EXPECT_DOUBLE_EQ(t, 4);
+        EXPECT_FALSE(s.typed_ahead.running);
+        EXPECT_EQ(s.typed_ahead.note_field, &t);
+        EXPECT_EQ(s.typed_ahead.note, note);
+        EXPECT_EQ(View_Area_Refused_Keys(area), "\"280\" und \"7\"");
+        const std::vector<std::vector<Note_Line>> painted = Notes_Painted(trace);
+        ASSERT_FALSE(painted.empty());
+        EXPECT_EQ(Joined(painted.back()), From_Cp437(note));
+        Run(c.act);
+        EXPECT_DOUBLE_EQ(t, c.t);
+        EXPECT_TRUE(s.typed_ahead.note.empty()) << s.typed_ahead.note;
+        EXPECT_EQ(View_Area_Refused_Keys(area), "");
+    }
 }

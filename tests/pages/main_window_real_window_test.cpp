@@ -1208,7 +1208,8 @@ std::string Fastener_Kind_Then_Typed_Ahead(const std::string& downs) {
 // Keys typed ahead across each switch that replaces a form's rows follow the rows shown before it: a
 // value lands where the field it was typed for stands at the same stop of the re-laid page, and is
 // refused beside the field that has the keyboard where another stands there ("30" verworfen: Seite
-// umgestellt, Feld bitte neu wählen), so that no typed value lands in another field:
+// umgestellt, Feld bitte neu wählen), so that no typed value lands in another field; the save that
+// follows names the refused values in its note (a refusal of a greyed row's is no such note):
 // - B001, bolt to pin by the fastener list: Down (f_b,resin as shown before, the pin's d on the page),
 //   "30", Enter (F_p,C, d0), "31": d and d0 keep 0, t1 keeps 10 mm;
 // - B001, bolt to anchor: Down (f_b,resin, the anchor's d_h), "30", Enter, "31": h_ef keeps 40 mm, t_p 10 mm;
@@ -1284,9 +1285,13 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
          },
          "\"20\" verworfen: Eingabe hier zurzeit ohne Bedeutung\n"},
     };
-    const std::string errors_then_save = "key ctrl+s\nawait 1 message \"Fehler in den Eingabedaten\"\nsh sleep 1.2\nkey Return\n"
-                                         "await 1 note \"Der aktuelle Datenzustand wurde gesichert.\"\n";
+    // A save while the note of keys refused across the re-layout stands names them in its own note:
+    // the file lacks them.
+    const std::string named = "note \"Der aktuelle Datenzustand wurde gesichert. Nicht gesichert (verworfen): ";
     for (const Kind_Switch_Case& c : cases) {
+        const bool re_laid = Has(c.refusal, "Seite umgestellt");
+        const std::string saved = "await 1 " + (re_laid ? named : std::string("note \"Der aktuelle Datenzustand wurde gesichert.\"")) + "\n";
+        const std::string errors_then_save = "key ctrl+s\nawait 1 message \"Fehler in den Eingabedaten\"\nsh sleep 1.2\nkey Return\n" + saved;
         SCOPED_TRACE(c.name);
         position = c.position;
         // Each case opens its example as shipped, not as the case before saved it.
@@ -1294,13 +1299,14 @@ TEST_F(Main_Window_Real, KeysTypedAheadAcrossAKindSwitchLandOnlyWhereTheyWereMea
         for (const char* suffix : {"_01.INP", "_01.TXT"})
             fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/" + position + suffix, dir.file(position + suffix),
                           fs::copy_options::overwrite_existing);
-        if (!Drive("await 1 sheet define 1 \n" + c.steps + "cont\nshot refused\n" + (c.error_box ? errors_then_save : Save_By_Key) +
-                   End_By_Key + "key Down Return\n"))
+        if (!Drive("await 1 sheet define 1 \n" + c.steps + "cont\nshot refused\n" +
+                   (c.error_box ? errors_then_save : "key ctrl+s\n" + saved) + End_By_Key + "key Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());
         EXPECT_EQ(exit_code, 1) << "saved, then ended without saving again";
         Keep_Shot("refused", std::string("typed-ahead-") + c.name);
         EXPECT_TRUE(Has(Notes_Said(trace), c.refusal)) << "a refusal said beside its field";
+        EXPECT_EQ(Has(Trace_Lines(trace, {"note"}), named), re_laid) << Trace_Lines(trace, {"note"});
         c.check(Saved());
     }
 }
@@ -1573,7 +1579,7 @@ TEST_F(Main_Window_Real, KeysTypedOnAcrossTheBoxOfATabChangeReachTheListTheyWere
 // Keys typed ahead at 30 to 60 ms a key across a switch that re-lays the page, for the fields shown
 // before it, where the re-laid page has others: each value is refused beside the item that has the
 // keyboard, and one note names all three, "40", "25" and "35", rather than the last alone; none lands
-// in a field. The program runs at its own pace:
+// in a field, and the save that follows names them in its note. The program runs at its own pace:
 // - B003's welded tab under the stresses on the throat: from the button of the line forces Space,
 //   Tab, Tab and the values for σ⊥, τ⊥ and τ∥ as they stood; the load given stays the section forces,
 //   from which the stresses and the line forces shown follow;
@@ -1633,7 +1639,10 @@ TEST_F(Main_Window_Real, EveryValueTypedAheadAndRefusedAcrossAReLayoutIsNamedUnd
         position = c.position;
         fs::copy_file(std::string(BASIS_SOURCE_DIR) + "/examples/" + position + "_01.INP", dir.file(position + "_01.INP"),
                       fs::copy_options::overwrite_existing);
-        if (!Drive("await 1 sheet define 1 \n" + c.steps + "shot refused\n" + Save_By_Key +
+        // The save names the refused values: the file lacks them.
+        const std::string named =
+            "note \"Der aktuelle Datenzustand wurde gesichert. Nicht gesichert (verworfen): \"40\", \"25\" und \"35\"\"";
+        if (!Drive("await 1 sheet define 1 \n" + c.steps + "shot refused\nkey ctrl+s\nawait 1 " + named + "\n" +
                    End_By_Key + "key Down Return\n"))
             GTEST_SKIP() << run.err;
         ASSERT_TRUE(Driven());

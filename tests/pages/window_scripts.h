@@ -3,6 +3,9 @@
 // Trace_Lines).
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,3 +62,21 @@ inline std::vector<std::string> Files_Named(const std::string& folder, const std
         if (Has(e.path().filename().string(), part)) names.push_back(e.path().filename().string());
     return names;
 }
+
+// The test process as the window that edits the position: the first byte of the mark file locked for
+// its open file, with the holder's text in it.
+struct Held_Mark {
+    int fd = -1;
+    Held_Mark(const std::string& path, const std::string& holder) {
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_len = 1;
+        EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &lock), 0);
+        EXPECT_EQ(write(fd, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
+    }
+    Held_Mark(const Held_Mark&) = delete;
+    Held_Mark& operator=(const Held_Mark&) = delete;
+    ~Held_Mark() { close(fd); }
+};

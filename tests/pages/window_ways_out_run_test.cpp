@@ -159,26 +159,6 @@ TEST_F(Window_Ways_Out, APdfThatAMessageNamesIsThereAfterwardsOrSaidToBeTemporar
     EXPECT_TRUE(Has(Report(), Tension_Line("60.0")));
 }
 
-namespace {
-
-// The test process as the window that edits the position: the first byte of the mark file locked for
-// its open file, with the holder's text in it.
-struct Held_Mark {
-    int fd = -1;
-    Held_Mark(const std::string& path, const std::string& holder) {
-        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        lock.l_len = 1;
-        EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &lock), 0);
-        EXPECT_EQ(write(fd, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
-    }
-    ~Held_Mark() { close(fd); }
-};
-
-}  // namespace
-
 // While another process holds the position's mark, the window says so, with that process and its
 // host, and shows the position read only: no save writes the input file ("sichern" and "speichern
 // und beenden" say why), a preview goes to a report of its own that the window removes, and every

@@ -137,6 +137,40 @@ TEST(HostEvents, AKeyKeepsTheTimeItReachedTheHost) {
     });
 }
 
+// A run of keys begins with the first key, after a pause of a second, after a click and after a
+// box's answer, whoever takes the keys (a field's editor as well as the page), so that a reader who
+// asks only now and then learns of it by Host_Run_Began_At, the count of keys taken when the key that
+// began the last run was taken. The box's answer is no key of the page's: the keys held for the box,
+// typed before its answer, continue the run they were typed in; the key typed after the answer begins
+// one.
+TEST(HostEvents, ARunOfKeysBeginsAfterAPauseAClickOrABoxsAnswerWhoeverTakesTheKeys) {
+    Run_Headless("type \"ab\"\nwait 1500\ntype \"cd\"\nclick 5 5\ntype \"e\"\ntype \"gh\"\nwait 1500\nkey Enter\ntype \"i\"\n", [] {
+        Host_Open_Screen(400, 300);
+        EXPECT_EQ(Host_Run_Began_At(), 0);
+        const int expected[][2] = {{'a', 1}, {'b', 1}, {'c', 3}, {'d', 3}, {'e', 5}};
+        for (const auto& [key, began] : expected) {
+            EXPECT_EQ(getkey(), key);
+            EXPECT_EQ(Host_Run_Began_At(), began) << static_cast<char>(key);
+        }
+        // g and h pending as a box shows: held for the page; the box takes Enter, typed after a pause.
+        GetVEKMessage(0x10000, nullptr);
+        GetVEKMessage(0x10000, nullptr);
+        EXPECT_EQ(hitkey(), 'g');
+        Host_Hold_Typed_Keys();
+        EXPECT_EQ(getkey(), 13);
+        EXPECT_EQ(Host_Run_Began_At(), 6) << "the Enter after the pause began a run";
+        Host_End_Typing_Run();
+        EXPECT_EQ(Host_Run_Began_At(), 5) << "the box's answer counts for none";
+        Host_Release_Typed_Keys();
+        EXPECT_EQ(getkey(), 'g');
+        EXPECT_EQ(getkey(), 'h');
+        EXPECT_EQ(Host_Run_Began_At(), 5) << "the keys held for the box continue the run typed before it";
+        EXPECT_EQ(getkey(), 'i');
+        EXPECT_EQ(Host_Run_Began_At(), 9) << "the first key after the answer begins a run";
+        return 0;
+    });
+}
+
 TEST(HostEvents, LoopOnTheLeftButtonEndsWhenTheScriptEnds) {
     const Headless_Run_Result run = Run_Headless("move 10 10\ndown\nmove 20 20\n", [] {
         Host_Open_Screen(400, 300);

@@ -16,9 +16,9 @@ namespace {
 
 // A block over (0, 0) to (100, 100), x to the right and y upwards, without group marks in the
 // expected lines unless a case writes them.
-struct Block {
+struct Shapes_Block {
     Graphic_Capture out;
-    Block(double x_scale = 1, double y_scale = 1, double y1 = 0, double y2 = 100) {
+    Shapes_Block(double x_scale = 1, double y_scale = 1, double y1 = 0, double y2 = 100) {
         OLI_Open_Graphic(out.stream, 0, y1, 100, y2, x_scale, y_scale, 0, nullptr);
         out.set_mark();
     }
@@ -89,7 +89,7 @@ class Composite_Commands : public ::testing::TestWithParam<Composite_Case> {};
 
 TEST_P(Composite_Commands, WritesTheWholeSequence) {
     const Composite_Case& c = GetParam();
-    Block block(c.x_scale, c.y_scale);
+    Shapes_Block block(c.x_scale, c.y_scale);
     c.draw();
     EXPECT_EQ(block.out.since(), c.expected);
 }
@@ -115,7 +115,7 @@ TEST(Rectangle_With_Hole, HoleLeftOutWhenTheWindowRunsDownwards) {
 }
 
 TEST(Rectangle_With_Hole, PlotAreaCarriesTheHoleRing) {
-    Block block;
+    Shapes_Block block;
     Plot_Capture plot;
     Plot_Open_With_Header(plot.stream, 0, 0, 100, 100, 1, 0, "", nullptr);
     plot.set_mark();
@@ -138,7 +138,7 @@ TEST(Rectangle_With_Hole, PlotAreaCarriesTheHoleRing) {
 }
 
 TEST(Slots, FilledHorizontalSlotRunsRoundBothEnds) {
-    Block block;
+    Shapes_Block block;
     OLI_Fill_Slot(10, 5, 8, 2);   // horizontal: end radius 1 about (7, 5) and (13, 5)
     const std::string text = block.out.since();
     ASSERT_EQ(text.back(), '\n');
@@ -155,7 +155,7 @@ TEST(Slots, FilledHorizontalSlotRunsRoundBothEnds) {
 }
 
 TEST(Slots, VerticalSlotOutlineReachesHalfWidthBeyondTheArcCentres) {
-    Block block;
+    Shapes_Block block;
     OLI_Draw_Slot(10, 5, 2, 8);   // vertical: radius 1 about (10, 9) and (10, 1)
     const std::vector<std::string> lines = Split_Lines(block.out.since());
     ASSERT_EQ(lines.size(), 16u + 1 + 16 + 1);
@@ -177,7 +177,7 @@ TEST(Slots, VerticalSlotOutlineReachesHalfWidthBeyondTheArcCentres) {
 }
 
 TEST(Round_Circle, RadiusTakesTheXScaleInBothDirections) {
-    Block block(0.1, 0.2);
+    Shapes_Block block(0.1, 0.2);
     OLI_Fill_Circle_Round(0, 0, 10);
     const std::vector<double> v = Numbers(block.out.since());
     ASSERT_EQ(v.size(), 1u + 2 * 32);
@@ -189,7 +189,7 @@ TEST(Round_Circle, RadiusTakesTheXScaleInBothDirections) {
 }
 
 TEST(Ring, OuterThenInnerCircleBothClosed) {
-    Block block;
+    Shapes_Block block;
     Plot_Capture plot;
     Plot_Open_With_Header(plot.stream, 0, 0, 100, 100, 1, 0, "", nullptr);
     plot.set_mark();
@@ -211,7 +211,7 @@ TEST(Ring, OuterThenInnerCircleBothClosed) {
 }
 
 TEST(Offset_Arc, SameLinesAsTheArcButNoPlotLines) {
-    Block block;
+    Shapes_Block block;
     Plot_Capture plot;
     Plot_Open_With_Header(plot.stream, 0, 0, 100, 100, 1, 0, "", nullptr);
     plot.set_mark();
@@ -233,7 +233,7 @@ struct Region_Fixture {
 };
 
 TEST(Region_With_Holes, OuterRingThenHolesInPrintListAndPlot) {
-    Block block;
+    Shapes_Block block;
     Plot_Capture plot;
     Plot_Open_With_Header(plot.stream, 0, 0, 100, 100, 1, 0, "", nullptr);
     Plot_Set_Filling(3);
@@ -261,7 +261,7 @@ TEST(Region_With_Holes, OuterRingThenHolesInPrintListAndPlot) {
 }
 
 TEST(Region_With_Holes, AnyBadValueWritesNothingAndTheArraysStay) {
-    Block block;
+    Shapes_Block block;
     Plot_Capture plot;
     Plot_Open_With_Header(plot.stream, 0, 0, 100, 100, 1, 0.3, "", nullptr);
     plot.set_mark();
@@ -292,7 +292,7 @@ TEST(Region_With_Holes, AnyBadValueWritesNothingAndTheArraysStay) {
 }
 
 TEST(Fill_Switch, ClearWritesNoFilledPolygons) {
-    Block block;
+    Shapes_Block block;
     Plot_Capture plot;
     Plot_Open_With_Header(plot.stream, 0, 0, 100, 100, 1, 0, "", nullptr);
     plot.set_mark();

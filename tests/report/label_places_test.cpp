@@ -16,9 +16,9 @@ namespace {
 constexpr double Digit = 0.556 / 0.688;   // a digit's width per cm of capital height
 
 // A graphic block at 1 cm per unit (model units are centimetres on paper).
-struct Block {
+struct Labels_Block {
     Graphic_Capture out;
-    Block() {
+    Labels_Block() {
         OLI_Open_Graphic(out.stream, -5, 5, 5, -5, 1, 1, 0, nullptr);
         OLI_Set_Dimension_Flags(8);
     }
@@ -53,7 +53,7 @@ TEST(Label_Places, TextShapeFollowsTheAnchorAndTheAngle) {
 // A place is free when it keeps 0.1 mm clear of the ink of every line (its half width beyond its
 // axis) and of every text; the corners count by their true distance.
 TEST(Label_Places, FreeByTheTrueDistanceToLinesAndTexts) {
-    Block b;
+    Labels_Block b;
     Begin_Label_Pass(Label_Pass_Survey);
     OLI_Draw_Line(0, 0, 4, 0);   // thin pen: 0.2 mm wide
     Begin_Label_Pass(Label_Pass_Place);
@@ -83,11 +83,11 @@ TEST(Label_Places, DimensionLabelMovesBeyondItsEnd) {
         OLI_Draw_Line(1.5, -1, 1.5, -0.2);   // a line through the label's own place
         OLI_Draw_Dimension(0, 0, 3, 0, 0.1, 0);
     };
-    Block plain;
+    Labels_Block plain;
     draw();
     EXPECT_NE(plain.out.text().find(" 10 1.500000 0.160000 1.500000 0.160000 210 "), std::string::npos);
 
-    Block placed;
+    Labels_Block placed;
     Begin_Label_Pass(Label_Pass_Survey);
     OLI_Switch_Graphic_Stream(nullptr);
     draw();
@@ -105,7 +105,7 @@ TEST(Label_Places, DimensionLabelMovesBeyondItsEnd) {
         OLI_Draw_Line(1.5, 0.05, 1.5, 0.4);
         OLI_Draw_Dimension(0, 0, 3, 0, 0.1, 0);
     };
-    Block moved;
+    Labels_Block moved;
     Begin_Label_Pass(Label_Pass_Survey);
     OLI_Switch_Graphic_Stream(nullptr);
     crossed();

@@ -13,9 +13,9 @@
 namespace {
 
 // A block at scale 1 without verbose marks, so that the group lines are " 30" and " 31" alone.
-struct Block {
+struct Profile_Block {
     Graphic_Capture out;
-    Block() {
+    Profile_Block() {
         OLI_Open_Graphic(out.stream, 0, 0, 10, 10, 1, 1, 0, nullptr);
         OLI_Set_Graphic_Verbose(0);
         out.set_mark();
@@ -25,7 +25,7 @@ struct Block {
 // Values 0, 2, 5, 3 over the positions 0 to 3 in the box 1..6 x 1..7 with h 0.3: the band from
 // X0 = 1.26 over W = 4.74 for R = 5 (kx = 0.948), stations every 2; ticks at 2 and 4.
 TEST(Value_Profile, PositiveValuesWholeSequence) {
-    Block b;
+    Profile_Block b;
     const double pos[4] = {0, 1, 2, 3}, val[4] = {0, 2, 5, 3};
     EXPECT_EQ(OLI_Plot_Value_Profile(1, 1, 6, 7, pos, val, 4, "N", "", 0.3), 1);
     EXPECT_EQ(b.out.since(),
@@ -74,7 +74,7 @@ class Value_Profile_Ticks : public ::testing::TestWithParam<Tick_Case> {};
 
 TEST_P(Value_Profile_Ticks, NumbersOnTheValueAxis) {
     const Tick_Case& c = GetParam();
-    Block b;
+    Profile_Block b;
     const double pos[3] = {0, 1, 2};
     std::vector<double> values = c.values;
     EXPECT_EQ(OLI_Plot_Value_Profile(1, 1, 6, 7, pos, values.data(), 3, "N", "T", 0.3), 1);
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, Value_Profile_Ticks, ::testing::ValuesIn(Tick_C
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Value_Profile, AllNegativeBandRunsFromTheRightEdge) {
-    Block b;
+    Profile_Block b;
     const double pos[3] = {0, 1, 2}, val[3] = {-2, -2, -2};
     ASSERT_EQ(OLI_Plot_Value_Profile(1, 1, 6, 7, pos, val, 3, "N", "", 0.3), 1);
     const std::vector<std::string> lines = Split_Lines(b.out.since());
@@ -99,7 +99,7 @@ TEST(Value_Profile, AllNegativeBandRunsFromTheRightEdge) {
 }
 
 TEST(Value_Profile, TitleRaisesTheBoxAndStandsBelowIt) {
-    Block b;
+    Profile_Block b;
     const double pos[2] = {0, 1}, val[2] = {1, 2};
     ASSERT_EQ(OLI_Plot_Value_Profile(1, 1, 6, 7, pos, val, 2, "N", "Titel", 0.3), 1);
     const std::vector<std::string> lines = Split_Lines(b.out.since());
@@ -109,7 +109,7 @@ TEST(Value_Profile, TitleRaisesTheBoxAndStandsBelowIt) {
 }
 
 TEST(Value_Profile, RefusalsWriteNothing) {
-    Block b;
+    Profile_Block b;
     const double pos[101] = {0, 1, 2, 3};
     double val[101] = {0, 2, 5, 3};
     struct Case {
@@ -130,7 +130,7 @@ TEST(Value_Profile, RefusalsWriteNothing) {
 }
 
 TEST(Value_Profile, NotFiniteValuesAreRefused) {
-    Block b;
+    Profile_Block b;
     const double pos[3] = {0, 1, 2};
     const double nan_value[3] = {0, NAN, 1};
     const double huge_range[3] = {-1.7e308, 1.7e308, 0};   // the range overflows
@@ -145,7 +145,7 @@ TEST(Value_Profile, NotFiniteValuesAreRefused) {
 }
 
 TEST(Value_Profile_Even, StationsEvenlyOverTheBoxAxisTextUpright) {
-    Block b;
+    Profile_Block b;
     const double val[3] = {1, 3, 2};
     ASSERT_EQ(OLI_Plot_Value_Profile_Even(1, 1, 6, 7, 0, 5, val, 3, "N", "T", 0.3), 1);
     const std::string text = b.out.since();

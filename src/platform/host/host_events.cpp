@@ -60,6 +60,8 @@ struct Input_State {
     bool last_key_run_starts = false;         // and whether it began a run of its own
     bool run_broken = false;                  // the next key typed begins a run of its own
     long long keys_taken = 0;                 // by getkey () since the input began
+    long long run_began_at = 0;               // Host_Run_Began_At
+    long long run_began_before = 0;           // and before the key getkey () took last
     bool keys_released = false;               // a box gave its kept keys back to the page since the wait began
     std::deque<Host_Event> put_back;
     int pointer_x = 0, pointer_y = 0;
@@ -361,14 +363,31 @@ int Get_Mouse_Event() {
 
 int hitkey() { return input.keys.empty() ? -1 : input.keys.front().code; }
 
+// The key before a pending key: the one held for a box last, else the one getkey () took last.
+long long Time_Of_Key_Before() {
+    long long before = input.last_key_at;
+    if (!input.held_keys.empty() && !input.held_keys.back().empty()) before = std::max(before, input.held_keys.back().back().at);
+    return before;
+}
+
+// Whether the key begins a run of keys: the first after a click or a box's answer, the first of all,
+// or one that reached the host a typing pause or more after the key before it.
+bool Begins_Run(const Pending_Key& k) {
+    const long long before = Time_Of_Key_Before();
+    return k.run_starts || before < 0 || k.at - before >= Host_Typing_Pause_Ms;
+}
+
 int getkey() {
     while (input.keys.empty())
         if (Host_Wait(Key_Bit, 0, nullptr) == 0) return -1;
     const Pending_Key k = input.keys.front();
+    const bool begins = Begins_Run(k);
     input.keys.pop_front();
     input.last_key_at = k.at;
     input.last_key_run_starts = k.run_starts;
     ++input.keys_taken;
+    input.run_began_before = input.run_began_at;
+    if (begins) input.run_began_at = input.keys_taken;
     return k.code;
 }
 
@@ -378,17 +397,17 @@ long long Host_Last_Key_Arrival_Ms() { return input.last_key_at; }
 
 long long Host_Keys_Taken() { return input.keys_taken; }
 
-bool Host_Key_Continues_Typing() {
-    if (input.keys.empty() || input.keys.front().run_starts) return false;
-    long long before = input.last_key_at;
-    if (!input.held_keys.empty() && !input.held_keys.back().empty()) before = std::max(before, input.held_keys.back().back().at);
-    return before >= 0 && input.keys.front().at - before < Host_Typing_Pause_Ms;
-}
+long long Host_Run_Began_At() { return input.run_began_at; }
 
-// The keys still pending were typed after the answer: the first of them begins a run.
+bool Host_Key_Continues_Typing() { return !input.keys.empty() && !Begins_Run(input.keys.front()); }
+
+// The keys still pending were typed after the answer: the first of them begins a run. The answer
+// itself was the box's: a run it began is no run of the page's keys, which the keys held for the box
+// continue.
 void Host_End_Typing_Run() {
     if (input.keys.empty()) input.run_broken = true;
     else input.keys.front().run_starts = true;
+    input.run_began_at = input.run_began_before;
 }
 
 int getkeymask() { return input.ended ? 1 : 0; }

@@ -72,6 +72,12 @@ constexpr long long Host_Typing_Pause_Ms = 1000;
 bool Host_Key_Continues_Typing();
 // A box or dialog took the last key as its answer: the next key typed begins a run of its own.
 void Host_End_Typing_Run();
+// Host_Keys_Taken when getkey () took the key that began the last run of keys (after a pause, or the
+// first after a click or after a box's or dialog's answer), 0 before any: every key taken by anyone,
+// a field's editor included, so that a reader who asks only now and then (the view areas' keys typed
+// ahead) learns of a pause amid the keys taken meanwhile. A box's or dialog's answer is no key of
+// the page's: it counts for none.
+long long Host_Run_Began_At();
 
 // A key typed before a box appeared never goes into it (the message boxes, the end dialog).
 // Host_Hold_Typed_Keys, called once the box shows, takes every event the backend holds by then and

@@ -31,7 +31,7 @@ Bolt_Connection Pin_Joint(int g) {
     return C;
 }
 
-std::string Sketch(Bolt_Connection C, double scale) {
+std::string Pin_Sketch(Bolt_Connection C, double scale) {
     Graphic_Capture out;
     EXPECT_EQ(Print_Bolt_Connection_Sketch(&C, out.stream, scale), 0);
     return out.text();
@@ -127,7 +127,7 @@ std::string Option_A_Block(double e2, double r) {
 // dimension puts it. (At 1:10 the labels of this small joint meet the drawing; Sketch_Labels checks
 // where they go.) e2,1 = 35 < e1,1: the end is a half disc of radius e2,1 about x 71.
 TEST(PinSketch, OptionAIsTheWholeBlockWithThePlanView) {
-    EXPECT_EQ(Sketch(Pin_Joint(1), 0.5), Option_A_Block(35, 35));
+    EXPECT_EQ(Pin_Sketch(Pin_Joint(1), 0.5), Option_A_Block(35, 35));
 }
 
 // An end nearer to the hole than the sides (e1,1 40 < e2,1 50): the end is rounded about the hole
@@ -136,7 +136,7 @@ TEST(PinSketch, OptionAIsTheWholeBlockWithThePlanView) {
 TEST(PinSketch, AnEndNearerThanTheSidesIsRoundedAboutTheHole) {
     Bolt_Connection C = Pin_Joint(1);
     C.e_21 = 50;
-    EXPECT_EQ(Sketch(C, 0.5), Option_A_Block(50, 40));
+    EXPECT_EQ(Pin_Sketch(C, 0.5), Option_A_Block(50, 40));
 }
 
 TEST(PinSketch, WithoutPlanViewTheEndDistanceAndDimensionsFollowTheOption) {
@@ -145,7 +145,7 @@ TEST(PinSketch, WithoutPlanViewTheEndDistanceAndDimensionsFollowTheOption) {
     const Case cases[] = {{0, 46.5, false}, {-1, 40, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g);
-        const std::string block = Sketch(Pin_Joint(c.g), 0.5);
+        const std::string block = Pin_Sketch(Pin_Joint(c.g), 0.5);
         const double ext_x = 16 + 3 * c.e;   // 3 Δt + t1 + 3 e
         const double u = 5;
         Expected_Block e(0.2, -u, 77 + 1.6 * u, ext_x + 2.05 * u, -u);
@@ -159,7 +159,7 @@ TEST(PinSketch, WithoutPlanViewTheEndDistanceAndDimensionsFollowTheOption) {
 TEST(PinSketch, EyeBarsOhneNachweisAreGrey) {
     Bolt_Connection C = Pin_Joint(1);
     C.options |= Bolt_Option_Plate_1_Unverified | Bolt_Option_Plate_2_Unverified;
-    const std::string block = Sketch(C, 10);
+    const std::string block = Pin_Sketch(C, 10);
     EXPECT_EQ(block.find("50 30 30 255\n"), std::string::npos);   // no blue part left
     // the four eye-bar pieces, the fork's root and the eye in plan
     std::size_t grey = 0;

@@ -12,6 +12,7 @@
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 #include "frame/plate.h"
+#include "pages/connection_forms.h"
 
 namespace {
 
@@ -52,6 +53,29 @@ bool Further_Row_Loaded(const State& s) {
 }
 bool Sheared_Bolt_Kind(const State& s) {
     return Is(s, Fastener_Bolt) ? !s.bolted.fastener.tapped_hole : Is(s, Fastener_Rivet) || Is(s, Fastener_Injection_Bolt);
+}
+
+// A bolt or injection bolt, whose strength is a class or own strengths.
+bool Class_Bolt(const State& s) { return Is(s, Fastener_Bolt) || Is(s, Fastener_Injection_Bolt); }
+int Own_Strengths_Key(const Fastener& f) { return f.own_strengths ? 2 : 1; }
+void Copy_Strengths(const Fastener& from, Fastener& to) {
+    to.class_index = from.class_index;
+    to.effective_class_index = from.effective_class_index;
+    to.f_yb = from.f_yb;
+    to.f_ub = from.f_ub;
+    to.elongation = from.elongation;
+}
+
+// A bolt of a size from the list or of own dimensions: not a rivet or a pin, whose diameters are
+// their own fields.
+bool Sized_Bolt(const State& s) { return !Is(s, Fastener_Rivet) && !Is(s, Fastener_Pin); }
+int Own_Dimensions_Key(const Fastener& f) { return f.non_standard_size ? 2 : 1; }
+void Copy_Dimensions(const Fastener& from, Fastener& to) {
+    to.size_index = from.size_index;
+    to.effective_size_index = from.effective_size_index;
+    for (double Fastener::*v : {&Fastener::d, &Fastener::delta_d, &Fastener::A, &Fastener::A_s, &Fastener::d_s,
+                                &Fastener::d_e, &Fastener::t_p, &Fastener::d_p, &Fastener::t_k, &Fastener::t_m})
+        to.*v = from.*v;
 }
 
 // A concrete member of a new anchor bolt: C20/25, 300 mm thick; its width and length follow the
@@ -232,6 +256,12 @@ const Field_Group Groups[] = {
          t.bolted.fastener.tapped_hole = f.bolted.fastener.tapped_hole;
          t.bolted.fastener.l_e = f.bolted.fastener.l_e;
      }},
+    // The options of a pin that only its file sets (checks left out, the bolt rules): another kind has
+    // none, and the pin chosen again has them back.
+    {[](const State& s) { return Is(s, Fastener_Pin) ? 1 : 0; },
+     [](const State& f, State& t) {
+         t.bolted.options = (t.bolted.options & ~Pin_File_Options) | (f.bolted.options & Pin_File_Options);
+     }},
     // The strength class or own strengths; an anchor bolt of rebar or steel takes its material's.
     {[](const State& s) {
          switch (Kind(s)) {
@@ -252,6 +282,20 @@ const Field_Group Groups[] = {
          T.f_ub = F.f_ub;
          T.elongation = F.elongation;
      }},
+    // Own strengths ("Vorgabe") of a bolt beside its class: ticked, they take the class nearest to
+    // the strengths typed; unticked, the class chosen before comes back, and ticked again the
+    // strengths typed before. The bolts of the T-stub alike.
+    {[](const State& s) { return Class_Bolt(s) ? Own_Strengths_Key(s.bolted.fastener) : 0; },
+     [](const State& f, State& t) { Copy_Strengths(f.bolted.fastener, t.bolted.fastener); }},
+    {[](const State& s) { return Own_Strengths_Key(s.tension.fastener); },
+     [](const State& f, State& t) { Copy_Strengths(f.tension.fastener, t.tension.fastener); }},
+    // Own dimensions ("Vorgabe") of a bolt beside its size: ticked, they take the size nearest to the
+    // diameter typed; unticked, the size chosen before comes back, and ticked again the dimensions
+    // typed before. The bolts of the T-stub alike.
+    {[](const State& s) { return Sized_Bolt(s) ? Own_Dimensions_Key(s.bolted.fastener) : 0; },
+     [](const State& f, State& t) { Copy_Dimensions(f.bolted.fastener, t.bolted.fastener); }},
+    {[](const State& s) { return Own_Dimensions_Key(s.tension.fastener); },
+     [](const State& f, State& t) { Copy_Dimensions(f.tension.fastener, t.tension.fastener); }},
     // The material list of rivets, pins and anchor bolts; each kind has its own rows.
     {[](const State& s) {
          return Is(s, Fastener_Rivet) ? 1 : Is(s, Fastener_Pin) ? 2 : Is(s, Fastener_Anchor_Bolt) ? 3 : 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/example_positions.h"
+#include "app/report_positions.h"
 #include "checks/weld_resistance.h"
 #include "text/cp437.h"
 #include "text_source.h"
@@ -141,6 +142,68 @@ TEST_F(Choice_Memory_Loads, AForceTypedOnTheBoltIsTheForceOfEveryOtherKind) {
         EXPECT_TRUE(Has(Report_Of_Save(), " = 77.0 kN")) << From_Cp437(Report_Of_Save());
         Choose_Row(&B().fastener.type, Fastener_Bolt);
         EXPECT_DOUBLE_EQ(Saved_Now().bolted.F_v_Ed, 77000.0);
+    }
+}
+
+// Looking at another choice and coming back changes nothing: a pin whose file leaves its bending
+// check out (an option the form has no field for) through the bolt and back keeps it, and its file
+// saved is the file it was opened from; a bolt's own strengths ("Vorgabe") ticked, typed (f_yb 300,
+// f_ub 500 N/mm², which the nearest class 5.6 stands for) and unticked give back the class 10.9
+// chosen before, and ticked again the strengths typed; its own dimensions (d 24 mm, M24) unticked
+// give back M20; the T-stub's bolts alike.
+TEST_F(Choice_Memory_Loads, AChoiceLookedAtAndLeftGivesBackWhatItDoesNotShow) {
+    Connection_Record pin{};
+    Pin_Position(pin);
+    pin.bolted.options |= Bolt_Option_No_Pin_Bending;
+    // The eye bars of a pin with geometric requirements share their distances, as the window keeps them.
+    pin.bolted.e_12 = pin.bolted.e_11;
+    pin.bolted.e_22 = pin.bolted.e_21;
+    Open(Input_File_Of(pin));
+    Show_Tab(2);
+    const std::string opened = Save();
+    Choose_Row(&B().fastener.type, Fastener_Bolt);
+    EXPECT_EQ(Saved_Now().bolted.options & Bolt_Option_No_Pin_Bending, 0) << "a bolt has no pin's options";
+    Choose_Row(&B().fastener.type, Fastener_Pin);
+    EXPECT_EQ(Save(), opened);
+
+    struct Bolts {
+        const char* name;
+        int example, tab;
+        Fastener& (*of)(Connection_Record&);
+    };
+    const Bolts bolts[] = {
+        {"bolted connection", 1, 2, [](Connection_Record& R) -> Fastener& { return R.bolted.fastener; }},
+        {"T-stub in tension", 3, 4, [](Connection_Record& R) -> Fastener& { return R.tension.fastener; }},
+    };
+    for (const Bolts& b : bolts) {
+        SCOPED_TRACE(b.name);
+        Open(Example_Input_File(Example_Positions[b.example]));
+        Show_Tab(b.tab);
+        Fastener& f = b.of(Connection);
+        ASSERT_EQ(f.class_index, Bolt_Class_10_9);
+        const std::string shown = Save();
+        Click_Box(&f.own_strengths);
+        ASSERT_EQ(f.own_strengths, 1);
+        Type_Into(&f.f_ub, "500");
+        Type_Into(&f.f_yb, "300");
+        EXPECT_EQ(b.of(Connection).class_index, Bolt_Class_5_6) << "the class nearest to the strengths typed";
+        Click_Box(&f.own_strengths);
+        EXPECT_EQ(f.own_strengths, 0);
+        EXPECT_EQ(f.class_index, Bolt_Class_10_9) << "the class chosen before";
+        EXPECT_EQ(Save(), shown);
+        Click_Box(&f.own_strengths);
+        EXPECT_DOUBLE_EQ(f.f_ub, 500.0) << "the strengths typed before";
+        EXPECT_DOUBLE_EQ(f.f_yb, 300.0);
+        Click_Box(&f.own_strengths);
+        // Own dimensions alike: d 24 mm typed takes M24; unticked, M20 comes back.
+        ASSERT_EQ(f.size_index, Bolt_Size_M20);
+        Click_Box(&f.non_standard_size);
+        ASSERT_EQ(f.non_standard_size, 1);
+        Type_Into(&f.d, "24");
+        EXPECT_EQ(b.of(Connection).size_index, 8) << "M24 (row 8 of the size table), nearest to the diameter typed";
+        Click_Box(&f.non_standard_size);
+        EXPECT_EQ(f.size_index, Bolt_Size_M20) << "the size chosen before";
+        EXPECT_EQ(Save(), shown);
     }
 }
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-struct Block {
+struct Diagram_Block {
     Graphic_Capture out;
-    explicit Block(double scale = 1) {
+    explicit Diagram_Block(double scale = 1) {
         OLI_Open_Graphic(out.stream, 0, -50, 100, 50, scale, scale, 0, nullptr);
         out.set_mark();
     }
@@ -44,7 +44,7 @@ std::vector<std::string> Lines_Starting(const std::string& text, const std::stri
 }
 
 TEST(Member_Diagram, LabelsAtTheEndsAndAtEveryExtremeWithSignCircles) {
-    Block block;
+    Diagram_Block block;
     Diagram_Fixture f({0, 5, 3, 6, 0});
     OLI_Draw_Member_Diagram(&f.d);
     const std::string text = block.out.since();
@@ -78,7 +78,7 @@ TEST(Member_Diagram, LabelsAtTheEndsAndAtEveryExtremeWithSignCircles) {
 }
 
 TEST(Member_Diagram, SideFlagZeroPutsTheAreaLeftOfTheMember) {
-    Block block;
+    Diagram_Block block;
     Diagram_Fixture f({0, 5, 3, 6, 0});
     f.d.side = 0;
     f.d.fibre = 0;
@@ -95,7 +95,7 @@ TEST(Member_Diagram, SideFlagZeroPutsTheAreaLeftOfTheMember) {
 }
 
 TEST(Member_Diagram, RefusalsDrawNothing) {
-    Block block(0.001);   // 40 units are 0.04 cm: too short on paper
+    Diagram_Block block(0.001);   // 40 units are 0.04 cm: too short on paper
     Diagram_Fixture f({0, 5, 3});
     OLI_Draw_Member_Diagram(&f.d);
     EXPECT_EQ(block.out.since(), "");
@@ -135,7 +135,7 @@ TEST(Member_Diagram, RecordOperationsOwnTheirArrays) {
 }
 
 TEST(Bold_Text, FourTimesAHundredthOfACentimetreApart) {
-    Block block(0.1);
+    Diagram_Block block(0.1);
     OLI_Draw_Bold_Text(10, 20, "M");
     EXPECT_EQ(block.out.since(), " 2 1.000000 2.000000 «M»\n 2 1.010000 2.000000 «M»\n"
                                  " 2 1.000000 2.010000 «M»\n 2 1.010000 2.010000 «M»\n"_cp);

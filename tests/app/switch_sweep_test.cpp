@@ -433,7 +433,7 @@ const Rows_Swept_Otherwise Thickness_Alone = {{"t_p", "a packing plate of which 
 
 // A connection block under the sweep: the head switch that makes it active, its switches and loads,
 // and what its check leaves after a run (the error of its input check, what its page shows).
-struct Block {
+struct Swept_Block {
     const char* name;
     int Connection_Record::*active;
     // Its switches from its own tables (and its sub-blocks'), on a sample record: those swept in
@@ -464,7 +464,7 @@ void Head_Switches(std::vector<Switch>& s, std::vector<std::string>& counts, con
     s.push_back({"annex", annexes, [](const Position& P) { return P.annex; }, [](Position& P, int v) { P.annex = v; }});
 }
 
-const Block Blocks[] = {
+const Swept_Block Blocks[] = {
     {"bolted connection", &Connection_Record::bolted_active,
      [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
          Rows_Swept_Otherwise otherwise = Thickness_Alone;
@@ -630,7 +630,7 @@ struct Roads {
 
     // The window road on the record as read: what the page of the block shows once the window has
     // opened the file (computed, then the pages' records prepared), and after an edit (recomputed).
-    std::pair<std::string, std::string> Pages(const Block& block, const Connection_Record& read) {
+    std::pair<std::string, std::string> Pages(const Swept_Block& block, const Connection_Record& read) {
         Connection = read;
         Begin_Input_Messages();
         if (Connection.verification) Run_Connection_Checks(&Connection, nullptr);
@@ -648,7 +648,7 @@ struct Roads {
 
     // What the page of the block shows of its result (UTF-8): its utilisation by the rule of the
     // report's lines, and what stands open.
-    static std::string Shown(const Block& block, const Connection_Record& R) {
+    static std::string Shown(const Swept_Block& block, const Connection_Record& R) {
         const std::string open = From_Cp437(block.open(R));
         return "U_max " + From_Cp437(Format_Utilisation(block.U_max(R)).text) + (open.empty() ? "" : ", offen: " + open);
     }
@@ -1035,7 +1035,7 @@ class Switch_Sweep : public testing::TestWithParam<int> {};
 // road.
 TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
     const auto start = std::chrono::steady_clock::now();
-    const Block& block = Blocks[GetParam()];
+    const Swept_Block& block = Blocks[GetParam()];
     Roads roads;
     const std::vector<std::pair<std::string, Position>> pool = Position_Pool();
     const Connection_Record* sample = nullptr;

@@ -138,13 +138,15 @@ void Check_Negative_Distances(const Bolt_Connection& C, Findings& R) {
 }
 
 // Step 2, notes of bolts and anchor bolts.
-// The preload as this run's derivation will give it, not as an earlier run left it: a category D
-// run clears it.
-bool Derived_Preload(const Fastener& F, int edition) {
+// The fastener as this run's derivation will leave it, not as a file or an earlier run left it: its
+// preload (a category D run clears it), its slip resistance (a class that cannot be preloaded, or a
+// countersunk bolt, has none, whatever the file's switch says).
+Fastener Derived_Fastener(const Fastener& F, int edition) {
     Fastener derived = F;
     Derive_Fastener_Data(&derived, nullptr, 0, edition);
-    return derived.preloaded != 0;
+    return derived;
 }
+bool Derived_Preload(const Fastener& F, int edition) { return Derived_Fastener(F, edition).preloaded != 0; }
 
 void Write_Notes(const Bolt_Connection& C, Findings& R) {
     const Fastener& F = C.fastener;
@@ -191,7 +193,9 @@ void Check_Class_Against_Categories(Bolt_Connection& C, Findings& R) {
     if (C.Shear_Category == Shear_Category_B || C.Shear_Category == Shear_Category_C) {
         if (!high_strength)
             R.Error("%sKategorie B/C: Fehler Festigkeitsklasse %s\n", "Kategorie B/C: Fehler Festigkeitsklasse !!");
-        if (!F.slip_resistant) {
+        // Refused on every run, the first included: the derivation below clears a switch the bolt
+        // cannot have, so that a later run would refuse what this one took.
+        if (!Derived_Fastener(F, C.context.edition).slip_resistant) {
             const Input_Message_Subject subject{&C.Shear_Category, &F.slip_resistant};
             R.Error("%sKategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt %s\n",
                     "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt !!");

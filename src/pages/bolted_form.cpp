@@ -27,12 +27,6 @@ namespace {
 // The tension category in the list of the form: 0 "--", 1 " D", 2 " E" for the stored 0, 4, 5.
 constexpr int Tension_Category_List_Offset = Tension_Category_D - 1;
 
-// The options of a pin that only its file sets: checks left out and the bolt rules. The form has no
-// fields for them; they are kept through the page and shown on it, so that the window computes what
-// the file asks, as the batch road does.
-constexpr int Pin_File_Options =
-    Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending | Bolt_Option_Pin_As_Bolt;
-
 // The range of the bolt's degree of fixity α_M.
 constexpr double Bolt_Fixity_Min = 1.0, Bolt_Fixity_Max = 2.0;
 

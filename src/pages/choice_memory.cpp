@@ -1,14 +1,18 @@
 #include "pages/choice_memory.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <type_traits>
 
+#include "checks/load_table.h"
 #include "checks/weld_record.h"
 #include "frame/code_edition.h"
 #include "frame/concrete_grade.h"
 #include "frame/plate.h"
+#include "pages/connection_forms.h"
 
 namespace {
 
@@ -38,8 +42,40 @@ bool Four_Bolts(const State& s) { return s.flags.four_bolts_per_row == 1; }
 bool Preload_Class(const Fastener& f) {
     return f.own_strengths ? f.f_ub > 700.1 : f.class_index == Bolt_Class_8_8 || f.class_index == Bolt_Class_10_9;
 }
+// Whether a row after the first of the T-stub in tension carries a force (the rows the page shows).
+bool Further_Row_Loaded(const State& s) {
+    const T_Stub_Tension& T = s.tension;
+    for (const Load_Entry<T_Stub_Tension>& load : Load_Table_Of(T))
+        if (load.rows)
+            for (int k = 1; k < std::min(Rows(s), T_Stub_Max_Rows); ++k)
+                if (std::fabs(Load_At(load, T, k)) > Load_Zero) return true;
+    return false;
+}
 bool Sheared_Bolt_Kind(const State& s) {
     return Is(s, Fastener_Bolt) ? !s.bolted.fastener.tapped_hole : Is(s, Fastener_Rivet) || Is(s, Fastener_Injection_Bolt);
+}
+
+// A bolt or injection bolt, whose strength is a class or own strengths.
+bool Class_Bolt(const State& s) { return Is(s, Fastener_Bolt) || Is(s, Fastener_Injection_Bolt); }
+int Own_Strengths_Key(const Fastener& f) { return f.own_strengths ? 2 : 1; }
+void Copy_Strengths(const Fastener& from, Fastener& to) {
+    to.class_index = from.class_index;
+    to.effective_class_index = from.effective_class_index;
+    to.f_yb = from.f_yb;
+    to.f_ub = from.f_ub;
+    to.elongation = from.elongation;
+}
+
+// A bolt of a size from the list or of own dimensions: not a rivet or a pin, whose diameters are
+// their own fields.
+bool Sized_Bolt(const State& s) { return !Is(s, Fastener_Rivet) && !Is(s, Fastener_Pin); }
+int Own_Dimensions_Key(const Fastener& f) { return f.non_standard_size ? 2 : 1; }
+void Copy_Dimensions(const Fastener& from, Fastener& to) {
+    to.size_index = from.size_index;
+    to.effective_size_index = from.effective_size_index;
+    for (double Fastener::*v : {&Fastener::d, &Fastener::delta_d, &Fastener::A, &Fastener::A_s, &Fastener::d_s,
+                                &Fastener::d_e, &Fastener::t_p, &Fastener::d_p, &Fastener::t_k, &Fastener::t_m})
+        to.*v = from.*v;
 }
 
 // A concrete member of a new anchor bolt: C20/25, 300 mm thick; its width and length follow the
@@ -144,12 +180,6 @@ const Field_Group Groups[] = {
          B.tension_check = 1;
          B.punching_check = anchor ? 0 : 1;
      }},
-    // A pin's two forces are the tension in the eye bar at the ultimate and serviceability states.
-    {[](const State& s) { return Is(s, Fastener_Pin) ? 2 : 1; },
-     [](const State& f, State& t) {
-         t.bolted.F_v_Ed = f.bolted.F_v_Ed;
-         t.bolted.F_v_Ed_ser = f.bolted.F_v_Ed_ser;
-     }},
 
     // The fastener of the bolted connection.
     // The hole block: not for fitted, countersunk and tapped bolts; the editions size slots apart.
@@ -226,6 +256,12 @@ const Field_Group Groups[] = {
          t.bolted.fastener.tapped_hole = f.bolted.fastener.tapped_hole;
          t.bolted.fastener.l_e = f.bolted.fastener.l_e;
      }},
+    // The options of a pin that only its file sets (checks left out, the bolt rules): another kind has
+    // none, and the pin chosen again has them back.
+    {[](const State& s) { return Is(s, Fastener_Pin) ? 1 : 0; },
+     [](const State& f, State& t) {
+         t.bolted.options = (t.bolted.options & ~Pin_File_Options) | (f.bolted.options & Pin_File_Options);
+     }},
     // The strength class or own strengths; an anchor bolt of rebar or steel takes its material's.
     {[](const State& s) {
          switch (Kind(s)) {
@@ -246,6 +282,20 @@ const Field_Group Groups[] = {
          T.f_ub = F.f_ub;
          T.elongation = F.elongation;
      }},
+    // Own strengths ("Vorgabe") of a bolt beside its class: ticked, they take the class nearest to
+    // the strengths typed; unticked, the class chosen before comes back, and ticked again the
+    // strengths typed before. The bolts of the T-stub alike.
+    {[](const State& s) { return Class_Bolt(s) ? Own_Strengths_Key(s.bolted.fastener) : 0; },
+     [](const State& f, State& t) { Copy_Strengths(f.bolted.fastener, t.bolted.fastener); }},
+    {[](const State& s) { return Own_Strengths_Key(s.tension.fastener); },
+     [](const State& f, State& t) { Copy_Strengths(f.tension.fastener, t.tension.fastener); }},
+    // Own dimensions ("Vorgabe") of a bolt beside its size: ticked, they take the size nearest to the
+    // diameter typed; unticked, the size chosen before comes back, and ticked again the dimensions
+    // typed before. The bolts of the T-stub alike.
+    {[](const State& s) { return Sized_Bolt(s) ? Own_Dimensions_Key(s.bolted.fastener) : 0; },
+     [](const State& f, State& t) { Copy_Dimensions(f.bolted.fastener, t.bolted.fastener); }},
+    {[](const State& s) { return Own_Dimensions_Key(s.tension.fastener); },
+     [](const State& f, State& t) { Copy_Dimensions(f.tension.fastener, t.tension.fastener); }},
     // The material list of rivets, pins and anchor bolts; each kind has its own rows.
     {[](const State& s) {
          return Is(s, Fastener_Rivet) ? 1 : Is(s, Fastener_Pin) ? 2 : Is(s, Fastener_Anchor_Bolt) ? 3 : 0;
@@ -257,16 +307,13 @@ const Field_Group Groups[] = {
     {[](const State& s) { return Is(s, Fastener_Rivet) ? 1 : Is(s, Fastener_Pin) ? 2 : 0; },
      [](const State& f, State& t) { t.bolted.fastener.d_0 = f.bolted.fastener.d_0; }},
 
-    // The welded connection: slot and plug welds are one-sided and take the plate's shear forces only.
+    // The welded connection: slot and plug welds are one-sided and show the plate's shear forces only.
+    // A normal force or moment given stays the person's: on a slot or plug weld it leaves the result
+    // open, named with its value.
     {[](const State& s) { return Fillet_Or_Butt(s) ? 1 : 0; },
      [](const State& f, State& t) {
-         const Weld_Connection& F = f.welded;
-         Weld_Connection& T = t.welded;
-         T.side = F.side;
-         T.force_mode = F.force_mode;
-         T.N_Ed = F.N_Ed;
-         T.M_par_Ed = F.M_par_Ed;
-         T.M_perp_Ed = F.M_perp_Ed;
+         t.welded.side = f.welded.side;
+         t.welded.force_mode = f.welded.force_mode;
      },
      [](State& s) { s.welded.force_mode = Weld_Section_Forces; }},
     // The opening angle: a fillet weld's lies within 60° to 120°, a butt weld's is 0 for a welded butt
@@ -291,14 +338,19 @@ const Field_Group Groups[] = {
      [](const State& f, State& t) { t.flags.four_bolts_per_row = f.flags.four_bolts_per_row; },
      [](State& s) { s.flags.four_bolts_per_row = 0; }},
     // The end-plate extension has one row, considered individually: choosing it takes one row (the
-    // check refuses more there), and leaving it gives the rows back.
+    // check refuses more there), and leaving it gives the rows back unless the count was set there.
+    // Further rows that carry a force stay with it: the check refuses them beside their fields, so
+    // that no force typed leaves the file unseen.
     {[](const State& s) { return s.tension.location == T_Stub_Extension && !s.tension.lengths_given ? 0 : 1; },
      [](const State& f, State& t) {
          t.flags.row_count = f.flags.row_count;
          t.tension.single_row = f.tension.single_row;
          t.tension.inner_row = f.tension.inner_row;
      },
-     [](State& s) { s.flags.row_count = 1; }},
+     [](State& s) {
+         if (!Further_Row_Loaded(s)) s.flags.row_count = 1;
+     },
+     nullptr, true, false},
     // Next to a stiffener of the column, or next to the beam tension flange for an inner row.
     {[](const State& s) {
          const T_Stub_Tension& T = s.tension;
@@ -405,6 +457,24 @@ void Transition(std::size_t index, int from, int to, const std::shared_ptr<const
     }
 }
 
+// A load is the person's, whatever is chosen: every value of the tables of loads stands as the edit
+// left it, so that no group's kept value, clear or default ever replaces a load (a load that the
+// choice leaves to no check stays in the record, and the checks leave the result open naming it).
+template <class Record>
+void Keep_Loads_As_Edited(const Record& edited, Record& now) {
+    for (const Record* r : {&edited, static_cast<const Record*>(&now)})
+        for (const Load_Entry<Record>& load : Load_Table_Of(*r))
+            for (int k = 0; k < std::max(Load_Count(load, edited), Load_Count(load, now)); ++k)
+                Load_At(load, now, k) = Load_At(load, edited, k);
+}
+
+void Keep_Every_Load_As_Edited(const State& edited, State& now) {
+    Keep_Loads_As_Edited(edited.bolted, now.bolted);
+    Keep_Loads_As_Edited(edited.welded, now.welded);
+    Keep_Loads_As_Edited(edited.tension, now.tension);
+    Keep_Loads_As_Edited(edited.compression, now.compression);
+}
+
 // Fields that follow the field they mirror when the user has edited it.
 void Mirror_Fields(const State& before, State& now) {
     Bolt_Connection& B = now.bolted;
@@ -502,6 +572,7 @@ int Apply_Choice_Memory(const Page_Record_State& before, Connection_Record& reco
         if (!moved) break;
     }
     Mirror_Fields(before, now);
+    Keep_Every_Load_As_Edited(edited, now);
     Note_Weld_Load_Typed(before, edited, now);
 
     if (std::memcmp(&now, &edited, sizeof now) == 0) return 0;

@@ -12,7 +12,9 @@
 //   the defaults of a new position where none are kept.
 // So looking at another choice and coming back changes nothing, and one record's text never lands
 // in a field of another meaning. Fields that mean the same under both choices keep what the user
-// entered. Beyond the groups, a few fields follow the field they mirror when the user edits it (the
+// entered. No group keeps a load: every value of the tables of loads (checks/load_table.h, the
+// T-stub's row forces included) stands after a switch as the person left it, whatever is chosen; a
+// load that the new choice gives to no check stays, and the checks leave the result open naming it. Beyond the groups, a few fields follow the field they mirror when the user edits it (the
 // eye bars' e1,2 and e2,2 of a pin with geometric requirements, the plate lengths of the four-bolt
 // models, the single pair of own strengths for every thickness band), and a load typed into a weld's
 // form gives the weld its load in that form (Weld_Connection::given_form), which no switch changes.

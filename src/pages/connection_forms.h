@@ -25,6 +25,13 @@
 #include "checks/tstub_tension.h"
 #include "checks/weld_record.h"
 
+// The options of a pin that only its file sets: checks left out and the bolt rules. The form has no
+// fields for them; they are kept through the page and shown on it, so that the window computes what
+// the file asks, as the batch road does (a bolt has none; the pin chosen again has them back,
+// pages/choice_memory.cpp).
+inline constexpr int Pin_File_Options =
+    Bolt_Option_No_Pin_Shear | Bolt_Option_No_Pin_Bearing | Bolt_Option_No_Pin_Bending | Bolt_Option_Pin_As_Bolt;
+
 // Bolted connection: tension category 4/5 ↔ list row 1/2, the option word's bits 3, 4, 6, 11 and 16
 // (16 for pins only) ↔ Page_Edit_Flags, L_j cleared when "langer Anschluss" is unticked, the pin
 // geometry option, the bolts per row of the angle; then the fastener (Show_Fastener_Choices). Apply

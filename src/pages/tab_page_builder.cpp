@@ -221,11 +221,28 @@ int Draw_Check_Result(int area, int x, int x_u, int x_value, int y, int row_pitc
 }
 
 Utilisation_Text Format_Utilisation(double U_max, Verdict verdict) {
-    if (Utilisation_Of(U_max).U > 0.0 || verdict != Verdict::Verified) return Format_Utilisation(U_max);
+    const Line_Utilisation line = Utilisation_Of(U_max);
     Utilisation_Text u{};
-    std::snprintf(u.text, sizeof u.text, "%s", "0.000  ≤ 1  ok"_cp);   // no loads: its lines' U = 0
-    u.colour = Screen_Palette.Green;
-    return u;
+    switch (verdict) {
+        case Verdict::Verified:
+            if (line.U > 0.0) return Format_Utilisation(U_max);
+            std::snprintf(u.text, sizeof u.text, "%s", "0.000  ≤ 1  ok"_cp);   // no loads: its lines' U = 0
+            u.colour = Screen_Palette.Green;
+            return u;
+        case Verdict::Not_Verified:
+            // Not met by a failed line, or beside a utilisation that passes (an input error, a
+            // condition of the check not met), as the report's verdict says it.
+            if (line.failed) return Format_Utilisation(U_max);
+            if (line.U > 0.0) std::snprintf(u.text, sizeof u.text, "%.3lf  nicht ok !!", line.U);
+            else std::snprintf(u.text, sizeof u.text, "XXXXXX  nicht ok !!");
+            u.colour = Screen_Palette.Red;
+            return u;
+        default:
+            // Open or not determinable: no utilisation stands; the page says why beside it.
+            std::snprintf(u.text, sizeof u.text, "XXXXXX");
+            u.colour = Screen_Palette.Grey_130;
+            return u;
+    }
 }
 
 void Draw_Utilisation(int area, int x_u, int x_max, int x_value, int y, double U_max, Verdict verdict) {

@@ -64,9 +64,12 @@ struct Utilisation_Text {
 };
 Utilisation_Text Format_Utilisation(double U);
 // The same for a connection's U_max beside its verdict, decided where its report's is (the checks'
-// ..._Verdict): without a utilisation (0 or below) a verified connection shows its lines' 0,
-// "0.000  ≤ 1  ok" in green, as its report says "Nachweis erbracht" of a connection without loads;
-// any other verdict "XXXXXX" (not determinable, open or failed: the page says why beside it).
+// ..._Verdict), so that the page says what the report says: a verified connection its utilisation,
+// without one (0 or below) its lines' 0, "0.000  ≤ 1  ok" in green, as its report says "Nachweis
+// erbracht" of a connection without loads; one not met its failing utilisation, or beside a
+// utilisation that passes or none (an input error, a condition not met) "%.3lf  nicht ok !!" or
+// "XXXXXX  nicht ok !!" in red; an open or not determinable one "XXXXXX" in grey 130 (the page says
+// why beside it).
 Utilisation_Text Format_Utilisation(double U_max, Verdict verdict);
 
 // The result line of a check that a form shows read only, at baseline y: its resistance R (N) as the

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -51,20 +52,27 @@
 #include "checks/verification_table.h"
 #include "checks/weld_resistance.h"
 #include "common/base_path.h"
+#include "common/field_table_checks.h"
 #include "common/host_bridge.h"
 #include "common/input_messages.h"
 #include "common/run_state.h"
 #include "common/text_cursor.h"
 #include "example_positions.h"
 #include "frame/code_edition.h"
+#include "frame/frame_field_tables.h"
 #include "pages/generated_positions.h"
+#include "pages/main_window.h"
+#include "pages/page_choices.h"
+#include "pages/page_edit_flags.h"
 #include "pages/tab_page_builder.h"
 #include "report/headings.h"
+#include "report/escape_tools.h"
 #include "report/paragraph_writer.h"
 #include "report/report_capture.h"
 #include "report_positions.h"
 #include "test_support.h"
 #include "text/cp437.h"
+#include "text_source.h"
 
 namespace {
 
@@ -76,6 +84,9 @@ namespace {
 struct Position {
     Connection_Record R{};
     int annex = 0;
+    // Tokens of the file's head other than the writer writes: a switch that the program reads and
+    // always writes as one value (the copy switch), set in the file by its row's name.
+    std::map<std::string, int> head_tokens;
 };
 
 // A switch of the file: a field and the values it may take, set and read on the position.
@@ -117,12 +128,31 @@ bool Read_Token(const Field_Row<Record>& row, Record& r, int token, int version)
     return row.read(c, r, version) == 0 && At_Text_End(c);
 }
 
+// Whether a text holds a token that is wholly an int (a sub-block's version, a switch), not only
+// reals and texts.
+bool Holds_An_Int_Token(const std::string& text) {
+    std::istringstream tokens(text);
+    int value = 0;
+    for (std::string token; tokens >> token;)
+        if (Int_Of(token, value)) return true;
+    return false;
+}
+
+// The custom rows of several tokens that a block sweeps otherwise, each with how: a sub-block by its
+// own table (its switches added beside the block's), or one whose reader keeps none of its ints.
+using Rows_Swept_Otherwise = std::map<std::string, std::string>;
+
 // The switches of a block's table on the part of the record; rows that take an unbounded int are
-// listed in counts. Custom rows that write more than one token (sub-blocks, the row forces) or a real
-// are no switches.
+// listed in counts. A custom row of one int token is a switch by the values its reader takes (a row
+// that the program always writes as one value, the head's copy switch, by the tokens it reads, set
+// in the file); one of several tokens holds a load (the row forces, named by the tables of loads),
+// reals and texts alone, or a sub-block that `otherwise` names. Every other custom row fails: a row
+// of one int token whose reader takes fewer than two of the probe's tokens, or a sub-block of ints
+// that the sweep would leave unswept.
 template <class Record>
 void Add_Switches(std::vector<Switch>& switches, std::vector<std::string>& counts, const std::string& block,
-                  std::span<const Field_Row<Record>> rows, Part<Record> part, int version, Connection_Record sample) {
+                  std::span<const Field_Row<Record>> rows, Part<Record> part, int version, Connection_Record sample,
+                  const Rows_Swept_Otherwise& otherwise = {}) {
     for (const Field_Row<Record>& row : rows) {
         const std::string name = block + " " + row.name;
         switch (row.type) {
@@ -156,13 +186,21 @@ void Add_Switches(std::vector<Switch>& switches, std::vector<std::string>& count
                 break;
             case Field_Custom: {
                 int value = 0;
-                if (!One_Int_Token(row, part(sample), value)) break;
-                // The values of the record that the reader takes a token for, as the row writes them back.
-                std::set<int> values;
+                if (!One_Int_Token(row, part(sample), value)) {
+                    const std::string written = Capture_Output([&](FILE* f) { row.write(f, part(sample)); });
+                    if (Names_A_Load(row.name) || otherwise.count(row.name) || !Holds_An_Int_Token(written)) break;
+                    ADD_FAILURE() << name << ": a custom row of several tokens, ints among them, that the sweep neither "
+                                  << "sweeps by its own table nor names: \"" << written << "\"";
+                    break;
+                }
+                // The tokens the reader takes, and the values of the record it takes them for, as the
+                // row writes them back.
+                std::set<int> tokens, values;
                 bool bounded = true;
                 for (int token = -Most_Switch_Values; token <= Most_Switch_Values; ++token) {
                     Connection_Record probe = sample;
                     if (!Read_Token(row, part(probe), token, version)) continue;
+                    tokens.insert(token);
                     if (token == -Most_Switch_Values || token == Most_Switch_Values) bounded = false;
                     if (One_Int_Token(row, part(probe), value)) values.insert(value);
                 }
@@ -170,7 +208,28 @@ void Add_Switches(std::vector<Switch>& switches, std::vector<std::string>& count
                     counts.push_back(name);
                     break;
                 }
-                if (values.size() < 2) break;   // read, and always written as one value (the copy switch)
+                if (tokens.size() < 2) {
+                    ADD_FAILURE() << name << ": a custom row of one int token whose reader takes " << tokens.size()
+                                  << " of the tokens from " << -Most_Switch_Values << " to " << Most_Switch_Values
+                                  << ": neither a switch nor a count";
+                    break;
+                }
+                if (values.size() < 2) {
+                    // Read, and always written as one value: its tokens set in the file's head.
+                    if (block != "head") {
+                        ADD_FAILURE() << name << ": a row always written as one value outside the file's head";
+                        break;
+                    }
+                    const std::string row_name = row.name;
+                    const int written = value;
+                    switches.push_back({name, std::vector<int>(tokens.begin(), tokens.end()),
+                                        [row_name, written](const Position& P) {
+                                            const auto t = P.head_tokens.find(row_name);
+                                            return t == P.head_tokens.end() ? written : t->second;
+                                        },
+                                        [row_name](Position& P, int v) { P.head_tokens[row_name] = v; }});
+                    break;
+                }
                 switches.push_back(Record_Switch(
                     name, std::vector<int>(values.begin(), values.end()),
                     [row, part](Connection_Record& R) {
@@ -348,10 +407,33 @@ T_Stub_Tension& Tension(Connection_Record& R) { return R.tension; }
 Fastener& T_Stub_Fastener(Connection_Record& R) { return R.tension.fastener; }
 T_Stub_Compression& Compression(Connection_Record& R) { return R.compression; }
 Connection_Record& Whole(Connection_Record& R) { return R; }
+// The materials of the plates and fasteners, whose sub-blocks hold their own switches ("Vorgabe" of
+// own values, the aluminium's buckling class).
+Plate_Material& Bolt_Plate_1_Material(Connection_Record& R) { return R.bolted.plate_1.material; }
+Plate_Material& Bolt_Plate_2_Material(Connection_Record& R) { return R.bolted.plate_2.material; }
+Plate_Material& Bolt_Fastener_Material(Connection_Record& R) { return R.bolted.fastener.material; }
+Plate_Material& Weld_Plate_1_Material(Connection_Record& R) { return R.welded.plate1.material; }
+Plate_Material& Weld_Plate_2_Material(Connection_Record& R) { return R.welded.plate2.material; }
+Plate_Material& T_Stub_Flange_Material(Connection_Record& R) { return R.tension.flange.material; }
+Plate_Material& T_Stub_Web_Material(Connection_Record& R) { return R.tension.web.material; }
+Plate_Material& T_Stub_Fastener_Material(Connection_Record& R) { return R.tension.fastener.material; }
+Plate_Material& Base_Plate_Material(Connection_Record& R) { return R.compression.plate.material; }
+Plate_Material& Concrete_Material(Connection_Record& R) { return R.compression.concrete; }
+
+// The switches of a plate's or a fastener's material sub-block, named after the row that holds it.
+void Add_Material_Switches(std::vector<Switch>& s, std::vector<std::string>& counts, const std::string& name,
+                           Part<Plate_Material> part, const Connection_Record& R) {
+    Add_Switches<Plate_Material>(s, counts, name + " material", Plate_Material_Block_Field_Table(), part,
+                                 Plate_Material_Block_Version, R);
+}
+
+// The sub-blocks each block sweeps otherwise than as rows of its own table.
+const Rows_Swept_Otherwise Fastener_Rows_Otherwise = {{"material", "its material's switches"}};
+const Rows_Swept_Otherwise Thickness_Alone = {{"t_p", "a packing plate of which the reader keeps the thickness alone"}};
 
 // A connection block under the sweep: the head switch that makes it active, its switches and loads,
 // and what its check leaves after a run (the error of its input check, what its page shows).
-struct Block {
+struct Swept_Block {
     const char* name;
     int Connection_Record::*active;
     // Its switches from its own tables (and its sub-blocks'), on a sample record: those swept in
@@ -367,6 +449,9 @@ struct Block {
     // What its page shows after a computation: U_max and why it stands open.
     double (*U_max)(const Connection_Record&);
     std::string (*open)(const Connection_Record&);
+    // Its tab in the main window, and whether its page says why a result stands open.
+    int tab;
+    bool page_says_open;
 };
 
 // The head's switches, and the annex that the file names behind its blocks: each entry of the
@@ -379,12 +464,19 @@ void Head_Switches(std::vector<Switch>& s, std::vector<std::string>& counts, con
     s.push_back({"annex", annexes, [](const Position& P) { return P.annex; }, [](Position& P, int v) { P.annex = v; }});
 }
 
-const Block Blocks[] = {
+const Swept_Block Blocks[] = {
     {"bolted connection", &Connection_Record::bolted_active,
      [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
-         Add_Switches<Bolt_Connection>(s, counts, "bolt", Bolt_Block_Field_Table(), Bolted, Bolt_Block_Version, R);
+         Rows_Swept_Otherwise otherwise = Thickness_Alone;
+         otherwise.insert({{"fastener", "the fastener block's switches"}, {"plate_1", "its material's switches"},
+                           {"plate_2", "its material's switches"}});
+         Add_Switches<Bolt_Connection>(s, counts, "bolt", Bolt_Block_Field_Table(), Bolted, Bolt_Block_Version, R,
+                                       otherwise);
          Add_Switches<Fastener>(s, counts, "fastener", Fastener_Block_Field_Table(), Bolt_Fastener,
-                                Fastener_Block_Version, R);
+                                Fastener_Block_Version, R, Fastener_Rows_Otherwise);
+         Add_Material_Switches(s, counts, "bolt plate_1", Bolt_Plate_1_Material, R);
+         Add_Material_Switches(s, counts, "bolt plate_2", Bolt_Plate_2_Material, R);
+         Add_Material_Switches(s, counts, "fastener", Bolt_Fastener_Material, R);
      },
      nullptr,
      [](std::vector<Load_Field>& f, Connection_Record& R) { Add_Loads<Bolt_Connection>(f, Bolted, R); },
@@ -393,12 +485,17 @@ const Block Blocks[] = {
      },
      [](const Connection_Record& R) { return std::string(Input_Message_Place(R, 0)); },
      [](const Connection_Record& R) { return R.bolted.U_max; },
-     [](const Connection_Record& R) { return Bolt_Open_Text(R.bolted); }},
+     [](const Connection_Record& R) { return Bolt_Open_Text(R.bolted); }, 2, true},
     {"welded connection", &Connection_Record::welded_active,
      [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
+         Rows_Swept_Otherwise otherwise = Thickness_Alone;
+         otherwise.insert({{"weld", "the weld block's switches"}, {"plate1", "its material's switches"},
+                           {"plate2", "its material's switches"}});
          Add_Switches<Weld_Connection>(s, counts, "welded", Weld_Connection_Block_Field_Table(), Welded,
-                                       Weld_Connection_Block_Version, R);
+                                       Weld_Connection_Block_Version, R, otherwise);
          Add_Switches<Weld>(s, counts, "weld", Weld_Block_Field_Table(), Weld_Of, Weld_Block_Version, R);
+         Add_Material_Switches(s, counts, "welded plate1", Weld_Plate_1_Material, R);
+         Add_Material_Switches(s, counts, "welded plate2", Weld_Plate_2_Material, R);
      },
      nullptr,
      [](std::vector<Load_Field>& f, Connection_Record& R) { Add_Loads<Weld_Connection>(f, Welded, R); },
@@ -407,18 +504,27 @@ const Block Blocks[] = {
      },
      [](const Connection_Record&) { return std::string("Schweißverbindung"_cp); },
      [](const Connection_Record& R) { return R.welded.U_max; },
-     [](const Connection_Record& R) { return Weld_Open_Text(R.welded); }},
+     [](const Connection_Record& R) { return Weld_Open_Text(R.welded); }, 3, true},
     {"T-stub in tension", &Connection_Record::tension_active,
      [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
+         const Rows_Swept_Otherwise otherwise = {
+             {"parameters", "the parameter block's switches"},
+             {"flange", "its material's switches"},
+             {"web", "its material's switches"},
+             {"t_bp", "a backing plate of which the reader keeps the thickness alone"},
+             {"fastener", "the fastener block's switches, value by value"}};
          Add_Switches<T_Stub_Tension>(s, counts, "T-stub", T_Stub_Tension_Block_Field_Table(), Tension,
-                                      T_Stub_Tension_Block_Version, R);
+                                      T_Stub_Tension_Block_Version, R, otherwise);
          Add_Switches<T_Stub_Tension>(s, counts, "T-stub parameters", T_Stub_Parameter_Field_Table(), Tension,
                                       T_Stub_Parameter_Version, R);
+         Add_Material_Switches(s, counts, "T-stub flange", T_Stub_Flange_Material, R);
+         Add_Material_Switches(s, counts, "T-stub web", T_Stub_Web_Material, R);
      },
      // Its bolts: the fastener block of the bolted connection, whose pairs that sweep walks.
      [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
          Add_Switches<Fastener>(s, counts, "T-stub fastener", Fastener_Block_Field_Table(), T_Stub_Fastener,
-                                Fastener_Block_Version, R);
+                                Fastener_Block_Version, R, Fastener_Rows_Otherwise);
+         Add_Material_Switches(s, counts, "T-stub fastener", T_Stub_Fastener_Material, R);
      },
      [](std::vector<Load_Field>& f, Connection_Record& R) { Add_Loads<T_Stub_Tension>(f, Tension, R); },
      [](const Connection_Record& R, std::vector<Load_Field>& f) {
@@ -428,11 +534,14 @@ const Block Blocks[] = {
      },
      [](const Connection_Record&) { return std::string("T-Stummel mit Zugbeanspruchung"); },
      [](const Connection_Record& R) { return R.tension.U_max; },
-     [](const Connection_Record& R) { return T_Stub_Tension_Open_Text(R.tension); }},
+     [](const Connection_Record& R) { return T_Stub_Tension_Open_Text(R.tension); }, 4, false},
     {"T-stub in compression", &Connection_Record::compression_active,
      [](std::vector<Switch>& s, std::vector<std::string>& counts, const Connection_Record& R) {
          Add_Switches<T_Stub_Compression>(s, counts, "T-stub in compression", T_Stub_Compression_Block_Field_Table(),
-                                          Compression, T_Stub_Compression_Block_Version, R);
+                                          Compression, T_Stub_Compression_Block_Version, R,
+                                          {{"plate", "its material's switches"}, {"concrete", "its material's switches"}});
+         Add_Material_Switches(s, counts, "T-stub in compression plate", Base_Plate_Material, R);
+         Add_Material_Switches(s, counts, "T-stub in compression concrete", Concrete_Material, R);
      },
      nullptr,
      [](std::vector<Load_Field>& f, Connection_Record& R) { Add_Loads<T_Stub_Compression>(f, Compression, R); },
@@ -442,7 +551,7 @@ const Block Blocks[] = {
      },
      [](const Connection_Record&) { return std::string("T-Stummel mit Druckbeanspruchung"); },
      [](const Connection_Record& R) { return R.compression.U_max; },
-     [](const Connection_Record&) { return std::string(); }},
+     [](const Connection_Record&) { return std::string(); }, 5, false},
 };
 
 }  // namespace
@@ -466,12 +575,29 @@ struct Batch_Run {
     Connection_Record computed{};
 };
 
+// The position's input file as the program writes it, with the annex's name, and the head's tokens
+// that the position sets otherwise.
+std::string Input_File_Text(const Position& P) {
+    std::string text = Capture_Output([&](FILE* s) {
+        Write_Input_File(s, &P.R);
+        NAD_Write_Input_Name(s);
+    });
+    const std::size_t head = text.find('\n') + 1;
+    for (const auto& [name, token] : P.head_tokens) {
+        const std::size_t at = Field_Token_At(text, head, Input_Head_Field_Table(), P.R, name);
+        if (at == std::string::npos) continue;
+        text.replace(at, text.find_first_of(" \n", at) - at, std::to_string(token));
+    }
+    return text;
+}
+
 struct Roads {
     Annex_Folders folders;
     Roads() {
         Use_Shipped_Host();
         Set_Base_Path(folders.dir.file("SWEEP").c_str());
         Format_Into(Input_File_Suffix, sizeof Input_File_Suffix, "_01.INP");
+        Format_Into(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
         Register_Stdio_Table();
     }
     ~Roads() { Init_Print_Settings(&Connection.print); }
@@ -482,10 +608,7 @@ struct Roads {
         Batch_Run run;
         if (setting.annex != annex) NAD_Set_Annex_By_Name(NAD_Get_List_Entry(setting.annex)->name.c_str());
         annex = setting.annex;
-        Write_File(folders.dir.file("SWEEP_01.INP"), Capture_Output([&](FILE* s) {
-                       Write_Input_File(s, &setting.R);
-                       NAD_Write_Input_Name(s);
-                   }));
+        Write_File(folders.dir.file("SWEEP_01.INP"), Input_File_Text(setting));
         // Read as both roads read it (the batch road's line on standard error of plates that the
         // uniform steel replaced left out: the report says it at its head).
         run.refused = Load_Position_Input() != 0;
@@ -507,7 +630,7 @@ struct Roads {
 
     // The window road on the record as read: what the page of the block shows once the window has
     // opened the file (computed, then the pages' records prepared), and after an edit (recomputed).
-    std::pair<std::string, std::string> Pages(const Block& block, const Connection_Record& read) {
+    std::pair<std::string, std::string> Pages(const Swept_Block& block, const Connection_Record& read) {
         Connection = read;
         Begin_Input_Messages();
         if (Connection.verification) Run_Connection_Checks(&Connection, nullptr);
@@ -525,7 +648,7 @@ struct Roads {
 
     // What the page of the block shows of its result (UTF-8): its utilisation by the rule of the
     // report's lines, and what stands open.
-    static std::string Shown(const Block& block, const Connection_Record& R) {
+    static std::string Shown(const Swept_Block& block, const Connection_Record& R) {
         const std::string open = From_Cp437(block.open(R));
         return "U_max " + From_Cp437(Format_Utilisation(block.U_max(R)).text) + (open.empty() ? "" : ", offen: " + open);
     }
@@ -587,6 +710,189 @@ std::string Verdict_Of(const std::string& chapter) {
 
 bool Input_Error(const std::string& chapter) { return Has(chapter, "Fehler in den Eingabedaten"); }
 
+// The line of the input check before "Fehler in den Eingabedaten" (code page 437, without its
+// print-list escapes): what it refuses.
+std::string Input_Error_Line(const std::string& chapter) {
+    std::string last, found;
+    For_Each_Line(chapter, [&](std::string_view line) {
+        if (line.find("Fehler in den Eingabedaten") != std::string_view::npos) {
+            found = last;
+            return false;
+        }
+        if (!line.empty() && line[0] == ' ') last = std::string(line);
+        return true;
+    });
+    std::vector<char> plain(found.begin(), found.end());
+    plain.push_back('\0');
+    OLI_Strip_Escapes(plain.data(), 1, 0);
+    return std::string(plain.data()).substr(std::min<std::size_t>(1, std::strlen(plain.data())));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window road: the page driven through its own choice functions
+
+// A choice on the page that sets a switch of the file: the value a widget is bound to (a field of
+// the record, or an editing variable of the page that mirrors one, Page_Edit_Flags) and what it is
+// set to; a count that the page takes in a number field (the T-stub's rows) is typed.
+struct Page_Choice {
+    void* bound;
+    int value;
+    bool typed;
+};
+
+// The page's editing variables that hold a count as a number field, not a choice.
+constexpr double Page_Edit_Flags_Record::*Typed_Page_Counts[] = {&Page_Edit_Flags_Record::row_count,
+                                                                 &Page_Edit_Flags_Record::angle_bolts_per_row};
+
+// The choices that set the switch to the value on the record as the window holds it: each int of the
+// record that the switch changes, and each editing variable that the page's own Show_..._Choices
+// derive otherwise from the record so changed (a category's list row, a bit of the option word, the
+// count of rows). The page offers some of them; those it does not find no widget for.
+std::vector<Page_Choice> Page_Choices_For(const Switch& s, int value, int annex) {
+    std::vector<Page_Choice> choices;
+    const Position now{Connection, annex, {}};
+    Position then = now;
+    s.set(then, value);
+    const auto* a = reinterpret_cast<const unsigned char*>(&now.R);
+    const auto* b = reinterpret_cast<const unsigned char*>(&then.R);
+    for (std::size_t at = 0; at + sizeof(int) <= sizeof(Connection_Record); at += sizeof(int))
+        if (std::memcmp(a + at, b + at, sizeof(int)) != 0) {
+            int v = 0;
+            std::memcpy(&v, b + at, sizeof v);
+            choices.push_back({reinterpret_cast<unsigned char*>(&Connection) + at, v, false});
+        }
+    const Page_Edit_Flags_Record kept = Page_Edit_Flags;
+    Connection_Record shown_now = now.R, shown_then = then.R;
+    Show_Connection_Choices(&shown_now);
+    const Page_Edit_Flags_Record flags_now = Page_Edit_Flags;
+    Page_Edit_Flags = kept;
+    Show_Connection_Choices(&shown_then);
+    const Page_Edit_Flags_Record flags_then = Page_Edit_Flags;
+    Page_Edit_Flags = kept;
+    std::vector<std::pair<std::size_t, std::size_t>> typed_bytes;
+    for (double Page_Edit_Flags_Record::*count : Typed_Page_Counts) {
+        const std::size_t at = Offset_In(flags_now, &(flags_now.*count));
+        typed_bytes.push_back({at, at + sizeof(double)});
+        if (flags_now.*count != flags_then.*count)
+            choices.push_back({&(Page_Edit_Flags.*count), static_cast<int>(flags_then.*count + 0.1), true});
+    }
+    const auto* f = reinterpret_cast<const unsigned char*>(&flags_now);
+    const auto* g = reinterpret_cast<const unsigned char*>(&flags_then);
+    for (std::size_t at = 0; at + sizeof(int) <= sizeof(Page_Edit_Flags_Record); at += sizeof(int)) {
+        if (std::any_of(typed_bytes.begin(), typed_bytes.end(), [&](const auto& r) { return at >= r.first && at < r.second; }))
+            continue;
+        if (std::memcmp(f + at, g + at, sizeof(int)) == 0) continue;
+        int v = 0;
+        std::memcpy(&v, g + at, sizeof v);
+        choices.push_back({reinterpret_cast<unsigned char*>(&Page_Edit_Flags) + at, v, false});
+    }
+    return choices;
+}
+
+// Where two input files differ, token by token (up to five places): "line 12 token 3: 0.000000 to
+// 12.000000"; empty where they agree.
+std::string File_Difference(const std::string& a, const std::string& b) {
+    const auto lines = [](const std::string& text) {
+        std::vector<std::vector<std::string>> tokens;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            tokens.emplace_back();
+            for (std::string w; words >> w;) tokens.back().push_back(w);
+        }
+        return tokens;
+    };
+    const auto A = lines(a), B = lines(b);
+    std::string text;
+    int found = 0;
+    for (std::size_t l = 0; l < std::max(A.size(), B.size()) && found < 5; ++l) {
+        const std::vector<std::string> none;
+        const auto& x = l < A.size() ? A[l] : none;
+        const auto& y = l < B.size() ? B[l] : none;
+        for (std::size_t t = 0; t < std::max(x.size(), y.size()) && found < 5; ++t) {
+            const std::string u = t < x.size() ? x[t] : "", v = t < y.size() ? y[t] : "";
+            if (u != v)
+                text += (found++ ? "; " : "") + std::string("line ") + std::to_string(l + 1) + " token " +
+                        std::to_string(t + 1) + ": " + From_Cp437(u) + " to " + From_Cp437(v);
+        }
+    }
+    return text;
+}
+
+// The class of a result as the report's verdict line and the page's utilisation say it: "erbracht",
+// "nicht gewährleistet", "offen" (open or not determinable, which the page shows alike: XXXXXX) or
+// "" where neither says one.
+std::string Report_Verdict_Class(const std::string& verdict) {   // UTF-8
+    if (Has(verdict, "Nachweis erbracht")) return "erbracht";
+    if (Has(verdict, "nicht gewährleistet")) return "nicht gewährleistet";
+    if (Has(verdict, "nicht nachgewiesen") || Has(verdict, "nicht ermittelbar")) return "offen";
+    return "";
+}
+std::string Page_Verdict_Class(const std::string& utilisation) {   // UTF-8
+    if (Has(utilisation, "nicht ok")) return "nicht gewährleistet";
+    if (Has(utilisation, "ok")) return "erbracht";
+    if (Has(utilisation, "XXXXXX")) return "offen";
+    return "";
+}
+
+// A text without its print-list escapes and blanks, to compare a reason the page wraps over lines
+// with the report's line.
+std::string Without_Escapes_And_Blanks(const std::string& cp437) {
+    std::vector<char> plain(cp437.begin(), cp437.end());
+    plain.push_back('\0');
+    OLI_Strip_Escapes(plain.data(), 1, 0);
+    std::string text;
+    for (const char* c = plain.data(); *c; ++c)
+        if (*c != ' ') text += *c;
+    return text;
+}
+
+// The number a text begins with ("0.289" of "0.289  ≤ 1  ok"); empty for none ("XXXXXX", "< 0.01").
+std::string Leading_Number(const std::string& text) {
+    std::size_t to = 0;
+    while (to < text.size() && (std::isdigit(static_cast<unsigned char>(text[to])) || text[to] == '.')) ++to;
+    return text.substr(0, to);
+}
+
+// U_max as the chapter's line of the largest utilisation prints it ("Maximale Ausnutzung U_max =
+// 0.289  ≤  1"); empty where it prints none.
+std::string Report_U_Max(const std::string& chapter) {
+    std::string U;
+    For_Each_Line(chapter, [&](std::string_view line) {
+        const std::size_t at = line.find("U╬\\max╬r"_cp);
+        if (at == std::string_view::npos || line.find("Ausnutzung") == std::string_view::npos) return true;
+        const std::size_t equals = line.find("= ", at);
+        if (equals != std::string_view::npos) U = Leading_Number(std::string(line.substr(equals + 2)));
+        return true;
+    });
+    return U;
+}
+
+// What disagrees between the page's result and the chapter of the report the save wrote (UTF-8);
+// empty where they agree: the verdict, U_max where both show it, and the reason a result stands
+// open (the page's must be the report's; a page that says why must say it).
+std::string Page_And_Report_Disagree(const Page_Result& page, const std::string& chapter, bool page_says_open) {
+    const std::string verdict = Verdict_Of(chapter);
+    const std::string reported = Report_Verdict_Class(verdict), shown = Page_Verdict_Class(From_Cp437(page.utilisation));
+    const std::string said = "page \"" + From_Cp437(page.utilisation) + "\" \"" + From_Cp437(page.open) + "\", report \"" +
+                             verdict + "\"";
+    if (reported != shown) return "verdict: " + said;
+    const std::string U_page = Leading_Number(page.utilisation), U_report = Report_U_Max(chapter);
+    if (!U_page.empty() && !U_report.empty() && U_page != U_report) return "U_max: " + said + " " + U_report;
+    const std::string marker = "(offen: ";
+    const std::string line = To_Cp437(verdict);
+    const std::size_t from = line.find(marker), to = line.rfind(")");
+    const std::string reason = from == std::string::npos || to == std::string::npos || to < from
+                                   ? ""
+                                   : "offen: " + line.substr(from + marker.size(), to - from - marker.size());
+    // The page names the loads behind the reason, which the report's protocol lists on lines of their own.
+    if (!page.open.empty() && !Without_Escapes_And_Blanks(page.open).starts_with(Without_Escapes_And_Blanks(reason)))
+        return "the reason open: " + said;
+    if (page.open.empty() && !reason.empty() && page_says_open) return "no reason on the page: " + said;
+    return "";
+}
+
+
 
 // ---------------------------------------------------------------------------------------------
 // The positions the settings start from
@@ -628,7 +934,7 @@ std::vector<std::pair<std::string, Position>> Position_Pool() {
         R.print.input_parameters = 1;
         R.print.graphics = 0;
         for (int annex = 0; annex < NAD_Get_List_Count(); ++annex)
-            positions.emplace_back(name + " (" + NAD_Get_List_Entry(annex)->name + ")", Position{R, annex});
+            positions.emplace_back(name + " (" + NAD_Get_List_Entry(annex)->name + ")", Position{R, annex, {}});
     }
     return positions;
 }
@@ -663,8 +969,10 @@ std::vector<std::size_t> Bases_By_Agreement(const std::vector<Base>& bases, cons
     return order;
 }
 
-// How many bases a setting tries, in their order, for one on which the block's check is reached.
+// How many bases a setting tries, in their order, for one on which the block's check is reached;
+// and a pair of values that no setting checked together.
 constexpr std::size_t Base_Tries = 6;
+constexpr std::size_t Pair_Base_Tries = 6;
 
 // Runs by the value of each switch they took (switch, value index).
 using Value_Runs = std::map<std::pair<std::size_t, int>, int>;
@@ -727,7 +1035,7 @@ class Switch_Sweep : public testing::TestWithParam<int> {};
 // road.
 TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
     const auto start = std::chrono::steady_clock::now();
-    const Block& block = Blocks[GetParam()];
+    const Swept_Block& block = Blocks[GetParam()];
     Roads roads;
     const std::vector<std::pair<std::string, Position>> pool = Position_Pool();
     const Connection_Record* sample = nullptr;
@@ -746,7 +1054,7 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
     block.switches(switches, counts, *sample);
     switches.erase(std::remove_if(switches.begin(), switches.end(),
                                   [&](const Switch& s) {
-                                      Position P{*sample, 0};
+                                      Position P{*sample, 0, {}};
                                       P.R.*block.active = 0;
                                       s.set(P, s.values.back());
                                       return P.R.*block.active != 0;
@@ -865,7 +1173,13 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
         auto note = [&](const std::string& what, const std::string& load, const Value_Runs& all, const std::string& detail) {
             Fault_Group& group = faults[what + ": " + load];
             group.runs = &all;
-            if (group.count++ == 0) group.first = name_of(setting) + ":" + detail;
+            if (group.count++ == 0) {
+                group.first = name_of(setting) + ":" + detail;
+                // With SWEEP_FILES naming a folder, the input file of each fault's first run is kept there.
+                if (const char* folder = std::getenv("SWEEP_FILES"))
+                    Write_File(std::string(folder) + "/" + std::to_string(faults.size()) + "_01.INP",
+                               Read_File(roads.folders.dir.file("SWEEP_01.INP")));
+            }
             count_run(group.failed);
         };
         // With SWEEP_RUNS set in the environment, a line for each checked run: what was run, whether
@@ -949,8 +1263,293 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
         }
         return reached_once;
     };
+    // Which settings the batch road's check reached: the window road walks those.
+    std::vector<const Setting*> reached_settings;
     for (const std::vector<Setting>* settings : {&alone, &pairs})
-        for (const Setting& setting : *settings) sweep(setting);
+        for (const Setting& setting : *settings)
+            if (sweep(setting)) reached_settings.push_back(&setting);
+
+    const auto phase_start = std::chrono::steady_clock::now();
+    const auto seconds_since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    };
+    const double settings_seconds = seconds_since(start);
+    // Every pair of values of two switches is checked together, or named with why no base takes it.
+    // A pair that no setting of the design checked (its row fell back to a base whose check the
+    // setting refuses, or switched the verification off) is set alone, the two switches and no
+    // other, on the bases in the order of their agreement with it (Pair_Base_Tries at most), and
+    // swept on the first that lets its check run with the verification on; where none does, the
+    // pair is named with the reason of the base that agrees best: the verification switched off,
+    // the reader's refusal of the file or the line of the input check.
+    using Pair = std::tuple<std::size_t, int, std::size_t, int>;
+    std::map<std::string, std::vector<std::pair<Pair, std::string>>> pairs_named;   // by why no base takes them
+    std::size_t all_pairs_count = 0;
+    for (std::size_t i = 0; i < paired; ++i)
+        for (std::size_t j = i + 1; j < paired; ++j)
+            for (int a = 0; a < sizes[i]; ++a)
+                for (int b = 0; b < sizes[j]; ++b) {
+                    ++all_pairs_count;
+                    if (pairs_checked.count({i, a, j, b})) continue;
+                    std::vector<int> at(switches.size(), -1);
+                    at[i] = a;
+                    at[j] = b;
+                    const std::string pair = switches[i].name + " " + std::to_string(switches[i].values[static_cast<std::size_t>(a)]) +
+                                             " with " + switches[j].name + " " +
+                                             std::to_string(switches[j].values[static_cast<std::size_t>(b)]);
+                    const std::vector<std::size_t> order = Bases_By_Agreement(bases, switches, at);
+                    std::string why;
+                    for (std::size_t t = 0; t < std::min(order.size(), Pair_Base_Tries) && !pairs_checked.count({i, a, j, b}); ++t) {
+                        const Setting setting{order[t], at, false};
+                        const Position P = position_of(setting);
+                        std::string reason;
+                        if (!P.R.verification) {
+                            reason = "the verification switched off: no check to run";
+                        } else {
+                            const Batch_Run run = roads.Batch(P);
+                            const std::string chapter = run.refused ? "" : Chapter(run.report, block.chapter(run.computed));
+                            if (run.refused) reason = "the reader refuses the file";
+                            else if (Input_Error(chapter)) reason = "the input check: " + Input_Error_Line(chapter);
+                            else if (chapter.empty()) reason = "the report has no chapter of the connection";
+                            else sweep(setting);
+                        }
+                        if (why.empty()) why = reason;
+                    }
+                    if (!pairs_checked.count({i, a, j, b}))
+                        pairs_named[why.empty() ? "none given" : why].push_back({{i, a, j, b}, pair});
+                }
+    // A pair named may have been checked since, on the base of a later pair.
+    std::size_t named = 0;
+    for (auto& [why, named_pairs] : pairs_named) {
+        std::erase_if(named_pairs, [&](const auto& p) { return pairs_checked.count(p.first) != 0; });
+        named += named_pairs.size();
+        if (named_pairs.empty()) continue;
+        EXPECT_NE(why, "none given") << block.name << ": pairs never checked together, and no reason: " << named_pairs.front().second;
+        EXPECT_NE(why, "the report has no chapter of the connection") << block.name << ": " << named_pairs.front().second;
+    }
+    EXPECT_EQ(pairs_checked.size() + named, all_pairs_count) << block.name;
+
+    const double pairs_seconds = seconds_since(phase_start);
+    const auto window_start = std::chrono::steady_clock::now();
+    // The window road. Each setting whose check the batch road reached is walked on the page as a
+    // person clicks: its base opened in the window, the loads typed into every load field its page
+    // shows, then the switches that the setting sets otherwise chosen on the page (its own choices,
+    // on the block's tab or the general tab; a switch the page offers no choice of is set in the file
+    // opened instead), and back. The fields the setting's page shows and the base's lacks (the
+    // setting's geometry: a slot's length, a pin's diameter) are typed from the base that agrees best
+    // with the setting: before the loads are typed (there and back first), and for a value alone also
+    // after the switch. The position is saved after every step: the file holds every load typed (back
+    // on the base as typed; on the setting as typed or, where the weld's length changed, the same
+    // total over the new length), and the page's result is the result of the report the save wrote;
+    // back on the base, the page shows what it showed before the trip.
+    Headless_Page page;
+    page.paint = false;
+    const std::string input_path = roads.folders.dir.file("SWEEP_01.INP");
+    const std::string report_path = roads.folders.dir.file("SWEEP_01.OLI");
+    std::map<std::string, std::pair<int, std::string>> window_faults;   // count and first, by what failed
+    std::vector<std::vector<int>> driven(switches.size());              // walks that chose each value on the page
+    std::vector<int> set_in_file(switches.size(), 0);                   // walks that set the switch in the file
+    for (std::size_t s = 0; s < switches.size(); ++s) driven[s].assign(switches[s].values.size(), 0);
+    int walks = 0, walks_not_back = 0, saves = 0, loads_typed = 0, results_compared = 0;
+    auto window_fault = [&](const std::string& what, const std::string& first) {
+        auto& [count, text] = window_faults[what];
+        if (count++ == 0) text = first;
+    };
+    struct Typed_Load {
+        std::size_t field;
+        int k;
+        double value;   // as the record holds it
+        double scale;   // of its field when typed: what it shows per unit of the record
+    };
+    auto walk = [&](const Setting& setting, bool geometry_first) {
+        const Base& base = bases[setting.base];
+        std::vector<std::size_t> differing;
+        for (std::size_t s = 0; s < switches.size(); ++s)
+            if (setting.at[s] >= 0 && setting.at[s] != base.at[s]) differing.push_back(s);
+        if (differing.empty()) return;
+        const Position target = position_of(setting);
+        const std::string name = name_of(setting) + (geometry_first ? ", its geometry first" : ", its geometry after");
+        int tab_shown = 0;
+        const auto show = [&](int tab) {
+            if (tab_shown != tab) page.Show(tab);
+            tab_shown = tab;
+        };
+        // The switches chosen on the page, each to its value, in turns while one more is reached
+        // (a hole's kind only once the fastener is a bolt). The switches the page offers no choice of.
+        const auto drive = [&](const std::vector<std::pair<std::size_t, int>>& to, int annex) {
+            // A choice may move a switch chosen before (the kind gives back its own categories): every
+            // pass looks at each switch again.
+            const auto at_value = [&](std::size_t i) { return switches[to[i].first].get(Position{Connection, annex, {}}) == to[i].second; };
+            for (std::size_t pass = 0; pass <= 2 * to.size(); ++pass) {
+                bool moved = false, all = true;
+                for (std::size_t i = 0; i < to.size(); ++i) {
+                    if (at_value(i)) continue;
+                    all = false;
+                    const auto [s, value] = to[i];
+                    for (const Page_Choice& c : Page_Choices_For(switches[s], value, annex)) {
+                        bool chosen = false;
+                        for (int tab : {block.tab, 1}) {
+                            show(tab);
+                            chosen = c.typed ? page.Type(static_cast<double*>(c.bound), c.value) : page.Choose(c.bound, c.value);
+                            if (chosen) break;
+                        }
+                        if (!chosen) continue;
+                        tab_shown = Main_Window_Tab;
+                        if (!at_value(i)) continue;
+                        moved = true;
+                        const auto v = std::find(switches[s].values.begin(), switches[s].values.end(), value);
+                        if (v != switches[s].values.end()) ++driven[s][static_cast<std::size_t>(v - switches[s].values.begin())];
+                        break;
+                    }
+                }
+                if (all || !moved) break;
+            }
+            show(block.tab);
+            std::vector<std::size_t> unreached;
+            for (std::size_t i = 0; i < to.size(); ++i)
+                if (!at_value(i)) unreached.push_back(to[i].first);
+            return unreached;
+        };
+        std::set<std::size_t> in_file;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            // The base, with the switches the page does not choose set as the setting sets them.
+            Position start = target;
+            std::vector<std::pair<std::size_t, int>> there, back;
+            for (std::size_t s : differing) {
+                if (in_file.count(s)) continue;
+                const int base_value = switches[s].get(base.P);
+                switches[s].set(start, base_value);
+                there.push_back({s, switches[s].get(target)});
+                back.push_back({s, base_value});
+            }
+            for (const Load_Field& load : loads)
+                for (int k = 0; k < load.count(start.R); ++k) load.at(start.R, k) = 0.0;
+            if (start.annex != roads.annex) NAD_Set_Annex_By_Name(NAD_Get_List_Entry(start.annex)->name.c_str());
+            roads.annex = start.annex;
+            Write_File(input_path, Input_File_Text(start));
+            std::remove(report_path.c_str());
+            Refresh_Mode = 0;
+            Page_Edit_Flags = Page_Edit_Flags_Record{};
+            Install_Page_Load_Hook();
+            Load_Record_For_Window();
+            tab_shown = 0;
+            show(block.tab);
+            const std::vector<double*> base_fields = page.Number_Fields(false);
+            const auto is_load = [&](const double* p) {
+                for (const Load_Field& load : loads)
+                    for (int k = 0; k < load.count(Connection); ++k)
+                        if (&load.at(Connection, k) == p) return true;
+                return false;
+            };
+            // The fields the setting shows and the base lacks, typed from the base that agrees best
+            // with the setting (the first of them that holds a value there).
+            const std::vector<std::size_t> sources = Bases_By_Agreement(bases, switches, setting.at);
+            const auto enter_geometry = [&] {
+                for (double* p : page.Number_Fields()) {
+                    if (std::find(base_fields.begin(), base_fields.end(), p) != base_fields.end() || is_load(p)) continue;
+                    const auto* record = reinterpret_cast<const unsigned char*>(&Connection);
+                    const auto* at = reinterpret_cast<const unsigned char*>(p);
+                    if (at < record || at + sizeof(double) > record + sizeof(Connection_Record)) continue;
+                    double value = 0.0;
+                    for (std::size_t b : sources) {
+                        std::memcpy(&value, reinterpret_cast<const unsigned char*>(&bases[b].P.R) + (at - record), sizeof value);
+                        if (value != 0.0) break;
+                    }
+                    if (value != *p) page.Type(p, value);
+                }
+            };
+            if (geometry_first) {
+                drive(there, start.annex);
+                enter_geometry();
+                drive(back, start.annex);
+            }
+            // Every load field of the base's page typed, each a value of its own.
+            std::vector<Typed_Load> typed;
+            for (std::size_t f = 0; f < loads.size(); ++f)
+                for (int k = 0; k < loads[f].count(Connection); ++k) {
+                    double* p = &loads[f].at(Connection, k);
+                    const double scale = page.Field_Scale(p);
+                    const double value = (20.0 + 3.7 * static_cast<double>(typed.size() + 1)) / scale;
+                    if (scale > 0.0 && page.Type(p, value)) typed.push_back({f, k, value, scale});
+                }
+            loads_typed += static_cast<int>(typed.size());
+            Page_Result before_trip{};
+            std::string file_before_trip, file_saved;
+            // A save: every load typed in the file, and the page's result the report's.
+            const auto saved = [&](const std::string& step, bool as_typed) {
+                ++saves;
+                if (Save_Input_File(0) != 1) {
+                    window_fault("the window could not save", name + ": " + step);
+                    return Page_Result{};
+                }
+                file_saved = Read_File(input_path);
+                Text_Source file(file_saved);
+                Connection_Record stored{};
+                if (Read_Input_File(file.cursor, &stored) != 0) window_fault("the file saved is refused", name + ": " + step);
+                for (const Typed_Load& t : typed) {
+                    const Load_Field& load = loads[t.field];
+                    const double v = load.at(stored, t.k);
+                    const double scale = page.Field_Scale(&load.at(Connection, t.k));
+                    const bool same = std::fabs(v - t.value) <= 1e-6 + 1e-9 * std::fabs(t.value);
+                    const bool same_total = !as_typed && scale > 0.0 && std::fabs(v * scale - t.value * t.scale) <= 1e-6;
+                    if (!same && !same_total)
+                        window_fault("a load typed is not in the file saved: " + load.name,
+                                     name + ": " + step + (load.count(stored) > 1 ? ", row " + std::to_string(t.k + 1) : "") +
+                                         ", typed " + std::to_string(t.value) + ", saved " + std::to_string(v));
+                }
+                show(block.tab);
+                const Page_Result shown = Page_Result_Of(page);
+                if (!Connection.verification) return shown;
+                ++results_compared;
+                const std::string chapter = Chapter(Read_File(report_path), block.chapter(Connection));
+                const std::string disagree = Page_And_Report_Disagree(shown, chapter, block.page_says_open);
+                if (!disagree.empty())
+                    window_fault("the page shows another result than the report of the save", name + ": " + step + ": " + disagree);
+                return shown;
+            };
+            before_trip = saved("the loads typed on the base", true);
+            file_before_trip = file_saved;
+            const std::vector<std::size_t> unreached = drive(there, start.annex);
+            if (!unreached.empty() && attempt < 2) {
+                // Set in the file instead, and the walk begun again.
+                in_file.insert(unreached.begin(), unreached.end());
+                for (std::size_t u : unreached) ++set_in_file[u];
+                continue;
+            }
+            ++walks;
+            saved("the setting chosen", false);
+            if (!geometry_first) {
+                enter_geometry();
+                saved("the setting's geometry typed", false);
+            }
+            // Back, as far as the page offers the base's values from where the setting left it (a
+            // switch of the base's file that the setting's page changed and the base's page has no
+            // choice of stays as the setting left it).
+            const std::vector<std::size_t> not_back = drive(back, start.annex);
+            if (!not_back.empty()) ++walks_not_back;
+            const Page_Result after_trip = saved("the base chosen again", true);
+            if (not_back.empty() &&
+                (after_trip.utilisation != before_trip.utilisation || after_trip.open != before_trip.open))
+                window_fault("back on the base, the page shows another result than before the trip",
+                             name + ": before \"" + From_Cp437(before_trip.utilisation) + "\" \"" +
+                                 From_Cp437(before_trip.open) + "\", after \"" + From_Cp437(after_trip.utilisation) + "\" \"" +
+                                 From_Cp437(after_trip.open) + "\"; the file saved: " +
+                                 File_Difference(file_before_trip, file_saved));
+            break;
+        }
+        Set_Input_Load_Hook(nullptr);
+    };
+    // Each value alone with its geometry typed before the loads and after; each row of the design
+    // with its geometry before, which is where a kept value would meet the loads typed.
+    for (const Setting* setting : reached_settings) {
+        walk(*setting, true);
+        if (!setting->pairs) walk(*setting, false);
+    }
+    const double window_seconds = seconds_since(window_start);
+    for (const auto& [what, fault] : window_faults)
+        ADD_FAILURE() << block.name << ", window road, " << what << ": " << fault.first << " walks; first: " << fault.second;
+    std::vector<std::string> never_driven;
+    for (std::size_t s = 0; s < switches.size(); ++s)
+        if (std::all_of(driven[s].begin(), driven[s].end(), [](int n) { return n == 0; })) never_driven.push_back(switches[s].name);
 
     // Every load and every value of every switch reaches the verification somewhere: a setting that
     // only ever ends in an input error proves nothing.
@@ -983,9 +1582,6 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
         ADD_FAILURE() << block.name << ", " << what << ": " << group.count << " of " << total << " runs; first: "
                       << group.first << (listed.empty() ? "" : "\n  every run failed so under:" + listed);
     }
-    std::size_t all_pairs_count = 0;
-    for (std::size_t i = 0; i < paired; ++i)
-        for (std::size_t j = i + 1; j < paired; ++j) all_pairs_count += switches[i].values.size() * switches[j].values.size();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s: %zu switches (%zu in pairs), %zu bases, %d settings (%zu alone, %zu all pairs), %d past the input "
                 "check; %zu load fields, %d runs, %d refused by the reader, %d ended in an input error; far beyond the "
@@ -995,6 +1591,24 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
                 loads.size(), runs, refused, input_errors, raised_verified, raised_checked, not_printed, moderate_checked,
                 pairs_checked.size(), all_pairs_count, seconds);
     for (const std::string& count : counts) std::printf("  a count, not swept: %s\n", count.c_str());
+    for (const auto& [why, named_pairs] : pairs_named) {
+        if (named_pairs.empty()) continue;
+        std::printf("  %zu pairs never checked together: %s; e.g.", named_pairs.size(), From_Cp437(why).c_str());
+        for (std::size_t k = 0; k < named_pairs.size() && k < 3; ++k)
+            std::printf("%s %s", k ? ";" : "", named_pairs[k].second.c_str());
+        std::printf("\n");
+    }
+    std::printf("%s, window road: %d walks (%d not all the way back), %d loads typed, %d saves, %d results of the "
+                "page held to the report's; %.1f s (the settings %.1f s, the pairs left %.1f s)\n",
+                block.name, walks, walks_not_back, loads_typed, saves, results_compared, window_seconds, settings_seconds,
+                pairs_seconds);
+    for (std::size_t s = 0; s < switches.size(); ++s) {
+        std::string values;
+        for (std::size_t v = 0; v < switches[s].values.size(); ++v)
+            values += " " + std::to_string(switches[s].values[v]) + ":" + std::to_string(driven[s][v]);
+        std::printf("  chosen on the page: %s%s; set in the file %d times\n", switches[s].name.c_str(), values.c_str(),
+                    set_in_file[s]);
+    }
 }
 
 std::string Block_Test_Name(const testing::TestParamInfo<int>& info) {
@@ -1005,3 +1619,4 @@ std::string Block_Test_Name(const testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, Switch_Sweep, testing::Range(0, static_cast<int>(std::size(Blocks))), Block_Test_Name);
+

@@ -310,8 +310,10 @@ TEST(Check_Bolt_Input, RivetJoints) {
                   Space_End);
 }
 
-// Class 6.8 is no high-strength class: category B refuses it, and without the slip-resistant switch
-// also for the missing preload. The note on tension category D comes first.
+// Class 6.8 is no high-strength class: category B refuses it, and for the missing preload, with the
+// slip-resistant switch as well, since a 6.8 bolt has no preloadable set (the derivation clears the
+// switch, so a later run would refuse it): on every run, the first included. The note on tension
+// category D comes first.
 TEST(Check_Bolt_Input, ClassAgainstTheCategories) {
     Use_Recommended_Rules();
     const std::string note = " vorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich "_cp + Warning_Mark + "\n";
@@ -324,11 +326,11 @@ TEST(Check_Bolt_Input, ClassAgainstTheCategories) {
         C.Shear_Category = Shear_Category_B;
         const Check_Run run = Check(C);
         EXPECT_EQ(run.result, 1);
-        EXPECT_EQ(run.report,
-                  Para_Head + note + class_error + (slip_resistant ? "" : preload_error) + Input_Error + Para_End);
-        std::vector<std::string> boxes = {"Kategorie B/C: Fehler Festigkeitsklasse !!"};
-        if (!slip_resistant) boxes.push_back("Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt !!");
+        EXPECT_EQ(run.report, Para_Head + note + class_error + preload_error + Input_Error + Para_End);
+        const std::vector<std::string> boxes = {"Kategorie B/C: Fehler Festigkeitsklasse !!",
+                                                "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt !!"};
         EXPECT_EQ(run.messages, boxes);
+        EXPECT_EQ(Check(C).report, run.report) << "the next run says the same";
     }
     // Category E asks for a preloaded bolt of a high-strength class.
     Bolt_Connection E = Spaced_Bolt_Joint();

@@ -502,22 +502,49 @@ TEST_F(Choice_Memory, TStubChoicesAndBackKeepTheTStub) {
     }
 }
 
-// The extension takes one row: choosing it for a column flange of three rows takes one, with the
-// force of row 1, and the column flange gives the three rows and their forces back.
-TEST_F(Choice_Memory, TheExtensionTakesOneRowAndTheColumnFlangeGivesTheRowsBack) {
+// The extension takes one row: choosing it for a column flange of three rows whose rows 2 and 3
+// carry no force takes one, and the column flange gives the three rows back. Rows 2 and 3 that carry
+// a force (50 and 60 kN) stay with their forces at the extension: the file saved there holds them,
+// the check refuses the rows beside their fields ("> 1: im Überstand nicht berechenbar" on the page,
+// the refusal in the report), and the column flange has them as before. A count set to one at the
+// extension stays one when the column flange is chosen again: the rows dropped by hand do not come
+// back.
+TEST_F(Choice_Memory, TheExtensionTakesOneRowUnlessAFurtherRowCarriesAForce) {
+    for (const double force : {0.0, 50000.0}) {
+        SCOPED_TRACE(force);
+        Open_Example(3, 4);
+        Edit([&] { Page_Edit_Flags.row_count = 3; });
+        Edit([&] {
+            T().F_t_Ed[1] = force;
+            T().F_t_Ed[2] = force + (force > 0.0 ? 10000.0 : 0.0);
+        });
+        const std::string saved = Save();
+        Edit([&] { T().location = T_Stub_Extension; });
+        const Connection_Record at_extension = Saved_Record(Save());
+        if (force > 0.0) {
+            EXPECT_EQ(T().row_count, 3);
+            EXPECT_EQ(at_extension.tension.row_count, 3);
+            EXPECT_DOUBLE_EQ(at_extension.tension.F_t_Ed[1], 50000.0);
+            EXPECT_DOUBLE_EQ(at_extension.tension.F_t_Ed[2], 60000.0);
+            EXPECT_TRUE(Page_Says("> 1: im Überstand nicht berechenbar"_cp));
+            EXPECT_TRUE(Has(Batch_Report(Save()), "im Überstand nur eine Schraubenreihe neben dem Trägerzugflansch"_cp));
+        } else {
+            EXPECT_EQ(T().row_count, 1);
+            EXPECT_EQ(Page_Edit_Flags.row_count, 1.0);
+            EXPECT_EQ(at_extension.tension.row_count, 1);
+        }
+        Edit([&] { T().location = T_Stub_Column_Flange; });
+        EXPECT_EQ(T().row_count, 3);
+        EXPECT_EQ(Save(), saved);
+    }
     Open_Example(3, 4);
-    Edit([&] { Page_Edit_Flags.row_count = 3; });
-    Edit([&] {
-        T().F_t_Ed[1] = 50000.0;
-        T().F_t_Ed[2] = 60000.0;
-    });
-    const std::string saved = Save();
+    Edit([&] { Page_Edit_Flags.row_count = 2; });
+    Edit([&] { T().F_t_Ed[1] = 50000.0; });
     Edit([&] { T().location = T_Stub_Extension; });
-    EXPECT_EQ(T().row_count, 1);
-    EXPECT_EQ(Page_Edit_Flags.row_count, 1.0);
+    Edit([&] { Page_Edit_Flags.row_count = 1; });
     Edit([&] { T().location = T_Stub_Column_Flange; });
-    EXPECT_EQ(T().row_count, 3);
-    EXPECT_EQ(Save(), saved);
+    EXPECT_EQ(T().row_count, 1) << "the count set at the extension";
+    EXPECT_EQ(Saved_Record(Save()).tension.row_count, 1);
 }
 
 // The edition 2010 has four slip classes and no limit of the bearing deformation; coming back to

@@ -419,11 +419,10 @@ TEST_F(Main_Window_Real, FourBoltsPerRowKeepTheRowsInPlaceUnderXvfb) {
 }
 
 // B004's T-stub given two rows as a person does, 30 ms a key: the count 2 and row 2's force 200 kN
-// typed, the end-plate extension chosen (which takes one row: the count shows 1, greyed), then
-// "Vorgabe der wirksamen Längen" ticked, which gives the two rows back. The given lengths are shared by
-// every row, whose forces the report sums: row 2's force stands on the page (it was gone, while the
-// record kept it and the report computed with it), takes 150 kN typed, and the saved file and its
-// report hold both rows. The flange's heading names the extension chosen, "(Stirnblech)", not the
+// typed, the end-plate extension chosen (which takes one row, but row 2 carries a force: the rows
+// stay, "> 1: im Überstand nicht berechenbar"), then "Vorgabe der wirksamen Längen" ticked and the
+// lengths typed. The given lengths are shared by every row, whose forces the report sums: row 2's
+// force stands on the page, takes 150 kN typed, and the saved file and its report hold both rows. The flange's heading names the extension chosen, "(Stirnblech)", not the
 // column flange whose model the given lengths compute.
 TEST_F(Main_Window_Real, GivenLengthsKeepEveryRowsForceOnThePageUnderXvfb) {
     position = "B004";
@@ -435,9 +434,13 @@ TEST_F(Main_Window_Real, GivenLengthsKeepEveryRowsForceOnThePageUnderXvfb) {
                "click 840 480\nawait 1 811 484 0 0,0,0 \"0.0\"\n"   // row 2's F_t,Ed in its editor
                "xdo key --delay 30 End BackSpace BackSpace BackSpace ; type --delay 30 200 ; key --delay 30 Return\n"
                "await 1 811 484 0 0,0,0 \" 200.0\"\n"
-               "click 25 521\nawait 1 \"= 1: im Überstand\"\n"
+               "click 25 521\nawait 1 \"> 1: im Überstand nicht berechenbar\"\n"
                "upto extension\n"
                "click 25 457\nawait 1 \"für Modus 1\"\n"
+               // The rows refused at the extension gave no lengths to start from: Σl_eff,1 and
+               // Σl_eff,2 typed from the box by Tab, 300 and 280 mm.
+               "xdo key --delay 30 Tab ; type --delay 30 300 ; key --delay 30 Return ; type --delay 30 280 ; "
+               "key --delay 30 Return\n"
                "click 840 480\nawait 1 811 484 0 0,0,0 \"200.0\"\n"   // row 2's force, still on the page
                "xdo key --delay 30 End BackSpace BackSpace BackSpace BackSpace BackSpace ; type --delay 30 150 ; "
                "key --delay 30 Return\n"

@@ -79,10 +79,10 @@ TEST(UtilisationDisplay, PageAndReportAgreeAroundOne) {
     Exit_Grafik_Mode();
 }
 
-// A connection's U_max without a utilisation (0: no loads; −1: not determinable or open) shows what
-// its verdict says, as the report's closing block does: verified without loads, the 0 of its lines
-// and "ok" where the report says "Nachweis erbracht"; open, failed or not determinable, "XXXXXX"
-// where the report says no "erbracht".
+// A connection's U_max shows what its verdict says, as the report's closing block does: verified
+// without loads, the 0 of its lines and "ok" where the report says "Nachweis erbracht"; not met,
+// "nicht ok" where the report says "nicht gewährleistet", also beside a utilisation that passes or
+// none; open or not determinable, "XXXXXX".
 TEST(UtilisationDisplay, WithoutAUtilisationTheVerdictDecidesAsInTheReport) {
     Host_Open_Screen(200, 100);
     Init_Screen_Palette();
@@ -94,22 +94,28 @@ TEST(UtilisationDisplay, WithoutAUtilisationTheVerdictDecidesAsInTheReport) {
     } cases[] = {
         {0.0, Verdict::Verified, "0.000  ≤ 1  ok"_cp, Screen_Palette.Green},
         {-0.0005, Verdict::Verified, "0.000  ≤ 1  ok"_cp, Screen_Palette.Green},
-        {0.0, Verdict::Not_Verified, "XXXXXX", Screen_Palette.Grey_130},
+        {0.0, Verdict::Not_Verified, "XXXXXX  nicht ok !!", Screen_Palette.Red},
         {0.0, Verdict::Not_Determinable, "XXXXXX", Screen_Palette.Grey_130},
         {-1.0, Verdict::Open, "XXXXXX", Screen_Palette.Grey_130},
-        {-1.0, Verdict::Not_Verified, "XXXXXX", Screen_Palette.Grey_130},
-        // A utilisation shows as its lines say it, whatever the verdict adds (an error bit).
-        {0.5, Verdict::Not_Verified, "0.500  ≤ 1  ok"_cp, Screen_Palette.Green},
+        {-1.0, Verdict::Not_Verified, "XXXXXX  nicht ok !!", Screen_Palette.Red},
+        // A utilisation that passes beside a verdict not met (an error bit): not "ok", as the report
+        // says "nicht gewährleistet"; a failing one as its line says it.
+        {0.5, Verdict::Not_Verified, "0.500  nicht ok !!", Screen_Palette.Red},
+        {1.2, Verdict::Not_Verified, "1.200  > 1  nicht ok !!", Screen_Palette.Red},
+        // Open or not determinable beside a utilisation (a line computed before the open one): no
+        // "ok" either.
+        {0.5, Verdict::Open, "XXXXXX", Screen_Palette.Grey_130},
+        {0.5, Verdict::Not_Determinable, "XXXXXX", Screen_Palette.Grey_130},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.U_max);
         const Utilisation_Text page = Format_Utilisation(c.U_max, c.verdict);
         EXPECT_STREQ(page.text, c.text);
         EXPECT_EQ(page.colour, c.colour);
-        if (c.U_max > 0.0) continue;
         const std::string report =
             Report_Of([&](FILE* s) { Print_Check_Summary(s, 0, c.U_max, c.verdict, c.verdict == Verdict::Open ? "Abscheren" : ""); });
-        EXPECT_EQ(Has(report, "Nachweis erbracht"), Has(page.text, "ok")) << report;
+        EXPECT_EQ(Has(report, "Nachweis erbracht"), Has(page.text, "ok") && !Has(page.text, "nicht ok")) << report;
+        EXPECT_EQ(Has(report, "nicht gewährleistet"_cp), Has(page.text, "nicht ok")) << report;
     }
     Exit_Grafik_Mode();
 }

@@ -9,12 +9,6 @@
 #include <string>
 
 #include "app/example_positions.h"
-#include "gui/view_area_events.h"
-#include "gui/view_area_items.h"
-#include "pages/choice_memory.h"
-#include "platform/host/host_events.h"
-#include "platform/host/host_headless.h"
-#include "platform/host/host_sheets.h"
 #include "text_source.h"
 #include "window_record_fixture.h"
 
@@ -22,62 +16,8 @@ namespace {
 
 constexpr int Welded_Tab = 3;
 
-class Welded_Force_Edit : public Window_Record {
-  protected:
-    void SetUp() override {
-        Window_Record::SetUp();
-        // The main window's page: a click into a number selects it, every accepted value ends the
-        // event so that the window computes anew, keys go from field to field.
-        Set_Prop_Sheet_Edit_Float_Auto_Mode();
-        Set_View_Area_Live_Fields(area, 1);
-        Set_View_Area_Keyboard(area, 1);
-    }
-
+class Welded_Force_Edit : public Clicked_Window_Record {
   public:
-    // The item of the page bound to the value (a radio button by its own value as well).
-    const View_Area_Item* Item(const void* bound, int own = -1) {
-        for (const View_Area_Item& it : Scrollable_View_Areas[static_cast<std::size_t>(area)].items) {
-            const bool radio = it.kind == View_Item_Kind::Radio_Button;
-            if (View_Item_Bound(it) == bound && (!radio || it.state == own)) return &it;
-        }
-        return nullptr;
-    }
-    // The item's place on the screen: the area's corner and its scroll origin.
-    std::string At(const View_Area_Item& it, int dx, int dy) {
-        const Scrollable_View_Area& a = Scrollable_View_Areas[static_cast<std::size_t>(area)];
-        int ox = 0, oy = 0;
-        Get_View_Area_Scroll_Origin(area, &ox, &oy);
-        return std::to_string(a.x1 + it.x1 - ox + dx) + " " + std::to_string(a.y1 + it.y1 - oy + dy);
-    }
-    // One action on the page shown, as the main window's loop takes it: each event handled on the
-    // page, and after an edit the window's update, the page built on it and computed, until the
-    // script's end. The keyboard starts from no field, as after a click elsewhere.
-    void Act(const std::string& script) {
-        Set_View_Area_Focus(area, nullptr, 0);
-        Run_Headless(script, [&] {
-            for (int k = 0; k < 20 && getkeymask() == 0; ++k) {
-                const Page_Record_State before = Capture_Page_Records(Connection);
-                if (!Handle_View_Area_Event(area)) continue;
-                Complete_Page_Edit(before);
-                Show_Tab(Welded_Tab);
-                Refresh_After_Edit();
-                Show_Tab(Welded_Tab);
-            }
-            return 0;
-        });
-    }
-    // A value typed into the number field bound to `value`, taken with Enter.
-    void Type_Into(const double* value, const std::string& typed) {
-        const View_Area_Item* field = Item(value);
-        ASSERT_NE(field, nullptr) << "no field for " << typed;
-        Act("click " + At(*field, 10, -2) + "\ntype \"" + typed + "\"\nkey Enter\n");
-    }
-    // A click on the box of the check box or radio button bound to `value`.
-    void Click_Box(const int* value, int own = -1) {
-        const View_Area_Item* box = Item(value, own);
-        ASSERT_NE(box, nullptr);
-        Act("click " + At(*box, -14, -4) + "\n");
-    }
     // The welded connection of the saved file.
     const Weld_Connection& Saved() {
         static Connection_Record stored{};

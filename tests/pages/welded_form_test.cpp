@@ -264,10 +264,10 @@ TEST_F(WeldedForm, PlugWeldWithoutVerificationAndTheErrorLine) {
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->colour, Screen_Palette.Red);
     EXPECT_EQ(error->x1, x + 280);
-    EXPECT_NE(Find("XXXXXX"), nullptr);
+    EXPECT_NE(Find("XXXXXX  nicht ok !!"), nullptr);
     Draw(0);
     EXPECT_EQ(Find("Fehler bei der Berechnung"), nullptr);
-    EXPECT_EQ(Find("XXXXXX"), nullptr);
+    EXPECT_EQ(Find("XXXXXX  nicht ok !!"), nullptr);
 }
 
 // A weld whose throat the check refuses (below zero, as a file may hold it; the field refuses to

@@ -13,13 +13,20 @@
 #include "app/connection_record.h"
 #include "app/report_driver.h"
 #include "common/base_path.h"
+#include "common/host_bridge.h"
 #include "common/run_state.h"
 #include "frame/safety_factors.h"
+#include "gui/view_area_events.h"
+#include "gui/view_area_items.h"
 #include "gui/view_areas.h"
+#include "pages/choice_memory.h"
 #include "pages/main_window.h"
 #include "pages/page_edit_flags.h"
 #include "pages/tab_page_builder.h"
+#include "platform/host/host_events.h"
+#include "platform/host/host_headless.h"
 #include "platform/host/host_library.h"
+#include "platform/host/host_sheets.h"
 #include "sketches/screen_palette.h"
 #include "test_support.h"
 
@@ -34,6 +41,9 @@ class Window_Record : public testing::Test {
         for (const char* folder : {"EXEC", "DATA", "DRAM"})
             setenv(folder, dir.file(std::string("host/") + folder).c_str(), 1);
         Set_Base_Path(dir.file("P").c_str());
+        // The host library's stdio table, as the program registers it at its start: the report's
+        // lines are written through it (without it a report holds its layout and pictures alone).
+        Register_Stdio_Table();
         std::snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_01.INP");
         std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
         Release_All_View_Areas();
@@ -107,5 +117,84 @@ class Window_Record : public testing::Test {
     std::string Save() {
         EXPECT_EQ(Save_Input_File(0), 1);
         return Read_File(dir.file("P_01.INP"));
+    }
+};
+
+// The window's record driven as a person clicks and types on the page shown: each action a script
+// of the host (a click, keys, a typed value) that the view area's own events take, which write the
+// bound value and call its change callback as a click does, then what the main window does after
+// every edit (Complete_Page_Edit, the page built and computed again).
+class Clicked_Window_Record : public Window_Record {
+  protected:
+    void SetUp() override {
+        Window_Record::SetUp();
+        // The main window's page: a click into a number selects it, every accepted value ends the
+        // event so that the window computes anew, keys go from field to field.
+        Set_Prop_Sheet_Edit_Float_Auto_Mode();
+        Set_View_Area_Live_Fields(area, 1);
+        Set_View_Area_Keyboard(area, 1);
+    }
+
+  public:
+    // The item of the page bound to the value (a radio button by its own value as well).
+    const View_Area_Item* Item(const void* bound, int own = -1) {
+        for (const View_Area_Item& it : Scrollable_View_Areas[static_cast<std::size_t>(area)].items) {
+            const bool radio = it.kind == View_Item_Kind::Radio_Button;
+            if (View_Item_Bound(it) == bound && (!radio || it.state == own)) return &it;
+        }
+        return nullptr;
+    }
+    // The item's place on the screen: the area's corner and its scroll origin.
+    std::string At(const View_Area_Item& it, int dx, int dy) {
+        const Scrollable_View_Area& a = Scrollable_View_Areas[static_cast<std::size_t>(area)];
+        int ox = 0, oy = 0;
+        Get_View_Area_Scroll_Origin(area, &ox, &oy);
+        return std::to_string(a.x1 + it.x1 - ox + dx) + " " + std::to_string(a.y1 + it.y1 - oy + dy);
+    }
+    // The item scrolled into the area's view, as a person scrolls to it before clicking.
+    void Scroll_To(const View_Area_Item& it) {
+        Scroll_View_Area_To_Rectangle(area, it.x1 - 30, it.y1 - 20, it.x1 + 60, it.y1 + 20);
+        Show_View_Area(area);
+    }
+    // One action on the page shown, as the main window's loop takes it: each event handled on the
+    // page, and after an edit the window's update, the page built on it and computed, until the
+    // script's end. The keyboard starts from no field, as after a click elsewhere.
+    void Act(const std::string& script) {
+        Set_View_Area_Focus(area, nullptr, 0);
+        Run_Headless(script, [&] {
+            for (int k = 0; k < 20 && getkeymask() == 0; ++k) {
+                const Page_Record_State before = Capture_Page_Records(Connection);
+                if (!Handle_View_Area_Event(area)) continue;
+                Complete_Page_Edit(before);
+                Show_Tab(Main_Window_Tab);
+                Refresh_After_Edit();
+                Show_Tab(Main_Window_Tab);
+            }
+            return 0;
+        });
+    }
+    // A value typed into the number field bound to `value`, taken with Enter.
+    void Type_Into(const double* value, const std::string& typed) {
+        const View_Area_Item* field = Item(value);
+        ASSERT_NE(field, nullptr) << "no field for " << typed;
+        Scroll_To(*field);
+        Act("click " + At(*field, 10, -2) + "\ntype \"" + typed + "\"\nkey Enter\n");
+    }
+    // A click on the box of the check box or radio button bound to `value`.
+    void Click_Box(const int* value, int own = -1) {
+        const View_Area_Item* box = Item(value, own);
+        ASSERT_NE(box, nullptr) << "no box for " << own;
+        Scroll_To(*box);
+        Act("click " + At(*box, -14, -4) + "\n");
+    }
+    // The list bound to `value` opened by a click and its row chosen by the arrow keys and Enter.
+    void Choose_Row(const int* value, int row) {
+        const View_Area_Item* list = Item(value);
+        ASSERT_NE(list, nullptr) << "no list for row " << row;
+        Scroll_To(*list);
+        std::string keys = "key";
+        for (int k = *value; k < row; ++k) keys += " Down";
+        for (int k = *value; k > row; --k) keys += " Up";
+        Act("click " + At(*list, 10, -2) + "\n" + keys + " Enter\n");
     }
 };

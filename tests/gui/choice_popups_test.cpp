@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int Light = 0xEBFFFF, Selection = 0x005096, Track = 0xC9EDED;
+constexpr int Popup_Light = 0xEBFFFF, Popup_Selection = 0x005096, Popup_Track = 0xC9EDED;
 
 // n entries "Zeile 0", "Zeile 1", ... in blue.
 struct Entries {
@@ -158,11 +158,11 @@ TEST(ChoiceListPopup, LooksAsDrawnAndLeavesOnlyTheRedDiscBehind) {
     const Popup_Run run = Run_Five("dump " + open + "\nkey Down\nkey Esc\n", under);
     const Screen_Dump shot(open);
     EXPECT_EQ(shot.pixel(93, 105), Black);        // the dotted frame starts with a dot
-    EXPECT_EQ(shot.pixel(94, 105), Light);
-    EXPECT_EQ(shot.pixel(96, 110), Light);        // row 0
-    EXPECT_EQ(shot.pixel(95, 121), Selection);    // row 1, highlighted: 95 to 203, 120 to 134
-    EXPECT_EQ(shot.pixel(203, 134), Selection);
-    EXPECT_EQ(shot.pixel(204, 134), Light);
+    EXPECT_EQ(shot.pixel(94, 105), Popup_Light);
+    EXPECT_EQ(shot.pixel(96, 110), Popup_Light);        // row 0
+    EXPECT_EQ(shot.pixel(95, 121), Popup_Selection);    // row 1, highlighted: 95 to 203, 120 to 134
+    EXPECT_EQ(shot.pixel(203, 134), Popup_Selection);
+    EXPECT_EQ(shot.pixel(204, 134), Popup_Light);
     EXPECT_EQ(shot.pixel(196, 96), Red);          // the disc at right - 14 to right - 4, y - 9 to y + 1
     EXPECT_EQ(shot.pixel(192, 96), Red);
     EXPECT_NE(shot.pixel(191, 96), Red);
@@ -219,16 +219,16 @@ TEST(ChoiceListPopup, ScrollBarPicture) {
     EXPECT_EQ(Host_Pixel(190, 249), Black);   // the down arrow's bottom row
     EXPECT_EQ(Host_Pixel(190, 171), Black);   // the thumb's frame, 171 to 186
     EXPECT_EQ(Host_Pixel(202, 186), Black);
-    EXPECT_EQ(Host_Pixel(196, 178), Light);
-    EXPECT_EQ(Host_Pixel(196, 200), Track);
+    EXPECT_EQ(Host_Pixel(196, 178), Popup_Light);
+    EXPECT_EQ(Host_Pixel(196, 200), Popup_Track);
     // Scrolled to the end the thumb stands at the bottom of the track.
     p.first = 23;
     p.sel = 23;
     p.offset = static_cast<int>(23 * p.step + 0.5);
     Paint_Choice_List_Popup(p, true);
     EXPECT_EQ(p.offset, 50);
-    EXPECT_EQ(Host_Pixel(196, 200), Track);
-    EXPECT_EQ(Host_Pixel(196, 228), Light);
+    EXPECT_EQ(Host_Pixel(196, 200), Popup_Track);
+    EXPECT_EQ(Host_Pixel(196, 228), Popup_Light);
     EXPECT_EQ(Host_Pixel(190, 236), Black);
     Exit_Grafik_Mode();
 }
@@ -288,8 +288,8 @@ TEST(ImageChoicePopup, RowsCutFromTheBitmapPickedByKeysAndClicks) {
     EXPECT_EQ(shot.pixel(61, 66), 0xFF0000);
     EXPECT_EQ(shot.pixel(54, 71), 0x00FF00);
     EXPECT_EQ(shot.pixel(54, 79), 0x0000FF);
-    EXPECT_EQ(shot.pixel(52, 63), Selection);   // the first row highlighted
-    EXPECT_EQ(shot.pixel(52, 71), Light);
+    EXPECT_EQ(shot.pixel(52, 63), Popup_Selection);   // the first row highlighted
+    EXPECT_EQ(shot.pixel(52, 71), Popup_Light);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 namespace fs = std::filesystem;
 
+// The free functions are inline: a test file that takes only some of them is not warned of the others.
 namespace {
 
 // A screenshot of an X window as xwd writes it (the X Window Dump format: a header of big-endian
@@ -179,7 +180,7 @@ echo $? > exit.txt
 )SH";
 
 // The tools of the driver; the display's own (Xvfb, xauth) Virtual_Display checks.
-bool Tools_Present() {
+inline bool Tools_Present() {
     for (const char* tool : {"xdotool", "xwd"})
         if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return false;
     return true;
@@ -264,19 +265,19 @@ const std::string Save_By_Key = "key ctrl+s\nawait 1 note \"Der aktuelle Datenzu
 // stands in the trace as the dialog is defined, before it shows, and a key or a click that reaches
 // the program before it shows is the page's (on a loaded machine, the whole answer typed at once).
 // The program waits for input only once the dialog shows, so a settled window is the dialog's.
-std::string End_Dialog_Shown(int nth = 1) {
+inline std::string End_Dialog_Shown(int nth = 1) {
     return "await " + std::to_string(nth) + " BEARBEITUNG BEENDEN\nupto end-dialog\n";
 }
 // Ctrl+Q and the end dialog it brings.
 const std::string End_By_Key = "key ctrl+q\n" + End_Dialog_Shown();
 // The note of a save in the top strip, between the program's title and the toolbar: its pale box.
 constexpr std::uint32_t Note_Pale = 0xFFFFE1;
-int Saved_Note_Pixels(const Window_Shot& shot) { return shot.count(Note_Pale, 524, 10, 690, 50); }
+inline int Saved_Note_Pixels(const Window_Shot& shot) { return shot.count(Note_Pale, 524, 10, 690, 50); }
 
 // A point of the 1024 x 768 page, and the step that clicks it.
 struct Point_On_Page {
     int x, y;
 };
-std::string Click_At(Point_On_Page p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+inline std::string Click_At(Point_On_Page p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
 
 }  // namespace

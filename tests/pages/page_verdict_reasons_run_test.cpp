@@ -110,7 +110,8 @@ TEST_F(Page_Verdict_Reasons, ATStubWithoutResistanceSaysWhyOnItsTab) {
         EXPECT_TRUE(Has(report, c.report_line)) << report;
         EXPECT_TRUE(Has(report, "Tragfähigkeit nicht gewährleistet")) << report;
         const std::string shown = Tab_Shown(c.tab, id);
-        EXPECT_TRUE(Has(shown, "\"XXXXXX\"")) << shown;
+        // No utilisation, and the verdict the report ends with: not met.
+        EXPECT_TRUE(Has(shown, "\"XXXXXX  nicht ok !!\"")) << shown;
         EXPECT_TRUE(Has(shown, c.shown)) << shown;
     }
 }

@@ -93,6 +93,16 @@ void Write_File(const std::string& path, const std::string& bytes) {
 
 bool File_Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+void Copy_Host_And_Examples(const Scratch_Dir& dir) {
+    namespace fs = std::filesystem;
+    fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
+    fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+}
+
+std::vector<std::string> Host_Folders_Of(const Scratch_Dir& dir) {
+    return {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
+}
+
 Text_Stream::Text_Stream(const std::string& bytes, const char* mode) {
     Write_File(dir.file("stream.txt"), bytes);
     stream = std::fopen(dir.file("stream.txt").c_str(), mode);

@@ -18,6 +18,11 @@ struct Scratch_Dir {
     std::string file(const std::string& name) const { return path + "/" + name; }
 };
 
+// The shipped host folders (host/) and example positions (examples/) copied into the scratch folder,
+// as a person's copy to run in, and the host's environment that names those folders.
+void Copy_Host_And_Examples(const Scratch_Dir& dir);
+std::vector<std::string> Host_Folders_Of(const Scratch_Dir& dir);
+
 std::string Read_File(const std::string& path);
 // A socket bound at the path, as a server leaves one in a folder; true when it was made.
 bool Make_Socket(const std::string& path);

@@ -19,8 +19,7 @@ class Headless_Window : public ::testing::Test {
 
     void SetUp() override {
         namespace fs = std::filesystem;
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+        Copy_Host_And_Examples(dir);
     }
 
     // The window on the position, run on the script; its trace.

@@ -27,8 +27,7 @@ struct Main_Window_Annex : ::testing::Test {
     std::string trace;
 
     void SetUp() override {
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+        Copy_Host_And_Examples(dir);
     }
 
     // B001 naming the annex; the user annex "Büro" (the built-in defaults, γM2 as given) as 1.NAD.

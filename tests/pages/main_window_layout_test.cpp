@@ -21,6 +21,7 @@
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
 #include "sketches/screen_sketch_frame.h"
+#include "page_choices.h"
 
 namespace {
 
@@ -103,15 +104,9 @@ class MainWindowLayout : public testing::Test {
   protected:
     int area = -1;
     void SetUp() override {
-        Release_All_View_Areas();
-        Host_Open_Screen(1024, 768);
-        Init_Prop_Sheets();
-        Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 0, 1);
-        Init_Screen_Palette();
         Page_Edit_Flags = Page_Edit_Flags_Record{};
-        // The main window's view area (src/pages/main_window.cpp) and its record as loaded and computed,
-        // as the window holds it.
-        area = Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
+        // The main window's view area and its record as loaded and computed, as the window holds it.
+        area = Open_Main_Window_Page();
         Install_Page_Load_Hook();
         Connection.print.remarks = nullptr;
     }

@@ -52,8 +52,7 @@ class Main_Window_Run : public ::testing::Test {
     Scratch_Dir dir;
 
     void SetUp() override {
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+        Copy_Host_And_Examples(dir);
     }
 
     // The host folders as full paths, or relative to the position's folder as the README runs it;

@@ -19,22 +19,25 @@
 #include "platform/host/host_library.h"
 #include "sketches/screen_palette.h"
 
-// The main window's view area on the 1024 x 768 screen (src/pages/main_window.cpp), for as long as
-// the record lives.
+// The main window's screen of 1024 x 768 with its sheet and palette, headless, and its view area
+// (src/pages/main_window.cpp): the view area's number.
+inline int Open_Main_Window_Page() {
+    Release_All_View_Areas();
+    Host_Open_Screen(1024, 768);
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 0, 1);
+    Init_Screen_Palette();
+    return Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
+}
+
+// The main window's view area on the 1024 x 768 screen, for as long as the record lives.
 struct Headless_Page {
     int area = -1;
     // Whether the page is painted after it is built, as the window shows it (its sketches drawn);
     // a sweep of many edits that reads the page's items alone leaves it out.
     bool paint = true;
 
-    Headless_Page() {
-        Release_All_View_Areas();
-        Host_Open_Screen(1024, 768);
-        Init_Prop_Sheets();
-        Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 0, 1);
-        Init_Screen_Palette();
-        area = Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
-    }
+    Headless_Page() { area = Open_Main_Window_Page(); }
     ~Headless_Page() {
         Release_All_View_Areas();
         Exit_Prop_Sheets();

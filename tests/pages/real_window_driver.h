@@ -197,8 +197,7 @@ class Main_Window_Real : public ::testing::Test {
     void SetUp() override {
         if (!Tools_Present())
             GTEST_SKIP() << "xdotool or xwd is missing (Debian xdotool, x11-apps; scripts/setup.sh installs them)";
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+        Copy_Host_And_Examples(dir);
     }
 
     // Runs the steps in a window of the position, on a display of its own; false when no display

@@ -93,12 +93,9 @@ struct Shared_Folder : ::testing::Test {
     Scratch_Dir dir;
 
     void SetUp() override {
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+        Copy_Host_And_Examples(dir);
     }
-    std::vector<std::string> Host_Folders() const {
-        return {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
-    }
+    std::vector<std::string> Host_Folders() const { return Host_Folders_Of(dir); }
     std::string Report() { return From_Cp437(Read_File(dir.file("B001_01.OLI"))); }
     std::vector<std::string> Temporaries() {
         std::vector<std::string> names;

@@ -25,13 +25,10 @@ class Opening_Notes : public ::testing::Test {
     Scratch_Dir dir;
 
     void SetUp() override {
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+        Copy_Host_And_Examples(dir);
     }
 
-    std::vector<std::string> Host_Folders() const {
-        return {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
-    }
+    std::vector<std::string> Host_Folders() const { return Host_Folders_Of(dir); }
 
     // The window on B001, headless on the script: its exit code and the boxes it showed.
     std::pair<int, std::string> Window(const std::string& script) {

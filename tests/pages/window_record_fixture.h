@@ -28,6 +28,7 @@
 #include "platform/host/host_library.h"
 #include "platform/host/host_sheets.h"
 #include "sketches/screen_palette.h"
+#include "page_choices.h"
 #include "test_support.h"
 
 class Window_Record : public testing::Test {
@@ -46,13 +47,7 @@ class Window_Record : public testing::Test {
         Register_Stdio_Table();
         std::snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_01.INP");
         std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_01.OLI");
-        Release_All_View_Areas();
-        Host_Open_Screen(1024, 768);
-        Init_Prop_Sheets();
-        Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 0, 1);
-        Init_Screen_Palette();
-        // The main window's view area (src/pages/main_window.cpp).
-        area = Create_Scrollable_View_Area(9, 55, 1010, 755, 1, 1);
+        area = Open_Main_Window_Page();
     }
     void TearDown() override {
         Set_Input_Load_Hook(nullptr);

@@ -43,14 +43,11 @@ class Window_Ways_Out : public ::testing::Test {
     std::string example;
 
     void SetUp() override {
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/host", dir.file("host"), fs::copy_options::recursive);
-        fs::copy(std::string(BASIS_SOURCE_DIR) + "/examples", dir.path, fs::copy_options::recursive);
+        Copy_Host_And_Examples(dir);
         example = Input();
     }
 
-    std::vector<std::string> Host_Folders() const {
-        return {"EXEC=" + dir.file("host/EXEC"), "DATA=" + dir.file("host/DATA"), "DRAM=" + dir.file("host/DRAM")};
-    }
+    std::vector<std::string> Host_Folders() const { return Host_Folders_Of(dir); }
 
     // The window on B001, headless on the script, without a display or a printer.
     Window_Run Run(const std::string& script) {

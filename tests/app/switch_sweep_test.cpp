@@ -1487,6 +1487,10 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
                 if (Read_Input_File(file.cursor, &stored) != 0) window_fault("the file saved is refused", name + ": " + step);
                 for (const Typed_Load& t : typed) {
                     const Load_Field& load = loads[t.field];
+                    // A row that the setting's count of rows leaves out goes with its row, as the
+                    // person typed the count (the force of a T-stub's second row after one row is
+                    // typed); back on the base it stands again.
+                    if (!as_typed && t.k >= load.count(stored)) continue;
                     const double v = load.at(stored, t.k);
                     const double scale = page.Field_Scale(&load.at(Connection, t.k));
                     const bool same = std::fabs(v - t.value) <= 1e-6 + 1e-9 * std::fabs(t.value);
@@ -1544,12 +1548,54 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
         walk(*setting, true);
         if (!setting->pairs) walk(*setting, false);
     }
+    // Each value of a switch chosen on the page from a base that holds another value of it, and back,
+    // its geometry entered first: a setting's own base agrees with it wherever the pool has one, so
+    // that the walks above seldom leave a kind for another and choose it again, which is where a
+    // memory of the page that kept a load would give an older one back (a slot weld dimensioned, a
+    // fillet weld's loads typed, the slot chosen again). An ordered pair of values that no base holds,
+    // or that the page offers no choice of, is named with why; a value that the page chooses at all
+    // is chosen so from another value of its switch, on the way there or back.
+    std::map<std::string, std::vector<std::string>> value_pairs_named;   // by why no walk took them
+    int value_pairs = 0, value_pairs_walked = 0;
+    std::vector<std::vector<int>> walked_to(switches.size());
+    for (std::size_t s = 0; s < switches.size(); ++s) walked_to[s].assign(switches[s].values.size(), 0);
+    for (std::size_t s = 0; s < switches.size(); ++s)
+        for (std::size_t b = 0; b < switches[s].values.size(); ++b)
+            for (std::size_t a = 0; a < switches[s].values.size(); ++a) {
+                if (a == b) continue;
+                ++value_pairs;
+                std::vector<int> at(switches.size(), -1);
+                at[s] = static_cast<int>(b);
+                std::string why = "no base holds the first value";
+                std::size_t tries = 0;
+                for (std::size_t base = 0; base < bases.size() && tries < Base_Tries; ++base) {
+                    if (bases[base].at[s] != static_cast<int>(a)) continue;
+                    ++tries;
+                    const int there_before = driven[s][b], back_before = driven[s][a];
+                    walk(Setting{base, at, false}, true);
+                    // The way back chose the first value from the second: that pair is walked too.
+                    if (driven[s][a] > back_before) ++walked_to[s][a];
+                    if (driven[s][b] > there_before) {
+                        why.clear();
+                        break;
+                    }
+                    why = "the page offers no choice of the second value from the first";
+                }
+                if (why.empty()) {
+                    ++value_pairs_walked;
+                    ++walked_to[s][b];
+                } else
+                    value_pairs_named[why].push_back(switches[s].name + " " + std::to_string(switches[s].values[a]) + " to " +
+                                                     std::to_string(switches[s].values[b]));
+            }
+    for (std::size_t s = 0; s < switches.size(); ++s)
+        for (std::size_t v = 0; v < switches[s].values.size(); ++v)
+            EXPECT_TRUE(driven[s][v] == 0 || walked_to[s][v] > 0)
+                << block.name << ": " << switches[s].name << " " << switches[s].values[v]
+                << " is chosen on the page, but never from another value of its switch";
     const double window_seconds = seconds_since(window_start);
     for (const auto& [what, fault] : window_faults)
         ADD_FAILURE() << block.name << ", window road, " << what << ": " << fault.first << " walks; first: " << fault.second;
-    std::vector<std::string> never_driven;
-    for (std::size_t s = 0; s < switches.size(); ++s)
-        if (std::all_of(driven[s].begin(), driven[s].end(), [](int n) { return n == 0; })) never_driven.push_back(switches[s].name);
 
     // Every load and every value of every switch reaches the verification somewhere: a setting that
     // only ever ends in an input error proves nothing.
@@ -1602,6 +1648,13 @@ TEST_P(Switch_Sweep, EveryLoadAloneOnEverySettingIsNeverVerifiedAndPrinted) {
                 "page held to the report's; %.1f s (the settings %.1f s, the pairs left %.1f s)\n",
                 block.name, walks, walks_not_back, loads_typed, saves, results_compared, window_seconds, settings_seconds,
                 pairs_seconds);
+    std::printf("  %d of %d ordered pairs of values of one switch walked there and back on the page\n", value_pairs_walked,
+                value_pairs);
+    for (const auto& [why, named_pairs] : value_pairs_named) {
+        std::printf("  %zu ordered pairs of values not walked: %s; e.g.", named_pairs.size(), why.c_str());
+        for (std::size_t k = 0; k < named_pairs.size() && k < 4; ++k) std::printf("%s %s", k ? ";" : "", named_pairs[k].c_str());
+        std::printf("\n");
+    }
     for (std::size_t s = 0; s < switches.size(); ++s) {
         std::string values;
         for (std::size_t v = 0; v < switches[s].values.size(); ++v)
@@ -1619,4 +1672,5 @@ std::string Block_Test_Name(const testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, Switch_Sweep, testing::Range(0, static_cast<int>(std::size(Blocks))), Block_Test_Name);
+
 

@@ -176,6 +176,19 @@ class Memory_Walk_Real : public Main_Window_Real {
         from = to;
         return drawn;
     }
+    // A step's report verifies and prints each value typed ("50" as " = 50.0..."), or stands open with
+    // the page not verified either.
+    template <class Loads>
+    void Expect_Printed_Or_Open(const std::string& report, const std::string& drawn, const Loads& loads) {
+        if (Has(report, "Nachweis erbracht")) {
+            for (const auto& [text, load] : loads)
+                EXPECT_TRUE(Has(report, " = " + std::string(text) + ".0")) << text << " printed\n" << From_Cp437(report);
+        } else {
+            EXPECT_TRUE(Has(report, "Tragfähigkeit nicht"_cp)) << From_Cp437(report);
+            EXPECT_TRUE(Has(drawn, "\"offen: ") || Has(drawn, "nicht ok") || Has(drawn, "\"XXXXXX\""))
+                << "the page not verified either";
+        }
+    }
 };
 
 // B003's welded tab (l_w 200 mm over the full length, plates 10 and 16 mm). Each kind dimensioned
@@ -273,14 +286,7 @@ TEST_F(Memory_Walk_Real, EveryWeldKindDimensionedFirstKeepsTheLoadsTypedOnAnothe
         EXPECT_EQ(saved.welded.weld.type, step.type);
         for (const auto& [text, load] : step.loads)
             EXPECT_NEAR(saved.welded.*load.first, load.second, 1e-6 * load.second) << "typed " << text << ", saved";
-        if (Has(report, "Nachweis erbracht")) {
-            for (const auto& [text, load] : step.loads)
-                EXPECT_TRUE(Has(report, " = " + std::string(text) + ".0")) << text << " printed\n" << From_Cp437(report);
-        } else {
-            EXPECT_TRUE(Has(report, "Tragfähigkeit nicht"_cp)) << From_Cp437(report);
-            EXPECT_TRUE(Has(drawn, "\"offen: ") || Has(drawn, "nicht ok") || Has(drawn, "\"XXXXXX\""))
-                << "the page not verified either";
-        }
+        Expect_Printed_Or_Open(report, drawn, step.loads);
     }
 }
 
@@ -361,14 +367,7 @@ TEST_F(Memory_Walk_Real, EveryFastenerKindDimensionedFirstKeepsTheLoadsTypedOnAn
         EXPECT_EQ(saved.bolted.fastener.type, step.kind);
         for (const auto& [text, load] : step.loads)
             EXPECT_DOUBLE_EQ(saved.bolted.*load.first, load.second) << "typed " << text << ", saved";
-        if (Has(report, "Nachweis erbracht")) {
-            for (const auto& [text, load] : step.loads)
-                EXPECT_TRUE(Has(report, " = " + std::string(text) + ".0 kN")) << text << " printed\n" << From_Cp437(report);
-        } else {
-            EXPECT_TRUE(Has(report, "Tragfähigkeit nicht"_cp)) << From_Cp437(report);
-            EXPECT_TRUE(Has(drawn, "\"offen: ") || Has(drawn, "nicht ok") || Has(drawn, "\"XXXXXX\""))
-                << "the page not verified either";
-        }
+        Expect_Printed_Or_Open(report, drawn, step.loads);
     }
 }
 

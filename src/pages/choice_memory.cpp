@@ -273,14 +273,8 @@ const Field_Group Groups[] = {
          }
      },
      [](const State& f, State& t) {
-         Fastener& T = t.bolted.fastener;
-         const Fastener& F = f.bolted.fastener;
-         T.class_index = F.class_index;
-         T.effective_class_index = F.effective_class_index;
-         T.own_strengths = F.own_strengths;
-         T.f_yb = F.f_yb;
-         T.f_ub = F.f_ub;
-         T.elongation = F.elongation;
+         Copy_Strengths(f.bolted.fastener, t.bolted.fastener);
+         t.bolted.fastener.own_strengths = f.bolted.fastener.own_strengths;
      }},
     // Own strengths ("Vorgabe") of a bolt beside its class: ticked, they take the class nearest to
     // the strengths typed; unticked, the class chosen before comes back, and ticked again the

@@ -263,9 +263,6 @@ std::string Read_Typed_Value(const Float_Field_Limit* l, const std::string& text
     return refused;
 }
 
-// The note of an edit said at its field (the note of keys refused across a re-layout stands apart).
-void Say_Edit_Note(int area, const void* field, const std::string& note) { Set_View_Area_Notice(area, field, note); }
-
 // The item that the note of keys refused across a re-layout stands at has been typed anew after the
 // run (or chosen on): the person has acted on the note, which goes with its keys.
 void Refused_Item_Acted_On(int area, const void* bound, int own);
@@ -302,7 +299,7 @@ int Edit_Float_Field(int area, const View_Area_Item& it, int X, int Y) {
         const std::string& range = limit->quantity.range;
         note = limit->name + " = " + shown + " übernommen"_cp + Because(range);
     }
-    Say_Edit_Note(area, number, note);
+    Set_View_Area_Notice(area, number, note);
     return result;
 }
 
@@ -357,7 +354,7 @@ int Open_Field(int area, const View_Area_Item& it, const Area_View& v, bool by_k
                 const std::string note = Take_By_Rule(*it.text_rule, before, text, static_cast<std::size_t>(max_length));
                 // What was left out keeps the field's length: the text is padded as the editor pads it.
                 if (text.size() < before.size()) text.resize(before.size(), ' ');
-                Say_Edit_Note(area, it.buffer, note);
+                Set_View_Area_Notice(area, it.buffer, note);
             }
             std::memcpy(it.buffer, text.data(), text.size());
             it.buffer[text.size()] = '\0';
@@ -904,7 +901,7 @@ int Act_On_Focus(int area) {
     if (k == std::string::npos) return 0;
     // The person has moved on, as with a click: the note said before goes with the choice (an input
     // error of the weld kind left).
-    Say_Edit_Note(area, nullptr, "");
+    Set_View_Area_Notice(area, nullptr, "");
     View_Area_Item& it = a->items[k];
     if (!Is_Box(it)) return Edit_From(area, k);
     Refused_Item_Acted_On(area, View_Item_Bound(it), Own_Value(it));

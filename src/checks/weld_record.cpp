@@ -242,9 +242,10 @@ constexpr Field_Row<WC> Weld_Connection_Block_Fields[] = {
 void Upgrade_Old_Weld_Block(WC& c, int version, Read_Notices* notices) {
     if (version < 2) c.side = Weld_Two_Sided;
     if (version < 3) c.packing = c.t_p > 0.1 ? 1 : 0;
-    // Up to version 4 the line forces of a two-sided weld given in mode 1 were half those of today.
-    // The stresses beside them were derived from them (σ = F/a, σ_w,Ed = F_w,Ed/a) and double with
-    // them; the section forces, from which today's derivation gives the doubled forces, stay.
+    // A block up to version 4 holds the line forces of a two-sided weld given in mode 1 per weld, half
+    // those on the whole weld length. The stresses beside them were derived from them (σ = F/a,
+    // σ_w,Ed = F_w,Ed/a) and double with them; the section forces, from which the derivation gives
+    // the forces on the whole length, stay.
     if (version <= 4 && c.side == Weld_Two_Sided && c.force_mode == Weld_Line_Forces) {
         for (double WC::*field : {&WC::F_sigma_perp, &WC::F_tau_perp, &WC::F_tau_par, &WC::F_w_Ed, &WC::sigma_perp,
                                   &WC::tau_perp, &WC::tau_par, &WC::sigma_w_Ed})

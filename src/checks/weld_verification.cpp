@@ -248,14 +248,20 @@ Weld_Derivations Derivations_From(const Weld_Connection& c, int source) {
 }
 
 // Whether the values of a form agree with those of one derivation: each within one unit of the last
-// digit the input protocol prints of it (Load_Print_Unit), so that a file rounded to its own
+// digit the input protocol prints of it (Load_Print_Unit), a load taken as its magnitude by its
+// magnitude, so that a file rounded to its own
 // decimals or to the printed digits holds the one load, and a second load of a per cent does not.
 bool Form_Agrees(const Weld_Connection& read, const Weld_Derivations& derived, int form) {
     const auto agrees = [&](const Weld_Connection& d) {
         for (const Load_Entry<Weld_Connection>& load : Load_Table_Of(read)) {
             const auto fields = Weld_Form_Fields(form);
             if (std::find(fields.begin(), fields.end(), load.field) == fields.end()) continue;
-            if (!(std::fabs(read.*load.field - d.*load.field) < Load_Print_Unit(load.unit))) return false;
+            // A load the check takes as its magnitude is the same load of either sign: a resultant
+            // stress derived as F_w,Ed/a keeps the sign of the force it was derived from.
+            const bool magnitude = load.sign == Sign_Rule::Magnitude;
+            const double x = magnitude ? std::fabs(read.*load.field) : read.*load.field;
+            const double y = magnitude ? std::fabs(d.*load.field) : d.*load.field;
+            if (!(std::fabs(x - y) < Load_Print_Unit(load.unit))) return false;
         }
         return true;
     };

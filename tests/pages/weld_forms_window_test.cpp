@@ -150,6 +150,23 @@ TEST_F(Weld_Forms_Window, AConsistentFileIsOneLoadOnThePageAtTheSaveAndInTheBatc
     }
 }
 
+// A compressive resultant F_w,Ed = -375 kN/m under the simplified method beside its stress derived
+// with its sign, σ_w,Ed = F_w,Ed/a = -93.75 N/mm², shown either way: the check takes the magnitude, so
+// the two forms are one load, verified on the page, at the save and in the batch run alike with
+// U = 375/831.38 = 0.451.
+TEST_F(Weld_Forms_Window, ACompressiveResultantBesideItsStressIsOneLoad) {
+    for (const char* mode : {"1", "2"}) {
+        SCOPED_TRACE(mode);
+        const std::string file = Edited_Tokens(Weld_Forms_Shipped(),
+                                               {{61, 0, "32"}, {61, 1, mode}, {61, 2, "0"}, {61, 6, "0"}, {61, 7, "0"},
+                                                {61, 9, "0"}, {61, 10, "0"}, {61, 12, "-375000"}, {61, 13, "-93.75"}});
+        const Window_Save unchanged = Run_Window(file, "");
+        EXPECT_FALSE(Expect_One_Road(unchanged)) << From_Cp437(unchanged.report);
+        EXPECT_TRUE(Has(unchanged.report, "U╬\\max╬r = 0.451"_cp)) << From_Cp437(unchanged.report);
+        EXPECT_TRUE(Has(unchanged.report, "Nachweis erbracht")) << From_Cp437(unchanged.report);
+    }
+}
+
 // B003 with F_w,Ed = 500 kN/m beside N_Ed = 150 kN under the forces on the throat: a second load
 // (N_Ed gives 375 kN/m). The page is open and names it with its value, as the report does, on both
 // roads alike. Typed in the form shown, F(σ⊥) = 60 kN over 200 mm (300 kN/m) beside the F(τ⊥) shown,
